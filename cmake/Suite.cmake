@@ -1,0 +1,50 @@
+# suite_module(NAME [DEPENDS lib...] [LIBS lib...] [TEST_LIBS lib...] [TEST_ENV VAR=value...])
+#
+# One static library per subsystem folder, made of every .cpp below the folder except
+# tests/ and bench/. Tests are tests/*_test.cpp, linked into one executable NAME_tests;
+# benchmarks are bench/*.cpp, linked into NAME_bench. Headers are included by their path
+# from the source root ("core/geometry/point3d.h").
+function(suite_module name)
+  cmake_parse_arguments(SM "" "" "DEPENDS;LIBS;TEST_LIBS;TEST_ENV" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/(tests|bench|fuzz)/")
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${SM_DEPENDS} ${SM_LIBS} Threads::Threads)
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${SM_DEPENDS} ${SM_LIBS} Threads::Threads)
+  endif()
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  if(tests)
+    file(GLOB test_helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    add_executable(${name}_tests ${test_helpers})
+    target_link_libraries(${name}_tests PRIVATE ${name} ${SM_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name}_tests PRIVATE
+      SUITE_SOURCE_DIR="${PROJECT_SOURCE_DIR}" SUITE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${name}_tests
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${SM_TEST_ENV}")
+  endif()
+
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
+  if(benches AND benchmark_FOUND)
+    add_executable(${name}_bench ${benches})
+    target_link_libraries(${name}_bench PRIVATE ${name} ${SM_TEST_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  endif()
+endfunction()
+
+# suite_shared_object(NAME OUTPUT_NAME SOURCES... LIBS...): a run-time loadable library in lib/
+# with hidden visibility, so only its extern "C" exports are seen.
+function(suite_shared_object name)
+  cmake_parse_arguments(SO "" "OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${SO_SOURCES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" OUTPUT_NAME "${SO_OUTPUT_NAME}"
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${name} PRIVATE ${SO_LIBS})
+endfunction()
