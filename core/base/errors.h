@@ -1,0 +1,28 @@
+#pragma once
+// Exception types of the run time that several layers raise with the system's messages.
+
+#include <stdexcept>
+#include <string>
+
+namespace core {
+
+/// A number format that is invalid or does not fit its argument.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// An argument outside the range an operation accepts.
+class EArgumentOutOfRangeException : public std::out_of_range {
+ public:
+  EArgumentOutOfRangeException() : std::out_of_range("Argument out of range") {}
+  using std::out_of_range::out_of_range;
+};
+
+/// An operation a class declares but does not support; the message names class and operation.
+class ENotImplemented : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+}  // namespace core
