@@ -87,7 +87,7 @@ class TCustomUnit {
 };
 
 namespace detail {
-// 10^k for k = -20..20 as extended constants, so RoundTo scales exactly as specified.
+// 10^k for k = -20..20 as extended constants: RoundTo scales with these, never by repeated tens.
 Extended PowerOfTen(int aExponent);
 
 // RoundTo of one number: nearest(v * 10^-digit) * 10^digit in extended, ties to even.
