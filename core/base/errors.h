@@ -1,12 +1,12 @@
 #pragma once
-// Errors raised by the core containers and streams, with the platform's texts.
+// Exception types of the run time that several layers raise with the system's messages.
 
 #include <stdexcept>
 #include <string>
 
 namespace core {
 
-/// An index or count outside a list.
+/// An index, count or argument outside the range an operation accepts.
 class EArgumentOutOfRangeException : public std::out_of_range {
  public:
   EArgumentOutOfRangeException() : std::out_of_range("Argument out of range") {}
@@ -18,6 +18,18 @@ class EReadError : public std::runtime_error {
  public:
   EReadError() : std::runtime_error("Stream read error") {}
   explicit EReadError(const std::string& aMessage) : std::runtime_error(aMessage) {}
+};
+
+/// A number format that is invalid or does not fit its argument.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// An operation a class declares but does not support; the message names class and operation.
+class ENotImplemented : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
 };
 
 }  // namespace core
