@@ -118,6 +118,9 @@ TLiteQuery& TDuebelDB::GetQuery(const std::string& aQueryString, const TDBParams
   } else if (!query->Prepared()) {
     // The connection was closed and opened again since the query was cached.
     query->Prepare();
+  } else {
+    // New bindings make the rows of the last run stale.
+    query->Close();
   }
   query->SetParams(aParams);
   return *query;

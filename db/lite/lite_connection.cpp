@@ -100,6 +100,25 @@ void TLiteConnection::Connect() {
       return;
     }
   }
+  // A file cut short inside a page reads as if it were shorter still; every page must be
+  // there in full.
+  if (hasContent) {
+    std::int64_t pages = -1, pageSize = -1;
+    auto pragma = [&](const char* aSQL, std::int64_t& aValue) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(h, aSQL, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        aValue = sqlite3_column_int64(st, 0);
+      sqlite3_finalize(st);
+    };
+    pragma("PRAGMA page_count;", pages);
+    pragma("PRAGMA page_size;", pageSize);
+    std::error_code sizeError;
+    const auto fileSize = static_cast<std::int64_t>(fs::file_size(FDatabase, sizeError));
+    if (pages < 1 || pageSize < 512 || sizeError || pages * pageSize > fileSize) {
+      fail("the database file is truncated");
+      return;
+    }
+  }
   // Every page carries its own authentication code: reading each b-tree once finds truncated
   // and altered files before any table is loaded.
   if (hasContent) {

@@ -305,17 +305,27 @@ void TLiteQuery::Prepare() {
 
   const int n = sqlite3_column_count(st);
   FFields.clear();
-  std::vector<std::string> names;
-  auto taken = [&](const std::string& name) {
-    for (const auto& t : names)
+  // Plain names stay as they are; a repeated name takes the next number that no column of
+  // the result carries already.
+  std::vector<std::string> plain, names;
+  for (int i = 0; i < n; ++i) {
+    const char* cn = sqlite3_column_name(st, i);
+    plain.emplace_back(cn ? cn : "");
+  }
+  auto among = [](const std::vector<std::string>& list, const std::string& name) {
+    for (const auto& t : list)
       if (SameName(t, name)) return true;
     return false;
   };
   for (int i = 0; i < n; ++i) {
-    const char* cn = sqlite3_column_name(st, i);
-    std::string base = cn ? cn : "";
+    const std::string& base = plain[std::size_t(i)];
     std::string name = base;
-    for (int k = 1; taken(name); ++k) name = base + "_" + std::to_string(k);
+    if (among(names, name)) {
+      int k = 1;
+      do {
+        name = base + "_" + std::to_string(k++);
+      } while (among(plain, name) || among(names, name));
+    }
     names.push_back(name);
     FFields.push_back(std::make_unique<TLiteField>(*this, i, name));
   }
