@@ -6,7 +6,9 @@
 
 #include "db/duebel_db.h"
 #include "db/mapper_utils.h"
+#include "model/records/db_object.h"
 
+#include <cstdint>
 #include <string>
 
 namespace db {
@@ -34,6 +36,8 @@ class TCustomMapper {
   virtual void LoadZuordnungen() { ClearZuordnungen(); }
   virtual void LoadFromDB() = 0;
   virtual void Clear() = 0;
+  /// The object loaded under that key, nullptr when none.
+  virtual model::TDBObject* GetItem(std::int32_t aID) const = 0;
 
   /// "SELECT %s FROM %s %s %s %s;" with the select list, the table list, the where part, the
   /// group part and the order part, each separated by one blank even when empty.

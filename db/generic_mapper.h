@@ -1,14 +1,17 @@
 #pragma once
 // The generic base of every table mapper: one class per record type.
 //
-// T is a product record with a parameterless constructor and an ID; L is its typed list
-// handle (a shared, non-owning list with Add, Remove, Clear and Count). The mapper owns every
+// T is a product record (a model::TDBObject) with a parameterless constructor; L is its typed
+// list (the shared, non-owning I...List of the model). The mapper owns every
 // object it loaded, under its key, and lists the ones the program sees in its list. Objects of
 // one load stay valid until the next load or Clear of the mapper.
 
 #include "core/base/enums.h"
 #include "db/custom_mapper.h"
+#include "model/records/db_object.h"
 
+#include <concepts>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,6 +32,7 @@ auto& ListOf(L& aList) {
 }  // namespace detail
 
 template <class T, class L>
+  requires std::derived_from<T, model::TDBObject> && std::default_initializable<T>
 class TGenericMapper : public TCustomMapper {
  public:
   TGenericMapper(L aItemList, TDuebelDB& aDB, const std::string& aDBTableName,
@@ -54,7 +58,7 @@ class TGenericMapper : public TCustomMapper {
     if (query) {
       for (query->Execute(); !query->Eof(); query->Next()) {
         auto item = std::make_unique<T>();
-        int key;
+        std::int32_t key;
         try {
           key = FillItem(*item, *query);
         } catch (...) {
@@ -81,14 +85,14 @@ class TGenericMapper : public TCustomMapper {
   }
 
   /// The object loaded under that key, nullptr when none.
-  T* GetItem(int aID) const {
+  T* GetItem(std::int32_t aID) const override {
     auto it = FIDMap.find(aID);
     return it == FIDMap.end() ? nullptr : it->second.get();
   }
 
   const L& ItemList() const { return FList; }
   /// Every loaded object by key (listed or not).
-  const std::map<int, std::unique_ptr<T>>& IDMap() const { return FIDMap; }
+  const std::map<std::int32_t, std::unique_ptr<T>>& IDMap() const { return FIDMap; }
 
   /// Checks a lookup table against the enumeration E (see CheckEnumeration of the utilities).
   template <core::NamedEnum E>
@@ -100,14 +104,14 @@ class TGenericMapper : public TCustomMapper {
  protected:
   /// Fills the new object from the current row and returns its key. The base sets the ID from
   /// the ID column; an override calls it first and lists the object itself.
-  virtual int FillItem(T& aItem, TLiteQuery& aQuery) {
-    const int id = aQuery.FieldByName(FIDFieldname).AsInteger();
+  virtual std::int32_t FillItem(T& aItem, TLiteQuery& aQuery) {
+    const std::int32_t id = aQuery.FieldByName(FIDFieldname).AsInteger();
     aItem.SetID(id);
     return id;
   }
 
   L FList;
-  std::map<int, std::unique_ptr<T>> FIDMap;
+  std::map<std::int32_t, std::unique_ptr<T>> FIDMap;
 
  private:
   // An object whose row failed may already be linked from other objects; it is taken off the

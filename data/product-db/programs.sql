@@ -2,8 +2,9 @@
 -- A row belongs to an installation when its programme's Name is one the installation serves.
 
 CREATE TABLE Programm (
-  ID   INTEGER PRIMARY KEY,
-  Name TEXT NOT NULL UNIQUE
+  ID                         INTEGER PRIMARY KEY,
+  Name                       TEXT NOT NULL UNIQUE,
+  Standard_Produktpalette_ID INTEGER   -- the programme's standard product range
 );
 
 CREATE TABLE SprachDLL (
@@ -17,8 +18,8 @@ CREATE TABLE Programm_SprachDLL (
   SprachDLL_ID INTEGER NOT NULL REFERENCES SprachDLL(ID)
 );
 
-INSERT INTO Programm VALUES (1, 'Velk Anchor Design');
-INSERT INTO Programm VALUES (2, 'Velk Rebar Works');
+INSERT INTO Programm VALUES (1, 'Velk Anchor Design', NULL);
+INSERT INTO Programm VALUES (2, 'Velk Rebar Works', NULL);
 
 INSERT INTO SprachDLL VALUES (1, 'Locale.de_DE.so');
 INSERT INTO SprachDLL VALUES (2, 'Locale.en_US.so');

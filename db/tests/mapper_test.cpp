@@ -2,6 +2,8 @@
 #include "db/mapper_utils.h"
 #include "db/tests/test_db.h"
 #include "db/tests/test_records.h"
+#include "model/enums/duebel_types.h"
+#include "model/schema/duebel_db_consts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +13,6 @@ namespace db {
 namespace {
 
 using testing::NewList;
-using testing::TTestList;
 using testing::TTestListHandle;
 using testing::TTestRecord;
 
@@ -34,7 +35,8 @@ struct TLanguage : TTestRecord {
 
 class TFamilyMapper : public TGenericMapper<TFamily, TTestListHandle<TFamily>> {
  public:
-  explicit TFamilyMapper(TDuebelDB& aDB) : TGenericMapper(NewList<TFamily>(), aDB, "Sprachfamilie", "Name", "", "ID", {}) {}
+  explicit TFamilyMapper(TDuebelDB& aDB) : TGenericMapper(NewList<TFamily>(), aDB, model::TSprachFamilieDBFields::GetTableName(), "Name", "",
+                       model::TSprachFamilieDBFields::GetIDFieldName(), {}) {}
 
  protected:
   int FillItem(TFamily& aItem, TLiteQuery& aQuery) override {
@@ -49,7 +51,8 @@ class TFamilyMapper : public TGenericMapper<TFamily, TTestListHandle<TFamily>> {
 class TCountryMapper : public TGenericMapper<TCountry, TTestListHandle<TCountry>> {
  public:
   TCountryMapper(TDuebelDB& aDB, TFamilyMapper& aFamilies, std::vector<std::string> aISO2Codes = {})
-      : TGenericMapper(NewList<TCountry>(), aDB, "Land", "ID", "", "ID", {}), FFamilies(aFamilies),
+      : TGenericMapper(NewList<TCountry>(), aDB, model::TLandDBFields::GetTableName(), "ID", "",
+                       model::TLandDBFields::GetIDFieldName(), {}), FFamilies(aFamilies),
         FISO2Codes(std::move(aISO2Codes)) {}
 
   int LinkQueries = 0;
@@ -137,7 +140,7 @@ TEST_F(SampleMapperTest, LoadsObjectsByIDAndResolvesTheLinkTable) {
   families.LoadFromDB();
   countries.LoadFromDB();
 
-  ASSERT_EQ(countries.ItemList()->Count(), 10);
+  ASSERT_EQ(countries.ItemList()->Count(), 10u);
   EXPECT_EQ(countries.ItemList()->GetByID(3)->Name, "Switzerland");
   TCountry* ch = countries.GetItem(3);
   ASSERT_NE(ch, nullptr);
@@ -158,13 +161,13 @@ TEST_F(SampleMapperTest, LoadsObjectsByIDAndResolvesTheLinkTable) {
   // Loading again makes new objects under the same keys and links them again.
   const auto prepares = FConnection.PrepareCount();
   countries.LoadFromDB();
-  EXPECT_EQ(countries.ItemList()->Count(), 10);
+  EXPECT_EQ(countries.ItemList()->Count(), 10u);
   EXPECT_EQ(countries.GetItem(3)->Families.size(), 3u);
   EXPECT_EQ(countries.LinkQueries, 2);
   EXPECT_EQ(FConnection.PrepareCount() - prepares, 1);  // only the released main query
 
   countries.Clear();
-  EXPECT_EQ(countries.ItemList()->Count(), 0);
+  EXPECT_EQ(countries.ItemList()->Count(), 0u);
   EXPECT_EQ(countries.GetItem(3), nullptr);
 }
 
@@ -176,7 +179,7 @@ TEST_F(SampleMapperTest, FilterValuesAreBoundParameters) {
   EXPECT_EQ(countries.GetSelectText(params), "SELECT Land.* FROM Land  WHERE  Land.ISO2Code in (?, ?, ?)   ORDER BY ID;");
   EXPECT_EQ(params, (TDBParams{"CH", "US", "\" OR 1=1 --"}));
   countries.LoadFromDB();
-  EXPECT_EQ(countries.ItemList()->Count(), 2);
+  EXPECT_EQ(countries.ItemList()->Count(), 2u);
   EXPECT_NE(countries.GetItem(8), nullptr);
 }
 
@@ -185,13 +188,13 @@ TEST_F(SampleMapperTest, GroupColumnKeepsALanguageReachedTwiceToOneRow) {
   TLanguageMapper grouped(*FDB, both, "ID");
   EXPECT_EQ(grouped.GroupByFieldName(), "Land_Sprachfamilie.ID");
   grouped.LoadFromDB();
-  EXPECT_EQ(grouped.ItemList()->Count(), 13);
+  EXPECT_EQ(grouped.ItemList()->Count(), 13u);
   EXPECT_EQ(grouped.GetItem(10)->Filename, "Locale.en_US.so");
   EXPECT_EQ(grouped.GetItem(10)->LCID, 1033);
 
   TLanguageMapper rebar(*FDB, {"Velk Rebar Works"}, "ID");
   rebar.LoadFromDB();
-  EXPECT_EQ(rebar.ItemList()->Count(), 6);  // the German and the English languages
+  EXPECT_EQ(rebar.ItemList()->Count(), 6u);  // the German and the English languages
   EXPECT_EQ(rebar.GetItem(4), nullptr);
 
   // Without the group the German and English languages come once per programme.
@@ -219,14 +222,14 @@ TEST_F(SampleMapperTest, AMissingColumnStopsTheLoadAtItsRow) {
   };
   EXPECT_THROW(countries.LoadFromDB(), ELiteError);
   EXPECT_EQ(countries.IDMap().size(), 3u);        // the rows before it stay
-  EXPECT_EQ(countries.ItemList()->Count(), 3);    // the failed object is not listed
+  EXPECT_EQ(countries.ItemList()->Count(), 3u);    // the failed object is not listed
   EXPECT_EQ(countries.LinkQueries, 0);            // links are not loaded
   TDBParams params;
   EXPECT_NE(FDB->QueryList().Find(countries.GetSelectText(params)), nullptr);  // query still cached
 
   countries.OnFill = nullptr;
   countries.LoadFromDB();
-  EXPECT_EQ(countries.ItemList()->Count(), 10);
+  EXPECT_EQ(countries.ItemList()->Count(), 10u);
 }
 
 // ---- SELECT texts --------------------------------------------------------------------------
@@ -312,15 +315,13 @@ TEST_F(SampleMapperTest, TableExistsTakesTheNameAsParameter) {
 
 // ---- enumeration checks --------------------------------------------------------------------
 
-SUITE_ENUM(TTestProfilType, ptCustom, ptIPE, ptHEA)
-
 class TProfilMapper : public TGenericMapper<TTestRecord, TTestListHandle<TTestRecord>> {
  public:
   explicit TProfilMapper(TDuebelDB& aDB) : TGenericMapper(NewList<TTestRecord>(), aDB, "Profil", "", "", "ID", {}) {}
   int Rows = 0;
 
  protected:
-  void CheckEnumerations() override { CheckEnumeration<TTestProfilType>("ID", "Name", "Profiltyp"); }
+  void CheckEnumerations() override { CheckEnumeration<model::TProfilType>("ID", "Name", "Profiltyp"); }
   int FillItem(TTestRecord& aItem, TLiteQuery& aQuery) override {
     ++Rows;
     return TGenericMapper::FillItem(aItem, aQuery);
@@ -333,12 +334,12 @@ TEST(EnumerationCheck, LookupTablesMustNameTheMembers) {
     bool FAccepted;
   };
   const TCase cases[] = {
-      {"(0, 'ptCustom'), (1, 'ptIPE'), (2, 'ptHEA')", true},
-      {"(2, 'PTHEA'), (0, 'ptcustom')", true},   // letter case aside, any order, not all members
-      {"(0, 'ptCustom'), (1, 'ptHEA')", false},  // the name of another member
-      {"(0, 'ptCustom'), (3, 'ptHEB')", false},  // an ordinal beyond the enumeration
+      {"(0, 'ptCustom'), (1, 'ptI'), (2, 'ptHEA'), (29, 'pt1_2HEM')", true},
+      {"(2, 'PTHEA'), (0, 'ptcustom')", true},    // letter case aside, any order, not all members
+      {"(0, 'ptCustom'), (1, 'ptHEA')", false},   // the name of another member
+      {"(0, 'ptCustom'), (30, 'ptHEB')", false},  // an ordinal beyond the enumeration
       {"(-1, 'ptCustom')", false},
-      {"(1, 'ptİPE')", false},                   // only A to Z fold
+      {"(1, 'ptİ')", false},                      // only A to Z fold
       {"(NULL, 'ptCustom')", false},
       {"(1, NULL)", false},
   };
