@@ -294,13 +294,25 @@ void TSettingsFile::Update(const std::function<void(TSettingsJson& root)>& chang
   }
 }
 
-const TSettingsJson* TSettingsFile::FindKey(const TSettingsJson& root, std::string_view key) {
-  return FindMember(root, NormalizeSettingsKey(key));
+namespace {
+
+// Key paths as written by hand may carry outer or doubled delimiters.
+template <class Json>
+auto FindKeyMember(Json& root, std::string_view key) -> decltype(&root.begin().value()) {
+  if (!root.is_object()) return nullptr;
+  const std::string wanted = NormalizeSettingsKey(key);
+  for (auto it = root.begin(); it != root.end(); ++it)
+    if (SameTextAscii(NormalizeSettingsKey(it.key()), wanted)) return &it.value();
+  return nullptr;
 }
 
-TSettingsJson* TSettingsFile::FindKey(TSettingsJson& root, std::string_view key) {
-  return FindMember(root, NormalizeSettingsKey(key));
+}  // namespace
+
+const TSettingsJson* TSettingsFile::FindKey(const TSettingsJson& root, std::string_view key) {
+  return FindKeyMember(root, key);
 }
+
+TSettingsJson* TSettingsFile::FindKey(TSettingsJson& root, std::string_view key) { return FindKeyMember(root, key); }
 
 const TSettingsJson* TSettingsFile::FindValue(const TSettingsJson& root, std::string_view key,
                                               std::string_view name) {

@@ -107,6 +107,11 @@ TEST_F(SettingsStore, ReadOnlyKeysAndClosedCursorsRefuseWrites) {
   reg.CloseKey();
   EXPECT_THROW(reg.WriteInteger("LanguageID", 1033), ESettingsError);
   EXPECT_EQ(TTempFolder::Read(FFiles.Machine), R"({"Software\\VelkWorld": {"LanguageID": 1031}})");
+
+  // A hand-written key path with outer delimiters is the same key.
+  TTempFolder::Write(FFiles.Machine, R"({"\\Software\\VelkWorld\\": {"InstallDir": "/opt/velk"}})");
+  ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\VelkWorld"));
+  EXPECT_EQ(reg.ReadString("InstallDir"), "/opt/velk");
 }
 
 TEST_F(SettingsStore, UserFileIsPrivateAndReplacedAtomically) {
