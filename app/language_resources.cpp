@@ -157,4 +157,12 @@ std::string GetLanguageText(int aID) {
   return text;
 }
 
+bool HasShowAliasSwitch(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i] == nullptr ? std::string_view{} : argv[i];
+    if (arg == "-L" || arg == "-l") return true;
+  }
+  return false;
+}
+
 }  // namespace app

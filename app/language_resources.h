@@ -77,4 +77,8 @@ class TLanguageResources {
 /// The program-wide instance's text, "[alias] text" while ShowAlias is set; "?" without one.
 std::string GetLanguageText(int aID);
 
+/// Whether the command line holds the switch "-L" (either case) that shows every text with its
+/// alias; argv[0], the program, is not looked at.
+bool HasShowAliasSwitch(int argc, const char* const* argv);
+
 }  // namespace app

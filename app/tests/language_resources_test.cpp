@@ -79,6 +79,16 @@ TEST_F(LanguageResources, AliasSwitchPutsTheAliasInFront) {
   EXPECT_EQ(MsgDlgText(TMsgDlgText::mdtError), "[?] ?");  // the library has no text for it
 }
 
+TEST(LanguageSwitch, AliasSwitchOnTheCommandLine) {
+  const char* with[] = {"AnchorStudio", "/home/u/Projekt.tqp", "-L"};
+  const char* lower[] = {"AnchorStudio", "-l"};
+  const char* without[] = {"-L", "/home/u/-L.tqp", "-LL"};
+  EXPECT_TRUE(app::HasShowAliasSwitch(3, with));
+  EXPECT_TRUE(app::HasShowAliasSwitch(2, lower));
+  EXPECT_FALSE(app::HasShowAliasSwitch(3, without));
+  EXPECT_FALSE(app::HasShowAliasSwitch(0, nullptr));
+}
+
 TEST_F(LanguageResources, InitializeSwitchesLibraries) {
   TLanguageResources res(kDutch);
   EXPECT_EQ(MsgDlgText(TMsgDlgText::mdtClose), "Sluiten");

@@ -193,6 +193,22 @@ TEST_F(SettingsStore, ProductDatabaseKeyFromSettingOrKeyFile) {
   EXPECT_THROW(platform::GetProductDatabaseKey(), ESettingsError);
 }
 
+TEST_F(SettingsStore, EveryCutOffFileReadsAsValidOrDamaged) {
+  const std::string good =
+      R"({"Software\\VelkWorld": {"LanguageID": 1031, "LanguageDll": "Locale.de_DE.so"},)"
+      R"( "Software\\VelkWorld\\AnchorEngine\\PrintOptions": {"Date": {"binary": "00000000e024e640"}}})";
+  for (std::size_t n = 0; n <= good.size(); ++n) {
+    TTempFolder::Write(FFiles.User, good.substr(0, n));
+    TRegistry reg;
+    const bool open = reg.OpenKeyReadOnly("Software\\VelkWorld");
+    EXPECT_EQ(open, n == good.size()) << n;
+    if (open) {
+      EXPECT_EQ(reg.ReadInteger("LanguageID"), 1031);
+    }
+  }
+  EXPECT_EQ(FProblems.size(), good.size());  // each cut-off form once
+}
+
 TEST(SettingsKeys, Normalisation) {
   EXPECT_EQ(platform::NormalizeSettingsKey("Software\\VelkWorld\\"), "Software\\VelkWorld");
   EXPECT_EQ(platform::NormalizeSettingsKey("\\Software\\\\VelkWorld\\AnchorEngine"), "Software\\VelkWorld\\AnchorEngine");
