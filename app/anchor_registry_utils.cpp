@@ -7,19 +7,21 @@ TAnchorRegistryUtils::TAnchorRegistryUtils() : TCommonRegistryUtils(kAnchorEngin
 int TAnchorRegistryUtils::GetCountryID() const { return ReadInteger(Key(), "CountryID", -1); }
 void TAnchorRegistryUtils::SetCountryID(int aValue) { WriteInteger(Key(), "CountryID", aValue); }
 
-int TAnchorRegistryUtils::GetDesignMethod() const {
-  return ReadOrdinal(Key(), "DesignMethod", kDesignMethodCount, kDesignMethodACI318);
+model::TVerfahrenSelect TAnchorRegistryUtils::GetDesignMethod() const {
+  return ReadEnum(Key(), "DesignMethod", model::TVerfahrenSelect::veACI318);
 }
-void TAnchorRegistryUtils::SetDesignMethod(int aValue) { WriteInteger(Key(), "DesignMethod", aValue); }
+void TAnchorRegistryUtils::SetDesignMethod(model::TVerfahrenSelect aValue) { WriteEnum(Key(), "DesignMethod", aValue); }
 
-int TAnchorRegistryUtils::GetDesignMethodACI318() const {
-  return ReadOrdinal(Key(), "DesignMethodACI318", kDesignMethodACI318TypeCount, kDesignMethodACI318_11);
+model::TDesignMethodACI318Type TAnchorRegistryUtils::GetDesignMethodACI318() const {
+  return ReadEnum(Key(), "DesignMethodACI318", model::TDesignMethodACI318Type::dmACI318_11);
 }
-void TAnchorRegistryUtils::SetDesignMethodACI318(int aValue) { WriteInteger(Key(), "DesignMethodACI318", aValue); }
+void TAnchorRegistryUtils::SetDesignMethodACI318(model::TDesignMethodACI318Type aValue) {
+  WriteEnum(Key(), "DesignMethodACI318", aValue);
+}
 
-int TAnchorRegistryUtils::GetUnitSystem() const {
-  return ReadOrdinal(Key(), "UnitSystem", kUnitSystemCount, kUnitSystemImperial);
+model::TUnitSystem TAnchorRegistryUtils::GetUnitSystem() const {
+  return ReadEnum(Key(), "UnitSystem", model::TUnitSystem::usImperial);
 }
-void TAnchorRegistryUtils::SetUnitSystem(int aValue) { WriteInteger(Key(), "UnitSystem", aValue); }
+void TAnchorRegistryUtils::SetUnitSystem(model::TUnitSystem aValue) { WriteEnum(Key(), "UnitSystem", aValue); }
 
 }  // namespace app

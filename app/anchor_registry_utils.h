@@ -4,20 +4,12 @@
 // except the language values, which stay under the suite's key.
 
 #include "app/common_registry_utils.h"
+#include "model/enums/anchor_types.h"
+#include "model/enums/duebel_types.h"
 
 namespace app {
 
 inline constexpr const char* kAnchorEngineKey = "Software\\VelkWorld\\AnchorEngine";
-
-/// Ordinals of the product model's enumerations as stored:
-/// TVerfahrenSelect (veAll .. veA23_3, veACI318 = 14), TDesignMethodACI318Type
-/// (dmACI318_None .. dmACI318_14, dmACI318_11 = 2), TUnitSystem (usImperial = 0, usMetric = 1).
-inline constexpr int kDesignMethodCount = 24;
-inline constexpr int kDesignMethodACI318 = 14;
-inline constexpr int kDesignMethodACI318TypeCount = 4;
-inline constexpr int kDesignMethodACI318_11 = 2;
-inline constexpr int kUnitSystemCount = 2;
-inline constexpr int kUnitSystemImperial = 0;
 
 class TAnchorRegistryUtils : public TCommonRegistryUtils {
  public:
@@ -26,15 +18,14 @@ class TAnchorRegistryUtils : public TCommonRegistryUtils {
   /// ISO number of the chosen country; -1 when none was chosen.
   int GetCountryID() const;
   void SetCountryID(int aValue);
-  /// TVerfahrenSelect ordinal; veACI318 when missing or outside the enumeration.
-  int GetDesignMethod() const;
-  void SetDesignMethod(int aValue);
-  /// TDesignMethodACI318Type ordinal; dmACI318_11 when missing or outside the enumeration.
-  int GetDesignMethodACI318() const;
-  void SetDesignMethodACI318(int aValue);
-  /// TUnitSystem ordinal; usImperial when missing or outside the enumeration.
-  int GetUnitSystem() const;
-  void SetUnitSystem(int aValue);
+  /// Enumerations are stored as their ordinals; a missing value, or one outside the
+  /// enumeration, reads as the default: veACI318, dmACI318_11, usImperial.
+  model::TVerfahrenSelect GetDesignMethod() const;
+  void SetDesignMethod(model::TVerfahrenSelect aValue);
+  model::TDesignMethodACI318Type GetDesignMethodACI318() const;
+  void SetDesignMethodACI318(model::TDesignMethodACI318Type aValue);
+  model::TUnitSystem GetUnitSystem() const;
+  void SetUnitSystem(model::TUnitSystem aValue);
 };
 
 }  // namespace app

@@ -12,10 +12,11 @@ std::string TAnchorUtils::GetDLLDirectoryResultingForces() { return platform::Pr
 std::string TAnchorUtils::GetDLLDirectoryTR029() { return platform::ProgramDirectory() + "lib/"; }
 std::string TAnchorUtils::GetDLLDirectoryData() { return platform::ProgramDirectory() + "data/"; }
 
-double TAnchorUtils::GetCompressiveStrengthPsiValue(int aConcreteQuality) {
-  if (aConcreteQuality < 0 || aConcreteQuality >= kConcreteCompressiveStrengthCount)
+double TAnchorUtils::GetCompressiveStrengthPsiValue(model::TACI_ConcreteCompressiveStrength aConcreteQuality) {
+  const int ordinal = static_cast<int>(aConcreteQuality);
+  if (!core::EnumInRange<model::TACI_ConcreteCompressiveStrength>(ordinal))
     return std::numeric_limits<double>::quiet_NaN();
-  return 2500.0 + 500.0 * aConcreteQuality;
+  return 2500.0 + 500.0 * ordinal;
 }
 
 }  // namespace app

@@ -3,10 +3,9 @@
 
 #include <string>
 
-namespace app {
+#include "model/enums/duebel_types.h"
 
-/// Ordinals of TACI_ConcreteCompressiveStrength: ccs2500 .. ccs8500 in steps of 500 psi.
-inline constexpr int kConcreteCompressiveStrengthCount = 13;
+namespace app {
 
 class TAnchorUtils {
  public:
@@ -21,8 +20,8 @@ class TAnchorUtils {
   /// Program directory + "data/": the product database.
   static std::string GetDLLDirectoryData();
 
-  /// 2500 + 500 x ordinal psi for ccs2500 .. ccs8500; NaN for any other ordinal.
-  static double GetCompressiveStrengthPsiValue(int aConcreteQuality);
+  /// 2500 + 500 x ordinal psi for ccs2500 .. ccs8500; NaN for a value outside the enumeration.
+  static double GetCompressiveStrengthPsiValue(model::TACI_ConcreteCompressiveStrength aConcreteQuality);
 };
 
 }  // namespace app

@@ -34,12 +34,6 @@ int TCommonRegistryUtils::ReadInteger(const std::string& aKey, const char* aName
   return FRegistry.ReadInteger(aName).value_or(aDefault);
 }
 
-int TCommonRegistryUtils::ReadOrdinal(const std::string& aKey, const char* aName, int aCount, int aDefault) const {
-  const int v = ReadInteger(aKey, aName, aDefault);
-  // A value stored by hand or by a later version must not become an invalid enumeration value.
-  return v >= 0 && v < aCount ? v : aDefault;
-}
-
 std::string TCommonRegistryUtils::ReadString(const std::string& aKey, const char* aName,
                                              const std::string& aDefault) const {
   TOpenKey open(FRegistry, aKey);
@@ -133,11 +127,13 @@ void TCommonRegistryUtils::SetPrintOptionsDate(double aValue) {
   FRegistry.WriteDateTime("Date", aValue);
 }
 
-int TCommonRegistryUtils::GetPrintOptionsDateType() const {
-  return ReadOrdinal(PrintOptionsKey(), "DateType", kDateTypeCount, kDateTypeCurrent);
+model::TDateType TCommonRegistryUtils::GetPrintOptionsDateType() const {
+  return ReadEnum(PrintOptionsKey(), "DateType", model::TDateType::dtCurrent);
 }
 
-void TCommonRegistryUtils::SetPrintOptionsDateType(int aValue) { WriteInteger(PrintOptionsKey(), "DateType", aValue); }
+void TCommonRegistryUtils::SetPrintOptionsDateType(model::TDateType aValue) {
+  WriteEnum(PrintOptionsKey(), "DateType", aValue);
+}
 
 bool TCommonRegistryUtils::GetPrintOptionsPrintProjectInfo() const {
   return ReadBool(PrintOptionsKey(), "PrintProjectInfo", false);

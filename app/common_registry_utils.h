@@ -5,16 +5,14 @@
 
 #include <string>
 
+#include "core/base/enums.h"
+#include "model/enums/common_types.h"
 #include "platform/registry.h"
 
 namespace app {
 
 /// The key shared by the programs of the suite.
 inline constexpr const char* kVelkWorldKey = "Software\\VelkWorld\\";
-
-/// Ordinals of the report's date choice (TDateType) as stored: dtNone, dtCurrent, dtSelected.
-inline constexpr int kDateTypeCount = 3;
-inline constexpr int kDateTypeCurrent = 1;
 
 class TCommonRegistryUtils {
  public:
@@ -45,9 +43,9 @@ class TCommonRegistryUtils {
   /// Date-time number (days since 30 December 1899); today's date when missing.
   double GetPrintOptionsDate() const;
   void SetPrintOptionsDate(double aValue);
-  /// TDateType ordinal; dtCurrent when missing or outside the enumeration.
-  int GetPrintOptionsDateType() const;
-  void SetPrintOptionsDateType(int aValue);
+  /// dtCurrent when missing or outside the enumeration.
+  model::TDateType GetPrintOptionsDateType() const;
+  void SetPrintOptionsDateType(model::TDateType aValue);
   bool GetPrintOptionsPrintProjectInfo() const;
   void SetPrintOptionsPrintProjectInfo(bool aValue);
 
@@ -64,8 +62,16 @@ class TCommonRegistryUtils {
 
   /// Integer value of a key, or aDefault when it is missing.
   int ReadInteger(const std::string& aKey, const char* aName, int aDefault) const;
-  /// An enumeration's ordinal: aDefault when missing or not below aCount.
-  int ReadOrdinal(const std::string& aKey, const char* aName, int aCount, int aDefault) const;
+  /// An enumeration stored as its ordinal: aDefault when missing or outside the enumeration,
+  /// so that a value stored by hand or by a later version never becomes an invalid member.
+  template <class E>
+  E ReadEnum(const std::string& aKey, const char* aName, E aDefault) const {
+    return core::EnumFromOrdinal<E>(ReadInteger(aKey, aName, core::EnumOrdinal(aDefault))).value_or(aDefault);
+  }
+  template <class E>
+  void WriteEnum(const std::string& aKey, const char* aName, E aValue) {
+    WriteInteger(aKey, aName, core::EnumOrdinal(aValue));
+  }
   std::string ReadString(const std::string& aKey, const char* aName, const std::string& aDefault) const;
   bool ReadBool(const std::string& aKey, const char* aName, bool aDefault) const;
   void WriteInteger(const std::string& aKey, const char* aName, int aValue);

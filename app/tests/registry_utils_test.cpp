@@ -13,6 +13,10 @@ namespace {
 
 using app::TAnchorRegistryUtils;
 using app::TCommonRegistryUtils;
+using model::TDateType;
+using model::TDesignMethodACI318Type;
+using model::TUnitSystem;
+using model::TVerfahrenSelect;
 
 class RegistryUtils : public app::test::TSettingsTest {};
 
@@ -21,11 +25,11 @@ TEST_F(RegistryUtils, FreshUserGetsTheDefaults) {
   EXPECT_EQ(reg.GetWindowWidth(), 1024);
   EXPECT_EQ(reg.GetWindowHeight(), 768);
   EXPECT_FALSE(reg.GetWindowMaximized());
-  EXPECT_EQ(reg.GetDesignMethod(), 14);        // veACI318
-  EXPECT_EQ(reg.GetDesignMethodACI318(), 2);   // dmACI318_11
-  EXPECT_EQ(reg.GetUnitSystem(), 0);           // usImperial
+  EXPECT_EQ(reg.GetDesignMethod(), TVerfahrenSelect::veACI318);
+  EXPECT_EQ(reg.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_11);
+  EXPECT_EQ(reg.GetUnitSystem(), TUnitSystem::usImperial);
   EXPECT_EQ(reg.GetCountryID(), -1);
-  EXPECT_EQ(reg.GetPrintOptionsDateType(), 1);  // dtCurrent
+  EXPECT_EQ(reg.GetPrintOptionsDateType(), TDateType::dtCurrent);
   EXPECT_EQ(reg.GetPrintOptionsDate(), platform::CurrentDate());
   EXPECT_FALSE(reg.GetPrintOptionsPrintProjectInfo());
   EXPECT_EQ(reg.GetLanguageID(), 1033);
@@ -51,12 +55,12 @@ TEST_F(RegistryUtils, ValuesRoundTripUnderTheirKeys) {
   reg.SetWindowHeight(900);
   reg.SetWindowMaximized(true);
   reg.SetPrintOptionsDate(platform::EncodeDate(2024, 2, 29));
-  reg.SetPrintOptionsDateType(2);
+  reg.SetPrintOptionsDateType(TDateType::dtSelected);
   reg.SetPrintOptionsPrintProjectInfo(true);
   reg.SetCountryID(276);
-  reg.SetDesignMethod(8);
-  reg.SetDesignMethodACI318(3);
-  reg.SetUnitSystem(1);
+  reg.SetDesignMethod(TVerfahrenSelect::veTR029);
+  reg.SetDesignMethodACI318(TDesignMethodACI318Type::dmACI318_14);
+  reg.SetUnitSystem(TUnitSystem::usMetric);
 
   const TAnchorRegistryUtils again;
   EXPECT_EQ(again.GetLanguageID(), 1031);
@@ -68,12 +72,12 @@ TEST_F(RegistryUtils, ValuesRoundTripUnderTheirKeys) {
   EXPECT_EQ(again.GetWindowHeight(), 900);
   EXPECT_TRUE(again.GetWindowMaximized());
   EXPECT_EQ(again.GetPrintOptionsDate(), platform::EncodeDate(2024, 2, 29));
-  EXPECT_EQ(again.GetPrintOptionsDateType(), 2);
+  EXPECT_EQ(again.GetPrintOptionsDateType(), TDateType::dtSelected);
   EXPECT_TRUE(again.GetPrintOptionsPrintProjectInfo());
   EXPECT_EQ(again.GetCountryID(), 276);
-  EXPECT_EQ(again.GetDesignMethod(), 8);
-  EXPECT_EQ(again.GetDesignMethodACI318(), 3);
-  EXPECT_EQ(again.GetUnitSystem(), 1);
+  EXPECT_EQ(again.GetDesignMethod(), TVerfahrenSelect::veTR029);
+  EXPECT_EQ(again.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_14);
+  EXPECT_EQ(again.GetUnitSystem(), TUnitSystem::usMetric);
   EXPECT_TRUE(again.HasUserSelectedLanguage());
 
   // The language values under the suite's key, the program's own under its key, the print
@@ -86,7 +90,8 @@ TEST_F(RegistryUtils, ValuesRoundTripUnderTheirKeys) {
   EXPECT_EQ(suite.size(), 3u);
   const auto& anchor = file.at("Software\\VelkWorld\\AnchorEngine");
   EXPECT_EQ(anchor.at("WindowMaximized"), 1);
-  EXPECT_EQ(anchor.at("DesignMethod"), 8);
+  EXPECT_EQ(anchor.at("DesignMethod"), 8);  // veTR029, as its ordinal
+  EXPECT_EQ(anchor.at("UnitSystem"), 1);
   EXPECT_EQ(anchor.at("CountryID"), 276);
   const auto& print = file.at("Software\\VelkWorld\\AnchorEngine\\PrintOptions");
   // 2024-02-29 is day 45351: 2000-01-01 is 36526, plus 24 years of 365 days and 6 leap days
@@ -102,7 +107,7 @@ TEST_F(RegistryUtils, ValuesRoundTripUnderTheirKeys) {
 TEST_F(RegistryUtils, CommonInstanceKeepsItsValuesUnderTheSuiteKey) {
   TCommonRegistryUtils common;
   common.SetWindowWidth(1280);
-  common.SetPrintOptionsDateType(0);
+  common.SetPrintOptionsDateType(TDateType::dtNone);
   EXPECT_EQ(TAnchorRegistryUtils().GetWindowWidth(), 1024);
   EXPECT_EQ(TCommonRegistryUtils().GetWindowWidth(), 1280);
   const auto file = nlohmann::json::parse(Read(FFiles.User));
@@ -133,10 +138,10 @@ TEST_F(RegistryUtils, OrdinalsOutsideTheirEnumerationReadAsTheDefault) {
       "UnitSystem": 2, "CountryID": 40},
       "Software\\VelkWorld\\AnchorEngine\\PrintOptions": {"DateType": 3}})");
   const TAnchorRegistryUtils reg;
-  EXPECT_EQ(reg.GetDesignMethod(), 14);
-  EXPECT_EQ(reg.GetDesignMethodACI318(), 2);
-  EXPECT_EQ(reg.GetUnitSystem(), 0);
-  EXPECT_EQ(reg.GetPrintOptionsDateType(), 1);
+  EXPECT_EQ(reg.GetDesignMethod(), TVerfahrenSelect::veACI318);
+  EXPECT_EQ(reg.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_11);
+  EXPECT_EQ(reg.GetUnitSystem(), TUnitSystem::usImperial);
+  EXPECT_EQ(reg.GetPrintOptionsDateType(), TDateType::dtCurrent);
   EXPECT_EQ(reg.GetCountryID(), 40);
 }
 

@@ -105,11 +105,13 @@ TEST(Utils, FoldersUnderTheProgramDirectory) {
 }
 
 TEST(AnchorUtils, CompressiveStrengthInPsi) {
-  EXPECT_EQ(TAnchorUtils::GetCompressiveStrengthPsiValue(0), 2500.0);   // ccs2500
-  EXPECT_EQ(TAnchorUtils::GetCompressiveStrengthPsiValue(4), 4500.0);   // ccs4500: 2500 + 4 x 500
-  EXPECT_EQ(TAnchorUtils::GetCompressiveStrengthPsiValue(12), 8500.0);  // ccs8500
-  EXPECT_TRUE(std::isnan(TAnchorUtils::GetCompressiveStrengthPsiValue(13)));
-  EXPECT_TRUE(std::isnan(TAnchorUtils::GetCompressiveStrengthPsiValue(-1)));
+  using model::TACI_ConcreteCompressiveStrength;
+  EXPECT_EQ(TAnchorUtils::GetCompressiveStrengthPsiValue(TACI_ConcreteCompressiveStrength::ccs2500), 2500.0);
+  // ccs4500 is ordinal 4: 2500 + 4 x 500 = 4500
+  EXPECT_EQ(TAnchorUtils::GetCompressiveStrengthPsiValue(TACI_ConcreteCompressiveStrength::ccs4500), 4500.0);
+  EXPECT_EQ(TAnchorUtils::GetCompressiveStrengthPsiValue(TACI_ConcreteCompressiveStrength::ccs8500), 8500.0);
+  EXPECT_TRUE(std::isnan(TAnchorUtils::GetCompressiveStrengthPsiValue(static_cast<TACI_ConcreteCompressiveStrength>(13))));
+  EXPECT_TRUE(std::isnan(TAnchorUtils::GetCompressiveStrengthPsiValue(static_cast<TACI_ConcreteCompressiveStrength>(-1))));
 }
 
 TEST(Branding, CountryFlagForLanguage) {
