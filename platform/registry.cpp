@@ -212,6 +212,7 @@ void TRegistry::WriteDateTime(std::string_view name, double value) {
 
 bool TRegistry::DeleteValue(std::string_view name) {
   RequireWritableKey();
+  if (!ValueExists(name)) return false;  // nothing to write
   bool deleted = false;
   TSettingsFile(File(), FRoot == TRootKey::CurrentUser).Update([&](TSettingsJson& root) {
     deleted = TSettingsFile::DeleteValue(root, FKey, name);
