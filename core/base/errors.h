@@ -1,5 +1,5 @@
 #pragma once
-// Exception types of the run time that several layers raise with the system's messages.
+// Exceptions of the run time that several layers raise, with the platform's texts.
 
 #include <stdexcept>
 #include <string>
@@ -23,13 +23,13 @@ class EReadError : public std::runtime_error {
 /// A number format that is invalid or does not fit its argument.
 class EConvertError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit EConvertError(const std::string& aMessage) : std::runtime_error(aMessage) {}
 };
 
 /// An operation a class declares but does not support; the message names class and operation.
 class ENotImplemented : public std::logic_error {
  public:
-  using std::logic_error::logic_error;
+  explicit ENotImplemented(const std::string& aMessage) : std::logic_error(aMessage) {}
 };
 
 }  // namespace core
