@@ -7,9 +7,9 @@ namespace model {
 
 TCalcFormulaClass::TCalcFormulaClass() {
   // The database writes decimals with a point; arguments are separated by semicolons.
-  TParserFormatSettings fs;
-  fs.DecimalSeparator = '.';
-  fs.ThousandSeparator = ',';
+  core::TFormatSettings fs = core::GetFormatSettings();
+  fs.DecimalSeparator = u'.';
+  fs.ThousandSeparator = u',';
   FParser = std::make_unique<TExpressionParser>(false);
   FParser->SetFormatSettings(fs);
   FParser->SetArgSeparator(';');

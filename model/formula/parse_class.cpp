@@ -28,7 +28,7 @@ std::string StripApostrophes(std::string_view s) {
 }
 
 [[noreturn]] void NotAFloat(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+  throw core::EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 }  // namespace
@@ -40,8 +40,14 @@ std::string LowerAscii(std::string_view s) {
   return r;
 }
 
-double StrToFloatFS(std::string_view AValue, const TParserFormatSettings& aFormatSettings) {
+char DecimalSeparatorChar(const core::TFormatSettings& aFormatSettings) {
+  const char16_t c = core::ResolveFormatSettings(aFormatSettings).DecimalSeparator;
+  return c < 0x80 ? static_cast<char>(c) : '\0';
+}
+
+double StrToFloatFS(std::string_view AValue, const core::TFormatSettings& aFormatSettings) {
   std::string_view s = TrimControl(AValue);
+  const char dec = DecimalSeparatorChar(aFormatSettings);
   // Check the form first (sign, digits, separator, digits, exponent), then let from_chars,
   // which ignores the locale, convert the same text with a point.
   std::string normal;
@@ -51,7 +57,7 @@ double StrToFloatFS(std::string_view AValue, const TParserFormatSettings& aForma
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   std::size_t digits = 0;
   while (i < s.size() && IsDigit(s[i])) normal += s[i++], ++digits;
-  if (i < s.size() && s[i] == aFormatSettings.DecimalSeparator) {
+  if (i < s.size() && dec != '\0' && s[i] == dec) {
     normal += '.';
     ++i;
     while (i < s.size() && IsDigit(s[i])) normal += s[i++], ++digits;
@@ -83,7 +89,7 @@ TDoubleConstant::TDoubleConstant(std::string_view AName, double AValue)
     : TExprWord(AName, &DoubleFuncCopy), Value(AValue) {}
 
 TDoubleConstant::TDoubleConstant(std::string_view AName, std::string_view AValue,
-                                 const TParserFormatSettings& aFormatSettings)
+                                 const core::TFormatSettings& aFormatSettings)
     : TExprWord(AName, &DoubleFuncCopy),
       // All 64 bits set: the NaN the product data uses for "no value".
       Value(AValue.empty() ? std::bit_cast<double>(~std::uint64_t{0}) : StrToFloatFS(AValue, aFormatSettings)) {}
@@ -92,7 +98,7 @@ std::unique_ptr<TDoubleConstant> TDoubleConstant::CreateAsDouble(std::string_vie
   return std::unique_ptr<TDoubleConstant>(new TDoubleConstant(AName, AValue));
 }
 
-TGeneratedVariable::TGeneratedVariable(std::string_view AName, const TParserFormatSettings& aFormatSettings)
+TGeneratedVariable::TGeneratedVariable(std::string_view AName, const core::TFormatSettings& aFormatSettings)
     : TDoubleConstant(AName, std::string_view{}, aFormatSettings) {}
 
 TDoubleVariable::TDoubleVariable(std::string_view AName, PDouble AValue, std::shared_ptr<double> AOwnCell)

@@ -7,6 +7,8 @@
 // argument.
 
 #include "core/base/enums.h"
+#include "core/base/errors.h"
+#include "core/format/number_format.h"
 #include "model/formula/o_objects.h"
 
 #include <array>
@@ -26,23 +28,11 @@ class EParserException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A number text that cannot be read.
-class EConvertError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 /// An evaluation that has no result: a value that cannot be rounded to an integer, an integer
 /// division by zero.
 class EMathError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
-};
-
-/// Decimal and thousands separator for reading and writing numbers.
-struct TParserFormatSettings {
-  char DecimalSeparator = '.';
-  char ThousandSeparator = ',';
 };
 
 struct TExpressionRec;
@@ -56,8 +46,12 @@ using TDoubleFunc = void (*)(TExpressionRec*);
 void DoubleFuncCopy(TExpressionRec* Rec);
 
 /// Reads a number written with the given decimal separator (no thousands separators);
-/// raises EConvertError when the text is not a number.
-double StrToFloatFS(std::string_view AValue, const TParserFormatSettings& aFormatSettings);
+/// raises core::EConvertError when the text is not a number.
+double StrToFloatFS(std::string_view AValue, const core::TFormatSettings& aFormatSettings);
+
+/// The decimal separator of the settings (process-wide when zero) as the byte formulas use;
+/// the zero character when it is not ASCII, so it matches nothing.
+char DecimalSeparatorChar(const core::TFormatSettings& aFormatSettings);
 
 /// ASCII A to Z lowered; other characters unchanged.
 std::string LowerAscii(std::string_view s);
@@ -90,7 +84,7 @@ class TExprWord {
 class TDoubleConstant : public TExprWord {
  public:
   /// Value is AValue read with the given format; an empty AValue yields NaN.
-  TDoubleConstant(std::string_view AName, std::string_view AValue, const TParserFormatSettings& aFormatSettings);
+  TDoubleConstant(std::string_view AName, std::string_view AValue, const core::TFormatSettings& aFormatSettings);
   static std::unique_ptr<TDoubleConstant> CreateAsDouble(std::string_view AName, double AValue);
 
   PDouble AsPointer() override { return &Value; }
@@ -110,7 +104,7 @@ class TBooleanConstant : public TDoubleConstant {
 /// A name the parser met without knowing it; NaN until an assignment writes it.
 class TGeneratedVariable : public TDoubleConstant {
  public:
-  TGeneratedVariable(std::string_view AName, const TParserFormatSettings& aFormatSettings);
+  TGeneratedVariable(std::string_view AName, const core::TFormatSettings& aFormatSettings);
   std::string AsString() const override { return FAsString; }
   TVarType VarType() const override { return FVarType; }
   bool CanVary() const override { return true; }

@@ -301,19 +301,8 @@ std::int32_t ReadHexInt32(std::string_view text) {
     if (!IsHexDigit(c)) { ok = false; break; }
     v = v * 16 + static_cast<std::uint64_t>(IsDigit(c) ? c - '0' : c - 'a' + 10);
   }
-  if (!ok) throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+  if (!ok) throw core::EConvertError("'" + std::string(text) + "' is not a valid integer value");
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
-}
-
-/// "%.10g" with the given decimal separator.
-std::string FormatGeneral10(double v, char decimalSeparator) {
-  if (std::isnan(v)) return "NAN";
-  if (std::isinf(v)) return v > 0 ? "INF" : "-INF";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 10);
-  std::string s(buf, res.ptr);
-  std::replace(s.begin(), s.end(), '.', decimalSeparator);
-  return s;
 }
 
 // The automatic definition's pattern: a letter, word characters, and then neither a word
@@ -669,13 +658,13 @@ void TExpressionParser::DefineAllVariables(std::string_view AnExpression) {
 
 std::vector<TExpressionParser::TToken> TExpressionParser::ReadTokens(std::string_view s) const {
   std::vector<TToken> tokens;
-  const char dec = FFormatSettings.DecimalSeparator;
+  const char dec = DecimalSeparatorChar(FFormatSettings);
   std::size_t i = 0;
   auto readDigits = [&](std::size_t& p) {
     while (p < s.size() && IsDigit(s[p])) ++p;
   };
   auto readFractionAndExponent = [&](std::size_t& p) {
-    if (p < s.size() && s[p] == dec) readDigits(++p);
+    if (p < s.size() && dec != '\0' && s[p] == dec) readDigits(++p);
     if (p < s.size() && s[p] == 'e') {
       ++p;
       if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
@@ -698,7 +687,7 @@ std::vector<TExpressionParser::TToken> TExpressionParser::ReadTokens(std::string
         while (p < s.size() && IsNameChar(s[p])) ++p;
       }
       i = p;
-    } else if (c == dec || IsDigit(c)) {
+    } else if ((dec != '\0' && c == dec) || IsDigit(c)) {
       kind = TToken::tkNumber;
       readDigits(i);
       readFractionAndExponent(i);
@@ -776,7 +765,7 @@ void TExpressionParser::Tokenize(std::string_view AnExpression, TExprCollection&
 
 void TExpressionParser::PrepareTokens(TExprCollection& t) {
   t.Check();
-  const char dec = FFormatSettings.DecimalSeparator;
+  const char dec = DecimalSeparatorChar(FFormatSettings);
   for (int i = 0; i < t.Count(); ++i) {
     TExprWord* w = t[i];
     TExprWord* prev = i > 0 ? t[i - 1] : nullptr;
@@ -815,7 +804,7 @@ void TExpressionParser::PrepareTokens(TExprCollection& t) {
       throw EParserException("Missing operand between constant/variable and (");
     // 4. A power of a whole number literal is an integer power.
     if (w->Name() == "^" && next && typeid(*next) == typeid(TDoubleConstant) &&
-        next->Name().find(dec) == std::string::npos) {
+        (dec == '\0' || next->Name().find(dec) == std::string::npos)) {
       double e = static_cast<TDoubleConstant*>(next)->Value;
       if (std::isfinite(e) && e == std::trunc(e)) t.SetItem(i, RequireWord("^@"));
     }
@@ -1025,7 +1014,8 @@ std::string TExpressionParser::GetAsString(int AIndex) {
     if (v > -0.1 && v < 0.1) return "False";
     if (v > 0.9 && v < 1.1) return "True";
   }
-  return FormatGeneral10(v, FFormatSettings.DecimalSeparator);
+  // "%.10g" with the program's format settings.
+  return core::FormatGeneral(v, core::GetFormatSettings(), 10);
 }
 
 std::string TExpressionParser::GetAsHexadecimal(int AIndex) {

@@ -74,8 +74,9 @@ class TExpressionParser {
   /// Frees every compiled expression and the constants made for them; the vocabulary stays.
   void ClearExpressions();
 
-  const TParserFormatSettings& FormatSettings() const { return FFormatSettings; }
-  void SetFormatSettings(const TParserFormatSettings& v) { FFormatSettings = v; }
+  const core::TFormatSettings& FormatSettings() const { return FFormatSettings; }
+  /// A zero decimal separator stands for the process-wide settings.
+  void SetFormatSettings(const core::TFormatSettings& v) { FFormatSettings = v; }
   char HexChar() const { return FHexChar; }
   void SetHexChar(char v) { FHexChar = v; }
   char ArgSeparator() const { return FArgSeparator; }
@@ -136,7 +137,8 @@ class TExpressionParser {
   std::vector<std::unique_ptr<TCompiledExpression>> FExpressions;
   TCompiledExpression* FCurrent = nullptr;
   int FCurrentIndex = 0;
-  TParserFormatSettings FFormatSettings;
+  // The decimal separator for reading numbers; the process-wide settings at construction.
+  core::TFormatSettings FFormatSettings = core::GetFormatSettings();
   TVariablesList FVariables;
   bool FAutoDefineVariables = false;
   bool FFullArgsCheck = true;

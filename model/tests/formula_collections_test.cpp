@@ -112,12 +112,12 @@ TEST(FormulaWords, NamesAreLowerCaseAndTheVocabularyIgnoresCase) {
 }
 
 TEST(FormulaWords, ConstantsVariablesAndFunctions) {
-  TParserFormatSettings point;
-  TParserFormatSettings comma{',', '.'};
+  const core::TFormatSettings point{u'.', u','};
+  const core::TFormatSettings comma{u',', u'.'};
   EXPECT_EQ(TDoubleConstant("x", "1.25", point).Value, 1.25);
   EXPECT_EQ(TDoubleConstant("x", "1,25", comma).Value, 1.25);
-  EXPECT_THROW(TDoubleConstant("x", "1,25", point), EConvertError);
-  EXPECT_THROW(TDoubleConstant("x", "1e", point), EConvertError);
+  EXPECT_THROW(TDoubleConstant("x", "1,25", point), core::EConvertError);
+  EXPECT_THROW(TDoubleConstant("x", "1e", point), core::EConvertError);
   EXPECT_TRUE(std::isnan(TDoubleConstant("x", "", point).Value));
 
   TGeneratedVariable g("G", point);

@@ -197,9 +197,9 @@ TEST(FormulaParser, ErrorMessages) {
   EXPECT_EQ(p.Evaluate("sqrt(4; 2)"), 2);  // the surplus argument is ignored
   EXPECT_EQ(ParserError(p, "max(1)"), "Syntax error: function or operand has invalid number of arguments");
 
-  EXPECT_THROW(p.Evaluate("1e"), EConvertError);
-  EXPECT_THROW(p.Evaluate("$ff.5"), EConvertError);
-  EXPECT_THROW(p.Evaluate("$123456789"), EConvertError);
+  EXPECT_THROW(p.Evaluate("1e"), core::EConvertError);
+  EXPECT_THROW(p.Evaluate("$ff.5"), core::EConvertError);
+  EXPECT_THROW(p.Evaluate("$123456789"), core::EConvertError);
   EXPECT_EQ(ParserError(p, "1 - (2 * (3 + (4 - ))))"), "Unequal brackets");
 
   // A deep nest is refused, not a stack overflow.
@@ -219,7 +219,14 @@ TEST(FormulaParser, BooleanStringAndHexadecimalResults) {
   EXPECT_EQ(p.GetAsString(p.AddExpression("1 < 0")), "False");
   EXPECT_EQ(p.GetAsString(p.AddExpression("2 * 0.5")), "1");
   EXPECT_EQ(p.GetAsString(p.AddExpression("1 / 3")), "0.3333333333");
+  EXPECT_EQ(p.GetAsString(p.AddExpression("1e20")), "1E20");
   EXPECT_EQ(p.GetAsHexadecimal(p.AddExpression("255")), "$FF");
+  EXPECT_EQ(p.GetAsHexadecimal(p.AddExpression("-1")), "$FFFFFFFFFFFFFFFF");
+  // The text follows the program's format settings, not the parser's reading format.
+  const core::TFormatSettings saved = core::GetFormatSettings();
+  core::SetFormatSettings({u',', u'.'});
+  EXPECT_EQ(p.GetAsString(p.AddExpression("1/4")), "0,25");
+  core::SetFormatSettings(saved);
   EXPECT_TRUE(p.GetAsBoolean(p.AddExpression("2 > 1")));
   try {
     p.GetAsBoolean(p.AddExpression("2 * 0.5"));
@@ -433,13 +440,12 @@ TEST(FormulaParser, Definitions) {
 TEST(FormulaParser, DecimalCommaForm) {
   // The form of the ACI 318 data sets: decimal comma, thousands point, arguments by semicolon.
   TExpressionParser p;
-  p.SetFormatSettings({',', '.'});
+  p.SetFormatSettings({u',', u'.'});
   p.SetArgSeparator(';');
   double hef = 100;
   p.DefineVariable("hef", &hef);
   EXPECT_EQ(p.Evaluate("1,5*hef"), 150);
   EXPECT_EQ(p.Evaluate("max(1,5*hef;200)"), 200);
-  EXPECT_EQ(p.GetAsString(p.AddExpression("1/4")), "0,25");
   // A point is no number here; with strict names it is an error, not a NaN.
   p.SetGenerateVariables(false);
   EXPECT_EQ(ParserError(p, "1.5*hef"), "Unknown name . in expression 1.5*hef");
