@@ -18,11 +18,27 @@ install_packages() {
   fi
 }
 
+# ensure_product_db_key KEY_FILE: the installation's product database key (64 hex digits from
+# the system's random source, readable by the owner only), made once. The key is never printed.
+ensure_product_db_key() {
+  local file="$1"
+  [[ -s "$file" ]] && return 0
+  mkdir -p "$(dirname "$file")"
+  local tmp
+  tmp="$(umask 077 && mktemp "$file.XXXXXX")"
+  (umask 077 && head -c 32 /dev/urandom | od -An -v -tx1 | tr -d ' \n' >"$tmp" && echo >>"$tmp")
+  chmod 600 "$tmp"
+  mv -f "$tmp" "$file"
+  echo "New product database key in $file"
+}
+
 # configure_and_build BUILD_DIR BUILD_TYPE [extra cmake args...]
 configure_and_build() {
   local dir="$1" type="$2"; shift 2
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@"
+  # The build encrypts the sample product database with this key.
+  ensure_product_db_key "$dir/bin/etc/product-db.key"
   cmake --build "$dir" -j "$JOBS"
 }

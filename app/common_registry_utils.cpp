@@ -1,0 +1,165 @@
+#include "app/common_registry_utils.h"
+
+#include "platform/date_time.h"
+#include "platform/directories.h"
+
+namespace app {
+
+namespace {
+
+// Opens the key for one access and closes it however the access ends.
+class TOpenKey {
+ public:
+  TOpenKey(platform::TRegistry& reg, const std::string& key) : FReg(reg) { FReg.OpenKey(key, true); }
+  ~TOpenKey() { FReg.CloseKey(); }
+  TOpenKey(const TOpenKey&) = delete;
+  TOpenKey& operator=(const TOpenKey&) = delete;
+
+ private:
+  platform::TRegistry& FReg;
+};
+
+constexpr const char* kLanguageID = "LanguageID";
+constexpr const char* kDefaultLanguageDll = "Locale.en_US.so";
+
+}  // namespace
+
+TCommonRegistryUtils::TCommonRegistryUtils() : TCommonRegistryUtils(kVelkWorldKey) {}
+
+TCommonRegistryUtils::TCommonRegistryUtils(std::string aKey)
+    : FRegistry(platform::TRootKey::CurrentUser), FKey(std::move(aKey)) {}
+
+int TCommonRegistryUtils::ReadInteger(const std::string& aKey, const char* aName, int aDefault) const {
+  TOpenKey open(FRegistry, aKey);
+  return FRegistry.ReadInteger(aName).value_or(aDefault);
+}
+
+std::string TCommonRegistryUtils::ReadString(const std::string& aKey, const char* aName,
+                                             const std::string& aDefault) const {
+  TOpenKey open(FRegistry, aKey);
+  return FRegistry.ReadString(aName).value_or(aDefault);
+}
+
+bool TCommonRegistryUtils::ReadBool(const std::string& aKey, const char* aName, bool aDefault) const {
+  TOpenKey open(FRegistry, aKey);
+  return FRegistry.ReadBool(aName).value_or(aDefault);
+}
+
+void TCommonRegistryUtils::WriteInteger(const std::string& aKey, const char* aName, int aValue) {
+  TOpenKey open(FRegistry, aKey);
+  FRegistry.WriteInteger(aName, aValue);
+}
+
+void TCommonRegistryUtils::WriteString(const std::string& aKey, const char* aName, const std::string& aValue) {
+  TOpenKey open(FRegistry, aKey);
+  FRegistry.WriteString(aName, aValue);
+}
+
+void TCommonRegistryUtils::WriteBool(const std::string& aKey, const char* aName, bool aValue) {
+  TOpenKey open(FRegistry, aKey);
+  FRegistry.WriteBool(aName, aValue);
+}
+
+int TCommonRegistryUtils::GetLanguageID() const {
+  {
+    TOpenKey open(FRegistry, kVelkWorldKey);
+    if (auto v = FRegistry.ReadInteger(kLanguageID)) return *v;
+  }
+  platform::TRegistry machine(platform::TRootKey::LocalMachine);
+  if (machine.OpenKeyReadOnly(kVelkWorldKey)) {
+    if (auto v = machine.ReadInteger(kLanguageID)) return *v;
+  }
+  return 1033;
+}
+
+void TCommonRegistryUtils::SetLanguageID(int aValue) { WriteInteger(kVelkWorldKey, kLanguageID, aValue); }
+
+std::string TCommonRegistryUtils::GetLanguageDll() const {
+  std::string v = ReadString(kVelkWorldKey, "LanguageDll", "");
+  return v.empty() ? kDefaultLanguageDll : v;
+}
+
+void TCommonRegistryUtils::SetLanguageDll(const std::string& aValue) {
+  WriteString(kVelkWorldKey, "LanguageDll", aValue);
+}
+
+std::string TCommonRegistryUtils::GetConfigFile() const { return ReadString(kVelkWorldKey, "ConfigFile", ""); }
+
+void TCommonRegistryUtils::SetConfigFile(const std::string& aValue) {
+  WriteString(kVelkWorldKey, "ConfigFile", aValue);
+}
+
+std::string TCommonRegistryUtils::GetOpenProjectPath() const {
+  TOpenKey open(FRegistry, FKey);
+  if (auto v = FRegistry.ReadString("OpenProjectPath")) return *v;
+  return platform::UserDocumentsDirectory().string();
+}
+
+void TCommonRegistryUtils::SetOpenProjectPath(const std::string& aValue) {
+  WriteString(FKey, "OpenProjectPath", aValue);
+}
+
+std::string TCommonRegistryUtils::GetSaveProjectPath() const {
+  TOpenKey open(FRegistry, FKey);
+  if (auto v = FRegistry.ReadString("SaveProjectPath")) return *v;
+  return platform::UserDocumentsDirectory().string();
+}
+
+void TCommonRegistryUtils::SetSaveProjectPath(const std::string& aValue) {
+  WriteString(FKey, "SaveProjectPath", aValue);
+}
+
+int TCommonRegistryUtils::GetWindowWidth() const { return ReadInteger(FKey, "WindowWidth", 1024); }
+void TCommonRegistryUtils::SetWindowWidth(int aValue) { WriteInteger(FKey, "WindowWidth", aValue); }
+int TCommonRegistryUtils::GetWindowHeight() const { return ReadInteger(FKey, "WindowHeight", 768); }
+void TCommonRegistryUtils::SetWindowHeight(int aValue) { WriteInteger(FKey, "WindowHeight", aValue); }
+bool TCommonRegistryUtils::GetWindowMaximized() const { return ReadBool(FKey, "WindowMaximized", false); }
+void TCommonRegistryUtils::SetWindowMaximized(bool aValue) { WriteBool(FKey, "WindowMaximized", aValue); }
+
+double TCommonRegistryUtils::GetPrintOptionsDate() const {
+  TOpenKey open(FRegistry, PrintOptionsKey());
+  if (auto v = FRegistry.ReadDateTime("Date")) return *v;
+  return platform::CurrentDate();
+}
+
+void TCommonRegistryUtils::SetPrintOptionsDate(double aValue) {
+  TOpenKey open(FRegistry, PrintOptionsKey());
+  FRegistry.WriteDateTime("Date", aValue);
+}
+
+model::TDateType TCommonRegistryUtils::GetPrintOptionsDateType() const {
+  return ReadEnum(PrintOptionsKey(), "DateType", model::TDateType::dtCurrent);
+}
+
+void TCommonRegistryUtils::SetPrintOptionsDateType(model::TDateType aValue) {
+  WriteEnum(PrintOptionsKey(), "DateType", aValue);
+}
+
+bool TCommonRegistryUtils::GetPrintOptionsPrintProjectInfo() const {
+  return ReadBool(PrintOptionsKey(), "PrintProjectInfo", false);
+}
+
+void TCommonRegistryUtils::SetPrintOptionsPrintProjectInfo(bool aValue) {
+  WriteBool(PrintOptionsKey(), "PrintProjectInfo", aValue);
+}
+
+bool TCommonRegistryUtils::HasUserSelectedLanguage() const {
+  TOpenKey open(FRegistry, kVelkWorldKey);
+  return FRegistry.ValueExists(kLanguageID);
+}
+
+bool TCommonRegistryUtils::UserLanguageIDAvailable() const { return HasUserSelectedLanguage(); }
+
+int TCommonRegistryUtils::GetRecodedLanguageID(int aLanguageID) {
+  switch (aLanguageID) {
+    case 2057:  // English, United Kingdom
+    case 4105:  // English, Canada
+      return 1033;
+    case 3084:  // French, Canada
+      return 1036;
+    default:
+      return aLanguageID;
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/anchor_registry_utils.h"
+#include "app/common_registry_utils.h"
+#include "app/supervisor_utils.h"
+#include "platform/date_time.h"
+#include "platform/directories.h"
+#include "test_env.h"
+
+namespace {
+
+using app::TAnchorRegistryUtils;
+using app::TCommonRegistryUtils;
+using model::TDateType;
+using model::TDesignMethodACI318Type;
+using model::TUnitSystem;
+using model::TVerfahrenSelect;
+
+class RegistryUtils : public app::test::TSettingsTest {};
+
+TEST_F(RegistryUtils, FreshUserGetsTheDefaults) {
+  const TAnchorRegistryUtils reg;
+  EXPECT_EQ(reg.GetWindowWidth(), 1024);
+  EXPECT_EQ(reg.GetWindowHeight(), 768);
+  EXPECT_FALSE(reg.GetWindowMaximized());
+  EXPECT_EQ(reg.GetDesignMethod(), TVerfahrenSelect::veACI318);
+  EXPECT_EQ(reg.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_11);
+  EXPECT_EQ(reg.GetUnitSystem(), TUnitSystem::usImperial);
+  EXPECT_EQ(reg.GetCountryID(), -1);
+  EXPECT_EQ(reg.GetPrintOptionsDateType(), TDateType::dtCurrent);
+  EXPECT_EQ(reg.GetPrintOptionsDate(), platform::CurrentDate());
+  EXPECT_FALSE(reg.GetPrintOptionsPrintProjectInfo());
+  EXPECT_EQ(reg.GetLanguageID(), 1033);
+  EXPECT_EQ(reg.GetLanguageDll(), "Locale.en_US.so");
+  EXPECT_EQ(reg.GetConfigFile(), "");
+  EXPECT_EQ(reg.GetOpenProjectPath(), platform::UserDocumentsDirectory().string());
+  EXPECT_EQ(reg.GetSaveProjectPath(), platform::UserDocumentsDirectory().string());
+  EXPECT_FALSE(reg.HasUserSelectedLanguage());
+  EXPECT_FALSE(reg.UserLanguageIDAvailable());
+  EXPECT_FALSE(app::TSupervisorUtils().ShowSupervisorAnchors());
+  // Reading left no file behind.
+  EXPECT_FALSE(std::filesystem::exists(FFiles.User));
+}
+
+TEST_F(RegistryUtils, ValuesRoundTripUnderTheirKeys) {
+  TAnchorRegistryUtils reg;
+  reg.SetLanguageID(1031);
+  reg.SetLanguageDll("Locale.de_DE.so");
+  reg.SetConfigFile("/opt/velk/Supervisor.xcfg");
+  reg.SetOpenProjectPath("/home/u/Projekte");
+  reg.SetSaveProjectPath("/home/u/Ablage");
+  reg.SetWindowWidth(1600);
+  reg.SetWindowHeight(900);
+  reg.SetWindowMaximized(true);
+  reg.SetPrintOptionsDate(platform::EncodeDate(2024, 2, 29));
+  reg.SetPrintOptionsDateType(TDateType::dtSelected);
+  reg.SetPrintOptionsPrintProjectInfo(true);
+  reg.SetCountryID(276);
+  reg.SetDesignMethod(TVerfahrenSelect::veTR029);
+  reg.SetDesignMethodACI318(TDesignMethodACI318Type::dmACI318_14);
+  reg.SetUnitSystem(TUnitSystem::usMetric);
+
+  const TAnchorRegistryUtils again;
+  EXPECT_EQ(again.GetLanguageID(), 1031);
+  EXPECT_EQ(again.GetLanguageDll(), "Locale.de_DE.so");
+  EXPECT_EQ(again.GetConfigFile(), "/opt/velk/Supervisor.xcfg");
+  EXPECT_EQ(again.GetOpenProjectPath(), "/home/u/Projekte");
+  EXPECT_EQ(again.GetSaveProjectPath(), "/home/u/Ablage");
+  EXPECT_EQ(again.GetWindowWidth(), 1600);
+  EXPECT_EQ(again.GetWindowHeight(), 900);
+  EXPECT_TRUE(again.GetWindowMaximized());
+  EXPECT_EQ(again.GetPrintOptionsDate(), platform::EncodeDate(2024, 2, 29));
+  EXPECT_EQ(again.GetPrintOptionsDateType(), TDateType::dtSelected);
+  EXPECT_TRUE(again.GetPrintOptionsPrintProjectInfo());
+  EXPECT_EQ(again.GetCountryID(), 276);
+  EXPECT_EQ(again.GetDesignMethod(), TVerfahrenSelect::veTR029);
+  EXPECT_EQ(again.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_14);
+  EXPECT_EQ(again.GetUnitSystem(), TUnitSystem::usMetric);
+  EXPECT_TRUE(again.HasUserSelectedLanguage());
+
+  // The language values under the suite's key, the program's own under its key, the print
+  // options in their sub-key; each with the registry's type.
+  const auto file = nlohmann::json::parse(Read(FFiles.User));
+  const auto& suite = file.at("Software\\VelkWorld");
+  EXPECT_EQ(suite.at("LanguageID"), 1031);
+  EXPECT_EQ(suite.at("LanguageDll"), "Locale.de_DE.so");
+  EXPECT_EQ(suite.at("ConfigFile"), "/opt/velk/Supervisor.xcfg");
+  EXPECT_EQ(suite.size(), 3u);
+  const auto& anchor = file.at("Software\\VelkWorld\\AnchorEngine");
+  EXPECT_EQ(anchor.at("WindowMaximized"), 1);
+  EXPECT_EQ(anchor.at("DesignMethod"), 8);  // veTR029, as its ordinal
+  EXPECT_EQ(anchor.at("UnitSystem"), 1);
+  EXPECT_EQ(anchor.at("CountryID"), 276);
+  const auto& print = file.at("Software\\VelkWorld\\AnchorEngine\\PrintOptions");
+  // 2024-02-29 is day 45351: 2000-01-01 is 36526, plus 24 years of 365 days and 6 leap days
+  // (2000, 2004, ..., 2020) = 8766 days to 2024-01-01, plus 31 + 28 days.
+  EXPECT_EQ(platform::EncodeDate(2024, 2, 29), 45351.0);
+  // 45351 = 1.011000100100111 (binary) x 2^15: exponent 1023 + 15 = 0x40E, fraction bits 0110 0010 0100 1110,
+  // so the double is 0x40E624E000000000, stored as its eight bytes from the lowest up.
+  EXPECT_EQ(print.at("Date"), (nlohmann::json{{"binary", "00000000e024e640"}}));
+  EXPECT_EQ(print.at("DateType"), 2);
+  EXPECT_EQ(print.at("PrintProjectInfo"), 1);
+}
+
+TEST_F(RegistryUtils, CommonInstanceKeepsItsValuesUnderTheSuiteKey) {
+  TCommonRegistryUtils common;
+  common.SetWindowWidth(1280);
+  common.SetPrintOptionsDateType(TDateType::dtNone);
+  EXPECT_EQ(TAnchorRegistryUtils().GetWindowWidth(), 1024);
+  EXPECT_EQ(TCommonRegistryUtils().GetWindowWidth(), 1280);
+  const auto file = nlohmann::json::parse(Read(FFiles.User));
+  EXPECT_EQ(file.at("Software\\VelkWorld").at("WindowWidth"), 1280);
+  EXPECT_EQ(file.at("Software\\VelkWorld\\PrintOptions").at("DateType"), 0);
+}
+
+TEST_F(RegistryUtils, LanguageFallsBackToTheMachineValue) {
+  Write(FFiles.Machine, R"({"Software\\VelkWorld\\": {"LanguageID": 1031}})");
+  TCommonRegistryUtils reg;
+  EXPECT_EQ(reg.GetLanguageID(), 1031);
+  EXPECT_FALSE(reg.HasUserSelectedLanguage());
+  reg.SetLanguageID(1036);
+  EXPECT_EQ(reg.GetLanguageID(), 1036);
+  EXPECT_TRUE(reg.HasUserSelectedLanguage());
+  // The machine-wide value is never written.
+  EXPECT_EQ(Read(FFiles.Machine), R"({"Software\\VelkWorld\\": {"LanguageID": 1031}})");
+}
+
+TEST_F(RegistryUtils, EmptyLanguageDllReadsAsTheEnglishLibrary) {
+  TCommonRegistryUtils reg;
+  reg.SetLanguageDll("");
+  EXPECT_EQ(reg.GetLanguageDll(), "Locale.en_US.so");
+}
+
+TEST_F(RegistryUtils, OrdinalsOutsideTheirEnumerationReadAsTheDefault) {
+  Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"DesignMethod": 24, "DesignMethodACI318": -1,
+      "UnitSystem": 2, "CountryID": 40},
+      "Software\\VelkWorld\\AnchorEngine\\PrintOptions": {"DateType": 3}})");
+  const TAnchorRegistryUtils reg;
+  EXPECT_EQ(reg.GetDesignMethod(), TVerfahrenSelect::veACI318);
+  EXPECT_EQ(reg.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_11);
+  EXPECT_EQ(reg.GetUnitSystem(), TUnitSystem::usImperial);
+  EXPECT_EQ(reg.GetPrintOptionsDateType(), TDateType::dtCurrent);
+  EXPECT_EQ(reg.GetCountryID(), 40);
+}
+
+TEST_F(RegistryUtils, ValueOfAnotherTypeIsReportedToTheCaller) {
+  Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"WindowWidth": "wide", "WindowMaximized": "yes"},
+      "Software\\VelkWorld\\Supervisor": {"EnableScrewAnchors": "1"}})");
+  const TAnchorRegistryUtils reg;
+  EXPECT_THROW(reg.GetWindowWidth(), platform::ESettingsError);
+  EXPECT_THROW(reg.GetWindowMaximized(), platform::ESettingsError);
+  EXPECT_THROW(app::TSupervisorUtils().ShowSupervisorAnchors(), platform::ESettingsError);
+  // The cursor was closed on the way out: the next access works.
+  EXPECT_EQ(reg.GetWindowHeight(), 768);
+}
+
+TEST_F(RegistryUtils, DamagedUserFileMeansDefaultsAndIsNotOverwrittenSilently) {
+  Write(FFiles.User, "{\"Software\\\\VelkWorld\\\\AnchorEngine\": {\"WindowWidth\": 1600");
+  TAnchorRegistryUtils reg;
+  EXPECT_EQ(reg.GetWindowWidth(), 1024);
+  EXPECT_EQ(FProblems.size(), 1u);
+  reg.SetWindowWidth(1280);
+  EXPECT_EQ(reg.GetWindowWidth(), 1280);
+  ASSERT_EQ(FProblems.size(), 2u);
+  auto kept = FFiles.User;
+  kept += ".damaged";
+  EXPECT_TRUE(std::filesystem::exists(kept));
+}
+
+TEST_F(RegistryUtils, SupervisorSwitch) {
+  Write(FFiles.User, R"({"Software\\VelkWorld\\Supervisor": {"EnableScrewAnchors": 1}})");
+  EXPECT_TRUE(app::TSupervisorUtils().ShowSupervisorAnchors());
+  Write(FFiles.User, R"({"Software\\VelkWorld\\Supervisor": {"EnableScrewAnchors": 0}})");
+  EXPECT_FALSE(app::TSupervisorUtils().ShowSupervisorAnchors());
+}
+
+TEST(RegistryUtilsRecoding, LanguageIDsWithoutALibrary) {
+  const struct {
+    int in, out;
+  } cases[] = {{2057, 1033}, {4105, 1033}, {3084, 1036}, {1031, 1031}, {1033, 1033}, {1036, 1036}, {0, 0}, {-1, -1}};
+  for (const auto& c : cases) EXPECT_EQ(TCommonRegistryUtils::GetRecodedLanguageID(c.in), c.out) << c.in;
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include "core/format/number_format.h"
+
+#include "core/base/errors.h"
+
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <system_error>
+
+namespace core {
+namespace {
+
+// Both separators in one word, so a reader never sees half of an update.
+constexpr std::uint32_t Pack(const TFormatSettings& s) {
+  return std::uint32_t(s.DecimalSeparator) | (std::uint32_t(s.ThousandSeparator) << 16);
+}
+constinit std::atomic<std::uint32_t> gFormatSettings{Pack(TFormatSettings{u'.', u','})};
+
+constexpr std::string_view kInfinity = "\u221E";
+
+[[noreturn]] void ThrowInvalidFormat(std::string_view aFormat) {
+  throw EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
+}
+
+void AppendUtf8(std::string& out, char16_t c) {
+  if (c == 0) return;
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    // Lone surrogates cannot be a separator; write the replacement character instead.
+    if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
+
+bool HasNonZeroDigit(std::string_view digits) {
+  for (char c : digits)
+    if (c >= '1' && c <= '9') return true;
+  return false;
+}
+
+// Text for the values that have no digits; empty for finite numbers.
+std::string NonFiniteText(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v < 0 ? std::string("-\u221E") : std::string(kInfinity);
+  return {};
+}
+
+// Exact fixed notation with the given separators. The digits come from std::to_chars, which
+// rounds the exact binary value correctly and ignores every locale.
+std::string Fixed(double v, int decimals, const TFormatSettings& fs, bool grouped) {
+  if (!std::isfinite(v)) return NonFiniteText(v);
+  // At most 309 integer digits, the point and the decimals.
+  char stack[384];
+  std::string heap;
+  char* first = stack;
+  std::size_t capacity = sizeof stack;
+  if (decimals > 64) {
+    heap.resize(320 + std::size_t(decimals));
+    first = heap.data();
+    capacity = heap.size();
+  }
+  auto res = std::to_chars(first, first + capacity, std::fabs(v), std::chars_format::fixed, decimals);
+  if (res.ec != std::errc()) throw EConvertError("number too long to format");
+  std::string_view digits(first, std::size_t(res.ptr - first));
+  std::string_view intPart = digits.substr(0, digits.find('.'));
+  std::string_view fracPart = intPart.size() < digits.size() ? digits.substr(intPart.size() + 1) : std::string_view{};
+
+  std::string out;
+  out.reserve(digits.size() + (grouped ? intPart.size() / 3 * 3 : 0) + 4);
+  if (std::signbit(v) && HasNonZeroDigit(digits)) out += '-';
+  if (grouped) {
+    for (std::size_t i = 0; i < intPart.size(); ++i) {
+      if (i > 0 && (intPart.size() - i) % 3 == 0) AppendUtf8(out, fs.ThousandSeparator);
+      out += intPart[i];
+    }
+  } else {
+    out += intPart;
+  }
+  if (!fracPart.empty()) {
+    AppendUtf8(out, fs.DecimalSeparator);
+    out += fracPart;
+  }
+  return out;
+}
+
+// The significant digits (without trailing zeros) and the decimal exponent of v rounded to
+// `precision` significant digits: v = d1.d2d3... * 10^exponent.
+struct Decimal {
+  char digits[48];
+  int count = 0;
+  int exponent = 0;
+  std::string_view Digits() const { return {digits, std::size_t(count)}; }
+};
+
+Decimal ToDecimal(double v, int precision) {
+  char buf[96];
+  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
+  std::string_view text(buf, std::size_t(res.ptr - buf));
+  std::size_t e = text.find('e');
+  Decimal d;
+  for (char c : text.substr(0, e))
+    if (c != '.') d.digits[d.count++] = c;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), d.exponent);
+  return d;
+}
+
+int EffectivePrecision(int aPrecision) { return aPrecision < 1 ? 15 : (aPrecision > 40 ? 40 : aPrecision); }
+
+}  // namespace
+
+TFormatSettings GetFormatSettings() {
+  std::uint32_t p = gFormatSettings.load(std::memory_order_acquire);
+  return TFormatSettings{char16_t(p & 0xFFFF), char16_t(p >> 16)};
+}
+
+void SetFormatSettings(const TFormatSettings& aSettings) {
+  if (aSettings.DecimalSeparator == 0) throw std::invalid_argument("the decimal separator must not be the zero character");
+  gFormatSettings.store(Pack(aSettings), std::memory_order_release);
+}
+
+TFormatSettings ResolveFormatSettings(const TFormatSettings& aSettings) {
+  return aSettings.DecimalSeparator == 0 ? GetFormatSettings() : aSettings;
+}
+
+std::string Utf8FromChar(char16_t aChar) {
+  std::string s;
+  AppendUtf8(s, aChar);
+  return s;
+}
+
+std::string FormatFixed(double aValue, int aDecimals, const TFormatSettings& aSettings) {
+  if (aDecimals < 0) ThrowInvalidFormat("%." + std::to_string(aDecimals) + "f");
+  return Fixed(aValue, aDecimals, ResolveFormatSettings(aSettings), false);
+}
+
+std::string FormatFixed(double aValue, int aDecimals) { return FormatFixed(aValue, aDecimals, GetFormatSettings()); }
+
+std::string FormatNumber(double aValue, int aDecimals, const TFormatSettings& aSettings) {
+  if (aDecimals < 0) ThrowInvalidFormat("%." + std::to_string(aDecimals) + "n");
+  return Fixed(aValue, aDecimals, ResolveFormatSettings(aSettings), true);
+}
+
+std::string FormatNumber(double aValue, int aDecimals) { return FormatNumber(aValue, aDecimals, GetFormatSettings()); }
+
+std::string FormatGeneral(double aValue, const TFormatSettings& aSettings, int aPrecision) {
+  if (!std::isfinite(aValue)) return NonFiniteText(aValue);
+  if (aValue == 0) return "0";
+  const TFormatSettings fs = ResolveFormatSettings(aSettings);
+  const int precision = EffectivePrecision(aPrecision);
+  const Decimal dec = ToDecimal(aValue, precision);
+  const std::string_view digits = dec.Digits();
+  const int n = dec.count;
+  const int exponent = dec.exponent;
+
+  std::string out;
+  out.reserve(24);
+  if (aValue < 0) out += '-';
+  if (exponent >= -5 && exponent < precision) {
+    if (exponent >= 0) {
+      const int intDigits = exponent + 1;
+      if (n <= intDigits) {
+        out += digits;
+        out.append(std::size_t(intDigits - n), '0');
+      } else {
+        out.append(digits.substr(0, std::size_t(intDigits)));
+        AppendUtf8(out, fs.DecimalSeparator);
+        out.append(digits.substr(std::size_t(intDigits)));
+      }
+    } else {
+      out += '0';
+      AppendUtf8(out, fs.DecimalSeparator);
+      out.append(std::size_t(-exponent - 1), '0');
+      out += digits;
+    }
+  } else {
+    out += digits[0];
+    if (n > 1) {
+      AppendUtf8(out, fs.DecimalSeparator);
+      out.append(digits.substr(1));
+    }
+    out += 'E';
+    out += std::to_string(exponent);
+  }
+  return out;
+}
+
+std::string FormatGeneral(double aValue) { return FormatGeneral(aValue, GetFormatSettings()); }
+
+std::string FormatExponent(double aValue, const TFormatSettings& aSettings, int aPrecision) {
+  if (!std::isfinite(aValue)) return NonFiniteText(aValue);
+  const TFormatSettings fs = ResolveFormatSettings(aSettings);
+  const int precision = EffectivePrecision(aPrecision);
+  const Decimal dec = ToDecimal(aValue, precision);
+  std::string digits(dec.Digits());
+  digits.resize(std::size_t(precision), '0');
+  const int exponent = aValue == 0 ? 0 : dec.exponent;
+
+  std::string out;
+  if (aValue < 0) out += '-';
+  out += digits[0];
+  if (precision > 1) {
+    AppendUtf8(out, fs.DecimalSeparator);
+    out.append(digits, 1, std::string::npos);
+  }
+  out += exponent < 0 ? "E-" : "E+";
+  std::string exp = std::to_string(std::abs(exponent));
+  if (exp.size() < 3) out.append(3 - exp.size(), '0');
+  out += exp;
+  return out;
+}
+
+std::string FormatFloat(std::string_view aFormat, double aValue, const TFormatSettings& aSettings) {
+  std::string out;
+  bool converted = false;
+  std::size_t i = 0;
+  auto readNumber = [&](int& target) {
+    bool any = false;
+    target = 0;
+    while (i < aFormat.size() && aFormat[i] >= '0' && aFormat[i] <= '9') {
+      if (target > 100000) ThrowInvalidFormat(aFormat);
+      target = target * 10 + (aFormat[i] - '0');
+      ++i;
+      any = true;
+    }
+    return any;
+  };
+  while (i < aFormat.size()) {
+    char c = aFormat[i++];
+    if (c != '%') {
+      out += c;
+      continue;
+    }
+    if (i >= aFormat.size()) ThrowInvalidFormat(aFormat);
+    if (aFormat[i] == '%') {
+      out += '%';
+      ++i;
+      continue;
+    }
+    if (converted) ThrowInvalidFormat(aFormat);
+    converted = true;
+    bool leftAlign = false;
+    if (aFormat[i] == '-') {
+      leftAlign = true;
+      ++i;
+    }
+    int width = 0, precision = -1;
+    readNumber(width);
+    if (i < aFormat.size() && aFormat[i] == '.') {
+      ++i;
+      readNumber(precision);
+    }
+    if (i >= aFormat.size()) ThrowInvalidFormat(aFormat);
+    std::string text;
+    switch (aFormat[i++]) {
+      case 'f': case 'F': text = FormatFixed(aValue, precision < 0 ? 2 : precision, aSettings); break;
+      case 'n': case 'N': text = FormatNumber(aValue, precision < 0 ? 2 : precision, aSettings); break;
+      case 'g': case 'G': text = FormatGeneral(aValue, aSettings, precision < 0 ? 15 : precision); break;
+      case 'e': case 'E': text = FormatExponent(aValue, aSettings, precision < 0 ? 15 : precision); break;
+      default: ThrowInvalidFormat(aFormat);
+    }
+    // Width counts characters, not bytes: "∞" and non-ASCII separators are one each.
+    std::size_t chars = 0;
+    for (unsigned char b : text) chars += (b & 0xC0) != 0x80;
+    std::string pad(std::size_t(width) > chars ? std::size_t(width) - chars : 0, ' ');
+    out += leftAlign ? text + pad : pad + text;
+  }
+  return out;
+}
+
+std::string FormatFloat(std::string_view aFormat, double aValue) { return FormatFloat(aFormat, aValue, GetFormatSettings()); }
+
+}  // namespace core

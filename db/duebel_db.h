@@ -1,0 +1,96 @@
+#pragma once
+// The one connection to the product database and its cache of prepared queries.
+//
+// Every table mapper takes its queries from here and hands the main query back when it has
+// read it. A query is cached under its SQL text only once it has been prepared, and every
+// value reaches the engine as a bound parameter.
+
+#include "db/lite/db_value.h"
+#include "db/lite/lite_connection.h"
+#include "db/lite/lite_query.h"
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace db {
+
+/// A failure of the product database access, carrying the system's message text.
+class EDuebelDBError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Prepared queries by their SQL text (the text's first line); owns the queries.
+class TQueryList {
+ public:
+  /// Enters the query under its key, replacing (and freeing) an entry of the same key.
+  TLiteQuery& addQuery(std::unique_ptr<TLiteQuery> aQuery);
+  /// Removes and frees the entry under the query's key when it is that very query.
+  void ReleaseQuery(const TLiteQuery* aQuery);
+  TLiteQuery* Find(const std::string& aKey) const;
+  bool Contains(const TLiteQuery* aQuery) const;
+  std::size_t Count() const { return FItems.size(); }
+  void Clear() { FItems.clear(); }
+
+  static std::string KeyOf(const TLiteQuery& aQuery);
+
+ private:
+  std::map<std::string, std::unique_ptr<TLiteQuery>> FItems;
+};
+
+class TDuebelDB {
+ public:
+  /// Takes the caller's connection (it stays the caller's) and connects it. Throws
+  /// "DB File %s not found." when the file is missing (without trying to connect) and
+  /// "Connection Error (DB: %s)" when the file cannot be opened with the connection's key.
+  explicit TDuebelDB(TLiteConnection& aConnection);
+  /// A wrapper with a connection of its own on that file and key; it closes it on destruction.
+  static std::unique_ptr<TDuebelDB> CreateOwnConnection(const std::string& aDatabase,
+                                                        const std::string& aPassword);
+  virtual ~TDuebelDB();
+  TDuebelDB(const TDuebelDB&) = delete;
+  TDuebelDB& operator=(const TDuebelDB&) = delete;
+
+  TLiteConnection& Connection() { return *FConnection; }
+  bool OwnConnection() const { return FOwnConnection; }
+  const std::vector<std::string>& ErrorLog() const { return FErrorLog; }
+  TQueryList& QueryList() { return FQueryList; }
+
+  /// The prepared query for this SQL text with the parameters bound (in the order of the
+  /// statement's parameters), not executed. The query stays the cache's; a second request for
+  /// the same text returns the same object, rebound, without preparing again.
+  TLiteQuery& GetQuery(const std::string& aQueryString, const TDBParams& aParams = {});
+  /// Removes the query from the cache and frees it; a query not in the cache is left alone.
+  void ReleaseQuery(const TLiteQuery* aQuery);
+
+  /// First column of the first row as integer; 0 when the statement fails or yields no row.
+  int GetValue(const std::string& aQuery, const TDBParams& aParams = {});
+  /// First column of the first row as text; empty when the statement fails or yields no row.
+  std::string GetValueAsString(const std::string& aQuery);
+
+  void StartTransaction() { FConnection->StartTransaction(); }
+  void Commit() { FConnection->Commit(); }
+  void Rollback() { FConnection->Rollback(); }
+
+ protected:
+  explicit TDuebelDB(std::unique_ptr<TLiteConnection> aOwnConnection);
+  /// Run a statement; a failure is logged (message, SQL text, parameters), never thrown.
+  bool ExecuteQuery(const std::string& aSQL, const TDBParams& aParams = {});
+  /// The same for a value query; the query is kept for reading its first row.
+  bool ExecuteValueQuery(const std::string& aSQL, const TDBParams& aParams = {});
+
+ private:
+  void Open();
+
+  std::unique_ptr<TLiteConnection> FOwnedConnection;
+  bool FOwnConnection = false;
+  TLiteConnection* FConnection = nullptr;
+  TLiteQuery* FLiteQueryValue = nullptr;  // belongs to the cache
+  std::vector<std::string> FErrorLog;
+  TQueryList FQueryList;
+};
+
+}  // namespace db

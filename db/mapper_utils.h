@@ -1,0 +1,73 @@
+#pragma once
+// Building blocks of the table mappers' SQL: join descriptions, comma lists, join conditions,
+// parameter lists, the table probe and the check of lookup tables against enumerations.
+//
+// Table and column names in the SQL texts are constants of the schema; every value (a
+// programme name, an ID, a table name looked for) reaches the engine as a bound parameter.
+
+#include "core/base/enums.h"
+#include "db/lite/db_value.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace db {
+
+class TDuebelDB;
+
+/// One join: FTableName.FKField = FKTable.ForeignTableFKField.
+struct TForeignKeyDescription {
+  std::string FTableName;
+  std::string FKField;
+  std::string FKTable;
+  std::string ForeignTableFKField;
+};
+using TForeignKeyDescriptions = std::vector<TForeignKeyDescription>;
+
+/// aItem when aList is empty, else aList, ", " and aItem.
+void AppendCommaList(const std::string& aList, const std::string& aItem, std::string& aResult);
+
+/// aTable1."aField1"=aTable2."aField2", appended to aWhere with " AND " when aWhere is not empty.
+void AddJoinCondition(const std::string& aWhere, const std::string& aTable1, const std::string& aField1,
+                      const std::string& aTable2, const std::string& aField2, std::string& aResult);
+
+/// The items in double quotes, separated by ", ", in parentheses when asked. This text form is
+/// kept for what shows the lists; SQL takes the items as parameters (StringArrayToSQLParams).
+void StringArrayToSQLList(const std::vector<std::string>& aItems, bool aWithParentheses,
+                          std::string& aResult);
+
+/// The decimal texts of the items, separated by ", ", without parentheses.
+void IntegerListToString(std::span<const int> aItems, std::string& aResult);
+
+/// One placeholder per item ("?, ?", in parentheses when asked) and the items appended to
+/// aParams in the same order: the bound form of StringArrayToSQLList.
+void StringArrayToSQLParams(const std::vector<std::string>& aItems, bool aWithParentheses,
+                            std::string& aResult, TDBParams& aParams);
+
+/// The bound form of IntegerListToString: "?, ?" and the items appended to aParams.
+void IntegerListToSQLParams(std::span<const int> aItems, std::string& aResult, TDBParams& aParams);
+
+/// True when the database has a table of that name.
+bool TableExists(TDuebelDB& aDB, const std::string& aName);
+
+/// Every row of the lookup table must carry, in aNameField, the name of the enumeration member
+/// whose ordinal is in aIDField (letter case of A to Z aside); otherwise "Enumeration
+/// comparison Error".
+void CheckEnumeration(TDuebelDB& aDB, const std::string& aIDField, const std::string& aNameField,
+                      const std::string& aTableName, std::span<const std::string_view> aNames);
+
+template <core::NamedEnum E>
+void CheckEnumeration(TDuebelDB& aDB, const std::string& aIDField, const std::string& aNameField,
+                      const std::string& aTableName) {
+  const auto& names = core::EnumNames<E>();
+  CheckEnumeration(aDB, aIDField, aNameField, aTableName,
+                   std::span<const std::string_view>(names.data(), names.size()));
+}
+
+/// Throws unless aName is a name of the schema: letters, digits and "_", parts joined by "."
+/// (a quoted column may also hold "-"). Guards the texts that the SQL is built from.
+void CheckSQLName(const std::string& aName, bool aQuoted = false);
+
+}  // namespace db

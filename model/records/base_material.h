@@ -1,0 +1,118 @@
+#pragma once
+// Base materials (members) into which anchors are set, and their strength classes.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/enums/duebel_types.h"
+#include "model/records/db_object.h"
+#include "model/records/extended_list.h"
+#include "model/records/product_records.h"
+
+namespace model {
+
+class TDBBaseMaterialStrengthList;
+class TDBBaseMaterialList;
+using IDBBaseMaterialStrengthList = std::shared_ptr<TDBBaseMaterialStrengthList>;
+using IDBBaseMaterialList = std::shared_ptr<TDBBaseMaterialList>;
+
+/// Lookup rows pairing an enumeration value with its name.
+class TDBMaterialType : public TDBObject {
+  MODEL_PROPERTY(std::int32_t, Value, 0);
+  MODEL_PROPERTY(std::string, Name);
+};
+
+class TDBVerankerungsgrundMaterial : public TDBObject {
+  MODEL_PROPERTY(std::int32_t, Value, 0);
+  MODEL_PROPERTY(std::string, Name);
+};
+
+class TDBVerankerungsgrundTyp : public TDBObject {
+  MODEL_PROPERTY(std::int32_t, Value, 0);
+  MODEL_PROPERTY(std::string, Name);
+};
+
+/// The compressive strength that a strength class carries in its name (N/mm² for the metric
+/// classes, psi for the PSI classes); 0 for msc_Custom and values outside the enumeration.
+double GetCompressiveStrength(TMemberStrengthClassType aStrengthClass);
+
+/// One strength class in which a base material is available.
+class TDBBaseMaterialStrength : public TDBObject {
+  MODEL_PROPERTY(std::int32_t, BaseMaterial_ID, 0);
+  MODEL_PROPERTY(TMemberStrengthClassType, StrengthClass, TMemberStrengthClassType::msc_Custom);
+  MODEL_PROPERTY(double, Density, 0.0);
+
+ public:
+  void Assign(const TDBObject& aSource) override;
+  double GetCompressiveStrength() const { return model::GetCompressiveStrength(FStrengthClass); }
+};
+
+/// One base material: concrete or a kind of masonry brick.
+class TDBBaseMaterial : public TPicturedDBObject {
+  MODEL_PROPERTY(std::string, Name);  // may carry a suffix after a comma
+  MODEL_PROPERTY(std::int32_t, ResID, 0);
+  MODEL_PROPERTY(std::string, Standard);
+  MODEL_PROPERTY(TMemberMaterialType, MaterialType, TMemberMaterialType::mmt_ConcreteNormalUcr);
+  MODEL_PROPERTY(TVerankerungsgrundMaterialType, VerankerungsgrundMaterial,
+                 TVerankerungsgrundMaterialType::Normalbeton);
+  MODEL_PROPERTY(TVerankerungsgrundFormatType, VerankerungsgrundFormat,
+                 TVerankerungsgrundFormatType::Ungerissen);
+  MODEL_PROPERTY(double, BrickLength, 0.0);
+  MODEL_PROPERTY(double, BrickWidth, 0.0);
+  MODEL_PROPERTY(double, BrickHeight, 0.0);
+  MODEL_PROPERTY(bool, IsBrickSizeMinimum, false);
+  MODEL_PROPERTY(bool, IsStrengthAndDensityMinimum, false);
+  MODEL_PROPERTY(bool, IsOnlyStretcherBond, false);
+  MODEL_PROPERTY(double, StandardStossfugenBreite, 0.0);
+  MODEL_PROPERTY(std::string, Format);
+  MODEL_PROPERTY(std::string, Hersteller);
+
+ public:
+  TDBBaseMaterial();
+
+  const IDBBaseMaterialStrengthList& Strengths() const { return FStrengths; }
+
+  /// From another base material: every field, and its strength records in place of the own
+  /// ones (the same records, not copies); the pictures stay.
+  void Assign(const TDBObject& aSource) override;
+
+  /// Aerated concrete whatever its format; otherwise by format.
+  TMemberCategoryType GetCategory() const;
+  bool GetIsClay() const;
+  bool IsBeton() const;
+  bool IsVerankerungsgrundFormatTypeLochstein() const;
+
+ protected:
+  IDBBaseMaterialStrengthList FStrengths;
+};
+
+class TDBMaterialTypeList : public TExtendedList<TDBMaterialType> {};
+class TVerankerungsgrundMaterialList : public TExtendedList<TDBVerankerungsgrundMaterial> {};
+class TVerankerungsgrundTypList : public TExtendedList<TDBVerankerungsgrundTyp> {};
+using IDBMaterialTypeList = std::shared_ptr<TDBMaterialTypeList>;
+using IDBVerankerungsgrundMaterialList = std::shared_ptr<TVerankerungsgrundMaterialList>;
+using IDBVerankerungsgrundTypList = std::shared_ptr<TVerankerungsgrundTypList>;
+
+class TDBBaseMaterialStrengthList : public TExtendedList<TDBBaseMaterialStrength> {
+ public:
+  IDBBaseMaterialStrengthList GetByStrengthClass(TMemberStrengthClassType aStrengthClass) const;
+  /// By compressive strength, then density.
+  IDBBaseMaterialStrengthList SortByStrengthClass(bool aAscending) const;
+};
+
+class TDBBaseMaterialList : public TExtendedList<TDBBaseMaterial> {
+ public:
+  IDBBaseMaterialList GetByMaterialType(TMemberMaterialType aMaterialType) const;
+  IDBBaseMaterialList GetByMaterialTypes(TMemberMaterialTypeSet aMaterialTypes) const;
+  IDBBaseMaterialList GetByVerankerungsgrundMaterialien(
+      TVerankerungsgrundMaterialTypeSet aValues) const;
+  IDBBaseMaterialList GetByVerankerungsgrundTypen(TVerankerungsgrundFormatTypeSet aValues) const;
+  /// By material type, the name before its first comma, then brick length, width and height.
+  IDBBaseMaterialList SortByMaterial_Name_Size(bool aAscending) const;
+  /// By the member names of anchoring-ground material and format, alphabetically.
+  IDBBaseMaterialList SortByVerankerungsgrundMaterialAndFormat(bool aAscending) const;
+  IDBBaseMaterialList SortByName(bool aAscending) const;
+};
+
+}  // namespace model

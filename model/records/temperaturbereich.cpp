@@ -1,0 +1,144 @@
+#include "model/records/temperaturbereich.h"
+
+namespace model {
+
+void TCustomTemperaturbereich::Assign(const TDBObject& aSource) {
+  TDBObject::Assign(aSource);
+  if (const auto* s = dynamic_cast<const TCustomTemperaturbereich*>(&aSource)) {
+    FDuebel_ID = s->FDuebel_ID;
+    FKurzzeitTemperatur = s->FKurzzeitTemperatur;
+    FLangzeitTemperatur = s->FLangzeitTemperatur;
+  }
+}
+
+void TTemperaturbereichTR029::Assign(const TDBObject& aSource) {
+  TCustomTemperaturbereich::Assign(aSource);
+  if (const auto* s = dynamic_cast<const TTemperaturbereichTR029*>(&aSource)) {
+    FTauRk_Trocken = s->FTauRk_Trocken;
+    FTauRk_Wassergefuellt = s->FTauRk_Wassergefuellt;
+    FTauRk_UnterWasser = s->FTauRk_UnterWasser;
+    FDelta_N_0 = s->FDelta_N_0;
+    FDelta_N_Unendlich = s->FDelta_N_Unendlich;
+    FDelta_V_0 = s->FDelta_V_0;
+    FDelta_V_Unendlich = s->FDelta_V_Unendlich;
+  }
+}
+
+void TTemperaturbereichTR029Seismic::Assign(const TDBObject& aSource) {
+  TCustomTemperaturbereich::Assign(aSource);
+  if (const auto* s = dynamic_cast<const TTemperaturbereichTR029Seismic*>(&aSource)) {
+    FTauRk0Seis_Trocken = s->FTauRk0Seis_Trocken;
+    FTauRk0Seis_Wassergefuellt = s->FTauRk0Seis_Wassergefuellt;
+    FDeltaNSeis_DLS = s->FDeltaNSeis_DLS;
+    FDeltaNSeis_ULS = s->FDeltaNSeis_ULS;
+    FDeltaVSeis_DLS = s->FDeltaVSeis_DLS;
+    FDeltaVSeis_ULS = s->FDeltaVSeis_ULS;
+  }
+}
+
+void TTemperaturbereichACI318::Assign(const TDBObject& aSource) {
+  TCustomTemperaturbereich::Assign(aSource);
+  if (const auto* s = dynamic_cast<const TTemperaturbereichACI318*>(&aSource)) {
+    FAllowedOverhead = s->FAllowedOverhead;
+    FAllowedInWall = s->FAllowedInWall;
+    FContinousInspectionRequiredForOverheadInstallation =
+        s->FContinousInspectionRequiredForOverheadInstallation;
+    FContinousInspectionRequiredForInWallInstallation =
+        s->FContinousInspectionRequiredForInWallInstallation;
+    FTau_Rk_cr_dry_ci = s->FTau_Rk_cr_dry_ci;
+    FTau_Rk_cr_dry_pi = s->FTau_Rk_cr_dry_pi;
+    FTau_Rk_cr_sat_ci = s->FTau_Rk_cr_sat_ci;
+    FTau_Rk_cr_sat_pi = s->FTau_Rk_cr_sat_pi;
+    FTau_Rk_cr_sub_ci = s->FTau_Rk_cr_sub_ci;
+    FTau_Rk_cr_sub_pi = s->FTau_Rk_cr_sub_pi;
+    FTau_Rk_cr_wf_ci = s->FTau_Rk_cr_wf_ci;
+    FTau_Rk_cr_wf_pi = s->FTau_Rk_cr_wf_pi;
+    FTau_Rk_ucr_dry_ci = s->FTau_Rk_ucr_dry_ci;
+    FTau_Rk_ucr_dry_pi = s->FTau_Rk_ucr_dry_pi;
+    FTau_Rk_ucr_sat_ci = s->FTau_Rk_ucr_sat_ci;
+    FTau_Rk_ucr_sat_pi = s->FTau_Rk_ucr_sat_pi;
+    FTau_Rk_ucr_sub_ci = s->FTau_Rk_ucr_sub_ci;
+    FTau_Rk_ucr_sub_pi = s->FTau_Rk_ucr_sub_pi;
+    FTau_Rk_ucr_wf_ci = s->FTau_Rk_ucr_wf_ci;
+    FTau_Rk_ucr_wf_pi = s->FTau_Rk_ucr_wf_pi;
+    FKsust = s->FKsust;
+  }
+}
+
+namespace {
+
+using TTauField = double TTemperaturbereichACI318::*;
+
+// The field of a bond strength by concrete condition and inspection (ordinals); 0 outside.
+template <std::size_t N>
+double SelectTau(const TTemperaturbereichACI318& aRange, const TTauField (&aFields)[N][2],
+                 TACI_Inspection aInspection, TACI_ConcreteCondition aCondition) {
+  const auto condition = static_cast<std::size_t>(aCondition);
+  const auto inspection = static_cast<std::size_t>(aInspection);
+  if (condition >= N || inspection >= 2) return 0.0;
+  return aRange.*aFields[condition][inspection];
+}
+
+}  // namespace
+
+double TTemperaturbereichACI318::GetTau_Rk_cr(TACI_Inspection aInspection,
+                                              TACI_ConcreteCondition aConcreteCondition) const {
+  using T = TTemperaturbereichACI318;
+  static constexpr TTauField kFields[4][2] = {
+      {&T::FTau_Rk_cr_dry_ci, &T::FTau_Rk_cr_dry_pi},  // ccDry
+      {&T::FTau_Rk_cr_sat_ci, &T::FTau_Rk_cr_sat_pi},  // ccWaterSaturated
+      {&T::FTau_Rk_cr_wf_ci, &T::FTau_Rk_cr_wf_pi},    // ccWaterFilledHoles
+      {&T::FTau_Rk_cr_sub_ci, &T::FTau_Rk_cr_sub_pi},  // ccSubmerged
+  };
+  return SelectTau(*this, kFields, aInspection, aConcreteCondition);
+}
+
+double TTemperaturbereichACI318::GetTau_Rk_ucr(TACI_Inspection aInspection,
+                                               TACI_ConcreteCondition aConcreteCondition) const {
+  using T = TTemperaturbereichACI318;
+  static constexpr TTauField kFields[4][2] = {
+      {&T::FTau_Rk_ucr_dry_ci, &T::FTau_Rk_ucr_dry_pi},
+      {&T::FTau_Rk_ucr_sat_ci, &T::FTau_Rk_ucr_sat_pi},
+      {&T::FTau_Rk_ucr_wf_ci, &T::FTau_Rk_ucr_wf_pi},
+      {&T::FTau_Rk_ucr_sub_ci, &T::FTau_Rk_ucr_sub_pi},
+  };
+  return SelectTau(*this, kFields, aInspection, aConcreteCondition);
+}
+
+void TTemperaturbereichEN1992_4Mechanical::Assign(const TDBObject& aSource) {
+  TCustomTemperaturbereich::Assign(aSource);
+  if (const auto* s = dynamic_cast<const TTemperaturbereichEN1992_4Mechanical*>(&aSource)) {
+    FNRkp_StandardDicke = s->FNRkp_StandardDicke;
+    FNRkp_MindestDicke = s->FNRkp_MindestDicke;
+    FNRkp_MaxN = s->FNRkp_MaxN;
+  }
+}
+
+void TTemperaturbereichEN1992_4Adhesive::Assign(const TDBObject& aSource) {
+  TCustomTemperaturbereich::Assign(aSource);
+  if (const auto* s = dynamic_cast<const TTemperaturbereichEN1992_4Adhesive*>(&aSource)) {
+    FTauRk_Trocken = s->FTauRk_Trocken;
+    FTauRk_Wassergefuellt = s->FTauRk_Wassergefuellt;
+    FTauRk_UnterWasser = s->FTauRk_UnterWasser;
+    FDelta_N_0 = s->FDelta_N_0;
+    FDelta_N_Unendlich = s->FDelta_N_Unendlich;
+    FDelta_V_0 = s->FDelta_V_0;
+    FDelta_V_Unendlich = s->FDelta_V_Unendlich;
+    Fpsisus0 = s->Fpsisus0;
+  }
+}
+
+void TTemperaturbereichEN1992_4AdhesiveSeismic::Assign(const TDBObject& aSource) {
+  TCustomTemperaturbereich::Assign(aSource);
+  if (const auto* s = dynamic_cast<const TTemperaturbereichEN1992_4AdhesiveSeismic*>(&aSource)) {
+    FTauRk0Seis_Trocken = s->FTauRk0Seis_Trocken;
+    FTauRk0Seis_Wassergefuellt = s->FTauRk0Seis_Wassergefuellt;
+    FDeltaNSeis_DLS = s->FDeltaNSeis_DLS;
+    FDeltaNSeis_ULS = s->FDeltaNSeis_ULS;
+    FDeltaVSeis_DLS = s->FDeltaVSeis_DLS;
+    FDeltaVSeis_ULS = s->FDeltaVSeis_ULS;
+    Fpsisus0 = s->Fpsisus0;
+  }
+}
+
+}  // namespace model

@@ -1,0 +1,227 @@
+#pragma once
+// Temperature ranges of bonded anchors: each range is named by its maximum short-term and
+// long-term temperature and holds the values that apply within it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/base/tolerance.h"
+#include "model/enums/duebel_types.h"
+#include "model/records/db_object.h"
+
+namespace model {
+
+class TCustomTemperaturbereich : public TDBObject {
+  MODEL_PROPERTY(std::int32_t, Duebel_ID, 0);
+  MODEL_PROPERTY(double, KurzzeitTemperatur, 0.0);
+  MODEL_PROPERTY(double, LangzeitTemperatur, 0.0);
+
+ public:
+  /// From any range: ID, anchor and both temperatures.
+  void Assign(const TDBObject& aSource) override;
+};
+
+class TTemperaturbereichTR029 : public TCustomTemperaturbereich {
+  MODEL_PROPERTY(double, TauRk_Trocken, 0.0);
+  MODEL_PROPERTY(double, TauRk_Wassergefuellt, 0.0);
+  MODEL_PROPERTY(double, TauRk_UnterWasser, 0.0);
+  MODEL_PROPERTY(double, Delta_N_0, 0.0);
+  MODEL_PROPERTY(double, Delta_N_Unendlich, 0.0);
+  MODEL_PROPERTY(double, Delta_V_0, 0.0);
+  MODEL_PROPERTY(double, Delta_V_Unendlich, 0.0);
+
+ public:
+  void Assign(const TDBObject& aSource) override;
+};
+
+class TTemperaturbereichTR029Seismic : public TCustomTemperaturbereich {
+  MODEL_PROPERTY(double, TauRk0Seis_Trocken, 0.0);
+  MODEL_PROPERTY(double, TauRk0Seis_Wassergefuellt, 0.0);
+  MODEL_PROPERTY(double, DeltaNSeis_DLS, 0.0);
+  MODEL_PROPERTY(double, DeltaNSeis_ULS, 0.0);
+  MODEL_PROPERTY(double, DeltaVSeis_DLS, 0.0);
+  MODEL_PROPERTY(double, DeltaVSeis_ULS, 0.0);
+
+ public:
+  void Assign(const TDBObject& aSource) override;
+};
+
+class TTemperaturbereichACI318 : public TCustomTemperaturbereich {
+  MODEL_PROPERTY(bool, AllowedOverhead, false);
+  MODEL_PROPERTY(bool, AllowedInWall, false);
+  MODEL_PROPERTY(bool, ContinousInspectionRequiredForOverheadInstallation, false);
+  MODEL_PROPERTY(bool, ContinousInspectionRequiredForInWallInstallation, false);
+  MODEL_PROPERTY(double, Tau_Rk_cr_dry_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_cr_dry_pi, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_cr_sat_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_cr_sat_pi, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_cr_sub_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_cr_sub_pi, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_cr_wf_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_cr_wf_pi, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_dry_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_dry_pi, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_sat_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_sat_pi, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_sub_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_sub_pi, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_wf_ci, 0.0);
+  MODEL_PROPERTY(double, Tau_Rk_ucr_wf_pi, 0.0);
+  MODEL_PROPERTY(double, Ksust, 0.0);
+
+ public:
+  void Assign(const TDBObject& aSource) override;
+  /// The characteristic bond strength in cracked / uncracked concrete for the inspection and
+  /// the concrete condition; 0 for values outside the enumerations.
+  double GetTau_Rk_cr(TACI_Inspection aInspection, TACI_ConcreteCondition aConcreteCondition) const;
+  double GetTau_Rk_ucr(TACI_Inspection aInspection,
+                       TACI_ConcreteCondition aConcreteCondition) const;
+};
+
+class TTemperaturbereichEN1992_4Mechanical : public TCustomTemperaturbereich {
+  MODEL_PROPERTY(double, NRkp_StandardDicke, 0.0);
+  MODEL_PROPERTY(double, NRkp_MindestDicke, 0.0);
+  MODEL_PROPERTY(double, NRkp_MaxN, 0.0);
+
+ public:
+  void Assign(const TDBObject& aSource) override;
+};
+
+class TTemperaturbereichEN1992_4Adhesive : public TCustomTemperaturbereich {
+  MODEL_PROPERTY(double, TauRk_Trocken, 0.0);
+  MODEL_PROPERTY(double, TauRk_Wassergefuellt, 0.0);
+  MODEL_PROPERTY(double, TauRk_UnterWasser, 0.0);
+  MODEL_PROPERTY(double, Delta_N_0, 0.0);
+  MODEL_PROPERTY(double, Delta_N_Unendlich, 0.0);
+  MODEL_PROPERTY(double, Delta_V_0, 0.0);
+  MODEL_PROPERTY(double, Delta_V_Unendlich, 0.0);
+  MODEL_PROPERTY(double, psisus0, 0.0);
+
+ public:
+  void Assign(const TDBObject& aSource) override;
+};
+
+class TTemperaturbereichEN1992_4AdhesiveSeismic : public TCustomTemperaturbereich {
+  MODEL_PROPERTY(double, TauRk0Seis_Trocken, 0.0);
+  MODEL_PROPERTY(double, TauRk0Seis_Wassergefuellt, 0.0);
+  MODEL_PROPERTY(double, DeltaNSeis_DLS, 0.0);
+  MODEL_PROPERTY(double, DeltaNSeis_ULS, 0.0);
+  MODEL_PROPERTY(double, DeltaVSeis_DLS, 0.0);
+  MODEL_PROPERTY(double, DeltaVSeis_ULS, 0.0);
+  MODEL_PROPERTY(double, psisus0, 0.0);
+
+ public:
+  void Assign(const TDBObject& aSource) override;
+};
+
+/// The temperature ranges of one anchor (or seismic category, or ACI 318 data set). It refers
+/// to ranges owned by the database layer; only the copies that Assign makes are its own.
+template <class T>
+class TCustomTemperaturbereichList {
+ public:
+  TCustomTemperaturbereichList() = default;
+  TCustomTemperaturbereichList(const TCustomTemperaturbereichList&) = delete;
+  TCustomTemperaturbereichList& operator=(const TCustomTemperaturbereichList&) = delete;
+
+  void Add(T* aItem) { FItems.push_back(aItem); }
+  /// Removes the first occurrence (freeing it when it is an own copy).
+  bool Remove(const T* aItem) {
+    for (auto it = FItems.begin(); it != FItems.end(); ++it) {
+      if (*it != aItem) continue;
+      FItems.erase(it);
+      for (auto own = FOwned.begin(); own != FOwned.end(); ++own)
+        if (own->get() == aItem) {
+          FOwned.erase(own);
+          break;
+        }
+      return true;
+    }
+    return false;
+  }
+  void Clear() {
+    FItems.clear();
+    FOwned.clear();
+  }
+  std::size_t Count() const { return FItems.size(); }
+  bool IsEmpty() const { return FItems.empty(); }
+  bool Contains(const T* aItem) const {
+    for (const T* item : FItems)
+      if (item == aItem) return true;
+    return false;
+  }
+  T* operator[](std::size_t aIndex) const {
+    if (aIndex >= FItems.size()) throw std::out_of_range("List index out of bounds");
+    return FItems[aIndex];
+  }
+  typename std::vector<T*>::const_iterator begin() const { return FItems.begin(); }
+  typename std::vector<T*>::const_iterator end() const { return FItems.end(); }
+
+  /// The narrowest range whose short-term temperature reaches aKurzzeit (exact comparison);
+  /// among equal ones the first; nullptr when none does.
+  T* GetTemperaturbereich(double aKurzzeit) const {
+    T* best = nullptr;
+    for (T* r : FItems)
+      if (aKurzzeit <= r->KurzzeitTemperatur() &&
+          (best == nullptr || r->KurzzeitTemperatur() < best->KurzzeitTemperatur()))
+        best = r;
+    return best;
+  }
+
+  /// The narrowest range that covers both temperatures (within tolerance): the lowest
+  /// short-term temperature, then the lowest long-term temperature, then the first in the
+  /// list. The result does not depend on the order of the list.
+  T* GetTemperaturbereich(double aKurzzeit, double aLangzeit) const {
+    T* best = nullptr;
+    for (T* r : FItems) {
+      if (core::CompareValue(aKurzzeit, r->KurzzeitTemperatur()) > 0 ||
+          core::CompareValue(aLangzeit, r->LangzeitTemperatur()) > 0)
+        continue;
+      if (best == nullptr) {
+        best = r;
+        continue;
+      }
+      const int byKurzzeit =
+          core::CompareValue(r->KurzzeitTemperatur(), best->KurzzeitTemperatur());
+      if (byKurzzeit < 0 || (byKurzzeit == 0 && core::CompareValue(r->LangzeitTemperatur(),
+                                                                   best->LangzeitTemperatur()) < 0))
+        best = r;
+    }
+    return best;
+  }
+
+  /// Makes the list a copy of aSource: new ranges of T filled by their Assign, owned by
+  /// this list and independent of the source's ranges.
+  void Assign(const TCustomTemperaturbereichList& aSource) {
+    if (&aSource == this) return;
+    std::vector<std::unique_ptr<T>> copies;
+    copies.reserve(aSource.FItems.size());
+    for (const T* r : aSource.FItems) {
+      auto copy = std::make_unique<T>();
+      copy->Assign(*r);
+      copies.push_back(std::move(copy));
+    }
+    Clear();
+    for (auto& copy : copies) FItems.push_back(copy.get());
+    FOwned = std::move(copies);
+  }
+
+ private:
+  std::vector<T*> FItems;
+  std::vector<std::unique_ptr<T>> FOwned;
+};
+
+using TTemperaturbereichTR029List = TCustomTemperaturbereichList<TTemperaturbereichTR029>;
+using TTemperaturbereichTR029SeismicList =
+    TCustomTemperaturbereichList<TTemperaturbereichTR029Seismic>;
+using TTemperaturbereichACI318List = TCustomTemperaturbereichList<TTemperaturbereichACI318>;
+using TTemperaturbereichEN1992_4MechanicalList =
+    TCustomTemperaturbereichList<TTemperaturbereichEN1992_4Mechanical>;
+using TTemperaturbereichEN1992_4AdhesiveList =
+    TCustomTemperaturbereichList<TTemperaturbereichEN1992_4Adhesive>;
+using TTemperaturbereichEN1992_4AdhesiveSeismicList =
+    TCustomTemperaturbereichList<TTemperaturbereichEN1992_4AdhesiveSeismic>;
+
+}  // namespace model

@@ -1,0 +1,230 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/directories.h"
+#include "platform/product_database_key.h"
+#include "platform/registry.h"
+#include "platform/settings_file.h"
+#include "temp_folder.h"
+
+namespace {
+
+using platform::ESettingsError;
+using platform::TRegistry;
+using platform::TRootKey;
+using platform::test::TTempFolder;
+
+class SettingsStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FFiles = {FTemp / "config/VelkWorld/settings.json", FTemp / "install/etc/settings.json"};
+    platform::OverrideSettingsFiles(FFiles);
+    FPrevious = platform::SetSettingsProblemHandler([this](const std::string& m) { FProblems.push_back(m); });
+  }
+  void TearDown() override {
+    platform::OverrideSettingsFiles(std::nullopt);
+    platform::SetSettingsProblemHandler(FPrevious);
+  }
+  TTempFolder FTemp;
+  platform::TSettingsFiles FFiles;
+  std::vector<std::string> FProblems;
+  platform::TSettingsProblemHandler FPrevious;
+};
+
+TEST_F(SettingsStore, ValuesRoundTripWithTheirTypes) {
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld\\AnchorEngine", true));
+  reg.WriteInteger("WindowWidth", -1280);
+  reg.WriteString("OpenProjectPath", "/home/u/Projekte/Brücke");
+  reg.WriteBool("WindowMaximized", true);
+  reg.WriteDateTime("Date", 45000.75);
+  reg.WriteBinaryData("Raw", {0x00, 0xff, 0x10});
+  reg.CloseKey();
+
+  // A second cursor reads what is in the file now; key and names are case-insensitive and
+  // the trailing delimiter of a key path does not matter.
+  TRegistry again;
+  ASSERT_TRUE(again.OpenKey("software\\velkworld\\anchorengine\\", false));
+  EXPECT_EQ(again.ReadInteger("windowwidth"), -1280);
+  EXPECT_EQ(again.ReadString("OpenProjectPath"), "/home/u/Projekte/Brücke");
+  EXPECT_EQ(again.ReadBool("WindowMaximized"), true);
+  EXPECT_EQ(again.ReadDateTime("Date"), 45000.75);
+  EXPECT_EQ(again.ReadBinaryData("Raw"), (std::vector<std::uint8_t>{0x00, 0xff, 0x10}));
+  EXPECT_EQ(again.ReadInteger("Missing"), std::nullopt);
+  EXPECT_FALSE(again.ValueExists("Missing"));
+
+  // Booleans are the integer form, as the registry keeps them.
+  EXPECT_EQ(again.ReadInteger("WindowMaximized"), 1);
+  // Rewriting a value keeps the spelling it was first written with.
+  again.WriteInteger("WINDOWWIDTH", 800);
+  const std::string text = TTempFolder::Read(FFiles.User);
+  EXPECT_NE(text.find("\"WindowWidth\": 800"), std::string::npos) << text;
+  EXPECT_TRUE(again.DeleteValue("windowWidth"));
+  EXPECT_FALSE(again.ValueExists("WindowWidth"));
+}
+
+TEST_F(SettingsStore, AValueOfAnotherTypeIsReported) {
+  TTempFolder::Write(FFiles.User, R"({"Software\\VelkWorld": {
+      "Text": "1024", "Big": 4294967296, "Float": 1.5, "Date": {"binary": "0001"}, "Hex": {"binary": "zz"}}})");
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", false));
+  EXPECT_THROW(reg.ReadInteger("Text"), ESettingsError);
+  EXPECT_THROW(reg.ReadInteger("Big"), ESettingsError);
+  EXPECT_THROW(reg.ReadInteger("Float"), ESettingsError);
+  EXPECT_THROW(reg.ReadString("Big"), ESettingsError);
+  EXPECT_THROW(reg.ReadDateTime("Date"), ESettingsError);  // two bytes, not eight
+  EXPECT_THROW(reg.ReadBinaryData("Hex"), ESettingsError);
+  try {
+    reg.ReadInteger("Text");
+  } catch (const ESettingsError& e) {
+    EXPECT_STREQ(e.what(), "Invalid data type for 'Text'");
+  }
+  EXPECT_TRUE(FProblems.empty());
+}
+
+TEST_F(SettingsStore, ReadingNeverWritesAndKeysOpenOnlyWhenAsked) {
+  TRegistry reg;
+  EXPECT_FALSE(reg.OpenKey("Software\\VelkWorld", false));
+  EXPECT_FALSE(reg.OpenKeyReadOnly("Software\\VelkWorld"));
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", true));
+  EXPECT_EQ(reg.ReadString("LanguageDll"), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(FFiles.User));
+  EXPECT_FALSE(reg.KeyExists("Software\\VelkWorld"));
+}
+
+TEST_F(SettingsStore, ReadOnlyKeysAndClosedCursorsRefuseWrites) {
+  TTempFolder::Write(FFiles.Machine, R"({"Software\\VelkWorld": {"LanguageID": 1031}})");
+  TRegistry reg(TRootKey::LocalMachine);
+  ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\VelkWorld\\"));
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1031);
+  EXPECT_THROW(reg.WriteInteger("LanguageID", 1033), ESettingsError);
+  reg.CloseKey();
+  EXPECT_THROW(reg.WriteInteger("LanguageID", 1033), ESettingsError);
+  EXPECT_EQ(TTempFolder::Read(FFiles.Machine), R"({"Software\\VelkWorld": {"LanguageID": 1031}})");
+
+  // A hand-written key path with outer delimiters is the same key.
+  TTempFolder::Write(FFiles.Machine, R"({"\\Software\\VelkWorld\\": {"InstallDir": "/opt/velk"}})");
+  ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\VelkWorld"));
+  EXPECT_EQ(reg.ReadString("InstallDir"), "/opt/velk");
+}
+
+TEST_F(SettingsStore, UserFileIsPrivateAndReplacedAtomically) {
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", true));
+  reg.WriteInteger("LanguageID", 1036);
+  struct stat st {};
+  ASSERT_EQ(::stat(FFiles.User.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  ASSERT_EQ(::stat(FFiles.User.parent_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  // Only the file and its lock remain in the folder: no temporary file is left behind.
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(FFiles.User.parent_path()))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".settings.json.lock", "settings.json"}));
+}
+
+TEST_F(SettingsStore, DamagedFileIsReportedFallsBackAndIsKept) {
+  const std::string damaged = R"({"Software\\VelkWorld": {"LanguageID": 1031)";  // cut off
+  TTempFolder::Write(FFiles.User, damaged);
+  TRegistry reg;
+  EXPECT_FALSE(reg.OpenKey("Software\\VelkWorld", false));
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", true));
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), std::nullopt);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), std::nullopt);
+  ASSERT_EQ(FProblems.size(), 1u);  // reported once, not at every read
+  EXPECT_NE(FProblems[0].find("is damaged (not valid JSON)"), std::string::npos) << FProblems[0];
+  EXPECT_EQ(TTempFolder::Read(FFiles.User), damaged);
+
+  reg.WriteInteger("LanguageID", 1033);
+  ASSERT_EQ(FProblems.size(), 2u);
+  EXPECT_NE(FProblems[1].find("was kept as"), std::string::npos) << FProblems[1];
+  auto kept = FFiles.User;
+  kept += ".damaged";
+  EXPECT_EQ(TTempFolder::Read(kept), damaged);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1033);
+
+  // A second damage keeps the first copy and uses the next free name.
+  TTempFolder::Write(FFiles.User, "[1, 2]");
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), std::nullopt);
+  reg.WriteInteger("LanguageID", 1031);
+  auto kept2 = FFiles.User;
+  kept2 += ".damaged.1";
+  EXPECT_EQ(TTempFolder::Read(kept), damaged);
+  EXPECT_EQ(TTempFolder::Read(kept2), "[1, 2]");
+  EXPECT_EQ(FProblems.size(), 4u);
+}
+
+TEST_F(SettingsStore, StructureErrorsCountAsDamage) {
+  for (const char* text : {"", "null", "\"text\"", R"({"Software\\VelkWorld": 5})", "{\"a\": {}} trailing"}) {
+    FProblems.clear();
+    TTempFolder::Write(FFiles.Machine, text);
+    TRegistry reg(TRootKey::LocalMachine);
+    EXPECT_FALSE(reg.KeyExists("Software\\VelkWorld")) << text;
+    EXPECT_EQ(FProblems.size(), 1u) << text;
+  }
+}
+
+TEST_F(SettingsStore, ProductDatabaseKeyFromSettingOrKeyFile) {
+  const std::string key(64, 'a');
+  EXPECT_EQ(platform::ProductDatabaseKeyFile(), FFiles.Machine.parent_path() / "product-db.key");
+  try {
+    platform::GetProductDatabaseKey();
+    FAIL() << "no key is set up";
+  } catch (const ESettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find("product-db.key is missing"), std::string::npos) << e.what();
+  }
+  TTempFolder::Write(platform::ProductDatabaseKeyFile(), key + "\n");
+  EXPECT_EQ(platform::GetProductDatabaseKey(), key);
+
+  const std::string setting(64, 'b');
+  TTempFolder::Write(FFiles.Machine, R"({"Software\\VelkWorld": {"ProductDatabaseKey": ")" + setting + "\"}}");
+  EXPECT_EQ(platform::GetProductDatabaseKey(), setting);
+
+  TTempFolder::Write(platform::ProductDatabaseKeyFile(), " \n");
+  TTempFolder::Write(FFiles.Machine, "{}");
+  EXPECT_THROW(platform::GetProductDatabaseKey(), ESettingsError);
+}
+
+TEST_F(SettingsStore, EveryCutOffFileReadsAsValidOrDamaged) {
+  const std::string good =
+      R"({"Software\\VelkWorld": {"LanguageID": 1031, "LanguageDll": "Locale.de_DE.so"},)"
+      R"( "Software\\VelkWorld\\AnchorEngine\\PrintOptions": {"Date": {"binary": "00000000e024e640"}}})";
+  for (std::size_t n = 0; n <= good.size(); ++n) {
+    TTempFolder::Write(FFiles.User, good.substr(0, n));
+    TRegistry reg;
+    const bool open = reg.OpenKeyReadOnly("Software\\VelkWorld");
+    EXPECT_EQ(open, n == good.size()) << n;
+    if (open) {
+      EXPECT_EQ(reg.ReadInteger("LanguageID"), 1031);
+    }
+  }
+  EXPECT_EQ(FProblems.size(), good.size());  // each cut-off form once
+}
+
+TEST(SettingsKeys, Normalisation) {
+  EXPECT_EQ(platform::NormalizeSettingsKey("Software\\VelkWorld\\"), "Software\\VelkWorld");
+  EXPECT_EQ(platform::NormalizeSettingsKey("\\Software\\\\VelkWorld\\AnchorEngine"), "Software\\VelkWorld\\AnchorEngine");
+  EXPECT_EQ(platform::NormalizeSettingsKey(""), "");
+}
+
+TEST(SettingsFiles, DefaultsFollowXdgAndTheProgramDirectory) {
+  TTempFolder temp;
+  const char* old = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = old ? old : "";
+  ::setenv("XDG_CONFIG_HOME", temp.Path().c_str(), 1);
+  const auto files = platform::DefaultSettingsFiles();
+  EXPECT_EQ(files.User, temp.Path() / "VelkWorld" / "settings.json");
+  EXPECT_EQ(files.Machine, std::filesystem::path(platform::ProgramDirectory()) / "etc" / "settings.json");
+  if (old) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  else ::unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
