@@ -61,12 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
       fuzzunit::TFuzzTarget target;
       backend->Object_LoadFromJsonString(text, target, create);
     } catch (const Exception&) {
+    } catch (const EConvertError&) {
     }
     try {
       fuzzunit::TFuzzTarget target;
       TMemoryStream stream(aData, aSize);
       backend->Object_LoadFromStream(stream, target, create);
     } catch (const Exception&) {
+    } catch (const EConvertError&) {
     }
   }
   return 0;

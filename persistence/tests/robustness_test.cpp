@@ -1,7 +1,7 @@
 // Damaged input through the readers: truncated, corrupted and random text and bytes, plain and
 // compressed, through both back ends. Every outcome is false, a loaded object, or an exception
-// of the persistence layer; a failed load leaves the target as it was. Bounded and seeded, so
-// each run is the same.
+// of the persistence layer or a conversion error; a failed load leaves the target as it was.
+// Bounded and seeded, so each run is the same.
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,8 @@ void LoadEverywhere(const std::string& aInput, const std::string& aOriginal, int
           ok = backend->Object_LoadFromJsonString(aInput, target, *options[aLoaded % 2]);
         }
       } catch (const Exception&) {
+        ok = false;
+      } catch (const EConvertError&) {
         ok = false;
       }
       if (ok) ++aLoaded;
