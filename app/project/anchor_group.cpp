@@ -309,9 +309,11 @@ std::int32_t TAnchorGroup::NextFreeID() const {
 }
 
 void TAnchorGroup::GeneratePositions() {
-  FPositions.Clear();
   const std::optional<int> quarter = QuarterOf(FRotationAngle);
-  const TSpacings s{FSy1.Value(), FSy2.Value(), FSz1.Value(), FSz2.Value()};
+  const TSpacingValues spacings =
+      quarter ? TSpacingValues{FSy1.Value(), FSy2.Value(), FSz1.Value(), FSz2.Value()} : UnturnedSpacings();
+  FPositions.Clear();
+  const TSpacings s{spacings.Sy1, spacings.Sy2, spacings.Sz1, spacings.Sz2};
   const double y0 = FPositionY.Value(), z0 = FPositionZ.Value();
   for (const TOffset& offset : Layout(FamilyOf(FArrangement), quarter.value_or(0))) {
     auto item = std::make_unique<TAnchorPositionItem>();
@@ -320,11 +322,52 @@ void TAnchorGroup::GeneratePositions() {
     item->Z().SetValueInGlobalUnit(z0 + offset.dZ.Of(s));
     FPositions.Add(std::move(item));
   }
-  // Only the multiples of 90 degrees have layouts of their own; any other angle turns the
-  // 0 layout, so that the group never ends up without anchors.
+  // Only the multiples of 90 degrees have layouts of their own; at any other angle the 0
+  // layout is generated and turned, so that the group never ends up without anchors.
   if (!quarter) TurnPositions(FRotationAngle);
   SetSlottedHoles();
   RecalcSpacings();
+}
+
+TAnchorGroup::TSpacingValues TAnchorGroup::UnturnedSpacings() const {
+  // At such an angle the spacings show the turned group's extents (RecalcSpacings), which
+  // are no spacings of the 0 layout. So the 0 layout takes the spacings of the anchors turned
+  // back, except where a caller has set a spacing since: that value is the group's own
+  // spacing. Regenerating an unchanged group thus reproduces it.
+  const TLengthValue* const current[4] = {&FSy1, &FSy2, &FSz1, &FSz2};
+  double result[4];
+  for (int i = 0; i < 4; ++i) result[i] = current[i]->Value();
+  if (FPositions.IsEmpty()) return {result[0], result[1], result[2], result[3]};
+
+  const double alpha = FRotationAngle * std::numbers::pi / 180;  // back: counter-clockwise
+  const double c = std::cos(alpha), s = std::sin(alpha);
+  const double y0 = FPositionY.Value(), z0 = FPositionZ.Value();
+  double L = 0, R = 0, B = 0, T = 0;
+  bool first = true;
+  for (const auto& item : FPositions) {
+    const double y = item->Y().Value() - y0, z = item->Z().Value() - z0;
+    const double yu = c * y - s * z + y0, zu = s * y + c * z + z0;
+    L = first ? yu : std::min(L, yu);
+    R = first ? yu : std::max(R, yu);
+    B = first ? zu : std::min(B, zu);
+    T = first ? zu : std::max(T, zu);
+    first = false;
+  }
+  double frame[4] = {0, 0, 0, 0};
+  switch (FamilyOf(FArrangement)) {
+    case TFamily::Single: break;
+    case TFamily::Pair:
+    case TFamily::Four: frame[0] = R - L; frame[2] = T - B; break;
+    case TFamily::Three:
+    case TFamily::Eight: frame[0] = y0 - L; frame[1] = R - y0; frame[2] = T - z0; frame[3] = z0 - B; break;
+    case TFamily::Six: frame[0] = y0 - L; frame[1] = R - y0; frame[2] = T - B; break;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const bool changed = current[i]->StoredValue() != FDerivedSpacings[i].Value ||
+                         current[i]->InternalUnit() != FDerivedSpacings[i].Unit;
+    if (!changed) result[i] = std::fabs(frame[i]);
+  }
+  return {result[0], result[1], result[2], result[3]};
 }
 
 void TAnchorGroup::SetDefaultSpacings() {
@@ -397,6 +440,8 @@ void TAnchorGroup::RecalcSpacings() {
       }
       break;
   }
+  const TLengthValue* spacings[4] = {&FSy1, &FSy2, &FSz1, &FSz2};
+  for (int i = 0; i < 4; ++i) FDerivedSpacings[i] = {spacings[i]->StoredValue(), spacings[i]->InternalUnit()};
 }
 
 void TAnchorGroup::RotateTo(double aAngle) {

@@ -134,9 +134,22 @@ class TAnchorGroup : public TCustomParameter {
   void SpacingChanged();
 
  private:
+  struct TSpacingValues {
+    double Sy1, Sy2, Sz1, Sz2;
+  };
+
   std::int32_t NextFreeID() const;
   // Turns every anchor by aDeltaDeg (clockwise for positive values) about the reference point.
   void TurnPositions(double aDeltaDeg);
+  // The spacings to generate with at an angle that has no layout of its own (display unit).
+  TSpacingValues UnturnedSpacings() const;
+
+  // What RecalcSpacings last wrote (number and unit), to tell the spacings a caller changed.
+  struct TStoredSpacing {
+    double Value;
+    core::TLengthUnit Unit;
+  };
+  TStoredSpacing FDerivedSpacings[4] = {};
 };
 
 }  // namespace app
