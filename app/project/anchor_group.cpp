@@ -159,6 +159,78 @@ const TSlotRule kSlotRules[] = {
 
 TLangloch Swapped(TLangloch aValue) { return aValue == H ? V : (aValue == V ? H : aValue); }
 
+// --- spacings from anchors ----------------------------------------------------------------
+
+struct TExtents {
+  double L, R, B, T;
+};
+
+// The spacings of anchors with these extents about the reference point (y0, z0), as magnitudes
+// in the display unit. aSixAlongY: the sixes' form of a group along y (rotation 0 or 180).
+TSpacings SpacingsFromExtents(TFamily aFamily, bool aSixAlongY, const TExtents& e, double y0, double z0) {
+  TSpacings s{0, 0, 0, 0};
+  switch (aFamily) {
+    case TFamily::Single:
+      break;
+    case TFamily::Pair:
+    case TFamily::Four:
+      s.a = e.L - e.R;
+      s.c = e.T - e.B;
+      break;
+    case TFamily::Three:
+    case TFamily::Eight:
+      s = {e.L - y0, y0 - e.R, e.T - z0, z0 - e.B};
+      break;
+    case TFamily::Six:
+      if (aSixAlongY) s = {e.L - y0, y0 - e.R, e.T - e.B, 0};
+      else s = {e.L - e.R, 0, e.T - z0, z0 - e.B};
+      break;
+  }
+  return {std::fabs(s.a), std::fabs(s.b), std::fabs(s.c), std::fabs(s.d)};
+}
+
+TSpacings CurrentSpacings(const TAnchorGroup& g) {
+  return {g.Achsabstand_Sy1().Value(), g.Achsabstand_Sy2().Value(), g.Achsabstand_Sz1().Value(),
+          g.Achsabstand_Sz2().Value()};
+}
+
+// What RecalcSpacings derives from the anchors as they are.
+TSpacings DerivedSpacings(const TAnchorGroup& g) {
+  const double angle = g.RotationAngle();
+  return SpacingsFromExtents(FamilyOf(g.Arrangement()), angle == 0 || angle == 180 || angle == -180,
+                             {g.Left(), g.Right(), g.Bottom(), g.Top()}, g.PositionY().Value(),
+                             g.PositionZ().Value());
+}
+
+// The spacings to generate the 0 layout with at an angle that has no layout of its own. There
+// the spacings show the turned group's extents (RecalcSpacings), which are no spacings of the
+// 0 layout; so the 0 layout takes the spacings of the anchors turned back, except where a
+// caller has set a spacing to something else than its derived value: that value is meant as
+// the group's own spacing. Regenerating an unchanged group thus reproduces it.
+TSpacings UnturnedSpacings(const TAnchorGroup& g) {
+  const TSpacings current = CurrentSpacings(g);
+  if (g.Positions().IsEmpty()) return current;
+  const double alpha = g.RotationAngle() * std::numbers::pi / 180;  // back: counter-clockwise
+  const double c = std::cos(alpha), s = std::sin(alpha);
+  const double y0 = g.PositionY().Value(), z0 = g.PositionZ().Value();
+  TExtents e{};
+  bool first = true;
+  for (const auto& item : g.Positions()) {
+    const double y = item->Y().Value() - y0, z = item->Z().Value() - z0;
+    const double yu = c * y - s * z + y0, zu = s * y + c * z + z0;
+    e = first ? TExtents{yu, yu, zu, zu}
+              : TExtents{std::min(e.L, yu), std::max(e.R, yu), std::min(e.B, zu), std::max(e.T, zu)};
+    first = false;
+  }
+  const TSpacings frame = SpacingsFromExtents(FamilyOf(g.Arrangement()), true, e, y0, z0);
+  const TSpacings derived = DerivedSpacings(g);
+  const auto pick = [](double aCurrent, double aDerived, double aFrame) {
+    return core::SameValue(aCurrent, aDerived) ? aFrame : aCurrent;
+  };
+  return {pick(current.a, derived.a, frame.a), pick(current.b, derived.b, frame.b),
+          pick(current.c, derived.c, frame.c), pick(current.d, derived.d, frame.d)};
+}
+
 }  // namespace
 
 // --- TAnchorPositionItem ----------------------------------------------------------------
@@ -310,10 +382,8 @@ std::int32_t TAnchorGroup::NextFreeID() const {
 
 void TAnchorGroup::GeneratePositions() {
   const std::optional<int> quarter = QuarterOf(FRotationAngle);
-  const TSpacingValues spacings =
-      quarter ? TSpacingValues{FSy1.Value(), FSy2.Value(), FSz1.Value(), FSz2.Value()} : UnturnedSpacings();
+  const TSpacings s = quarter ? CurrentSpacings(*this) : UnturnedSpacings(*this);
   FPositions.Clear();
-  const TSpacings s{spacings.Sy1, spacings.Sy2, spacings.Sz1, spacings.Sz2};
   const double y0 = FPositionY.Value(), z0 = FPositionZ.Value();
   for (const TOffset& offset : Layout(FamilyOf(FArrangement), quarter.value_or(0))) {
     auto item = std::make_unique<TAnchorPositionItem>();
@@ -327,47 +397,6 @@ void TAnchorGroup::GeneratePositions() {
   if (!quarter) TurnPositions(FRotationAngle);
   SetSlottedHoles();
   RecalcSpacings();
-}
-
-TAnchorGroup::TSpacingValues TAnchorGroup::UnturnedSpacings() const {
-  // At such an angle the spacings show the turned group's extents (RecalcSpacings), which
-  // are no spacings of the 0 layout. So the 0 layout takes the spacings of the anchors turned
-  // back, except where a caller has set a spacing since: that value is the group's own
-  // spacing. Regenerating an unchanged group thus reproduces it.
-  const TLengthValue* const current[4] = {&FSy1, &FSy2, &FSz1, &FSz2};
-  double result[4];
-  for (int i = 0; i < 4; ++i) result[i] = current[i]->Value();
-  if (FPositions.IsEmpty()) return {result[0], result[1], result[2], result[3]};
-
-  const double alpha = FRotationAngle * std::numbers::pi / 180;  // back: counter-clockwise
-  const double c = std::cos(alpha), s = std::sin(alpha);
-  const double y0 = FPositionY.Value(), z0 = FPositionZ.Value();
-  double L = 0, R = 0, B = 0, T = 0;
-  bool first = true;
-  for (const auto& item : FPositions) {
-    const double y = item->Y().Value() - y0, z = item->Z().Value() - z0;
-    const double yu = c * y - s * z + y0, zu = s * y + c * z + z0;
-    L = first ? yu : std::min(L, yu);
-    R = first ? yu : std::max(R, yu);
-    B = first ? zu : std::min(B, zu);
-    T = first ? zu : std::max(T, zu);
-    first = false;
-  }
-  double frame[4] = {0, 0, 0, 0};
-  switch (FamilyOf(FArrangement)) {
-    case TFamily::Single: break;
-    case TFamily::Pair:
-    case TFamily::Four: frame[0] = R - L; frame[2] = T - B; break;
-    case TFamily::Three:
-    case TFamily::Eight: frame[0] = y0 - L; frame[1] = R - y0; frame[2] = T - z0; frame[3] = z0 - B; break;
-    case TFamily::Six: frame[0] = y0 - L; frame[1] = R - y0; frame[2] = T - B; break;
-  }
-  for (int i = 0; i < 4; ++i) {
-    const bool changed = current[i]->StoredValue() != FDerivedSpacings[i].Value ||
-                         current[i]->InternalUnit() != FDerivedSpacings[i].Unit;
-    if (!changed) result[i] = std::fabs(frame[i]);
-  }
-  return {result[0], result[1], result[2], result[3]};
 }
 
 void TAnchorGroup::SetDefaultSpacings() {
@@ -409,39 +438,11 @@ void TAnchorGroup::SetSlottedHoles() {
 }
 
 void TAnchorGroup::RecalcSpacings() {
-  for (TLengthValue* spacing : {&FSy1, &FSy2, &FSz1, &FSz2}) spacing->SetValueInGlobalUnit(0, true);
-  const double L = Left(), R = Right(), B = Bottom(), T = Top();
-  const double y0 = FPositionY.Value(), z0 = FPositionZ.Value();
-  const auto set = [](TLengthValue& aSpacing, double aValue) { aSpacing.SetValueInGlobalUnit(std::fabs(aValue), true); };
-  switch (FamilyOf(FArrangement)) {
-    case TFamily::Single:
-      break;
-    case TFamily::Pair:
-    case TFamily::Four:
-      set(FSy1, L - R);
-      set(FSz1, T - B);
-      break;
-    case TFamily::Three:
-    case TFamily::Eight:
-      set(FSy1, L - y0);
-      set(FSy2, y0 - R);
-      set(FSz1, T - z0);
-      set(FSz2, z0 - B);
-      break;
-    case TFamily::Six:
-      if (FRotationAngle == 0 || FRotationAngle == 180 || FRotationAngle == -180) {
-        set(FSy1, L - y0);
-        set(FSy2, y0 - R);
-        set(FSz1, T - B);
-      } else {
-        set(FSy1, L - R);
-        set(FSz1, T - z0);
-        set(FSz2, z0 - B);
-      }
-      break;
-  }
-  const TLengthValue* spacings[4] = {&FSy1, &FSy2, &FSz1, &FSz2};
-  for (int i = 0; i < 4; ++i) FDerivedSpacings[i] = {spacings[i]->StoredValue(), spacings[i]->InternalUnit()};
+  const TSpacings s = DerivedSpacings(*this);
+  FSy1.SetValueInGlobalUnit(s.a, true);
+  FSy2.SetValueInGlobalUnit(s.b, true);
+  FSz1.SetValueInGlobalUnit(s.c, true);
+  FSz2.SetValueInGlobalUnit(s.d, true);
 }
 
 void TAnchorGroup::RotateTo(double aAngle) {

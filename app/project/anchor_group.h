@@ -41,9 +41,18 @@ class TAnchorPositionItem : public TCustomParameter {
   core::TPoint2D ToPoint2D(core::TLengthUnit aUnit) const;
   /// 90 for a vertical slotted hole, 0 otherwise.
   double LanglochAngleInDeg() const;
-};
 
-using TAnchorPositionItemList = TObjectList<TAnchorPositionItem>;
+  PERSIST_FRIEND(TAnchorPositionItem);
+};
+PERSIST_CLASS(TAnchorPositionItem, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FID", &TAnchorPositionItem::FID);
+  d.Field("FPositionY", &TAnchorPositionItem::FPositionY);
+  d.Field("FPositionZ", &TAnchorPositionItem::FPositionZ);
+  d.Field("FLangloch", &TAnchorPositionItem::FLangloch);
+}
+
+class TAnchorPositionItemList : public TObjectList<TAnchorPositionItem> {};
+PERSIST_CLASS(TAnchorPositionItemList, APP_PROJECT_UNIT, persistence::TObjectList<TAnchorPositionItem>) {}
 
 class TAnchorGroup : public TCustomParameter {
  public:
@@ -134,22 +143,23 @@ class TAnchorGroup : public TCustomParameter {
   void SpacingChanged();
 
  private:
-  struct TSpacingValues {
-    double Sy1, Sy2, Sz1, Sz2;
-  };
-
   std::int32_t NextFreeID() const;
   // Turns every anchor by aDeltaDeg (clockwise for positive values) about the reference point.
   void TurnPositions(double aDeltaDeg);
-  // The spacings to generate with at an angle that has no layout of its own (display unit).
-  TSpacingValues UnturnedSpacings() const;
 
-  // What RecalcSpacings last wrote (number and unit), to tell the spacings a caller changed.
-  struct TStoredSpacing {
-    double Value;
-    core::TLengthUnit Unit;
-  };
-  TStoredSpacing FDerivedSpacings[4] = {};
+  PERSIST_FRIEND(TAnchorGroup);
 };
+
+PERSIST_CLASS(TAnchorGroup, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FArrangement", &TAnchorGroup::FArrangement);
+  d.Field("FPositions", &TAnchorGroup::FPositions);
+  d.Field("FPositionY", &TAnchorGroup::FPositionY);
+  d.Field("FPositionZ", &TAnchorGroup::FPositionZ);
+  d.Field("FRotationAngle", &TAnchorGroup::FRotationAngle);
+  d.Field("FSy1", &TAnchorGroup::FSy1);
+  d.Field("FSy2", &TAnchorGroup::FSy2);
+  d.Field("FSz1", &TAnchorGroup::FSz1);
+  d.Field("FSz2", &TAnchorGroup::FSz2);
+}
 
 }  // namespace app

@@ -24,6 +24,18 @@ class TAnchorPlate : public TCustomParameter {
   /// ellipse (from the point at angle π on), the four corners from the lower left for every
   /// other shape.
   core::TPointList GetPoints(core::TLengthUnit aUnit) const;
+
+  PERSIST_FRIEND(TAnchorPlate);
 };
+PERSIST_CLASS(TAnchorPlate, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FShape", &TAnchorPlate::FShape);
+  d.Field("FWidth", &TAnchorPlate::FWidth);
+  d.Field("FLength", &TAnchorPlate::FLength);
+  d.Field("FThickness", &TAnchorPlate::FThickness);
+  d.Field("FVisible", &TAnchorPlate::FVisible);
+  d.Field("FStandOffType", &TAnchorPlate::FStandOffType);
+  d.Field("FStandOffDistance", &TAnchorPlate::FStandOffDistance);
+  d.Field("FStandOffRestraint", &TAnchorPlate::FStandOffRestraint);
+}
 
 }  // namespace app

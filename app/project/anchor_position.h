@@ -13,10 +13,7 @@
 #include "app/project/profile.h"
 #include "app/project/seismic.h"
 #include "model/enums/anchor_types.h"
-
-namespace model {
-class TLand;
-}
+#include "model/records/land.h"
 
 namespace app {
 
@@ -63,7 +60,25 @@ class TAnchorPosition : public TCustomParameter {
   /// there keeps the previous country; without one the registered country is taken, and
   /// without that the list's first country. A country once set is never cleared.
   void SetCountry(std::int32_t aCountryID);
+
+  PERSIST_FRIEND(TAnchorPosition);
 };
+PERSIST_CLASS(TAnchorPosition, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FDesignMethod", &TAnchorPosition::FDesignMethod);
+  d.Field("FDesignMethodACI318", &TAnchorPosition::FDesignMethodACI318);
+  // The country belongs to the product reader: written as its ISO number, looked up on loading.
+  d.Field<std::int32_t>(
+      "FCountry", [](const TAnchorPosition& p) { return p.FCountry ? p.FCountry->ISONumber() : 0; },
+      [](TAnchorPosition& p, std::int32_t aISONumber) { p.SetCountry(aISONumber); });
+  d.Field("FUnitSystem", &TAnchorPosition::FUnitSystem);
+  d.Field("FMaterial", &TAnchorPosition::FMaterial);
+  d.Field("FGeometry", &TAnchorPosition::FGeometry);
+  d.Field("FProfile", &TAnchorPosition::FProfile);
+  d.Field("FLoads", &TAnchorPosition::FLoads);
+  d.Field("FSeismic", &TAnchorPosition::FSeismic);
+  d.Field("FFilter", &TAnchorPosition::FFilter);
+  d.Field("FAnchorID", &TAnchorPosition::FAnchorID);
+}
 
 /// Owns its design cases.
 class TAnchorPositionList : public TObjectList<TAnchorPosition> {

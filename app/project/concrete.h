@@ -26,6 +26,19 @@ class TConcrete : public TCustomParameter {
   /// The edge-distance objects of the sides that have an edge: left, right, bottom, top.
   std::vector<core::TLengthValue*> EdgeDistances();
   bool HasEdges() const { return FEdgeLeft || FEdgeRight || FEdgeBottom || FEdgeTop; }
+
+  PERSIST_FRIEND(TConcrete);
 };
+PERSIST_CLASS(TConcrete, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FThickness", &TConcrete::FThickness);
+  d.Field("FEdgeDistanceLeft", &TConcrete::FEdgeDistanceLeft);
+  d.Field("FEdgeDistanceRight", &TConcrete::FEdgeDistanceRight);
+  d.Field("FEdgeDistanceBottom", &TConcrete::FEdgeDistanceBottom);
+  d.Field("FEdgeDistanceTop", &TConcrete::FEdgeDistanceTop);
+  d.Field("FEdgeLeft", &TConcrete::FEdgeLeft);
+  d.Field("FEdgeRight", &TConcrete::FEdgeRight);
+  d.Field("FEdgeBottom", &TConcrete::FEdgeBottom);
+  d.Field("FEdgeTop", &TConcrete::FEdgeTop);
+}
 
 }  // namespace app

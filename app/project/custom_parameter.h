@@ -6,6 +6,9 @@
 
 #include "model/enums/duebel_types.h"
 #include "model/records/db_object.h"  // MODEL_PROPERTY: field F<Name>, reader Name(), writer Set<Name>()
+#include "persistence/date_time.h"
+#include "persistence/rtti/declare.h"
+#include "persistence/unit_values.h"
 
 #include <type_traits>
 
@@ -22,8 +25,8 @@
 
 namespace app {
 
-/// A calendar date as the system stores it: days since 30 December 1899, whole days.
-using TDate = double;
+/// A calendar date: days since 30 December 1899, written as "yyyy-mm-dd".
+using TDate = persistence::TDate;
 
 class TCustomParameter {
  public:
@@ -43,6 +46,9 @@ class TCustomParameter {
   /// Copies from another parameter object; only the project information copies anything.
   virtual void Assign(const TCustomParameter& aSource) {}
 };
+// The unit of the design-case classes in type names.
+#define APP_PROJECT_UNIT "AnchorProject"
+PERSIST_CLASS(TCustomParameter, APP_PROJECT_UNIT, persistence::TObject) {}
 
 /// The default of a unit-system dependent value: aImperial in aImperialUnit or aMetric in
 /// aMetricUnit; any other unit-system value leaves it as it is.

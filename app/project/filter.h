@@ -17,6 +17,15 @@ class TFilter : public TCustomParameter {
   /// False only when every product kind is offered and the diameters are fractional.
   bool GetFiltered() const;
   bool Filtered() const { return GetFiltered(); }
+
+  PERSIST_FRIEND(TFilter);
 };
+PERSIST_CLASS(TFilter, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FIsMechanical", &TFilter::FIsMechanical);
+  d.Field("FIsAdhesive", &TFilter::FIsAdhesive);
+  d.Field("FIsRebar", &TFilter::FIsRebar);
+  d.Field("FIsThreadedRod", &TFilter::FIsThreadedRod);
+  d.Field("FDiameterType", &TFilter::FDiameterType);
+}
 
 }  // namespace app

@@ -31,6 +31,13 @@ class TGeometry : public TCustomParameter {
   std::unique_ptr<TAnchorGroup> FAnchorGroup;
   std::unique_ptr<TConcrete> FConcrete;
   std::unique_ptr<TAnchorPlate> FAnchorPlate;
+
+  PERSIST_FRIEND(TGeometry);
 };
+PERSIST_CLASS(TGeometry, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FAnchorGroup", &TGeometry::FAnchorGroup);
+  d.Field("FConcrete", &TGeometry::FConcrete);
+  d.Field("FAnchorPlate", &TGeometry::FAnchorPlate);
+}
 
 }  // namespace app

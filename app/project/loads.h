@@ -20,6 +20,20 @@ class TLoads : public TCustomParameter {
 
  public:
   void Init() override;
+
+  PERSIST_FRIEND(TLoads);
 };
+PERSIST_CLASS(TLoads, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FACI_LoadFactor", &TLoads::FACI_LoadFactor);
+  d.Field("FBuiltUpGroutPads", &TLoads::FBuiltUpGroutPads);
+  d.Field("FSustainedLoad", &TLoads::FSustainedLoad);
+  d.Field("FThroughHoleOk", &TLoads::FThroughHoleOk);
+  d.Field("FN_u", &TLoads::FN_u);
+  d.Field("FV_uy", &TLoads::FV_uy);
+  d.Field("FV_uz", &TLoads::FV_uz);
+  d.Field("FM_ux", &TLoads::FM_ux);
+  d.Field("FM_uy", &TLoads::FM_uy);
+  d.Field("FM_uz", &TLoads::FM_uz);
+}
 
 }  // namespace app

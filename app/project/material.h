@@ -44,6 +44,26 @@ class TMaterial : public TCustomParameter {
   double Getfck() const;
   /// Characteristic cube strength of the strength class, N/mm².
   double Getfck_cube() const;
+
+  PERSIST_FRIEND(TMaterial);
 };
+PERSIST_CLASS(TMaterial, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FACI_CompressiveStrength", &TMaterial::FACI_CompressiveStrength);
+  d.Field("FEC_CompressiveStrength", &TMaterial::FEC_CompressiveStrength);
+  d.Field("FIsCracked", &TMaterial::FIsCracked);
+  d.Field("FIsReinforcementTension", &TMaterial::FIsReinforcementTension);
+  d.Field("FIsReinforcementShear", &TMaterial::FIsReinforcementShear);
+  d.Field("FIsReinforcementShearStirrups", &TMaterial::FIsReinforcementShearStirrups);
+  d.Field("FIsReinforcementSplitting", &TMaterial::FIsReinforcementSplitting);
+  d.Field("FMaxShortTermTemperature", &TMaterial::FMaxShortTermTemperature);
+  d.Field("FMaxLongTermTermparature", &TMaterial::FMaxLongTermTermparature);
+  d.Field("FACI_Inspection", &TMaterial::FACI_Inspection);
+  d.Field("FACI_ConcreteCondition", &TMaterial::FACI_ConcreteCondition);
+  d.Field("FInstallDirection", &TMaterial::FInstallDirection);
+  d.Field("FConcreteReinforcement", &TMaterial::FConcreteReinforcement);
+  d.Field("FEdgeReinforcement", &TMaterial::FEdgeReinforcement);
+  d.Field("FDoNotEvaluateConcreteTension", &TMaterial::FDoNotEvaluateConcreteTension);
+  d.Field("FDoNotEvaluateConcreteShear", &TMaterial::FDoNotEvaluateConcreteShear);
+}
 
 }  // namespace app

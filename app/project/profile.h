@@ -15,6 +15,12 @@ class TProfile : public TCustomParameter {
   void Init() override;
   /// (PositionY, PositionZ) in the display length unit.
   core::TPoint2D ToPoint2D() const { return {FPositionY.Value(), FPositionZ.Value()}; }
+
+  PERSIST_FRIEND(TProfile);
 };
+PERSIST_CLASS(TProfile, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FPositionY", &TProfile::FPositionY);
+  d.Field("FPositionZ", &TProfile::FPositionZ);
+}
 
 }  // namespace app

@@ -65,7 +65,7 @@ void TProjectInfo::Init() {
   FName.clear();
   FNummer.clear();
   FComment.clear();
-  FDeadline = platform::CurrentDate();
+  FDeadline = TDate(platform::CurrentDate());
   FFirma->Init();
   FBauherr->Init();
   FPlaner->Init();
@@ -85,7 +85,7 @@ void TProjectInfo::Assign(const TCustomParameter& aSource) {
 
 bool TProjectInfo::IsEmpty() const {
   return FFirma->IsEmpty() && FBauherr->IsEmpty() && FPlaner->IsEmpty() && Trimmed(FComment).empty() &&
-         Trimmed(FName).empty() && Trimmed(FNummer).empty() && FDeadline == platform::CurrentDate();
+         Trimmed(FName).empty() && Trimmed(FNummer).empty() && FDeadline.Value == platform::CurrentDate();
 }
 
 }  // namespace app

@@ -37,7 +37,18 @@ class TCustomInfo : public TCustomParameter {
 
   /// The name of the logged-on user; empty when the system does not tell it.
   static std::string GetLogonUserName();
+
+  PERSIST_FRIEND(TCustomInfo);
 };
+PERSIST_CLASS(TCustomInfo, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FInfoTyp", &TCustomInfo::FInfoTyp);
+  d.Field("FName", &TCustomInfo::FName);
+  d.Field("FContact", &TCustomInfo::FContact);
+  d.Field("FAddress", &TCustomInfo::FAddress);
+  d.Field("FPhone", &TCustomInfo::FPhone);
+  d.Field("FFax", &TCustomInfo::FFax);
+  d.Field("FEMail", &TCustomInfo::FEMail);
+}
 
 class TProjectInfo : public TCustomParameter {
  public:
@@ -46,7 +57,7 @@ class TProjectInfo : public TCustomParameter {
  protected:
   MODEL_PROPERTY(std::string, Name);
   MODEL_PROPERTY(std::string, Nummer);
-  MODEL_PROPERTY(TDate, Deadline, 0.0);
+  MODEL_PROPERTY(TDate, Deadline);
   MODEL_PROPERTY(std::string, Comment);
   std::unique_ptr<TCustomInfo> FFirma;
   std::unique_ptr<TCustomInfo> FBauherr;
@@ -62,6 +73,17 @@ class TProjectInfo : public TCustomParameter {
   void Assign(const TCustomParameter& aSource) override;
   /// Nothing entered: the parties empty, texts blank and the deadline today.
   bool IsEmpty() const;
+
+  PERSIST_FRIEND(TProjectInfo);
 };
+PERSIST_CLASS(TProjectInfo, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FName", &TProjectInfo::FName);
+  d.Field("FNummer", &TProjectInfo::FNummer);
+  d.Field("FDeadline", &TProjectInfo::FDeadline);
+  d.Field("FComment", &TProjectInfo::FComment);
+  d.Field("FFirma", &TProjectInfo::FFirma);
+  d.Field("FBauherr", &TProjectInfo::FBauherr);
+  d.Field("FPlaner", &TProjectInfo::FPlaner);
+}
 
 }  // namespace app

@@ -8,7 +8,7 @@ void TReport::Init() {
   FZoomPercentage = 100;
   FZoomSettingType = TZoomSettingType::zsPageWidth;
   FDateType = model::TDateType::dtCurrent;
-  FCurrentDate = platform::CurrentDate();
+  FCurrentDate = TDate(platform::CurrentDate());
   FPrintProjectInfo = false;
 }
 

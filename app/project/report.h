@@ -9,6 +9,7 @@ namespace app {
 
 /// How the report viewer zooms.
 SUITE_ENUM(TZoomSettingType, zsWholePage, zsPageWidth, zs100Percent, zsPercentage)
+PERSIST_ENUM(TZoomSettingType, APP_PROJECT_UNIT)
 
 class TReport : public TCustomParameter {
   MODEL_PROPERTY(std::int32_t, ZoomPercentage, 100);
@@ -20,12 +21,21 @@ class TReport : public TCustomParameter {
  protected:
   TZoomSettingType FZoomSettingType = TZoomSettingType::zsPageWidth;
   MODEL_PROPERTY(model::TDateType, DateType, model::TDateType::dtCurrent);
-  MODEL_PROPERTY(TDate, CurrentDate, 0.0);
+  MODEL_PROPERTY(TDate, CurrentDate);
   MODEL_PROPERTY(bool, PrintProjectInfo, false);
 
  public:
   /// Zoom 100 per cent to the page width, today's date, project information not printed.
   void Init() override;
+
+  PERSIST_FRIEND(TReport);
 };
+PERSIST_CLASS(TReport, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FZoomPercentage", &TReport::FZoomPercentage);
+  d.Field("FZoomSettingType", &TReport::FZoomSettingType);
+  d.Field("FDateType", &TReport::FDateType);
+  d.Field("FCurrentDate", &TReport::FCurrentDate);
+  d.Field("FPrintProjectInfo", &TReport::FPrintProjectInfo);
+}
 
 }  // namespace app

@@ -20,6 +20,18 @@ class TSeismic : public TCustomParameter {
 
  public:
   void Init() override;
+
+  PERSIST_FRIEND(TSeismic);
 };
+PERSIST_CLASS(TSeismic, APP_PROJECT_UNIT, TCustomParameter) {
+  d.Field("FCategoryACI", &TSeismic::FCategoryACI);
+  d.Field("FIsSeismicEU", &TSeismic::FIsSeismicEU);
+  d.Field("FPerformanceCategoryEU", &TSeismic::FPerformanceCategoryEU);
+  d.Field("FLoadLessThan20PercentEU", &TSeismic::FLoadLessThan20PercentEU);
+  d.Field("FDesignOptionsEU", &TSeismic::FDesignOptionsEU);
+  d.Field("FSourceOfDLSValuesEU", &TSeismic::FSourceOfDLSValuesEU);
+  d.Field("FDLSTensionEU", &TSeismic::FDLSTensionEU);
+  d.Field("FDLSShearEU", &TSeismic::FDLSShearEU);
+}
 
 }  // namespace app

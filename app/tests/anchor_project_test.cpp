@@ -143,7 +143,7 @@ TEST_F(AnchorProject, ProjectInfoAndReportDefaults) {
   EXPECT_EQ(info.Name(), "");
   EXPECT_EQ(info.Nummer(), "");
   EXPECT_EQ(info.Comment(), "");
-  EXPECT_EQ(info.Deadline(), platform::CurrentDate());
+  EXPECT_EQ(info.Deadline().Value, platform::CurrentDate());
   EXPECT_EQ(info.Firma().InfoTyp(), model::TInfoTyp::itFirma);
   EXPECT_EQ(info.Bauherr().InfoTyp(), model::TInfoTyp::itBauherr);
   EXPECT_EQ(info.Planer().InfoTyp(), model::TInfoTyp::itPlaner);
@@ -156,7 +156,7 @@ TEST_F(AnchorProject, ProjectInfoAndReportDefaults) {
   EXPECT_EQ(report.ZoomPercentage(), 100);
   EXPECT_EQ(report.ZoomSettingsType(), app::TZoomSettingType::zsPageWidth);
   EXPECT_EQ(report.DateType(), model::TDateType::dtCurrent);
-  EXPECT_EQ(report.CurrentDate(), platform::CurrentDate());
+  EXPECT_EQ(report.CurrentDate().Value, platform::CurrentDate());
   EXPECT_FALSE(report.PrintProjectInfo());
 }
 
@@ -176,7 +176,7 @@ TEST_F(AnchorProject, PartiesAndProjectInfoCountAsEmptyUntilSomethingIsEntered) 
       [](app::TProjectInfo& i) { i.Planer().SetAddress("Hauptstr. 1"); },
       [](app::TProjectInfo& i) { i.SetNummer("4711"); },
       [](app::TProjectInfo& i) { i.SetComment("x"); },
-      [](app::TProjectInfo& i) { i.SetDeadline(platform::CurrentDate() + 1); },
+      [](app::TProjectInfo& i) { i.SetDeadline(app::TDate(platform::CurrentDate() + 1)); },
   };
   for (std::size_t k = 0; k < entries.size(); ++k) {
     SCOPED_TRACE(k);

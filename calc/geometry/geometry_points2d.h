@@ -13,7 +13,6 @@
 
 #include "app/project/object_list.h"
 #include "calc/geometry/geometry_point2d.h"
-#include "core/base/errors.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/point2d.h"
 #include "core/geometry/point3d.h"
@@ -79,9 +78,10 @@ class TGeometryPoints2D : public app::TObjectList<T> {
 
   /// Inserts a point at P (display unit) into the edge whose line lies nearest, after that
   /// edge's first corner, and returns it. Ties keep the earlier edge; the closing edge wins
-  /// only when strictly nearer. An empty list raises EArgumentOutOfRangeException.
+  /// only when strictly nearer. An empty list raises the list's index error before anything
+  /// is created.
   T* InsertPoint(const core::TPoint3D& P) {
-    if (IsEmpty()) throw core::EArgumentOutOfRangeException();
+    if (IsEmpty()) throw persistence::ERangeError("List index out of bounds");
     const core::TPointList corners = AsPointList(core::TLengthValue::GlobalUnit(), 0);
     const core::TPoint3D q{P.x, P.y, 0};
     const auto distance = [&q](const core::TPoint3D& L1, const core::TPoint3D& L2) {

@@ -155,7 +155,7 @@ TEST_F(GeometryPoints2D, InsertIntoTheNearestEdge) {
   EXPECT_EQ(one.IndexOf(one.InsertPoint({7, 7, 0})), 1);
 
   TGeometryPoints2D<> none;
-  EXPECT_THROW(none.InsertPoint({0, 0, 0}), core::EArgumentOutOfRangeException);
+  EXPECT_THROW(none.InsertPoint({0, 0, 0}), persistence::ERangeError);
   EXPECT_EQ(none.Count(), 0u);
 }
 
