@@ -38,13 +38,22 @@ function(suite_module name)
   endif()
 endfunction()
 
-# suite_shared_object(NAME OUTPUT_NAME SOURCES... LIBS...): a run-time loadable library in lib/
-# with hidden visibility, so only its extern "C" exports are seen.
+# suite_shared_object(NAME OUTPUT_NAME name SOURCES... LIBS... EXPORTS symbol...):
+# a run-time loadable library in bin/lib that exports exactly the named extern "C" symbols.
+# Hidden visibility alone does not hide the standard library's template instances or the code
+# linked in from our static libraries, so a generated linker version script does the rest.
 function(suite_shared_object name)
-  cmake_parse_arguments(SO "" "OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(SO "" "OUTPUT_NAME" "SOURCES;LIBS;EXPORTS" ${ARGN})
   add_library(${name} SHARED ${SO_SOURCES})
   set_target_properties(${name} PROPERTIES
     PREFIX "" OUTPUT_NAME "${SO_OUTPUT_NAME}"
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE ${SO_LIBS})
+  if(SO_EXPORTS)
+    list(JOIN SO_EXPORTS "; " globals)
+    set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports.map)
+    file(WRITE ${map} "{\n  global: ${globals};\n  local: *;\n};\n")
+    target_link_options(${name} PRIVATE -Wl,--version-script=${map} -Wl,--no-undefined)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
+  endif()
 endfunction()

@@ -494,7 +494,7 @@ TEST(CustomDuebelEU, AssignIsAShallowCopy) {
   source->SetdfVorsteck(18);
   source->SetdfDurchsteck(20);
   source->SetNutzungsdauer(TNutzungsdauer::nd100Jahre);
-  source->SetGUID(core::StringToGUID("{8A1F2C3D-4E5F-4A6B-9C7D-8E9F0A1B2C3D}"));
+  source->SetGUID(*core::TryStringToGUID("{8A1F2C3D-4E5F-4A6B-9C7D-8E9F0A1B2C3D}"));
   auto articles = ListOf<TDuebelartikelList>({cat.Article(100)});
   source->SetDuebelArtikel(articles);
   auto* familyAccessory = cat.Accessory(1, 0, 0, nullptr);

@@ -1,0 +1,169 @@
+#include "model/formula/calc_formula.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace model {
+
+TCalcFormulaClass::TCalcFormulaClass() {
+  // The database writes decimals with a point; arguments are separated by semicolons.
+  core::TFormatSettings fs = core::GetFormatSettings();
+  fs.DecimalSeparator = u'.';
+  fs.ThousandSeparator = u',';
+  FParser = std::make_unique<TExpressionParser>(false);
+  FParser->SetFormatSettings(fs);
+  FParser->SetArgSeparator(';');
+  FParser->SetGenerateVariables(false);
+  FFormula_hef = [this](std::string_view aFormula, double hef) { return EvaluateHefFormula(aFormula, hef); };
+  FFormula_hef_AnnularGap = [this](std::string_view aFormula, bool aAnnularGap, double hef) {
+    return EvaluateHefGapFormula(aFormula, aAnnularGap, hef);
+  };
+}
+
+TCalcFormulaClass::~TCalcFormulaClass() {
+  FFormula_hef = nullptr;
+  FFormula_hef_AnnularGap = nullptr;
+  FParser.reset();
+}
+
+std::string TCalcFormulaClass::PrepareFormula(std::string_view aFormula) {
+  FParser->ClearExpressions();
+  // Variables an earlier formula assigned start afresh.
+  std::vector<TExprWord*> generated;
+  FParser->GetGeneratedVars(generated);
+  std::vector<std::string> names;
+  for (TExprWord* w : generated) names.push_back(w->Name());
+  for (const std::string& n : names) FParser->ReplaceFunction(n, nullptr);
+
+  std::string text(aFormula);
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text;
+}
+
+void TCalcFormulaClass::BindSymbols(std::initializer_list<TSymbol> aSymbols) {
+  if (aSymbols.size() > kMaxSymbols) throw std::logic_error("too many formula symbols");
+  std::vector<std::string> bound;
+  for (const TSymbol& s : aSymbols)
+    for (std::string_view n : s.Names)
+      if (!n.empty()) bound.push_back(LowerAscii(n));
+  // Symbols of an earlier call that this one does not bind leave the vocabulary, so a formula
+  // naming them fails instead of reading an old value.
+  for (const std::string& old : FBoundNames)
+    if (std::find(bound.begin(), bound.end(), old) == bound.end()) FParser->ReplaceFunction(old, nullptr);
+  FBoundNames.clear();
+  std::size_t k = 0;
+  for (const TSymbol& s : aSymbols) {
+    FCells[k] = s.Value;
+    for (std::string_view n : s.Names)
+      if (!n.empty()) FParser->DefineVariable(n, &FCells[k]);
+    ++k;
+  }
+  FBoundNames = std::move(bound);
+}
+
+double TCalcFormulaClass::EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty,
+                                          std::initializer_list<TSymbol> aSymbols) {
+  if (aEmpty != TEmptyFormula::efEvaluate) {
+    if (aFormula.empty()) return 0.0;
+    if (aEmpty == TEmptyFormula::efZeroWhenBlank &&
+        std::all_of(aFormula.begin(), aFormula.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
+      return 0.0;
+  }
+  const std::string text = PrepareFormula(aFormula);
+  BindSymbols(aSymbols);
+  const int index = FParser->AddExpression(text);
+  return FParser->GetResults(index);
+}
+
+using E = TCalcFormulaClass;
+
+// An empty or blank text is no value, like the other splitting quantities.
+double E::Asp(std::string_view f, double Nrksp_0) {
+  return EvaluateFormula(f, TEmptyFormula::efZeroWhenBlank, {{{"Nrksp_0"}, Nrksp_0}});
+}
+double E::ccrsp(std::string_view f, double hef, double h, double dnom, double hsp, double Asp, double hmin) {
+  return EvaluateFormula(f, TEmptyFormula::efZeroWhenEmpty,
+                         {{{"hef"}, hef}, {{"h"}, h}, {{"d", "dnom"}, dnom}, {{"hsp"}, hsp}, {{"Asp"}, Asp}, {{"hmin"}, hmin}});
+}
+double E::cmin_fi(std::string_view f, double cmin, double hef) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"cmin"}, cmin}, {{"hef"}, hef}});
+}
+double E::d0(std::string_view f, double dnom) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"d", "dnom"}, dnom}});
+}
+double E::deltaN0(std::string_view f, double aN_Rk) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"N_Rk"}, aN_Rk}});
+}
+double E::deltaNinf(std::string_view f, double aDeltaN0) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"DeltaN0"}, aDeltaN0}});
+}
+double E::deltaV0(std::string_view f, double aV_Rk) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"V_Rk"}, aV_Rk}});
+}
+double E::deltaVinf(std::string_view f, double aDeltaV0) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"DeltaV0"}, aDeltaV0}});
+}
+double E::h0(std::string_view f, double hef, double hnom, double tfix) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"hef", "lv"}, hef}, {{"hnom"}, hnom}, {{"tfix"}, tfix}});
+}
+double E::hmin(std::string_view f, double hef, double h0, double d0) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate,
+                         {{{"hef", "lv"}, hef}, {{"h0", "h1"}, h0}, {{"d0", "do", "d"}, d0}});
+}
+double E::hsp(std::string_view f, double hef, double c, double h) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"hef"}, hef}, {{"c"}, c}, {{"h"}, h}});
+}
+double E::lf(std::string_view f, double hef, double hnom, double dnom) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"hef"}, hef}, {{"hnom"}, hnom}, {{"d", "dnom"}, dnom}});
+}
+double E::N_displacement(std::string_view f, double aDeltaN0) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"deltaN0"}, aDeltaN0}});
+}
+double E::Psic(std::string_view f, double fck) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"fck"}, fck}});
+}
+double E::scrn(std::string_view f, double ccrn, double hef) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"ccrn"}, ccrn}, {{"hef"}, hef}});
+}
+double E::scrsp(std::string_view f, double ccrsp, double hef) {
+  return EvaluateFormula(f, TEmptyFormula::efZeroWhenBlank, {{{"ccrsp"}, ccrsp}, {{"hef"}, hef}});
+}
+double E::smin_fi(std::string_view f, double smin) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"smin"}, smin}});
+}
+double E::VRks(std::string_view f, bool aAnnularGap) {
+  return EvaluateFormula(f, TEmptyFormula::efZeroWhenBlank, {{{"gap"}, aAnnularGap ? 1.0 : 0.0}});
+}
+double E::V_displacement(std::string_view f, double aDeltaV0) {
+  return EvaluateFormula(f, TEmptyFormula::efEvaluate, {{{"deltaV0"}, aDeltaV0}});
+}
+double E::EvaluateHefFormula(std::string_view f, double hef) {
+  return EvaluateFormula(f, TEmptyFormula::efZeroWhenBlank, {{{"hef"}, hef}});
+}
+double E::EvaluateHefGapFormula(std::string_view f, bool aAnnularGap, double hef) {
+  return EvaluateFormula(f, TEmptyFormula::efZeroWhenBlank, {{{"gap"}, aAnnularGap ? 1.0 : 0.0}, {{"hef"}, hef}});
+}
+
+// --- one instance per thread ---
+
+namespace {
+
+thread_local std::unique_ptr<TCalcFormulaClass> tCalcFormula;
+
+// The main thread has its instance from the start, as the other threads have theirs on first use.
+const bool kMainThreadFormula = (InitCalcFormula(), true);
+
+}  // namespace
+
+TCalcFormulaClass& GetCalcFormula() {
+  InitCalcFormula();
+  return *tCalcFormula;
+}
+
+void InitCalcFormula() {
+  if (!tCalcFormula) tCalcFormula = std::make_unique<TCalcFormulaClass>();
+}
+
+void FreeCalcFormula() { tCalcFormula.reset(); }
+
+}  // namespace model

@@ -1,0 +1,95 @@
+#pragma once
+// Evaluation of the formula-valued approval data of anchors.
+//
+// Each operation takes the formula text of one data item and the values of the symbols that
+// item's formula may use, binds them as variables and returns the value. Formulas may write
+// decimals with a point or a comma; function arguments are separated by semicolons.
+//
+// A formula may use only the symbols of its own operation: any other name (also a symbol bound
+// by an earlier call) raises EParserException naming the name and the formula. Each thread has
+// its own instance (GetCalcFormula); nothing is locked.
+
+#include "model/formula/parse_expr.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+class TCalcFormulaClass {
+ public:
+  using TFormula_hef = std::function<double(std::string_view aFormula, double hef)>;
+  using TFormula_hef_AnnularGap = std::function<double(std::string_view aFormula, bool aAnnularGap, double hef)>;
+
+  TCalcFormulaClass();
+  TCalcFormulaClass(const TCalcFormulaClass&) = delete;
+  TCalcFormulaClass& operator=(const TCalcFormulaClass&) = delete;
+  ~TCalcFormulaClass();
+
+  double Asp(std::string_view aFormula, double Nrksp_0);
+  double ccrsp(std::string_view aFormula, double hef, double h, double dnom, double hsp, double Asp, double hmin);
+  double cmin_fi(std::string_view aFormula, double cmin, double hef);
+  double d0(std::string_view aFormula, double dnom);
+  double deltaN0(std::string_view aFormula, double aN_Rk);
+  double deltaNinf(std::string_view aFormula, double aDeltaN0);
+  double deltaV0(std::string_view aFormula, double aV_Rk);
+  double deltaVinf(std::string_view aFormula, double aDeltaV0);
+  double h0(std::string_view aFormula, double hef, double hnom, double tfix);
+  double hmin(std::string_view aFormula, double hef, double h0, double d0);
+  double hsp(std::string_view aFormula, double hef, double c, double h);
+  double lf(std::string_view aFormula, double hef, double hnom, double dnom);
+  double N_displacement(std::string_view aFormula, double aDeltaN0);
+  double Psic(std::string_view aFormula, double fck);
+  double scrn(std::string_view aFormula, double ccrn, double hef);
+  double scrsp(std::string_view aFormula, double ccrsp, double hef);
+  double smin_fi(std::string_view aFormula, double smin);
+  double VRks(std::string_view aFormula, bool aAnnularGap);
+  double V_displacement(std::string_view aFormula, double aDeltaV0);
+  double EvaluateHefFormula(std::string_view aFormula, double hef);
+  double EvaluateHefGapFormula(std::string_view aFormula, bool aAnnularGap, double hef);
+
+  const TFormula_hef& ccrN() const { return FFormula_hef; }
+  const TFormula_hef& deltaN_seis() const { return FFormula_hef; }
+  const TFormula_hef& gamma_MsQm() const { return FFormula_hef; }
+  const TFormula_hef& hnom() const { return FFormula_hef; }
+  const TFormula_hef& k8() const { return FFormula_hef; }
+  const TFormula_hef& MRks() const { return FFormula_hef; }
+  const TFormula_hef& NRkc0_fi() const { return FFormula_hef; }
+  const TFormula_hef& NRkp0_seis() const { return FFormula_hef; }
+  const TFormula_hef& smin() const { return FFormula_hef; }
+  const TFormula_hef_AnnularGap& deltaV_seis() const { return FFormula_hef_AnnularGap; }
+  const TFormula_hef_AnnularGap& VRks0_seis() const { return FFormula_hef_AnnularGap; }
+
+ private:
+  enum class TEmptyFormula { efEvaluate, efZeroWhenEmpty, efZeroWhenBlank };
+  /// One argument and the variable names bound to it (unused names empty).
+  struct TSymbol {
+    std::array<std::string_view, 3> Names;
+    double Value;
+  };
+  static constexpr std::size_t kMaxSymbols = 6;
+
+  double EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty, std::initializer_list<TSymbol> aSymbols);
+  std::string PrepareFormula(std::string_view aFormula);
+  void BindSymbols(std::initializer_list<TSymbol> aSymbols);
+
+  std::unique_ptr<TExpressionParser> FParser;
+  TFormula_hef FFormula_hef;
+  TFormula_hef_AnnularGap FFormula_hef_AnnularGap;
+  // The cells the variables are bound to; they live as long as the parser.
+  std::array<double, kMaxSymbols> FCells{};
+  std::vector<std::string> FBoundNames;
+};
+
+/// The calling thread's instance, created on first use.
+TCalcFormulaClass& GetCalcFormula();
+/// Creates the calling thread's instance when it has none.
+void InitCalcFormula();
+/// Frees the calling thread's instance; the next GetCalcFormula creates a fresh one.
+void FreeCalcFormula();
+
+}  // namespace model

@@ -1,0 +1,141 @@
+#include "model/formula/calc_formula.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <thread>
+
+using namespace model;
+
+namespace {
+
+std::string ErrorOf(const std::function<double()>& f) {
+  try {
+    f();
+  } catch (const EParserException& e) {
+    return e.what();
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(FormulaClass, EveryOperationBindsItsSymbols) {
+  TCalcFormulaClass c;
+  struct TCase {
+    const char* Operation;
+    std::function<double()> Evaluate;
+    double Expected;
+  };
+  const TCase cases[] = {
+      {"Asp", [&] { return c.Asp("Nrksp_0*2", 5); }, 10},
+      // 1 + 2 + 3 (d) + 3 (dnom) + 4 + 5 + 6
+      {"ccrsp", [&] { return c.ccrsp("hef+h+d+dnom+hsp+asp+hmin", 1, 2, 3, 4, 5, 6); }, 24},
+      {"cmin_fi", [&] { return c.cmin_fi("cmin+hef", 1, 2); }, 3},
+      {"d0", [&] { return c.d0("d+dnom", 6); }, 12},
+      {"deltaN0", [&] { return c.deltaN0("N_Rk/10", 20); }, 2},
+      {"deltaNinf", [&] { return c.deltaNinf("DELTAN0*2", 1.5); }, 3},  // letter case does not matter
+      {"deltaV0", [&] { return c.deltaV0("v_rk/4", 8); }, 2},
+      {"deltaVinf", [&] { return c.deltaVinf("DeltaV0*3", 2); }, 6},
+      // 10 (hef) + 10 (lv) + 20 + 5
+      {"h0", [&] { return c.h0("hef+lv+hnom+tfix", 10, 20, 5); }, 45},
+      // 100 + 100 + 110 + 110 + 3 * 12
+      {"hmin", [&] { return c.hmin("hef+lv+h0+h1+d0+do+d", 100, 110, 12); }, 456},
+      {"hsp", [&] { return c.hsp("hef+c+h", 1, 2, 3); }, 6},
+      {"lf", [&] { return c.lf("hef+hnom+d+dnom", 1, 2, 3); }, 9},
+      {"N_displacement", [&] { return c.N_displacement("deltaN0*2", 0.25); }, 0.5},
+      {"Psic", [&] { return c.Psic("fck/10", 30); }, 3},
+      {"scrn", [&] { return c.scrn("ccrn*2+hef", 1.5, 10); }, 13},
+      {"scrsp", [&] { return c.scrsp("ccrsp*2+hef", 1.5, 10); }, 13},
+      {"smin_fi", [&] { return c.smin_fi("smin*2", 50); }, 100},
+      {"VRks", [&] { return c.VRks("gap*7", true); }, 7},
+      {"V_displacement", [&] { return c.V_displacement("deltaV0*2", 1.25); }, 2.5},
+      {"EvaluateHefFormula", [&] { return c.EvaluateHefFormula("hef/2", 9); }, 4.5},
+      {"EvaluateHefGapFormula", [&] { return c.EvaluateHefGapFormula("hef*(1+gap)", true, 10); }, 20},
+      {"ccrN", [&] { return c.ccrN()("2*hef", 50); }, 100},
+      {"smin", [&] { return c.smin()("hef", 70); }, 70},
+      {"VRks0_seis", [&] { return c.VRks0_seis()("gap*hef", true, 30); }, 30},
+      {"deltaV_seis", [&] { return c.deltaV_seis()("gap*hef", false, 30); }, 0},
+  };
+  for (const TCase& t : cases) EXPECT_DOUBLE_EQ(t.Evaluate(), t.Expected) << t.Operation;
+}
+
+TEST(FormulaClass, ExamplesOfTheApprovalData) {
+  TCalcFormulaClass c;
+  EXPECT_EQ(c.hmin("2*hef", 100, 0, 0), 200);
+  EXPECT_EQ(c.hmin("max(2*lv;100)", 40, 0, 0), 100);     // max(80; 100)
+  EXPECT_DOUBLE_EQ(c.Psic("1+(fck-25)/100", 30), 1.05);  // 1 + 5/100
+  EXPECT_EQ(c.Psic("0,5*fck", 30), 15);                   // the decimal comma is a point
+  EXPECT_EQ(c.VRks("10*(1-0,5*gap)", true), 5);           // 10 * (1 - 0.5)
+  EXPECT_EQ(c.VRks("10*(1-0,5*gap)", false), 10);
+  EXPECT_EQ(c.hmin("max3(1,5*hef;hef+2*d0;100)", 100, 0, 12), 150);  // max(150; 124; 100)
+  // A comma between arguments becomes a point: max(hef.100) does not compile.
+  EXPECT_THROW(c.hmin("max(hef,100)", 40, 0, 0), EParserException);
+}
+
+TEST(FormulaClass, EmptyAndBlankFormulas) {
+  TCalcFormulaClass c;
+  EXPECT_EQ(c.Asp("", 5), 0);  // like the other splitting values, not NaN
+  EXPECT_EQ(c.Asp("   ", 5), 0);
+  EXPECT_EQ(c.scrsp("   ", 1, 2), 0);
+  EXPECT_EQ(c.scrsp("", 1, 2), 0);
+  EXPECT_EQ(c.ccrsp("", 1, 2, 3, 4, 5, 6), 0);
+  EXPECT_THROW(c.ccrsp("  ", 1, 2, 3, 4, 5, 6), EParserException);  // only the empty text is no value
+  EXPECT_EQ(c.VRks(" ", true), 0);
+  EXPECT_EQ(c.EvaluateHefFormula(" ", 1), 0);
+  EXPECT_EQ(c.EvaluateHefGapFormula("", true, 1), 0);
+  EXPECT_TRUE(std::isnan(c.d0("", 12)));  // evaluated: the parser's value for no expression
+}
+
+TEST(FormulaClass, NamesOutsideTheOperationAreErrors) {
+  TCalcFormulaClass c;
+  EXPECT_EQ(ErrorOf([&] { return c.hmin("hx+30", 100, 0, 0); }), "Unknown name hx in expression hx+30");
+  // A symbol that an earlier call bound is not readable by the next one.
+  EXPECT_EQ(c.Psic("fck", 30), 30);
+  EXPECT_EQ(ErrorOf([&] { return c.hmin("fck*2", 100, 0, 0); }), "Unknown name fck in expression fck*2");
+  EXPECT_EQ(c.ccrsp("h", 1, 250, 3, 4, 5, 6), 250);
+  EXPECT_EQ(ErrorOf([&] { return c.hmin("h+hef", 100, 0, 0); }), "Unknown name h in expression h+hef");
+  EXPECT_EQ(ErrorOf([&] { return c.Psic("hef", 30); }), "Unknown name hef in expression hef");
+  EXPECT_EQ(ErrorOf([&] { return c.hmin("foo(hef)", 100, 0, 0); }), "foo is an unknown function");
+  // The errors leave the instance usable.
+  EXPECT_EQ(c.hmin("2*hef", 60, 0, 0), 120);
+}
+
+TEST(FormulaClass, FormulasAssignOnlyTheirOwnVariables) {
+  TCalcFormulaClass c;
+  EXPECT_EQ(ErrorOf([&] { return c.hmin("hef := 5", 100, 0, 0); }), "Assignment to hef is not allowed");
+  EXPECT_EQ(c.hmin("2*hef", 100, 0, 0), 200);
+  // 1,5*100 = 150, then 150 + 150
+  EXPECT_EQ(c.hmin("(t := 1,5*hef) + t", 100, 0, 0), 300);
+  // t was that formula's own: the next one does not see it.
+  EXPECT_EQ(ErrorOf([&] { return c.hmin("t", 100, 0, 0); }), "Unknown name t in expression t");
+}
+
+TEST(FormulaClass, EachCallCompilesAfresh) {
+  TCalcFormulaClass c;
+  for (int i = 1; i <= 50; ++i) {
+    ASSERT_EQ(c.hmin("hef+30", i, 0, 0), i + 30);
+    ASSERT_EQ(c.Psic("fck*2", i), 2 * i);
+  }
+}
+
+TEST(FormulaClass, OneInstancePerThread) {
+  TCalcFormulaClass* main = &GetCalcFormula();
+  EXPECT_EQ(&GetCalcFormula(), main);
+  bool sameAsMain = true;
+  double inThread = 0;
+  std::thread t([&] {
+    sameAsMain = &GetCalcFormula() == main;
+    for (int i = 0; i < 200; ++i) inThread += GetCalcFormula().hmin("2*hef", 1, 0, 0);
+  });
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(GetCalcFormula().Psic("fck+1", i), i + 1);
+  t.join();
+  EXPECT_FALSE(sameAsMain);
+  EXPECT_EQ(inThread, 400);
+
+  FreeCalcFormula();
+  EXPECT_EQ(GetCalcFormula().hmin("hef", 5, 0, 0), 5);  // a fresh instance
+  InitCalcFormula();
+}
