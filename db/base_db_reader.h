@@ -43,6 +43,8 @@ class TBaseDBReader : public TDuebelDB {
   model::IMoertelArtikelList MoertelArtikel() const { return FDBMapper ? FDBMapper->MoertelArtikel() : nullptr; }
   model::IMoertelFamilieList MoertelFamilien() const { return FDBMapper ? FDBMapper->MoertelFamilien() : nullptr; }
   model::IProduktpaletteList Produktpaletten() const { return FDBMapper ? FDBMapper->Produktpaletten() : nullptr; }
+  model::IGruppeList Gruppen() const { return FDBMapper ? FDBMapper->Gruppen() : nullptr; }
+  model::IFamilieList Familien() const { return FDBMapper ? FDBMapper->Familien() : nullptr; }
   model::IDBBaseMaterialList GetBaseMaterials() const { return FDBMapper ? FDBMapper->GetBaseMaterials() : nullptr; }
 
  protected:

@@ -46,6 +46,16 @@ TDBMapper::TDBMapper(TDuebelDB& aDB, const std::vector<std::string>& aProgrammei
   FMoertelArtikelMapper =
       std::make_unique<TMoertelartikelMapper>(aDB, *FArtikelMapper, *FMoertelFamilieMapper, *FProduktPaletteMapper);
 
+  FFamilieMapper = std::make_unique<TFamilieMapper>(aDB, *this);
+  FGruppeMapper =
+      std::make_unique<TGruppeMapper>(aDB, *FBildMapper, *FFamilieMapper, *FDokumentNummerMapper, *FSprachMapper);
+
+  FAnkerstangeDurchmesserMapper =
+      std::make_unique<TAnkerstangeDurchmesserMapper>(aDB, *FDuebelArtikelMapper, *FZubehoerArtikelMapper);
+  FAnkerstangenMapper = std::make_unique<TAnkerstangenMapper>(aDB, *FGruppeMapper, *FBildMapper,
+                                                              *FAnkerstangeDurchmesserMapper, *FMaterialMapper,
+                                                              *FFestigkeitsklasseMapper, *FProduktPaletteMapper);
+
   FVerankerungsgrundMaterialMapper = std::make_unique<TVerankerungsgrundMaterialMapper>(aDB);
   FVerankerungsgrundTypMapper = std::make_unique<TVerankerungsgrundTypMapper>(aDB);
   FMaterialTypeMapper = std::make_unique<TMaterialTypeMapper>(aDB);
@@ -56,6 +66,10 @@ TDBMapper::TDBMapper(TDuebelDB& aDB, const std::vector<std::string>& aProgrammei
 
   FProgrammeignungMapper = std::make_unique<TProgrammeignungMapper>(aDB);
   FKrafteinleitungMapper = std::make_unique<TKrafteinleitungMapper>(aDB);
+
+  // Older databases have no drilling and cleaning combinations.
+  if (TableExists(aDB, TBohrverfahrenReinigungstypDBFields::GetTableName()))
+    FBohrverfahren_ReinigungstypMapper = std::make_unique<TBohrverfahren_ReinigungstypMapper>(aDB);
 }
 
 TDBMapper::~TDBMapper() = default;
@@ -87,12 +101,21 @@ std::vector<TDBMapper::TLoadStep> TDBMapper::LoadSteps() const {
   add(FSchraubenFamilieMapper.get());
   add(FSchraubenArtikelMapper.get());
   add(FMoertelArtikelMapper.get());
+  add(FFamilieMapper.get());
+  add(FGruppeMapper.get());
+  add(FAnkerstangeDurchmesserMapper.get());
+  add(FAnkerstangenMapper.get());
   add(FVerankerungsgrundMaterialMapper.get());
   add(FVerankerungsgrundTypMapper.get());
   add(FMaterialTypeMapper.get());
   add(FBaseMaterialStrengthMapper.get());
   add(FBaseMaterialMapper.get());
   steps.push_back({TDuebel_ProgrammDBFields::GetTableName(), [this] { FProgrammeignungMapper->LoadProgrammeignungen(); }});
+  if (TBohrverfahren_ReinigungstypMapper* m = FBohrverfahren_ReinigungstypMapper.get())
+    steps.push_back({m->DBTableName(), [m] {
+                       m->LoadBohrverfahren();
+                       m->LoadFromDB();
+                     }});
   steps.push_back({"Land_StandardSprachfamilie", [this] { FLandMapper->SetStandardsprachen(Sprachen()); }});
   return steps;
 }
@@ -118,6 +141,8 @@ IArtikelList TDBMapper::Artikel() const { return FArtikelMapper->ItemList(); }
 IBildList TDBMapper::Bilder() const { return FBildMapper->ItemList(); }
 IDokumentNummerList TDBMapper::Dokumente() const { return FDokumentNummerMapper->ItemList(); }
 IEinheitList TDBMapper::Einheiten() const { return FEinheitMapper->ItemList(); }
+IFamilieList TDBMapper::Familien() const { return FFamilieMapper->ItemList(); }
+IGruppeList TDBMapper::Gruppen() const { return FGruppeMapper->ItemList(); }
 IDuebelKopfformList TDBMapper::DuebelKopfformen() const { return FDuebelKopfformMapper->ItemList(); }
 ILandList TDBMapper::Laender() const { return FLandMapper->ItemList(); }
 IMoertelArtikelList TDBMapper::MoertelArtikel() const { return FMoertelArtikelMapper->ItemList(); }
@@ -129,6 +154,12 @@ IZubehoerArtikelList TDBMapper::ZubehoerArtikel() const { return FZubehoerArtike
 IDBBaseMaterialList TDBMapper::GetBaseMaterials() const { return FBaseMaterialMapper->ItemList(); }
 
 // ---- lookups -----------------------------------------------------------------------------------
+
+TGruppe* TDBMapper::GetGruppeByID(std::int32_t aID) const { return FGruppeMapper->GetItem(aID); }
+TBild* TDBMapper::GetBildByID(std::int32_t aID) const { return FBildMapper->GetItem(aID); }
+TProduktpalette* TDBMapper::GetProduktpaletteByID(std::int32_t aID) const {
+  return FProduktPaletteMapper->GetItem(aID);
+}
 
 TMoertelFamilie* TDBMapper::GetMoertelfamilieByID(std::int32_t aID) const {
   return FMoertelFamilieMapper->GetItem(aID);
@@ -148,6 +179,10 @@ typename Map::mapped_type Lookup(const Map& aMap, std::int32_t aKey) {
 
 }  // namespace
 
+IAnkerstangeList TDBMapper::GetAnkerstangenByDuebelID(std::int32_t aDuebelID) const {
+  return Lookup(FAnkerstangenMapper->DuebelID_ItemMap(), aDuebelID);
+}
+
 IDuebelKopfformList TDBMapper::GetDuebelKopfformByDuebelID(std::int32_t aDuebelID) const {
   return Lookup(FDuebelKopfformMapper->DuebelID_ItemMap(), aDuebelID);
 }
@@ -166,6 +201,11 @@ IBaseMaterialStrengthInfoList TDBMapper::GetBaseMaterialStrengthByDuebelID(std::
 
 IProgrammList TDBMapper::GetProgrammeByDuebelID(std::int32_t aDuebelID) const {
   return FProgrammeignungMapper->GetProgrammeByDuebelID(aDuebelID);
+}
+
+IBohrverfahren_ReinigungstypList TDBMapper::GetBohrverfahren_ReinigungstypByDuebelID(std::int32_t aDuebelID) const {
+  if (!FBohrverfahren_ReinigungstypMapper) return nullptr;
+  return Lookup(FBohrverfahren_ReinigungstypMapper->DuebelID_ItemMap(), aDuebelID);
 }
 
 }  // namespace db

@@ -4,11 +4,14 @@
 // one fixed order, and the lookups the anchor mappers and readers make while they build the
 // anchor list.
 
+#include "db/anchor_link_mappers.h"
 #include "db/article_mappers.h"
 #include "db/base_material_mappers.h"
 #include "db/catalogue_mappers.h"
 #include "db/country_mappers.h"
+#include "db/family_mappers.h"
 #include "db/lookup_mappers.h"
+#include "db/rod_mappers.h"
 
 #include <functional>
 #include <memory>
@@ -44,6 +47,8 @@ class TDBMapper {
   model::IBildList Bilder() const;
   model::IDokumentNummerList Dokumente() const;
   model::IEinheitList Einheiten() const;
+  model::IFamilieList Familien() const;
+  model::IGruppeList Gruppen() const;
   model::IDuebelKopfformList DuebelKopfformen() const;
   model::ILandList Laender() const;
   model::IMoertelArtikelList MoertelArtikel() const;
@@ -59,13 +64,21 @@ class TDBMapper {
   TAnschlussgewindeDurchmesserMapper* AnschlussgewindeDurchmesserMapper() const {
     return FAnschlussgewindeDurchmesserMapper.get();
   }
+  /// nullptr when the database has no table Duebel_Bohrverfahren_Reinigung.
+  TBohrverfahren_ReinigungstypMapper* Bohrverfahren_ReinigungstypMapper() const {
+    return FBohrverfahren_ReinigungstypMapper.get();
+  }
 
   // Lookups by ID; nullptr for an ID that is not loaded.
+  model::TGruppe* GetGruppeByID(std::int32_t aID) const;
+  model::TBild* GetBildByID(std::int32_t aID) const;
+  model::TProduktpalette* GetProduktpaletteByID(std::int32_t aID) const;
   model::TMoertelFamilie* GetMoertelfamilieByID(std::int32_t aID) const;
   model::TDBBaseMaterial* GetBaseMaterialByID(std::int32_t aBaseMaterialID) const;
 
   // Lookups by anchor ID (column Duebel_ID of the link tables).
   /// nullptr when the anchor has none.
+  model::IAnkerstangeList GetAnkerstangenByDuebelID(std::int32_t aDuebelID) const;
   model::IDuebelKopfformList GetDuebelKopfformByDuebelID(std::int32_t aDuebelID) const;
   model::ISchraubenfamilieList GetSchraubenFamilienByDuebelID(std::int32_t aDuebelID) const;
   /// Both lists nullptr when the anchor has none.
@@ -74,6 +87,8 @@ class TDBMapper {
   IBaseMaterialStrengthInfoList GetBaseMaterialStrengthByDuebelID(std::int32_t aDuebelID) const;
   /// nullptr when the anchor has none.
   model::IProgrammList GetProgrammeByDuebelID(std::int32_t aDuebelID) const;
+  /// nullptr when the anchor has none or the database has no such table.
+  model::IBohrverfahren_ReinigungstypList GetBohrverfahren_ReinigungstypByDuebelID(std::int32_t aDuebelID) const;
 
  protected:
   struct TLoadStep {
@@ -103,13 +118,18 @@ class TDBMapper {
   std::unique_ptr<TSchraubenfamilieMapper> FSchraubenFamilieMapper;
   std::unique_ptr<TSchraubenartikelMapper> FSchraubenArtikelMapper;
   std::unique_ptr<TMoertelartikelMapper> FMoertelArtikelMapper;
+  std::unique_ptr<TFamilieMapper> FFamilieMapper;
+  std::unique_ptr<TGruppeMapper> FGruppeMapper;
   std::unique_ptr<TVerankerungsgrundMaterialMapper> FVerankerungsgrundMaterialMapper;
   std::unique_ptr<TVerankerungsgrundTypMapper> FVerankerungsgrundTypMapper;
   std::unique_ptr<TMaterialTypeMapper> FMaterialTypeMapper;
   std::unique_ptr<TBaseMaterialStrengthMapper> FBaseMaterialStrengthMapper;
   std::unique_ptr<TBaseMaterialMapper> FBaseMaterialMapper;
   std::unique_ptr<TProgrammeignungMapper> FProgrammeignungMapper;
+  std::unique_ptr<TAnkerstangenMapper> FAnkerstangenMapper;
+  std::unique_ptr<TAnkerstangeDurchmesserMapper> FAnkerstangeDurchmesserMapper;
   std::unique_ptr<TKrafteinleitungMapper> FKrafteinleitungMapper;
+  std::unique_ptr<TBohrverfahren_ReinigungstypMapper> FBohrverfahren_ReinigungstypMapper;
 
  private:
   std::vector<TLoadStep> LoadSteps() const;

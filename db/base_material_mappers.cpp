@@ -145,19 +145,4 @@ void TBaseMaterialMapper::LoadZuordnungen() {
       [](TDBBaseMaterial& material, TBild& bild) { material.AddBild(&bild); });
 }
 
-// ---- TProgrammeignungMapper --------------------------------------------------------------------
-
-void TProgrammeignungMapper::LoadProgrammeignungen() {
-  FDuebelID_ProgramMap.clear();
-  ForEachRow(*FDB,
-             "SELECT DP.Duebel_ID, P.Name FROM " + TDuebel_ProgrammDBFields::GetTableName() + " AS DP JOIN " +
-                 TProgrammDBFields::GetTableName() + " AS P on DP.Programm_ID = P.ID",
-             [&](TLiteQuery& q) { ListOfAnchor(FDuebelID_ProgramMap, q.Fields(0).AsInteger()).Add(q.Fields(1).AsString()); });
-}
-
-model::IProgrammList TProgrammeignungMapper::GetProgrammeByDuebelID(std::int32_t aDuebelID) const {
-  auto it = FDuebelID_ProgramMap.find(aDuebelID);
-  return it == FDuebelID_ProgramMap.end() ? nullptr : it->second;
-}
-
 }  // namespace db

@@ -1,12 +1,11 @@
 #pragma once
-// Base materials (concrete and masonry) with their strength classes, the factors each anchor
-// has per strength class, and the programmes each anchor is suitable for.
+// Base materials (concrete and masonry) with their strength classes and the factors each
+// anchor has per strength class.
 
 #include "db/catalogue_mappers.h"
 #include "db/generic_mapper.h"
 #include "db/lookup_mappers.h"
 #include "model/records/base_material.h"
-#include "model/records/duebel_db_utils.h"
 
 #include <map>
 #include <memory>
@@ -73,20 +72,6 @@ class TBaseMaterialMapper : public TGenericMapper<model::TDBBaseMaterial, model:
   TVerankerungsgrundMaterialMapper* FVerankerungsgrundMaterialMapper;
   TVerankerungsgrundTypMapper* FVerankerungsgrundTypMapper;
   TMaterialTypeMapper* FMaterialTypeMapper;
-};
-
-/// The names of the programmes each anchor is suitable for.
-class TProgrammeignungMapper {
- public:
-  explicit TProgrammeignungMapper(TDuebelDB& aDB) : FDB(&aDB) {}
-
-  void LoadProgrammeignungen();
-  /// nullptr when the anchor has none.
-  model::IProgrammList GetProgrammeByDuebelID(std::int32_t aDuebelID) const;
-
- private:
-  std::map<std::int32_t, model::IProgrammList> FDuebelID_ProgramMap;
-  TDuebelDB* FDB;
 };
 
 }  // namespace db
