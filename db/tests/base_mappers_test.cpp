@@ -115,6 +115,14 @@ TEST_F(BaseMapperTest, LoadsEveryTableInTheFixedOrder) {
       {"base materials", m.GetBaseMaterials()->Count(), 6}, {"force transfers", m.Krafteinleitungen()->Count(), 6},
   };
   for (const auto& c : counts) EXPECT_EQ(c.FCount, c.FExpected) << c.FWhat;
+
+  // Loading again replaces every object and link.
+  m.LoadFromDB();
+  EXPECT_EQ(m.Artikel()->Count(), 79u);
+  EXPECT_EQ(m.Familien()->GetByID(1)->Gruppen()->Count(), 3u);
+  EXPECT_EQ(m.GetDuebelartikelByDuebelID(103).DuebelArtikel->Count(), 3u);
+  EXPECT_EQ(m.Laender()->GetByISO2Code("CH")->SprachFamilien()->Count(), 4u);
+
   // The one-name constructor is the array one with that name.
   EXPECT_EQ(TDBMapper(*FDB, kAnchor, false).Programmeignungen(), std::vector<std::string>{kAnchor});
 }
@@ -381,6 +389,19 @@ TEST_F(BaseMapperTest, ARangeOfTwoProgrammesIsLoadedOnce) {
   EXPECT_EQ(IDs(m.GetMoertelfamilieByID(1)->Produktpaletten()), (std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(IDs(m.GetAnkerstangenByDuebelID(301)->First()->Produktpaletten()), (std::vector<std::int32_t>{1, 3}));
   EXPECT_EQ(m.Sprachen()->Count(), 13u);  // the language libraries of both, each language once
+}
+
+TEST_F(BaseMapperTest, AProgrammeWithoutRangesLoadsNoArticles) {
+  TDBMapper& m = Load({"Velk Nothing"});
+  EXPECT_EQ(m.Laender()->Count(), 10u);  // no country filter
+  EXPECT_TRUE(m.Sprachen()->IsEmpty());
+  EXPECT_TRUE(m.Produktpaletten()->IsEmpty());
+  EXPECT_TRUE(m.Artikel()->IsEmpty());
+  EXPECT_TRUE(m.ZubehoerArtikel()->IsEmpty());
+  EXPECT_FALSE(m.GetDuebelartikelByDuebelID(103).DuebelArtikel);
+  EXPECT_EQ(m.Laender()->GetByISO2Code("DE")->StandardSprache(), nullptr);
+  EXPECT_EQ(m.Familien()->Count(), 6u);  // families are not filtered; they have no ranges then
+  EXPECT_TRUE(m.Familien()->GetByID(1)->Produktpaletten()->IsEmpty());
 }
 
 TEST_F(BaseMapperTest, TheCountryFilterListsTheProgrammesCountries) {
