@@ -6,6 +6,8 @@
 #include "model/anchors/duebel_list.h"
 #include "model/anchors/duebel_utils.h"
 #include "model/anchors/familie.h"
+#include "model/formula/calc_formula.h"
+#include "core/base/tolerance.h"
 
 namespace model {
 
@@ -152,6 +154,39 @@ bool TCustomDuebelEU::IsBetonGerissen() const {
 bool TCustomDuebelEU::IsBetonUngerissen() const {
   return FBaseMaterial != nullptr && (FBaseMaterial->MaterialType() == TMemberMaterialType::mmt_ConcreteNormalUcr ||
                                       FBaseMaterial->MaterialType() == TMemberMaterialType::mmt_ConcreteLightUcr);
+}
+
+TLengthCustomValue TCustomDuebelEU::GetHnomByFormula(const TLengthCustomValue& aEinbindetiefe) const {
+  const double hnom = GetCalcFormula().hnom()(Fhnom, aEinbindetiefe.GetValueIn(core::TLengthUnit::lu_mm));
+  if (core::IsZero(hnom)) return aEinbindetiefe;
+  TLengthCustomValue result;
+  result.SetValueAndUnit(hnom, core::TLengthUnit::lu_mm);
+  return result;
+}
+
+TLengthCustomValue TCustomDuebelEU::GetHminByDrillHole(const TLengthCustomValue& aEinbindetiefe,
+                                                       const TLengthCustomValue& atfix, double aMindred,
+                                                       std::string_view aMind, std::string_view aBohrlochtiefe) const {
+  TLengthCustomValue result;
+  if (!core::IsZero(aMindred)) {
+    result.SetValueAndUnit(aMindred, core::TLengthUnit::lu_mm);
+    return result;
+  }
+  using core::TLengthUnit;
+  const double hef = aEinbindetiefe.GetValueIn(TLengthUnit::lu_mm);
+  const double hnom = GetHnom(aEinbindetiefe, atfix).GetValueIn(TLengthUnit::lu_mm);
+  TCalcFormulaClass& formula = GetCalcFormula();
+  const double h0 = formula.h0(aBohrlochtiefe, hef, hnom, atfix.GetValueIn(TLengthUnit::lu_mm));
+  result.SetValueAndUnit(formula.hmin(aMind, hef, h0, FBohrernenndurchmesser), TLengthUnit::lu_mm);
+  return result;
+}
+
+TLengthCustomValue TCustomDuebelEU::GetHminByEmbedment(const TLengthCustomValue& aEinbindetiefe,
+                                                       std::string_view aMind) const {
+  const double hef = aEinbindetiefe.GetValueIn(core::TLengthUnit::lu_mm);
+  TLengthCustomValue result;
+  result.SetValueAndUnit(GetCalcFormula().hmin(aMind, hef, hef, FBohrernenndurchmesser), core::TLengthUnit::lu_mm);
+  return result;
 }
 
 }  // namespace model

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/anchors/custom_duebel.h"
+#include "model/anchors/duebel_list.h"
 #include "model/anchors/record_fields.h"
 #include "model/records/base_material.h"
 #include "model/records/temperaturbereich.h"
@@ -106,6 +107,19 @@ class TCustomDuebelEU : public TCustomDuebel {
   bool IsBetonUngerissen() const;
 
  protected:
+  // The formula rules of the EN 1992-4 and SA TS 101 anchors, evaluated in mm with the calling
+  // thread's formula object; d0 is the drill bit diameter.
+
+  /// hnom from the hnom text with hef = the embedment depth; the depth itself when it is 0.
+  TLengthCustomValue GetHnomByFormula(const TLengthCustomValue& aEinbindetiefe) const;
+  /// aMindred when it is not zero; else hmin(aMind; hef, h0, d0) with h0 from the drill-hole
+  /// depth formula (hef, hnom = GetHnom, tfix).
+  TLengthCustomValue GetHminByDrillHole(const TLengthCustomValue& aEinbindetiefe, const TLengthCustomValue& atfix,
+                                        double aMindred, std::string_view aMind,
+                                        std::string_view aBohrlochtiefe) const;
+  /// hmin(aMind; hef, h0 = hef, d0).
+  TLengthCustomValue GetHminByEmbedment(const TLengthCustomValue& aEinbindetiefe, std::string_view aMind) const;
+
   double FdfVorsteck = 0.0;
   double FdfDurchsteck = 0.0;
   IDBBaseMaterialStrengthList FBaseMaterialStrengths;
