@@ -264,6 +264,32 @@ TEST_F(PersistFiles, DocumentsLoadedWithAnEngineBelongToIt) {
   EXPECT_EQ(proxy, nullptr);
 }
 
+TEST_F(PersistFiles, CutOrScrambledFilesNeverCrashTheReader) {
+  const auto source = SampleAssembly();
+  for (TPersistSaveOptions options : {cSaveOptionsText, cSaveOptionsCompressed}) {
+    TMemoryStream whole;
+    TPersistUtils::Object_SaveToStream(InstanceOf(*source), &whole, cPersistOptionsNested, options);
+    const TBytes bytes = whole.Bytes();
+    std::mt19937 random(17);
+    for (int round = 0; round < 400; ++round) {
+      TBytes input = bytes;
+      if (round < 200) {
+        input.resize(random() % bytes.size());  // cut anywhere
+      } else {
+        for (int flips = 1 + static_cast<int>(random() % 4); flips > 0; --flips)
+          input[random() % input.size()] = static_cast<std::uint8_t>(random());
+      }
+      TMemoryStream stream(input);
+      TAssembly target;
+      try {
+        TPersistUtils::Object_LoadFromStream(&stream, InstanceOf(target), cPersistOptionsNestedCreate);
+      } catch (const persistence::Exception&) {
+        // a value that does not convert is refused with its error
+      }
+    }
+  }
+}
+
 TEST(PersistUtilsBase64, WholeStreamInLinesOf76) {
   TBytes bytes(60);
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
