@@ -9,7 +9,7 @@
 
 #include "app/config_parameters.h"
 #include "persistence/legacy/persist_utils.h"
-#include "persistence/zlib_codec.h"
+#include "persistence/backend/zlib_codec.h"
 
 namespace app {
 namespace {
@@ -66,9 +66,9 @@ TEST_F(ConfigFile, SavedCompressedWithTheMemberNamesAsKeys) {
   const persistence::TBytes bytes{std::istreambuf_iterator<char>(in), {}};
   ASSERT_GT(bytes.size(), 4u);
   EXPECT_EQ(persistence::TBytes(bytes.begin(), bytes.begin() + 4), (persistence::TBytes{0xDC, 0x7F, 0x41, 0x02}));
-  persistence::TBytes text;
-  ASSERT_EQ(persistence::ZlibDecompress({bytes.data() + 4, bytes.size() - 4}, text), persistence::TZlibError::zeNone);
-  EXPECT_EQ(std::string(text.begin(), text.end()),
+  std::string text, error;
+  ASSERT_TRUE(persistence::ZlibDecompress(bytes.data() + 4, bytes.size() - 4, text, error)) << error;
+  EXPECT_EQ(text,
             R"({"FVersion":3,"FAvailableLanguages":{"@Items":[1031,1033]},"FDefaultLanguage":1033,)"
             R"("FHelpAvailable":true,"FAnchorEngineAvailable":true,"FAnchorEngineMethods":{"@Items":[8,14]},)"
             R"("FAnchorEngineMethodsACI":{"@Items":[3]},"FAnchorEngineProducts":{"@Items":[17]},)"
@@ -99,7 +99,7 @@ TEST_F(ConfigFile, DamagedOrMissingFilesLeaveTheObjectUnchanged) {
   c.SetVersion(42);
   std::string error;
   EXPECT_FALSE(c.LoadFromFile(file.string(), &error));
-  EXPECT_NE(error.find("truncated"), std::string::npos) << error;
+  EXPECT_NE(error.find("unexpected end of compressed data"), std::string::npos) << error;
   EXPECT_FALSE(c.LoadFromFile((FFolder / "none.xcfg").string()));
   EXPECT_EQ(Text(c), Text([] { TConfigParameters x; x.SetVersion(42); return x; }()));
 }

@@ -7,7 +7,7 @@
 #include "persistence/atomic_file.h"
 #include "persistence/exceptions.h"
 #include "persistence/persist.h"
-#include "persistence/zlib_codec.h"
+#include "persistence/backend/zlib_codec.h"
 
 namespace persistence::legacy {
 
@@ -59,17 +59,15 @@ std::string LoadText(TStream* aStream, std::string& aReason) {
   }
   if (TPersistUtils::_IsCompressed(aStream, false)) {
     const TBytes packed = aStream->ReadToEnd();
-    TBytes text;
-    switch (ZlibDecompress(packed, text, kMaxDocumentSize)) {
-      case TZlibError::zeNone:
-        if (text.empty()) aReason = "its compressed data holds no text";
-        else if (!IsValidUtf8(text.data(), text.size())) aReason = "its compressed text is not UTF-8";
-        else return AsText(text);
-        break;
-      case TZlibError::zeIncomplete: aReason = "its compressed data ends early (the data is truncated)"; break;
-      case TZlibError::zeDamaged: aReason = "its compressed data is damaged"; break;
-      case TZlibError::zeTooLarge: aReason = "its compressed data inflates to more than 1 GiB"; break;
-    }
+    std::string text, error;
+    if (!ZlibDecompress(packed.data(), packed.size(), text, error, kMaxDocumentSize))
+      aReason = "its compressed data cannot be inflated (" + error + ")";
+    else if (text.empty())
+      aReason = "its compressed data holds no text";
+    else if (!IsValidUtf8(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))
+      aReason = "its compressed text is not UTF-8";
+    else
+      return text;
   }
   // No marker, or nothing came of it: the whole content as text.
   aStream->SetPosition(0);
@@ -130,9 +128,14 @@ bool ReadFile(const fs::path& aFile, TMemoryStream& aStream, std::string& aReaso
     aReason = "it is larger than 1 GiB";
     return false;
   }
-  TFileStream file(aFile, TFileMode::fmOpenRead);
-  aStream.Clear();
-  aStream.LoadFromStream(file);
+  try {
+    TFileStream file(aFile, TFileMode::fmOpenRead);
+    aStream.Clear();
+    aStream.LoadFromStream(file);
+  } catch (const EFileError&) {
+    aReason = "it cannot be opened for reading";
+    return false;
+  }
   return true;
 }
 
@@ -140,10 +143,10 @@ TBytes Serialize(const TJSONObject* aJsonObject, TPersistSaveOptions aSaveOption
   const std::string text = JsonToText(aJsonObject, aSaveOptions.Text == TPersistSaveOutput::psoPrettyPrint);
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   if (aSaveOptions.Compression != TPersistSaveCompressed::pscCompressed) return TBytes(bytes, bytes + text.size());
-  TBytes out(TPersistUtils::cCompressionMarker.begin(), TPersistUtils::cCompressionMarker.end());
-  const TBytes packed = ZlibCompress({bytes, text.size()});
-  out.insert(out.end(), packed.begin(), packed.end());
-  return out;
+  TMemoryStream out;
+  out.Write(TPersistUtils::cCompressionMarker.data(), TPersistUtils::cCompressionMarker.size());
+  ZlibCompress(text, out);
+  return TBytes(out.Bytes().begin(), out.Bytes().end());
 }
 
 void Fill(const TJSONObject* aJson, TInstance aTarget, const TPersistInstanceOptions& aOptions,

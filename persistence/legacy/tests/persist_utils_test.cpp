@@ -156,10 +156,10 @@ TEST_F(PersistFiles, DamagedTruncatedAndForeignFilesAreRefusedWithAReason) {
     const char* reason;
   };
   const Case cases[] = {
-      {"truncated", TBytes(bytes.begin(), bytes.end() - 9), "its compressed data ends early (the data is truncated)"},
-      {"halved", TBytes(bytes.begin(), bytes.begin() + bytes.size() / 2), "its compressed data ends early"},
-      {"damaged", damaged, "its compressed data is damaged"},
-      {"garbage", markerOnlyGarbage, "its compressed data is damaged"},
+      {"truncated", TBytes(bytes.begin(), bytes.end() - 9), "its compressed data cannot be inflated (unexpected end of compressed data)"},
+      {"halved", TBytes(bytes.begin(), bytes.begin() + bytes.size() / 2), "its compressed data cannot be inflated"},
+      {"damaged", damaged, "its compressed data cannot be inflated ("},
+      {"garbage", markerOnlyGarbage, "its compressed data cannot be inflated (incorrect header check)"},
       {"empty text", emptyText, "its compressed data holds no text"},
       {"empty", {}, "it is empty"},
       {"array", {'[', '1', ']'}, "its top-level value is no JSON object"},
@@ -283,8 +283,9 @@ TEST_F(PersistFiles, CutOrScrambledFilesNeverCrashTheReader) {
       TAssembly target;
       try {
         TPersistUtils::Object_LoadFromStream(&stream, InstanceOf(target), cPersistOptionsNestedCreate);
-      } catch (const persistence::Exception&) {
+      } catch (const EConvertError&) {
         // a value that does not convert is refused with its error
+      } catch (const persistence::Exception&) {
       }
     }
   }
