@@ -174,8 +174,12 @@ bool TPersistUtils::_IsCompressed(TStream* aStream, bool aResetPosition) {
 bool TPersistUtils::_IsCompressed(const fs::path& aFile) {
   std::error_code ec;
   if (!fs::is_regular_file(aFile, ec)) return false;
-  TFileStream file(aFile, TFileMode::fmOpenRead);
-  return _IsCompressed(&file, true);
+  try {
+    TFileStream file(aFile, TFileMode::fmOpenRead);
+    return _IsCompressed(&file, true);
+  } catch (const EFileError&) {
+    return false;  // unreadable: it cannot be loaded in either form
+  }
 }
 
 std::string TPersistUtils::_LoadJsonString(TStream* aStream, std::string* aError) {
