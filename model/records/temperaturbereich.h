@@ -127,6 +127,13 @@ class TCustomTemperaturbereichList {
   TCustomTemperaturbereichList& operator=(const TCustomTemperaturbereichList&) = delete;
 
   void Add(T* aItem) { FItems.push_back(aItem); }
+  /// Appends a range that the list owns from now on (freed with the list or on Clear).
+  T* AddOwned(std::unique_ptr<T> aItem) {
+    T* item = aItem.get();
+    FOwned.push_back(std::move(aItem));
+    FItems.push_back(item);
+    return item;
+  }
   /// Removes the first occurrence (freeing it when it is an own copy).
   bool Remove(const T* aItem) {
     for (auto it = FItems.begin(); it != FItems.end(); ++it) {
@@ -190,6 +197,15 @@ class TCustomTemperaturbereichList {
         best = r;
     }
     return best;
+  }
+
+  /// Makes the list refer to the ranges of aSource (the same objects, not copies); own copies
+  /// it held before are freed.
+  void AssignReferences(const TCustomTemperaturbereichList& aSource) {
+    if (&aSource == this) return;
+    std::vector<T*> items = aSource.FItems;
+    Clear();
+    FItems = std::move(items);
   }
 
   /// Makes the list a copy of aSource: new ranges of T filled by their Assign, owned by
