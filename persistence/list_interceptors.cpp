@@ -1,0 +1,318 @@
+#include "persistence/list_interceptors.h"
+
+#include <map>
+#include <mutex>
+
+namespace persistence {
+
+namespace {
+struct TListInfoCache {
+  std::mutex lock;
+  std::map<std::string, TCustomListInterceptor_Auto::TListInfo> entries;
+};
+
+TListInfoCache& ListInfoCache() {
+  static TListInfoCache cache;
+  return cache;
+}
+}  // namespace
+
+TCustomListInterceptor_Auto::TListInfo TCustomListInterceptor_Auto::GetListInfo(const TRttiType* aListType) {
+  TListInfoCache& cache = ListInfoCache();
+  const std::string key = aListType->QualifiedName();
+  std::lock_guard guard(cache.lock);
+  if (auto it = cache.entries.find(key); it != cache.entries.end()) return it->second;
+  TListInfo info;
+  if (const TRttiType* declaring = aListType->ListDeclaringType()) {
+    const TListOps& ops = *declaring->ListOps;
+    info.DeclaringType = declaring;
+    info.Ops = &ops;
+    info.ItemType = ops.ItemTypeFn ? ops.ItemTypeFn() : nullptr;
+    const bool items = ops.IsObjectList ? (ops.ItemInstance && ops.SetObjects) : (ops.ItemAddress && ops.SetItems);
+    info.Valid = info.ItemType && ops.Count && ops.Clear && items;
+  }
+  cache.entries.emplace(key, info);
+  return info;
+}
+
+void TCustomListInterceptor_Auto::ClearListInfoCache() {
+  TListInfoCache& cache = ListInfoCache();
+  std::lock_guard guard(cache.lock);
+  cache.entries.clear();
+}
+
+void* TCustomListInterceptor_Auto::ListPointer(TInstance aInstance, const TListInfo& aInfo) {
+  return Upcast(aInstance.Ptr, aInstance.Type, aInfo.DeclaringType);
+}
+
+void TCustomListInterceptor_Auto::Persist_InstanceValues(TPersistValue_Object* aParent, const std::string& aName,
+                                                         TInstance aInstance, const TRttiMember* aFieldOrProperty,
+                                                         const TPersistInstanceOptions& aInstanceOptions) {
+  if (!fCompact) {
+    TPersistValue_Object* target = aName.empty() ? aParent : aParent->Add_Object(aName);
+    target->AddMetaInfoFromAttributes(aInstance);
+    if (aInstanceOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType)
+      target->Persist_TypeName(aInstance.Type);
+    Persist_Items(target, aInstance, aInstanceOptions);
+    fPersist->Persist_InstanceValues(target, aInstance, aInstanceOptions, false);
+  } else if (!aName.empty()) {
+    TPersistValue_Array* target = aParent->Add_Array(aName);
+    target->AddMetaInfoFromAttributes(aInstance);
+    Persist_ItemsCompact(target, aInstance, aInstanceOptions);
+  } else {
+    aParent->AddMetaInfoFromAttributes(aInstance);
+    if (!aParent->Meta_HasKey("XmlObjectKeyOverrideTageName")) {
+      std::string tag;
+      if (!aParent->Meta_TryGetValue("XmlArrayItemTagName", tag)) tag = "item";
+      aParent->Meta_Add("XmlObjectKeyOverrideTageName", tag);
+    }
+    Persist_ItemsIndexed(aParent, aInstance, aInstanceOptions);
+  }
+}
+
+void TCustomListInterceptor_Auto::Persist_Items(TPersistValue_Object* aTarget, TInstance aInstance,
+                                                const TPersistInstanceOptions& aInstanceOptions) {
+  TPersistValue_Array* array = aTarget->Add_Array(fPersist->Options().fNameItemsArray);
+  array->Meta_Assign(aTarget);
+  Persist_ItemsCompact(array, aInstance, aInstanceOptions);
+}
+
+void TCustomListInterceptor_Auto::Load_InstanceValues(TPersistValue_Object* aParent, const std::string& aName,
+                                                      TInstance aInstance, const TRttiMember* aFieldOrProperty,
+                                                      const TPersistInstanceOptions& aInstanceOptions) {
+  if (fCompact) {
+    if (TPersistValue_Array* array = aParent->Get_Array(aName)) {
+      Load_ItemsCompact(array, aInstance, aInstanceOptions, aFieldOrProperty);
+    } else if (TPersistValue_Object* object = fPersist->Options().fAllowLoadFromUntyped ? aParent->Get_Object(aName) : nullptr) {
+      Load_Items(object, aInstance, true, aInstanceOptions, aFieldOrProperty);
+    } else {
+      fPersist->Validation_RequiredFieldOrPropMissing(aInstance, aName, aFieldOrProperty);
+    }
+    return;
+  }
+  TPersistValue_Object* source = aName.empty() ? aParent : aParent->Get_Object(aName);
+  if (!source) {
+    fPersist->Validation_RequiredFieldOrPropMissing(aInstance, aName, aFieldOrProperty);
+    return;
+  }
+  Load_Items(source, aInstance, false, aInstanceOptions, aFieldOrProperty);
+  // The item array and the type name belong to the list itself, not to a member of it.
+  source->ExcludeKeyFromValidation(fPersist->Options().fNameItemsArray);
+  source->ExcludeKeyFromValidation(fPersist->Options().fNameTypeString);
+  fPersist->Load_InstanceValues(source, aInstance, aInstanceOptions, false);
+}
+
+void TCustomListInterceptor_Auto::Load_Items(TPersistValue_Object* aSource, TInstance aInstance, bool aKeyedDirectly,
+                                             const TPersistInstanceOptions& aInstanceOptions,
+                                             const TRttiMember* aFieldOrProperty) {
+  const TListInfo info = GetListInfo(aInstance.Type);
+  if (!Usable(info)) return;
+  if (fClearBeforeLoad) info.Ops->Clear(ListPointer(aInstance, info));
+  std::vector<TPersistValue*> nodes;
+  const std::string& itemsKey = fPersist->Options().fNameItemsArray;
+  if (aKeyedDirectly) {
+    nodes = aSource->GetAll_Value(true);
+  } else if (TPersistValue_Array* array = aSource->Get_Array(itemsKey)) {
+    nodes = array->GetAll_Value();
+  } else if (TPersistValue_Object* object =
+                 fPersist->Options().fAllowLoadFromUntyped ? aSource->Get_Object(itemsKey) : nullptr) {
+    nodes = object->GetAll_Value(true);
+  } else {
+    fPersist->Validation_RequiredFieldOrPropMissing(aInstance, {}, aFieldOrProperty);
+  }
+  LoadItemNodes(nodes, aInstance, info, aInstanceOptions);
+}
+
+void TCustomListInterceptor_Auto::Load_ItemsCompact(TPersistValue_Array* aSource, TInstance aInstance,
+                                                    const TPersistInstanceOptions& aInstanceOptions,
+                                                    const TRttiMember* aFieldOrProperty) {
+  const TListInfo info = GetListInfo(aInstance.Type);
+  if (!Usable(info)) return;
+  if (fClearBeforeLoad) info.Ops->Clear(ListPointer(aInstance, info));
+  LoadItemNodes(aSource->GetAll_Value(), aInstance, info, aInstanceOptions);
+}
+
+// --- value lists ----------------------------------------------------------------------------
+
+bool TListInterceptor_Auto::HandleList_Persist(TPersistValue_Object* aPersistObject, const std::string& aName,
+                                               TInstance aInstance, const TRttiMember* aFieldOrProperty,
+                                               const TPersistInstanceOptions& aInstanceOptions, const TRttiType* aType) {
+  TPersist* persist = aPersistObject->Persist();
+  const PersistList* attribute = aFieldOrProperty ? FindAttribute<PersistList>(aFieldOrProperty->Attributes) : nullptr;
+  if (!attribute) attribute = FindAttribute<PersistList>(aType->Attributes);
+  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsList(aInstance))) return false;
+  persist->Diag_WarnIfNotList(aInstance);
+  TListInterceptor_Auto interceptor(persist);
+  interceptor.AssignOptions(attribute, persist);
+  interceptor.Persist_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
+  return true;
+}
+
+bool TListInterceptor_Auto::HandleList_Load(TPersistValue_Object* aPersistObject, const std::string& aName,
+                                            TInstance aInstance, const TRttiMember* aFieldOrProperty,
+                                            const TPersistInstanceOptions& aInstanceOptions, const TRttiType* aType) {
+  TPersist* persist = aPersistObject->Persist();
+  const PersistList* attribute = aFieldOrProperty ? FindAttribute<PersistList>(aFieldOrProperty->Attributes) : nullptr;
+  if (!attribute) attribute = FindAttribute<PersistList>(aType->Attributes);
+  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsList(aInstance))) return false;
+  persist->Diag_WarnIfNotList(aInstance);
+  TListInterceptor_Auto interceptor(persist);
+  interceptor.AssignOptions(attribute, persist);
+  interceptor.Load_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
+  return true;
+}
+
+void TListInterceptor_Auto::AssignOptions(const PersistList* aAttribute, const TPersist* aPersist) {
+  if (aAttribute) {
+    fClearBeforeLoad = aAttribute->fClearBeforeLoad;
+    fCompact = aAttribute->fCompact;
+  } else {
+    fClearBeforeLoad = true;
+    fCompact = aPersist ? aPersist->Options().fAutoList_Compact : TPersist::GlobalOptions().fAutoList_Compact;
+  }
+}
+
+void TListInterceptor_Auto::Persist_ItemsCompact(TPersistValue_Array* aTarget, TInstance aInstance,
+                                                 const TPersistInstanceOptions& aInstanceOptions) {
+  const TListInfo info = GetListInfo(aInstance.Type);
+  if (!Usable(info)) return;
+  const void* list = ListPointer(aInstance, info);
+  const std::size_t n = info.Ops->Count(list);
+  for (std::size_t i = 0; i < n; ++i) {
+    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
+    aTarget->Add_PersistValue(fPersist->FromValue(info.Ops->ItemAddress(list, i), info.ItemType, nullptr));
+  }
+}
+
+void TListInterceptor_Auto::Persist_ItemsIndexed(TPersistValue_Object* aTarget, TInstance aInstance,
+                                                 const TPersistInstanceOptions& aInstanceOptions) {
+  const TListInfo info = GetListInfo(aInstance.Type);
+  if (!Usable(info)) return;
+  const void* list = ListPointer(aInstance, info);
+  const std::size_t n = info.Ops->Count(list);
+  for (std::size_t i = 0; i < n; ++i) {
+    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
+    aTarget->Add_PersistValue(std::to_string(i), fPersist->FromValue(info.Ops->ItemAddress(list, i), info.ItemType, nullptr));
+  }
+}
+
+void TListInterceptor_Auto::LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance,
+                                          const TListInfo& aInfo, const TPersistInstanceOptions& aInstanceOptions) {
+  std::vector<TValue> items;
+  items.reserve(aNodes.size());
+  for (std::size_t i = 0; i < aNodes.size(); ++i) {
+    TValue v;
+    {
+      TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
+      v = fPersist->ToValue(aNodes[i], aInfo.ItemType, nullptr);
+    }
+    // An item that does not convert is the item type's empty value: the count stays.
+    items.push_back(v.IsEmpty() ? TValue::Make(aInfo.ItemType) : std::move(v));
+  }
+  aInfo.Ops->SetItems(ListPointer(aInstance, aInfo), std::move(items));
+}
+
+// --- object lists ---------------------------------------------------------------------------
+
+bool TObjectListInterceptor_Auto::HandleObjectList_Persist(TPersistValue_Object* aPersistObject, const std::string& aName,
+                                                           TInstance aInstance, const TRttiMember* aFieldOrProperty,
+                                                           const TPersistInstanceOptions& aInstanceOptions,
+                                                           const TRttiType* aType) {
+  TPersist* persist = aPersistObject->Persist();
+  const PersistObjectList* attribute =
+      aFieldOrProperty ? FindAttribute<PersistObjectList>(aFieldOrProperty->Attributes) : nullptr;
+  if (!attribute) attribute = FindAttribute<PersistObjectList>(aType->Attributes);
+  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsObjectList(aInstance))) return false;
+  persist->Diag_WarnIfNotObjectList(aInstance);
+  TObjectListInterceptor_Auto interceptor(persist);
+  interceptor.AssignOptions(attribute, persist);
+  interceptor.Persist_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
+  return true;
+}
+
+bool TObjectListInterceptor_Auto::HandleObjectList_Load(TPersistValue_Object* aPersistObject, const std::string& aName,
+                                                        TInstance aInstance, const TRttiMember* aFieldOrProperty,
+                                                        const TPersistInstanceOptions& aInstanceOptions,
+                                                        const TRttiType* aType) {
+  TPersist* persist = aPersistObject->Persist();
+  const PersistObjectList* attribute =
+      aFieldOrProperty ? FindAttribute<PersistObjectList>(aFieldOrProperty->Attributes) : nullptr;
+  if (!attribute) attribute = FindAttribute<PersistObjectList>(aType->Attributes);
+  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsObjectList(aInstance))) return false;
+  persist->Diag_WarnIfNotObjectList(aInstance);
+  TObjectListInterceptor_Auto interceptor(persist);
+  interceptor.AssignOptions(attribute, persist);
+  interceptor.Load_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
+  return true;
+}
+
+void TObjectListInterceptor_Auto::AssignOptions(const PersistObjectList* aAttribute, const TPersist* aPersist) {
+  if (aAttribute) {
+    fClearBeforeLoad = aAttribute->fClearBeforeLoad;
+    fCompact = aAttribute->fCompact;
+  } else {
+    fClearBeforeLoad = true;
+    fCompact = aPersist ? aPersist->Options().fAutoList_Compact : TPersist::GlobalOptions().fAutoList_Compact;
+  }
+}
+
+void TObjectListInterceptor_Auto::Persist_ItemsCompact(TPersistValue_Array* aTarget, TInstance aInstance,
+                                                       const TPersistInstanceOptions& aInstanceOptions) {
+  const TListInfo info = GetListInfo(aInstance.Type);
+  if (!Usable(info)) return;
+  const void* list = ListPointer(aInstance, info);
+  const std::size_t n = info.Ops->Count(list);
+  for (std::size_t i = 0; i < n; ++i) {
+    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
+    TInstance item = info.Ops->ItemInstance(list, i);
+    if (!item) {
+      aTarget->Add_Null();  // an empty entry
+    } else {
+      TPersistValue_Object* node = aTarget->Add_Object();
+      TPersist::Object_SaveToPersistObject(item, node, aInstanceOptions);
+      if (aInstanceOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitSaveTypeInObjectList)
+        node->Persist_TypeName(item.Type);
+    }
+  }
+}
+
+void TObjectListInterceptor_Auto::Persist_ItemsIndexed(TPersistValue_Object* aTarget, TInstance aInstance,
+                                                       const TPersistInstanceOptions& aInstanceOptions) {
+  const TListInfo info = GetListInfo(aInstance.Type);
+  if (!Usable(info)) return;
+  const void* list = ListPointer(aInstance, info);
+  const std::size_t n = info.Ops->Count(list);
+  for (std::size_t i = 0; i < n; ++i) {
+    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
+    TInstance item = info.Ops->ItemInstance(list, i);
+    const std::string key = std::to_string(i);
+    if (!item) {
+      aTarget->Add_Null(key);
+    } else {
+      TPersistValue_Object* node = aTarget->Add_Object(key);
+      TPersist::Object_SaveToPersistObject(item, node, aInstanceOptions);
+      if (aInstanceOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitSaveTypeInObjectList)
+        node->Persist_TypeName(item.Type);
+    }
+  }
+}
+
+void TObjectListInterceptor_Auto::LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance,
+                                                const TListInfo& aInfo, const TPersistInstanceOptions& aInstanceOptions) {
+  std::vector<TOwnedInstance> items;
+  for (TPersistValue* node : aNodes) {
+    auto* object = As<TPersistValue_Object>(node);
+    if (!object) continue;
+    const TRttiType* type = object->Load_TypeAsRttiType(aInfo.ItemType);
+    TOwnedInstance item = fPersist->CreateInstance(type);
+    if (!item) continue;
+    {
+      TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(items.size()));
+      TPersist::Object_LoadFromPersistObject(object, item.Get(), aInstanceOptions);
+    }
+    items.push_back(std::move(item));
+  }
+  aInfo.Ops->SetObjects(ListPointer(aInstance, aInfo), std::move(items));
+}
+
+}  // namespace persistence

@@ -1,0 +1,775 @@
+#include "persistence/persist.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "persistence/generic_lists.h"
+#include "persistence/graphic.h"
+#include "persistence/interceptors.h"
+#include "persistence/list_interceptors.h"
+#include "persistence/persist_globals.h"
+
+namespace persistence {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+// Nesting deeper than this is a cycle through non-owning references (or damaged data), not a
+// calculation object graph; it is reported as an infinite loop instead of exhausting the stack.
+constexpr int kMaxNestingDepth = 1000;
+constexpr int kMaxVisits = 500;
+
+using TGlobals = detail::TPersistGlobals;
+TGlobals& Globals() { return detail::PersistGlobals(); }
+
+std::string KeyOf(const TRttiType* aType) { return aType ? aType->QualifiedName() : std::string(); }
+
+template <class M>
+typename M::mapped_type Lookup(const M& aMap, const std::string& aKey) {
+  auto it = aMap.find(aKey);
+  return it == aMap.end() ? typename M::mapped_type{} : it->second;
+}
+
+}  // namespace
+
+detail::TPersistGlobals::TPersistGlobals() {
+  // Built-in registrations made when the framework starts.
+  recordInterceptors[TypeOf<core::TGUID>()->QualifiedName()] = InterceptorClass<TGuidInterceptor>();
+  for (const TRttiType* t : {TypeOf<TGraphic>(), TypeOf<TPicture>(), TypeOf<TImage>()})
+    instanceInterceptors[t->QualifiedName()] = InterceptorClass<TImageInterceptor>();
+}
+
+detail::TPersistGlobals& detail::PersistGlobals() {
+  static TPersistGlobals globals;
+  return globals;
+}
+
+class TPersist::TDepthGuard {
+ public:
+  explicit TDepthGuard(TPersist& p) : fPersist(p) {
+    if (++p.fDepth > kMaxNestingDepth) {
+      --p.fDepth;
+      throw EInfiniteLoop("vOduruzodozu: Infinite loop" + p.Path_Print());
+    }
+  }
+  ~TDepthGuard() { --fPersist.fDepth; }
+
+ private:
+  TPersist& fPersist;
+};
+
+// --- options --------------------------------------------------------------------------------
+
+void TPersist::TOptions::Reset() {
+  fAutoList_RequireAttributes = false;
+  fAutoList_Compact = false;
+  fPersistEnumAsString = true;
+  fPersistSetAsArray = false;
+  fPersistDateTimeAsIsoString = false;
+  // Infinities and NaN keep their values through a save and load.
+  fPersistInfinityAsString = true;
+  fPersistNanAsString = true;
+  fAllowLoadFromUntyped = false;
+  fNameConversion = TPersistNameConversion::pncNone;
+  fNameItemsArray = "@Items";
+  fNameTypeString = "@Type";
+  fDiag_NumberConvertError = false;
+  fDiag_DateTimeConvertError = false;
+  fDiag_EnumConvertError = false;
+  fDiag_UnhandledFieldOrPropType = false;
+  fDiag_TypeNotFound = false;
+  fDiag_ListTypeError = false;
+  fDiag_InfiniteLoop = false;
+  fDiag_NoDefaultConstructor = false;
+  fDiag_SuspiciousConstructorChain = false;
+  fDiag_NoInterfaceInterceptor = false;
+  fValidation_AllFieldsOrPropsRequired = false;
+  fValidation_NoUnusedData = false;
+}
+
+void TPersist::TOptions::Assign(const TOptions* aSource) {
+  Reset();
+  if (aSource) *this = *aSource;
+}
+
+TPersist::TOptions& TPersist::GlobalOptions() { return Globals().options; }
+
+// --- enumeration maps -----------------------------------------------------------------------
+
+bool TPersist::TEnumerationAliasMap::TryGetAlias(const TRttiType* aEnumType, int aOrdinal, std::string& aAlias) const {
+  auto it = fData.find(aEnumType);
+  if (it == fData.end()) return false;
+  for (const auto& a : it->second)
+    if (a.Value == aOrdinal) { aAlias = a.Alias; return true; }
+  return false;
+}
+
+bool TPersist::TEnumerationAliasMap::TryGetAliasForSet(const TRttiType* aSetType, std::string_view aName,
+                                                       std::string& aAlias) const {
+  auto it = fData.find(aSetType ? aSetType->ElementType() : nullptr);
+  if (it == fData.end()) return false;
+  for (const auto& a : it->second)
+    if (a.Name == aName) { aAlias = a.Alias; return true; }
+  return false;
+}
+
+bool TPersist::TEnumerationAliasMap::TryGetName(const TRttiType* aEnumType, std::string_view aAlias,
+                                                std::string& aName) const {
+  auto it = fData.find(aEnumType);
+  if (it == fData.end()) return false;
+  for (const auto& a : it->second)
+    if (a.Alias == aAlias) { aName = a.Name; return true; }
+  return false;
+}
+
+bool TPersist::TEnumerationAliasMap::TryGetNameForSet(const TRttiType* aSetType, std::string_view aAlias,
+                                                      std::string& aName) const {
+  return TryGetName(aSetType ? aSetType->ElementType() : nullptr, aAlias, aName);
+}
+
+std::size_t TPersist::TEnumerationInfoComparer::operator()(const TEnumerationInfo& a) const {
+  std::size_t h = std::hash<const void*>()(a.TypeInfo) ^ (std::hash<int>()(a.OldValue) << 1);
+  for (char c : a.OldName) h = h * 31 + static_cast<unsigned char>(core::detail::AsciiLower(c));
+  return h;
+}
+
+bool TPersist::TEnumerationInfoComparer::operator()(const TEnumerationInfo& a, const TEnumerationInfo& b) const {
+  return a.TypeInfo == b.TypeInfo && a.OldValue == b.OldValue && SameText(a.OldName, b.OldName);
+}
+
+// --- engine ---------------------------------------------------------------------------------
+
+TPersist::TPersist() {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  fOptions.Assign(&g.options);
+}
+
+TPersist::~TPersist() = default;
+
+TPersistValue_Object* TPersist::CreateRootObject() {
+  fOwnedItems.push_back(std::make_unique<TPersistValue_Object>(this));
+  return static_cast<TPersistValue_Object*>(fOwnedItems.back().get());
+}
+
+TPersistValue_Array* TPersist::CreateRootArray() {
+  fOwnedItems.push_back(std::make_unique<TPersistValue_Array>(this));
+  return static_cast<TPersistValue_Array*>(fOwnedItems.back().get());
+}
+
+void TPersist::ClearCache() {
+  fConstructors.clear();
+  TCustomListInterceptor_Auto::ClearListInfoCache();
+  fOwnedItems.clear();
+}
+
+void TPersist::Register_RecordInterceptor(const TRttiType* aType, TRecordInterceptorClass aInterceptor) {
+  if (aInterceptor) fRecordInterceptors[KeyOf(aType)] = aInterceptor;
+}
+void TPersist::Register_InstanceInterceptor(const TRttiType* aType, TInstanceInterceptorClass aInterceptor) {
+  if (aInterceptor) fInstanceInterceptors[KeyOf(aType)] = aInterceptor;
+}
+void TPersist::Register_InterfaceInterceptor(const TRttiType* aType, TInterfaceInterceptorClass aInterceptor) {
+  if (aInterceptor) fInterfaceInterceptors[KeyOf(aType)] = aInterceptor;
+}
+void TPersist::Register_InterfaceInterceptor(const TInterfaceRef& aInterface, TInterfaceInterceptorClass aInterceptor) {
+  Register_InterfaceInterceptor(TUtils::GetInterfaceType(aInterface).DeclaredType, aInterceptor);
+}
+void TPersist::Unregister_RecordInterceptor(const TRttiType* aType) { fRecordInterceptors.erase(KeyOf(aType)); }
+void TPersist::Unregister_InstanceInterceptor(const TRttiType* aType) { fInstanceInterceptors.erase(KeyOf(aType)); }
+void TPersist::Unregister_InterfaceInterceptor(const TRttiType* aType) { fInterfaceInterceptors.erase(KeyOf(aType)); }
+
+void TPersist::Register_Global_RecordInterceptor(const TRttiType* aType, TRecordInterceptorClass aInterceptor) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  if (aInterceptor) g.recordInterceptors[KeyOf(aType)] = aInterceptor;
+}
+void TPersist::Register_Global_InstanceInterceptor(const TRttiType* aType, TInstanceInterceptorClass aInterceptor) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  if (aInterceptor) g.instanceInterceptors[KeyOf(aType)] = aInterceptor;
+}
+void TPersist::Register_Global_InterfaceInterceptor(const TRttiType* aType, TInterfaceInterceptorClass aInterceptor) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  if (aInterceptor) g.interfaceInterceptors[KeyOf(aType)] = aInterceptor;
+}
+void TPersist::Unregister_Global_RecordInterceptor(const TRttiType* aType) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  g.recordInterceptors.erase(KeyOf(aType));
+}
+void TPersist::Unregister_Global_InstanceInterceptor(const TRttiType* aType) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  g.instanceInterceptors.erase(KeyOf(aType));
+}
+void TPersist::Unregister_Global_InterfaceInterceptor(const TRttiType* aType) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  g.interfaceInterceptors.erase(KeyOf(aType));
+}
+
+void TPersist::Register_TypeMapping(const std::string& aOld, const std::string& aNew) {
+  if (aOld.empty() || SameText(aOld, aNew)) return;
+  fTypeMap[aOld] = aNew;
+}
+void TPersist::Unregister_TypeMapping(const std::string& aOld) { fTypeMap.erase(aOld); }
+void TPersist::Register_Global_TypeMapping(const std::string& aOld, const std::string& aNew) {
+  if (aOld.empty() || SameText(aOld, aNew)) return;
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  g.typeMap[aOld] = aNew;
+}
+void TPersist::Unregister_Global_TypeMapping(const std::string& aOld) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  g.typeMap.erase(aOld);
+}
+
+std::string TPersist::GetMappedTypeName(const std::string& aQualifiedName) const {
+  if (auto it = fTypeMap.find(aQualifiedName); it != fTypeMap.end()) return it->second;
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  if (auto it = g.typeMap.find(aQualifiedName); it != g.typeMap.end()) return it->second;
+  return aQualifiedName;
+}
+
+void TPersist::Register_EnumerationAlias(const TRttiType* aEnumType, const TEnumerationAlias& aAlias) {
+  fEnumerationAliasMap.Add(aEnumType, aAlias);
+}
+void TPersist::Register_Global_EnumerationAlias(const TRttiType* aEnumType, const TEnumerationAlias& aAlias) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  g.enumerationAliasMap.Add(aEnumType, aAlias);
+}
+void TPersist::Register_EnumerationMapping(const TEnumerationInfo& aOld, const std::string& aNewName) {
+  fEnumerationMap[aOld] = aNewName;
+}
+void TPersist::Register_Global_EnumerationMapping(const TEnumerationInfo& aOld, const std::string& aNewName) {
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  g.enumerationMap[aOld] = aNewName;
+}
+
+std::string TPersist::GetConvertedName(std::string_view aDelphiName) const {
+  return GetConvertedName(aDelphiName, fOptions.fNameConversion);
+}
+
+std::string TPersist::GetConvertedName(std::string_view aDelphiName, TPersistNameConversion aConversion) {
+  std::string name(aDelphiName);
+  if (aConversion == TPersistNameConversion::pncPascalCase_CamelCase && !name.empty() && name[0] >= 'A' &&
+      name[0] <= 'Z')
+    name[0] = static_cast<char>(name[0] - 'A' + 'a');
+  return name;
+}
+
+TPersistInstanceOptions TPersist::MergePersistInstanceOptions(const TPersistInstanceOptions& aCurrent,
+                                                              const TPersistInstanceOptions& aOverride) {
+  TPersistInstanceOptions r = aCurrent;
+  if (aOverride.PersistInstanceData != TPersistInstanceData::pidUnchanged)
+    r.PersistInstanceData = aOverride.PersistInstanceData;
+  if (aOverride.PersistInstanceNested != TPersistInstanceNested::pinUnchanged)
+    r.PersistInstanceNested = aOverride.PersistInstanceNested;
+  if (aOverride.PersistInstanceCreate != TPersistInstanceCreate::picUnchanged)
+    r.PersistInstanceCreate = aOverride.PersistInstanceCreate;
+  if (aOverride.PersistInstanceTypeName != TPersistInstanceTypeName::pitUnchanged)
+    r.PersistInstanceTypeName = aOverride.PersistInstanceTypeName;
+  return r;
+}
+
+TPersistInstanceOptions TPersist::GetPersistInstanceOptions(const TRttiMember* aFieldOrProperty,
+                                                            const TPersistInstanceOptions& aParent) {
+  TPersistInstanceOptions r = aParent;
+  if (aFieldOrProperty)
+    for (const PersistInstance* a : FindAttributes<PersistInstance>(aFieldOrProperty->Attributes))
+      r = MergePersistInstanceOptions(r, a->fInstanceOptions);
+  return r;
+}
+
+// --- instance creation ----------------------------------------------------------------------
+
+TOwnedInstance TPersist::CreateInstance(const TRttiType* aInstanceType) {
+  if (!aInstanceType || !aInstanceType->IsClass()) return {};
+  const std::string name = aInstanceType->QualifiedName();
+  bool found;
+  if (auto it = fConstructors.find(name); it != fConstructors.end()) {
+    found = it->second.Found;
+  } else {
+    // Own class first, then ancestors. A parameterless constructor can only be invoked on the
+    // type's class when the class can be default-constructed.
+    bool invocable = aInstanceType->CreateRaw != nullptr;
+    int distance = 0, nearest = -1, chosen = -1;
+    std::string nearestName, chosenName;
+    for (const TRttiType* t = aInstanceType; t && chosen < 0; t = t->BaseType, ++distance) {
+      for (const TRttiConstructor& c : t->Constructors) {
+        if (!invocable && !c.HasParameters) continue;
+        if (nearest < 0) {
+          nearest = distance;
+          nearestName = t->Name;
+        }
+        if (!c.HasParameters) {
+          chosen = distance;
+          chosenName = t->Name;
+          break;
+        }
+      }
+    }
+    if (fOptions.fDiag_SuspiciousConstructorChain && chosen >= 0 && chosen > nearest) {
+      throw ESuspiciousConstructorChain("vOduruzodozu: Suspicious constructor used for " + aInstanceType->UnitName +
+                                        "." + aInstanceType->Name + kCrLf + "Used constructor from " + chosenName +
+                                        " instead of " + nearestName + Path_Print());
+    }
+    found = chosen >= 0;
+    fConstructors[name].Found = found;
+  }
+  if (!found) {
+    if (fOptions.fDiag_NoDefaultConstructor)
+      throw ENoDefaultConstructor("vOduruzodozu: No default constructor found for " + name + Path_Print());
+    return {};
+  }
+  return TOwnedInstance({aInstanceType->CreateRaw(), aInstanceType});
+}
+
+// --- interceptor choice ---------------------------------------------------------------------
+
+TRecordInterceptorClass TPersist::GetRecordInterceptorClass(const TRttiType* aType,
+                                                            const TRttiMember* aFieldOrProperty) const {
+  if (aFieldOrProperty)
+    if (auto* a = FindAttribute<PersistInterceptorAttribute>(aFieldOrProperty->Attributes); a && a->fRecordInterceptorClass)
+      return a->fRecordInterceptorClass;
+  if (!aType) return nullptr;
+  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fRecordInterceptorClass)
+    return a->fRecordInterceptorClass;
+  const std::string key = aType->QualifiedName();
+  if (auto c = Lookup(fRecordInterceptors, key)) return c;
+  TGlobals& g = Globals();
+  std::lock_guard guard(g.lock);
+  return Lookup(g.recordInterceptors, key);
+}
+
+TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType* aType,
+                                                                const TRttiMember* aFieldOrProperty) const {
+  if (aFieldOrProperty)
+    if (auto* a = FindAttribute<PersistInterceptorAttribute>(aFieldOrProperty->Attributes);
+        a && a->fInstanceInterceptorClass)
+      return a->fInstanceInterceptorClass;
+  if (!aType) return nullptr;
+  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fInstanceInterceptorClass)
+    return a->fInstanceInterceptorClass;
+  TGlobals& g = Globals();
+  for (const TRttiType* t = aType; t; t = t->BaseType) {
+    const std::string key = t->QualifiedName();
+    if (auto c = Lookup(fInstanceInterceptors, key)) return c;
+    std::lock_guard guard(g.lock);
+    if (auto c = Lookup(g.instanceInterceptors, key)) return c;
+  }
+  return nullptr;
+}
+
+TInterfaceInterceptorClass TPersist::GetInterfaceInterceptorClass(const TRttiType* aType,
+                                                                  const TRttiMember* aFieldOrProperty) const {
+  if (aFieldOrProperty)
+    if (auto* a = FindAttribute<PersistInterceptorAttribute>(aFieldOrProperty->Attributes);
+        a && a->fInterfaceInterceptorClass)
+      return a->fInterfaceInterceptorClass;
+  if (!aType) return nullptr;
+  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fInterfaceInterceptorClass)
+    return a->fInterfaceInterceptorClass;
+  TGlobals& g = Globals();
+  for (const TRttiType* t = aType; t; t = t->BaseInterface) {
+    const std::string key = t->QualifiedName();
+    if (auto c = Lookup(fInterfaceInterceptors, key)) return c;
+    std::lock_guard guard(g.lock);
+    if (auto c = Lookup(g.interfaceInterceptors, key)) return c;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<TRecordInterceptor> TPersist::MakeRecordInterceptor(TRecordInterceptorClass aClass) {
+  return std::unique_ptr<TRecordInterceptor>(aClass ? aClass(this) : nullptr);
+}
+std::unique_ptr<TInstanceInterceptor> TPersist::MakeInstanceInterceptor(TInstanceInterceptorClass aClass) {
+  return std::unique_ptr<TInstanceInterceptor>(aClass ? aClass(this) : nullptr);
+}
+std::unique_ptr<TInterfaceInterceptor> TPersist::MakeInterfaceInterceptor(TInterfaceInterceptorClass aClass) {
+  return std::unique_ptr<TInterfaceInterceptor>(aClass ? aClass(this) : nullptr);
+}
+
+// --- list detection -------------------------------------------------------------------------
+
+namespace {
+bool IsGenericListUnit(const std::string& aUnit) {
+  return SameText(aUnit, "System.Generics.Collections") || SameText(aUnit, "Spring.Collections.Lists");
+}
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+}  // namespace
+
+bool TPersist::IsList(TInstance aObject) {
+  for (const TRttiType* t = aObject.Type; t; t = t->BaseType) {
+    if (!IsGenericListUnit(t->UnitName)) continue;
+    if (StartsWith(t->Name, "TObjectList<")) return false;
+    if (StartsWith(t->Name, "TList<")) return true;
+  }
+  return false;
+}
+
+bool TPersist::IsObjectList(TInstance aObject) {
+  for (const TRttiType* t = aObject.Type; t; t = t->BaseType)
+    if (IsGenericListUnit(t->UnitName) && StartsWith(t->Name, "TObjectList<")) return true;
+  return false;
+}
+
+// --- path -----------------------------------------------------------------------------------
+
+void TPersist::Path_Init(const std::string& aTypeName) {
+  if (fCurrentPath.empty()) fCurrentPath.push_back(aTypeName + ": ");
+}
+void TPersist::Path_Push(const std::string& aFieldOrPropertyName) { fCurrentPath.push_back(aFieldOrPropertyName); }
+void TPersist::Path_Push(std::int64_t aIndex) { fCurrentPath.push_back("[" + std::to_string(aIndex) + "]"); }
+void TPersist::Path_Pop() {
+  if (!fCurrentPath.empty()) fCurrentPath.pop_back();
+}
+
+std::string TPersist::Path_Print() const {
+  std::string text;
+  for (const std::string& e : fCurrentPath) {
+    if (!e.empty() && e[0] == '[')
+      while (!text.empty() && text.back() == '.') text.pop_back();
+    text += e;
+    if (!(e.size() >= 2 && e.compare(e.size() - 2, 2, ": ") == 0)) text += '.';
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == ':' || text.back() == '.')) text.pop_back();
+  if (text.empty()) return {};
+  return std::string(kCrLf) + "Current path: " + text;
+}
+
+// --- checks ---------------------------------------------------------------------------------
+
+void TPersist::Diag_AddTrace(std::string& aText, TInstance aObject, const std::string& aName,
+                             const TRttiMember* aFieldOrProperty) const {
+  if (aObject) aText += std::string(kCrLf) + "Class: " + aObject.Type->QualifiedName();
+  if (aFieldOrProperty) {
+    aText += std::string(kCrLf) + "Field or property: " + aFieldOrProperty->Name;
+    if (!aName.empty() && aName != aFieldOrProperty->Name) aText += " alias " + aName;
+  } else if (!aName.empty()) {
+    aText += std::string(kCrLf) + "Field or property: " + aName;
+  }
+  aText += Path_Print();
+}
+
+void TPersist::Diag_AddTraceInterface(std::string& aText, const TRttiType* aInterfaceType, const std::string& aName,
+                                      const TRttiMember* aFieldOrProperty) const {
+  aText += std::string(kCrLf) + "Interface: " + (aInterfaceType ? aInterfaceType->QualifiedName() : "Unknown Type");
+  if (aFieldOrProperty) {
+    aText += std::string(kCrLf) + "Field or property: " + aFieldOrProperty->Name;
+    if (!aName.empty() && aName != aFieldOrProperty->Name) aText += " alias " + aName;
+  } else if (!aName.empty()) {
+    aText += std::string(kCrLf) + "Field or property: " + aName;
+  }
+  aText += Path_Print();
+}
+
+void TPersist::Diag_UnhandledFieldOrPropType(const std::string& aFunctionName, const std::string& aTypeName,
+                                             const TRttiMember* aFieldOrProperty) {
+  if (!fOptions.fDiag_UnhandledFieldOrPropType) return;
+  std::string text = "vOduruzodozu: Unsupported type " + aTypeName + " in " + aFunctionName;
+  Diag_AddTrace(text, {}, {}, aFieldOrProperty);
+  throw EUnhandledFieldOrPropType(text);
+}
+
+void TPersist::Validation_RequiredFieldOrPropMissing(TInstance aObject, const std::string& aName,
+                                                     const TRttiMember* aFieldOrProperty) {
+  if (!fOptions.fValidation_AllFieldsOrPropsRequired) return;
+  if (aFieldOrProperty && HasAttribute<DoNotValidate>(aFieldOrProperty->Attributes)) return;
+  std::string text = "vOduruzodozu: Required field or prop is missing or of wrong type";
+  Diag_AddTrace(text, aObject, aName, aFieldOrProperty);
+  throw EMissingDataForFieldOrProp(text);
+}
+
+void TPersist::Validation_UnusedData(const std::vector<std::string>& aUnusedKeys, TInstance aObject) {
+  if (!fOptions.fValidation_NoUnusedData) return;
+  std::string keys;
+  for (std::size_t i = 0; i < aUnusedKeys.size(); ++i) keys += (i ? ", " : "") + aUnusedKeys[i];
+  std::string text = std::string("vOduruzodozu: Unused data") + kCrLf + "Keys: " + keys;
+  Diag_AddTrace(text, aObject, {}, nullptr);
+  throw EUnusedData(text);
+}
+
+void TPersist::Diag_WarnIfList(TInstance aObject) {
+  if (fOptions.fDiag_ListTypeError && IsList(aObject)) throw EListTypeError("vOduruzodozu: Missing [PersistList]");
+}
+void TPersist::Diag_WarnIfNotList(TInstance aObject) {
+  if (fOptions.fDiag_ListTypeError && !IsList(aObject)) throw EListTypeError("vOduruzodozu: Wrong [PersistList]");
+}
+void TPersist::Diag_WarnIfObjectList(TInstance aObject) {
+  if (fOptions.fDiag_ListTypeError && IsObjectList(aObject))
+    throw EListTypeError("vOduruzodozu: Missing [PersistObjectList]");
+}
+void TPersist::Diag_WarnIfNotObjectList(TInstance aObject) {
+  if (fOptions.fDiag_ListTypeError && !IsObjectList(aObject))
+    throw EListTypeError("vOduruzodozu: Wrong [PersistObjectList]");
+}
+
+void TPersist::Diag_WarnNoInterfaceInterceptor(const TRttiType* aInterfaceType, const std::string& aName,
+                                               const TRttiMember* aFieldOrProperty) {
+  if (!fOptions.fDiag_NoInterfaceInterceptor) return;
+  std::string text = "vOduruzodozu: Missing Interface Interceptor";
+  Diag_AddTraceInterface(text, aInterfaceType, aName, aFieldOrProperty);
+  throw ENoInterfaceInterceptor(text);
+}
+
+void TPersist::Diag_InfiniteLoopCheckAndWarn(TInstance aObject, const std::string& aName,
+                                             const TRttiMember* aFieldOrProperty) {
+  if (!fOptions.fDiag_InfiniteLoop || !aObject) return;
+  if (++fKnownObjects[aObject.Ptr] > kMaxVisits) {
+    std::string text = "vOduruzodozu: Infinite loop";
+    Diag_AddTrace(text, aObject, aName, aFieldOrProperty);
+    throw EInfiniteLoop(text);
+  }
+}
+
+// --- the walk -------------------------------------------------------------------------------
+
+std::vector<const TRttiMember*> TPersist::VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const {
+  switch (aData) {
+    case TPersistInstanceData::pidFields: return aType->GetFields();
+    case TPersistInstanceData::pidDeclaredFields: return aType->GetDeclaredFields();
+    case TPersistInstanceData::pidProperties: return aType->GetProperties();
+    case TPersistInstanceData::pidDeclaredProperties: return aType->GetDeclaredProperties();
+    default: return {};
+  }
+}
+
+std::string TPersist::MemberKey(const TRttiMember* aMember) const {
+  if (const Persist* p = FindAttribute<Persist>(aMember->Attributes); p && !p->fName.empty()) return p->fName;
+  return GetConvertedName(aMember->Name);
+}
+
+void TPersist::Persist_InstanceValues(TPersistValue_Object* aTarget, TInstance aInstance,
+                                      const TPersistInstanceOptions& aOptions, bool aIncludeByDefault) {
+  TDepthGuard depth(*this);
+  const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
+  for (const TRttiMember* m : VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
+    if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
+    if (m->IsProperty && !m->Readable) continue;
+    const bool persistAttr = HasAttribute<Persist>(m->Attributes);
+    if (!aIncludeByDefault && !persistAttr) continue;
+    const std::string key = MemberKey(m);
+    TPathGuard path(*this, m->Name);
+    const void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
+    if (m->IsInterfaceMember() && persistAttr) {
+      if (!nested) continue;
+      TInterfaceRef ref = m->GetInterface(holder);
+      if (!ref) aTarget->Add_Null(key);
+      else PersistInterface(aTarget, key, ref, m, aOptions);
+    } else if (m->IsClassMember()) {
+      if (!nested && !persistAttr) continue;
+      TInstance child = m->GetInstance(holder);
+      if (!child) aTarget->Add_Null(key);
+      else PersistNestedInstance(aTarget, key, child, m, aOptions);
+    } else if (m->IsInterfaceMember()) {
+      Diag_UnhandledFieldOrPropType(m->IsProperty ? "TPersist.FromValue_Property" : "TPersist.FromValue",
+                                    m->Type()->QualifiedName(), m);
+    } else if (m->IsProperty) {
+      aTarget->Add_PersistValue(key, FromValue_Property({const_cast<void*>(holder), m->DeclaringType}, m));
+    } else if (m->Address) {
+      aTarget->Add_PersistValue(key, FromValue(m->Address(holder), m->Type(), m));
+    } else {
+      TValue v = m->ReadValue(holder);
+      aTarget->Add_PersistValue(key, FromValue(v.Data(), m->Type(), m));
+    }
+  }
+}
+
+void TPersist::PersistNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
+                                     const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions) {
+  const TPersistInstanceOptions opts = GetPersistInstanceOptions(aMember, aHolderOptions);
+  if (TInstanceInterceptorClass cls = GetInstanceInterceptorClass(aInstance.Type, aMember)) {
+    MakeInstanceInterceptor(cls)->Persist_InstanceValues(aParent, aKey, aInstance, aMember, opts);
+    return;
+  }
+  if (TListInterceptor_Auto::HandleList_Persist(aParent, aKey, aInstance, aMember, opts, aInstance.Type)) return;
+  if (TObjectListInterceptor_Auto::HandleObjectList_Persist(aParent, aKey, aInstance, aMember, opts, aInstance.Type))
+    return;
+  if (opts.PersistInstanceData == TPersistInstanceData::pidNone) return;
+  Diag_WarnIfList(aInstance);
+  Diag_WarnIfObjectList(aInstance);
+  Diag_InfiniteLoopCheckAndWarn(aInstance, aKey, aMember);
+  TPersistValue_Object* child = aParent->Add_Object(aKey);
+  child->AddMetaInfoFromAttributes(aInstance);
+  if (opts.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType) child->Persist_TypeName(aInstance.Type);
+  Persist_InstanceValues(child, aInstance, opts, true);
+}
+
+void TPersist::PersistInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
+                                const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions) {
+  TInterfaceRef ref = TUtils::GetInterfaceType(aInterface);
+  const TPersistInstanceOptions opts = GetPersistInstanceOptions(aMember, aHolderOptions);
+  if (TInterfaceInterceptorClass cls = GetInterfaceInterceptorClass(ref.DeclaredType, aMember)) {
+    MakeInterfaceInterceptor(cls)->Persist_InterfaceValues(aParent, aKey, ref, aMember, opts);
+    return;
+  }
+  Diag_WarnNoInterfaceInterceptor(ref.DeclaredType, aKey, aMember);
+}
+
+void TPersist::LoadInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
+                             const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions) {
+  TInterfaceRef ref = TUtils::GetInterfaceType(aInterface);
+  const TPersistInstanceOptions opts = GetPersistInstanceOptions(aMember, aHolderOptions);
+  if (TInterfaceInterceptorClass cls = GetInterfaceInterceptorClass(ref.DeclaredType, aMember)) {
+    MakeInterfaceInterceptor(cls)->Load_InterfaceValues(aParent, aKey, ref, aMember, opts);
+    return;
+  }
+  Diag_WarnNoInterfaceInterceptor(ref.DeclaredType, aKey, aMember);
+}
+
+void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aInstance,
+                                   const TPersistInstanceOptions& aOptions, bool aIncludeByDefault) {
+  TDepthGuard depth(*this);
+  const bool validateUnused = fOptions.fValidation_NoUnusedData;
+  std::vector<std::string> keys;
+  if (validateUnused) aSource->GetKeysForValidation(aInstance.Type, keys);
+  const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
+
+  for (const TRttiMember* m : VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
+    if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
+    const bool objectLike = m->IsClassMember() || m->IsInterfaceMember();
+    if (m->IsProperty && !m->Writable && !objectLike) continue;
+    if (m->IsProperty && !m->Readable && objectLike) continue;
+    const bool persistAttr = HasAttribute<Persist>(m->Attributes);
+    if (!aIncludeByDefault && !persistAttr) continue;
+    const std::string key = MemberKey(m);
+    if (validateUnused)
+      if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
+    TPathGuard path(*this, m->Name);
+    void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
+
+    if (m->IsInterfaceMember() && persistAttr) {
+      if (!nested) continue;
+      TInterfaceRef ref = m->GetInterface(holder);
+      if (ref) {
+        aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+        LoadInterface(aSource, key, ref, m, aOptions);
+      }
+    } else if (m->IsClassMember()) {
+      if (!nested && !persistAttr) continue;
+      TInstance child = m->GetInstance(holder);
+      if (!child && aOptions.PersistInstanceCreate == TPersistInstanceCreate::picCreateIfNil && m->CanCreateInstance() &&
+          m->Writable) {
+        if (TPersistValue_Object* node = aSource->Get_Object(key)) {
+          const TRttiType* type = Load_TypeAsRttiType(node, m->Type());
+          TOwnedInstance created = CreateInstance(type);
+          if (created) {
+            m->SetInstance(holder, std::move(created));
+            child = m->GetInstance(holder);
+          }
+        } else {
+          Validation_RequiredFieldOrPropMissing(aInstance, key, m);
+        }
+      }
+      if (child) {
+        aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+        LoadNestedInstance(aSource, key, child, m, aOptions);
+      }
+    } else if (m->IsInterfaceMember()) {
+      Diag_UnhandledFieldOrPropType(m->IsProperty ? "TPersistValue_Object.Load_InstanceProperty" : "TPersist.TryToValue",
+                                    m->Type()->QualifiedName(), m);
+    } else {
+      TValue value;
+      const TPersistValue* node = aSource->Get_Value(key);
+      if (node && TryToValue(node, m->Type(), m, value, m->IsProperty) && m->WriteValue(holder, value)) continue;
+      Validation_RequiredFieldOrPropMissing(aInstance, key, m);
+    }
+  }
+  if (validateUnused) {
+    aSource->UpdateKeysForValidation(keys);
+    if (!keys.empty()) Validation_UnusedData(keys, aInstance);
+  }
+}
+
+void TPersist::LoadNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
+                                  const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions) {
+  const TPersistInstanceOptions opts = GetPersistInstanceOptions(aMember, aHolderOptions);
+  if (TInstanceInterceptorClass cls = GetInstanceInterceptorClass(aInstance.Type, aMember)) {
+    MakeInstanceInterceptor(cls)->Load_InstanceValues(aParent, aKey, aInstance, aMember, opts);
+    return;
+  }
+  if (TListInterceptor_Auto::HandleList_Load(aParent, aKey, aInstance, aMember, opts, aInstance.Type)) return;
+  if (TObjectListInterceptor_Auto::HandleObjectList_Load(aParent, aKey, aInstance, aMember, opts, aInstance.Type))
+    return;
+  if (opts.PersistInstanceData == TPersistInstanceData::pidNone) return;
+  Diag_WarnIfList(aInstance);
+  Diag_WarnIfObjectList(aInstance);
+  Diag_InfiniteLoopCheckAndWarn(aInstance, aKey, aMember);
+  TPersistValue_Object* child = aParent->Get_Object(aKey);
+  if (!child) {
+    Validation_RequiredFieldOrPropMissing(aInstance, aKey, aMember);
+    return;
+  }
+  // The child's own type name is consumed by this member, not by a field of the child.
+  child->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+  Load_InstanceValues(child, aInstance, opts, true);
+}
+
+const TRttiType* TPersist::Load_TypeAsRttiType(TPersistValue_Object* aSource, const TRttiType* aFallbackValue) {
+  const TPersistValue_String* node = aSource->Get_String(fOptions.fNameTypeString);
+  if (!node || node->Value().empty()) return aFallbackValue;
+  aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+  const std::string mapped = GetMappedTypeName(node->Value());
+  if (const TRttiType* t = FindType(mapped)) return t;
+  if (fOptions.fDiag_TypeNotFound) throw ETypeNotFound("vOduruzodozu: Type not found " + mapped + Path_Print());
+  return aFallbackValue;
+}
+
+void TPersist::Object_SaveToPersistObject(TInstance aSourceObject, TPersistValue_Object* aTarget,
+                                          const TPersistInstanceOptions& aOptions) {
+  if (!aTarget || !aSourceObject) return;
+  TPersist& p = *aTarget->Persist();
+  if (p.fOptions.fDiag_InfiniteLoop) p.fKnownObjects.clear();
+  p.Path_Init(aSourceObject.Type->QualifiedName());
+  if (TInstanceInterceptorClass cls = p.GetInstanceInterceptorClass(aSourceObject.Type, nullptr)) {
+    p.MakeInstanceInterceptor(cls)->Persist_InstanceValues(aTarget, {}, aSourceObject, nullptr, aOptions);
+    return;
+  }
+  if (TListInterceptor_Auto::HandleList_Persist(aTarget, {}, aSourceObject, nullptr, aOptions, aSourceObject.Type)) return;
+  if (TObjectListInterceptor_Auto::HandleObjectList_Persist(aTarget, {}, aSourceObject, nullptr, aOptions,
+                                                            aSourceObject.Type))
+    return;
+  if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) return;
+  p.Diag_WarnIfList(aSourceObject);
+  p.Diag_WarnIfObjectList(aSourceObject);
+  aTarget->AddMetaInfoFromAttributes(aSourceObject);
+  if (aOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType)
+    aTarget->Persist_TypeName(aSourceObject.Type);
+  p.Persist_InstanceValues(aTarget, aSourceObject, aOptions, true);
+}
+
+bool TPersist::Object_LoadFromPersistObject(TPersistValue_Object* aSource, TInstance aTargetObject,
+                                            const TPersistInstanceOptions& aOptions) {
+  if (!aSource) return false;
+  if (!aTargetObject) return true;
+  TPersist& p = *aSource->Persist();
+  if (p.fOptions.fDiag_InfiniteLoop) p.fKnownObjects.clear();
+  p.Path_Init(aTargetObject.Type->QualifiedName());
+  if (TInstanceInterceptorClass cls = p.GetInstanceInterceptorClass(aTargetObject.Type, nullptr)) {
+    p.MakeInstanceInterceptor(cls)->Load_InstanceValues(aSource, {}, aTargetObject, nullptr, aOptions);
+    return true;
+  }
+  if (TListInterceptor_Auto::HandleList_Load(aSource, {}, aTargetObject, nullptr, aOptions, aTargetObject.Type))
+    return true;
+  if (TObjectListInterceptor_Auto::HandleObjectList_Load(aSource, {}, aTargetObject, nullptr, aOptions,
+                                                         aTargetObject.Type))
+    return true;
+  if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) return true;
+  p.Diag_WarnIfList(aTargetObject);
+  p.Diag_WarnIfObjectList(aTargetObject);
+  // The root's own type name is never read (the caller supplies the instance), so it is no
+  // unused data either.
+  aSource->ExcludeKeyFromValidation(p.fOptions.fNameTypeString);
+  p.Load_InstanceValues(aSource, aTargetObject, aOptions, true);
+  return true;
+}
+
+}  // namespace persistence

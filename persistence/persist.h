@@ -1,0 +1,319 @@
+#pragma once
+// The persist engine: one engine serves one save or load. It holds the options, its
+// interceptor registries, type and enumeration maps and caches, owns the value trees it
+// creates, walks objects into trees and back, and keeps the path of visited members for the
+// messages of its checks.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "persistence/attributes.h"
+#include "persistence/exceptions.h"
+#include "persistence/persist_types.h"
+#include "persistence/persist_value.h"
+#include "persistence/rtti/declare.h"
+#include "persistence/rtti/rtti.h"
+
+namespace persistence {
+
+class EUnhandledFieldOrPropType : public Exception { using Exception::Exception; };
+class ETypeNotFound : public Exception { using Exception::Exception; };
+class EListTypeError : public Exception { using Exception::Exception; };
+class EInfiniteLoop : public Exception { using Exception::Exception; };
+class ENoDefaultConstructor : public Exception { using Exception::Exception; };
+class ESuspiciousConstructorChain : public Exception { using Exception::Exception; };
+class ENoInterfaceInterceptor : public Exception { using Exception::Exception; };
+class EMissingDataForFieldOrProp : public Exception { using Exception::Exception; };
+class EUnusedData : public Exception { using Exception::Exception; };
+
+class TPersist {
+ public:
+  class TOptions {
+   public:
+    TOptions() { Reset(); }
+    void Reset();
+    /// Resets, then copies every option of aSource when one is given.
+    void Assign(const TOptions* aSource);
+
+    bool fAutoList_RequireAttributes;
+    bool fAutoList_Compact;
+    bool fPersistEnumAsString;
+    bool fPersistSetAsArray;
+    bool fPersistDateTimeAsIsoString;
+    bool fPersistInfinityAsString;
+    bool fPersistNanAsString;
+    bool fAllowLoadFromUntyped;
+    TPersistNameConversion fNameConversion;
+    std::string fNameItemsArray;
+    std::string fNameTypeString;
+    bool fDiag_NumberConvertError;
+    bool fDiag_DateTimeConvertError;
+    bool fDiag_EnumConvertError;
+    bool fDiag_UnhandledFieldOrPropType;
+    bool fDiag_TypeNotFound;
+    bool fDiag_ListTypeError;
+    bool fDiag_InfiniteLoop;
+    bool fDiag_NoDefaultConstructor;
+    bool fDiag_SuspiciousConstructorChain;
+    bool fDiag_NoInterfaceInterceptor;
+    bool fValidation_AllFieldsOrPropsRequired;
+    bool fValidation_NoUnusedData;
+  };
+
+  struct TEnumerationAlias {
+    std::string Name;
+    int Value = 0;
+    std::string Alias;
+    static TEnumerationAlias Create(std::string aName, int aValue, std::string aAlias) {
+      return {std::move(aName), aValue, std::move(aAlias)};
+    }
+  };
+
+  /// Per enumeration type, the texts written instead of member names.
+  class TEnumerationAliasMap {
+   public:
+    bool IsEmpty() const { return fData.empty(); }
+    void Add(const TRttiType* aEnumType, const TEnumerationAlias& aAlias) { fData[aEnumType].push_back(aAlias); }
+    bool TryGetAlias(const TRttiType* aEnumType, int aOrdinal, std::string& aAlias) const;
+    bool TryGetAliasForSet(const TRttiType* aSetType, std::string_view aName, std::string& aAlias) const;
+    bool TryGetName(const TRttiType* aEnumType, std::string_view aAlias, std::string& aName) const;
+    bool TryGetNameForSet(const TRttiType* aSetType, std::string_view aAlias, std::string& aName) const;
+
+   private:
+    std::map<const TRttiType*, std::vector<TEnumerationAlias>> fData;
+  };
+
+  /// Key of the enumeration rename maps: an old name (OldValue -1) or an old ordinal.
+  struct TEnumerationInfo {
+    const TRttiType* TypeInfo = nullptr;
+    std::string OldName;
+    int OldValue = -1;
+    static TEnumerationInfo Create(const TRttiType* aTypeInfo, std::string aOldName, int aOldValue) {
+      return {aTypeInfo, std::move(aOldName), aOldValue};
+    }
+  };
+  struct TEnumerationInfoComparer {
+    std::size_t operator()(const TEnumerationInfo& a) const;
+    bool operator()(const TEnumerationInfo& a, const TEnumerationInfo& b) const;
+  };
+  using TEnumerationMap = std::unordered_map<TEnumerationInfo, std::string, TEnumerationInfoComparer, TEnumerationInfoComparer>;
+
+  /// Text forms of dates, times, numbers and binary data.
+  struct TUtils {
+    static std::string String_FromDate(double aValue, const TPersist* aPersist);
+    static std::string String_FromDateTime(double aValue, const TPersist* aPersist);
+    static std::string String_FromTime(double aValue, const TPersist* aPersist);
+    static double String_ToDate(std::string_view aValue, const TPersist* aPersist);
+    static double String_ToDateTime(std::string_view aValue, const TPersist* aPersist);
+    static double String_ToTime(std::string_view aValue, const TPersist* aPersist);
+    /// A decimal number with "." as separator; NaN (or EConvertError with the option) otherwise.
+    static double String_ToDouble(std::string_view aValue, const TPersist* aPersist);
+    static bool String_ToBoolean(std::string_view aValue) { return aValue == "true"; }
+    static std::string String_FromBoolean(bool aValue) { return aValue ? "true" : "false"; }
+    static std::string String_FromDouble(double aValue);
+    static bool IsBase64String(std::string_view aString);
+    static std::string SaveStreamToBase64String(const TStream* aSourceStream, bool aIncludeDataUriPreamble,
+                                                std::string_view aMediaType = "");
+    static std::string SaveBytesToBase64String(const TBytes& aBytes, bool aIncludeDataUriPreamble,
+                                               std::string_view aMediaType = "");
+    /// Decodes (after a leading "data:;base64,") into aTargetStream; false without a target
+    /// or for text that is no Base64.
+    static bool LoadStreamFromBase64String(std::string_view aSourceBase64String, TStream* aTargetStream);
+    static TInterfaceRef GetInterfaceType(const TInterfaceRef& aInterface);
+    /// The colour text #RRGGBB and back ("Ungültiger Farb-String" for a malformed text).
+    static std::string String_FromColor(TColor aColor);
+    static TColor String_ToColor(std::string_view aValue);
+  };
+
+  TPersist();
+  ~TPersist();
+  TPersist(const TPersist&) = delete;
+  TPersist& operator=(const TPersist&) = delete;
+
+  /// Pushes a path entry for the length of a scope.
+  class TPathGuard {
+   public:
+    TPathGuard(TPersist& p, const std::string& aName) : fPersist(p) { p.Path_Push(aName); }
+    TPathGuard(TPersist& p, std::int64_t aIndex) : fPersist(p) { p.Path_Push(aIndex); }
+    ~TPathGuard() { fPersist.Path_Pop(); }
+    TPathGuard(const TPathGuard&) = delete;
+    TPathGuard& operator=(const TPathGuard&) = delete;
+
+   private:
+    TPersist& fPersist;
+  };
+
+  TOptions& Options() { return fOptions; }
+  const TOptions& Options() const { return fOptions; }
+  static TOptions& GlobalOptions();
+
+  TPersistValue_Object* CreateRootObject();
+  TPersistValue_Array* CreateRootArray();
+  void ClearCache();
+
+  // Registries (keys are qualified type names).
+  void Register_RecordInterceptor(const TRttiType* aType, TRecordInterceptorClass aInterceptor);
+  void Register_InstanceInterceptor(const TRttiType* aType, TInstanceInterceptorClass aInterceptor);
+  void Register_InterfaceInterceptor(const TRttiType* aType, TInterfaceInterceptorClass aInterceptor);
+  void Register_InterfaceInterceptor(const TInterfaceRef& aInterface, TInterfaceInterceptorClass aInterceptor);
+  void Unregister_RecordInterceptor(const TRttiType* aType);
+  void Unregister_InstanceInterceptor(const TRttiType* aType);
+  void Unregister_InterfaceInterceptor(const TRttiType* aType);
+  static void Register_Global_RecordInterceptor(const TRttiType* aType, TRecordInterceptorClass aInterceptor);
+  static void Register_Global_InstanceInterceptor(const TRttiType* aType, TInstanceInterceptorClass aInterceptor);
+  static void Register_Global_InterfaceInterceptor(const TRttiType* aType, TInterfaceInterceptorClass aInterceptor);
+  static void Unregister_Global_RecordInterceptor(const TRttiType* aType);
+  static void Unregister_Global_InstanceInterceptor(const TRttiType* aType);
+  static void Unregister_Global_InterfaceInterceptor(const TRttiType* aType);
+
+  void Register_TypeMapping(const std::string& aOldQualifiedName, const std::string& aNewQualifiedName);
+  void Unregister_TypeMapping(const std::string& aOldQualifiedName);
+  static void Register_Global_TypeMapping(const std::string& aOldQualifiedName, const std::string& aNewQualifiedName);
+  static void Unregister_Global_TypeMapping(const std::string& aOldQualifiedName);
+  std::string GetMappedTypeName(const std::string& aQualifiedName) const;
+
+  /// Aliases (written instead of member names) and renames (old name or ordinal to new name).
+  void Register_EnumerationAlias(const TRttiType* aEnumType, const TEnumerationAlias& aAlias);
+  static void Register_Global_EnumerationAlias(const TRttiType* aEnumType, const TEnumerationAlias& aAlias);
+  void Register_EnumerationMapping(const TEnumerationInfo& aOld, const std::string& aNewName);
+  static void Register_Global_EnumerationMapping(const TEnumerationInfo& aOld, const std::string& aNewName);
+
+  std::string GetConvertedName(std::string_view aDelphiName) const;
+  static std::string GetConvertedName(std::string_view aDelphiName, TPersistNameConversion aConversion);
+
+  static TPersistInstanceOptions MergePersistInstanceOptions(const TPersistInstanceOptions& aCurrent,
+                                                             const TPersistInstanceOptions& aOverride);
+  static TPersistInstanceOptions GetPersistInstanceOptions(const TRttiMember* aFieldOrProperty,
+                                                           const TPersistInstanceOptions& aParentInstanceOptions);
+
+  /// A new instance of aInstanceType through its parameterless constructor, or nothing.
+  TOwnedInstance CreateInstance(const TRttiType* aInstanceType);
+
+  TRecordInterceptorClass GetRecordInterceptorClass(const TRttiType* aType, const TRttiMember* aFieldOrProperty) const;
+  TInstanceInterceptorClass GetInstanceInterceptorClass(const TRttiType* aType, const TRttiMember* aFieldOrProperty) const;
+  TInterfaceInterceptorClass GetInterfaceInterceptorClass(const TRttiType* aType, const TRttiMember* aFieldOrProperty) const;
+  std::unique_ptr<TRecordInterceptor> MakeRecordInterceptor(TRecordInterceptorClass aClass);
+  std::unique_ptr<TInstanceInterceptor> MakeInstanceInterceptor(TInstanceInterceptorClass aClass);
+  std::unique_ptr<TInterfaceInterceptor> MakeInterfaceInterceptor(TInterfaceInterceptorClass aClass);
+
+  static bool IsList(TInstance aObject);
+  static bool IsObjectList(TInstance aObject);
+
+  void Path_Init(const std::string& aTypeName);
+  void Path_Push(const std::string& aFieldOrPropertyName);
+  void Path_Push(std::int64_t aIndex);
+  void Path_Pop();
+  std::string Path_Print() const;
+
+  // Checks.
+  void Diag_UnhandledFieldOrPropType(const std::string& aFunctionName, const std::string& aTypeName,
+                                     const TRttiMember* aFieldOrProperty);
+  void Validation_RequiredFieldOrPropMissing(TInstance aObject, const std::string& aName,
+                                             const TRttiMember* aFieldOrProperty);
+  void Validation_UnusedData(const std::vector<std::string>& aUnusedKeys, TInstance aObject);
+  void Diag_WarnIfList(TInstance aObject);
+  void Diag_WarnIfNotList(TInstance aObject);
+  void Diag_WarnIfObjectList(TInstance aObject);
+  void Diag_WarnIfNotObjectList(TInstance aObject);
+  void Diag_WarnNoInterfaceInterceptor(const TRttiType* aInterfaceType, const std::string& aName,
+                                       const TRttiMember* aFieldOrProperty);
+  void Diag_InfiniteLoopCheckAndWarn(TInstance aObject, const std::string& aName, const TRttiMember* aFieldOrProperty);
+  void Diag_AddTrace(std::string& aText, TInstance aObject, const std::string& aName,
+                     const TRttiMember* aFieldOrProperty) const;
+  void Diag_AddTraceInterface(std::string& aText, const TRttiType* aInterfaceType, const std::string& aName,
+                              const TRttiMember* aFieldOrProperty) const;
+
+  // Save conversions: a new unowned node, or nothing.
+  std::unique_ptr<TPersistValue> FromValue(const TValue& aValue, const TRttiMember* aFieldOrProperty);
+  std::unique_ptr<TPersistValue> FromValue(const void* aData, const TRttiType* aType, const TRttiMember* aFieldOrProperty,
+                                           bool aIsProperty = false);
+  std::unique_ptr<TPersistValue> FromValue_Property(TInstance aInstance, const TRttiMember* aProperty);
+  std::unique_ptr<TPersistValue> FromNull();
+  std::unique_ptr<TPersistValue> FromBoolean(bool aBoolean);
+  std::unique_ptr<TPersistValue> FromString(std::string aString);
+  std::unique_ptr<TPersistValue> FromInteger(std::int64_t aInteger);
+  std::unique_ptr<TPersistValue> FromInt64(std::int64_t aInteger);
+  std::unique_ptr<TPersistValue> FromDouble(double aValue);
+  std::unique_ptr<TPersistValue> FromFloat(const void* aData, const TRttiType* aType);
+  std::unique_ptr<TPersistValue> FromEnumeration(const void* aData, const TRttiType* aType);
+  std::unique_ptr<TPersistValue> FromSet(const void* aData, const TRttiType* aType, bool aIsProperty = false);
+  std::unique_ptr<TPersistValue> FromBytes(const TBytes& aBytes);
+  std::unique_ptr<TPersistValue> FromStream(TStream& aStream);
+  std::unique_ptr<TPersistValue> FromArray(const void* aData, const TRttiType* aType, const TRttiMember* aFieldOrProperty);
+  std::unique_ptr<TPersistValue> FromRecord(const void* aData, const TRttiType* aType, const TRttiMember* aFieldOrProperty);
+
+  // Load conversions: true when the node converted (aValue is then the value).
+  bool TryToValue(const TPersistValue* aSource, const TRttiType* aType, const TRttiMember* aFieldOrProperty,
+                  TValue& aValue, bool aIsProperty = false);
+  TValue ToValue(const TPersistValue* aSource, const TRttiType* aType, const TRttiMember* aFieldOrProperty);
+  bool ToBooleanDirect(const TPersistValue* aSource, bool& aValue);
+  bool ToIntegerDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
+  bool ToInt64Direct(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
+  bool ToFloatDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
+  bool ToStringDirect(const TPersistValue* aSource, std::string& aValue);
+  bool ToEnumerationDirect(const TPersistValue* aSource, const TRttiType* aType, int& aValue);
+  bool ToSetElements(const TPersistValue* aSource, const TRttiType* aType, bool aAllowBigSets,
+                     std::vector<int>& aIntegers, std::vector<std::string>& aNames);
+  bool ToSetDirect(const TPersistValue* aSource, const TRttiType* aType, TValue& aValue);
+  bool TryToArray(const TPersistValue* aSource, const TRttiType* aType, TValue& aValue);
+  bool TryToRecord(const TPersistValue* aSource, const TRttiType* aType, TValue& aValue,
+                   const TRttiMember* aFieldOrProperty);
+
+  // The object walk.
+  void Persist_InstanceValues(TPersistValue_Object* aTarget, TInstance aInstance,
+                              const TPersistInstanceOptions& aInstanceOptions, bool aIncludeByDefault);
+  void Load_InstanceValues(TPersistValue_Object* aSource, TInstance aInstance,
+                           const TPersistInstanceOptions& aInstanceOptions, bool aIncludeByDefault);
+  const TRttiType* Load_TypeAsRttiType(TPersistValue_Object* aSource, const TRttiType* aFallbackValue);
+
+  /// The root entry points: write an object into an object node (whose engine does the work),
+  /// fill an object from a node. The list handling uses them for every object-list item.
+  static void Object_SaveToPersistObject(TInstance aSourceObject, TPersistValue_Object* aTargetPersistObject,
+                                         const TPersistInstanceOptions& aInstanceOptions);
+  static bool Object_LoadFromPersistObject(TPersistValue_Object* aSourcePersistObject, TInstance aTargetObject,
+                                           const TPersistInstanceOptions& aInstanceOptions);
+
+ private:
+  friend class TPersistValue_Object;
+  struct TConstructorChoice {
+    bool Found = false;
+  };
+  class TDepthGuard;
+
+  void PersistNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
+                             const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
+  void LoadNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
+                          const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
+  void PersistInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
+                        const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
+  void LoadInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
+                     const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
+  std::vector<const TRttiMember*> VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const;
+  std::string MemberKey(const TRttiMember* aMember) const;
+  std::string EnumName(const TRttiType* aType, int aOrdinal) const;
+  int EnumOrdinalOfName(const TRttiType* aEnumType, std::string aName) const;
+  bool MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const;
+  bool MapRenamedName(const TRttiType* aEnumType, std::string& aName) const;
+  bool StoreInteger(const TRttiType* aType, double aTruncated, TValue& aValue);
+
+  std::map<std::string, TRecordInterceptorClass> fRecordInterceptors;
+  std::map<std::string, TInstanceInterceptorClass> fInstanceInterceptors;
+  std::map<std::string, TInterfaceInterceptorClass> fInterfaceInterceptors;
+  std::map<std::string, std::string> fTypeMap;
+  TEnumerationMap fEnumerationMap;
+  TEnumerationAliasMap fEnumerationAliasMap;
+  TOptions fOptions;
+  std::map<std::string, TConstructorChoice> fConstructors;
+  std::vector<std::unique_ptr<TPersistValue>> fOwnedItems;
+  TPersistValue_Pair_Comparer fPairComparer;
+  std::unordered_map<const void*, int> fKnownObjects;
+  std::vector<std::string> fCurrentPath;
+  int fDepth = 0;
+};
+
+}  // namespace persistence

@@ -1,0 +1,27 @@
+#pragma once
+// Process-wide state of the persist engine (internal to the engine's sources).
+
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "persistence/persist.h"
+
+namespace persistence::detail {
+
+struct TPersistGlobals {
+  std::mutex lock;
+  std::map<std::string, TRecordInterceptorClass> recordInterceptors;
+  std::map<std::string, TInstanceInterceptorClass> instanceInterceptors;
+  std::map<std::string, TInterfaceInterceptorClass> interfaceInterceptors;
+  std::map<std::string, std::string> typeMap;
+  TPersist::TEnumerationMap enumerationMap;
+  TPersist::TEnumerationAliasMap enumerationAliasMap;
+  TPersist::TOptions options;
+
+  TPersistGlobals();
+};
+
+TPersistGlobals& PersistGlobals();
+
+}  // namespace persistence::detail

@@ -1,0 +1,153 @@
+#pragma once
+// A small persisted class family for the persistence tests: base and derived classes, nested
+// objects, lists of objects and values, enumerations, sets, GUIDs, dates, colours, pictures.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "persistence/generic_lists.h"
+#include "persistence/graphic.h"
+#include "persistence/persist.h"
+
+namespace testunit {
+
+using persistence::TObject;
+
+SUITE_ENUM(TShapeKind, skLine, skArc, skFill)
+PERSIST_ENUM(TShapeKind, "TestUnit")
+using TShapeKinds = core::EnumSet<TShapeKind>;
+
+struct TPoint {
+  double x = 0;
+  double y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+PERSIST_RECORD(TPoint, "TestUnit") {
+  d.Field("x", &TPoint::x);
+  d.Field("y", &TPoint::y);
+}
+
+struct TTagged {
+  int A = 0;
+  int B = 0;
+  bool operator==(const TTagged&) const = default;
+};
+PERSIST_RECORD(TTagged, "TestUnit") {
+  d.Field("A", &TTagged::A);
+  d.Field("B", &TTagged::B, persistence::DoNotPersist());
+}
+
+class TShape : public TObject {
+ public:
+  std::string FName;
+  double FArea = 0;
+  TShapeKind FKind = TShapeKind::skLine;
+  TShapeKinds FKinds;
+  TPoint FOrigin;
+  core::TGUID FId;
+  persistence::TDateTime FCreated;
+  persistence::TColor FColor;
+  int GetVersion() const { return 7; }
+  TShapeKinds GetKindsProp() const { return FKinds; }
+  void SetKindsProp(TShapeKinds a) { FKinds = a; }
+};
+PERSIST_CLASS(TShape, "TestUnit", TObject) {
+  d.Field("FName", &TShape::FName);
+  d.Field("FArea", &TShape::FArea);
+  d.Field("FKind", &TShape::FKind);
+  d.Field("FKinds", &TShape::FKinds);
+  d.Field("FOrigin", &TShape::FOrigin);
+  d.Field("FId", &TShape::FId);
+  d.Field("FCreated", &TShape::FCreated);
+  d.Field("FColor", &TShape::FColor);
+  d.Property("Version", &TShape::GetVersion);
+  d.Property("Kinds", &TShape::GetKindsProp, &TShape::SetKindsProp);
+}
+
+class TCircle : public TShape {
+ public:
+  double FRadius = 0;
+};
+PERSIST_CLASS(TCircle, "TestUnit", TShape) { d.Field("FRadius", &TCircle::FRadius); }
+
+class TShapeList : public persistence::TObjectList<TShape> {};
+PERSIST_CLASS(TShapeList, "TestUnit", persistence::TObjectList<TShape>) {}
+
+/// A graphic that keeps its bytes.
+class TRawGraphic : public persistence::TGraphic {
+ public:
+  persistence::TBytes FData;
+  void SaveToStream(persistence::TStream& s) const override { s.Write(FData.data(), FData.size()); }
+  void LoadFromStream(persistence::TStream& s) override { FData = s.ReadToEnd(); }
+};
+PERSIST_CLASS(TRawGraphic, "TestUnit", persistence::TGraphic) {}
+
+class TDrawing : public TObject {
+ public:
+  TDrawing() : FMain(std::make_unique<TShape>()), FShapes(std::make_unique<TShapeList>()),
+               FValues(std::make_unique<persistence::TList<double>>()) {}
+  std::unique_ptr<TShape> FMain;
+  std::unique_ptr<TShape> FOptional;
+  std::unique_ptr<TShapeList> FShapes;
+  std::unique_ptr<persistence::TList<double>> FValues;
+  std::vector<int> FIds;
+  std::array<double, 3> FVector{};
+  std::vector<std::vector<std::uint8_t>> FMatrix;
+  persistence::TPicture FPicture;
+  double FSecret = 0;
+};
+PERSIST_CLASS(TDrawing, "TestUnit", TObject) {
+  d.Field("FMain", &TDrawing::FMain);
+  d.Field("FOptional", &TDrawing::FOptional);
+  d.Field("FShapes", &TDrawing::FShapes);
+  d.Field("FValues", &TDrawing::FValues);
+  d.Field("FIds", &TDrawing::FIds);
+  d.Field("FVector", &TDrawing::FVector);
+  d.Field("FMatrix", &TDrawing::FMatrix);
+  d.Field("FPicture", &TDrawing::FPicture);
+  d.Field("FSecret", &TDrawing::FSecret, persistence::DoNotPersist());
+}
+
+}  // namespace testunit
+
+namespace persistence::testing {
+
+inline constexpr TPersistInstanceOptions kDefaultOptions{
+    TPersistInstanceData::pidFields, TPersistInstanceNested::pinIncludedNestedInstances,
+    TPersistInstanceCreate::picNeverCreate, TPersistInstanceTypeName::pitSaveTypeInObjectList};
+
+inline TPersistInstanceOptions WithTypeName(TPersistInstanceTypeName a) {
+  TPersistInstanceOptions o = kDefaultOptions;
+  o.PersistInstanceTypeName = a;
+  return o;
+}
+
+inline TPersistInstanceOptions WithCreate(TPersistInstanceCreate a) {
+  TPersistInstanceOptions o = kDefaultOptions;
+  o.PersistInstanceCreate = a;
+  return o;
+}
+
+/// The keys of an object node in order.
+inline std::vector<std::string> Keys(const TPersistValue_Object* aObject) {
+  std::vector<std::string> keys;
+  for (const auto& e : *aObject) keys.push_back(e.Key);
+  return keys;
+}
+
+/// Saves an object into a new root of the engine.
+template <class T>
+TPersistValue_Object* Save(TPersist& p, T& aObject, const TPersistInstanceOptions& o = kDefaultOptions) {
+  TPersistValue_Object* root = p.CreateRootObject();
+  TPersist::Object_SaveToPersistObject(InstanceOf(aObject), root, o);
+  return root;
+}
+
+template <class T>
+void Load(TPersistValue_Object* aRoot, T& aObject, const TPersistInstanceOptions& o = kDefaultOptions) {
+  TPersist::Object_LoadFromPersistObject(aRoot, InstanceOf(aObject), o);
+}
+
+}  // namespace persistence::testing
