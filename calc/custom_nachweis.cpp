@@ -251,8 +251,6 @@ std::string TCustomNachweis::ValueStrMoment(double aValue) const {
 
 // --- TCustomNachweisInteraktion ---
 
-CALC_NACHWEIS_CLASS_IMPL(TCustomNachweisInteraktion, "CustomCalcNachweise", TCustomNachweis)
-
 TCustomNachweisInteraktion::TCustomNachweisInteraktion() {
   FNachweisType = TNachweisType::nwtInteraktion;
   FFailureKind = TFailureKind::fkNone;
@@ -271,8 +269,6 @@ void TCustomNachweisInteraktion::Assign(const TCustomNachweis& aSource) {
 }
 
 // --- TCustomNachweisVerschiebungen ---
-
-CALC_NACHWEIS_CLASS_IMPL(TCustomNachweisVerschiebungen, "CustomCalcNachweise", TCustomNachweis)
 
 void TCustomNachweisVerschiebungen::Assign(const TCustomNachweis& aSource) {
   TCustomNachweis::Assign(aSource);

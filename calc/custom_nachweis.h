@@ -7,13 +7,19 @@
 // methods and derive from TCustomNachweis; everything that judges a design reads them through
 // the TNachweisList queries.
 //
-// Classes of verifications. Each class names itself with CALC_NACHWEIS_CLASS in its body and
-// CALC_NACHWEIS_CLASS_IMPL in one source file (unit name, class name, base class). That gives
-// the class record TNachweisClassInfo: the unit-qualified name, the base and the virtual
-// constructor. Every deliverable that compiles a class has its own record of it, so
+// Classes of verifications. Each class names itself with CALC_NACHWEIS_CLASS in its body and is
+// described right after it with CALC_NACHWEIS_PERSIST (unit name, base class, then the persisted
+// fields as for PERSIST_CLASS). That gives the class record TNachweisClassInfo (unit-qualified
+// name, base, virtual constructor) and the persistence description from one unit name. Every
+// deliverable that compiles a class has its own record of it, so
 //   - GetNachweisByClass tests the class records themselves (class identity), while
 //   - IsClass compares the unit-qualified names, and so also accepts an object that another
 //     deliverable created from its own copy of a same-named class.
+//
+// Persisted form: every field under its name, the fields of the object's own class first, then
+// those of each base; a verification list is an object holding "@Items", each item with the
+// "@Type" of its actual class. "FReportResult" is null until the first UpdateReport and is read
+// only into an existing report. A class the reader does not know is read as TCustomNachweis.
 
 #include "calc/calc_property.h"
 #include "calc/nachweis_kind.h"
@@ -23,6 +29,8 @@
 #include "core/units/unit_helper.h"
 #include "core/units/unit_settings.h"
 #include "model/enums/duebel_types.h"
+#include "calc/persist_core_records.h"
+#include "persistence/rtti/declare.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -37,10 +45,14 @@ namespace calc {
 
 SUITE_ENUM(TNachweisType, nwtNone, nwtTension, nwtShear, nwtInteraktion, nwtVerschiebung, nwtTensionShear,
            nwtMultipleFastenings, nwtAnkerplattendicke, nwtSpaltzugbewehrung, nwtSandwich)
+PERSIST_ENUM(TNachweisType, "CustomCalcNachweise")
 SUITE_ENUM(TFailureKind, fkNone, fkSteel, fkConcrete, fkReinforcement, fkTimber, fkSandwich)
+PERSIST_ENUM(TFailureKind, "CustomCalcNachweise")
 using TFailureKindSet = core::EnumSet<TFailureKind>;
 SUITE_ENUM(TPeriodType, ptLong, ptShort)
+PERSIST_ENUM(TPeriodType, "CustomCalcNachweise")
 SUITE_ENUM(TReportFormat, rfDefault, rfTR054)
+PERSIST_ENUM(TReportFormat, "CustomCalcNachweise")
 
 class TCustomNachweis;
 
@@ -69,18 +81,21 @@ constexpr auto NachweisFactory() -> std::unique_ptr<TCustomNachweis> (*)() {
 }
 }  // namespace detail
 
-#define CALC_NACHWEIS_CLASS(T)                                \
- public:                                                      \
-  static const ::calc::TNachweisClassInfo& StaticClass();     \
+#define CALC_NACHWEIS_CLASS(T)                            \
+ public:                                                  \
+  static const ::calc::TNachweisClassInfo& StaticClass(); \
   const ::calc::TNachweisClassInfo& ClassType() const override
 
-#define CALC_NACHWEIS_CLASS_IMPL(T, Unit, Base)                                                      \
-  const ::calc::TNachweisClassInfo& T::StaticClass() {                                               \
-    static const ::calc::TNachweisClassInfo info{Unit, #T, &Base::StaticClass(),                     \
-                                                 ::calc::detail::NachweisFactory<T>()};              \
-    return info;                                                                                     \
-  }                                                                                                  \
-  const ::calc::TNachweisClassInfo& T::ClassType() const { return StaticClass(); }
+/// Defines the class record of T and describes T for the persistence; the field list follows
+/// as the body, with the builder `d`. Use it at namespace scope in T's own namespace.
+#define CALC_NACHWEIS_PERSIST(T, Unit, Base)                                           \
+  inline const ::calc::TNachweisClassInfo& T::StaticClass() {                          \
+    static const ::calc::TNachweisClassInfo info{Unit, #T, &Base::StaticClass(),       \
+                                                 ::calc::detail::NachweisFactory<T>()}; \
+    return info;                                                                       \
+  }                                                                                    \
+  inline const ::calc::TNachweisClassInfo& T::ClassType() const { return StaticClass(); } \
+  PERSIST_CLASS(T, Unit, Base)
 
 // Unit-qualified names of the library base classes that the program selects by name.
 inline constexpr std::string_view kCustomNachweisBetonkantenbruchName = "CalcNachweiseEC.TCustomNachweisBetonkantenbruch";
@@ -171,6 +186,21 @@ class TCustomNachweis {
   std::string ValueStrMoment(double aValue) const;
 };
 
+PERSIST_CLASS(TCustomNachweis, "CustomCalcNachweise", persistence::TObject) {
+  using T = TCustomNachweis;
+  d.Field("FEta", &T::FEta);
+  d.Field("FNachweisGefuehrt", &T::FNachweisGefuehrt);
+  d.Field("FNachweisType", &T::FNachweisType);
+  d.Field("FNachweisKind", &T::FNachweisKind);
+  d.Field("FReportResult", &T::FReportResult);
+  d.Field("FLoad", &T::FLoad);
+  d.Field("FCapacity", &T::FCapacity);
+  d.Field("FFailureKind", &T::FFailureKind);
+  d.Field("FLoadType", &T::FLoadType);
+  d.Field("FUnitSystem", &T::FUnitSystem);
+  d.Field("FUnitSettings", &T::FUnitSettings);
+}
+
 /// The object as the verification class C, when it is of that class by name (see IsClass); the
 /// layouts are the same in every deliverable, being compiled from the same declarations.
 template <class C>
@@ -202,6 +232,12 @@ class TCustomNachweisInteraktion : public TCustomNachweis {
   double FBetaV = 0.0;  // share from shear
   double FBetaN = 0.0;  // share from tension
 };
+CALC_NACHWEIS_PERSIST(TCustomNachweisInteraktion, "CustomCalcNachweise", TCustomNachweis) {
+  d.Field("FBetaV", &TCustomNachweisInteraktion::FBetaV);
+  d.Field("FBetaN", &TCustomNachweisInteraktion::FBetaN);
+  d.Field("FAlpha", &TCustomNachweisInteraktion::FAlpha);
+  d.Field("FInteraktion120Prozent", &TCustomNachweisInteraktion::FInteraktion120Prozent);
+}
 
 /// Displacement; each concrete class tells whether it is long-term or short-term.
 class TCustomNachweisVerschiebungen : public TCustomNachweis {
@@ -216,6 +252,9 @@ class TCustomNachweisVerschiebungen : public TCustomNachweis {
  protected:
   virtual TPeriodType GetPeriodType() const = 0;
 };
+CALC_NACHWEIS_PERSIST(TCustomNachweisVerschiebungen, "CustomCalcNachweise", TCustomNachweis) {
+  d.Field("FVerschiebungNV", &TCustomNachweisVerschiebungen::FVerschiebungNV);
+}
 
 /// Orders verifications for TNachweisList::Sort: negative when Left goes first.
 class TCustomNachweisComparer {
@@ -305,5 +344,6 @@ class TNachweisList : public TObjectList<TCustomNachweis> {
 
   std::shared_ptr<const TCustomNachweisComparer> fComparer;
 };
+PERSIST_CLASS(TNachweisList, "CustomCalcNachweise", TObjectList<TCustomNachweis>) {}
 
 }  // namespace calc

@@ -5,6 +5,7 @@
 // reorder, rename or insert.
 
 #include "core/base/enums.h"
+#include "persistence/rtti/declare.h"
 
 namespace calc {
 
@@ -160,6 +161,8 @@ SUITE_ENUM(TNachweisKind,
   nkExpansionElement_TR064, nkAnkerplattendickeLochleibung, nkSchraegzugEN1992_4_G2,
   nkSchraegzugEN1992_4_G3, nkSchraegzugMWFire, nkBullDogQuer, nkFenster,
   nkMultipleFastenings_EN1992_4)
+
+PERSIST_ENUM(TNachweisKind, "CustomCalcNachweise")
 
 static_assert(core::EnumCount<TNachweisKind>() == 384);
 

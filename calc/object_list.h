@@ -1,11 +1,17 @@
 #pragma once
-// The typed lists of the calculation data model.
+// The typed object lists of the calculation data model.
 //
 // TObjectList<T> holds objects that it owns or only refers to, as chosen at creation: an owning
 // list frees an item when it is removed and all items with itself. The query results that point
-// into other lists are non-owning lists of the same class. TList<T> holds plain values.
+// into other lists are non-owning lists of the same class. Value lists are persistence::TList.
+//
+// Persisted as the platform's generic object list ("System.Generics.Collections.TObjectList<...>",
+// which the automatic list handling recognises): an object holding "@Items". Only owning lists
+// are read.
 
 #include "core/base/errors.h"
+#include "persistence/generic_lists.h"
+#include "persistence/rtti/declare.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -104,31 +110,31 @@ class TObjectList {
 };
 
 template <class T>
-class TList {
- public:
-  using value_type = T;
+persistence::TClassHead PersistHead(persistence::TClassTag<TObjectList<T>>) {
+  return persistence::detail::MakeClassHead<TObjectList<T>, persistence::TObject>(
+      "System.Generics.Collections", "TObjectList<" + persistence::TypeOf<T>()->QualifiedName() + ">");
+}
 
-  int Count() const { return static_cast<int>(FItems.size()); }
-  bool IsEmpty() const { return FItems.empty(); }
-  int Add(const T& aItem) {
-    FItems.push_back(aItem);
-    return static_cast<int>(FItems.size()) - 1;
-  }
-  void Clear() { FItems.clear(); }
-  const T& operator[](int aIndex) const { return FItems[CheckIndex(aIndex)]; }
-  T& operator[](int aIndex) { return FItems[CheckIndex(aIndex)]; }
-  auto begin() const { return FItems.begin(); }
-  auto end() const { return FItems.end(); }
-  const std::vector<T>& Items() const { return FItems; }
-
-  std::vector<T> FItems;
-
- private:
-  std::size_t CheckIndex(int aIndex) const {
-    if (aIndex < 0 || static_cast<std::size_t>(aIndex) >= FItems.size())
-      throw core::EArgumentOutOfRangeException();
-    return static_cast<std::size_t>(aIndex);
-  }
-};
+template <class T>
+void PersistDescribe(persistence::TClassBuilder<TObjectList<T>>& d) {
+  using L = TObjectList<T>;
+  persistence::TListOps ops;
+  ops.IsObjectList = true;
+  ops.ItemTypeFn = &persistence::TypeOf<T>;
+  ops.Count = [](const void* l) { return static_cast<const L*>(l)->Items().size(); };
+  ops.Clear = [](void* l) { static_cast<L*>(l)->Clear(); };
+  ops.ItemInstance = [](const void* l, std::size_t i) {
+    return persistence::detail::InstanceOf(static_cast<const L*>(l)->Items()[i]);
+  };
+  ops.SetObjects = [](void* l, std::vector<persistence::TOwnedInstance>&& items) {
+    auto* list = static_cast<L*>(l);
+    std::vector<std::unique_ptr<T>> objects;
+    objects.reserve(items.size());
+    for (auto& item : items) objects.emplace_back(persistence::detail::TakeAs<T>(std::move(item)));
+    list->Clear();
+    for (auto& object : objects) list->Add(std::move(object));
+  };
+  d.SetListOps(ops);
+}
 
 }  // namespace calc

@@ -16,6 +16,7 @@
 #include "core/base/stable_sort.h"
 #include "core/units/unit_enums.h"
 #include "model/enums/duebel_types.h"
+#include "persistence/rtti/declare.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +29,7 @@ namespace calc {
 
 /// Higher ordinals are more severe.
 SUITE_ENUM(TSeverityType, Note, Hint, Warning, Error, Fatal)
+PERSIST_ENUM(TSeverityType, "CalcPlausibility")
 using TSeverityTypeSet = core::EnumSet<TSeverityType>;
 
 using model::TDuebelPlausibilityType;
@@ -35,6 +37,7 @@ using model::TDuebelPlausibilityType;
 // --- values of a message ---
 
 SUITE_ENUM(TPlausibilityValueKind, pvkEmpty, pvkBoolean, pvkInteger, pvkFloat, pvkString, pvkLength)
+PERSIST_ENUM(TPlausibilityValueKind, "CalcPlausibility")
 
 /// One tagged value of a message.
 ///
@@ -58,6 +61,12 @@ struct TPlausibilityValue {
 
   bool operator==(const TPlausibilityValue&) const = default;
 };
+PERSIST_RECORD(TPlausibilityValue, "CalcPlausibility") {
+  d.Field("Kind", &TPlausibilityValue::Kind);
+  d.Field("Number", &TPlausibilityValue::Number);
+  d.Field("Text", &TPlausibilityValue::Text);
+  d.Field("Unit", &TPlausibilityValue::Unit);
+}
 
 /// The values of a message. Copies share one array (as the platform's dynamic arrays do):
 /// an item that takes over another's values sees the same elements.
@@ -101,6 +110,10 @@ class TPlausibilityItem {
   TSeverityType FSeverity = TSeverityType::Note;
   std::string FText;  // complete, placeholders filled
 };
+PERSIST_CLASS(TPlausibilityItem, "CalcPlausibility", persistence::TObject) {
+  d.Field("FSeverity", &TPlausibilityItem::FSeverity);
+  d.Field("FText", &TPlausibilityItem::FText);
+}
 
 class TDuebelPlausibilityItem : public TPlausibilityItem {
  public:
@@ -116,6 +129,12 @@ class TDuebelPlausibilityItem : public TPlausibilityItem {
   TDuebelPlausibilityType FType = TDuebelPlausibilityType::ptNone;
   TValueArray FValues;
 };
+PERSIST_CLASS(TDuebelPlausibilityItem, "CalcPlausibility", TPlausibilityItem) {
+  d.Field("FType", &TDuebelPlausibilityItem::FType);
+  d.Field<std::vector<TPlausibilityValue>>(
+      "FValues", [](const TDuebelPlausibilityItem& i) { return i.FValues.Items(); },
+      [](TDuebelPlausibilityItem& i, std::vector<TPlausibilityValue> v) { i.FValues = TValueArray(std::move(v)); });
+}
 
 // --- lists ---
 
@@ -216,6 +235,14 @@ class TCustomPlausibilityList : public TObjectList<T> {
 int ComparePlausibilityText(std::string_view a, std::string_view b);
 
 template <class T>
+persistence::TClassHead PersistHead(persistence::TClassTag<TCustomPlausibilityList<T>>) {
+  return persistence::detail::MakeClassHead<TCustomPlausibilityList<T>, TObjectList<T>>(
+      "CalcPlausibility", "TCustomPlausibilityList<" + persistence::TypeOf<T>()->QualifiedName() + ">");
+}
+template <class T>
+void PersistDescribe(persistence::TClassBuilder<TCustomPlausibilityList<T>>&) {}
+
+template <class T>
 int TCustomPlausibilityList<T>::CompareText(const TPlausibilityItem& aLeft, const TPlausibilityItem& aRight) {
   return ComparePlausibilityText(aLeft.FText, aRight.FText);
 }
@@ -252,6 +279,7 @@ class TDuebelPlausibilityList : public TCustomPlausibilityList<TDuebelPlausibili
  private:
   bool HasKey(TSeverityType aSeverity, std::string_view aText, TDuebelPlausibilityType aType) const;
 };
+PERSIST_CLASS(TDuebelPlausibilityList, "CalcPlausibility", TCustomPlausibilityList<TDuebelPlausibilityItem>) {}
 
 // --- texts of the forces library ---
 

@@ -5,6 +5,7 @@
 #include "calc/calc_property.h"
 #include "calc/object_list.h"
 #include "core/base/enums.h"
+#include "persistence/rtti/declare.h"
 
 #include <string>
 
@@ -20,6 +21,7 @@ SUITE_ENUM(TLineType,
   ltGutachten, ltEC3, ltEN1995_1_1, ltEN1995_1_1NAD, ltEN1992_4_G2, ltDIBT2019,
   ltApprovalCSA_A23_3, ltCSAA23_3, ltTR051, ltTR053, ltJobSiteTests, ltTR064, ltTR069,
   ltEN1991_1_4, ltDIN_EN1991_1_4, ltNF_EN1991_1_4, ltByDefault)
+PERSIST_ENUM(TLineType, "ProofReportResult")
 
 class TProofReportLine {
  public:
@@ -42,5 +44,18 @@ class TProofReportResult : public TObjectList<TProofReportLine> {
   /// Replaces the lines by copies of the source's, made with AddLine (so without descriptions).
   void Assign(const TProofReportResult& aSource);
 };
+
+PERSIST_CLASS(TProofReportLine, "ProofReportResult", persistence::TObject) {
+  using T = TProofReportLine;
+  d.Field("FZeichen", &T::FZeichen);
+  d.Field("FVergleichsOperator", &T::FVergleichsOperator);
+  d.Field("FFormel", &T::FFormel);
+  d.Field("FErgebnis", &T::FErgebnis);
+  d.Field("FZeilenTyp", &T::FZeilenTyp);
+  d.Field("FZeilenZusatz", &T::FZeilenZusatz);
+  d.Field("FDescription", &T::FDescription);
+}
+
+PERSIST_CLASS(TProofReportResult, "ProofReportResult", TObjectList<TProofReportLine>) {}
 
 }  // namespace calc

@@ -9,8 +9,11 @@
 
 #include "calc/calc_property.h"
 #include "calc/object_list.h"
+#include "calc/persist_core_records.h"
 #include "core/base/enums.h"
 #include "core/geometry/point2d.h"
+#include "persistence/attributes.h"
+#include "persistence/generic_lists.h"
 
 #include <memory>
 #include <string>
@@ -18,6 +21,7 @@
 namespace calc {
 
 SUITE_ENUM(TSKNachweisType, skDefault, skEdge)
+PERSIST_ENUM(TSKNachweisType, "CalcSchnittkraft")
 
 /// The forces of one anchor.
 class TSchnittkraft {
@@ -70,7 +74,7 @@ class TSKType {
   void Assign(const TSKType& aSource) { *this = aSource; }
 };
 
-using TPoint2DItems = TList<core::TPoint2D>;
+using TPoint2DItems = persistence::TList<core::TPoint2D>;
 
 /// One force set: the forces of the anchors and the compression zone of the plate.
 class TSchnittkraefte : public TObjectList<TSchnittkraft> {
@@ -165,5 +169,52 @@ class TSchnittkraftList : public TObjectList<TSchnittkraefte> {
   /// Smallest edge distance over the edge sets; +infinity when there is none.
   double MinEdgeDistance() const;
 };
+
+// --- persisted form: keys are the field names; every list item ends with its "@Type" ---
+
+PERSIST_CLASS(TSchnittkraft, "CalcSchnittkraft", persistence::TObject) {
+  using T = TSchnittkraft;
+  d.Field("FVziMx", &T::FVziMx);
+  d.Field("FVyiMx", &T::FVyiMx);
+  d.Field("FVziVz", &T::FVziVz);
+  d.Field("FVyiVy", &T::FVyiVy);
+  d.Field("FVziEx", &T::FVziEx);
+  d.Field("FVyiEx", &T::FVyiEx);
+  d.Field("FN", &T::FN);
+  d.Field("FN_sus", &T::FN_sus);
+  d.Field("Fx", &T::Fx);
+  d.Field("Fy", &T::Fy);
+  d.Field("FVsenkRand", &T::FVsenkRand);
+  d.Field("FVparRand", &T::FVparRand);
+  d.Field("FAbstandRand", &T::FAbstandRand);
+  d.Field("FAbstandP1", &T::FAbstandP1);
+  d.Field("FVollTragfaehig", &T::FVollTragfaehig);
+  d.Field("FDuebelIndex", &T::FDuebelIndex);
+  d.Field("FIsSlottedHoleVertical", &T::FIsSlottedHoleVertical);
+  d.Field("FIsSlottedHoleParallel", &T::FIsSlottedHoleParallel);
+}
+
+PERSIST_CLASS(TSKType, "CalcSchnittkraft", persistence::TObject) {
+  d.Field("FSKNachweisType", &TSKType::FSKNachweisType);
+  d.Field("FEdgeIndex", &TSKType::FEdgeIndex);
+  d.Field("FForRandnahOnly", &TSKType::FForRandnahOnly);
+}
+
+// A set is a list: its own fields follow "@Items" because each carries Persist.
+PERSIST_CLASS(TSchnittkraefte, "CalcSchnittkraft", TObjectList<TSchnittkraft>) {
+  using T = TSchnittkraefte;
+  d.Field("FSKType", &T::FSKType, persistence::Persist());
+  d.Field("FSchwerpunktDruck", &T::FSchwerpunktDruck, persistence::Persist());
+  d.Field("FHasSchwerpunktDruck", &T::FHasSchwerpunktDruck, persistence::Persist());
+  d.Field("FInPointsDruck", &T::FInPointsDruck, persistence::Persist());
+  d.Field("FSchwerpunktZug", &T::FSchwerpunktZug, persistence::Persist());
+  d.Field("FHasSchwerpunktZug", &T::FHasSchwerpunktZug, persistence::Persist());
+  d.Field("FNulllinienPunkt1", &T::FNulllinienPunkt1, persistence::Persist());
+  d.Field("FNulllinienPunkt2", &T::FNulllinienPunkt2, persistence::Persist());
+  d.Field("FSigmaB", &T::FSigmaB, persistence::Persist());
+  d.Field("FBetonKraft", &T::FBetonKraft, persistence::Persist());
+}
+
+PERSIST_CLASS(TSchnittkraftList, "CalcSchnittkraft", TObjectList<TSchnittkraefte>) {}
 
 }  // namespace calc

@@ -1,4 +1,5 @@
 #include "calc/custom_nachweis.h"
+#include "test_nachweise.h"
 
 #include "core/base/errors.h"
 #include "core/format/number_format.h"
@@ -10,68 +11,6 @@
 #include <vector>
 
 namespace calc {
-
-// Verification classes as the calculation libraries declare them.
-class TTestZug : public TCustomNachweis {
-  CALC_NACHWEIS_CLASS(TTestZug);
-
- public:
-  TTestZug() {
-    FNachweisType = TNachweisType::nwtTension;
-    FFailureKind = TFailureKind::fkSteel;
-    FNachweisKind = TNachweisKind::nkStahlversagenTR029;
-  }
-  std::string ShortName() const override { return "β_N,s"; }
-  void Assign(const TCustomNachweis& aSource) override {
-    TCustomNachweis::Assign(aSource);
-    if (const auto* s = NachweisAs<TTestZug>(aSource)) FNrks = s->FNrks;
-  }
-  void UpdateReport(TReportFormat aReportFormat) override {
-    TCustomNachweis::UpdateReport(aReportFormat);
-    FReportResult->AddLine("N_Rk,s", "=", "", ValueStrForce(FNrks), TLineType::ltInput, "");
-  }
-  double FNrks = 0.0;
-};
-CALC_NACHWEIS_CLASS_IMPL(TTestZug, "TestNachweise", TCustomNachweis)
-
-class TTestInteraktion : public TCustomNachweisInteraktion {
-  CALC_NACHWEIS_CLASS(TTestInteraktion);
-};
-CALC_NACHWEIS_CLASS_IMPL(TTestInteraktion, "TestNachweise", TCustomNachweisInteraktion)
-
-class TTestVerschiebung : public TCustomNachweisVerschiebungen {
-  CALC_NACHWEIS_CLASS(TTestVerschiebung);
-
- public:
-  TTestVerschiebung() { FNachweisType = TNachweisType::nwtVerschiebung; }
-
- protected:
-  TPeriodType GetPeriodType() const override { return TPeriodType::ptShort; }
-};
-CALC_NACHWEIS_CLASS_IMPL(TTestVerschiebung, "TestNachweise", TCustomNachweisVerschiebungen)
-
-// The program's and a library's copy of the same edge-failure base.
-namespace host {
-class TCustomNachweisBetonkantenbruch : public TCustomNachweis {
-  CALC_NACHWEIS_CLASS(TCustomNachweisBetonkantenbruch);
-
- public:
-  TCustomNachweisBetonkantenbruch() { FNachweisType = TNachweisType::nwtShear; }
-};
-CALC_NACHWEIS_CLASS_IMPL(TCustomNachweisBetonkantenbruch, "CalcNachweiseEC", TCustomNachweis)
-}  // namespace host
-
-namespace library {
-class TCustomNachweisBetonkantenbruch : public TCustomNachweis {
-  CALC_NACHWEIS_CLASS(TCustomNachweisBetonkantenbruch);
-};
-CALC_NACHWEIS_CLASS_IMPL(TCustomNachweisBetonkantenbruch, "CalcNachweiseEC", TCustomNachweis)
-
-class TNachweisBetonkantenbruchTR029 : public TCustomNachweisBetonkantenbruch {
-  CALC_NACHWEIS_CLASS(TNachweisBetonkantenbruchTR029);
-};
-CALC_NACHWEIS_CLASS_IMPL(TNachweisBetonkantenbruchTR029, "CalcNachweiseTR029", TCustomNachweisBetonkantenbruch)
-}  // namespace library
 
 namespace {
 
