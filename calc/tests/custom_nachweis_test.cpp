@@ -197,20 +197,20 @@ TEST_F(NachweisTest, ClassTestsByNameAndByIdentity) {
   TNachweisList list;
   auto* zug = Add(list, 10);
   auto* fromLibrary = list.AddNew<library::TNachweisBetonkantenbruchTR029>();
-  auto* fromHost = list.AddNew<host::TCustomNachweisBetonkantenbruch>();
+  auto* fromHost = list.AddNew<TCustomNachweisBetonkantenbruch>();
 
   for (const TCustomNachweis* n : list) EXPECT_TRUE(n->IsClass<TCustomNachweis>());
   EXPECT_FALSE(zug->IsClass<TCustomNachweisInteraktion>());
-  EXPECT_FALSE(zug->IsClass<host::TCustomNachweisBetonkantenbruch>());
-  EXPECT_TRUE(fromLibrary->IsClass<host::TCustomNachweisBetonkantenbruch>());  // same name
+  EXPECT_FALSE(zug->IsClass<TCustomNachweisBetonkantenbruch>());
+  EXPECT_TRUE(fromLibrary->IsClass<TCustomNachweisBetonkantenbruch>());  // same name
   EXPECT_TRUE(fromLibrary->IsClass("CalcNachweiseTR029.TNachweisBetonkantenbruchTR029"));
   EXPECT_FALSE(fromLibrary->IsClass("CalcNachweiseEC.TNachweisBetonkantenbruchTR029"));
   EXPECT_FALSE(fromLibrary->IsClass("calcnachweiseec.TCustomNachweisBetonkantenbruch"));  // case-sensitive
-  EXPECT_FALSE(fromLibrary->InheritsFrom(host::TCustomNachweisBetonkantenbruch::StaticClass()));
+  EXPECT_FALSE(fromLibrary->InheritsFrom(TCustomNachweisBetonkantenbruch::StaticClass()));
   EXPECT_EQ(fromLibrary->ClassType().QualifiedName(), "CalcNachweiseTR029.TNachweisBetonkantenbruchTR029");
 
   // Identity finds only the program's own class; the name finds both.
-  EXPECT_EQ(list.GetNachweisByClass<host::TCustomNachweisBetonkantenbruch>(), fromHost);
+  EXPECT_EQ(list.GetNachweisByClass<TCustomNachweisBetonkantenbruch>(), fromHost);
   EXPECT_EQ(list.GetNachweiseBetonkantenbruch(), (std::vector<TCustomNachweis*>{fromLibrary, fromHost}));
   TNachweisList edges(false);
   edges.Add(zug);  // emptied first

@@ -2,6 +2,7 @@
 // calculation JSON: keys, their order, "@Type" names and round trips.
 
 #include "calc/custom_nachweis.h"
+#include "calc/nachweise_ec.h"
 #include "calc/plausibility.h"
 #include "calc/schnittkraft.h"
 #include "persistence/persist.h"
@@ -258,6 +259,30 @@ TEST(PersistVerifications, TheReportIsReadOnlyIntoAnExistingReport) {
   Load(root, withReport);
   ASSERT_EQ(withReport.ReportResult()->Count(), 2);
   EXPECT_EQ((*withReport.ReportResult())[1]->FZeilenZusatz, "z");
+}
+
+TEST(PersistVerifications, EdgeFailureWithItsIndexLists) {
+  TNachweisList source;
+  auto* edge = source.AddNew<TCustomNachweisBetonkantenbruch>();
+  edge->Fc1 = 55;
+  edge->FNumberOfAlternatingLoadAnchor = 2;
+  for (int i : {1, 3}) edge->FMassgebendeDuebelIndizes->Add(i);
+  TPersist p;
+  auto* root = Save(p, source);
+  auto* item = root->Get_Array("@Items")->Get_Object(0);
+  EXPECT_EQ(item->Get_String("@Type")->Value(), "CalcNachweiseEC.TCustomNachweisBetonkantenbruch");
+  EXPECT_EQ(Keys(item).front(), "FPsiecv");
+  EXPECT_EQ(Keys(item->Get_Object("FMassgebendeDuebelIndizes")), (std::vector<std::string>{"@Items"}));
+
+  TNachweisList target;
+  Load(root, target);
+  ASSERT_EQ(target.Count(), 1);
+  const auto* e = NachweisAs<TCustomNachweisBetonkantenbruch>(*target[0]);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->Fc1, 55);
+  EXPECT_EQ(e->FNumberOfAlternatingLoadAnchor, 2);
+  EXPECT_EQ(e->MassgebendeDuebel(), "1, 3");
+  EXPECT_EQ(e->VollTragendeDuebel(), "");
 }
 
 TEST(PersistVerifications, AnUnknownClassIsReadAsThePlainBase) {

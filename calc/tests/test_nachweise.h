@@ -2,6 +2,7 @@
 // Verification classes as the calculation libraries declare them, for the tests.
 
 #include "calc/custom_nachweis.h"
+#include "calc/nachweise_ec.h"
 
 #include <string>
 
@@ -46,17 +47,7 @@ class TTestVerschiebung : public TCustomNachweisVerschiebungen {
 };
 CALC_NACHWEIS_PERSIST(TTestVerschiebung, "TestNachweise", TCustomNachweisVerschiebungen) {}
 
-// The program's and a library's copy of the same edge-failure base.
-namespace host {
-class TCustomNachweisBetonkantenbruch : public TCustomNachweis {
-  CALC_NACHWEIS_CLASS(TCustomNachweisBetonkantenbruch);
-
- public:
-  TCustomNachweisBetonkantenbruch() { FNachweisType = TNachweisType::nwtShear; }
-};
-CALC_NACHWEIS_PERSIST(TCustomNachweisBetonkantenbruch, "CalcNachweiseEC", TCustomNachweis) {}
-}  // namespace host
-
+// A library's copy of the edge-failure base (the program's is calc::TCustomNachweisBetonkantenbruch).
 // The library's copy lives in another deliverable with its own persistence registry, so here it
 // gets its class record only.
 #define LIBRARY_CLASS_RECORD(T, Unit, Base)                                                      \
