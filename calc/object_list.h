@@ -83,6 +83,20 @@ class TObjectList {
   auto end() const { return FItems.end(); }
   const std::vector<T*>& Items() const { return FItems; }
 
+  /// Takes all items out, leaving the list empty; an owning list's items then belong to the
+  /// caller (the persistence keeps them aside while it loads, to put them back if it fails).
+  std::vector<T*> ReleaseItems() {
+    std::vector<T*> items;
+    items.swap(FItems);
+    return items;
+  }
+  /// Replaces the items (freeing the current ones when the list owns them) by aItems.
+  void RestoreItems(std::vector<T*>&& aItems) {
+    Clear();
+    FItems = std::move(aItems);
+    aItems.clear();
+  }
+
  protected:
   /// Reorders the items (the same pointers, a new order).
   template <class F>
@@ -133,6 +147,25 @@ void PersistDescribe(persistence::TClassBuilder<TObjectList<T>>& d) {
     for (auto& item : items) objects.emplace_back(persistence::detail::TakeAs<T>(std::move(item)));
     list->Clear();
     for (auto& object : objects) list->Add(std::move(object));
+  };
+  // Items kept aside during a load: freed with the backup unless they are put back.
+  struct TBackup {
+    std::vector<T*> Items;
+    bool Owns = true;
+    ~TBackup() {
+      if (Owns)
+        for (T* p : Items) delete p;
+    }
+  };
+  ops.Backup = [](void* l) -> std::shared_ptr<void> {
+    auto* list = static_cast<L*>(l);
+    auto backup = std::make_shared<TBackup>();
+    backup->Owns = list->OwnsObjects();
+    backup->Items = list->ReleaseItems();
+    return backup;
+  };
+  ops.Restore = [](void* l, const std::shared_ptr<void>& aBackup) {
+    static_cast<L*>(l)->RestoreItems(std::move(static_cast<TBackup*>(aBackup.get())->Items));
   };
   d.SetListOps(ops);
 }

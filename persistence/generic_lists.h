@@ -97,6 +97,12 @@ void PersistDescribe(TClassBuilder<TList<T>>& d) {
     for (auto& v : items) values.push_back(std::move(v.As<T>()));
     static_cast<L*>(l)->FItems = std::move(values);
   };
+  ops.Backup = [](void* l) -> std::shared_ptr<void> {
+    return std::make_shared<std::vector<T>>(std::move(static_cast<L*>(l)->FItems));
+  };
+  ops.Restore = [](void* l, const std::shared_ptr<void>& items) {
+    static_cast<L*>(l)->FItems = std::move(*static_cast<std::vector<T>*>(items.get()));
+  };
   d.SetListOps(ops);
 }
 
@@ -120,6 +126,12 @@ void PersistDescribe(TClassBuilder<TObjectList<T>>& d) {
     objects.reserve(items.size());
     for (auto& item : items) objects.emplace_back(detail::TakeAs<T>(std::move(item)));
     static_cast<L*>(l)->FItems = std::move(objects);
+  };
+  ops.Backup = [](void* l) -> std::shared_ptr<void> {
+    return std::make_shared<std::vector<std::unique_ptr<T>>>(std::move(static_cast<L*>(l)->FItems));
+  };
+  ops.Restore = [](void* l, const std::shared_ptr<void>& items) {
+    static_cast<L*>(l)->FItems = std::move(*static_cast<std::vector<std::unique_ptr<T>>*>(items.get()));
   };
   d.SetListOps(ops);
 }

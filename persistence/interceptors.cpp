@@ -56,6 +56,14 @@ void TImageInterceptor::Load_InstanceValues(TPersistValue_Object* aParent, const
   TPersistValue_Binary* data = source->Get_Binary("ImageData");
   if (!data) return;
   if (TGraphic* graphic = GraphicOf(aInstance)) {
+    if (TPersist::TUndoLog* log = fPersist->UndoLog()) {
+      auto old = std::make_shared<TMemoryStream>();
+      graphic->SaveToStream(*old);
+      log->Add([graphic, old] {
+        old->SetPosition(0);
+        graphic->LoadFromStream(*old);
+      });
+    }
     data->Value().SetPosition(0);
     graphic->LoadFromStream(data->Value());
   }

@@ -19,7 +19,7 @@ TListInfoCache& ListInfoCache() {
 
 TCustomListInterceptor_Auto::TListInfo TCustomListInterceptor_Auto::GetListInfo(const TRttiType* aListType) {
   TListInfoCache& cache = ListInfoCache();
-  const std::string key = aListType->QualifiedName();
+  const std::string& key = aListType->QualifiedName();
   std::lock_guard guard(cache.lock);
   if (auto it = cache.entries.find(key); it != cache.entries.end()) return it->second;
   TListInfo info;
@@ -43,6 +43,16 @@ void TCustomListInterceptor_Auto::ClearListInfoCache() {
 
 void* TCustomListInterceptor_Auto::ListPointer(TInstance aInstance, const TListInfo& aInfo) {
   return Upcast(aInstance.Ptr, aInstance.Type, aInfo.DeclaringType);
+}
+
+void TCustomListInterceptor_Auto::BeforeItemsLoad(TInstance aInstance, const TListInfo& aInfo) {
+  void* list = ListPointer(aInstance, aInfo);
+  if (TPersist::TUndoLog* log = fPersist->UndoLog(); log && aInfo.Ops->Backup && aInfo.Ops->Restore) {
+    // The items are replaced in any case; kept aside they can come back.
+    std::shared_ptr<void> items = aInfo.Ops->Backup(list);
+    log->Add([ops = aInfo.Ops, list, items] { ops->Restore(list, items); });
+  }
+  if (fClearBeforeLoad) aInfo.Ops->Clear(list);
 }
 
 void TCustomListInterceptor_Auto::Persist_InstanceValues(TPersistValue_Object* aParent, const std::string& aName,
@@ -107,7 +117,7 @@ void TCustomListInterceptor_Auto::Load_Items(TPersistValue_Object* aSource, TIns
                                              const TRttiMember* aFieldOrProperty) {
   const TListInfo info = GetListInfo(aInstance.Type);
   if (!Usable(info)) return;
-  if (fClearBeforeLoad) info.Ops->Clear(ListPointer(aInstance, info));
+  BeforeItemsLoad(aInstance, info);
   std::vector<TPersistValue*> nodes;
   const std::string& itemsKey = fPersist->Options().fNameItemsArray;
   if (aKeyedDirectly) {
@@ -128,7 +138,7 @@ void TCustomListInterceptor_Auto::Load_ItemsCompact(TPersistValue_Array* aSource
                                                     const TRttiMember* aFieldOrProperty) {
   const TListInfo info = GetListInfo(aInstance.Type);
   if (!Usable(info)) return;
-  if (fClearBeforeLoad) info.Ops->Clear(ListPointer(aInstance, info));
+  BeforeItemsLoad(aInstance, info);
   LoadItemNodes(aSource->GetAll_Value(), aInstance, info, aInstanceOptions);
 }
 
@@ -308,6 +318,7 @@ void TObjectListInterceptor_Auto::LoadItemNodes(const std::vector<TPersistValue*
     if (!item) continue;
     {
       TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(items.size()));
+      TPersist::TUndoSuspend suspend(*fPersist);  // a new item: freed when the load fails
       TPersist::Object_LoadFromPersistObject(object, item.Get(), aInstanceOptions);
     }
     items.push_back(std::move(item));

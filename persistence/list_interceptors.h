@@ -53,6 +53,8 @@ class TCustomListInterceptor_Auto : public TInstanceInterceptor {
   virtual void LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance, const TListInfo& aInfo,
                              const TPersistInstanceOptions& aInstanceOptions) = 0;
   static void* ListPointer(TInstance aInstance, const TListInfo& aInfo);
+  /// Records the items for a failed load to restore, then clears when the options say so.
+  void BeforeItemsLoad(TInstance aInstance, const TListInfo& aInfo);
   /// Whether this interceptor can handle the items of such a list (a value-list interceptor
   /// asked to take an object list writes and reads no items).
   virtual bool Fits(const TListInfo& aInfo) const = 0;

@@ -59,6 +59,17 @@ class TPersist::TDepthGuard {
   TPersist& fPersist;
 };
 
+void TPersist::TUndoLog::Rollback() noexcept {
+  while (!fEntries.empty()) {
+    try {
+      fEntries.back()();
+    } catch (...) {
+      // An undo that fails leaves that one member as the load set it; the others still run.
+    }
+    fEntries.pop_back();
+  }
+}
+
 // --- options --------------------------------------------------------------------------------
 
 void TPersist::TOptions::Reset() {
@@ -148,8 +159,20 @@ TPersist::TPersist() {
 
 TPersist::~TPersist() = default;
 
+void TPersist::ForgetLookups() {
+  fFoundTypes.clear();
+  fInstanceInterceptorCache.clear();
+  fRecordInterceptorCache.clear();
+}
+
 TPersistValue_Object* TPersist::CreateRootObject() {
   fOwnedItems.push_back(std::make_unique<TPersistValue_Object>(this));
+  return static_cast<TPersistValue_Object*>(fOwnedItems.back().get());
+}
+
+TPersistValue_Object* TPersist::AdoptRoot(std::unique_ptr<TPersistValue_Object> aRoot) {
+  if (!aRoot) return nullptr;
+  fOwnedItems.push_back(std::move(aRoot));
   return static_cast<TPersistValue_Object*>(fOwnedItems.back().get());
 }
 
@@ -159,15 +182,20 @@ TPersistValue_Array* TPersist::CreateRootArray() {
 }
 
 void TPersist::ClearCache() {
-  fConstructors.clear();
+  fConstructorsByType.clear();
+  fFoundTypes.clear();
+  fInstanceInterceptorCache.clear();
+  fRecordInterceptorCache.clear();
   TCustomListInterceptor_Auto::ClearListInfoCache();
   fOwnedItems.clear();
 }
 
 void TPersist::Register_RecordInterceptor(const TRttiType* aType, TRecordInterceptorClass aInterceptor) {
+  ForgetLookups();
   if (aInterceptor) fRecordInterceptors[KeyOf(aType)] = aInterceptor;
 }
 void TPersist::Register_InstanceInterceptor(const TRttiType* aType, TInstanceInterceptorClass aInterceptor) {
+  ForgetLookups();
   if (aInterceptor) fInstanceInterceptors[KeyOf(aType)] = aInterceptor;
 }
 void TPersist::Register_InterfaceInterceptor(const TRttiType* aType, TInterfaceInterceptorClass aInterceptor) {
@@ -176,8 +204,14 @@ void TPersist::Register_InterfaceInterceptor(const TRttiType* aType, TInterfaceI
 void TPersist::Register_InterfaceInterceptor(const TInterfaceRef& aInterface, TInterfaceInterceptorClass aInterceptor) {
   Register_InterfaceInterceptor(TUtils::GetInterfaceType(aInterface).DeclaredType, aInterceptor);
 }
-void TPersist::Unregister_RecordInterceptor(const TRttiType* aType) { fRecordInterceptors.erase(KeyOf(aType)); }
-void TPersist::Unregister_InstanceInterceptor(const TRttiType* aType) { fInstanceInterceptors.erase(KeyOf(aType)); }
+void TPersist::Unregister_RecordInterceptor(const TRttiType* aType) {
+  ForgetLookups();
+  fRecordInterceptors.erase(KeyOf(aType));
+}
+void TPersist::Unregister_InstanceInterceptor(const TRttiType* aType) {
+  ForgetLookups();
+  fInstanceInterceptors.erase(KeyOf(aType));
+}
 void TPersist::Unregister_InterfaceInterceptor(const TRttiType* aType) { fInterfaceInterceptors.erase(KeyOf(aType)); }
 
 void TPersist::Register_Global_RecordInterceptor(const TRttiType* aType, TRecordInterceptorClass aInterceptor) {
@@ -212,10 +246,14 @@ void TPersist::Unregister_Global_InterfaceInterceptor(const TRttiType* aType) {
 }
 
 void TPersist::Register_TypeMapping(const std::string& aOld, const std::string& aNew) {
+  ForgetLookups();
   if (aOld.empty() || SameText(aOld, aNew)) return;
   fTypeMap[aOld] = aNew;
 }
-void TPersist::Unregister_TypeMapping(const std::string& aOld) { fTypeMap.erase(aOld); }
+void TPersist::Unregister_TypeMapping(const std::string& aOld) {
+  ForgetLookups();
+  fTypeMap.erase(aOld);
+}
 void TPersist::Register_Global_TypeMapping(const std::string& aOld, const std::string& aNew) {
   if (aOld.empty() || SameText(aOld, aNew)) return;
   TGlobals& g = Globals();
@@ -243,6 +281,7 @@ void TPersist::Register_Global_EnumerationAlias(const TRttiType* aEnumType, cons
   TGlobals& g = Globals();
   std::lock_guard guard(g.lock);
   g.enumerationAliasMap.Add(aEnumType, aAlias);
+  g.hasAliases = true;
 }
 void TPersist::Register_EnumerationMapping(const TEnumerationInfo& aOld, const std::string& aNewName) {
   fEnumerationMap[aOld] = aNewName;
@@ -251,6 +290,7 @@ void TPersist::Register_Global_EnumerationMapping(const TEnumerationInfo& aOld, 
   TGlobals& g = Globals();
   std::lock_guard guard(g.lock);
   g.enumerationMap[aOld] = aNewName;
+  g.hasRenames = true;
 }
 
 std::string TPersist::GetConvertedName(std::string_view aDelphiName) const {
@@ -292,10 +332,10 @@ TPersistInstanceOptions TPersist::GetPersistInstanceOptions(const TRttiMember* a
 
 TOwnedInstance TPersist::CreateInstance(const TRttiType* aInstanceType) {
   if (!aInstanceType || !aInstanceType->IsClass()) return {};
-  const std::string name = aInstanceType->QualifiedName();
+  const std::string& name = aInstanceType->QualifiedName();
   bool found;
-  if (auto it = fConstructors.find(name); it != fConstructors.end()) {
-    found = it->second.Found;
+  if (auto it = fConstructorsByType.find(aInstanceType); it != fConstructorsByType.end()) {
+    found = it->second;
   } else {
     // Own class first, then ancestors. A parameterless constructor can only be invoked on the
     // type's class when the class can be default-constructed.
@@ -322,7 +362,7 @@ TOwnedInstance TPersist::CreateInstance(const TRttiType* aInstanceType) {
                                         " instead of " + nearestName + Path_Print());
     }
     found = chosen >= 0;
-    fConstructors[name].Found = found;
+    fConstructorsByType[aInstanceType] = found;
   }
   if (!found) {
     if (fOptions.fDiag_NoDefaultConstructor)
@@ -340,13 +380,21 @@ TRecordInterceptorClass TPersist::GetRecordInterceptorClass(const TRttiType* aTy
     if (auto* a = FindAttribute<PersistInterceptorAttribute>(aFieldOrProperty->Attributes); a && a->fRecordInterceptorClass)
       return a->fRecordInterceptorClass;
   if (!aType) return nullptr;
-  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fRecordInterceptorClass)
-    return a->fRecordInterceptorClass;
-  const std::string key = aType->QualifiedName();
-  if (auto c = Lookup(fRecordInterceptors, key)) return c;
-  TGlobals& g = Globals();
-  std::lock_guard guard(g.lock);
-  return Lookup(g.recordInterceptors, key);
+  if (auto it = fRecordInterceptorCache.find(aType); it != fRecordInterceptorCache.end()) return it->second;
+  TRecordInterceptorClass result = nullptr;
+  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fRecordInterceptorClass) {
+    result = a->fRecordInterceptorClass;
+  } else {
+    const std::string& key = aType->QualifiedName();
+    result = Lookup(fRecordInterceptors, key);
+    if (!result) {
+      TGlobals& g = Globals();
+      std::lock_guard guard(g.lock);
+      result = Lookup(g.recordInterceptors, key);
+    }
+  }
+  fRecordInterceptorCache.emplace(aType, result);
+  return result;
 }
 
 TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType* aType,
@@ -356,16 +404,23 @@ TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType*
         a && a->fInstanceInterceptorClass)
       return a->fInstanceInterceptorClass;
   if (!aType) return nullptr;
-  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fInstanceInterceptorClass)
-    return a->fInstanceInterceptorClass;
-  TGlobals& g = Globals();
-  for (const TRttiType* t = aType; t; t = t->BaseType) {
-    const std::string key = t->QualifiedName();
-    if (auto c = Lookup(fInstanceInterceptors, key)) return c;
-    std::lock_guard guard(g.lock);
-    if (auto c = Lookup(g.instanceInterceptors, key)) return c;
+  if (auto it = fInstanceInterceptorCache.find(aType); it != fInstanceInterceptorCache.end()) return it->second;
+  TInstanceInterceptorClass result = nullptr;
+  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fInstanceInterceptorClass) {
+    result = a->fInstanceInterceptorClass;
+  } else {
+    TGlobals& g = Globals();
+    for (const TRttiType* t = aType; t && !result; t = t->BaseType) {
+      const std::string& key = t->QualifiedName();
+      result = Lookup(fInstanceInterceptors, key);
+      if (!result) {
+        std::lock_guard guard(g.lock);
+        result = Lookup(g.instanceInterceptors, key);
+      }
+    }
   }
-  return nullptr;
+  fInstanceInterceptorCache.emplace(aType, result);
+  return result;
 }
 
 TInterfaceInterceptorClass TPersist::GetInterfaceInterceptorClass(const TRttiType* aType,
@@ -379,7 +434,7 @@ TInterfaceInterceptorClass TPersist::GetInterfaceInterceptorClass(const TRttiTyp
     return a->fInterfaceInterceptorClass;
   TGlobals& g = Globals();
   for (const TRttiType* t = aType; t; t = t->BaseInterface) {
-    const std::string key = t->QualifiedName();
+    const std::string& key = t->QualifiedName();
     if (auto c = Lookup(fInterfaceInterceptors, key)) return c;
     std::lock_guard guard(g.lock);
     if (auto c = Lookup(g.interfaceInterceptors, key)) return c;
@@ -424,17 +479,22 @@ bool TPersist::IsObjectList(TInstance aObject) {
 // --- path -----------------------------------------------------------------------------------
 
 void TPersist::Path_Init(const std::string& aTypeName) {
-  if (fCurrentPath.empty()) fCurrentPath.push_back(aTypeName + ": ");
+  if (fCurrentPath.empty()) fCurrentPath.push_back({nullptr, aTypeName + ": ", 0, TPathEntry::peText});
 }
-void TPersist::Path_Push(const std::string& aFieldOrPropertyName) { fCurrentPath.push_back(aFieldOrPropertyName); }
-void TPersist::Path_Push(std::int64_t aIndex) { fCurrentPath.push_back("[" + std::to_string(aIndex) + "]"); }
+void TPersist::Path_Push(const std::string& aFieldOrPropertyName) {
+  fCurrentPath.push_back({nullptr, aFieldOrPropertyName, 0, TPathEntry::peText});
+}
+void TPersist::Path_Push(std::int64_t aIndex) { fCurrentPath.push_back({nullptr, {}, aIndex, TPathEntry::peIndex}); }
 void TPersist::Path_Pop() {
   if (!fCurrentPath.empty()) fCurrentPath.pop_back();
 }
 
 std::string TPersist::Path_Print() const {
   std::string text;
-  for (const std::string& e : fCurrentPath) {
+  for (const TPathEntry& entry : fCurrentPath) {
+    const std::string e = entry.Kind == TPathEntry::peMember  ? *entry.Member
+                          : entry.Kind == TPathEntry::peIndex ? "[" + std::to_string(entry.Index) + "]"
+                                                              : entry.Text;
     if (!e.empty() && e[0] == '[')
       while (!text.empty() && text.back() == '.') text.pop_back();
     text += e;
@@ -532,13 +592,14 @@ void TPersist::Diag_InfiniteLoopCheckAndWarn(TInstance aObject, const std::strin
 
 // --- the walk -------------------------------------------------------------------------------
 
-std::vector<const TRttiMember*> TPersist::VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const {
+const std::vector<const TRttiMember*>& TPersist::VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const {
+  static const std::vector<const TRttiMember*> kNone;
   switch (aData) {
     case TPersistInstanceData::pidFields: return aType->GetFields();
     case TPersistInstanceData::pidDeclaredFields: return aType->GetDeclaredFields();
     case TPersistInstanceData::pidProperties: return aType->GetProperties();
     case TPersistInstanceData::pidDeclaredProperties: return aType->GetDeclaredProperties();
-    default: return {};
+    default: return kNone;
   }
 }
 
@@ -551,13 +612,15 @@ void TPersist::Persist_InstanceValues(TPersistValue_Object* aTarget, TInstance a
                                       const TPersistInstanceOptions& aOptions, bool aIncludeByDefault) {
   TDepthGuard depth(*this);
   const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
-  for (const TRttiMember* m : VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
+  const auto& members = VisitedMembers(aInstance.Type, aOptions.PersistInstanceData);
+  aTarget->Reserve(aTarget->Count() + members.size());
+  for (const TRttiMember* m : members) {
     if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
     if (m->IsProperty && !m->Readable) continue;
     const bool persistAttr = HasAttribute<Persist>(m->Attributes);
     if (!aIncludeByDefault && !persistAttr) continue;
     const std::string key = MemberKey(m);
-    TPathGuard path(*this, m->Name);
+    TPathGuard path(*this, m);
     const void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
     if (m->IsInterfaceMember() && persistAttr) {
       if (!nested) continue;
@@ -643,7 +706,7 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
     const std::string key = MemberKey(m);
     if (validateUnused)
       if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
-    TPathGuard path(*this, m->Name);
+    TPathGuard path(*this, m);
     void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
 
     if (m->IsInterfaceMember() && persistAttr) {
@@ -664,6 +727,12 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
           if (created) {
             m->SetInstance(holder, std::move(created));
             child = m->GetInstance(holder);
+            if (fUndoLog) fUndoLog->Add([m, holder] { m->SetInstance(holder, TOwnedInstance()); });
+            // Filling the new instance needs no record: undoing its creation frees it.
+            TUndoSuspend suspend(*this);
+            aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+            LoadNestedInstance(aSource, key, child, m, aOptions);
+            continue;
           }
         } else {
           Validation_RequiredFieldOrPropMissing(aInstance, key, m);
@@ -679,7 +748,13 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
     } else {
       TValue value;
       const TPersistValue* node = aSource->Get_Value(key);
-      if (node && TryToValue(node, m->Type(), m, value, m->IsProperty) && m->WriteValue(holder, value)) continue;
+      if (node && TryToValue(node, m->Type(), m, value, m->IsProperty)) {
+        if (fUndoLog) {
+          if (TValue old = m->ReadValue(holder); !old.IsEmpty())
+            fUndoLog->Add([m, holder, old = std::make_shared<TValue>(std::move(old))] { m->WriteValue(holder, *old); });
+        }
+        if (m->WriteValue(holder, value)) continue;
+      }
       Validation_RequiredFieldOrPropMissing(aInstance, key, m);
     }
   }
@@ -717,8 +792,15 @@ const TRttiType* TPersist::Load_TypeAsRttiType(TPersistValue_Object* aSource, co
   const TPersistValue_String* node = aSource->Get_String(fOptions.fNameTypeString);
   if (!node || node->Value().empty()) return aFallbackValue;
   aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+  const TRttiType* found;
+  if (auto it = fFoundTypes.find(node->Value()); it != fFoundTypes.end()) {
+    found = it->second;
+  } else {
+    found = FindType(GetMappedTypeName(node->Value()));
+    fFoundTypes.emplace(node->Value(), found);
+  }
+  if (found) return found;
   const std::string mapped = GetMappedTypeName(node->Value());
-  if (const TRttiType* t = FindType(mapped)) return t;
   if (fOptions.fDiag_TypeNotFound) throw ETypeNotFound("vOduruzodozu: Type not found " + mapped + Path_Print());
   return aFallbackValue;
 }

@@ -5,6 +5,7 @@
 // messages of its checks.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -140,6 +141,10 @@ class TPersist {
    public:
     TPathGuard(TPersist& p, const std::string& aName) : fPersist(p) { p.Path_Push(aName); }
     TPathGuard(TPersist& p, std::int64_t aIndex) : fPersist(p) { p.Path_Push(aIndex); }
+    /// A member's name, which lives as long as its description: no copy.
+    TPathGuard(TPersist& p, const TRttiMember* aMember) : fPersist(p) {
+      p.fCurrentPath.push_back({&aMember->Name, {}, 0, TPathEntry::peMember});
+    }
     ~TPathGuard() { fPersist.Path_Pop(); }
     TPathGuard(const TPathGuard&) = delete;
     TPathGuard& operator=(const TPathGuard&) = delete;
@@ -148,12 +153,49 @@ class TPersist {
     TPersist& fPersist;
   };
 
+  /// The changes a load makes to objects that existed before it, in order, so that a load
+  /// that fails can be undone and leaves no half-filled object behind.
+  class TUndoLog {
+   public:
+    TUndoLog() = default;
+    TUndoLog(const TUndoLog&) = delete;
+    TUndoLog& operator=(const TUndoLog&) = delete;
+    void Add(std::function<void()> aUndo) { fEntries.push_back(std::move(aUndo)); }
+    /// Undoes every recorded change, the last one first.
+    void Rollback() noexcept;
+    std::size_t Count() const { return fEntries.size(); }
+
+   private:
+    std::vector<std::function<void()>> fEntries;
+  };
+
+  /// Records into aLog while set (nullptr: no recording).
+  void SetUndoLog(TUndoLog* aLog) { fUndoLog = aLog; }
+  /// The log to record changes of existing objects into, or nullptr.
+  TUndoLog* UndoLog() const { return fUndoLog; }
+
+  /// No recording for the length of a scope: used while filling objects made by the load itself,
+  /// which a failed load frees anyway.
+  class TUndoSuspend {
+   public:
+    explicit TUndoSuspend(TPersist& p) : fPersist(p), fLog(p.fUndoLog) { p.fUndoLog = nullptr; }
+    ~TUndoSuspend() { fPersist.fUndoLog = fLog; }
+    TUndoSuspend(const TUndoSuspend&) = delete;
+    TUndoSuspend& operator=(const TUndoSuspend&) = delete;
+
+   private:
+    TPersist& fPersist;
+    TUndoLog* fLog;
+  };
+
   TOptions& Options() { return fOptions; }
   const TOptions& Options() const { return fOptions; }
   static TOptions& GlobalOptions();
 
   TPersistValue_Object* CreateRootObject();
   TPersistValue_Array* CreateRootArray();
+  /// Takes a root made elsewhere (a parser's) into the engine's keeping.
+  TPersistValue_Object* AdoptRoot(std::unique_ptr<TPersistValue_Object> aRoot);
   void ClearCache();
 
   // Registries (keys are qualified type names).
@@ -280,9 +322,6 @@ class TPersist {
 
  private:
   friend class TPersistValue_Object;
-  struct TConstructorChoice {
-    bool Found = false;
-  };
   class TDepthGuard;
 
   void PersistNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
@@ -293,13 +332,14 @@ class TPersist {
                         const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
   void LoadInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
                      const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
-  std::vector<const TRttiMember*> VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const;
+  const std::vector<const TRttiMember*>& VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const;
   std::string MemberKey(const TRttiMember* aMember) const;
   std::string EnumName(const TRttiType* aType, int aOrdinal) const;
   int EnumOrdinalOfName(const TRttiType* aEnumType, std::string aName) const;
   bool MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const;
   bool MapRenamedName(const TRttiType* aEnumType, std::string& aName) const;
   bool StoreInteger(const TRttiType* aType, double aTruncated, TValue& aValue);
+  void ForgetLookups();
 
   std::map<std::string, TRecordInterceptorClass> fRecordInterceptors;
   std::map<std::string, TInstanceInterceptorClass> fInstanceInterceptors;
@@ -308,12 +348,23 @@ class TPersist {
   TEnumerationMap fEnumerationMap;
   TEnumerationAliasMap fEnumerationAliasMap;
   TOptions fOptions;
-  std::map<std::string, TConstructorChoice> fConstructors;
   std::vector<std::unique_ptr<TPersistValue>> fOwnedItems;
   TPersistValue_Pair_Comparer fPairComparer;
   std::unordered_map<const void*, int> fKnownObjects;
-  std::vector<std::string> fCurrentPath;
+  struct TPathEntry {
+    const std::string* Member = nullptr;  // a member name (not copied)
+    std::string Text;                     // any other name
+    std::int64_t Index = 0;
+    enum { peMember, peText, peIndex } Kind = peText;
+  };
+  std::vector<TPathEntry> fCurrentPath;
+  // Per-operation caches (the registries do not change while an engine works).
+  std::unordered_map<const TRttiType*, bool> fConstructorsByType;
+  std::unordered_map<std::string, const TRttiType*> fFoundTypes;
+  mutable std::unordered_map<const TRttiType*, TInstanceInterceptorClass> fInstanceInterceptorCache;
+  mutable std::unordered_map<const TRttiType*, TRecordInterceptorClass> fRecordInterceptorCache;
   int fDepth = 0;
+  TUndoLog* fUndoLog = nullptr;
 };
 
 }  // namespace persistence

@@ -91,7 +91,7 @@ std::unique_ptr<TPersistValue> TPersist::FromEnumeration(const void* aData, cons
   if (!fOptions.fPersistEnumAsString) return FromInteger(ordinal);
   std::string alias;
   if (fEnumerationAliasMap.TryGetAlias(aType, ordinal, alias)) return FromString(alias);
-  {
+  if (detail::PersistGlobals().hasAliases) {
     auto& g = detail::PersistGlobals();
     std::lock_guard guard(g.lock);
     if (g.enumerationAliasMap.TryGetAlias(aType, ordinal, alias)) return FromString(alias);
@@ -110,7 +110,7 @@ std::unique_ptr<TPersistValue> TPersist::FromSet(const void* aData, const TRttiT
     std::string name(element->EnumNames[i]), alias;
     if (fEnumerationAliasMap.TryGetAliasForSet(aType, name, alias)) {
       name = alias;
-    } else {
+    } else if (g.hasAliases) {
       std::lock_guard guard(g.lock);
       if (g.enumerationAliasMap.TryGetAliasForSet(aType, name, alias)) name = alias;
     }
@@ -158,7 +158,7 @@ std::unique_ptr<TPersistValue> TPersist::FromRecord(const void* aData, const TRt
   auto object = std::make_unique<TPersistValue_Object>(this);
   for (const TRttiMember* f : aType->GetFields()) {
     if (HasAttribute<DoNotPersist>(f->Attributes)) continue;
-    TPathGuard path(*this, f->Name);
+    TPathGuard path(*this, f);
     std::unique_ptr<TPersistValue> node;
     if (f->IsClassMember() || f->IsInterfaceMember()) {
       Diag_UnhandledFieldOrPropType("TPersist.FromValue", f->Type()->QualifiedName(), f);
@@ -312,12 +312,14 @@ bool TPersist::ToStringDirect(const TPersistValue* aSource, std::string& aValue)
 }
 
 bool TPersist::MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const {
+  if (fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames) return false;
   TEnumerationInfo key{aEnumType, "", aOrdinal};
   std::string newName;
   if (auto it = fEnumerationMap.find(key); it != fEnumerationMap.end()) {
     newName = it->second;
   } else {
     auto& g = detail::PersistGlobals();
+    if (!g.hasRenames) return false;
     std::lock_guard guard(g.lock);
     auto git = g.enumerationMap.find(key);
     if (git == g.enumerationMap.end()) return false;
@@ -328,12 +330,14 @@ bool TPersist::MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) cons
 }
 
 bool TPersist::MapRenamedName(const TRttiType* aEnumType, std::string& aName) const {
+  if (fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames) return false;
   TEnumerationInfo key{aEnumType, aName, -1};
   if (auto it = fEnumerationMap.find(key); it != fEnumerationMap.end()) {
     aName = it->second;
     return true;
   }
   auto& g = detail::PersistGlobals();
+  if (!g.hasRenames) return false;
   std::lock_guard guard(g.lock);
   if (auto it = g.enumerationMap.find(key); it != g.enumerationMap.end()) {
     aName = it->second;
@@ -347,7 +351,7 @@ int TPersist::EnumOrdinalOfName(const TRttiType* aEnumType, std::string aName) c
   std::string name;
   if (fEnumerationAliasMap.TryGetName(aEnumType, aName, name)) {
     aName = name;
-  } else {
+  } else if (detail::PersistGlobals().hasAliases) {
     auto& g = detail::PersistGlobals();
     std::lock_guard guard(g.lock);
     if (g.enumerationAliasMap.TryGetName(aEnumType, aName, name)) aName = name;
@@ -416,7 +420,7 @@ bool TPersist::ToSetElements(const TPersistValue* aSource, const TRttiType* aTyp
     std::string name;
     if (fEnumerationAliasMap.TryGetNameForSet(aType, text, name)) {
       text = name;
-    } else {
+    } else if (detail::PersistGlobals().hasAliases) {
       auto& g = detail::PersistGlobals();
       std::lock_guard guard(g.lock);
       if (g.enumerationAliasMap.TryGetNameForSet(aType, text, name)) text = name;
@@ -488,7 +492,7 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
     const std::string key = MemberKey(f);
     if (validateUnused)
       if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
-    TPathGuard path(*this, f->Name);
+    TPathGuard path(*this, f);
     TValue field;
     const TPersistValue* node = object->Get_Value(key);
     if (node && !f->IsClassMember() && !f->IsInterfaceMember() && TryToValue(node, f->Type(), f, field) &&

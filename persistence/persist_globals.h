@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide state of the persist engine (internal to the engine's sources).
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -18,6 +19,10 @@ struct TPersistGlobals {
   TPersist::TEnumerationMap enumerationMap;
   TPersist::TEnumerationAliasMap enumerationAliasMap;
   TPersist::TOptions options;
+  // Whether the enumeration maps hold anything: they normally stay empty, and then no lookup
+  // needs the lock.
+  std::atomic<bool> hasAliases{false};
+  std::atomic<bool> hasRenames{false};
 
   TPersistGlobals();
 };

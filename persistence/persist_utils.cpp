@@ -50,7 +50,11 @@ std::string TimeText(const TDateParts& p) {
 std::string IsoText(double aValue) {
   TDateParts p;
   if (!DecodeDateTime(aValue, p)) return {};
-  return DateText(p) + "T" + TimeText(p) + "Z";
+  std::string s = DateText(p);
+  s += 'T';
+  s += TimeText(p);
+  s += 'Z';
+  return s;
 }
 
 // A small scanner over a text.
@@ -163,7 +167,10 @@ std::string TPersist::TUtils::String_FromDateTime(double aValue, const TPersist*
   TDateParts p;
   if (!DecodeDateTime(aValue, p)) return {};
   std::string s = DateText(p);
-  if (p.Hour || p.Minute || p.Second || p.Millisecond) s += " " + TimeText(p);
+  if (p.Hour || p.Minute || p.Second || p.Millisecond) {
+    s += ' ';
+    s += TimeText(p);
+  }
   return s;
 }
 

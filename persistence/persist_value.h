@@ -188,6 +188,7 @@ class TPersistValue_Object : public TPersistValue {
   void Remove(std::string_view aKey);
   void Clear();
   std::size_t Count() const { return fEntries.size(); }
+  void Reserve(std::size_t aCount) { fEntries.reserve(aCount); }
   auto begin() const { return fEntries.cbegin(); }
   auto end() const { return fEntries.cend(); }
 

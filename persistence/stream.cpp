@@ -19,31 +19,14 @@ TBytes TStream::ReadToEnd() {
 }
 
 TMemoryStream::TMemoryStream(const void* aData, std::size_t aCount)
-    : fData(static_cast<const std::uint8_t*>(aData), static_cast<const std::uint8_t*>(aData) + aCount) {}
-
-std::size_t TMemoryStream::Read(void* aBuffer, std::size_t aCount) {
-  if (fPosition >= fData.size()) return 0;
-  std::size_t n = std::min(aCount, fData.size() - fPosition);
-  if (n) std::memcpy(aBuffer, fData.data() + fPosition, n);
-  fPosition += n;
-  return n;
-}
-
-void TMemoryStream::Write(const void* aBuffer, std::size_t aCount) {
-  if (aCount == 0) return;
-  if (fPosition + aCount > fData.size()) fData.resize(fPosition + aCount);
-  std::memcpy(fData.data() + fPosition, aBuffer, aCount);
-  fPosition += aCount;
-}
-
-void TMemoryStream::SetPosition(std::int64_t aPosition) {
-  fPosition = static_cast<std::size_t>(std::clamp<std::int64_t>(aPosition, 0, Size()));
-}
+    : core::TMemoryStream(TBytes(static_cast<const std::uint8_t*>(aData), static_cast<const std::uint8_t*>(aData) + aCount)) {}
 
 void TMemoryStream::LoadFromStream(TStream& aSource) {
   aSource.SetPosition(0);
-  fData = aSource.ReadToEnd();
-  fPosition = 0;
+  TBytes bytes = aSource.ReadToEnd();
+  Clear();
+  core::TMemoryStream::Write(bytes.data(), bytes.size());
+  core::TMemoryStream::SetPosition(0);
 }
 
 TFileStream::TFileStream(const std::filesystem::path& aFile, TFileMode aMode) : fPath(aFile) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/memory_stream.h"
+
 namespace persistence {
 
 using TBytes = std::vector<std::uint8_t>;
@@ -32,28 +34,24 @@ class TStream {
   TBytes ReadToEnd();
 };
 
-class TMemoryStream : public TStream {
+/// The run time's memory stream, usable wherever a TStream is read or written.
+class TMemoryStream : public TStream, public core::TMemoryStream {
  public:
   TMemoryStream() = default;
-  explicit TMemoryStream(TBytes aBytes) : fData(std::move(aBytes)) {}
+  explicit TMemoryStream(TBytes aBytes) : core::TMemoryStream(std::move(aBytes)) {}
   TMemoryStream(const void* aData, std::size_t aCount);
 
-  std::size_t Read(void* aBuffer, std::size_t aCount) override;
-  void Write(const void* aBuffer, std::size_t aCount) override;
-  std::int64_t Position() const override { return static_cast<std::int64_t>(fPosition); }
-  void SetPosition(std::int64_t aPosition) override;
-  std::int64_t Size() const override { return static_cast<std::int64_t>(fData.size()); }
+  std::size_t Read(void* aBuffer, std::size_t aCount) override { return core::TMemoryStream::Read(aBuffer, aCount); }
+  void Write(const void* aBuffer, std::size_t aCount) override { core::TMemoryStream::Write(aBuffer, aCount); }
+  std::int64_t Position() const override { return core::TMemoryStream::Position(); }
+  /// Negative positions count as 0.
+  void SetPosition(std::int64_t aPosition) override { core::TMemoryStream::SetPosition(aPosition < 0 ? 0 : aPosition); }
+  std::int64_t Size() const override { return core::TMemoryStream::Size(); }
+  using TStream::Remaining;
   using TStream::Write;
 
-  const TBytes& Bytes() const { return fData; }
-  TBytes& Bytes() { return fData; }
-  void Clear() { fData.clear(); fPosition = 0; }
   /// Replaces the content with the whole content of aSource (from its beginning).
   void LoadFromStream(TStream& aSource);
-
- private:
-  TBytes fData;
-  std::size_t fPosition = 0;
 };
 
 enum class TFileMode { fmOpenRead, fmCreate };

@@ -321,7 +321,6 @@ const TRttiType* BuildType() {
     TTypeHead head = PersistRecordHead(TRecordTag<U>{});
     auto* t = NewType<U>(TTypeKind::tkRecord, head.Unit, head.Name);
     BuildRecordInto<U>(*t);
-    RegisterType(t, nullptr);
     return t;
   } else if constexpr (DescribedInterface<U>) {
     TTypeHead head = PersistInterfaceHead(TInterfaceTag<U>{});
@@ -330,13 +329,11 @@ const TRttiType* BuildType() {
     t->UnitName = head.Unit;
     t->Name = head.Name;
     t->BaseInterface = head.BaseFn ? head.BaseFn() : nullptr;
-    RegisterType(t, nullptr);
     return t;
   } else if constexpr (DescribedClass<U> || std::is_same_v<U, TObject>) {
     auto* t = new TRttiType();
     t->Kind = TTypeKind::tkClass;
     BuildClassInto<U>(*t);
-    RegisterType(t, &typeid(U));
     return t;
   } else {
     static_assert(sizeof(U) == 0, "type has no persistence description (PERSIST_CLASS / PERSIST_RECORD)");
@@ -344,12 +341,21 @@ const TRttiType* BuildType() {
   }
 }
 
+/// Completes a new description and registers the named kinds.
+template <class T>
+const TRttiType* FinishType(TRttiType* t) {
+  t->Seal();
+  if (t->Kind == TTypeKind::tkClass) RegisterType(t, &typeid(T));
+  else if (t->Kind == TTypeKind::tkRecord || t->Kind == TTypeKind::tkInterface) RegisterType(t, nullptr);
+  return t;
+}
+
 }  // namespace detail
 
 /// The description of T, built on first use.
 template <class T>
 const TRttiType* TypeOf() {
-  static const TRttiType* const type = detail::BuildType<T>();
+  static const TRttiType* const type = detail::FinishType<std::remove_cv_t<T>>(const_cast<TRttiType*>(detail::BuildType<T>()));
   return type;
 }
 

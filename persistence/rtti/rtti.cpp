@@ -75,15 +75,6 @@ bool TRttiType::IsOrdinalOrFloat() const {
 }
 
 namespace {
-std::vector<const TRttiMember*> Collect(const TRttiType* t, bool aFields, bool aAll) {
-  std::vector<const TRttiMember*> result;
-  for (; t; t = aAll ? t->BaseType : nullptr) {
-    const auto& list = aFields ? t->DeclaredFields : t->DeclaredProperties;
-    for (const auto& m : list) result.push_back(m.get());
-  }
-  return result;
-}
-
 const TRttiMember* FindMember(const TRttiType* t, bool aFields, std::string_view aName) {
   for (; t; t = t->BaseType) {
     const auto& list = aFields ? t->DeclaredFields : t->DeclaredProperties;
@@ -94,10 +85,24 @@ const TRttiMember* FindMember(const TRttiType* t, bool aFields, std::string_view
 }
 }  // namespace
 
-std::vector<const TRttiMember*> TRttiType::GetFields() const { return Collect(this, true, true); }
-std::vector<const TRttiMember*> TRttiType::GetDeclaredFields() const { return Collect(this, true, false); }
-std::vector<const TRttiMember*> TRttiType::GetProperties() const { return Collect(this, false, true); }
-std::vector<const TRttiMember*> TRttiType::GetDeclaredProperties() const { return Collect(this, false, false); }
+const std::string& TRttiType::QualifiedName() const {
+  if (fQualifiedName.empty()) fQualifiedName = UnitName.empty() ? Name : UnitName + "." + Name;
+  return fQualifiedName;
+}
+
+void TRttiType::Seal() {
+  QualifiedName();
+  fOwnFields.clear();
+  fOwnProperties.clear();
+  for (const auto& m : DeclaredFields) fOwnFields.push_back(m.get());
+  for (const auto& m : DeclaredProperties) fOwnProperties.push_back(m.get());
+  fAllFields = fOwnFields;
+  fAllProperties = fOwnProperties;
+  if (BaseType) {
+    fAllFields.insert(fAllFields.end(), BaseType->fAllFields.begin(), BaseType->fAllFields.end());
+    fAllProperties.insert(fAllProperties.end(), BaseType->fAllProperties.begin(), BaseType->fAllProperties.end());
+  }
+}
 const TRttiMember* TRttiType::FindField(std::string_view aName) const { return FindMember(this, true, aName); }
 const TRttiMember* TRttiType::FindProperty(std::string_view aName) const { return FindMember(this, false, aName); }
 

@@ -174,6 +174,9 @@ struct TListOps {
   // object lists; SetObjects raises EInvalidCast for an item of a foreign class
   TInstance (*ItemInstance)(const void* aList, std::size_t aIndex) = nullptr;
   void (*SetObjects)(void* aList, std::vector<TOwnedInstance>&& aItems) = nullptr;
+  // Moves the items out (leaving the list empty) and back, so that a failed load can restore them.
+  std::shared_ptr<void> (*Backup)(void* aList) = nullptr;
+  void (*Restore)(void* aList, const std::shared_ptr<void>& aItems) = nullptr;
 };
 
 struct TImplementedInterface {
@@ -224,7 +227,8 @@ class TRttiType {
   TTypeKind Kind = TTypeKind::tkUnknown;
   std::string UnitName;
   std::string Name;
-  std::string QualifiedName() const { return UnitName.empty() ? Name : UnitName + "." + Name; }
+  /// "Unit.TName" (computed once the description is complete).
+  const std::string& QualifiedName() const;
 
   TValueOps Ops;  // every kind with value storage (all but classes, interfaces, methods)
 
@@ -271,10 +275,10 @@ class TRttiType {
   bool IsOrdinalOrFloat() const;
 
   /// Fields: own declared fields first, then each ancestor's (declaration order each).
-  std::vector<const TRttiMember*> GetFields() const;
-  std::vector<const TRttiMember*> GetDeclaredFields() const;
-  std::vector<const TRttiMember*> GetProperties() const;
-  std::vector<const TRttiMember*> GetDeclaredProperties() const;
+  const std::vector<const TRttiMember*>& GetFields() const { return fAllFields; }
+  const std::vector<const TRttiMember*>& GetDeclaredFields() const { return fOwnFields; }
+  const std::vector<const TRttiMember*>& GetProperties() const { return fAllProperties; }
+  const std::vector<const TRttiMember*>& GetDeclaredProperties() const { return fOwnProperties; }
   /// The member with that name (own first, then ancestors), case-insensitive.
   const TRttiMember* FindField(std::string_view aName) const;
   const TRttiMember* FindProperty(std::string_view aName) const;
@@ -283,6 +287,13 @@ class TRttiType {
   bool InheritsFrom(const TRttiType* aAncestor) const;
   /// The nearest class in the chain (this one first) that declares list operations.
   const TRttiType* ListDeclaringType() const;
+
+  /// Completes the description (name and member lists); the base type must be complete.
+  void Seal();
+
+ private:
+  mutable std::string fQualifiedName;
+  std::vector<const TRttiMember*> fAllFields, fOwnFields, fAllProperties, fOwnProperties;
 };
 
 /// A pointer to an object of class aFrom converted to a pointer to its ancestor aTo;

@@ -1,0 +1,38 @@
+#pragma once
+// Reading JSON text into a value tree or a document, and converting between the two, with the
+// rules of the two back ends (they differ in how they map numbers).
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "persistence/backend/json_printers.h"
+#include "persistence/persist.h"
+
+namespace persistence {
+
+enum class TJsonFlavor {
+  jfPlatform,  // every number becomes a 64-bit float
+  jfLibrary,   // unsigned 64-bit values beyond the signed range are left out
+};
+
+enum class TJsonParseResult { jprObject, jprNotAnObject, jprInvalid };
+
+/// Deeper nesting is refused: no calculation object nests that deep, and the tree and its
+/// printers are recursive.
+constexpr int kMaxJsonNesting = 512;
+
+/// Parses aText; with an object at the top, aRoot is a new object node of aPersist (not yet
+/// owned by it). aError describes invalid text.
+TJsonParseResult ParseJsonToTree(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,
+                                 std::unique_ptr<TPersistValue_Object>& aRoot, std::string& aError);
+TJsonParseResult ParseJsonToDocument(std::string_view aText, TJsonDocument& aDocument, std::string& aError);
+
+/// Adds the pairs of a document object to an object node.
+void DocumentToTree(const TJsonDocument& aDocument, TPersistValue_Object* aTarget, TJsonFlavor aFlavor);
+/// The document of an object node (natural key order where the node asks for it).
+void TreeToDocument(const TPersistValue_Object* aSource, TJsonDocument& aDocument);
+
+bool IsValidUtf8(std::string_view aText);
+
+}  // namespace persistence

@@ -1,0 +1,75 @@
+// libFuzzer target: any bytes through both JSON back ends, as text and as a stream.
+// Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "persistence/backend/persist_json.h"
+#include "persistence/generic_lists.h"
+
+namespace fuzzunit {
+
+class TFuzzItem : public persistence::TObject {
+ public:
+  int FX = 0;
+  std::string FName;
+};
+PERSIST_CLASS(TFuzzItem, "FuzzUnit", persistence::TObject) {
+  d.Field("FX", &TFuzzItem::FX);
+  d.Field("FName", &TFuzzItem::FName);
+}
+
+SUITE_ENUM(TFuzzKind, fkA, fkB)
+
+class TFuzzTarget : public persistence::TObject {
+ public:
+  double FValue = 0;
+  TFuzzKind FKind = TFuzzKind::fkA;
+  core::EnumSet<TFuzzKind> FKinds;
+  core::TGUID FId;
+  persistence::TDateTime FWhen;
+  std::vector<std::vector<double>> FMatrix;
+  persistence::TList<int> FInts;
+  persistence::TObjectList<TFuzzItem> FItems;
+  std::unique_ptr<TFuzzItem> FChild;
+};
+PERSIST_CLASS(TFuzzTarget, "FuzzUnit", persistence::TObject) {
+  d.Field("FValue", &TFuzzTarget::FValue);
+  d.Field("FKind", &TFuzzTarget::FKind);
+  d.Field("FKinds", &TFuzzTarget::FKinds);
+  d.Field("FId", &TFuzzTarget::FId);
+  d.Field("FWhen", &TFuzzTarget::FWhen);
+  d.Field("FMatrix", &TFuzzTarget::FMatrix);
+  d.Field("FInts", &TFuzzTarget::FInts);
+  d.Field("FItems", &TFuzzTarget::FItems);
+  d.Field("FChild", &TFuzzTarget::FChild);
+}
+
+}  // namespace fuzzunit
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
+  using namespace persistence;
+  TPersistInstanceOptions create = DefaultInstanceOptions;
+  create.PersistInstanceCreate = TPersistInstanceCreate::picCreateIfNil;
+  const std::string_view text(reinterpret_cast<const char*>(aData), aSize);
+  const TPersist_Json platform;
+  const TPersist_Json_Jdo library;
+  const _TPersist_Json_Abstract* backends[] = {&platform, &library};
+  for (const _TPersist_Json_Abstract* backend : backends) {
+    try {
+      fuzzunit::TFuzzTarget target;
+      backend->Object_LoadFromJsonString(text, target, create);
+    } catch (const Exception&) {
+    } catch (const EConvertError&) {
+    }
+    try {
+      fuzzunit::TFuzzTarget target;
+      TMemoryStream stream(aData, aSize);
+      backend->Object_LoadFromStream(stream, target, create);
+    } catch (const Exception&) {
+    } catch (const EConvertError&) {
+    }
+  }
+  return 0;
+}
