@@ -68,7 +68,7 @@ std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormat
       out += c;
       continue;
     }
-    const std::size_t specStart = i - 1;
+    const std::size_t conversionStart = i - 1;
     if (i < aFormat.size() && aFormat[i] == '%') {
       out += '%';
       ++i;
@@ -87,7 +87,7 @@ std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormat
     }
     if (i >= aFormat.size()) ThrowFormatError(aFormat);
     const char type = static_cast<char>(aFormat[i] | 0x20);
-    const std::string_view spec = aFormat.substr(specStart, i + 1 - specStart);
+    const std::string_view conversion = aFormat.substr(conversionStart, i + 1 - conversionStart);
     ++i;
     if (next == aValues.end()) ThrowFormatError(aFormat);
     const auto& value = (next++)->Value();
@@ -97,7 +97,7 @@ std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormat
       case 'e':
       case 'n':
         if (!std::holds_alternative<double>(value)) ThrowFormatError(aFormat);
-        out += core::FormatFloat(spec, std::get<double>(value));
+        out += core::FormatFloat(conversion, std::get<double>(value));
         break;
       case 'd':
       case 'u':
