@@ -103,6 +103,7 @@ void TDuebelDB::Open() {
   const std::string path = FConnection->GetDatabase();
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) throw EDuebelDBError("DB File " + path + " not found.");
+  if (FConnection->Connected()) return;
   FConnection->Connect();
   if (!FConnection->Connected()) throw EDuebelDBError("Connection Error (DB: " + path + ")");
 }
@@ -124,6 +125,11 @@ TLiteQuery& TDuebelDB::GetQuery(const std::string& aQueryString, const TDBParams
   }
   query->SetParams(aParams);
   return *query;
+}
+
+void TDuebelDB::ClearQueries() {
+  FLiteQueryValue = nullptr;
+  FQueryList.Clear();
 }
 
 void TDuebelDB::ReleaseQuery(const TLiteQuery* aQuery) {

@@ -71,20 +71,25 @@ class TDuebelDB {
   /// First column of the first row as text; empty when the statement fails or yields no row.
   std::string GetValueAsString(const std::string& aQuery);
 
+  /// Empties the query cache (every cached query is freed).
+  void ClearQueries();
+
   void StartTransaction() { FConnection->StartTransaction(); }
   void Commit() { FConnection->Commit(); }
   void Rollback() { FConnection->Rollback(); }
 
  protected:
   explicit TDuebelDB(std::unique_ptr<TLiteConnection> aOwnConnection);
+  /// Connects unless connected: "DB File %s not found." when the file is missing (without
+  /// trying to connect), "Connection Error (DB: %s)" when it cannot be opened with the key.
+  void Open();
+  void AddErrorLog(std::string aLine) { FErrorLog.push_back(std::move(aLine)); }
   /// Run a statement; a failure is logged (message, SQL text, parameters), never thrown.
   bool ExecuteQuery(const std::string& aSQL, const TDBParams& aParams = {});
   /// The same for a value query; the query is kept for reading its first row.
   bool ExecuteValueQuery(const std::string& aSQL, const TDBParams& aParams = {});
 
  private:
-  void Open();
-
   std::unique_ptr<TLiteConnection> FOwnedConnection;
   bool FOwnConnection = false;
   TLiteConnection* FConnection = nullptr;

@@ -67,7 +67,9 @@ class TGenericMapper : public TCustomMapper {
         }
         auto [slot, added] = FIDMap.try_emplace(key);
         if (!added) {
+          const bool merged = MergeDuplicate(*slot->second, *item);
           Reject(std::move(item));
+          if (merged) continue;
           throw EDuebelDBError("Duplicates not allowed");
         }
         slot->second = std::move(item);
@@ -109,6 +111,11 @@ class TGenericMapper : public TCustomMapper {
     aItem.SetID(id);
     return id;
   }
+
+  /// A row whose key is already loaded: true when the subclass took what the row adds into
+  /// the loaded object (the row's own object is then dropped); false, the default, stops the
+  /// load with the duplicate-key error.
+  virtual bool MergeDuplicate(T& aLoaded, T& aDuplicate) { return false; }
 
   L FList;
   std::map<std::int32_t, std::unique_ptr<T>> FIDMap;

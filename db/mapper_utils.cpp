@@ -81,6 +81,22 @@ void CheckEnumeration(TDuebelDB& aDB, const std::string& aIDField, const std::st
   }
 }
 
+void RaiseInvalidOrdinal(const std::string& aColumn, std::int64_t aValue) {
+  throw EDuebelDBError("Invalid value " + std::to_string(aValue) + " in column " + aColumn);
+}
+
+TBlob FieldAsPicture(const TLiteField& aField) {
+  switch (aField.DataKind()) {
+    case TDBValue::Kind::Null: return {};
+    case TDBValue::Kind::Blob: return aField.AsBytes();
+    default: throw EDuebelDBError("Invalid class typecast");
+  }
+}
+
+void RaiseItemNotFound(const std::string& aColumn, std::int64_t aKey) {
+  throw EDuebelDBError("Item not found (" + aColumn + " = " + std::to_string(aKey) + ")");
+}
+
 void CheckSQLName(const std::string& aName, bool aQuoted) {
   bool ok = !aName.empty() && aName.front() != '.' && aName.back() != '.';
   char previous = 0;

@@ -7,7 +7,9 @@
 
 #include "core/base/enums.h"
 #include "db/lite/db_value.h"
+#include "db/lite/lite_query.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,6 +66,40 @@ void CheckEnumeration(TDuebelDB& aDB, const std::string& aIDField, const std::st
   const auto& names = core::EnumNames<E>();
   CheckEnumeration(aDB, aIDField, aNameField, aTableName,
                    std::span<const std::string_view>(names.data(), names.size()));
+}
+
+/// The member whose ordinal the column holds (null reads as ordinal 0); a value outside the
+/// enumeration is an error naming the column and the value.
+[[noreturn]] void RaiseInvalidOrdinal(const std::string& aColumn, std::int64_t aValue);
+
+/// The member of that ordinal; aColumn names where the value came from in the error.
+template <core::NamedEnum E>
+E ValueAsEnum(std::int64_t aOrdinal, const std::string& aColumn) {
+  const auto member = core::EnumFromOrdinal<E>(aOrdinal);
+  if (!member) RaiseInvalidOrdinal(aColumn, aOrdinal);
+  return *member;
+}
+
+template <core::NamedEnum E>
+E FieldAsEnum(const TLiteField& aField) {
+  return ValueAsEnum<E>(aField.AsLargeInt(), aField.FieldName());
+}
+
+/// A picture column: its bytes, empty for null. A column of another kind than a blob is an
+/// error ("Invalid class typecast").
+TBlob FieldAsPicture(const TLiteField& aField);
+
+/// The platform's missing-key error of a lookup through another mapper's dictionary: a row
+/// names a key that is not loaded.
+[[noreturn]] void RaiseItemNotFound(const std::string& aColumn, std::int64_t aKey);
+
+/// The object of a dictionary lookup that must succeed.
+template <class M>
+auto& RequireItem(const M& aMapper, const TLiteField& aField) {
+  const std::int64_t key = aField.AsLargeInt();
+  auto* item = key >= INT32_MIN && key <= INT32_MAX ? aMapper.GetItem(static_cast<std::int32_t>(key)) : nullptr;
+  if (!item) RaiseItemNotFound(aField.FieldName(), key);
+  return *item;
 }
 
 /// Throws unless aName is a name of the schema: letters, digits and "_", parts joined by "."

@@ -4,7 +4,7 @@
 CREATE TABLE Programm (
   ID                         INTEGER PRIMARY KEY,
   Name                       TEXT NOT NULL UNIQUE,
-  Standard_Produktpalette_ID INTEGER   -- the programme's standard product range
+  Standard_Produktpalette_ID INTEGER REFERENCES Produktpalette(ID)   -- the programme's standard range
 );
 
 CREATE TABLE SprachDLL (
@@ -18,8 +18,8 @@ CREATE TABLE Programm_SprachDLL (
   SprachDLL_ID INTEGER NOT NULL REFERENCES SprachDLL(ID)
 );
 
-INSERT INTO Programm VALUES (1, 'Velk Anchor Design', NULL);
-INSERT INTO Programm VALUES (2, 'Velk Rebar Works', NULL);
+INSERT INTO Programm VALUES (1, 'Velk Anchor Design', 1);
+INSERT INTO Programm VALUES (2, 'Velk Rebar Works', 3);
 
 INSERT INTO SprachDLL VALUES (1, 'Locale.de_DE.so');
 INSERT INTO SprachDLL VALUES (2, 'Locale.en_US.so');

@@ -308,7 +308,7 @@ TEST(MapperUtils, ListTexts) {
 
 TEST_F(SampleMapperTest, TableExistsTakesTheNameAsParameter) {
   EXPECT_TRUE(TableExists(*FDB, "Land"));
-  EXPECT_FALSE(TableExists(*FDB, "AnschlussgewindeDurchmesser"));
+  EXPECT_FALSE(TableExists(*FDB, "Nowhere"));
   EXPECT_FALSE(TableExists(*FDB, "x' OR '1'='1"));
   EXPECT_EQ(FDB->QueryList().Count(), 1u);  // one probe text for every name
 }

@@ -29,7 +29,11 @@ void ExpectTable(TDuebelDB& aDB) {
   EXPECT_TRUE(columns.count(F::GetIDFieldName()));
   if constexpr (model::DBTableClassWithFields<F>) {
     for (const auto& field : F::GetFieldNames()) {
-      EXPECT_TRUE(columns.count(field)) << field;
+      // "Table-Column" names a column of that table as a joined query delivers it.
+      const auto hyphen = field.find('-');
+      const std::string column = hyphen == std::string::npos ? field : field.substr(hyphen + 1);
+      if (hyphen != std::string::npos) EXPECT_EQ(field.substr(0, hyphen), table);
+      EXPECT_TRUE(columns.count(column)) << field;
     }
   }
 }
@@ -45,6 +49,41 @@ TEST(SampleDatabase, TablesCarryTheColumnsOfTheSchema) {
   ExpectTable<model::TLand_SprachfamilieDBFields>(db);
   ExpectTable<model::TEinheitDBFields>(db);
   ExpectTable<model::TProgrammDBFields>(db);
+  ExpectTable<model::TProgramm_ProduktpaletteDBFields>(db);
+  ExpectTable<model::TProduktpaletteDBFields>(db);
+  ExpectTable<model::TDuebel_ProgrammDBFields>(db);
+  ExpectTable<model::TBildDBFields>(db);
+  ExpectTable<model::TProfilDBFields>(db);
+  ExpectTable<model::TDokumentNummerDBFields>(db);
+  ExpectTable<model::TDokumentDateiDBFields>(db);
+  ExpectTable<model::TFamilieDBFields>(db);
+  ExpectTable<model::TGruppeDBFields>(db);
+  ExpectTable<model::TDuebelKopfformDBFields>(db);
+  ExpectTable<model::TMoertelFamilieDBFields>(db);
+  ExpectTable<model::TSchraubenFamilieDBFields>(db);
+  ExpectTable<model::TArtikelDBFields>(db);
+  ExpectTable<model::TDuebelArtikelDBFields>(db);
+  ExpectTable<model::TZubehoerArtikelDBFields>(db);
+  ExpectTable<model::TMoertelArtikelDBFields>(db);
+  ExpectTable<model::TSchraubenArtikelDBFields>(db);
+  ExpectTable<model::TAnschlussgewindeDurchmesserDBFields>(db);
+  ExpectTable<model::TAnkerstangeDBFields>(db);
+  ExpectTable<model::TAnkerstangeDurchmesserDBFields>(db);
+  ExpectTable<model::TBaseMaterialDBFields>(db);
+  ExpectTable<model::TBaseMaterial_PictureDBFields>(db);
+  ExpectTable<model::TBaseMaterial_StrengthDBFields>(db);
+  ExpectTable<model::TMaterialTypeDBFields>(db);
+  ExpectTable<model::TStrengthClassDBFields>(db);
+  ExpectTable<model::TVerankerungsgrundMaterialDBFields>(db);
+  ExpectTable<model::TVerankerungsgrundTypDBFields>(db);
+  ExpectTable<model::TMaterialDBFields>(db);
+  ExpectTable<model::TFestigkeitsklasseDBFields>(db);
+  ExpectTable<model::TKrafteinleitungDBFields>(db);
+  ExpectTable<model::TBohrverfahrenReinigungstypDBFields>(db);
+  // Every picture is a PNG.
+  EXPECT_EQ(db.GetValue("SELECT count(*) FROM Bild WHERE substr(Data, 1, 4) = ? AND substr(Data_Klein, 1, 4) = ?;",
+                        {TBlob{0x89, 'P', 'N', 'G'}, TBlob{0x89, 'P', 'N', 'G'}}),
+            db.GetValue("SELECT count(*) FROM Bild;"));
   // Every country has both flags as PNG pictures.
   EXPECT_EQ(db.GetValue("SELECT count(*) FROM Land WHERE substr(Flagge16, 1, 4) = ? AND substr(Flagge32, 1, 4) = ?;",
                         {TBlob{0x89, 'P', 'N', 'G'}, TBlob{0x89, 'P', 'N', 'G'}}),

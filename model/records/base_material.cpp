@@ -108,8 +108,14 @@ void TDBBaseMaterial::Assign(const TDBObject& aSource) {
   FBrickLength = s->FBrickLength;
   FBrickWidth = s->FBrickWidth;
   FBrickHeight = s->FBrickHeight;
-  FStrengths->Clear();
-  FStrengths->AddRange(*s->FStrengths);
+  // A list of its own: the one held may be shared with the database layer.
+  if (s->FStrengths) {
+    auto strengths = std::make_shared<TDBBaseMaterialStrengthList>();
+    strengths->AddRange(*s->FStrengths);
+    FStrengths = std::move(strengths);
+  } else {
+    FStrengths = nullptr;
+  }
   FIsBrickSizeMinimum = s->FIsBrickSizeMinimum;
   FIsStrengthAndDensityMinimum = s->FIsStrengthAndDensityMinimum;
   FIsOnlyStretcherBond = s->FIsOnlyStretcherBond;

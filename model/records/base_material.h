@@ -72,6 +72,8 @@ class TDBBaseMaterial : public TPicturedDBObject {
   TDBBaseMaterial();
 
   const IDBBaseMaterialStrengthList& Strengths() const { return FStrengths; }
+  /// The list is shared, not copied; nullptr for a material without strength classes.
+  void SetStrengths(IDBBaseMaterialStrengthList aStrengths) { FStrengths = std::move(aStrengths); }
 
   /// From another base material: every field, and its strength records in place of the own
   /// ones (the same records, not copies); the pictures stay.

@@ -9,9 +9,11 @@
 
 #include "model/enums/duebel_types.h"
 #include "model/records/extended_list.h"
+#include "model/records/length_value.h"
 
 namespace model {
 
+class TDBObject;
 class TBild;
 class TProduktpalette;
 class TDBProfil;
@@ -93,6 +95,12 @@ class TDuebelartikelList : public TExtendedList<TDuebelArtikel> {
                                        bool aHasVarhef) const;
   IDuebelArtikelList SortByName() const;
   IDuebelArtikelList SortByTfixLaenge(double aHef) const;
+  /// The articles whose minimum member thickness with the anchor aDuebel (its GethminArticle,
+  /// in mm) is not greater than aThickness; an empty list when aDuebel is no anchor.
+  IDuebelArtikelList GetByhminArticle(const TDBObject* aDuebel, const TLengthCustomValue& aThickness,
+                                      const TLengthCustomValue& aEinbindetiefe,
+                                      const TLengthCustomValue& aAnbauteildicke, const TLengthCustomValue& aHnom,
+                                      const TLengthCustomValue& aHmin) const;
 };
 
 class TDuebelKopfformList : public TExtendedList<TDuebelKopfform> {

@@ -211,6 +211,8 @@ class TArtikel : public TDBObject {
  public:
   TArtikel();
   const IProduktpaletteList& Produktpaletten() const { return FProduktpaletten; }
+  /// Shares another list: a specific article holds the range list of its general article.
+  void SetProduktpaletten(IProduktpaletteList aProduktpaletten) { FProduktpaletten = std::move(aProduktpaletten); }
 
  protected:
   IProduktpaletteList FProduktpaletten;

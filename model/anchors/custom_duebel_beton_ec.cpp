@@ -1,0 +1,20 @@
+#include "model/anchors/custom_duebel_beton_ec.h"
+
+namespace model {
+
+void TCustomDuebelSimpleConcreteEC::Assign(const TDBObject& aSource) {
+  TCustomDuebelEU::Assign(aSource);
+  const auto* src = dynamic_cast<const TCustomDuebelSimpleConcreteEC*>(&aSource);
+  if (src == nullptr || src == this) return;
+  TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS(MODEL_FIELD_COPY)
+}
+
+void TCustomDuebelBetonEC::Assign(const TDBObject& aSource) {
+  TCustomDuebelSimpleConcreteEC::Assign(aSource);
+  const auto* src = dynamic_cast<const TCustomDuebelBetonEC*>(&aSource);
+  if (src == nullptr || src == this) return;
+  TCUSTOMDUEBELBETONEC_FIELDS(MODEL_FIELD_COPY)
+  AssignPsiValues(*src);
+}
+
+}  // namespace model

@@ -1,0 +1,35 @@
+#pragma once
+// Field lists of the product records.
+//
+// A record with many plain fields names them once, in an X-macro list of entries
+// X(Prefix, Type, Name, initial value...), and expands that list into its properties and into
+// the field copy of its Assign, so the two can never drift apart:
+//
+//   #define TFOO_FIELDS(X) X(F, double, NRks, 0.0) X(f, bool, Allowed, false)
+//   class TFoo : public TDBObject { TFOO_FIELDS(MODEL_FIELD_PROPERTY) public: ... };
+//   ... if (const auto* src = dynamic_cast<const TFoo*>(&aSource)) { TFOO_FIELDS(MODEL_FIELD_COPY) }
+//
+// The prefix is the field's first letter as the system spells it (F or f); the property is the
+// name without it.
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "model/records/db_object.h"
+
+/// MODEL_PROPERTY with the field's prefix letter given: field <Prefix><Name>, reader Name(),
+/// writer Set<Name>(). Leaves the access at protected.
+#define MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, ...)                          \
+ public:                                                                         \
+  const std::type_identity_t<Type>& Name() const { return Prefix##Name; }        \
+  void Set##Name(const std::type_identity_t<Type>& aValue) { Prefix##Name = aValue; } \
+                                                                                 \
+ protected:                                                                      \
+  Type Prefix##Name { __VA_ARGS__ }
+
+#define MODEL_FIELD_PROPERTY(Prefix, Type, Name, ...) MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, __VA_ARGS__);
+/// Copies one field from `src`, a pointer to the source of the same class.
+#define MODEL_FIELD_COPY(Prefix, Type, Name, ...) Prefix##Name = src->Prefix##Name;
+/// Copies one field through the reader of `src`, a source of another class with the same field.
+#define MODEL_FIELD_COPY_READER(Prefix, Type, Name, ...) Prefix##Name = src.Name();
