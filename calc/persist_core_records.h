@@ -1,8 +1,11 @@
 #pragma once
 // How the calculation data persists the records of core: a plane point as {"x", "y"}, the unit
-// settings as one key per display unit and the decimal separator.
+// settings as one key per display unit and the decimal separator, a length record as {"FValue",
+// "FUnit"} (read silently: a value read back is no edit; the change handler is not persisted).
 
 #include "core/geometry/point2d.h"
+#include "core/units/custom_value.h"
+#include "core/units/quantity_values.h"
 #include "core/units/unit_settings.h"
 #include "persistence/rtti/declare.h"
 
@@ -36,6 +39,17 @@ PERSIST_RECORD_NAMED(core::TUnitSettings, "UnitHelper", "TUnitSettings") {
   d.Field("SpeedUnit", &S::SpeedUnit);
   d.Field("SpeedUnit_Large", &S::SpeedUnit_Large);
   d.Field("DecimalSeparator", &S::DecimalSeparator);
+}
+
+using TCalcLengthCustomValue = core::CustomValue<core::TLengthUnit, double, core::TLengthValue>;
+PERSIST_RECORD_NAMED(TCalcLengthCustomValue, "CustomUnit", "KCustomValue<TLengthUnit,Double,TLengthValue>") {
+  using V = TCalcLengthCustomValue;
+  d.template Field<double>(
+      "FValue", [](const V& v) { return v.StoredValue(); },
+      [](V& v, double aValue) { v.SetValueAndUnit(aValue, v.InternalUnit(), true); });
+  d.template Field<core::TLengthUnit>(
+      "FUnit", [](const V& v) { return v.InternalUnit(); },
+      [](V& v, core::TLengthUnit aUnit) { v.SetValueAndUnit(v.StoredValue(), aUnit, true); });
 }
 
 }  // namespace persistence
