@@ -1,5 +1,7 @@
 #include "calc/result.h"
 
+#include "calc/calc_duebel.h"
+#include "calc/calc_json.h"
 #include "core/base/tolerance.h"
 #include "core/format/number_format.h"
 #include "model/anchors/custom_duebel.h"
@@ -619,9 +621,13 @@ TDuebelResult::~TDuebelResult() {
   FCalcAnchor = nullptr;
 }
 
-std::string TDuebelResult::ToJson() const { return persistence::TPersist_Json_Jdo().Object_SaveToJsonString(*this); }
+std::string TDuebelResult::ToJson() const {
+  return CalcJson_Save(persistence::InstanceOf(const_cast<TDuebelResult&>(*this)), TCalcJsonBackEnd::cjbLibrary);
+}
 
 bool TDuebelResult::FromJson(const std::string& aValue) {
+  // Unlike the parameters, a result is read leniently: a verification of a class this program
+  // does not know is read as the list's item class.
   try {
     return persistence::TPersist_Json_Jdo().Object_LoadFromJsonString(aValue, *this);
   } catch (const persistence::EJsonParserException&) {
@@ -685,6 +691,7 @@ double TDuebelResult::MaxAuslastung() const {
 
 double TDuebelResult::GetDf(model::TMontageArt aInstallationType) const {
   using model::TMontageArt;
+  if (FCalcAnchor) return FCalcAnchor->Fdf;
   if (!FCustomDuebel) return 0.0;
   const model::TMontageArten arten = FCustomDuebel->Montagearten();
   if (arten.Contains(TMontageArt::maDurchsteck) &&

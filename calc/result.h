@@ -39,8 +39,6 @@ namespace calc {
 
 class TCustomCalcAnchor;
 
-using TLengthCustomValue = core::CustomValue<core::TLengthUnit, double, core::TLengthValue>;
-
 /// A load component of a load case.
 SUITE_ENUM(TLastfallItemType, litNone, litN, litN_sus, litVy, litVz, litMx, litMy, litMy_sus, litMz, litMz_sus)
 

@@ -7,16 +7,13 @@
 #include "core/units/unit_catalogue.h"
 #include "model/anchors/custom_duebel.h"
 #include "model/records/product_records.h"
+#include "calc/calc_duebel.h"
+#include "golden_file.h"
 #include "test_nachweise.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,8 +23,6 @@ namespace {
 using model::TGrenzZustandType;
 using model::TLoadKind;
 using model::TLoadType;
-
-const std::filesystem::path kGoldenDir = std::filesystem::path(SUITE_SOURCE_DIR) / "calc" / "tests" / "golden";
 
 class ResultTest : public ::testing::Test {
  protected:
@@ -332,6 +327,11 @@ TEST_F(ResultTest, HoleDiameterInTheFixture) {
     duebel.SetMontagearten(c.Arten);
     EXPECT_EQ(result.GetDf(c.Type), c.Df);
   }
+  // A calculation anchor has the say.
+  TCustomCalcAnchor anchor;
+  anchor.Fdf = 9;
+  result.SetCalcAnchor(&anchor);
+  EXPECT_EQ(result.GetDf(TMontageArt::maDurchsteck), 9);
 }
 
 TEST_F(ResultTest, ResultsByAnchor) {
@@ -508,27 +508,7 @@ TEST_F(ResultTest, AssignCopiesDeeplyAndSharesTheReferences) {
 
 // ------------------------------------------------------------------ JSON
 
-std::string ReadFile(const std::filesystem::path& aFile) {
-  std::ifstream in(aFile, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-void ExpectGolden(const TDuebelResult& aSample, const std::string& aName,
-                  const std::function<void(TDuebelResult&)>& aPrepareReread) {
-  const std::filesystem::path file = kGoldenDir / aName;
-  const std::string text = aSample.ToJson();
-  if (std::getenv("SUITE_UPDATE_GOLDEN")) std::ofstream(file, std::ios::binary) << text << "\n";
-  const std::string golden = ReadFile(file);
-  EXPECT_EQ(text, golden) << aName;
-  TDuebelResult reread;
-  aPrepareReread(reread);
-  ASSERT_TRUE(reread.FromJson(golden)) << aName;
-  EXPECT_EQ(reread.ToJson(), golden) << aName;
-}
+using golden::ExpectGolden;
 
 TEST_F(ResultTest, JsonOfANewResult) {
   TDuebelResult result;
@@ -536,7 +516,7 @@ TEST_F(ResultTest, JsonOfANewResult) {
   EXPECT_NE(json.find("\"FBaustellenTestResult\":null"), std::string::npos) << json;
   EXPECT_EQ(json.find("CustomDuebel"), std::string::npos);
   EXPECT_EQ(json.find("CalcAnchor"), std::string::npos);
-  ExpectGolden(result, "result_new.json", [](TDuebelResult&) {});
+  ExpectGolden(result, "result_new.json");
 }
 
 TEST_F(ResultTest, JsonOfAFullResult) {
@@ -605,6 +585,25 @@ TEST_F(ResultTest, JsonOfAFullResult) {
   EXPECT_EQ(plain.MaxAuslastung(), 62.5);
   EXPECT_EQ(plain.fHefNutzerdefiniert.InternalUnit(), core::TLengthUnit::lu_in);
   EXPECT_EQ(plain.LastKombinationen()->First()->LastfallResult()->FBetonkantenNachweise->Count(), 1);
+}
+
+TEST_F(ResultTest, AVerificationOfAnUnknownClassKeepsTheFieldsOfTheBase) {
+  TDuebelResult result;
+  TLastKombination* k = result.LastKombinationen()->NewLastkombination();
+  auto* steel = k->FLastfallResultList->First()->FNachweise->AddNew<TTestZug>();
+  steel->FEta = 62.5;
+  steel->FNachweisGefuehrt = true;
+  steel->FNrks = 30;
+  std::string json = result.ToJson();
+  const std::string type = "TestNachweise.TTestZug";
+  json.replace(json.find(type), type.size(), "CalcNachweiseTR029.TNachweisUnbekannt");
+  TDuebelResult reread;
+  ASSERT_TRUE(reread.FromJson(json));
+  const TNachweisList& list = *reread.LastKombinationen()->First()->LastfallResult()->FNachweise;
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_EQ(&list[0]->ClassType(), &TCustomNachweis::StaticClass());
+  EXPECT_EQ(list[0]->FEta, 62.5);
+  EXPECT_EQ(reread.MaxAuslastung(), 62.5);
 }
 
 TEST_F(ResultTest, TextThatIsNoJsonObjectChangesNothing) {
