@@ -614,6 +614,10 @@ TEST_F(ResultTest, TextThatIsNoJsonObjectChangesNothing) {
   for (const char* text : {"", "kein JSON", "[1, 2]", "42", "{\"FLastkombinationen\": {\"@Items\": ["})
     EXPECT_FALSE(result.FromJson(text)) << text;
   EXPECT_EQ(result.ToJson(), before);
+  // A load case where a combination belongs raises, and nothing is taken over.
+  EXPECT_THROW(result.FromJson(R"({"FSelectedAnchorID":9,"FLastkombinationen":{"@Items":[{"@Type":"CalcResult.TLastfallItem"}]}})"),
+               persistence::Exception);
+  EXPECT_EQ(result.ToJson(), before);
 }
 
 }  // namespace
