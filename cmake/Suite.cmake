@@ -1,13 +1,44 @@
 # suite_module(NAME [DEPENDS lib...] [LIBS lib...] [TEST_LIBS lib...] [TEST_ENV VAR=value...])
 #
 # One static library per subsystem folder, made of every .cpp below the folder except
-# tests/ and bench/. Tests are tests/*_test.cpp, linked into one executable NAME_tests;
+# tests/ and bench/, and except subfolders with a CMakeLists.txt of their own (those are
+# modules of their own). Tests are tests/*_test.cpp, linked into one executable NAME_tests;
 # benchmarks are bench/*.cpp, linked into NAME_bench. Headers are included by their path
 # from the source root ("core/geometry/point3d.h").
+
+# Removes from the list variable list_var every file below a subfolder of the current source
+# folder that holds a CMakeLists.txt of its own.
+function(suite_drop_submodule_files list_var)
+  file(GLOB_RECURSE sub_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  set(sub_dirs)
+  foreach(sub_list IN LISTS sub_lists)
+    get_filename_component(sub_dir ${sub_list} DIRECTORY)
+    if(NOT sub_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      list(APPEND sub_dirs "${sub_dir}/")
+    endif()
+  endforeach()
+  set(kept)
+  foreach(file IN LISTS ${list_var})
+    set(own TRUE)
+    foreach(sub_dir IN LISTS sub_dirs)
+      string(FIND "${file}" "${sub_dir}" pos)
+      if(pos EQUAL 0)
+        set(own FALSE)
+        break()
+      endif()
+    endforeach()
+    if(own)
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${list_var} ${kept} PARENT_SCOPE)
+endfunction()
+
 function(suite_module name)
   cmake_parse_arguments(SM "" "" "DEPENDS;LIBS;TEST_LIBS;TEST_ENV" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER srcs EXCLUDE REGEX "/(tests|bench|fuzz)/")
+  suite_drop_submodule_files(srcs)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -19,8 +50,10 @@ function(suite_module name)
   endif()
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  suite_drop_submodule_files(tests)
   if(tests)
     file(GLOB test_helpers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    suite_drop_submodule_files(test_helpers)
     add_executable(${name}_tests ${test_helpers})
     target_link_libraries(${name}_tests PRIVATE ${name} ${SM_TEST_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE

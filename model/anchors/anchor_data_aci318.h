@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/anchors/record_fields.h"
+#include "model/records/record_fields.h"
 #include "model/records/temperaturbereich.h"
 
 namespace model {

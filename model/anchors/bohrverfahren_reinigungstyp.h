@@ -3,7 +3,7 @@
 // partial safety factors that apply with it (dry and water-filled hole).
 
 #include "model/anchors/anchor_lists.h"
-#include "model/anchors/record_fields.h"
+#include "model/records/record_fields.h"
 #include "model/enums/duebel_types.h"
 
 namespace model {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/anchors/custom_duebel.h"
-#include "model/anchors/record_fields.h"
+#include "model/records/record_fields.h"
 
 namespace model {
 

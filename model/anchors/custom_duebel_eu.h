@@ -7,7 +7,7 @@
 
 #include "model/anchors/custom_duebel.h"
 #include "model/anchors/duebel_list.h"
-#include "model/anchors/record_fields.h"
+#include "model/records/record_fields.h"
 #include "model/records/base_material.h"
 #include "model/records/temperaturbereich.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Seismic and fire data of a European anchor, shared by the design methods' anchor classes.
 
-#include "model/anchors/record_fields.h"
+#include "model/records/record_fields.h"
 #include "model/enums/duebel_types.h"
 
 namespace model {

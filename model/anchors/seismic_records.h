@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/anchors/record_fields.h"
+#include "model/records/record_fields.h"
 #include "model/anchors/seismic_beton_ec.h"
 #include "model/records/temperaturbereich.h"
 

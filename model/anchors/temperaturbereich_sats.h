@@ -7,9 +7,7 @@
 namespace model {
 
 class TTemperaturbereichSATS_Mech : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(double, NRkp_StandardDicke, 0.0);
-  MODEL_PROPERTY(double, NRkp_MindestDicke, 0.0);
-  MODEL_PROPERTY(double, NRkp_MaxN, 0.0);
+  MODEL_PULLOUT_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
 
  public:
   /// The inherited fields from any range; the pull-out resistances from an SA TS 101 or an
@@ -18,13 +16,7 @@ class TTemperaturbereichSATS_Mech : public TCustomTemperaturbereich {
 };
 
 class TTemperaturbereichSATS_Chem : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(double, TauRk_Trocken, 0.0);
-  MODEL_PROPERTY(double, TauRk_Wassergefuellt, 0.0);
-  MODEL_PROPERTY(double, TauRk_UnterWasser, 0.0);
-  MODEL_PROPERTY(double, Delta_N_0, 0.0);
-  MODEL_PROPERTY(double, Delta_N_Unendlich, 0.0);
-  MODEL_PROPERTY(double, Delta_V_0, 0.0);
-  MODEL_PROPERTY(double, Delta_V_Unendlich, 0.0);
+  MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
   MODEL_PROPERTY(double, PsiSus0, 0.0);
 
  public:

@@ -13,26 +13,15 @@ void TCustomTemperaturbereich::Assign(const TDBObject& aSource) {
 
 void TTemperaturbereichTR029::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  if (const auto* s = dynamic_cast<const TTemperaturbereichTR029*>(&aSource)) {
-    FTauRk_Trocken = s->FTauRk_Trocken;
-    FTauRk_Wassergefuellt = s->FTauRk_Wassergefuellt;
-    FTauRk_UnterWasser = s->FTauRk_UnterWasser;
-    FDelta_N_0 = s->FDelta_N_0;
-    FDelta_N_Unendlich = s->FDelta_N_Unendlich;
-    FDelta_V_0 = s->FDelta_V_0;
-    FDelta_V_Unendlich = s->FDelta_V_Unendlich;
+  if (const auto* src = dynamic_cast<const TTemperaturbereichTR029*>(&aSource)) {
+    MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
   }
 }
 
 void TTemperaturbereichTR029Seismic::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  if (const auto* s = dynamic_cast<const TTemperaturbereichTR029Seismic*>(&aSource)) {
-    FTauRk0Seis_Trocken = s->FTauRk0Seis_Trocken;
-    FTauRk0Seis_Wassergefuellt = s->FTauRk0Seis_Wassergefuellt;
-    FDeltaNSeis_DLS = s->FDeltaNSeis_DLS;
-    FDeltaNSeis_ULS = s->FDeltaNSeis_ULS;
-    FDeltaVSeis_DLS = s->FDeltaVSeis_DLS;
-    FDeltaVSeis_ULS = s->FDeltaVSeis_ULS;
+  if (const auto* src = dynamic_cast<const TTemperaturbereichTR029Seismic*>(&aSource)) {
+    MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
   }
 }
 
@@ -107,37 +96,24 @@ double TTemperaturbereichACI318::GetTau_Rk_ucr(TACI_Inspection aInspection,
 
 void TTemperaturbereichEN1992_4Mechanical::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  if (const auto* s = dynamic_cast<const TTemperaturbereichEN1992_4Mechanical*>(&aSource)) {
-    FNRkp_StandardDicke = s->FNRkp_StandardDicke;
-    FNRkp_MindestDicke = s->FNRkp_MindestDicke;
-    FNRkp_MaxN = s->FNRkp_MaxN;
+  if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4Mechanical*>(&aSource)) {
+    MODEL_PULLOUT_RANGE_FIELDS(MODEL_FIELD_COPY)
   }
 }
 
 void TTemperaturbereichEN1992_4Adhesive::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  if (const auto* s = dynamic_cast<const TTemperaturbereichEN1992_4Adhesive*>(&aSource)) {
-    FTauRk_Trocken = s->FTauRk_Trocken;
-    FTauRk_Wassergefuellt = s->FTauRk_Wassergefuellt;
-    FTauRk_UnterWasser = s->FTauRk_UnterWasser;
-    FDelta_N_0 = s->FDelta_N_0;
-    FDelta_N_Unendlich = s->FDelta_N_Unendlich;
-    FDelta_V_0 = s->FDelta_V_0;
-    FDelta_V_Unendlich = s->FDelta_V_Unendlich;
-    Fpsisus0 = s->Fpsisus0;
+  if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4Adhesive*>(&aSource)) {
+    MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
+    Fpsisus0 = src->Fpsisus0;
   }
 }
 
 void TTemperaturbereichEN1992_4AdhesiveSeismic::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  if (const auto* s = dynamic_cast<const TTemperaturbereichEN1992_4AdhesiveSeismic*>(&aSource)) {
-    FTauRk0Seis_Trocken = s->FTauRk0Seis_Trocken;
-    FTauRk0Seis_Wassergefuellt = s->FTauRk0Seis_Wassergefuellt;
-    FDeltaNSeis_DLS = s->FDeltaNSeis_DLS;
-    FDeltaNSeis_ULS = s->FDeltaNSeis_ULS;
-    FDeltaVSeis_DLS = s->FDeltaVSeis_DLS;
-    FDeltaVSeis_ULS = s->FDeltaVSeis_ULS;
-    Fpsisus0 = s->Fpsisus0;
+  if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4AdhesiveSeismic*>(&aSource)) {
+    MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
+    Fpsisus0 = src->Fpsisus0;
   }
 }
 

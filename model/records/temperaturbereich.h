@@ -11,6 +11,24 @@
 #include "core/base/tolerance.h"
 #include "model/enums/duebel_types.h"
 #include "model/records/db_object.h"
+#include "model/records/record_fields.h"
+
+// The value groups that several kinds of range share, as field lists (record_fields.h).
+// Bond strengths and displacements of bonded anchors:
+#define MODEL_BOND_RANGE_FIELDS(X)                                                      \
+  X(F, double, TauRk_Trocken, 0.0) X(F, double, TauRk_Wassergefuellt, 0.0)              \
+  X(F, double, TauRk_UnterWasser, 0.0) X(F, double, Delta_N_0, 0.0)                     \
+  X(F, double, Delta_N_Unendlich, 0.0) X(F, double, Delta_V_0, 0.0)                     \
+  X(F, double, Delta_V_Unendlich, 0.0)
+// Seismic bond strengths and displacements:
+#define MODEL_SEISMIC_BOND_RANGE_FIELDS(X)                                              \
+  X(F, double, TauRk0Seis_Trocken, 0.0) X(F, double, TauRk0Seis_Wassergefuellt, 0.0)    \
+  X(F, double, DeltaNSeis_DLS, 0.0) X(F, double, DeltaNSeis_ULS, 0.0)                   \
+  X(F, double, DeltaVSeis_DLS, 0.0) X(F, double, DeltaVSeis_ULS, 0.0)
+// Pull-out resistances of mechanical anchors:
+#define MODEL_PULLOUT_RANGE_FIELDS(X)                                                   \
+  X(F, double, NRkp_StandardDicke, 0.0) X(F, double, NRkp_MindestDicke, 0.0)            \
+  X(F, double, NRkp_MaxN, 0.0)
 
 namespace model {
 
@@ -25,25 +43,14 @@ class TCustomTemperaturbereich : public TDBObject {
 };
 
 class TTemperaturbereichTR029 : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(double, TauRk_Trocken, 0.0);
-  MODEL_PROPERTY(double, TauRk_Wassergefuellt, 0.0);
-  MODEL_PROPERTY(double, TauRk_UnterWasser, 0.0);
-  MODEL_PROPERTY(double, Delta_N_0, 0.0);
-  MODEL_PROPERTY(double, Delta_N_Unendlich, 0.0);
-  MODEL_PROPERTY(double, Delta_V_0, 0.0);
-  MODEL_PROPERTY(double, Delta_V_Unendlich, 0.0);
+  MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
 class TTemperaturbereichTR029Seismic : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(double, TauRk0Seis_Trocken, 0.0);
-  MODEL_PROPERTY(double, TauRk0Seis_Wassergefuellt, 0.0);
-  MODEL_PROPERTY(double, DeltaNSeis_DLS, 0.0);
-  MODEL_PROPERTY(double, DeltaNSeis_ULS, 0.0);
-  MODEL_PROPERTY(double, DeltaVSeis_DLS, 0.0);
-  MODEL_PROPERTY(double, DeltaVSeis_ULS, 0.0);
+  MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
 
  public:
   void Assign(const TDBObject& aSource) override;
@@ -82,22 +89,14 @@ class TTemperaturbereichACI318 : public TCustomTemperaturbereich {
 };
 
 class TTemperaturbereichEN1992_4Mechanical : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(double, NRkp_StandardDicke, 0.0);
-  MODEL_PROPERTY(double, NRkp_MindestDicke, 0.0);
-  MODEL_PROPERTY(double, NRkp_MaxN, 0.0);
+  MODEL_PULLOUT_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
 class TTemperaturbereichEN1992_4Adhesive : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(double, TauRk_Trocken, 0.0);
-  MODEL_PROPERTY(double, TauRk_Wassergefuellt, 0.0);
-  MODEL_PROPERTY(double, TauRk_UnterWasser, 0.0);
-  MODEL_PROPERTY(double, Delta_N_0, 0.0);
-  MODEL_PROPERTY(double, Delta_N_Unendlich, 0.0);
-  MODEL_PROPERTY(double, Delta_V_0, 0.0);
-  MODEL_PROPERTY(double, Delta_V_Unendlich, 0.0);
+  MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
   MODEL_PROPERTY(double, psisus0, 0.0);
 
  public:
@@ -105,12 +104,7 @@ class TTemperaturbereichEN1992_4Adhesive : public TCustomTemperaturbereich {
 };
 
 class TTemperaturbereichEN1992_4AdhesiveSeismic : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(double, TauRk0Seis_Trocken, 0.0);
-  MODEL_PROPERTY(double, TauRk0Seis_Wassergefuellt, 0.0);
-  MODEL_PROPERTY(double, DeltaNSeis_DLS, 0.0);
-  MODEL_PROPERTY(double, DeltaNSeis_ULS, 0.0);
-  MODEL_PROPERTY(double, DeltaVSeis_DLS, 0.0);
-  MODEL_PROPERTY(double, DeltaVSeis_ULS, 0.0);
+  MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
   MODEL_PROPERTY(double, psisus0, 0.0);
 
  public:

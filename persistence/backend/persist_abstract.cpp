@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "persistence/atomic_file.h"
 #include "persistence/backend/json_reader.h"
 #include "persistence/backend/zlib_codec.h"
 
@@ -10,13 +11,6 @@ namespace persistence {
 
 namespace {
 
-void CreateDirectoriesFor(const std::filesystem::path& aFile) {
-  const std::filesystem::path dir = aFile.parent_path();
-  if (dir.empty()) return;
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) throw EFileError("Cannot create directory \"" + dir.string() + "\". " + ec.message());
-}
 
 void AppendUtf8(std::string& out, char32_t c) { out += detail::EncodeUtf8(c); }
 
@@ -69,16 +63,17 @@ bool TPersist_Abstract::Object_LoadFromStream(TStream* aStream, TInstance aTarge
 void TPersist_Abstract::Object_SaveToFile(TInstance aSourceObject, const std::filesystem::path& aFile,
                                           const TPersistInstanceOptions& aInstanceOptions,
                                           const TPersistSaveOptions& aSaveOptions) const {
-  CreateDirectoriesFor(aFile);
-  TFileStream stream(aFile, TFileMode::fmCreate);
+  // Built in memory first, so a failed save never leaves a half-written file behind.
+  TMemoryStream stream;
   Object_SaveToStream(aSourceObject, &stream, aInstanceOptions, aSaveOptions);
+  SaveBytesToFileAtomically(aFile, stream.Bytes());
 }
 
 void TPersist_Abstract::PersistObject_SaveToFile(TPersistValue_Object* aSource, const std::filesystem::path& aFile,
                                                  const TPersistSaveOptions& aSaveOptions) const {
-  CreateDirectoriesFor(aFile);
-  TFileStream stream(aFile, TFileMode::fmCreate);
+  TMemoryStream stream;
   PersistObject_SaveToStream(aSource, &stream, aSaveOptions);
+  SaveBytesToFileAtomically(aFile, stream.Bytes());
 }
 
 bool TPersist_Abstract::Object_LoadFromFile(const std::filesystem::path& aFile, TInstance aTargetObject,
@@ -138,9 +133,8 @@ std::string TPersist_Abstract::LoadStringFromFile(const std::filesystem::path& a
 }
 
 void TPersist_Abstract::SaveStringToFile(const std::filesystem::path& aFile, std::string_view aString) {
-  CreateDirectoriesFor(aFile);
-  TFileStream stream(aFile, TFileMode::fmCreate);
-  stream.Write(aString);
+  SaveBytesToFileAtomically(
+      aFile, std::span(reinterpret_cast<const std::uint8_t*>(aString.data()), aString.size()));
 }
 
 // --- _TPersist_Json_Abstract ----------------------------------------------------------------

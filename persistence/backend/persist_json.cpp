@@ -1,5 +1,7 @@
 #include "persistence/backend/persist_json.h"
 
+#include "persistence/atomic_file.h"
+
 namespace persistence {
 
 // --- shared document operations ---------------------------------------------------------------
@@ -78,9 +80,9 @@ void TPersist_JsonDocumentBackend::Json_SaveToStream(const TJsonDocument* aSourc
 
 void TPersist_JsonDocumentBackend::Json_SaveToFile(const TJsonDocument* aSource, const std::filesystem::path& aFile,
                                                    const TPersistSaveOptions& aSaveOptions) const {
-  if (const auto dir = aFile.parent_path(); !dir.empty()) std::filesystem::create_directories(dir);
-  TFileStream stream(aFile, TFileMode::fmCreate);
+  TMemoryStream stream;
   Json_SaveToStream(aSource, &stream, aSaveOptions);
+  SaveBytesToFileAtomically(aFile, stream.Bytes());
 }
 
 // --- TPersist_Json ----------------------------------------------------------------------------

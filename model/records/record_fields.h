@@ -1,5 +1,5 @@
 #pragma once
-// Field lists of the anchor records.
+// Field lists of the product records.
 //
 // A record with many plain fields names them once, in an X-macro list of entries
 // X(Prefix, Type, Name, initial value...), and expands that list into its properties and into
@@ -31,3 +31,5 @@
 #define MODEL_FIELD_PROPERTY(Prefix, Type, Name, ...) MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, __VA_ARGS__);
 /// Copies one field from `src`, a pointer to the source of the same class.
 #define MODEL_FIELD_COPY(Prefix, Type, Name, ...) Prefix##Name = src->Prefix##Name;
+/// Copies one field through the reader of `src`, a source of another class with the same field.
+#define MODEL_FIELD_COPY_READER(Prefix, Type, Name, ...) Prefix##Name = src.Name();

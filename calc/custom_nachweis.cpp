@@ -1,0 +1,458 @@
+#include "calc/custom_nachweis.h"
+
+#include "core/base/errors.h"
+#include "core/base/stable_sort.h"
+#include "core/base/tolerance.h"
+#include "core/format/number_format.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace calc {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// --- the platform's Format, as far as verification texts use it ---
+
+[[noreturn]] void ThrowFormatError(std::string_view aFormat) {
+  throw core::EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
+}
+
+std::string Pad(std::string aText, int aWidth, bool aLeftAlign) {
+  if (static_cast<int>(aText.size()) >= aWidth) return aText;
+  const std::string fill(static_cast<std::size_t>(aWidth) - aText.size(), ' ');
+  return aLeftAlign ? aText + fill : fill + aText;
+}
+
+std::string FormatInteger(std::int64_t aValue, char aType, int aPrecision) {
+  std::string digits;
+  bool negative = false;
+  if (aType == 'x') {
+    static const char* kHex = "0123456789ABCDEF";
+    auto u = static_cast<std::uint64_t>(aValue);
+    do {
+      digits.insert(digits.begin(), kHex[u & 15]);
+      u >>= 4;
+    } while (u);
+  } else if (aType == 'u') {
+    digits = std::to_string(static_cast<std::uint32_t>(aValue));
+  } else {
+    negative = aValue < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(aValue) : static_cast<std::uint64_t>(aValue);
+    digits = std::to_string(magnitude);
+  }
+  if (aPrecision > static_cast<int>(digits.size()))
+    digits.insert(0, static_cast<std::size_t>(aPrecision) - digits.size(), '0');
+  return negative ? "-" + digits : digits;
+}
+
+/// Literal text, "%%" and conversions "%[-][width][.precision]type" with the types d, u, x, s
+/// and f, g, e, n (numbers through the project formatter), one value each, in order.
+std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormatArg> aValues) {
+  std::string out;
+  auto next = aValues.begin();
+  std::size_t i = 0;
+  auto readNumber = [&](int& target) {
+    target = 0;
+    while (i < aFormat.size() && aFormat[i] >= '0' && aFormat[i] <= '9') {
+      if (target > 100000) ThrowFormatError(aFormat);
+      target = target * 10 + (aFormat[i++] - '0');
+    }
+  };
+  while (i < aFormat.size()) {
+    const char c = aFormat[i++];
+    if (c != '%') {
+      out += c;
+      continue;
+    }
+    const std::size_t conversionStart = i - 1;
+    if (i < aFormat.size() && aFormat[i] == '%') {
+      out += '%';
+      ++i;
+      continue;
+    }
+    bool leftAlign = false;
+    if (i < aFormat.size() && aFormat[i] == '-') {
+      leftAlign = true;
+      ++i;
+    }
+    int width = 0, precision = -1;
+    readNumber(width);
+    if (i < aFormat.size() && aFormat[i] == '.') {
+      ++i;
+      readNumber(precision);
+    }
+    if (i >= aFormat.size()) ThrowFormatError(aFormat);
+    const char type = static_cast<char>(aFormat[i] | 0x20);
+    const std::string_view conversion = aFormat.substr(conversionStart, i + 1 - conversionStart);
+    ++i;
+    if (next == aValues.end()) ThrowFormatError(aFormat);
+    const auto& value = (next++)->Value();
+    switch (type) {
+      case 'f':
+      case 'g':
+      case 'e':
+      case 'n':
+        if (!std::holds_alternative<double>(value)) ThrowFormatError(aFormat);
+        out += core::FormatFloat(conversion, std::get<double>(value));
+        break;
+      case 'd':
+      case 'u':
+      case 'x':
+        if (!std::holds_alternative<std::int64_t>(value)) ThrowFormatError(aFormat);
+        out += Pad(FormatInteger(std::get<std::int64_t>(value), type, precision), width, leftAlign);
+        break;
+      case 's': {
+        if (!std::holds_alternative<std::string>(value)) ThrowFormatError(aFormat);
+        std::string text = std::get<std::string>(value);
+        if (precision >= 0 && static_cast<std::size_t>(precision) < text.size()) text.resize(static_cast<std::size_t>(precision));
+        out += Pad(std::move(text), width, leftAlign);
+        break;
+      }
+      default:
+        ThrowFormatError(aFormat);
+    }
+  }
+  return out;
+}
+
+/// Position of the first "%v" or "%V"; npos when there is none.
+std::size_t FindPlaceholder(std::string_view aText) {
+  for (std::size_t i = 0; i + 1 < aText.size(); ++i)
+    if (aText[i] == '%' && (aText[i + 1] == 'v' || aText[i + 1] == 'V')) return i;
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+// --- TNachweisClassInfo ---
+
+std::string TNachweisClassInfo::QualifiedName() const {
+  std::string result(UnitName);
+  result += '.';
+  result += ClassName;
+  return result;
+}
+
+bool TNachweisClassInfo::HasQualifiedName(std::string_view aQualifiedName) const {
+  return aQualifiedName.size() == UnitName.size() + 1 + ClassName.size() && aQualifiedName.starts_with(UnitName) &&
+         aQualifiedName[UnitName.size()] == '.' && aQualifiedName.ends_with(ClassName);
+}
+
+bool TNachweisClassInfo::InheritsFrom(const TNachweisClassInfo& aClass) const {
+  for (const TNachweisClassInfo* c = this; c; c = c->Parent)
+    if (c == &aClass) return true;
+  return false;
+}
+
+// --- TCustomNachweis ---
+
+const TNachweisClassInfo& TCustomNachweis::StaticClass() {
+  static const TNachweisClassInfo info{"CustomCalcNachweise", "TCustomNachweis", nullptr,
+                                       detail::NachweisFactory<TCustomNachweis>()};
+  return info;
+}
+
+const TNachweisClassInfo& TCustomNachweis::ClassType() const { return StaticClass(); }
+
+TCustomNachweis::TCustomNachweis() : FUnitSettings(core::TUnitSettings::Make()) {}
+
+TCustomNachweis::~TCustomNachweis() = default;
+
+std::string TCustomNachweis::ShortName() const { return {}; }
+
+void TCustomNachweis::Assign(const TCustomNachweis& aSource) {
+  FEta = aSource.FEta;
+  FNachweisGefuehrt = aSource.FNachweisGefuehrt;
+  FNachweisType = aSource.FNachweisType;
+  FNachweisKind = aSource.FNachweisKind;
+  FFailureKind = aSource.FFailureKind;
+  FLoad = aSource.FLoad;
+  FCapacity = aSource.FCapacity;
+  FLoadType = aSource.FLoadType;
+  FUnitSystem = aSource.FUnitSystem;
+  FUnitSettings = aSource.FUnitSettings;
+}
+
+void TCustomNachweis::UpdateReport(TReportFormat) {
+  if (!FReportResult)
+    FReportResult = std::make_unique<TProofReportResult>();
+  else
+    FReportResult->Clear();
+}
+
+bool TCustomNachweis::HasCapacity() const { return core::CompareValue(FCapacity, 0.0) > 0; }
+
+bool TCustomNachweis::IsClass(const TNachweisClassInfo& aClass) const { return IsClass(aClass.QualifiedName()); }
+
+bool TCustomNachweis::IsClass(std::string_view aQualifiedName) const {
+  for (const TNachweisClassInfo* c = &ClassType(); c; c = c->Parent)
+    if (c->HasQualifiedName(aQualifiedName)) return true;
+  return false;
+}
+
+std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, std::initializer_list<TFormatArg> aValues) const {
+  std::string format;
+  for (std::size_t i = 0; i < aFormatStr.size(); ++i) {
+    if (aFormatStr[i] == '%' && i + 1 < aFormatStr.size() && (aFormatStr[i + 1] == 'v' || aFormatStr[i + 1] == 'V')) {
+      format += "%.2f";
+      ++i;
+    } else {
+      format += aFormatStr[i];
+    }
+  }
+  return FormatValues(format, aValues);
+}
+
+std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, const std::vector<double>& aValues,
+                                      const std::vector<core::TFormatUnit>& aUnits,
+                                      const std::vector<int>& aAdditionalDecimalPlaces,
+                                      const std::vector<bool>& aShortest) const {
+  std::string text(aFormatStr);
+  const std::size_t n = std::min(aValues.size(), aUnits.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool shortest = i < aShortest.size() && aShortest[i];
+    const int additional = i < aAdditionalDecimalPlaces.size() ? aAdditionalDecimalPlaces[i] : 0;
+    const std::string valueText =
+        core::TUnitHelper::ConvertedValueAsString(aValues[i], aUnits[i], FUnitSettings, true, shortest, additional);
+    const std::size_t pos = FindPlaceholder(text);
+    if (pos != std::string::npos) text.replace(pos, 2, valueText);
+  }
+  return text;
+}
+
+std::string TCustomNachweis::ValueStrForce(double aValue) const {
+  const bool metric = FUnitSystem == model::TUnitSystem::usMetric;
+  return ValueStr("%v", {aValue}, {metric ? core::TFormatUnit::ffu_kN : core::TFormatUnit::ffu_lbf});
+}
+
+std::string TCustomNachweis::ValueStrLength(double aValue) const {
+  const bool metric = FUnitSystem == model::TUnitSystem::usMetric;
+  return ValueStr("%v", {aValue}, {metric ? core::TFormatUnit::flu_mm : core::TFormatUnit::flu_in});
+}
+
+std::string TCustomNachweis::ValueStrArea(double aValue) const {
+  const bool metric = FUnitSystem == model::TUnitSystem::usMetric;
+  return ValueStr("%v", {aValue}, {metric ? core::TFormatUnit::fsu_mm2 : core::TFormatUnit::fsu_in2});
+}
+
+std::string TCustomNachweis::ValueStrStress(double aValue) const {
+  const bool metric = FUnitSystem == model::TUnitSystem::usMetric;
+  return ValueStr("%v", {aValue}, {metric ? core::TFormatUnit::fsu_N_mm2 : core::TFormatUnit::fsu_psi});
+}
+
+std::string TCustomNachweis::ValueStrMoment(double aValue) const {
+  const bool metric = FUnitSystem == model::TUnitSystem::usMetric;
+  return ValueStr("%v", {aValue}, {metric ? core::TFormatUnit::fmu_kNm : core::TFormatUnit::fmu_lbf_in});
+}
+
+// --- TCustomNachweisInteraktion ---
+
+TCustomNachweisInteraktion::TCustomNachweisInteraktion() {
+  FNachweisType = TNachweisType::nwtInteraktion;
+  FFailureKind = TFailureKind::fkNone;
+}
+
+std::string TCustomNachweisInteraktion::ShortName() const { return "β_NV"; }
+
+void TCustomNachweisInteraktion::Assign(const TCustomNachweis& aSource) {
+  TCustomNachweis::Assign(aSource);
+  if (const auto* source = NachweisAs<TCustomNachweisInteraktion>(aSource)) {
+    FBetaV = source->FBetaV;
+    FBetaN = source->FBetaN;
+    FAlpha = source->FAlpha;
+    FInteraktion120Prozent = source->FInteraktion120Prozent;
+  }
+}
+
+// --- TCustomNachweisVerschiebungen ---
+
+void TCustomNachweisVerschiebungen::Assign(const TCustomNachweis& aSource) {
+  TCustomNachweis::Assign(aSource);
+  if (const auto* source = NachweisAs<TCustomNachweisVerschiebungen>(aSource)) FVerschiebungNV = source->FVerschiebungNV;
+}
+
+// --- comparers ---
+
+int TNachweisComparer::Compare(const TCustomNachweis& aLeft, const TCustomNachweis& aRight) const {
+  if (aLeft.FEta == kInfinity && aRight.FEta == kInfinity) return 0;
+  return core::CompareValue(aLeft.FEta, aRight.FEta);
+}
+
+int TNachweisVerschiebungComparer::Compare(const TCustomNachweis& aLeft, const TCustomNachweis& aRight) const {
+  const auto* left = NachweisAs<TCustomNachweisVerschiebungen>(aLeft);
+  const auto* right = NachweisAs<TCustomNachweisVerschiebungen>(aRight);
+  if (!left || !right) throw std::invalid_argument("only displacement verifications compare by displacement");
+  return core::CompareValue(left->FVerschiebungNV, right->FVerschiebungNV);
+}
+
+// --- TNachweisList ---
+
+TCustomNachweis* TNachweisList::AddNew(const TNachweisClassInfo& aCustomNachweisClass) {
+  if (!aCustomNachweisClass.Create)
+    throw std::invalid_argument("abstract verification class " + aCustomNachweisClass.QualifiedName());
+  return Add(aCustomNachweisClass.Create());
+}
+
+void TNachweisList::Assign(const TNachweisList& aSource) {
+  if (&aSource == this) return;
+  Clear();
+  for (const TCustomNachweis* source : aSource) {
+    std::unique_ptr<TCustomNachweis> item = source->ClassType().Create();
+    item->Assign(*source);
+    Add(std::move(item));
+  }
+}
+
+double TNachweisList::MaxEtaOfType(TNachweisType aType, TCustomNachweis** aNachweis) const {
+  double result = 0.0;
+  TCustomNachweis* best = nullptr;
+  for (TCustomNachweis* n : *this) {
+    if (!n->FNachweisGefuehrt || n->FNachweisType != aType) continue;
+    if (n->FEta > result) {
+      result = n->FEta;
+      best = n;
+    }
+  }
+  if (aNachweis) *aNachweis = best;
+  return result;
+}
+
+double TNachweisList::betaN(TCustomNachweis*& aNachweis) const {
+  return MaxEtaOfType(TNachweisType::nwtTension, &aNachweis);
+}
+double TNachweisList::betaN() const { return MaxEtaOfType(TNachweisType::nwtTension, nullptr); }
+double TNachweisList::betaV(TCustomNachweis*& aNachweis) const {
+  return MaxEtaOfType(TNachweisType::nwtShear, &aNachweis);
+}
+double TNachweisList::betaV() const { return MaxEtaOfType(TNachweisType::nwtShear, nullptr); }
+double TNachweisList::betaTensionShear(TCustomNachweis*& aNachweis) const {
+  return MaxEtaOfType(TNachweisType::nwtTensionShear, &aNachweis);
+}
+double TNachweisList::betaMultipleFastening(TCustomNachweis*& aNachweis) const {
+  return MaxEtaOfType(TNachweisType::nwtMultipleFastenings, &aNachweis);
+}
+double TNachweisList::betaNV() const { return MaxEtaOfType(TNachweisType::nwtInteraktion, nullptr); }
+
+TCustomNachweis* TNachweisList::GetNachweis(TNachweisKind aNachweisKind) const {
+  for (TCustomNachweis* n : *this)
+    if (n->FNachweisKind == aNachweisKind) return n;
+  return nullptr;
+}
+
+TCustomNachweis* TNachweisList::GetNachweis(TNachweisType aNachweisType) const {
+  for (TCustomNachweis* n : *this)
+    if (n->FNachweisType == aNachweisType) return n;
+  return nullptr;
+}
+
+TCustomNachweis* TNachweisList::GetNachweisByClass(const TNachweisClassInfo& aNachweisClass) const {
+  for (TCustomNachweis* n : *this)
+    if (n->InheritsFrom(aNachweisClass)) return n;
+  return nullptr;
+}
+
+TCustomNachweis* TNachweisList::GetNachweisByFailureKind(TNachweisType aNachweisType, TFailureKind aFailureKind,
+                                                         bool aCheckNachweisGefuehrt) const {
+  TCustomNachweis* best = nullptr;
+  for (TCustomNachweis* n : *this) {
+    if (n->FNachweisType != aNachweisType || n->FFailureKind != aFailureKind) continue;
+    if (aCheckNachweisGefuehrt && !n->FNachweisGefuehrt) continue;
+    if (!best || core::CompareValue(n->FEta, best->FEta) > 0) best = n;
+  }
+  return best;
+}
+
+TCustomNachweis* TNachweisList::GetNachweisMaxEta(TNachweisType aNachweisType,
+                                                  const TFailureKindSet& aFailureKindSet) const {
+  TCustomNachweis* best = nullptr;
+  for (TCustomNachweis* n : *this) {
+    if (!n->FNachweisGefuehrt || n->FNachweisType != aNachweisType || !aFailureKindSet.Contains(n->FFailureKind))
+      continue;
+    if (!best || n->FEta > best->FEta) best = n;
+  }
+  return best;
+}
+
+void TNachweisList::GetNachweiseBetonkantenbruch(TNachweisList& aList) const {
+  if (aList.OwnsObjects()) throw std::invalid_argument("the list of edge-failure verifications must not own them");
+  aList.Clear();
+  for (TCustomNachweis* n : *this)
+    if (n->IsClass(kCustomNachweisBetonkantenbruchName)) aList.Add(n);
+}
+
+std::vector<TCustomNachweis*> TNachweisList::GetNachweiseBetonkantenbruch() const {
+  TNachweisList list(false);
+  GetNachweiseBetonkantenbruch(list);
+  return list.Items();
+}
+
+int TNachweisList::GetNachweisGefuehrtCount() const {
+  int count = 0;
+  for (const TCustomNachweis* n : *this)
+    if (n->FNachweisGefuehrt && !core::IsZero(n->FEta)) ++count;
+  return count;
+}
+
+double TNachweisList::MaxEta() const {
+  double result = 0.0;
+  for (const TCustomNachweis* n : *this)
+    if (n->FNachweisGefuehrt && n->FEta > result) result = n->FEta;
+  return result;
+}
+
+double TNachweisList::MaxAuslastung() const {
+  double result = 0.0;
+  for (const TCustomNachweis* n : *this) {
+    if (!n->FNachweisGefuehrt) continue;
+    const double eta = core::SameValue(n->FEta, -1.0) ? kInfinity : n->FEta;
+    if (eta > result) result = eta;
+  }
+  return result;
+}
+
+double TNachweisList::MinEta() const {
+  double result = kInfinity;
+  for (const TCustomNachweis* n : *this) {
+    if (!n->FNachweisGefuehrt) continue;
+    if (n->FEta < result) result = n->FEta;
+    if (result <= 0.0) result = 0.0;
+  }
+  return result;
+}
+
+double TNachweisList::MaxVerschiebung() const {
+  double result = 0.0;
+  for (const TCustomNachweis* n : *this) {
+    if (!n->FNachweisGefuehrt || n->FNachweisType != TNachweisType::nwtVerschiebung) continue;
+    if (const auto* v = NachweisAs<TCustomNachweisVerschiebungen>(*n); v && v->FVerschiebungNV > result)
+      result = v->FVerschiebungNV;
+  }
+  return result;
+}
+
+bool TNachweisList::NachweisNichtMoeglich() const {
+  for (const TCustomNachweis* n : *this)
+    if (n->FEta < 0.0) return true;
+  return false;
+}
+
+void TNachweisList::UpdateReport(TReportFormat aReportFormat) {
+  for (TCustomNachweis* n : *this) n->UpdateReport(aReportFormat);
+}
+
+void TNachweisList::Sort() {
+  if (fComparer) Sort(*fComparer);
+}
+
+void TNachweisList::Sort(const TCustomNachweisComparer& aComparer) {
+  Reorder([&](std::vector<TCustomNachweis*>& items) {
+    core::SafeStableSort(items.begin(), items.end(),
+                         [&](const TCustomNachweis* a, const TCustomNachweis* b) { return aComparer.Compare(*a, *b) < 0; });
+  });
+}
+
+}  // namespace calc

@@ -1,0 +1,349 @@
+#pragma once
+// Verification base and list (unit CustomCalcNachweise).
+//
+// A verification is one check of one load case (steel failure, pull-out, concrete cone, edge
+// failure, interaction, displacement, ...) with its load, capacity and utilisation in percent
+// (100 = fully used, -1 = not possible). The concrete classes belong to the calculation
+// methods and derive from TCustomNachweis; everything that judges a design reads them through
+// the TNachweisList queries.
+//
+// Classes of verifications. Each class names itself with CALC_NACHWEIS_CLASS in its body and is
+// described right after it with CALC_NACHWEIS_PERSIST (unit name, base class, then the persisted
+// fields as for PERSIST_CLASS). That gives the class record TNachweisClassInfo (unit-qualified
+// name, base, virtual constructor) and the persistence description from one unit name. Every
+// deliverable that compiles a class has its own record of it, so
+//   - GetNachweisByClass tests the class records themselves (class identity), while
+//   - IsClass compares the unit-qualified names, and so also accepts an object that another
+//     deliverable created from its own copy of a same-named class.
+//
+// Persisted form: every field under its name, the fields of the object's own class first, then
+// those of each base; a verification list is an object holding "@Items", each item with the
+// "@Type" of its actual class. "FReportResult" is null until the first UpdateReport and is read
+// only into an existing report. A class the reader does not know is read as TCustomNachweis.
+
+#include "calc/calc_property.h"
+#include "calc/nachweis_kind.h"
+#include "calc/object_list.h"
+#include "calc/proof_report_result.h"
+#include "core/base/enums.h"
+#include "core/units/unit_helper.h"
+#include "core/units/unit_settings.h"
+#include "model/enums/duebel_types.h"
+#include "calc/persist_core_records.h"
+#include "persistence/rtti/declare.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace calc {
+
+SUITE_ENUM(TNachweisType, nwtNone, nwtTension, nwtShear, nwtInteraktion, nwtVerschiebung, nwtTensionShear,
+           nwtMultipleFastenings, nwtAnkerplattendicke, nwtSpaltzugbewehrung, nwtSandwich)
+PERSIST_ENUM(TNachweisType, "CustomCalcNachweise")
+SUITE_ENUM(TFailureKind, fkNone, fkSteel, fkConcrete, fkReinforcement, fkTimber, fkSandwich)
+PERSIST_ENUM(TFailureKind, "CustomCalcNachweise")
+using TFailureKindSet = core::EnumSet<TFailureKind>;
+SUITE_ENUM(TPeriodType, ptLong, ptShort)
+PERSIST_ENUM(TPeriodType, "CustomCalcNachweise")
+SUITE_ENUM(TReportFormat, rfDefault, rfTR054)
+PERSIST_ENUM(TReportFormat, "CustomCalcNachweise")
+
+class TCustomNachweis;
+
+/// The class record of a verification class.
+struct TNachweisClassInfo {
+  std::string_view UnitName;
+  std::string_view ClassName;
+  const TNachweisClassInfo* Parent = nullptr;  // none for TCustomNachweis
+  std::unique_ptr<TCustomNachweis> (*Create)() = nullptr;  // none for an abstract class
+
+  /// "Unit.Class".
+  std::string QualifiedName() const;
+  bool HasQualifiedName(std::string_view aQualifiedName) const;
+  /// This class or one of its bases is aClass (the very record).
+  bool InheritsFrom(const TNachweisClassInfo& aClass) const;
+};
+using TCustomNachweisClass = const TNachweisClassInfo*;
+
+namespace detail {
+template <class T>
+constexpr auto NachweisFactory() -> std::unique_ptr<TCustomNachweis> (*)() {
+  if constexpr (std::is_abstract_v<T>)
+    return nullptr;
+  else
+    return []() -> std::unique_ptr<TCustomNachweis> { return std::make_unique<T>(); };
+}
+}  // namespace detail
+
+#define CALC_NACHWEIS_CLASS(T)                            \
+ public:                                                  \
+  static const ::calc::TNachweisClassInfo& StaticClass(); \
+  const ::calc::TNachweisClassInfo& ClassType() const override
+
+/// Defines the class record of T and describes T for the persistence; the field list follows
+/// as the body, with the builder `d`. Use it at namespace scope in T's own namespace.
+#define CALC_NACHWEIS_PERSIST(T, Unit, Base)                                           \
+  inline const ::calc::TNachweisClassInfo& T::StaticClass() {                          \
+    static const ::calc::TNachweisClassInfo info{Unit, #T, &Base::StaticClass(),       \
+                                                 ::calc::detail::NachweisFactory<T>()}; \
+    return info;                                                                       \
+  }                                                                                    \
+  inline const ::calc::TNachweisClassInfo& T::ClassType() const { return StaticClass(); } \
+  PERSIST_CLASS(T, Unit, Base)
+
+// Unit-qualified names of the library base classes that the program selects by name.
+inline constexpr std::string_view kCustomNachweisBetonkantenbruchName = "CalcNachweiseEC.TCustomNachweisBetonkantenbruch";
+inline constexpr std::string_view kCustomNachweisStahlVersagenName = "CalcNachweiseEC.TCustomNachweisStahlVersagen";
+inline constexpr std::string_view kSteelFailureTension_ACI318Name = "CalcNachweiseACI318.TSteelFailureTension_ACI318";
+
+/// One value of the array-of-const ValueStr: a number, a text or a Boolean.
+class TFormatArg {
+ public:
+  TFormatArg(int aValue) : fValue(std::int64_t{aValue}) {}
+  TFormatArg(std::int64_t aValue) : fValue(aValue) {}
+  TFormatArg(double aValue) : fValue(aValue) {}
+  TFormatArg(const char* aValue) : fValue(std::string(aValue)) {}
+  TFormatArg(std::string aValue) : fValue(std::move(aValue)) {}
+  TFormatArg(bool aValue) : fValue(aValue) {}
+
+  const std::variant<std::int64_t, double, std::string, bool>& Value() const { return fValue; }
+
+ private:
+  std::variant<std::int64_t, double, std::string, bool> fValue;
+};
+
+class TCustomNachweis {
+ public:
+  TCustomNachweis();
+  TCustomNachweis(const TCustomNachweis&) = delete;
+  TCustomNachweis& operator=(const TCustomNachweis&) = delete;
+  virtual ~TCustomNachweis();
+
+  static const TNachweisClassInfo& StaticClass();
+  /// The record of the object's own class.
+  virtual const TNachweisClassInfo& ClassType() const;
+
+  /// Short symbol for tables; empty here.
+  virtual std::string ShortName() const;
+  /// Copies the common fields and the unit settings, never the report. Subclasses call it first
+  /// and then copy their own fields when the source is of their class.
+  virtual void Assign(const TCustomNachweis& aSource);
+  /// Creates the report when there is none and empties it; subclasses then add their lines.
+  virtual void UpdateReport(TReportFormat aReportFormat);
+
+  double eta() const { return FEta; }
+  void Seteta(double aValue) { FEta = aValue; }
+  CALC_PROPERTY(bool, NachweisGefuehrt, false);
+  CALC_PROPERTY(TNachweisType, NachweisType, TNachweisType::nwtNone);
+  CALC_PROPERTY(TNachweisKind, NachweisKind, TNachweisKind::nkNone);
+  TProofReportResult* ReportResult() const { return FReportResult.get(); }
+  CALC_PROPERTY(double, Load, 0.0);
+  CALC_PROPERTY(double, Capacity, 0.0);
+  CALC_PROPERTY(TFailureKind, FailureKind, TFailureKind::fkNone);
+  CALC_PROPERTY(model::TLoadType, LoadType, model::TLoadType::ltNormal);
+  CALC_PROPERTY(model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric);
+  CALC_PROPERTY(core::TUnitSettings, UnitSettings);
+
+  double FEta = 0.0;
+  std::unique_ptr<TProofReportResult> FReportResult;  // none before the first UpdateReport
+
+  bool HasCapacity() const;
+  bool IsDynamic() const { return FLoadType == model::TLoadType::ltDynamic; }
+  bool IsFire() const { return FLoadType == model::TLoadType::ltFire; }
+  bool IsSeismic() const { return FLoadType == model::TLoadType::ltSeismic; }
+
+  /// The object's class or one of its bases has the unit-qualified name of aClass.
+  bool IsClass(const TNachweisClassInfo& aClass) const;
+  bool IsClass(std::string_view aQualifiedName) const;
+  template <class C>
+  bool IsClass() const {
+    return IsClass(C::StaticClass());
+  }
+  /// The object's class is aClass or derives from it (class identity).
+  bool InheritsFrom(const TNachweisClassInfo& aClass) const { return ClassType().InheritsFrom(aClass); }
+
+  /// Every "%v" (any case) becomes "%.2f", then the values are formatted into the text with
+  /// the process-wide format settings; a value that does not suit its conversion, or too few
+  /// values, raise core::EConvertError.
+  std::string ValueStr(std::string_view aFormatStr, std::initializer_list<TFormatArg> aValues) const;
+  /// Value i, given in aUnits[i], converted into the display unit of UnitSettings and written
+  /// with that unit's decimals plus aAdditionalDecimalPlaces[i] (0 beyond the array), the
+  /// shortest form when aShortest[i] (false beyond the array) and the suffix, replaces the first
+  /// "%v" (any case) left in the text. Surplus values and surplus placeholders stay unused.
+  std::string ValueStr(std::string_view aFormatStr, const std::vector<double>& aValues,
+                       const std::vector<core::TFormatUnit>& aUnits, const std::vector<int>& aAdditionalDecimalPlaces = {},
+                       const std::vector<bool>& aShortest = {}) const;
+  std::string ValueStrForce(double aValue) const;
+  std::string ValueStrLength(double aValue) const;
+  std::string ValueStrArea(double aValue) const;
+  std::string ValueStrStress(double aValue) const;
+  std::string ValueStrMoment(double aValue) const;
+};
+
+PERSIST_CLASS(TCustomNachweis, "CustomCalcNachweise", persistence::TObject) {
+  using T = TCustomNachweis;
+  d.Field("FEta", &T::FEta);
+  d.Field("FNachweisGefuehrt", &T::FNachweisGefuehrt);
+  d.Field("FNachweisType", &T::FNachweisType);
+  d.Field("FNachweisKind", &T::FNachweisKind);
+  d.Field("FReportResult", &T::FReportResult);
+  d.Field("FLoad", &T::FLoad);
+  d.Field("FCapacity", &T::FCapacity);
+  d.Field("FFailureKind", &T::FFailureKind);
+  d.Field("FLoadType", &T::FLoadType);
+  d.Field("FUnitSystem", &T::FUnitSystem);
+  d.Field("FUnitSettings", &T::FUnitSettings);
+}
+
+/// The object as the verification class C, when it is of that class by name (see IsClass); the
+/// layouts are the same in every deliverable, being compiled from the same declarations.
+template <class C>
+const C* NachweisAs(const TCustomNachweis& aNachweis) {
+  return aNachweis.IsClass(C::StaticClass()) ? static_cast<const C*>(&aNachweis) : nullptr;
+}
+template <class C>
+C* NachweisAs(TCustomNachweis& aNachweis) {
+  return aNachweis.IsClass(C::StaticClass()) ? static_cast<C*>(&aNachweis) : nullptr;
+}
+
+/// Interaction of tension and shear.
+class TCustomNachweisInteraktion : public TCustomNachweis {
+  CALC_NACHWEIS_CLASS(TCustomNachweisInteraktion);
+
+ public:
+  TCustomNachweisInteraktion();
+
+  std::string ShortName() const override;
+  void Assign(const TCustomNachweis& aSource) override;
+
+  double betaV() const { return FBetaV; }
+  void SetbetaV(double aValue) { FBetaV = aValue; }
+  double betaN() const { return FBetaN; }
+  void SetbetaN(double aValue) { FBetaN = aValue; }
+  CALC_PROPERTY(double, Alpha, 0.0);  // exponent of the interaction equation
+  CALC_PROPERTY(bool, Interaktion120Prozent, false);
+
+  double FBetaV = 0.0;  // share from shear
+  double FBetaN = 0.0;  // share from tension
+};
+CALC_NACHWEIS_PERSIST(TCustomNachweisInteraktion, "CustomCalcNachweise", TCustomNachweis) {
+  d.Field("FBetaV", &TCustomNachweisInteraktion::FBetaV);
+  d.Field("FBetaN", &TCustomNachweisInteraktion::FBetaN);
+  d.Field("FAlpha", &TCustomNachweisInteraktion::FAlpha);
+  d.Field("FInteraktion120Prozent", &TCustomNachweisInteraktion::FInteraktion120Prozent);
+}
+
+/// Displacement; each concrete class tells whether it is long-term or short-term.
+class TCustomNachweisVerschiebungen : public TCustomNachweis {
+  CALC_NACHWEIS_CLASS(TCustomNachweisVerschiebungen);
+
+ public:
+  void Assign(const TCustomNachweis& aSource) override;
+
+  CALC_PROPERTY(double, VerschiebungNV, 0.0);
+  TPeriodType PeriodType() const { return GetPeriodType(); }
+
+ protected:
+  virtual TPeriodType GetPeriodType() const = 0;
+};
+CALC_NACHWEIS_PERSIST(TCustomNachweisVerschiebungen, "CustomCalcNachweise", TCustomNachweis) {
+  d.Field("FVerschiebungNV", &TCustomNachweisVerschiebungen::FVerschiebungNV);
+}
+
+/// Orders verifications for TNachweisList::Sort: negative when Left goes first.
+class TCustomNachweisComparer {
+ public:
+  virtual ~TCustomNachweisComparer() = default;
+  virtual int Compare(const TCustomNachweis& aLeft, const TCustomNachweis& aRight) const = 0;
+};
+
+/// By utilisation, lowest first (tolerant); two infinite utilisations are equal.
+class TNachweisComparer : public TCustomNachweisComparer {
+ public:
+  int Compare(const TCustomNachweis& aLeft, const TCustomNachweis& aRight) const override;
+};
+
+/// Displacement verifications by displacement, smallest first (tolerant). Other verifications
+/// raise std::invalid_argument.
+class TNachweisVerschiebungComparer : public TCustomNachweisComparer {
+ public:
+  int Compare(const TCustomNachweis& aLeft, const TCustomNachweis& aRight) const override;
+};
+
+/// The verifications of one load case. "Performed" means NachweisGefuehrt. Utilisations compare
+/// exactly unless stated; a candidate replaces the best so far only when strictly greater (or
+/// smaller), so the first in list order wins a tie. Queries that return an item return nullptr
+/// when nothing qualifies.
+class TNachweisList : public TObjectList<TCustomNachweis> {
+ public:
+  explicit TNachweisList(bool aOwnsObjects = true) : TObjectList<TCustomNachweis>(aOwnsObjects) {}
+  /// A list that Sort orders with aComparer.
+  explicit TNachweisList(std::shared_ptr<const TCustomNachweisComparer> aComparer, bool aOwnsObjects = true)
+      : TObjectList<TCustomNachweis>(aOwnsObjects), fComparer(std::move(aComparer)) {}
+
+  /// Creates an instance with the class's virtual constructor and appends it; an abstract class
+  /// raises std::invalid_argument.
+  TCustomNachweis* AddNew(const TNachweisClassInfo& aCustomNachweisClass);
+  template <class C>
+  C* AddNew() {
+    return static_cast<C*>(AddNew(C::StaticClass()));
+  }
+  /// Replaces the items by new instances of the source items' own classes, filled with Assign.
+  void Assign(const TNachweisList& aSource);
+
+  double betaN(TCustomNachweis*& aNachweis) const;
+  double betaN() const;
+  double betaV(TCustomNachweis*& aNachweis) const;
+  double betaV() const;
+  double betaTensionShear(TCustomNachweis*& aNachweis) const;
+  double betaMultipleFastening(TCustomNachweis*& aNachweis) const;
+  double betaNV() const;
+
+  TCustomNachweis* GetNachweis(TNachweisKind aNachweisKind) const;
+  TCustomNachweis* GetNachweis(TNachweisType aNachweisType) const;
+  TCustomNachweis* GetNachweisByClass(const TNachweisClassInfo& aNachweisClass) const;
+  template <class C>
+  C* GetNachweisByClass() const {
+    return static_cast<C*>(GetNachweisByClass(C::StaticClass()));
+  }
+  /// Of the items of that type and failure kind (performed ones only when asked), the one with
+  /// the largest utilisation; a later item wins only when greater by the tolerant comparison.
+  TCustomNachweis* GetNachweisByFailureKind(TNachweisType aNachweisType, TFailureKind aFailureKind,
+                                            bool aCheckNachweisGefuehrt) const;
+  TCustomNachweis* GetNachweisMaxEta(TNachweisType aNachweisType, const TFailureKindSet& aFailureKindSet) const;
+
+  /// Empties aList and appends every concrete edge-failure verification (by class name);
+  /// aList must not own its items (an owning list raises std::invalid_argument).
+  void GetNachweiseBetonkantenbruch(TNachweisList& aList) const;
+  std::vector<TCustomNachweis*> GetNachweiseBetonkantenbruch() const;
+
+  /// Performed items whose utilisation is not zero.
+  int GetNachweisGefuehrtCount() const;
+  double MaxEta() const;
+  /// As MaxEta, with -1 (not possible) counting as +infinity.
+  double MaxAuslastung() const;
+  /// Smallest utilisation of the performed items, never below 0; +infinity when none.
+  double MinEta() const;
+  double MaxVerschiebung() const;
+  /// Some item, performed or not, has a negative utilisation.
+  bool NachweisNichtMoeglich() const;
+  void UpdateReport(TReportFormat aReportFormat);
+
+  /// Orders the items with the list's comparer; without one the order stays.
+  void Sort();
+  void Sort(const TCustomNachweisComparer& aComparer);
+
+ private:
+  double MaxEtaOfType(TNachweisType aType, TCustomNachweis** aNachweis) const;
+
+  std::shared_ptr<const TCustomNachweisComparer> fComparer;
+};
+PERSIST_CLASS(TNachweisList, "CustomCalcNachweise", TObjectList<TCustomNachweis>) {}
+
+}  // namespace calc

@@ -1,0 +1,70 @@
+#pragma once
+// How the calculation data persists the records of core: a plane point as {"x", "y"}, the unit
+// settings as one key per display unit and the decimal separator, a value-with-unit record as
+// {"FValue", "FUnit"} (its change handler is not written; loading sets both silently).
+
+#include "core/geometry/point2d.h"
+#include "core/units/custom_value.h"
+#include "core/units/quantity_values.h"
+#include "core/units/unit_settings.h"
+#include "persistence/rtti/declare.h"
+
+namespace calc {
+/// A stress with its unit, as the ACI 318 parameters hold the concrete strength.
+using TStressRecord = core::CustomValue<core::TStressUnit, double, core::TStressValue>;
+}  // namespace calc
+
+namespace persistence {
+
+PERSIST_RECORD_NAMED(core::TPoint2D, "GeometryTypes", "TPoint2D") {
+  d.Field("x", &core::TPoint2D::x);
+  d.Field("y", &core::TPoint2D::y);
+}
+
+PERSIST_RECORD_NAMED(core::TUnitSettings, "UnitHelper", "TUnitSettings") {
+  using S = core::TUnitSettings;
+  d.Field("LengthUnit", &S::LengthUnit);
+  d.Field("LengthUnit_Large", &S::LengthUnit_Large);
+  d.Field("LengthUnit_VeryLarge", &S::LengthUnit_VeryLarge);
+  d.Field("AreaUnit", &S::AreaUnit);
+  d.Field("AreaUnit_Large", &S::AreaUnit_Large);
+  d.Field("SectionModulusUnit", &S::SectionModulusUnit);
+  d.Field("VolumeUnit", &S::VolumeUnit);
+  d.Field("AreaMomentOfInertiaUnit", &S::AreaMomentOfInertiaUnit);
+  d.Field("ForceUnit", &S::ForceUnit);
+  d.Field("MomentUnit", &S::MomentUnit);
+  d.Field("WeightUnit", &S::WeightUnit);
+  d.Field("LineLoadUnit", &S::LineLoadUnit);
+  d.Field("LineMomentUnit", &S::LineMomentUnit);
+  d.Field("StressUnit", &S::StressUnit);
+  d.Field("StressUnit_Large", &S::StressUnit_Large);
+  d.Field("DensityUnit", &S::DensityUnit);
+  d.Field("SpecificWeightUnit", &S::SpecificWeightUnit);
+  d.Field("TemperatureUnit", &S::TemperatureUnit);
+  d.Field("SpeedUnit", &S::SpeedUnit);
+  d.Field("SpeedUnit_Large", &S::SpeedUnit_Large);
+  d.Field("DecimalSeparator", &S::DecimalSeparator);
+}
+
+namespace detail {
+
+template <class R>
+void DescribeUnitRecord(TRecordBuilder<R>& d) {
+  using U = typename R::TUnit;
+  using V = typename R::TValue;
+  d.template Field<V>(
+      "FValue", [](const R& r) { return r.StoredValue(); },
+      [](R& r, V aValue) { r.SetValueAndUnit(aValue, r.InternalUnit(), true); });
+  d.template Field<U>(
+      "FUnit", [](const R& r) { return r.InternalUnit(); },
+      [](R& r, U aUnit) { r.SetValueAndUnit(r.StoredValue(), aUnit, true); });
+}
+
+}  // namespace detail
+
+PERSIST_RECORD_NAMED(calc::TStressRecord, "CustomUnit",
+                      "CustomValue<CustomUnit.TStressUnit,System.Double,CustomUnit.TStressValue>") {
+  detail::DescribeUnitRecord(d);
+}
+
+}  // namespace persistence

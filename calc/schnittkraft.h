@@ -1,0 +1,220 @@
+#pragma once
+// Internal forces of the anchors under one load case (unit CalcSchnittkraft).
+//
+// The resulting-forces library writes, for every load case, one force set of the whole group
+// (skDefault) and further sets for the verifications at single edges (skEdge); the design
+// libraries, the local checks and the report read them through the sums and maxima below.
+// Forces are in the force unit of the load combinations, coordinates and distances in the
+// length unit of the parameters; N > 0 is tension.
+
+#include "calc/calc_property.h"
+#include "calc/object_list.h"
+#include "calc/persist_core_records.h"
+#include "core/base/enums.h"
+#include "core/geometry/point2d.h"
+#include "persistence/attributes.h"
+#include "persistence/generic_lists.h"
+
+#include <memory>
+#include <string>
+
+namespace calc {
+
+SUITE_ENUM(TSKNachweisType, skDefault, skEdge)
+PERSIST_ENUM(TSKNachweisType, "CalcSchnittkraft")
+
+/// The forces of one anchor.
+class TSchnittkraft {
+ public:
+  CALC_PROPERTY(double, VziMx, 0.0);  // shear in z from the torsion moment Mx
+  CALC_PROPERTY(double, VyiMx, 0.0);  // shear in y from Mx
+  CALC_PROPERTY(double, VziVz, 0.0);  // shear in z from the shear load Vz
+  CALC_PROPERTY(double, VyiVy, 0.0);  // shear in y from the shear load Vy
+  CALC_PROPERTY(double, VziEx, 0.0);  // shear in z from the eccentricity share
+  CALC_PROPERTY(double, VyiEx, 0.0);  // shear in y from the eccentricity share
+  CALC_PROPERTY(double, N, 0.0);      // tension (negative: compression)
+  CALC_PROPERTY(double, N_sus, 0.0);  // tension from the sustained loads
+  CALC_PROPERTY(double, x, 0.0);
+  CALC_PROPERTY(double, y, 0.0);
+  CALC_PROPERTY(double, VsenkRand, 0.0);     // shear perpendicular to the edge of the set
+  CALC_PROPERTY(double, VparRand, 0.0);      // shear parallel to that edge
+  CALC_PROPERTY(double, AbstandRand, 0.0);   // distance from that edge
+  CALC_PROPERTY(double, AbstandP1, 0.0);     // distance from the edge's first point
+  CALC_PROPERTY(bool, VollTragfaehig, false);  // takes part fully in the edge verification
+  CALC_PROPERTY(int, DuebelIndex, 0);          // anchor number as shown to the user
+  CALC_PROPERTY(bool, IsSlottedHoleVertical, false);
+  CALC_PROPERTY(bool, IsSlottedHoleParallel, false);
+
+  void Assign(const TSchnittkraft& aSource) { *this = aSource; }
+
+  double Vy() const { return FVyiMx + FVyiVy + FVyiEx; }
+  double Vz() const { return FVziMx + FVziVz + FVziEx; }
+  double V() const;
+  /// Direction of the shear force in degrees, in [0, 360); 0 without shear.
+  double GetAlpha() const;
+
+  bool HasShearHorizontal() const;
+  bool HasShearVertikal() const;
+  bool HasShearHorizontalPos() const;
+  bool HasShearHorizontalNeg() const;
+
+  /// Number of rectangle sides (Top, Left, Right, Bottom) nearer to the anchor than aDistance.
+  int GetAnzahlRaender(double aDistance, const core::TDblRect& aConcreteRect) const;
+  /// The same; cmax is the largest counted distance (0 when none is counted).
+  int GetAnzahlRaender(double aDistance, const core::TDblRect& aConcreteRect, double& cmax) const;
+};
+
+/// The kind of a force set.
+class TSKType {
+ public:
+  CALC_PROPERTY(TSKNachweisType, SKNachweisType, TSKNachweisType::skDefault);
+  CALC_PROPERTY(int, EdgeIndex, 0);  // index of the edge in the member's edge list
+  CALC_PROPERTY(bool, ForRandnahOnly, false);
+
+  void Assign(const TSKType& aSource) { *this = aSource; }
+};
+
+using TPoint2DItems = persistence::TList<core::TPoint2D>;
+
+/// One force set: the forces of the anchors and the compression zone of the plate.
+class TSchnittkraefte : public TObjectList<TSchnittkraft> {
+ public:
+  explicit TSchnittkraefte(bool aOwnsObjects = true);
+
+  TSKType* SKType() const { return FSKType.get(); }
+  CALC_PROPERTY(core::TPoint2D, SchwerpunktDruck, 0.0, 0.0);
+  CALC_PROPERTY(bool, HasSchwerpunktDruck, false);
+  TPoint2DItems* InPointsDruck() const { return FInPointsDruck.get(); }
+  CALC_PROPERTY(core::TPoint2D, SchwerpunktZug, 0.0, 0.0);
+  CALC_PROPERTY(bool, HasSchwerpunktZug, false);
+  CALC_PROPERTY(core::TPoint2D, NulllinienPunkt1, 0.0, 0.0);
+  CALC_PROPERTY(core::TPoint2D, NulllinienPunkt2, 0.0, 0.0);
+  CALC_PROPERTY(double, SigmaB, 0.0);
+
+  // Persisted after "@Items", in this order.
+  std::unique_ptr<TSKType> FSKType;
+  std::unique_ptr<TPoint2DItems> FInPointsDruck;
+  double FBetonKraft = 0.0;
+
+  /// Deep copy of the forces, the kind, the points and the concrete values.
+  void Assign(const TSchnittkraefte& aSource);
+
+  double Nsdg() const;
+  double Nsdg_sus() const;
+  double Nsdh() const;
+  double Nsdh_abs() const;
+  double Nsdh_sus() const;
+  double VSdg() const;
+  double VSdg_Abs() const;
+  double VSdg_Senkrecht() const;
+  double VSdg_Parallel() const;
+  double Vsdh() const;
+  double GetMaxShearLenght() const;
+  double Fsdg() const;
+  double Fsdh() const;
+  int CountZugkraft() const;
+  int CountQuerkraft() const;
+
+  /// The concrete force plus the compression forces of the anchors.
+  double GesamtDruckKraft() const;
+  void SetBetonkraft(double aValue) { FBetonKraft = aValue; }
+  void SetBetonkraft(const TSchnittkraefte& aSchnittkrafte) { FBetonKraft = aSchnittkrafte.FBetonKraft; }
+
+  double GetSum_Vy() const;
+  double GetSum_Vz() const;
+  double GetSum_VyiMx() const;
+  double GetSum_VziMx() const;
+  double GetSum_VyiVy() const;
+  double GetSum_VziVz() const;
+
+  /// Centroid of the tension forces; the origin when no anchor is in tension.
+  core::TPoint2D GetZugschwerpunkt() const;
+  /// Bounding rectangle of the anchor positions; (+inf, -inf, -inf, +inf) when empty.
+  core::TDblRect GetExtents() const;
+  int GetAnzahlRaender(double aDistance, const core::TDblRect& aConcreteRect) const;
+  int GetAnzahlRaender(double aDistance, const core::TDblRect& aConcreteRect, double& cmax) const;
+
+  double cmin() const { return MinEdgeDistance(); }
+  double MinEdgeDistance() const;
+  double MaxEdgeDistance() const;
+  double VparallelFirstRow() const;
+  void RemoveLoadsParallelFromBackRows();
+
+  std::string GetDuebelIndicesAsString() const;
+  std::string GetDuebelVolltragendIndicesAsString() const;
+
+  bool GetIsShearAlternating() const;
+  bool HasShearHorizontal() const;
+  bool HasShearVertikal() const;
+  bool HasShearHorizontalPos() const;
+  bool HasShearHorizontalNeg() const;
+  bool WithoutSlottedHoleVertikal() const;
+};
+
+/// The force sets of one load case.
+class TSchnittkraftList : public TObjectList<TSchnittkraefte> {
+ public:
+  TSchnittkraftList() : TObjectList<TSchnittkraefte>(true) {}
+
+  void Assign(const TSchnittkraftList& aSource);
+  /// The first set of kind skDefault; nullptr when there is none.
+  TSchnittkraefte* GetDefaultSchnittkraft() const;
+  /// The last set of kind skEdge; nullptr when there is none.
+  TSchnittkraefte* GetBetonkantenSchnittkraefte() const;
+  /// Whether this very force object is an item of one of the sets.
+  bool ContainsSchnittkraft(const TSchnittkraft* aSchnittkraft) const;
+  bool HasShearHorizontal() const;
+  bool HasShearVertikal() const;
+  bool HAsItemWithoutSlottedHolePerp() const;
+  /// Smallest edge distance over the edge sets; +infinity when there is none.
+  double MinEdgeDistance() const;
+};
+
+// --- persisted form: keys are the field names; every list item ends with its "@Type" ---
+
+PERSIST_CLASS(TSchnittkraft, "CalcSchnittkraft", persistence::TObject) {
+  using T = TSchnittkraft;
+  d.Field("FVziMx", &T::FVziMx);
+  d.Field("FVyiMx", &T::FVyiMx);
+  d.Field("FVziVz", &T::FVziVz);
+  d.Field("FVyiVy", &T::FVyiVy);
+  d.Field("FVziEx", &T::FVziEx);
+  d.Field("FVyiEx", &T::FVyiEx);
+  d.Field("FN", &T::FN);
+  d.Field("FN_sus", &T::FN_sus);
+  d.Field("Fx", &T::Fx);
+  d.Field("Fy", &T::Fy);
+  d.Field("FVsenkRand", &T::FVsenkRand);
+  d.Field("FVparRand", &T::FVparRand);
+  d.Field("FAbstandRand", &T::FAbstandRand);
+  d.Field("FAbstandP1", &T::FAbstandP1);
+  d.Field("FVollTragfaehig", &T::FVollTragfaehig);
+  d.Field("FDuebelIndex", &T::FDuebelIndex);
+  d.Field("FIsSlottedHoleVertical", &T::FIsSlottedHoleVertical);
+  d.Field("FIsSlottedHoleParallel", &T::FIsSlottedHoleParallel);
+}
+
+PERSIST_CLASS(TSKType, "CalcSchnittkraft", persistence::TObject) {
+  d.Field("FSKNachweisType", &TSKType::FSKNachweisType);
+  d.Field("FEdgeIndex", &TSKType::FEdgeIndex);
+  d.Field("FForRandnahOnly", &TSKType::FForRandnahOnly);
+}
+
+// A set is a list: its own fields follow "@Items" because each carries Persist.
+PERSIST_CLASS(TSchnittkraefte, "CalcSchnittkraft", TObjectList<TSchnittkraft>) {
+  using T = TSchnittkraefte;
+  d.Field("FSKType", &T::FSKType, persistence::Persist());
+  d.Field("FSchwerpunktDruck", &T::FSchwerpunktDruck, persistence::Persist());
+  d.Field("FHasSchwerpunktDruck", &T::FHasSchwerpunktDruck, persistence::Persist());
+  d.Field("FInPointsDruck", &T::FInPointsDruck, persistence::Persist());
+  d.Field("FSchwerpunktZug", &T::FSchwerpunktZug, persistence::Persist());
+  d.Field("FHasSchwerpunktZug", &T::FHasSchwerpunktZug, persistence::Persist());
+  d.Field("FNulllinienPunkt1", &T::FNulllinienPunkt1, persistence::Persist());
+  d.Field("FNulllinienPunkt2", &T::FNulllinienPunkt2, persistence::Persist());
+  d.Field("FSigmaB", &T::FSigmaB, persistence::Persist());
+  d.Field("FBetonKraft", &T::FBetonKraft, persistence::Persist());
+}
+
+PERSIST_CLASS(TSchnittkraftList, "CalcSchnittkraft", TObjectList<TSchnittkraefte>) {}
+
+}  // namespace calc
