@@ -830,7 +830,9 @@ TEST_F(DuebelMapperTest, DamagedAnchorRowsEndTheLoadWithAClearError) {
       FRegistry->LoadAllFromDB();
       ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
-      if (c.FMessage) EXPECT_STREQ(e.what(), c.FMessage);
+      if (c.FMessage) {
+        EXPECT_STREQ(e.what(), c.FMessage);
+      }
     }
     // No group lists an anchor of the failed load.
     const auto kept = FRegistry->AllDuebelList();
