@@ -42,7 +42,7 @@ TfrmCustom::TfrmCustom(QWidget* aOwner) : QDialog(aOwner) {
   client->addWidget(lcMain);
   lgMain = new QVBoxLayout(lcMain);
   lgMain->setObjectName(QStringLiteral("lgMain"));
-  lgMain->setContentsMargins(0, 0, 0, 0);
+  SetLookAndFeel(lfAnchorMainForm());
 }
 
 TfrmCustom::~TfrmCustom() = default;
@@ -51,6 +51,11 @@ void TfrmCustom::AfterConstruction() {
   if (FConstructed) return;
   FConstructed = true;
   InitControlTags();
+}
+
+void TfrmCustom::SetLookAndFeel(const TLayoutLookAndFeel& aValue) {
+  FLookAndFeel = aValue;
+  ApplyLookAndFeel(aValue, lcMain, lgMain);
 }
 
 void TfrmCustom::FormShow(QObject* aSender) {}

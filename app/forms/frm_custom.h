@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "app/forms/layout_look_and_feel.h"
 #include "core/base/enums.h"
 
 class QVBoxLayout;
@@ -44,6 +45,9 @@ class TfrmCustom : public QDialog {
   QWidget* lcMain = nullptr;
   /// Its root group: no border, no caption of its own.
   QVBoxLayout* lgMain = nullptr;
+  /// The look of the layout.
+  const TLayoutLookAndFeel& llMain() const { return FLookAndFeel; }
+  void SetLookAndFeel(const TLayoutLookAndFeel& aValue);
 
   // --- hooks; all empty here ---------------------------------------------------------------
   virtual void FormShow(QObject* aSender);
@@ -98,6 +102,7 @@ class TfrmCustom : public QDialog {
   // The key's usual handling by the dialog.
   void PassKey(QKeyEvent* aEvent);
 
+  TLayoutLookAndFeel FLookAndFeel;
   bool FConstructed = false;
   bool FClosing = false;
 };

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/dialog_texts.h"
-#include "app/forms/layout_look_and_feel.h"
 
 namespace app {
 
@@ -46,7 +45,7 @@ TfrmProgress::TfrmProgress(QWidget* aOwner) : TfrmCustom(aOwner) {
   QPalette colours = palette();
   colours.setColor(QPalette::Window, QColor(0xE3, 0xE4, 0xE4));
   setPalette(colours);
-  ApplyLookAndFeel(lfAnchorInputForm(), lcMain, lgMain);
+  SetLookAndFeel(lfAnchorInputForm());
 
   lblStatus = new TcxLabel;
   lblStatus->setObjectName(QStringLiteral("lblStatus"));

@@ -72,6 +72,7 @@ TEST(TfrmCustom, CreationRunsTheDescendantsTagHookOnce) {
   EXPECT_EQ(form->lcMain->parentWidget(), form.get());
   EXPECT_EQ(form->lcMain->layout(), form->lgMain);
   EXPECT_EQ(form->font().pointSize(), 8);
+  EXPECT_EQ(form->lgMain->contentsMargins(), QMargins(0, 0, 0, 0));
 }
 
 TEST(TfrmCustom, ClosingAsksTheHooks) {
@@ -195,6 +196,8 @@ TEST(TfrmProgress, StepsShowOnTheBarAndTheTaskBar) {
   EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_DOUBLE_EQ(dialog->ProgressMax(), 100.0);
   EXPECT_FALSE(dialog->tbpProgress->Active());
+  EXPECT_EQ(dialog->lgMain->contentsMargins(), QMargins(5, 5, 5, 5));  // the input forms' look
+  EXPECT_EQ(dialog->palette().color(QPalette::Window), QColor(0xE3, 0xE4, 0xE4));
 
   dialog->show();
   EXPECT_TRUE(dialog->tbpProgress->Active());
