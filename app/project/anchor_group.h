@@ -14,6 +14,7 @@
 #include "core/geometry/point3d.h"
 #include "core/units/quantity_values.h"
 #include "model/enums/anchor_types.h"
+#include "persistence/legacy/markers.h"
 
 namespace app {
 
@@ -52,7 +53,11 @@ PERSIST_CLASS(TAnchorPositionItem, APP_PROJECT_UNIT, TCustomParameter) {
 }
 
 class TAnchorPositionItemList : public TObjectList<TAnchorPositionItem> {};
-PERSIST_CLASS(TAnchorPositionItemList, APP_PROJECT_UNIT, persistence::TObjectList<TAnchorPositionItem>) {}
+// In the text form {"@Items": [{"@Type": ..., anchor fields}, ...]}; a document's items replace
+// the anchors, a list object without "@Items" leaves them.
+PERSIST_CLASS(TAnchorPositionItemList, APP_PROJECT_UNIT, persistence::TObjectList<TAnchorPositionItem>) {
+  d.Attributes(persistence::legacy::PersistObjectList(false));
+}
 
 class TAnchorGroup : public TCustomParameter {
  public:

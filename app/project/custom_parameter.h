@@ -10,6 +10,8 @@
 #include "persistence/rtti/declare.h"
 #include "persistence/unit_values.h"
 
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 /// A value-with-unit member F<Name> owned by the object: edited in place through Name(),
@@ -34,6 +36,16 @@ class TCustomParameter {
   virtual ~TCustomParameter() = default;
   TCustomParameter(const TCustomParameter&) = delete;
   TCustomParameter& operator=(const TCustomParameter&) = delete;
+
+  /// The object as compact JSON text of the older persistence layer: its fields under their
+  /// declared names, nested objects included, "@Type" only on the items of object lists.
+  virtual std::string ToJson() const;
+  /// Fills the object from such text (nested objects missing are created). False, with the
+  /// object unchanged, for text that is no UTF-8 JSON object, that holds none of the object's
+  /// keys or whose values do not convert; keys that are missing leave their members as they are.
+  virtual bool FromJson(std::string_view aJson);
+  std::string JSON() const { return ToJson(); }
+  bool SetJSON(std::string_view aJson) { return FromJson(aJson); }
 
   /// The unit system of the data module's current design case, whatever object it is called
   /// on. Without a data module (or a current case) the display units tell it: inches are
