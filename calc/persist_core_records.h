@@ -1,10 +1,18 @@
 #pragma once
 // How the calculation data persists the records of core: a plane point as {"x", "y"}, the unit
-// settings as one key per display unit and the decimal separator.
+// settings as one key per display unit and the decimal separator, a value-with-unit record as
+// {"FValue", "FUnit"} (its change handler is not written; loading sets both silently).
 
 #include "core/geometry/point2d.h"
+#include "core/units/custom_value.h"
+#include "core/units/quantity_values.h"
 #include "core/units/unit_settings.h"
 #include "persistence/rtti/declare.h"
+
+namespace calc {
+/// A stress with its unit, as the ACI 318 parameters hold the concrete strength.
+using TStressRecord = core::CustomValue<core::TStressUnit, double, core::TStressValue>;
+}  // namespace calc
 
 namespace persistence {
 
@@ -36,6 +44,27 @@ PERSIST_RECORD_NAMED(core::TUnitSettings, "UnitHelper", "TUnitSettings") {
   d.Field("SpeedUnit", &S::SpeedUnit);
   d.Field("SpeedUnit_Large", &S::SpeedUnit_Large);
   d.Field("DecimalSeparator", &S::DecimalSeparator);
+}
+
+namespace detail {
+
+template <class R>
+void DescribeUnitRecord(TRecordBuilder<R>& d) {
+  using U = typename R::TUnit;
+  using V = typename R::TValue;
+  d.template Field<V>(
+      "FValue", [](const R& r) { return r.StoredValue(); },
+      [](R& r, V aValue) { r.SetValueAndUnit(aValue, r.InternalUnit(), true); });
+  d.template Field<U>(
+      "FUnit", [](const R& r) { return r.InternalUnit(); },
+      [](R& r, U aUnit) { r.SetValueAndUnit(r.StoredValue(), aUnit, true); });
+}
+
+}  // namespace detail
+
+PERSIST_RECORD_NAMED(calc::TStressRecord, "CustomUnit",
+                      "CustomValue<CustomUnit.TStressUnit,System.Double,CustomUnit.TStressValue>") {
+  detail::DescribeUnitRecord(d);
 }
 
 }  // namespace persistence

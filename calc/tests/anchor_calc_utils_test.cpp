@@ -1,4 +1,5 @@
 #include "calc/anchor_calc_utils.h"
+#include "calc/calc_parameter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,20 +50,26 @@ TEST(AnchorCalcUtils, StandardLayouts) {
 }
 
 // The parameters' anchor point list is asked through its plain point list.
-struct FakeAnchorPointList {
-  TPointList2D points;
-  TPointList2D AsPointList2D() const { return points; }
-};
-
 TEST(AnchorCalcUtils, ParameterPointListsGiveTheSameAnswers) {
-  const FakeAnchorPointList corners{{{0, 0}, {200, 0}, {200, 100}, {0, 100}}};
+  static_assert(AnchorPointList<TCalcParameterDuebelPoint2DList>);
+  TCalcParameterDuebelPoint2DList corners;
+  for (auto [x, y] : {std::pair{0, 0}, {200, 0}, {200, 100}, {0, 100}}) corners.NewPoint(x, y, true, 90);
   int countX = 0, countY = 0;
   EXPECT_TRUE(TAnchorCalcUtils::IsStandardizedConfiguration(corners, countX, countY));
   EXPECT_EQ(countX, 2);
   EXPECT_EQ(countY, 2);
   EXPECT_TRUE(TAnchorCalcUtils::IsStandardConfiguration(corners));
   EXPECT_TRUE(TAnchorCalcUtils::IsStandardConfigurationEdge(corners));
-  EXPECT_FALSE(TAnchorCalcUtils::IsStandardConfiguration(FakeAnchorPointList{{{0, 0}, {100, 100}}}));
+  TCalcParameterDuebelPoint2DList diagonal;
+  diagonal.NewPoint(0, 0, false, 0);
+  diagonal.NewPoint(100, 100, false, 0);
+  EXPECT_FALSE(TAnchorCalcUtils::IsStandardConfiguration(diagonal));
+  TCalcParameterDuebelPoint2DList row;  // 4 x 1: standardized, but wider than 3 x 3
+  for (int x : {0, 30, 60, 90}) row.NewPoint(x, 0, false, 0);
+  EXPECT_TRUE(TAnchorCalcUtils::IsStandardizedConfiguration(row, countX, countY));
+  EXPECT_EQ(countX, 4);
+  EXPECT_FALSE(TAnchorCalcUtils::IsStandardConfiguration(row));
+  EXPECT_FALSE(TAnchorCalcUtils::IsStandardConfigurationEdge(TCalcParameterDuebelPoint2DList()));
 }
 
 TEST(AnchorCalcUtils, PositionComparer) {

@@ -1,6 +1,4 @@
-// The calculation JSON of the forces, the messages and the verifications, against golden texts:
-// each sample object writes exactly its golden text, and the golden text read into a new object
-// writes itself again. Set SUITE_UPDATE_GOLDEN=1 to rewrite the files after a deliberate change.
+// The calculation JSON of the forces, the messages and the verifications, against golden texts.
 
 #include "calc/nachweise_ec.h"
 #include "calc/plausibility.h"
@@ -8,52 +6,18 @@
 #include "core/format/number_format.h"
 #include "core/units/unit_catalogue.h"
 #include "persistence/backend/persist_json.h"
+#include "golden_file.h"
 #include "test_nachweise.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace calc {
 namespace {
 
-const std::filesystem::path kGoldenDir = std::filesystem::path(SUITE_SOURCE_DIR) / "calc" / "tests" / "golden";
-
-std::string ReadFile(const std::filesystem::path& aFile) {
-  std::ifstream in(aFile, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  return text;
-}
-
-template <class T>
-std::string ToJson(const T& aObject) {
-  return persistence::TPersist_Json_Jdo().Object_SaveToJsonString(aObject);
-}
-
-template <class T, class Prepare>
-void ExpectGolden(const T& aSample, const std::string& aName, Prepare aPrepareReread) {
-  const std::filesystem::path file = kGoldenDir / aName;
-  const std::string text = ToJson(aSample);
-  if (std::getenv("SUITE_UPDATE_GOLDEN")) std::ofstream(file, std::ios::binary) << text << "\n";
-  const std::string golden = ReadFile(file);
-  EXPECT_EQ(text, golden) << aName;
-  T reread;
-  aPrepareReread(reread);
-  ASSERT_TRUE(persistence::TPersist_Json_Jdo().Object_LoadFromJsonString(golden, reread)) << aName;
-  EXPECT_EQ(ToJson(reread), golden) << aName;
-}
-
-template <class T>
-void ExpectGolden(const T& aSample, const std::string& aName) {
-  ExpectGolden(aSample, aName, [](T&) {});
-}
+using golden::ExpectGolden;
+using golden::ReadGolden;
 
 TSchnittkraft* AddForce(TSchnittkraefte& aSet, int aIndex, double aX, double aY, double aN, double aVyiVy,
                         double aVziVz) {
@@ -173,7 +137,7 @@ TEST_F(CalcJson, AVerificationWithItsReport) {
 TEST_F(CalcJson, DamagedTextLeavesTheTargetAsItWas) {
   TDuebelPlausibilityList list;
   list.AddError("bleibt", model::TDuebelPlausibilityType::ptAnchorCmin);
-  const std::string golden = ReadFile(kGoldenDir / "plausibility.json");
+  const std::string golden = ReadGolden("plausibility.json");
   for (std::size_t cut : {std::size_t{1}, golden.size() / 3, golden.size() / 2, golden.size() - 1}) {
     bool loaded = false;
     try {

@@ -806,5 +806,40 @@ TEST_F(DuebelMapperTest, ALookupTableThatDoesNotMatchItsEnumerationStopsTheLoad)
   }
 }
 
+TEST_F(DuebelMapperTest, DamagedAnchorRowsEndTheLoadWithAClearError) {
+  struct TCase {
+    const char* FScript;
+    const char* FMessage;
+  };
+  const TCase cases[] = {
+      {"UPDATE DuebelEx SET Nrks = 'viel' WHERE Duebel_ID = 101;",
+       "'viel' is not a valid floating point value (field 'Nrks')"},
+      {"UPDATE Nutzungsdauer SET Value = 7 WHERE ID = 3;", "Invalid value 7 in column Value"},
+      {"UPDATE DuebelACI318 SET \"DuebelACI318-lambda\" = x'00ff' WHERE Duebel_ID = 512;", nullptr},
+      {"CREATE TABLE Kept AS SELECT ID, Duebel_ID, hnom, ccrsp, scrsp_h, hefmax, smin_hefmax, cmin_hefmax, "
+       "GammaMp_Wassergefuellt, GammaMc_Wassergefuellt, GammaMsp_Wassergefuellt, GammaMcpq, GammaMcq2, GammaMsp, k, "
+       "Flankendurchmesser, Gamma2_N_Trocken, Gamma2_N_Wassergefuellt, Gamma2_V, dnom FROM DuebelTR029; "
+       "DROP TABLE DuebelTR029; ALTER TABLE Kept RENAME TO DuebelTR029;",
+       "Field 'mind' not found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.FScript);
+    Open(c.FScript);
+    FRegistry = std::make_unique<TAllDuebelDBMapper>(*FDB, nullptr, FBase.get(), AllClasses());
+    try {
+      FRegistry->LoadAllFromDB();
+      ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+      if (c.FMessage) {
+        EXPECT_STREQ(e.what(), c.FMessage);
+      }
+    }
+    // No group lists an anchor of the failed load.
+    const auto kept = FRegistry->AllDuebelList();
+    for (TGruppe* g : *FBase->Gruppen())
+      for (TCustomDuebel* d : *g->DuebelList()) EXPECT_TRUE(kept->Contains(d)) << g->Name();
+  }
+}
+
 }  // namespace
 }  // namespace db

@@ -1,0 +1,54 @@
+#include "calc/calc_json.h"
+
+#include "persistence/backend/json_reader.h"
+#include "persistence/backend/persist_json.h"
+#include "persistence/persist.h"
+
+#include <memory>
+
+namespace calc {
+
+namespace {
+
+/// A back end whose engines report "@Type" names that name no class.
+template <class B>
+class TStrictBackEnd : public B {
+ public:
+  std::unique_ptr<persistence::TPersist> MakePersist() const override {
+    std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
+    persist->Options().fDiag_TypeNotFound = true;
+    return persist;
+  }
+};
+
+/// Why text gave no object, for a back end that only answered false.
+std::string WhyNoObject(std::string_view aText) {
+  if (aText.empty()) return "empty JSON text";
+  persistence::TJsonDocument document;
+  std::string error;
+  switch (persistence::ParseJsonToDocument(aText, document, error)) {
+    case persistence::TJsonParseResult::jprInvalid: return error;
+    case persistence::TJsonParseResult::jprNotAnObject: return "the JSON text is no object";
+    case persistence::TJsonParseResult::jprObject: break;
+  }
+  return "the JSON text is no object";
+}
+
+}  // namespace
+
+std::string CalcJson_Save(persistence::TInstance aSource, TCalcJsonBackEnd aBackEnd) {
+  // Both back ends write the same text with the framework's printer.
+  if (aBackEnd == TCalcJsonBackEnd::cjbPlatform) return persistence::TPersist_Json().Object_SaveToJsonString(aSource);
+  return persistence::TPersist_Json_Jdo().Object_SaveToJsonString(aSource);
+}
+
+void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd) {
+  bool loaded;
+  if (aBackEnd == TCalcJsonBackEnd::cjbPlatform)
+    loaded = TStrictBackEnd<persistence::TPersist_Json>().Object_LoadFromJsonString(aText, aTarget);
+  else
+    loaded = TStrictBackEnd<persistence::TPersist_Json_Jdo>().Object_LoadFromJsonString(aText, aTarget);
+  if (!loaded) throw persistence::EJsonParserException(WhyNoObject(aText));
+}
+
+}  // namespace calc

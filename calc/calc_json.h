@@ -1,0 +1,28 @@
+#pragma once
+// The calculation JSON of the parameter, anchor and result objects: written compact and
+// uncompressed with the framework's fixed options, read strictly. The parameters and results
+// read through the JSON library's back end, the calculation anchors through the platform's.
+//
+// A calculation library must not go on with data it could not read, so reading raises where
+// the back ends would only answer false or fall back silently: for text that is no JSON object
+// (persistence::EJsonParserException) and for a list item whose "@Type" names no known class
+// (persistence::ETypeNotFound) or a class of another kind (persistence::EInvalidCast); the
+// engine's own errors (EConvertError for a number outside an enumeration) pass through. The
+// target is left as it was in every such case.
+
+#include "persistence/rtti/rtti.h"
+
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+enum class TCalcJsonBackEnd {
+  cjbLibrary,   // JSON library: parameters, results
+  cjbPlatform,  // platform JSON: calculation anchors
+};
+
+std::string CalcJson_Save(persistence::TInstance aSource, TCalcJsonBackEnd aBackEnd);
+void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd);
+
+}  // namespace calc
