@@ -12,6 +12,8 @@
 namespace calc {
 /// A stress with its unit, as the ACI 318 parameters hold the concrete strength.
 using TStressRecord = core::CustomValue<core::TStressUnit, double, core::TStressValue>;
+/// A length with its unit, as the results hold the embedment depths.
+using TLengthCustomValue = core::CustomValue<core::TLengthUnit, double, core::TLengthValue>;
 }  // namespace calc
 
 namespace persistence {
@@ -64,6 +66,11 @@ void DescribeUnitRecord(TRecordBuilder<R>& d) {
 
 PERSIST_RECORD_NAMED(calc::TStressRecord, "CustomUnit",
                       "CustomValue<CustomUnit.TStressUnit,System.Double,CustomUnit.TStressValue>") {
+  detail::DescribeUnitRecord(d);
+}
+
+PERSIST_RECORD_NAMED(calc::TLengthCustomValue, "CustomUnit",
+                     "CustomValue<CustomUnit.TLengthUnit,System.Double,CustomUnit.TLengthValue>") {
   detail::DescribeUnitRecord(d);
 }
 

@@ -1,0 +1,458 @@
+#pragma once
+// Calculation result (unit CalcResult).
+//
+// One TDuebelResult per candidate anchor: its load combinations (each with its load cases and
+// one result per load case holding the internal forces and the verifications), the plausibility
+// messages, the selected article data, the embedment depths and an optional job-site test
+// evaluation. The calculation libraries fill it (as JSON, or the TR 029 library in place); the
+// result page, the scene and the report read it through the queries below.
+//
+// Persisted form: TDuebelResult is the root (ToJson / FromJson), every field under its name, list
+// classes as objects with "@Items" whose items carry their unit-qualified "@Type". The product
+// anchor and the calculation anchor are references and are not persisted.
+//
+// A candidate counts as calculated only when the governing load case of its governing load
+// combination holds at least one verification that was carried out. A candidate that was not
+// calculated (no library ran, or it produced no verification) has no utilisation to judge: it is
+// neither adequate nor overloaded, and never the best result.
+
+#include "calc/baustellen_test_result.h"
+#include "calc/custom_nachweis.h"
+#include "calc/object_list.h"
+#include "calc/persist_core_records.h"
+#include "calc/plausibility.h"
+#include "calc/schnittkraft.h"
+#include "core/base/enums.h"
+#include "core/units/custom_value.h"
+#include "model/enums/duebel_types.h"
+#include "persistence/rtti/declare.h"
+
+#include <memory>
+#include <string>
+
+namespace model {
+class TCustomDuebel;
+class TDuebelArtikel;
+}  // namespace model
+
+namespace calc {
+
+class TCustomCalcAnchor;
+
+/// A load component of a load case.
+SUITE_ENUM(TLastfallItemType, litNone, litN, litN_sus, litVy, litVz, litMx, litMy, litMy_sus, litMz, litMz_sus)
+
+/// Direction of each load component of a dynamic load case (1 or -1).
+struct TDynamicLoadDirection {
+  int N = 1;
+  int Vy = 1;
+  int Vz = 1;
+  int Mx = 1;
+  int My = 1;
+  int Mz = 1;
+};
+
+// ---------------------------------------------------------------- load cases
+
+/// The loads of one load case: N positive in tension, the sustained parts of N, My and Mz.
+class TCustomLastfalLoad {
+ public:
+  virtual ~TCustomLastfalLoad() = default;
+
+  void Assign(const TCustomLastfalLoad& aSource);
+  /// Any of N, N_sus, My, My_sus, Mz, Mz_sus is not zero (a compressive N counts too).
+  bool HasTension() const;
+  /// Any of Vy, Vz, Mx is not zero.
+  bool HasShear() const;
+  /// N or N_sus below zero, or any bending moment not zero.
+  bool HasCompression() const;
+
+  CALC_PROPERTY(double, N, 0.0);
+  CALC_PROPERTY(double, N_sus, 0.0);
+  CALC_PROPERTY(double, Vz, 0.0);
+  CALC_PROPERTY(double, Vy, 0.0);
+  CALC_PROPERTY(double, Mx, 0.0);
+  CALC_PROPERTY(double, My, 0.0);
+  CALC_PROPERTY(double, My_sus, 0.0);
+  CALC_PROPERTY(double, Mz, 0.0);
+  CALC_PROPERTY(double, Mz_sus, 0.0);
+};
+
+/// A load case of a combination with its partial and combination factors.
+class TLastfallItem : public TCustomLastfalLoad {
+ public:
+  void Assign(const TLastfallItem& aSource);
+  /// The component times gamma and the three psi factors, whatever the Has flags say.
+  double CalcLoad(TLastfallItemType atype) const;
+  /// "γ_G" for permanent, "γ_Q" for variable load cases, else empty.
+  std::string GammaAsString(bool aAsRTFString) const;
+  /// The alias of the load kind ("F_W", ...).
+  std::string LoadAliasAsFormulaStringDefault(bool aAsRTFString) const;
+  /// The symbol of the load type ("S_d", "G", ...), without the case number.
+  std::string LoadAliasAsValueString(bool aAsRTFString) const;
+
+  CALC_PROPERTY(double, Gamma, 1.0);
+  CALC_PROPERTY(model::TLoadKind, LoadKind, model::TLoadKind::lkNone);
+  CALC_PROPERTY(model::TLoadType, LoadType, model::TLoadType::ltNormal);
+  CALC_PROPERTY(double, Psi0, 1.0);
+  CALC_PROPERTY(double, Psi2, 1.0);
+  CALC_PROPERTY(double, Psi1, 1.0);
+  CALC_PROPERTY(bool, HasPsi0, false);
+  CALC_PROPERTY(bool, HasPsi1, false);
+  CALC_PROPERTY(bool, HasPsi2, false);
+  CALC_PROPERTY(bool, HasGamma, false);
+  CALC_PROPERTY(int, LF, 0);
+  CALC_PROPERTY(TDynamicLoadDirection, DynamicLoadDirection);
+};
+
+class TLastfallItemList : public TObjectList<TLastfallItem> {
+ public:
+  TLastfallItemList() : TObjectList<TLastfallItem>(true) {}
+  TLastfallItem* NewItem() { return Add(std::make_unique<TLastfallItem>()); }
+  void Assign(const TLastfallItemList& aSource);
+  bool HasTension() const;
+  bool HasShear() const;
+  bool HasCompression() const;
+};
+
+// ---------------------------------------------------------------- load-case results
+
+class TLastfallResult {
+ public:
+  TLastfallResult();
+  virtual ~TLastfallResult() = default;
+  TLastfallResult(const TLastfallResult&) = delete;
+  TLastfallResult& operator=(const TLastfallResult&) = delete;
+
+  void Assign(const TLastfallResult& aSource);
+  TSchnittkraefte* SchnittkraefteDefault() const;
+
+  // Each empties aNachweisList (which must not own its items) and adds the verifications of
+  // "FNachweise" of that type.
+  void GetNachweiseTension(TNachweisList& aNachweisList) const;
+  void GetNachweiseShear(TNachweisList& aNachweisList) const;
+  void GetNachweiseInteraktion(TNachweisList& aNachweisList) const;
+  void GetNachweiseVerschiebung(TNachweisList& aNachweisList) const;
+  void GetNachweiseSchraegzug(TNachweisList& aNachweisList) const;
+  void GetNachweiseMehrfachbefestigung(TNachweisList& aNachweisList) const;
+  void GetNachweiseSandwich(TNachweisList& aNachweisList) const;
+  /// The displacement verification of that period with the largest displacement; the first of
+  /// equals; nullptr when none.
+  TCustomNachweisVerschiebungen* GetNachweisMaxVerschiebungKurz() const;
+  TCustomNachweisVerschiebungen* GetNachweisMaxVerschiebungLang() const;
+  /// Some verification was carried out.
+  bool HasNachweisGefuehrt() const;
+
+  std::unique_ptr<TSchnittkraftList> FSchnittkraftList;
+  std::unique_ptr<TNachweisList> FNachweise;
+  std::unique_ptr<TNachweisList> FBetonkantenNachweise;  // sorted by ascending utilisation
+  CALC_PROPERTY(int, Kombinationsindex, 0);
+
+ private:
+  void GetNachweiseOfType(TNachweisType aType, TNachweisList& aNachweisList) const;
+  TCustomNachweisVerschiebungen* GetNachweisMaxVerschiebung(TPeriodType aPeriod) const;
+};
+
+class TLastfallResultList : public TObjectList<TLastfallResult> {
+ public:
+  TLastfallResultList() : TObjectList<TLastfallResult>(true) {}
+  void Assign(const TLastfallResultList& aSource);
+  /// The result with the greatest MaxEta (tolerant); the first of equals; nullptr when empty.
+  TLastfallResult* GetLastfallResultMaxEta() const;
+  bool HasShearHorizontal() const;
+  bool HasShearVertikal() const;
+};
+
+// ---------------------------------------------------------------- load combinations
+
+class TLastKombination {
+ public:
+  /// Starts with one empty load-case result, so that a library can write into it at once.
+  TLastKombination();
+  virtual ~TLastKombination() = default;
+  TLastKombination(const TLastKombination&) = delete;
+  TLastKombination& operator=(const TLastKombination&) = delete;
+
+  /// Appends a load case; its sustained parts N_sus, My_sus and Mz_sus equal N, My and Mz.
+  TLastfallItem* Init(double aN, double aVy, double aVz, double aMx, double aMy, double aMz, model::TLoadKind aLoadKind,
+                      model::TLoadType aLoadType, int aLF, double agamma, bool aHasGamma, double aPsi0, bool aHasPsi0,
+                      double aPsi1, bool aHasPsi1, double aPsi2, bool aHasPsi2);
+  void Assign(const TLastKombination& aSource);
+  double CalcLoad(TLastfallItemType atype) const;
+  /// Normal, permanent or variable.
+  bool IsLoadTypeNormal() const;
+  /// The governing load case (GetLastfallResultMaxEta).
+  TLastfallResult* LastfallResult() const;
+
+  // "E_d = " and one term per load case, joined by " + ".
+  std::string AsFormulaString(bool aAsRTFString) const;
+  std::string AsFormulaStringDefault(bool aAsRTFString) const;
+  std::string AsValueString(bool aAsRTFString) const;
+  std::string AsValueStringDefault(bool aAsRTFString) const;
+
+  std::unique_ptr<TLastfallResultList> FLastfallResultList;
+  std::unique_ptr<TLastfallItemList> FLastfallItemList;
+  CALC_PROPERTY(model::TLoadType, LoadType, model::TLoadType::ltNormal);
+  CALC_PROPERTY(model::TGrenzZustandType, GrenzZustand, model::TGrenzZustandType::gzNone);
+  CALC_PROPERTY(int, Lastkombinationsnummer, 0);
+  CALC_PROPERTY(bool, LastanteilKleiner20Prozent, false);
+
+ private:
+  enum class TTextForm { Formula, FormulaDefault, Value, ValueDefault };
+  std::string AsText(TTextForm aForm, bool aAsRTFString) const;
+};
+
+class TLastKombinationList : public TObjectList<TLastKombination> {
+ public:
+  explicit TLastKombinationList(bool aOwnsObjects = true) : TObjectList<TLastKombination>(aOwnsObjects) {}
+
+  TLastKombination* NewLastkombination() { return Add(std::make_unique<TLastKombination>()); }
+  void Assign(const TLastKombinationList& aSource);
+
+  // The governing combination: the greatest MaxEta (or MaxAuslastung) of its governing load
+  // case; on equal values (tolerant) a greater betaN or betaV wins. Without an argument the
+  // first combination is the start; with a set or a number only those combinations compete.
+  TLastKombination* GetLastKombinationMaxEta() const;
+  TLastKombination* GetLastKombinationMaxAuslastung() const;
+  /// Falls back to GetFirstLastKombinationByLoadType when no combination of the set competed.
+  TLastKombination* GetLastKombinationMaxEta(const model::TLoadTypeSet& aLoadTypeSet) const;
+  TLastKombination* GetLastKombinationMaxAuslastung(const model::TLoadTypeSet& aLoadTypeSet) const;
+  TLastKombination* GetLastKombinationMaxEta(int aLFNumber) const;
+  TLastKombination* GetLastKombinationMaxAuslastung(int aLFNumber) const;
+  TLastKombination* GetFirstLastKombinationByLoadType(const model::TLoadTypeSet& aLoadTypeSet) const;
+
+  /// A new list, not owning its items, of the combinations of those limit states.
+  std::unique_ptr<TLastKombinationList> GetByGrenzzustand(const model::TGrenzZustandTypeSet& aGrenzzustaende) const;
+  /// The last combination with that number; nullptr when none.
+  TLastKombination* GetByLFNumber(int aLF) const;
+  /// Of that limit state, the combination whose governing load case has the largest displacement
+  /// (above 0); the first of equals; nullptr when none.
+  TLastKombination* GetLastkombinationMaxVerschiebung(model::TGrenzZustandType aGrenzZustandType) const;
+  /// The smallest MinEta of the governing load case; the first of equals; nullptr when empty.
+  TLastKombination* GetLastKombinationMinEta() const;
+  int GetMaxLastKombinationNummer() const;
+  double GetMaxNsdg() const;
+  double GetMaxNsdh() const;
+  double GetMaxVsdg() const;
+  double GetMaxVsdh() const;
+
+  bool HasTension() const;
+  bool HasShear() const;
+  bool HasCompression() const;
+  bool HasDynamic() const;
+  bool HasShearHorizontal() const;
+  bool HasShearVertikal() const;
+
+  /// Keeps only the combinations that the governing queries name (maximum and minimum
+  /// utilisation, maximum MaxAuslastung, largest short- and long-term displacement).
+  void Minimize();
+
+ private:
+  enum class TMeasure { MaxEta, MaxAuslastung };
+  template <class Pred>
+  TLastKombination* GetMax(TMeasure aMeasure, bool aFirstIsStart, Pred aIsCandidate) const;
+  template <class Get>
+  double GetMaxOfDefaultForces(Get aGet) const;
+};
+
+// ---------------------------------------------------------------- anchor results
+
+class TDuebelResult {
+ public:
+  TDuebelResult();
+  virtual ~TDuebelResult();
+  TDuebelResult(const TDuebelResult&) = delete;
+  TDuebelResult& operator=(const TDuebelResult&) = delete;
+
+  std::string ToJson() const;
+  /// Fills this result from JSON text. Text that is no JSON object changes nothing and answers
+  /// false; a JSON object the result cannot take raises the persistence error, and the result
+  /// is left as it was.
+  bool FromJson(const std::string& aValue);
+
+  void Assign(const TDuebelResult& aSource);
+  /// Replaces the own job-site test evaluation by a copy of aSource's (none when aSource has
+  /// none or one of no known class).
+  void AssignBaustellenTestResult(const TDuebelResult& aSource);
+
+  TLastKombination* LastKombinationMax() const;
+  /// MaxAuslastung of the governing combination's governing load case; 0 without one.
+  double MaxAuslastung() const;
+  /// Hole diameter in the fixture.
+  double GetDf(model::TMontageArt aInstallationType) const;
+  /// The user-defined embedment depth when asked, else the optimised one.
+  TLengthCustomValue Gethef(bool aIsUserEinbindetiefe) const;
+
+  /// A governing combination whose governing load case carries a verification that was
+  /// carried out.
+  bool IsCalculated() const;
+  /// Calculated without error, so that its utilisation counts.
+  bool IsValid() const;
+  /// The utilisation of a valid result (MaxEta of the governing load case).
+  double Utilisation() const;
+  /// Valid and at most 100 % (exactly).
+  bool IsAdequate() const;
+  /// Valid and above 100 %.
+  bool IsOverloaded() const;
+  bool HasResult() const;
+  /// Calculated without error, utilisation not above 100 (tolerant).
+  bool IsAcceptable() const;
+
+  int SelectedAnchorID() const;
+  void SetSelectedAnchorID(int aValue) { FSelectedAnchorID = aValue; }
+  model::TCustomDuebel* CustomDuebel() const { return FCustomDuebel; }
+  void SetCustomDuebel(model::TCustomDuebel* aValue) { FCustomDuebel = aValue; }
+  TCustomCalcAnchor* CalcAnchor() const { return FCalcAnchor; }
+  void SetCalcAnchor(TCustomCalcAnchor* aValue) { FCalcAnchor = aValue; }
+  TLastKombinationList* LastKombinationen() const { return FLastkombinationen.get(); }
+  TDuebelPlausibilityList* PlausibilityList() const { return FPlausibilityList.get(); }
+  const TLengthCustomValue& HefOptimiert() const { return FHefOptimiert; }
+  void SetHefOptimiert(const TLengthCustomValue& aValue) { FHefOptimiert = aValue; }
+  const TLengthCustomValue& HefNutzerdefiniert() const { return fHefNutzerdefiniert; }
+  void SetHefNutzerdefiniert(const TLengthCustomValue& aValue) { fHefNutzerdefiniert = aValue; }
+  TCustomBaustellenTestResult* BaustellenTestResult() const { return FBaustellenTestResult.get(); }
+  void SetBaustellenTestResult(std::unique_ptr<TCustomBaustellenTestResult> aValue) {
+    FBaustellenTestResult = std::move(aValue);
+  }
+
+  std::unique_ptr<TLastKombinationList> FLastkombinationen;
+  model::TCustomDuebel* FCustomDuebel = nullptr;  // not owned, not persisted
+  TCustomCalcAnchor* FCalcAnchor = nullptr;       // not owned, not persisted
+  CALC_PROPERTY(int, SelectedAnchorArticleID, 0);
+  CALC_PROPERTY(int, SelectedSrewArticleID, 0);
+  CALC_PROPERTY(int, SelectedKopfformID, 0);
+  int FSelectedAnchorID = 0;
+  std::unique_ptr<TDuebelPlausibilityList> FPlausibilityList;
+  TLengthCustomValue FHefOptimiert;
+  TLengthCustomValue fHefNutzerdefiniert;
+  std::unique_ptr<TCustomBaustellenTestResult> FBaustellenTestResult;
+
+ private:
+  bool HasNoError() const { return FPlausibilityList && !FPlausibilityList->HasError(); }
+};
+
+class TDuebelResultList : public TObjectList<TDuebelResult> {
+ public:
+  explicit TDuebelResultList(bool aOwnsObjects = true) : TObjectList<TDuebelResult>(aOwnsObjects) {}
+
+  void Assign(const TDuebelResultList& aSource);
+  /// The first adequate result in list order.
+  TDuebelResult* GetFirstPossibleResult() const;
+  /// The adequate result with the highest utilisation; the first of equals.
+  TDuebelResult* GetBestPossibleResult() const;
+  /// The overloaded result with the lowest utilisation; the last of equals.
+  TDuebelResult* GetBestOverloadResult() const;
+  /// A new list, not owning its items, of every adequate result in list order.
+  std::unique_ptr<TDuebelResultList> GetAllPossibleResults() const;
+  TDuebelResult* GetByAnchorId(int aAnchorId) const;
+  TDuebelResult* GetResultForDuebel(int aID) const { return GetByAnchorId(aID); }
+  TDuebelResult* GetResultForDuebel(const model::TCustomDuebel* aCustomDuebel) const;
+  TDuebelResult* GetResultForDuebel(const model::TCustomDuebel* aCustomDuebel,
+                                    const model::TDuebelArtikel* aDuebelArtikel) const;
+  bool IsResult() const { return !IsEmpty(); }
+};
+
+/// The results of one calculation run.
+class TResult {
+ public:
+  TResult();
+  TResult(const TResult&) = delete;
+  TResult& operator=(const TResult&) = delete;
+
+  void Assign(const TResult& aSource);
+  TDuebelResult* NewDuebelResult() { return FDuebelResultList->Add(std::make_unique<TDuebelResult>()); }
+  /// The best adequate result, else the best overloaded one, else the first; nullptr for none.
+  TDuebelResult* GetCurrentDuebelResult() const;
+
+  TDuebelResultList* DuebelResultList() const { return FDuebelResultList.get(); }
+  TDuebelPlausibilityList* PlausibilityGlobalList() const { return FPlausibilityList.get(); }
+
+  std::unique_ptr<TDuebelResultList> FDuebelResultList;
+  std::unique_ptr<TDuebelPlausibilityList> FPlausibilityList;  // messages of the whole run
+};
+
+/// Load symbols in the report's rich text.
+class TLoadShortCut {
+ public:
+  /// "F_Add" becomes "F{\sub\dn5 Add}".
+  static std::string SchortcutAsRTF(const std::string& s);
+  /// "F_W" becomes "FW".
+  static std::string SchortcutShort(const std::string& s);
+};
+
+// ---------------------------------------------------------------- persistence
+
+PERSIST_RECORD(TDynamicLoadDirection, "CalcResult") {
+  using T = TDynamicLoadDirection;
+  d.Field("N", &T::N);
+  d.Field("Vy", &T::Vy);
+  d.Field("Vz", &T::Vz);
+  d.Field("Mx", &T::Mx);
+  d.Field("My", &T::My);
+  d.Field("Mz", &T::Mz);
+}
+
+PERSIST_CLASS(TCustomLastfalLoad, "CalcResult", persistence::TObject) {
+  using T = TCustomLastfalLoad;
+  d.Field("FN", &T::FN);
+  d.Field("FN_sus", &T::FN_sus);
+  d.Field("FVz", &T::FVz);
+  d.Field("FVy", &T::FVy);
+  d.Field("FMx", &T::FMx);
+  d.Field("FMy", &T::FMy);
+  d.Field("FMy_sus", &T::FMy_sus);
+  d.Field("FMz", &T::FMz);
+  d.Field("FMz_sus", &T::FMz_sus);
+}
+
+PERSIST_CLASS(TLastfallItem, "CalcResult", TCustomLastfalLoad) {
+  using T = TLastfallItem;
+  d.Field("FGamma", &T::FGamma);
+  d.Field("FLoadKind", &T::FLoadKind);
+  d.Field("FLoadType", &T::FLoadType);
+  d.Field("FPsi0", &T::FPsi0);
+  d.Field("FPsi2", &T::FPsi2);
+  d.Field("FPsi1", &T::FPsi1);
+  d.Field("FHasPsi0", &T::FHasPsi0);
+  d.Field("FHasPsi1", &T::FHasPsi1);
+  d.Field("FHasPsi2", &T::FHasPsi2);
+  d.Field("FHasGamma", &T::FHasGamma);
+  d.Field("FLF", &T::FLF);
+  d.Field("FDynamicLoadDirection", &T::FDynamicLoadDirection);
+}
+PERSIST_CLASS(TLastfallItemList, "CalcResult", TObjectList<TLastfallItem>) {}
+
+PERSIST_CLASS(TLastfallResult, "CalcResult", persistence::TObject) {
+  using T = TLastfallResult;
+  d.Field("FSchnittkraftList", &T::FSchnittkraftList);
+  d.Field("FNachweise", &T::FNachweise);
+  d.Field("FBetonkantenNachweise", &T::FBetonkantenNachweise);
+  d.Field("FKombinationsindex", &T::FKombinationsindex);
+}
+PERSIST_CLASS(TLastfallResultList, "CalcResult", TObjectList<TLastfallResult>) {}
+
+PERSIST_CLASS(TLastKombination, "CalcResult", persistence::TObject) {
+  using T = TLastKombination;
+  d.Field("FLastfallResultList", &T::FLastfallResultList);
+  d.Field("FLastfallItemList", &T::FLastfallItemList);
+  d.Field("FLoadType", &T::FLoadType);
+  d.Field("FGrenzZustand", &T::FGrenzZustand);
+  d.Field("FLastkombinationsnummer", &T::FLastkombinationsnummer);
+  d.Field("FLastanteilKleiner20Prozent", &T::FLastanteilKleiner20Prozent);
+}
+PERSIST_CLASS(TLastKombinationList, "CalcResult", TObjectList<TLastKombination>) {}
+
+PERSIST_CLASS(TDuebelResult, "CalcResult", persistence::TObject) {
+  using T = TDuebelResult;
+  d.Field("FLastkombinationen", &T::FLastkombinationen);
+  d.Field("FSelectedAnchorID", &T::FSelectedAnchorID);
+  d.Field("FSelectedAnchorArticleID", &T::FSelectedAnchorArticleID);
+  d.Field("FSelectedSrewArticleID", &T::FSelectedSrewArticleID);
+  d.Field("FSelectedKopfformID", &T::FSelectedKopfformID);
+  d.Field("FPlausibilityList", &T::FPlausibilityList);
+  d.Field("FHefOptimiert", &T::FHefOptimiert);
+  d.Field("fHefNutzerdefiniert", &T::fHefNutzerdefiniert);
+  d.Field("FBaustellenTestResult", &T::FBaustellenTestResult);
+}
+
+}  // namespace calc
