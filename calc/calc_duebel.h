@@ -34,7 +34,7 @@ class TCustomCalcAnchor {
   /// The anchor's calculation JSON: compact, uncompressed, no root "@Type".
   std::string ToJson() const;
   /// Fills this anchor from calculation JSON. Text that is no JSON object, or a list item whose
-  /// "@Type" names no class of the item's kind, raises (persistence::Exception) and leaves the
+  /// "@Type" names no class of the item's kind, raises (see calc_json.h) and leaves the
   /// anchor as it was. Missing keys keep their fields, unknown keys are ignored; the
   /// temperature ranges are replaced.
   void FromJson(std::string_view aValue);

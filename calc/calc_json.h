@@ -6,7 +6,8 @@
 // A calculation library must not go on with data it could not read, so reading raises where
 // the back ends would only answer false or fall back silently: for text that is no JSON object
 // (persistence::EJsonParserException) and for a list item whose "@Type" names no known class
-// (persistence::ETypeNotFound) or a class of another kind (persistence::EInvalidCast). The
+// (persistence::ETypeNotFound) or a class of another kind (persistence::EInvalidCast); the
+// engine's own errors (EConvertError for a number outside an enumeration) pass through. The
 // target is left as it was in every such case.
 
 #include "persistence/rtti/rtti.h"

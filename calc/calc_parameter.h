@@ -312,7 +312,7 @@ class TCustomCalcParameter {
   /// The object's calculation JSON: compact, uncompressed.
   std::string ToJson() const;
   /// Fills this object from calculation JSON. Text that is no JSON object, or a list item whose
-  /// "@Type" names no class of the item's kind, raises (persistence::Exception) and leaves the
+  /// "@Type" names no class of the item's kind, raises (see calc_json.h) and leaves the
   /// object as it was. Missing keys keep their fields, unknown keys are ignored.
   void FromJson(std::string_view aValue);
 

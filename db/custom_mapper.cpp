@@ -5,7 +5,12 @@ namespace db {
 TCustomMapper::TCustomMapper(TDuebelDB& aDB, const std::string& aDBTableName,
                              const std::string& aOrderFieldName, const std::string& aGroupByFieldName,
                              const std::string& aIDFieldName, const TForeignKeyDescriptions& aFKDescriptions)
-    : FDB(&aDB), FFKDescriptions(aFKDescriptions), FIDFieldname(aIDFieldName),
+    : TCustomMapper(&aDB, aDBTableName, aOrderFieldName, aGroupByFieldName, aIDFieldName, aFKDescriptions) {}
+
+TCustomMapper::TCustomMapper(TDuebelDB* aDB, const std::string& aDBTableName,
+                             const std::string& aOrderFieldName, const std::string& aGroupByFieldName,
+                             const std::string& aIDFieldName, const TForeignKeyDescriptions& aFKDescriptions)
+    : FDB(aDB), FFKDescriptions(aFKDescriptions), FIDFieldname(aIDFieldName),
       FOrderFieldName(aOrderFieldName), FDBTableName(aDBTableName) {
   if (aGroupByFieldName.empty() || aGroupByFieldName.find('.') != std::string::npos || aDBTableName.empty())
     FGroupByFieldName = aGroupByFieldName;
@@ -21,6 +26,11 @@ TCustomMapper::TCustomMapper(TDuebelDB& aDB, const std::string& aDBTableName,
     CheckSQLName(fk.FKField, true);
     CheckSQLName(fk.ForeignTableFKField, true);
   }
+}
+
+TDuebelDB& TCustomMapper::DB() const {
+  if (!FDB) throw EDuebelDBError("Mapper of " + FDBTableName + " has no connection");
+  return *FDB;
 }
 
 void TCustomMapper::GetWhereClause(std::string& aWhere, TDBParams& aParams) { aWhere.clear(); }
@@ -44,7 +54,7 @@ std::string TCustomMapper::GetSelectText(TDBParams& aParams) {
 TLiteQuery* TCustomMapper::GetSelectQuery() {
   TDBParams params;
   const std::string text = GetSelectText(params);
-  return &FDB->GetQuery(text, params);
+  return &DB().GetQuery(text, params);
 }
 
 }  // namespace db

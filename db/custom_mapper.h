@@ -20,6 +20,10 @@ class TCustomMapper {
   TCustomMapper(TDuebelDB& aDB, const std::string& aDBTableName, const std::string& aOrderFieldName,
                 const std::string& aGroupByFieldName, const std::string& aIDFieldName,
                 const TForeignKeyDescriptions& aFKDescriptions);
+  /// A mapper without connection yet (the anchor property mappers take theirs when they load).
+  TCustomMapper(TDuebelDB* aDB, const std::string& aDBTableName, const std::string& aOrderFieldName,
+                const std::string& aGroupByFieldName, const std::string& aIDFieldName,
+                const TForeignKeyDescriptions& aFKDescriptions);
   virtual ~TCustomMapper() = default;
   TCustomMapper(const TCustomMapper&) = delete;
   TCustomMapper& operator=(const TCustomMapper&) = delete;
@@ -43,13 +47,16 @@ class TCustomMapper {
   /// group part and the order part, each separated by one blank even when empty.
   std::string GetSelectText(TDBParams& aParams);
 
-  TDuebelDB& DB() const { return *FDB; }
+  TDuebelDB& DB() const;
   const std::string& DBTableName() const { return FDBTableName; }
   const std::string& IDFieldName() const { return FIDFieldname; }
   const std::string& OrderFieldName() const { return FOrderFieldName; }
   const std::string& GroupByFieldName() const { return FGroupByFieldName; }
 
  protected:
+  /// Sets the connection the next load reads from.
+  void SetDB(TDuebelDB& aDB) { FDB = &aDB; }
+
   TDuebelDB* FDB;
   TForeignKeyDescriptions FFKDescriptions;
   std::string FIDFieldname;

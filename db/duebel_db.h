@@ -57,6 +57,8 @@ class TDuebelDB {
   TLiteConnection& Connection() { return *FConnection; }
   bool OwnConnection() const { return FOwnConnection; }
   const std::vector<std::string>& ErrorLog() const { return FErrorLog; }
+  /// Adds one line to the failure log (a message text, or a tab and where it happened).
+  void AddErrorLog(std::string aLine) { FErrorLog.push_back(std::move(aLine)); }
   TQueryList& QueryList() { return FQueryList; }
 
   /// The prepared query for this SQL text with the parameters bound (in the order of the
@@ -83,7 +85,6 @@ class TDuebelDB {
   /// Connects unless connected: "DB File %s not found." when the file is missing (without
   /// trying to connect), "Connection Error (DB: %s)" when it cannot be opened with the key.
   void Open();
-  void AddErrorLog(std::string aLine) { FErrorLog.push_back(std::move(aLine)); }
   /// Run a statement; a failure is logged (message, SQL text, parameters), never thrown.
   bool ExecuteQuery(const std::string& aSQL, const TDBParams& aParams = {});
   /// The same for a value query; the query is kept for reading its first row.

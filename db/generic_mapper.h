@@ -42,6 +42,14 @@ class TGenericMapper : public TCustomMapper {
         FList(std::move(aItemList)) {
     if (detail::ListOf(FList).Count() > 0) detail::ListOf(FList).Clear();
   }
+  /// A mapper without connection yet; it takes one before it loads.
+  TGenericMapper(L aItemList, TDuebelDB* aDB, const std::string& aDBTableName, const std::string& aOrderFieldName,
+                 const std::string& aGroupByFieldName, const std::string& aIDFieldName,
+                 const TForeignKeyDescriptions& aFKDescriptions)
+      : TCustomMapper(aDB, aDBTableName, aOrderFieldName, aGroupByFieldName, aIDFieldName, aFKDescriptions),
+        FList(std::move(aItemList)) {
+    if (detail::ListOf(FList).Count() > 0) detail::ListOf(FList).Clear();
+  }
 
   ~TGenericMapper() override {
     // The list only refers to the objects: empty it before they go.
@@ -76,7 +84,7 @@ class TGenericMapper : public TCustomMapper {
       }
     }
     LoadZuordnungen();
-    FDB->ReleaseQuery(query);
+    DB().ReleaseQuery(query);
   }
 
   void Clear() override {
@@ -100,7 +108,7 @@ class TGenericMapper : public TCustomMapper {
   template <core::NamedEnum E>
   void CheckEnumeration(const std::string& aIDField, const std::string& aNameField,
                         const std::string& aTableName) {
-    db::CheckEnumeration<E>(*FDB, aIDField, aNameField, aTableName);
+    db::CheckEnumeration<E>(DB(), aIDField, aNameField, aTableName);
   }
 
  protected:

@@ -2,6 +2,7 @@
 // The one pattern of the link tables: read a query row by row and connect the objects that
 // two of its columns name, skipping rows whose objects are not loaded.
 
+#include "core/base/enums.h"
 #include "db/duebel_db.h"
 
 #include <cstdint>
@@ -42,6 +43,28 @@ LClass& ListOfAnchor(std::map<std::int32_t, std::shared_ptr<LClass>>& aMap, std:
   auto& list = aMap[aDuebelID];
   if (!list) list = std::make_shared<LClass>();
   return *list;
+}
+
+/// Per anchor ID (column 0) the set of the enumeration values in column 1 of every row. A value
+/// outside 0 to aMaxOrdinal, or outside the enumeration, is not added.
+template <core::NamedEnum E>
+std::map<std::int32_t, core::EnumSet<E>> LoadEnumSetsByDuebel(TDuebelDB& aDB, const std::string& aSQL,
+                                                               std::int64_t aMaxOrdinal) {
+  std::map<std::int32_t, core::EnumSet<E>> sets;
+  ForEachRow(aDB, aSQL, [&](TLiteQuery& q) {
+    const std::int64_t value = q.Fields(1).AsLargeInt();
+    if (value < 0 || value > aMaxOrdinal) return;
+    const auto member = core::EnumFromOrdinal<E>(value);
+    if (member) sets[q.Fields(0).AsInteger()].Include(*member);
+  });
+  return sets;
+}
+
+/// The set stored for the anchor ID, the empty set when there is none.
+template <class S>
+S SetOfDuebel(const std::map<std::int32_t, S>& aSets, std::int32_t aDuebelID) {
+  auto it = aSets.find(aDuebelID);
+  return it == aSets.end() ? S{} : it->second;
 }
 
 }  // namespace db

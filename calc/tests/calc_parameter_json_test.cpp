@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace calc {
 namespace {
@@ -271,6 +272,31 @@ TEST(CalcParameterJson, AnItemWithoutTypeIsAnItemOfTheList) {
   p.FromJson(R"({"FGeometry":{"FAnchorGroup":{"FPoints":{"@Items":[{"Fx":1,"Fy":2,"FIsSlottedHole":true}]}}}})");
   ASSERT_EQ(p.FGeometry->FAnchorGroup->FPoints->Count(), 1);
   EXPECT_TRUE((*p.FGeometry->FAnchorGroup->FPoints)[0]->FIsSlottedHole);
+}
+
+TEST(CalcParameterJson, DamagedTextNeverHalfLoads) {
+  // Cut and scrambled forms of a valid text: each either loads or raises with the object as it was.
+  const std::string golden = ReadGolden("parameter_tr029.json");
+  std::vector<std::string> damaged;
+  for (std::size_t cut = 0; cut < golden.size(); cut += 13) damaged.push_back(golden.substr(0, cut));
+  const char replacements[] = {'{', '"', ']', '9', 'x', ',', ':'};
+  for (std::size_t i = 0; i < golden.size(); i += 17) {
+    std::string text = golden;
+    text[i] = replacements[i % sizeof replacements];
+    damaged.push_back(text);
+  }
+  int refused = 0;
+  for (const std::string& text : damaged) {
+    TCalcParameterTR029 p;
+    FillTR029(p);
+    try {
+      p.FromJson(text);
+    } catch (const std::exception&) {
+      ++refused;
+      ASSERT_EQ(p.ToJson(), golden) << text;
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

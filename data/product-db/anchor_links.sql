@@ -1,39 +1,40 @@
 -- What the base tables know of each anchor: its articles and special accessories, head forms,
 -- screw families, rods, psi and kb factors per base-material strength, programmes, drilling
 -- methods and the drilling and cleaning combinations with their partial factors.
--- Anchor IDs (rows of the anchor table) by group, sizes in order, the uncracked twin of a
--- European anchor 50 above the cracked one: VBA gvz M8-M20 101-105 (151-155), VBA A4 111-115
--- (161-165), VSA gvz M8-M16 201-204 (251-254), VIM 500 + VAR gvz M8-M24 301-306 (351-356),
--- VIM 500 + VAR A4 311-316 (361-366); VBA-US 3/8"-3/4" 401-404, VBA-US M10-M16 411-413,
--- VIM 500-US with rods 3/8"-3/4" 501-504, M10-M16 511-513.
+-- Anchor IDs (rows of the anchor table, anchors.sql) by group, sizes in order, the uncracked
+-- twin of a European anchor 50 above the cracked one: VBA gvz M8-M20 101-105 (151-155) and the
+-- M12 with reduced anchorage depth 106 (156), VBA A4 111-115 (161-165), the supervisor-only VBA
+-- HCR M12 121 (171), VSA gvz M8-M16 201-204 (251-254), VIM 500 + VAR gvz M8-M24 301-306
+-- (351-356), VIM 500 + VAR A4 311-316 (361-366); VBA-US 3/8"-3/4" 401-404, VBA-US M10-M16
+-- 411-413, VIM 500-US with rods 3/8"-3/4" 501-504, M10-M16 511-513.
 
 CREATE TABLE Artikel_Duebel (
   ID         INTEGER PRIMARY KEY,
   Artikel_ID INTEGER NOT NULL REFERENCES Artikel(ArtikelID),
-  Duebel_ID  INTEGER NOT NULL
+  Duebel_ID  INTEGER NOT NULL REFERENCES Duebel(ID)
 );
 
 CREATE TABLE Duebel_DuebelKopfform (
   ID                INTEGER PRIMARY KEY,
-  Duebel_ID         INTEGER NOT NULL,
+  Duebel_ID         INTEGER NOT NULL REFERENCES Duebel(ID),
   DuebelKopfform_ID INTEGER NOT NULL REFERENCES DuebelKopfform(ID)
 );
 
 CREATE TABLE Duebel_Schraubenfamilie (
   ID                  INTEGER PRIMARY KEY,
-  Duebel_ID           INTEGER NOT NULL,
+  Duebel_ID           INTEGER NOT NULL REFERENCES Duebel(ID),
   Schraubenfamilie_ID INTEGER NOT NULL REFERENCES SchraubenFamilie(ID)
 );
 
 CREATE TABLE Duebel_Ankerstange (
   ID             INTEGER PRIMARY KEY,
-  Duebel_ID      INTEGER NOT NULL,
+  Duebel_ID      INTEGER NOT NULL REFERENCES Duebel(ID),
   Ankerstange_ID INTEGER NOT NULL REFERENCES Ankerstange(ID)
 );
 
 CREATE TABLE Duebel_BaseMaterial_Strength (
   ID                       INTEGER PRIMARY KEY,
-  Duebel_ID                INTEGER NOT NULL,
+  Duebel_ID                INTEGER NOT NULL REFERENCES Duebel(ID),
   BaseMaterial_Strength_ID INTEGER NOT NULL REFERENCES BaseMaterial_Strength(ID),
   PsiValue                 REAL NOT NULL,
   kb                       REAL,
@@ -44,13 +45,13 @@ CREATE TABLE Duebel_BaseMaterial_Strength (
 
 CREATE TABLE Duebel_Programm (
   ID          INTEGER PRIMARY KEY,
-  Duebel_ID   INTEGER NOT NULL,
+  Duebel_ID   INTEGER NOT NULL REFERENCES Duebel(ID),
   Programm_ID INTEGER NOT NULL REFERENCES Programm(ID)
 );
 
 CREATE TABLE Duebel_Bohrverfahren (
   ID               INTEGER PRIMARY KEY,
-  Duebel_ID        INTEGER NOT NULL,
+  Duebel_ID        INTEGER NOT NULL REFERENCES Duebel(ID),
   Bohrverfahren_ID INTEGER NOT NULL REFERENCES Bohrverfahren(ID)
 );
 
@@ -631,3 +632,339 @@ INSERT INTO Duebel_Bohrverfahren_Reinigung VALUES (45, 34, 1, 1.0, 1.5, 1.5, 1.5
 INSERT INTO Duebel_Bohrverfahren_Reinigung VALUES (46, 34, 2, 1.0, 1.5, 1.5, 1.5, 1.0, 1.5, 1.5, 1.5);
 INSERT INTO Duebel_Bohrverfahren_Reinigung VALUES (47, 35, 1, 1.2, 1.8, 1.8, 1.8, 1.4, 2.1, 2.1, 2.1);
 INSERT INTO Duebel_Bohrverfahren_Reinigung VALUES (48, 36, 3, 1.0, 1.5, 1.5, 1.5, 1.2, 1.8, 1.8, 1.8);
+
+-- The reduced-depth VBA M12 takes the M12 bolts of the standard depth.
+INSERT INTO Artikel_Duebel VALUES (89, 5, 106);
+INSERT INTO Artikel_Duebel VALUES (90, 6, 106);
+INSERT INTO Artikel_Duebel VALUES (91, 5, 156);
+INSERT INTO Artikel_Duebel VALUES (92, 6, 156);
+
+INSERT INTO Duebel_DuebelKopfform VALUES (91, 106, 1);
+INSERT INTO Duebel_DuebelKopfform VALUES (92, 156, 1);
+INSERT INTO Duebel_DuebelKopfform VALUES (93, 121, 1);
+INSERT INTO Duebel_DuebelKopfform VALUES (94, 171, 1);
+
+-- The psi factors of the other European anchors in the same way.
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (155, 106, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (156, 106, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (157, 106, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (158, 106, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (159, 106, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (160, 106, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (161, 106, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (162, 111, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (163, 111, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (164, 111, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (165, 111, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (166, 111, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (167, 111, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (168, 111, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (169, 112, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (170, 112, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (171, 112, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (172, 112, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (173, 112, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (174, 112, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (175, 112, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (176, 113, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (177, 113, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (178, 113, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (179, 113, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (180, 113, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (181, 113, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (182, 113, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (183, 114, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (184, 114, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (185, 114, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (186, 114, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (187, 114, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (188, 114, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (189, 114, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (190, 115, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (191, 115, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (192, 115, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (193, 115, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (194, 115, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (195, 115, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (196, 115, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (197, 121, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (198, 121, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (199, 121, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (200, 121, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (201, 121, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (202, 121, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (203, 121, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (204, 156, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (205, 156, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (206, 156, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (207, 156, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (208, 156, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (209, 156, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (210, 156, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (211, 161, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (212, 161, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (213, 161, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (214, 161, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (215, 161, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (216, 161, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (217, 161, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (218, 162, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (219, 162, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (220, 162, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (221, 162, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (222, 162, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (223, 162, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (224, 162, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (225, 163, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (226, 163, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (227, 163, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (228, 163, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (229, 163, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (230, 163, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (231, 163, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (232, 164, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (233, 164, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (234, 164, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (235, 164, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (236, 164, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (237, 164, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (238, 164, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (239, 165, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (240, 165, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (241, 165, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (242, 165, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (243, 165, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (244, 165, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (245, 165, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (246, 171, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (247, 171, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (248, 171, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (249, 171, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (250, 171, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (251, 171, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (252, 171, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (253, 201, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (254, 201, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (255, 201, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (256, 201, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (257, 201, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (258, 201, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (259, 201, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (260, 202, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (261, 202, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (262, 202, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (263, 202, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (264, 202, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (265, 202, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (266, 202, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (267, 203, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (268, 203, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (269, 203, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (270, 203, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (271, 203, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (272, 203, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (273, 203, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (274, 204, 1, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (275, 204, 2, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (276, 204, 3, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (277, 204, 4, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (278, 204, 5, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (279, 204, 6, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (280, 204, 7, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (281, 251, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (282, 251, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (283, 251, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (284, 251, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (285, 251, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (286, 251, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (287, 251, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (288, 252, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (289, 252, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (290, 252, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (291, 252, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (292, 252, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (293, 252, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (294, 252, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (295, 253, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (296, 253, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (297, 253, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (298, 253, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (299, 253, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (300, 253, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (301, 253, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (302, 254, 8, 1.0, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (303, 254, 9, 1.095, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (304, 254, 10, 1.217, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (305, 254, 11, 1.342, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (306, 254, 12, 1.414, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (307, 254, 13, 1.483, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (308, 254, 14, 1.549, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (309, 311, 1, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (310, 311, 2, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (311, 311, 3, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (312, 311, 4, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (313, 311, 5, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (314, 311, 6, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (315, 311, 7, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (316, 312, 1, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (317, 312, 2, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (318, 312, 3, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (319, 312, 4, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (320, 312, 5, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (321, 312, 6, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (322, 312, 7, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (323, 313, 1, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (324, 313, 2, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (325, 313, 3, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (326, 313, 4, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (327, 313, 5, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (328, 313, 6, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (329, 313, 7, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (330, 314, 1, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (331, 314, 2, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (332, 314, 3, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (333, 314, 4, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (334, 314, 5, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (335, 314, 6, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (336, 314, 7, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (337, 315, 1, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (338, 315, 2, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (339, 315, 3, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (340, 315, 4, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (341, 315, 5, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (342, 315, 6, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (343, 315, 7, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (344, 316, 1, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (345, 316, 2, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (346, 316, 3, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (347, 316, 4, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (348, 316, 5, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (349, 316, 6, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (350, 316, 7, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (351, 361, 8, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (352, 361, 9, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (353, 361, 10, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (354, 361, 11, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (355, 361, 12, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (356, 361, 13, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (357, 361, 14, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (358, 362, 8, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (359, 362, 9, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (360, 362, 10, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (361, 362, 11, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (362, 362, 12, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (363, 362, 13, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (364, 362, 14, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (365, 363, 8, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (366, 363, 9, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (367, 363, 10, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (368, 363, 11, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (369, 363, 12, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (370, 363, 13, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (371, 363, 14, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (372, 364, 8, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (373, 364, 9, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (374, 364, 10, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (375, 364, 11, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (376, 364, 12, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (377, 364, 13, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (378, 364, 14, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (379, 365, 8, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (380, 365, 9, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (381, 365, 10, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (382, 365, 11, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (383, 365, 12, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (384, 365, 13, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (385, 365, 14, 1.091, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (386, 366, 8, 1.0, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (387, 366, 9, 1.018, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (388, 366, 10, 1.04, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (389, 366, 11, 1.061, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (390, 366, 12, 1.072, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (391, 366, 13, 1.082, 1.0, 0.85, 0.95, 0.8);
+INSERT INTO Duebel_BaseMaterial_Strength VALUES (392, 366, 14, 1.091, 1.0, 0.85, 0.95, 0.8);
+
+INSERT INTO Duebel_Programm VALUES (79, 106, 1);
+INSERT INTO Duebel_Programm VALUES (80, 156, 1);
+INSERT INTO Duebel_Programm VALUES (81, 121, 1);
+INSERT INTO Duebel_Programm VALUES (82, 171, 1);
+
+-- Hammer drilling for the other anchors, diamond drilling also for VAR A4, hollow drilling
+-- also for VIM 500-US.
+INSERT INTO Duebel_Bohrverfahren VALUES (37, 101, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (38, 102, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (39, 103, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (40, 104, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (41, 105, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (42, 106, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (43, 111, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (44, 112, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (45, 113, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (46, 114, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (47, 115, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (48, 121, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (49, 151, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (50, 152, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (51, 153, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (52, 154, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (53, 155, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (54, 156, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (55, 161, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (56, 162, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (57, 163, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (58, 164, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (59, 165, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (60, 171, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (61, 201, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (62, 202, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (63, 203, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (64, 204, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (65, 251, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (66, 252, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (67, 253, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (68, 254, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (69, 311, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (70, 311, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (71, 312, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (72, 312, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (73, 313, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (74, 313, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (75, 314, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (76, 314, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (77, 315, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (78, 315, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (79, 316, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (80, 316, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (81, 361, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (82, 361, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (83, 362, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (84, 362, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (85, 363, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (86, 363, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (87, 364, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (88, 364, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (89, 365, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (90, 365, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (91, 366, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (92, 366, 2);
+INSERT INTO Duebel_Bohrverfahren VALUES (93, 401, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (94, 402, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (95, 403, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (96, 404, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (97, 411, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (98, 412, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (99, 413, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (100, 501, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (101, 501, 4);
+INSERT INTO Duebel_Bohrverfahren VALUES (102, 502, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (103, 502, 4);
+INSERT INTO Duebel_Bohrverfahren VALUES (104, 503, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (105, 503, 4);
+INSERT INTO Duebel_Bohrverfahren VALUES (106, 504, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (107, 504, 4);
+INSERT INTO Duebel_Bohrverfahren VALUES (108, 511, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (109, 511, 4);
+INSERT INTO Duebel_Bohrverfahren VALUES (110, 512, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (111, 512, 4);
+INSERT INTO Duebel_Bohrverfahren VALUES (112, 513, 1);
+INSERT INTO Duebel_Bohrverfahren VALUES (113, 513, 4);

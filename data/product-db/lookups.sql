@@ -311,3 +311,85 @@ INSERT INTO Reinigungstyp VALUES (1, 0, 'rtStandard');
 INSERT INTO Reinigungstyp VALUES (2, 1, 'rtPremium');
 INSERT INTO Reinigungstyp VALUES (3, 2, 'rtNone');
 INSERT INTO Reinigungstyp VALUES (4, 3, 'rtAuto');
+
+-- Fire resistance classes (TFeuerwiderstand).
+CREATE TABLE Feuerwiderstand (
+  ID INTEGER PRIMARY KEY,
+  Value INTEGER NOT NULL,
+  Name TEXT NOT NULL
+);
+INSERT INTO Feuerwiderstand VALUES (1, 0, 'feuNone');
+INSERT INTO Feuerwiderstand VALUES (2, 1, 'feuR30');
+INSERT INTO Feuerwiderstand VALUES (3, 2, 'feuR60');
+INSERT INTO Feuerwiderstand VALUES (4, 3, 'feuR90');
+INSERT INTO Feuerwiderstand VALUES (5, 4, 'feuR120');
+INSERT INTO Feuerwiderstand VALUES (6, 5, 'feuR180');
+INSERT INTO Feuerwiderstand VALUES (7, 6, 'feuR240');
+
+-- Working life of an anchor (TNutzungsdauer).
+CREATE TABLE Nutzungsdauer (
+  ID INTEGER PRIMARY KEY,
+  Value INTEGER NOT NULL,
+  Name TEXT NOT NULL
+);
+INSERT INTO Nutzungsdauer VALUES (1, 0, 'nd50Jahre');
+INSERT INTO Nutzungsdauer VALUES (2, 1, 'nd100Jahre');
+INSERT INTO Nutzungsdauer VALUES (3, 2, 'nd50_100Jahre');
+
+-- The lookup tables of the ACI 318 anchors, with columns named after their table; checked
+-- against TACI_AnchorCategory, TAnchorDiameterType, TSteelDuctility, TUnitSystem,
+-- TACI_SeismicCategory and TInstallationType when the ACI 318 anchors load.
+CREATE TABLE ACIAnchorCategory (
+  ACIAnchorCategoryID INTEGER PRIMARY KEY,
+  ACIAnchorCategoryValue INTEGER NOT NULL,
+  ACIAnchorCategoryName TEXT NOT NULL
+);
+INSERT INTO ACIAnchorCategory VALUES (1, 0, 'acPostInstalled_Cat1');
+INSERT INTO ACIAnchorCategory VALUES (2, 1, 'acPostInstalled_Cat2');
+INSERT INTO ACIAnchorCategory VALUES (3, 2, 'acPostInstalled_Cat3');
+INSERT INTO ACIAnchorCategory VALUES (4, 3, 'acCastIn');
+
+CREATE TABLE AnchorDiameterType (
+  AnchorDiameterTypeID INTEGER PRIMARY KEY,
+  AnchorDiameterTypeValue INTEGER NOT NULL,
+  AnchorDiameterTypeName TEXT NOT NULL
+);
+INSERT INTO AnchorDiameterType VALUES (1, 0, 'adFractional');
+INSERT INTO AnchorDiameterType VALUES (2, 1, 'adMetric');
+
+CREATE TABLE SteelDuctility (
+  SteelDuctilityID INTEGER PRIMARY KEY,
+  SteelDuctilityValue INTEGER NOT NULL,
+  SteelDuctilityName TEXT NOT NULL
+);
+INSERT INTO SteelDuctility VALUES (1, 0, 'sdDuctile');
+INSERT INTO SteelDuctility VALUES (2, 1, 'sdBrittle');
+
+CREATE TABLE UnitSystem (
+  UnitSystemID INTEGER PRIMARY KEY,
+  UnitSystemValue INTEGER NOT NULL,
+  UnitSystemName TEXT NOT NULL
+);
+INSERT INTO UnitSystem VALUES (1, 0, 'usImperial');
+INSERT INTO UnitSystem VALUES (2, 1, 'usMetric');
+
+CREATE TABLE ACISeismicCategory (
+  ACISeismicCategoryID INTEGER PRIMARY KEY,
+  ACISeismicCategoryValue INTEGER NOT NULL,
+  ACISeismicCategoryName TEXT NOT NULL
+);
+INSERT INTO ACISeismicCategory VALUES (1, 0, 'scA');
+INSERT INTO ACISeismicCategory VALUES (2, 1, 'scB');
+INSERT INTO ACISeismicCategory VALUES (3, 2, 'scC');
+INSERT INTO ACISeismicCategory VALUES (4, 3, 'scD');
+INSERT INTO ACISeismicCategory VALUES (5, 4, 'scE');
+INSERT INTO ACISeismicCategory VALUES (6, 5, 'scF');
+
+CREATE TABLE ACIInstallationType (
+  InstallationTypeID INTEGER PRIMARY KEY,
+  InstallationTypeValue INTEGER NOT NULL,
+  InstallationTypeName TEXT NOT NULL
+);
+INSERT INTO ACIInstallationType VALUES (1, 0, 'itOther');
+INSERT INTO ACIInstallationType VALUES (2, 1, 'itExpansion');
+INSERT INTO ACIInstallationType VALUES (3, 2, 'itUndercut');

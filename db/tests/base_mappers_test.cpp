@@ -42,25 +42,7 @@ std::vector<std::int32_t> ArtikelIDs(const L& aList) {
   return ids;
 }
 
-// A copy of the sample database, changed by a script, in a folder of its own.
-class TSampleCopy {
- public:
-  explicit TSampleCopy(const std::string& aScript = "") : FPath(FDir.File("VelkAnchor.db")) {
-    std::filesystem::copy_file(testing::ProductDBPath(), FPath);
-    if (aScript.empty()) return;
-    TLiteConnection c;
-    c.SetDatabase(FPath);
-    c.SetEncryptionKey(testing::ProductDBKey());
-    c.Connect();
-    if (!c.Connected()) throw std::runtime_error(c.LastError());
-    c.ExecuteScript(aScript);
-  }
-  const std::string& Path() const { return FPath; }
-
- private:
-  testing::TTempDir FDir;
-  std::string FPath;
-};
+using testing::TSampleCopy;
 
 // The script that leaves a table with only these columns (the engine cannot drop columns).
 std::string KeepColumns(const std::string& aTable, const std::string& aColumns) {

@@ -80,6 +80,11 @@ TEST(SampleDatabase, TablesCarryTheColumnsOfTheSchema) {
   ExpectTable<model::TFestigkeitsklasseDBFields>(db);
   ExpectTable<model::TKrafteinleitungDBFields>(db);
   ExpectTable<model::TBohrverfahrenReinigungstypDBFields>(db);
+  ExpectTable<model::TCustomDuebelSimpleConcreteEC_DBFields>(db);
+  ExpectTable<model::TBrandbeanspruchungDBFields>(db);
+  ExpectTable<model::TSeismikTR029DBFields>(db);
+  ExpectTable<model::TTemperaturbereichTR029DBFields>(db);
+  ExpectTable<model::TTemperaturbereichSeismikTR029DBFields>(db);
   // Every picture is a PNG.
   EXPECT_EQ(db.GetValue("SELECT count(*) FROM Bild WHERE substr(Data, 1, 4) = ? AND substr(Data_Klein, 1, 4) = ?;",
                         {TBlob{0x89, 'P', 'N', 'G'}, TBlob{0x89, 'P', 'N', 'G'}}),

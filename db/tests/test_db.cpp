@@ -51,4 +51,15 @@ std::string ProductDBKey() {
   return ReadProductDBKey(std::string(SUITE_BINARY_DIR) + "/bin/etc/product-db.key");
 }
 
+TSampleCopy::TSampleCopy(const std::string& aScript) : FPath(FDir.File("VelkAnchor.db")) {
+  std::filesystem::copy_file(ProductDBPath(), FPath);
+  if (aScript.empty()) return;
+  TLiteConnection c;
+  c.SetDatabase(FPath);
+  c.SetEncryptionKey(ProductDBKey());
+  c.Connect();
+  if (!c.Connected()) throw std::runtime_error(c.LastError());
+  c.ExecuteScript(aScript);
+}
+
 }  // namespace db::testing

@@ -33,4 +33,15 @@ void MakeDatabase(const std::string& aPath, const std::string& aKey, const std::
 std::string ProductDBPath();
 std::string ProductDBKey();
 
+/// A copy of the sample database, changed by a script, in a folder of its own.
+class TSampleCopy {
+ public:
+  explicit TSampleCopy(const std::string& aScript = "");
+  const std::string& Path() const { return FPath; }
+
+ private:
+  TTempDir FDir;
+  std::string FPath;
+};
+
 }  // namespace db::testing

@@ -1,0 +1,121 @@
+#include "app/forms/custom_anchor_editors.h"
+
+#include <QCheckBox>
+
+#include "app/project/anchor_model_host.h"
+#include "app/project/anchor_project.h"
+#include "app/project/anchor_project_host.h"
+
+namespace app {
+
+void TCustomAnchorEditors::Modified() {
+  if (TAnchorProject* project = GetProject()) project->SetChanged(true);
+}
+
+void TCustomAnchorEditors::EditorChanged(int aTag) {
+  TAnchorProject* project = GetProject();
+  if (project) project->SetLastChangedItem(aTag);
+  const auto it = FBindings.find(aTag);
+  if (it == FBindings.end() || !HasModel()) return;
+  if (it->second.Apply && it->second.Apply()) Modified();
+}
+
+void TCustomAnchorEditors::ControlChanged(QObject* aSender) { EditorChanged(GetTag(aSender)); }
+
+TAnchorPosition* TCustomAnchorEditors::GetCurrentPosition() const {
+  const IAnchorModelHost* host = GetAnchorModelHost();
+  return host ? host->GetCurrentPosition() : nullptr;
+}
+
+TAnchorProject* TCustomAnchorEditors::GetProject() const {
+  const IAnchorProjectHost* host = GetAnchorProjectHost();
+  return host ? host->GetProject() : nullptr;
+}
+
+bool TCustomAnchorEditors::HasModel() const { return GetProject() && GetCurrentPosition(); }
+
+void TCustomAnchorEditors::Bind(int aTag, TEditorBinding aBinding) { FBindings[aTag] = std::move(aBinding); }
+
+void TCustomAnchorEditors::FillEditors() const {
+  if (!HasModel()) return;
+  for (const auto& [tag, binding] : FBindings)
+    if (binding.Fill) binding.Fill();
+}
+
+void TCustomAnchorEditors::BindValue(const TcxCurrencyEditProxy& aProxy, std::function<double()> aModelValue,
+                                     std::function<void(const double&)> aSetModelValue) {
+  BindEditor<double>(
+      aProxy.GetTag(), [aProxy] { return aProxy.GetValue(); },
+      [aProxy](const double& aValue) { SilentSetValue(aProxy, aValue); }, std::move(aModelValue),
+      std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindValue(const TcxSpinEditProxy& aProxy, std::function<double()> aModelValue,
+                                     std::function<void(const double&)> aSetModelValue) {
+  BindEditor<double>(
+      aProxy.GetTag(), [aProxy] { return aProxy.GetValue(); },
+      [aProxy](const double& aValue) { SilentSetValue(aProxy, aValue); }, std::move(aModelValue),
+      std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindChecked(const TcxCheckBoxProxy& aProxy, std::function<bool()> aModelValue,
+                                       std::function<void(const bool&)> aSetModelValue) {
+  BindEditor<bool>(
+      aProxy.GetTag(), [aProxy] { return aProxy.GetChecked(); },
+      [aProxy](const bool& aValue) { SilentCheck_Box(aProxy, aValue); }, std::move(aModelValue),
+      std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindChecked(QCheckBox* aCheckBox, std::function<bool()> aModelValue,
+                                       std::function<void(const bool&)> aSetModelValue) {
+  QPointer<QCheckBox> box(aCheckBox);
+  BindEditor<bool>(
+      GetTag(aCheckBox), [box] { return box && box->isChecked(); },
+      [box](const bool& aValue) { SilentCheck_Box(box.data(), aValue); }, std::move(aModelValue),
+      std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindItemIndex(const TcxComboBoxProxy& aProxy, std::function<int()> aModelValue,
+                                         std::function<void(const int&)> aSetModelValue) {
+  BindEditor<int>(
+      aProxy.GetTag(), [aProxy] { return aProxy.GetItemIndex(); },
+      [aProxy](const int& aValue) { SilentSetItemIndex_Combo(aProxy, aValue); }, std::move(aModelValue),
+      std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindItemIndex(const TcxImageComboBoxProxy& aProxy, std::function<int()> aModelValue,
+                                         std::function<void(const int&)> aSetModelValue) {
+  BindEditor<int>(
+      aProxy.GetTag(), [aProxy] { return aProxy.GetItemIndex(); },
+      [aProxy](const int& aValue) { SilentSetItemIndex_ImageCombo(aProxy, aValue); }, std::move(aModelValue),
+      std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindText(QLineEdit* aEdit, std::function<std::string()> aModelValue,
+                                    std::function<void(const std::string&)> aSetModelValue) {
+  QPointer<QLineEdit> edit(aEdit);
+  BindEditor<std::string>(
+      GetTag(aEdit), [edit] { return edit ? edit->text().toStdString() : std::string(); },
+      [edit](const std::string& aValue) { SilentSetText(edit.data(), QString::fromStdString(aValue)); },
+      std::move(aModelValue), std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindText(TcxMemo* aMemo, std::function<std::string()> aModelValue,
+                                    std::function<void(const std::string&)> aSetModelValue) {
+  QPointer<TcxMemo> memo(aMemo);
+  BindEditor<std::string>(
+      GetTag(aMemo), [memo] { return memo ? memo->Text().toStdString() : std::string(); },
+      [memo](const std::string& aValue) { SilentSetText(memo.data(), QString::fromStdString(aValue)); },
+      std::move(aModelValue), std::move(aSetModelValue));
+}
+
+void TCustomAnchorEditors::BindDate(TcxDateEdit* aDateEdit, std::function<persistence::TDate()> aModelValue,
+                                    std::function<void(const persistence::TDate&)> aSetModelValue) {
+  QPointer<TcxDateEdit> edit(aDateEdit);
+  BindEditor<persistence::TDate>(
+      GetTag(aDateEdit), [edit] { return edit ? edit->DateValue() : persistence::TDate(); },
+      [edit](const persistence::TDate& aValue) { SilentSetDate(edit.data(), aValue); }, std::move(aModelValue),
+      std::move(aSetModelValue));
+}
+
+}  // namespace app
