@@ -1,0 +1,366 @@
+// Local checks of TR 029 on hand-built candidates: one table of situations per check, with the
+// expected codes and texts; lengths in mm on a metric display.
+
+#include "calc/calc_parameter_tr029.h"
+#include "calc/local_checks_eu.h"
+#include "core/units/unit_catalogue.h"
+#include "model/anchors/duebel_tr029.h"
+#include "model/records/temperaturbereich.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace calc {
+namespace {
+
+using model::TDuebelBiegungType;
+using model::TMontageArt;
+using TPT = model::TDuebelPlausibilityType;
+
+struct TTR029Case {
+  TTR029Case() {
+    core::TUnitCatalogue::RestoreStartState();
+    core::TUnitCatalogue::SwitchToMetric();
+    // A member 1000 x 1000 mm around the origin with all edges finite, h = 200 mm.
+    TCalcParameterMember& m = *Param.FGeometry->FMember;
+    m.FPoints->NewPoint(-500, -500);
+    m.FPoints->NewPoint(500, -500);
+    m.FPoints->NewPoint(500, 500);
+    m.FPoints->NewPoint(-500, 500);
+    for (int i = 0; i < 4; ++i) m.FEdges->New(i, (i + 1) % 4, false);
+    m.FThickness = 200;
+    Param.FGeometry->FAnchorGroup->FPoints->NewPoint(0, 0, false, 0);
+    Param.FGeometry->FAnchorPlate->FIsVisible = false;
+    Param.FConcrete->FTyp = model::TBetonType::btUngerissen;
+    Param.FShortTimeTemperature = 40;
+    Param.FLongTimeTemperature = 24;
+    // An anchor that passes every check of the default parameters.
+    Anchor.SetMontagearten({TMontageArt::maAuto, TMontageArt::maDurchsteck, TMontageArt::maVorsteck});
+    Anchor.SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
+    Anchor.Setcmin(100);
+    Anchor.Setsmin(100);
+    Anchor.Sethef(80);
+    Anchor.Sethefmax(200);
+    Anchor.SetBohrernenndurchmesser(14);
+    Anchor.Setmind("hef+2*d0");  // 80 + 28 = 108 mm
+    Anchor.Setdnom(12);
+    Range.SetKurzzeitTemperatur(80);
+    Range.SetLangzeitTemperatur(50);
+    Anchor.Temperaturbereiche().Add(&Range);
+    Candidate.FCustomDuebel = &Anchor;
+    Candidate.FPlausibilityList = &List;
+    Candidate.FHefOptimiert = model::LengthInMM(80);
+  }
+  ~TTR029Case() { core::TUnitCatalogue::RestoreStartState(); }
+
+  std::set<TPT> Codes() const {
+    std::set<TPT> codes;
+    for (const TDuebelPlausibilityItem* i : List) codes.insert(i->FType);
+    return codes;
+  }
+  void Before() { TTR029LocalPlausibilities(&Param).CheckBeforCalc(Candidate); }
+  void After() { TTR029LocalPlausibilities(&Param).CheckAfterCalc(Candidate); }
+
+  TCalcParameterTR029 Param;
+  model::TDuebel_TR029 Anchor;
+  model::TTemperaturbereichTR029 Range;
+  TDuebelPlausibilityList List;
+  TLocalCheckCandidate Candidate;
+};
+
+class LocalChecksTR029 : public ::testing::Test, public TTR029Case {};
+
+TEST_F(LocalChecksTR029, TheDefaultCandidatePasses) {
+  Before();
+  After();
+  EXPECT_TRUE(Codes().empty()) << List[0]->FText;
+}
+
+struct TSituation {
+  const char* Name;
+  std::function<void(TTR029Case&)> Set;
+  std::set<TPT> Expected;
+  const char* Text;  // of the first message; nullptr: not compared
+};
+
+TEST_F(LocalChecksTR029, BeforeCalculation) {
+  using F = TTR029Case;
+  const auto group = [](F& f) -> TCalcParameterAnchorGroup& { return *f.Param.FGeometry->FAnchorGroup; };
+  const TSituation situations[] = {
+      {"push-through not offered",
+       [](F& f) {
+         f.Param.FInstallationType = TMontageArt::maDurchsteck;
+         f.Anchor.SetMontagearten({TMontageArt::maVorsteck});
+       },
+       {TPT::ptAnchorMontageartDurchsteck},
+       "Durchsteckmontage ist für diesen Anker nicht möglich. Bitte wählen Sie einen anderen Anker oder "
+       "Vorsteckmontage aus."},
+      {"pre-positioned not offered",
+       [](F& f) {
+         f.Param.FInstallationType = TMontageArt::maVorsteck;
+         f.Anchor.SetMontagearten({TMontageArt::maDurchsteck});
+       },
+       {TPT::ptAnchorMontageartVorsteck}, nullptr},
+      {"stand-off with clamping, pre-positioned anchor: the hint only",
+       [&](F& f) {
+         group(f).FDuebelBiegung = TDuebelBiegungType::dbtAbstandMitKlemmung;
+         f.Anchor.SetIsKlemmung(true);
+       },
+       {TPT::ptAnchorAbstandsmontageMitKlemmung}, nullptr},
+      {"stand-off without clamping, push-through only, unsuitable",
+       [&](F& f) {
+         group(f).FDuebelBiegung = TDuebelBiegungType::dbtAbstandOhneKlemmung;
+         f.Anchor.SetMontagearten({TMontageArt::maDurchsteck});
+       },
+       {TPT::ptAnchorAbstandsmontageMontagearten, TPT::ptAnchorAbstandsmontageOhneKlemmung,
+        TPT::ptAnchorAbstandsmontageNichtGeeignet},
+       nullptr},
+      {"100 years", [](F& f) { f.Param.FNutzungsdauer = model::TNutzungsdauer::nd100Jahre; }, {TPT::ptWorkingLife},
+       "Der Anker ist für die gewählte Nutzungsdauer nicht zugelassen."},
+      {"fire R 60 on an R 30 anchor",
+       [](F& f) {
+         f.Param.FBelastung->FFire->FIsFire = true;
+         f.Param.FBelastung->FFire->FFeuerwiderstandsklasse = model::TFeuerwiderstandsklasseType::fwtR60;
+         f.Anchor.SetFeuerwiderstaende({model::TFeuerwiderstand::feuR30});
+       },
+       {TPT::ptAnchorFireR60}, "Der Dübel ist nicht für Brandbeanspruchung zugelassen."},
+      {"diamond drilling",
+       [](F& f) { f.Param.FInst->FDrillingKind = model::TBohrverfahrenType::bvtDiamantbohren; },
+       {TPT::ptAnchorBohrverfahrenNichtGeeignet}, nullptr},
+      {"cracked concrete, anchor without cracked approval",
+       [](F& f) { f.Param.FConcrete->FTyp = model::TBetonType::btGerissen; }, {TPT::ptConcreteCondition}, nullptr},
+      {"submerged hole", [](F& f) { f.Param.FInst->FBohrlochType = model::TBohrlochType::bltUnterWasser; },
+       {TPT::ptDrillHoleCondition}, "Die gewählte Bohrlochbedingung ist für dieses Produkt nicht zugelassen."},
+      // c = 99.999995 is 100 within 1E-5.
+      {"edge within tolerance", [](F& f) { (*f.Param.FGeometry->FAnchorGroup->FPoints)[0]->Fx = 400.000005; },
+       {}, nullptr},
+      {"edge too close", [](F& f) { (*f.Param.FGeometry->FAnchorGroup->FPoints)[0]->Fx = 410; },
+       {TPT::ptAnchorCmin},
+       "Der vorhandene kleinste Randabstand c = 90 mm ist kleiner als der erforderliche Randabstand cmin = 100 mm."},
+      {"spacing too small", [](F& f) { f.Param.FGeometry->FAnchorGroup->FPoints->NewPoint(60, 0, false, 0); },
+       {TPT::ptAnchorSmin},
+       "Der vorhandene kleinste Achsabstand s = 60 mm ist kleiner als der erforderliche Achsabstand smin = 100 mm."},
+      // hmin = hef + 2 d0 = 80 + 28 = 108 mm.
+      {"thin member", [](F& f) { f.Param.FGeometry->FMember->FThickness = 100; }, {TPT::ptAnchorHmin},
+       "Die vorhandene Bauteildicke h = 100 mm ist kleiner als die erforderliche Bauteildicke hmin = 108 mm."},
+      // With the user's depth 120: 120 + 28 = 148 mm.
+      {"thin member for the user's depth",
+       [&](F& f) {
+         f.Param.FGeometry->FMember->FThickness = 140;
+         group(f).FIsUserEinbindetiefe = true;
+         group(f).FHefNutzerdefiniert = 120;
+       },
+       {TPT::ptAnchorHmin}, nullptr},
+      {"too hot", [](F& f) { f.Param.FShortTimeTemperature = 90; }, {TPT::ptAnchorTemperature}, nullptr},
+      {"seismic C1, not suitable",
+       [](F& f) { f.Param.FBelastung->FSeismic->FIsSeismic = true; }, {TPT::ptAnchorSeismicC1}, nullptr},
+      {"seismic C2 with option B, not suitable",
+       [](F& f) {
+         f.Param.FBelastung->FSeismic->FIsSeismic = true;
+         f.Param.FBelastung->FSeismic->FLeistungskategorie = model::TErdbebenLeistungskategorieType::elktC2;
+         f.Param.FBelastung->FSeismic->FLastermittlungsart = model::TErdbebenLastermittlungsArtType::elatB;
+       },
+       {TPT::ptAnchorSeismicC2, TPT::ptSeismicDesignOptionB}, nullptr},
+      // 0.5 d = 0.5 * 12 = 6 mm < 8 mm.
+      {"seismic shim too thick",
+       [&](F& f) {
+         f.Param.FBelastung->FSeismic->FIsSeismic = true;
+         f.Anchor.SetGeeignetFuerSeismic(true);
+         f.Anchor.SetDurchmesser("M12");
+         group(f).FDuebelBiegung = TDuebelBiegungType::dbtUnterfuetterung;
+         group(f).FMountingDistance = 8;
+       },
+       {TPT::ptAnchorSeismicC1, TPT::ptSeismicUnterfuetterung}, nullptr},
+      {"unknown name in the thickness formula",
+       [](F& f) { f.Anchor.Setmind("hef+2*dx"); }, {TPT::ptAnchorHmin}, nullptr},
+  };
+  for (const TSituation& s : situations) {
+    SCOPED_TRACE(s.Name);
+    TTR029Case f;
+    s.Set(f);
+    ASSERT_NO_THROW(f.Before());
+    EXPECT_EQ(f.Codes(), s.Expected);
+    if (s.Text && !f.List.IsEmpty()) EXPECT_EQ(f.List[0]->FText, s.Text);
+    if (std::string(s.Name) == "unknown name in the thickness formula") {
+      ASSERT_EQ(f.List.Count(), 1u);
+      EXPECT_EQ(f.List[0]->FSeverity, TSeverityType::Error);
+      EXPECT_TRUE(CandidateStopped(f.List));
+    }
+  }
+}
+
+TEST_F(LocalChecksTR029, PlateEdgeDistanceNamesTheAnchorsTooClose) {
+  // Plate 100 x 100 mm around the origin, df 14 mm, factor 1.2: required 1.2 * 14 = 16.8 mm.
+  // Anchor 1 at (-40, -40) and anchor 3 at (40, 40) lie 10 mm from the edge; anchor 2 at the
+  // centre 50 mm.
+  TCalcParameterAnchorPlate& plate = *Param.FGeometry->FAnchorPlate;
+  plate.FIsVisible = true;
+  plate.Fdf = 14;
+  for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) plate.FPoints->NewPoint(x, y);
+  TCalcParameterDuebelPoint2DList& points = *Param.FGeometry->FAnchorGroup->FPoints;
+  points.Clear();
+  points.NewPoint(-40, -40, false, 0);
+  points.NewPoint(0, 0, false, 0);
+  points.NewPoint(40, 40, false, 0);
+  Anchor.Setsmin(10);
+  Anchor.Setcmin(10);
+  Before();
+  ASSERT_EQ(List.Count(), 1u);
+  const TDuebelPlausibilityItem& item = *List[0];
+  EXPECT_EQ(item.FType, TPT::ptAnchorSr);
+  EXPECT_EQ(item.FSeverity, TSeverityType::Error);
+  EXPECT_EQ(item.FText, "Der Abstand zwischen Dübeln und dem Ankerplattenrand muss mindestens 16.8 mm betragen. (#1, #3)");
+  ASSERT_EQ(item.FValues.size(), 2u);
+  EXPECT_DOUBLE_EQ(item.FValues[0].Number, 16.8);
+  EXPECT_EQ(item.FValues[1].Text, "#1, #3");
+
+  // An invisible plate is not checked.
+  List.Clear();
+  plate.FIsVisible = false;
+  Before();
+  EXPECT_TRUE(List.IsEmpty());
+}
+
+TEST_F(LocalChecksTR029, SplittingAreaUsesTheCalculatedDepthAndTheSmallestEdge) {
+  // Anchors (0, 0) and (0, 50); right edge at x = 60 (finite, first in list order), left edge
+  // at x = -1000 (finite, last), top and bottom infinite. h = 400, optimised hef = 60, no user
+  // depth, A_req = 40000.
+  // Right edge: c = 60, s = 50: A = (180 + 50) * (min(90, 340) + min(90, 60)) = 230 * 150 = 34500.
+  //   c': (3c' + 50) * (min(1.5c', 340) + 60) >= 40000 -> c' = 70 (260 * 165 = 42900; 65 gives
+  //   245 * 157.5 = 38587.5).
+  //   s': (180 + s') * 150 >= 40000 -> s' = 90 (40500; 85 gives 39750).
+  //   hef': 230 * (90 + hef') >= 40000 -> hef' = 84 (40020; 83 gives 39790).
+  // Left edge: c = 1000: A = 3050 * 400, far above; it must not hide the right edge.
+  TCalcParameterMember& m = *Param.FGeometry->FMember;
+  m.FPoints->Clear();
+  m.FEdges->Clear();
+  for (auto [x, y] : {std::pair{-1000, -1000}, {60, -1000}, {60, 1000}, {-1000, 1000}}) m.FPoints->NewPoint(x, y);
+  m.FEdges->New(0, 1, true);
+  m.FEdges->New(1, 2, false);
+  m.FEdges->New(2, 3, true);
+  m.FEdges->New(3, 0, false);
+  m.FThickness = 400;
+  Param.FGeometry->FAnchorGroup->FPoints->NewPoint(0, 50, false, 0);
+  Anchor.SetApr_req(40000);
+  Candidate.FHefOptimiert = model::LengthInMM(60);
+  Candidate.FBetonkantenNachweise = {};
+  TTR029LocalPlausibilities checks(&Param);
+  checks.CheckAfterCalc(Candidate);
+  const TDuebelPlausibilityItem* item = List.GetItemByType(TPT::ptAnchorCminSminDetail);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->FText,
+            "Ungültiger Achs- oder Randabstand. Minimal erforderlich sind cmin = 70 mm oder smin = 90 mm oder "
+            "hef = 84 mm.");
+  EXPECT_FALSE(List.HasType(TPT::ptAnchorCminSmin));
+
+  // No finite edge: nothing.
+  List.Clear();
+  for (TCalcEdge* e : *m.FEdges) e->FIsInfinite = true;
+  checks.CheckAfterCalc(Candidate);
+  EXPECT_FALSE(List.HasType(TPT::ptAnchorCminSminDetail));
+}
+
+TEST_F(LocalChecksTR029, AfterCalculation) {
+  using F = TTR029Case;
+  const auto user = [](F& f, double hefMM) {
+    f.Param.FGeometry->FAnchorGroup->FIsUserEinbindetiefe = true;
+    f.Candidate.fHefNutzerdefiniert = model::LengthInMM(hefMM);
+  };
+  const TSituation situations[] = {
+      // Hanger: N/1.4 > 60 and hef < 0.8 h = 160 mm.
+      {"hanger: deep enough by the optimised depth",
+       [](F& f) {
+         f.Candidate.FHasLoadCombinations = true;
+         f.Candidate.FNsdg = {100};
+         f.Candidate.FHefOptimiert = model::LengthInMM(170);
+       },
+       {}, nullptr},
+      {"hanger: too shallow",
+       [](F& f) {
+         f.Candidate.FHasLoadCombinations = true;
+         f.Candidate.FNsdg = {10, 100};
+         f.Candidate.FHefOptimiert = model::LengthInMM(150);
+       },
+       {TPT::ptHangerReinforcementRequired_TR029}, nullptr},
+      {"hanger: 83 / 1.4 = 59.3 is below 60",
+       [](F& f) {
+         f.Candidate.FHasLoadCombinations = true;
+         f.Candidate.FNsdg = {83};
+         f.Candidate.FHefOptimiert = model::LengthInMM(150);
+       },
+       {}, nullptr},
+      // The user's depth in inches: 2 in = 50.8 mm < 80 mm; 10 in = 254 mm > 200 mm.
+      {"user depth below the approval",
+       [&](F& f) {
+         user(f, 0);
+         f.Candidate.fHefNutzerdefiniert = model::TLengthCustomValue(2.0, core::TLengthUnit::lu_in);
+       },
+       {TPT::ptHefKleinerZulassung},
+       "Die eingegebene Verankerungstiefe hef = 50.8 mm ist kleiner als die zugelassene minimale "
+       "Verankerungstiefe hef,min = 80 mm."},
+      {"user depth above the approval",
+       [&](F& f) {
+         user(f, 0);
+         f.Candidate.fHefNutzerdefiniert = model::TLengthCustomValue(10.0, core::TLengthUnit::lu_in);
+       },
+       {TPT::ptHefGroesserZulassung},
+       "Die eingegebene Verankerungstiefe hef = 254 mm ist größer als die zugelassene maximale "
+       "Verankerungstiefe hef,max = 200 mm."},
+      // cmin between 100 (hef 80) and 160 (hef 200): at hef 140, 100 + 60 * 0.5 = 130 > c = 120.
+      {"edge distance grows with the depth",
+       [&](F& f) {
+         f.Anchor.Setcmin_hefmax(160);
+         (*f.Param.FGeometry->FAnchorGroup->FPoints)[0]->Fx = 380;
+         user(f, 140);
+       },
+       {TPT::ptAnchorCmin},
+       "Der vorhandene kleinste Randabstand c = 120 mm ist kleiner als der erforderliche Randabstand cmin = 130 mm."},
+      // One edge verification c1 = 100, hef 80, d 12: limit max(800, 720); a single anchor is a
+      // standard edge layout, a row of three is not.
+      {"strict edge, standard layout",
+       [](F& f) { f.Candidate.FBetonkantenNachweise = {{100, 80, 12}}; }, {}, nullptr},
+      {"strict edge, three in a row",
+       [](F& f) {
+         f.Candidate.FBetonkantenNachweise = {{100, 80, 12}};
+         f.Param.FGeometry->FAnchorGroup->FPoints->NewPoint(150, 0, false, 0);
+         f.Param.FGeometry->FAnchorGroup->FPoints->NewPoint(300, 37, false, 0);
+       },
+       {TPT::ptStrictEdgeCondition}, nullptr},
+  };
+  for (const TSituation& s : situations) {
+    SCOPED_TRACE(s.Name);
+    TTR029Case f;
+    s.Set(f);
+    f.After();
+    EXPECT_EQ(f.Codes(), s.Expected);
+    if (s.Text && !f.List.IsEmpty()) EXPECT_EQ(f.List[0]->FText, s.Text);
+  }
+}
+
+TEST(LocalChecks, FatalStopsTheCandidateLikeAnError) {
+  TDuebelPlausibilityList list;
+  list.AddHint("h");
+  list.AddWarning("w");
+  EXPECT_FALSE(CandidateStopped(list));
+  list.AddFatal("f");
+  EXPECT_TRUE(CandidateStopped(list));
+  EXPECT_FALSE(list.HasError());
+}
+
+TEST(LocalChecks, ForcesLibraryTextsAreFilledIn) {
+  TDuebelPlausibilityList list;
+  list.AddError("", TPT::ptAnchorKerndurchmesser);
+  list.AddError("", TPT::ptCalcSchnittkraftQuer);
+  list.AddError("x", TPT::ptAnchorCmin);
+  TCustomLocalPlausibilities::DoCheckAfterCalcForces(list);
+  EXPECT_EQ(list[0]->FText, "Dübel benötigt Kerndurchmesser.");
+  EXPECT_EQ(list[1]->FText, "Berechnung der Querkräfte nicht möglich.");
+  EXPECT_EQ(list[2]->FText, "x");
+}
+
+}  // namespace
+}  // namespace calc
