@@ -1,81 +1,42 @@
 #include "app/data/anchor_db_readers.h"
 
-#include <exception>
-
 namespace app {
 
 using namespace model;
 
-namespace {
-
-template <class T>
-IDuebelList<T> OfClass(const IDuebelList<TCustomDuebel>& aAll) {
-  auto result = std::make_shared<TDuebelList<T>>();
-  if (aAll)
-    for (TCustomDuebel* d : *aAll)
-      if (auto* anchor = dynamic_cast<T*>(d)) result->Add(anchor);
-  return result;
-}
-
-}  // namespace
-
 TAnchorDBReaders::TAnchorDBReaders(db::TLiteConnection& aConnection, const std::string& aProgrammeignung,
                                    const db::TDuebelDBMapperClasses& aMapperClasses)
-    : FBase(std::make_unique<db::TBaseDBReader>(aConnection, aProgrammeignung, false)),
-      FMapperClasses(aMapperClasses) {}
+    : FReader(std::make_shared<db::TDuebelDBReader>(aConnection, aProgrammeignung, aMapperClasses, false)),
+      FReaderACI(db::TDuebelDBReaderACIDecorator::Create(FReader)) {}
 
-TAnchorDBReaders::~TAnchorDBReaders() = default;
-
-bool TAnchorDBReaders::LoadBaseTables() {
-  // The anchors refer to the base records: they go before the base tables are read again.
-  FDuebelMapper.reset();
-  FAnchorsLoaded = false;
-  return FBase->LoadBaseTables();
+TAnchorDBReaders::~TAnchorDBReaders() {
+  // The reader holds the view as its observer and the view the reader.
+  FReader->ClearDBLoadObservers();
 }
 
+bool TAnchorDBReaders::LoadBaseTables() { return FReader->LoadBaseTables(); }
+
 bool TAnchorDBReaders::LoadAnchorTables(TProduktpalette* aProduktpalette) {
-  FAnchorsLoaded = false;
-  auto failed = [this](const std::string& aMessage) {
-    FBase->AddErrorLog(aMessage);
-    FBase->AddErrorLog("\tLoadAnchorTables");
-  };
-  bool loaded = false;
-  try {
-    FBase->Connection().Connect();
-    if (!FBase->Connection().Connected()) throw db::EDuebelDBError(FBase->Connection().LastError());
-    FBase->StartTransaction();
-    try {
-      if (!FDuebelMapper)
-        FDuebelMapper = std::make_unique<db::TAllDuebelDBMapper>(*FBase, aProduktpalette, FBase->DBMapper(),
-                                                                 FMapperClasses);
-      FDuebelMapper->LoadAllFromDB(aProduktpalette);
-      loaded = true;
-    } catch (const std::exception& e) {
-      failed(e.what());
-    }
-    // Nothing is written: the transaction only gives the load one consistent view.
-    FBase->Rollback();
-  } catch (const std::exception& e) {
-    failed(e.what());
-    loaded = false;
-  }
-  FBase->ClearQueries();
-  FBase->Connection().Disconnect();
-  FAnchorsLoaded = loaded;
-  return loaded;
+  return FReader->LoadAnchorTables(aProduktpalette);
 }
 
 IDuebelList<TCustomDuebel> TAnchorDBReaders::AllDuebelList() const {
-  if (!FAnchorsLoaded || !FDuebelMapper) return std::make_shared<TDuebelList<TCustomDuebel>>();
-  return FDuebelMapper->AllDuebelList()->GetVisible();
+  if (auto all = FReader->AllDuebelList()) return all;
+  return std::make_shared<TDuebelList<TCustomDuebel>>();
 }
 
 IDuebelList<TCustomDuebelEU> TAnchorDBReaders::AllDuebelListEU() const {
-  return OfClass<TCustomDuebelEU>(AllDuebelList());
+  auto result = std::make_shared<TDuebelList<TCustomDuebelEU>>();
+  if (const auto eu = FReader->AllDuebelListEU()) result->AddRange(*eu);
+  return result;
 }
 
 IDuebelList<TCustomDuebel_ACI318> TAnchorDBReaders::AllDuebelListACI() const {
-  return OfClass<TCustomDuebel_ACI318>(AllDuebelList());
+  auto result = std::make_shared<TDuebelList<TCustomDuebel_ACI318>>();
+  if (const auto america = FReaderACI->GetAllDuebelAmericaList())
+    for (TCustomDuebelAmerica* d : *america)
+      if (auto* aci = dynamic_cast<TCustomDuebel_ACI318*>(d)) result->Add(aci);
+  return result;
 }
 
 }  // namespace app

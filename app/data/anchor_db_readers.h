@@ -3,16 +3,16 @@
 // product range, the country and product-range lists, and the loaded anchors of all design
 // methods, as the European and as the ACI 318 list.
 //
-// TAnchorDBReaders is the one implementation: the base reader of the product database and the
-// anchor-mapper registry on the same connection. Every list it hands out refers to records of
-// the last load and becomes invalid when the next load starts.
+// TAnchorDBReaders is the one implementation: the product database reader and its ACI 318
+// view on the same connection. Every list it hands out refers to records of the last load and
+// becomes invalid when the next load starts.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "db/base_db_reader.h"
-#include "db/duebel_mapper.h"
+#include "db/duebel_db_reader.h"
+#include "db/duebel_db_reader_aci.h"
 #include "model/anchors/custom_duebel_aci318.h"
 #include "model/anchors/custom_duebel_eu.h"
 #include "model/anchors/duebel_list.h"
@@ -42,26 +42,27 @@ class IAnchorDBReaders {
 
 class TAnchorDBReaders : public IAnchorDBReaders {
  public:
-  /// Connects (throwing as the base reader does) with the programme's base tables; the anchor
-  /// mappers are made from aMapperClasses at each anchor load.
+  /// Connects (throwing as the reader does) for the programme's tables, without country
+  /// filter; the anchor mappers are made from aMapperClasses at each anchor load.
   TAnchorDBReaders(db::TLiteConnection& aConnection, const std::string& aProgrammeignung,
                    const db::TDuebelDBMapperClasses& aMapperClasses);
   ~TAnchorDBReaders() override;
 
   bool LoadBaseTables() override;
   bool LoadAnchorTables(model::TProduktpalette* aProduktpalette) override;
-  model::ILandList Laender() const override { return FBase->Laender(); }
-  model::IProduktpaletteList Produktpaletten() const override { return FBase->Produktpaletten(); }
+  model::ILandList Laender() const override { return FReader->Laender(); }
+  model::IProduktpaletteList Produktpaletten() const override { return FReader->Produktpaletten(); }
   model::IDuebelList<model::TCustomDuebel> AllDuebelList() const override;
   model::IDuebelList<model::TCustomDuebelEU> AllDuebelListEU() const override;
   model::IDuebelList<model::TCustomDuebel_ACI318> AllDuebelListACI() const override;
-  std::vector<std::string> ErrorLog() const override { return FBase->ErrorLog(); }
+  std::vector<std::string> ErrorLog() const override { return FReader->ErrorLog(); }
+
+  const db::TDuebelDBReaderRef& DuebelDBReader() const { return FReader; }
+  const db::TDuebelDBReaderACIDecoratorRef& DuebelDBReaderACI() const { return FReaderACI; }
 
  private:
-  std::unique_ptr<db::TBaseDBReader> FBase;
-  db::TDuebelDBMapperClasses FMapperClasses;
-  std::unique_ptr<db::TAllDuebelDBMapper> FDuebelMapper;
-  bool FAnchorsLoaded = false;
+  db::TDuebelDBReaderRef FReader;
+  db::TDuebelDBReaderACIDecoratorRef FReaderACI;
 };
 
 }  // namespace app
