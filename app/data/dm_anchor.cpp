@@ -76,6 +76,7 @@ TdmAnchor::TdmAnchor(TdmAnchorEnvironment aEnvironment)
   if (gDataModule) throw std::logic_error("The data module exists already");
   gDataModule = this;
   FPreviousHost = SetAnchorModelHost(this);
+  FPreviousProjectHost = SetAnchorProjectHost(this);
 
   auto registry = std::make_unique<TAnchorRegistryUtils>();
   FLanguageResources =
@@ -113,6 +114,7 @@ TdmAnchor::~TdmAnchor() {
   FConfigParameters.reset();
   FReaders.reset();
   FConnection.Disconnect();
+  SetAnchorProjectHost(FPreviousProjectHost);
   SetAnchorModelHost(FPreviousHost);
   gDataModule = nullptr;
 }

@@ -21,6 +21,7 @@
 #include "app/data/anchor_db_readers.h"
 #include "app/data/to_str.h"
 #include "app/project/anchor_model_host.h"
+#include "app/project/anchor_project_host.h"
 #include "app/project/anchor_project.h"
 #include "calc/result.h"
 #include "core/base/guid.h"
@@ -66,7 +67,7 @@ struct TdmAnchorEnvironment {
   bool ShowAlias = false;
 };
 
-class TdmAnchor : public IAnchorModelHost {
+class TdmAnchor : public IAnchorModelHost, public IAnchorProjectHost {
  public:
   static constexpr const char* kProgrammeignung = "Velk Anchor Design";
   static constexpr const char* kDatabaseLoadError = "Database load error";
@@ -96,6 +97,8 @@ class TdmAnchor : public IAnchorModelHost {
   void SetToStr(std::shared_ptr<const TToStr> aValue) { FToStr = std::move(aValue); }
 
   TAnchorProject* Project() const { return FProject.get(); }
+  // IAnchorProjectHost: the editors and forms reach the open project through it.
+  TAnchorProject* GetProject() const override { return FProject.get(); }
   IAnchorDBReaders* DuebelDBReader() const { return FReaders.get(); }
   /// The ACI 318 view of the same readers.
   IAnchorDBReaders* DuebelDBReaderACI() const { return FReaders.get(); }
@@ -129,9 +132,9 @@ class TdmAnchor : public IAnchorModelHost {
   static std::int32_t GenerateUniqueAnchorId(const model::TCustomDuebel& aDuebel);
   /// For a database ID > 0 the unique ID of the loaded anchor with that database ID; the ID
   /// itself when no anchor matches or when it is not positive.
-  std::int32_t ConvertAnchorIdToUniqueAnchorId(std::int32_t aAnchorId) const;
+  std::int32_t ConvertAnchorIdToUniqueAnchorId(std::int32_t aAnchorId) const override;
   /// The anchor ID stored for that GUID of an old project file; -1 when there is none.
-  std::int32_t GetAnchorIdFromOldGuid(const core::TGUID& aOldGuid) const;
+  std::int32_t GetAnchorIdFromOldGuid(const core::TGUID& aOldGuid) const override;
 
  private:
   struct TGuidLess {
@@ -165,6 +168,7 @@ class TdmAnchor : public IAnchorModelHost {
   TToStr FDefaultToStr;
   std::vector<std::string> FErrorLog;
   IAnchorModelHost* FPreviousHost = nullptr;
+  IAnchorProjectHost* FPreviousProjectHost = nullptr;
 };
 
 /// The program-wide data module; nullptr while none lives.

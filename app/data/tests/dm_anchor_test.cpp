@@ -75,6 +75,8 @@ TEST_F(TdmAnchorTest, StartUpLoadsTheRangeOfTheRegisteredCountry) {
     EXPECT_EQ(dmAnchor(), dm.get());
     EXPECT_EQ(GetAnchorModelHost(), dm.get());
     ASSERT_NE(dm->Project(), nullptr);
+    ASSERT_NE(GetAnchorProjectHost(), nullptr);
+    EXPECT_EQ(GetAnchorProjectHost()->GetProject(), dm->Project());
     ASSERT_NE(dm->Result(), nullptr);
     EXPECT_TRUE(dm->ProjectFilePath().empty());
     ASSERT_FALSE(dm->DuebelDBReader()->AllDuebelList()->IsEmpty());
@@ -84,6 +86,7 @@ TEST_F(TdmAnchorTest, StartUpLoadsTheRangeOfTheRegisteredCountry) {
     dm.reset();
     EXPECT_EQ(dmAnchor(), nullptr);
     EXPECT_EQ(GetAnchorModelHost(), nullptr);
+    EXPECT_EQ(GetAnchorProjectHost(), nullptr);
   }
 }
 
