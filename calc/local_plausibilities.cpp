@@ -58,8 +58,20 @@ void TCustomLocalPlausibilities::AddText(TSeverityType aSeverity, const std::str
   if (FList) FList->AddItem(aSeverity, aText, aType, aValues);
 }
 
+namespace {
+thread_local const core::TLengthUnit* tCheckLengthUnit = nullptr;
+}
+
+TCheckLengthUnitScope::TCheckLengthUnitScope(core::TLengthUnit aLengthUnit)
+    : FPrevious(tCheckLengthUnit), FUnit(aLengthUnit) {
+  tCheckLengthUnit = &FUnit;
+}
+
+TCheckLengthUnitScope::~TCheckLengthUnitScope() { tCheckLengthUnit = FPrevious; }
+
 std::string TCustomLocalPlausibilities::MMText(double aValueMM, int aAdditionalDecimals) {
-  return core::TLengthValue::ConvertedValueAsString(aValueMM, core::TLengthUnit::lu_mm, true, true,
+  const core::TLengthUnit unit = tCheckLengthUnit ? *tCheckLengthUnit : core::TLengthValue::GlobalUnit();
+  return core::TLengthValue::ConvertedValueAsString(aValueMM, core::TLengthUnit::lu_mm, unit, true, true,
                                                     aAdditionalDecimals);
 }
 

@@ -9,6 +9,7 @@
 // from its anchor result.
 
 #include "calc/plausibility.h"
+#include "core/units/unit_enums.h"
 #include "model/records/length_value.h"
 
 #include <cstdint>
@@ -115,6 +116,20 @@ inline constexpr TLocalPlausibilityText BreakoutTension{"Mechanische Dübel erfo
 inline constexpr TLocalPlausibilityText SeismicTensionTypeA{"Bei dem gewähltem Berechnungstyp für Seismic muss Stahlversagen maßgebend sein.", 0};
 // clang-format on
 }  // namespace texts
+
+/// While it lives, the checks on the calling thread write lengths in aLengthUnit instead of
+/// the display unit: a calculation run fixes its units when it starts.
+class TCheckLengthUnitScope {
+ public:
+  explicit TCheckLengthUnitScope(core::TLengthUnit aLengthUnit);
+  ~TCheckLengthUnitScope();
+  TCheckLengthUnitScope(const TCheckLengthUnitScope&) = delete;
+  TCheckLengthUnitScope& operator=(const TCheckLengthUnitScope&) = delete;
+
+ private:
+  const core::TLengthUnit* FPrevious;
+  core::TLengthUnit FUnit;
+};
 
 /// Fills the "%s" placeholders of aText in order.
 std::string FillText(const char* aText, std::initializer_list<std::string> aArgs);

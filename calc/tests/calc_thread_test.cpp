@@ -1,0 +1,474 @@
+// The calculation thread against the stand-in libraries of tests/testlibs, loaded with dlopen:
+// binding, the order of the calls, progress, abandonment, failures and the snapshot.
+
+#include "calc/calc_thread.h"
+
+#include "app/project/anchor_position.h"
+#include "calc/calc_libraries.h"
+#include "calc/calc_parameter_aci318.h"
+#include "calc/calc_parameter_forces.h"
+#include "calc/calc_parameter_tr029.h"
+#include "core/units/unit_catalogue.h"
+#include "model/anchors/duebel_aci318_mechanical.h"
+#include "model/anchors/duebel_tr029.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace calc {
+namespace {
+
+using model::TCalcType;
+namespace fs = std::filesystem;
+
+const std::string kTestLibDir = SUITE_BINARY_DIR "/testlibs";
+
+// The main thread's queue: tasks run when the test drains it.
+class TTestQueue : public IMainThreadQueue {
+ public:
+  void Post(std::function<void()> aTask) override {
+    std::lock_guard<std::mutex> lock(FLock);
+    FTasks.push_back(std::move(aTask));
+  }
+  void Drain() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::lock_guard<std::mutex> lock(FLock);
+        if (FTasks.empty()) return;
+        task = std::move(FTasks.front());
+        FTasks.pop_front();
+      }
+      task();
+    }
+  }
+  // Drains until aDone holds; fails after ten seconds.
+  template <class Pred>
+  void DrainUntil(Pred aDone) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!aDone()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "the run did not end";
+      Drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+ private:
+  std::mutex FLock;
+  std::deque<std::function<void()>> FTasks;
+};
+
+// A gate the checks of a run can wait at.
+class TGate {
+ public:
+  void Open() {
+    std::lock_guard<std::mutex> lock(FLock);
+    FOpen = true;
+    FChanged.notify_all();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> lock(FLock);
+    FReached = true;
+    FChanged.notify_all();
+    FChanged.wait(lock, [this] { return FOpen; });
+  }
+  void WaitReached() {
+    std::unique_lock<std::mutex> lock(FLock);
+    FChanged.wait(lock, [this] { return FReached; });
+  }
+
+ private:
+  std::mutex FLock;
+  std::condition_variable FChanged;
+  bool FOpen = false;
+  bool FReached = false;
+};
+
+// The real conversion; checks that note where they ran and can wait or raise.
+class TStubServices : public ICalcServices {
+ public:
+  class TChecks : public ICalcLocalChecks {
+   public:
+    explicit TChecks(TStubServices& aOwner) : FOwner(aOwner) {}
+    void CheckBeforeCalc(TDuebelResult& aResult) override {
+      if (FOwner.Gate) FOwner.Gate->Wait();
+      if (FOwner.RaiseBefore) throw std::runtime_error("check failed");
+      aResult.PlausibilityList()->AddNote("before", model::TDuebelPlausibilityType::ptNone);
+    }
+    void CheckAfterCalcForces(TDuebelResult& aResult) override {
+      aResult.PlausibilityList()->AddNote("afterForces", model::TDuebelPlausibilityType::ptNone);
+    }
+    void CheckAfterCalc(TDuebelResult& aResult) override {
+      aResult.PlausibilityList()->AddNote("after", model::TDuebelPlausibilityType::ptNone);
+    }
+
+   private:
+    TStubServices& FOwner;
+  };
+
+  void Convert_Forces(const app::TAnchorPosition& aCase, TCalcParameterForces& aParameter) override {
+    DefaultCalcServices()->Convert_Forces(aCase, aParameter);
+  }
+  void Convert_TR029(const app::TAnchorPosition& aCase, TCalcParameterTR029& aParameter) override {
+    DefaultCalcServices()->Convert_TR029(aCase, aParameter);
+  }
+  void Convert_ACI318(const app::TAnchorPosition& aCase, TCustomCalcParameterACI318& aParameter) override {
+    DefaultCalcServices()->Convert_ACI318(aCase, aParameter);
+  }
+  std::unique_ptr<ICalcLocalChecks> NewChecks(const app::TAnchorPosition&, const TCustomCalcParameter&,
+                                              const core::TUnitSettings&) override {
+    return std::make_unique<TChecks>(*this);
+  }
+
+  TGate* Gate = nullptr;
+  bool RaiseBefore = false;
+};
+
+// What a run delivered to the main thread.
+struct TDelivery {
+  std::vector<std::int32_t> Init;
+  std::vector<std::int32_t> Updates;
+  int Ends = 0;
+  bool HasResult = false;
+  bool Failed = false;
+  std::string FailureMessage;
+  std::vector<std::vector<std::string>> Notes;  // texts of each candidate's messages
+  std::vector<bool> Calculated;
+  std::vector<double> Utilisation;               // MaxEta of the governing load case, -1 none
+  std::vector<double> LoadN;                     // N of the design load case
+  std::vector<std::string> GlobalErrors;
+};
+
+void Watch(TCalcThread& aThread, TDelivery& aDelivery) {
+  aThread.SetOnInitProgress([&aDelivery](std::int32_t n) { aDelivery.Init.push_back(n); });
+  aThread.SetOnUpdateProgress([&aDelivery](std::int32_t n) { aDelivery.Updates.push_back(n); });
+  aThread.SetOnTerminate([&aDelivery](TCalcThread& t) {
+    ++aDelivery.Ends;
+    aDelivery.HasResult = t.HasResult();
+    aDelivery.Failed = t.Failed();
+    aDelivery.FailureMessage = t.FailureMessage();
+    for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+      std::vector<std::string> notes;
+      for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) notes.push_back(item->Text());
+      aDelivery.Notes.push_back(notes);
+      aDelivery.Calculated.push_back(r->IsCalculated());
+      const TLastKombination* governing = r->LastKombinationen()->GetLastKombinationMaxEta();
+      const TLastfallResult* loadCase = governing ? governing->LastfallResult() : nullptr;
+      aDelivery.Utilisation.push_back(loadCase && !loadCase->FNachweise->IsEmpty() ? loadCase->FNachweise->MaxEta()
+                                                                                   : -1.0);
+      const TLastKombination* first = r->LastKombinationen()->IsEmpty() ? nullptr : (*r->LastKombinationen())[0];
+      aDelivery.LoadN.push_back(first && !first->FLastfallItemList->IsEmpty() ? (*first->FLastfallItemList)[0]->N()
+                                                                              : 0.0);
+    }
+    for (const TPlausibilityItem* item : *t.CalcResult()->PlausibilityGlobalList())
+      aDelivery.GlobalErrors.push_back(item->Text());
+  });
+}
+
+class CalcThreadTest : public ::testing::Test {
+ protected:
+  CalcThreadTest() {
+    core::TUnitCatalogue::RestoreStartState();
+    core::TUnitCatalogue::SwitchToMetric();
+    FCase.Init();
+    FCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
+    FCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
+    SetN(5.0);
+    for (double core : {8.0, 10.0, 12.0}) {
+      auto anchor = std::make_unique<model::TDuebel_TR029>();
+      anchor->SetKerndurchmesser(core);
+      FAnchors.push_back(std::move(anchor));
+    }
+    Load(kTestLibDir);
+  }
+  ~CalcThreadTest() override {
+    FreeCalculationLibraries();
+    core::TUnitCatalogue::RestoreStartState();
+    std::error_code ec;
+    if (!FTempDir.empty()) fs::remove_all(FTempDir, ec);
+  }
+
+  void SetN(double aKN) { FCase.Loads().N_u().SetValueAndUnit(aKN, core::TForceUnit::fu_kN, true); }
+
+  std::vector<model::TCustomDuebel*> AnchorList() const {
+    std::vector<model::TCustomDuebel*> list;
+    for (const auto& a : FAnchors) list.push_back(a.get());
+    return list;
+  }
+
+  void Load(const std::string& aDirectory) {
+    FMessages.clear();
+    LoadCalculationLibraries(TCalcLibraryDirectories::In(aDirectory),
+                             [this](const std::string& aMessage) { FMessages.push_back(aMessage); });
+  }
+
+  // A folder with links to some of the stand-in libraries only.
+  std::string FolderWith(std::initializer_list<const char*> aLibraries) {
+    FTempDir = fs::temp_directory_path() /
+               ("calc_thread_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FTempDir);
+    fs::create_directories(FTempDir);
+    for (const char* name : aLibraries) fs::create_symlink(fs::path(kTestLibDir) / name, FTempDir / name);
+    return FTempDir.string();
+  }
+
+  std::unique_ptr<TCalcThread> NewThread(TCalcType aCalcType, std::shared_ptr<ICalcServices> aServices,
+                                         model::TCustomDuebel* aCurrent = nullptr) {
+    return std::make_unique<TCalcThread>(aCalcType, TCalcSnapshot::Take(FCase, aCalcType, aCurrent, AnchorList(), {}),
+                                         FQueue, std::move(aServices));
+  }
+
+  // Starts a run, drains the queue until it ended and joins it.
+  TDelivery Run(TCalcType aCalcType, std::shared_ptr<ICalcServices> aServices = std::make_shared<TStubServices>(),
+                model::TCustomDuebel* aCurrent = nullptr) {
+    TDelivery delivery;
+    auto thread = NewThread(aCalcType, std::move(aServices), aCurrent);
+    Watch(*thread, delivery);
+    thread->Start();
+    FQueue.DrainUntil([&] { return delivery.Ends > 0; });
+    thread->WaitFor();
+    FQueue.Drain();
+    return delivery;
+  }
+
+  app::TAnchorPosition FCase;
+  std::vector<std::unique_ptr<model::TDuebel_TR029>> FAnchors;
+  TTestQueue FQueue;
+  std::vector<std::string> FMessages;
+  fs::path FTempDir;
+};
+
+using TNotes = std::vector<std::string>;
+
+TEST_F(CalcThreadTest, BindingReportsEachMissingFileInOrderAndGoesOn) {
+  EXPECT_TRUE(FMessages.empty());
+  EXPECT_TRUE(IsCalculationLibraryLoaded(TR029LibraryName));
+
+  Load(FolderWith({}));
+  EXPECT_EQ(FMessages, (TNotes{"AnchorEngine.ResultingForces.so not found!", "AnchorEngine.ACI318.so not found!",
+                               "AnchorEngine.TR029.so not found!"}));
+
+  // Without the ACI 318 library a TR 029 run still calculates.
+  Load(FolderWith({ResultingForcesLibraryName, TR029LibraryName}));
+  EXPECT_EQ(FMessages, TNotes{"AnchorEngine.ACI318.so not found!"});
+  const TDelivery d = Run(TCalcType::ctAll);
+  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(CalcThreadTest, RunCallsForcesThenMethodPerCandidateWithProgress) {
+  FAnchors[1]->SetKerndurchmesser(0.0);  // the forces library refuses it with code 1
+  const TDelivery d = Run(TCalcType::ctAll);
+  EXPECT_EQ(d.Ends, 1);
+  EXPECT_TRUE(d.HasResult);
+  EXPECT_FALSE(d.Failed);
+  EXPECT_EQ(d.Init, std::vector<std::int32_t>{3});
+  EXPECT_EQ(d.Updates, (std::vector<std::int32_t>{1, 2, 3}));
+  ASSERT_EQ(d.Notes.size(), 3u);
+  EXPECT_EQ(d.Notes[0], (TNotes{"before", "CalcJson", "afterForces", "Calc", "after"}));
+  // Code 1 of the forces library: the checks after the forces run, the method library does not.
+  EXPECT_EQ(d.Notes[1], (TNotes{"before", "CalcJson", "", "afterForces"}));
+  EXPECT_EQ(d.Notes[2], d.Notes[0]);
+  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, true}));
+  // The stand-in gives 10 % per kN of design tension: N = 5 kN, 50 %.
+  EXPECT_DOUBLE_EQ(d.Utilisation[0], 50.0);
+  EXPECT_DOUBLE_EQ(d.LoadN[0], 5.0);
+}
+
+TEST_F(CalcThreadTest, ImperialCaseCarriesPoundForce) {
+  FCase.SetUnitSystem(model::TUnitSystem::usImperial, false);
+  SetN(1.0);  // 1 kN = 1000 / 4.4482216152605 lbf = 224.809 lbf
+  const TDelivery d = Run(TCalcType::ctSingle, std::make_shared<TStubServices>(), FAnchors[0].get());
+  ASSERT_EQ(d.LoadN.size(), 1u);
+  EXPECT_NEAR(d.LoadN[0], 224.8089, 1e-3);
+}
+
+TEST_F(CalcThreadTest, FirstPossibleStopsAtAnAdequateCandidateWithoutCountingIt) {
+  SetN(10.0);  // exactly 100 %
+  const TDelivery d = Run(TCalcType::ctFirstPossible);
+  EXPECT_EQ(d.Init, std::vector<std::int32_t>{3});
+  EXPECT_TRUE(d.Updates.empty());
+  ASSERT_EQ(d.Notes.size(), 3u);
+  EXPECT_EQ(d.Notes[0].back(), "after");
+  EXPECT_EQ(d.Notes[1], TNotes{"before"});
+
+  SetN(11.0);  // 110 %: every candidate is calculated
+  const TDelivery all = Run(TCalcType::ctFirstPossible);
+  EXPECT_EQ(all.Updates, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(CalcThreadTest, SingleWithoutCurrentAnchorOrOtherMethodGivesAnEmptyResult) {
+  const TDelivery single = Run(TCalcType::ctSingle);
+  EXPECT_EQ(single.Init, std::vector<std::int32_t>{0});
+  EXPECT_TRUE(single.Updates.empty());
+  EXPECT_EQ(single.Ends, 1);
+  EXPECT_TRUE(single.Notes.empty());
+
+  FCase.SetDesignMethod(model::TVerfahrenSelect::veACI318);  // no edition
+  const TDelivery none = Run(TCalcType::ctAll);
+  EXPECT_TRUE(none.Init.empty());
+  EXPECT_EQ(none.Ends, 1);
+  EXPECT_TRUE(none.Notes.empty());
+}
+
+TEST_F(CalcThreadTest, UnboundLibraryMarksTheCandidateNotCalculatedWithItsName) {
+  struct TCase {
+    std::initializer_list<const char*> Present;
+    TNotes Notes;
+  };
+  const TCase cases[] = {
+      {{TR029LibraryName}, {"before", "AnchorEngine.ResultingForces.so not found!", "afterForces"}},
+      {{ResultingForcesLibraryName},
+       {"before", "CalcJson", "afterForces", "AnchorEngine.TR029.so not found!", "after"}},
+  };
+  for (const TCase& c : cases) {
+    Load(FolderWith(c.Present));
+    const TDelivery d = Run(TCalcType::ctAll);
+    ASSERT_EQ(d.Notes.size(), 3u);
+    EXPECT_EQ(d.Notes[0], c.Notes);
+    EXPECT_EQ(d.Calculated, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(d.Failed);
+  }
+}
+
+TEST_F(CalcThreadTest, ExceptionOnTheWorkerMarksTheResultFailed) {
+  // The forces library hands back text that is no result for the second candidate.
+  FAnchors[1]->SetKerndurchmesser(-1.0);
+  const TDelivery d = Run(TCalcType::ctAll);
+  EXPECT_EQ(d.Ends, 1);
+  EXPECT_TRUE(d.Failed);
+  EXPECT_EQ(d.FailureMessage, "AnchorEngine.ResultingForces.so returned a result that is no calculation result.");
+  EXPECT_EQ(d.GlobalErrors, TNotes{d.FailureMessage});
+  EXPECT_EQ(d.Updates, std::vector<std::int32_t>{1});
+  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, false}));
+
+  auto raising = std::make_shared<TStubServices>();
+  raising->RaiseBefore = true;
+  const TDelivery checks = Run(TCalcType::ctAll, raising);
+  EXPECT_TRUE(checks.Failed);
+  EXPECT_EQ(checks.FailureMessage, "check failed");
+  EXPECT_TRUE(checks.Init.empty());
+}
+
+TEST_F(CalcThreadTest, ExceptionInsideALibraryIsReportedNotPropagated) {
+  SetN(-2.0);  // the TR 029 stand-in raises inside for compression
+  const TDelivery d = Run(TCalcType::ctAll);
+  EXPECT_FALSE(d.Failed);
+  ASSERT_EQ(d.Notes.size(), 3u);
+  EXPECT_EQ(d.Notes[0], (TNotes{"before", "CalcJson", "afterForces", "Calc", "compression is not supported", "after"}));
+  EXPECT_EQ(d.Calculated, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(CalcThreadTest, WorkerReadsTheSnapshotNotTheLiveCase) {
+  TDelivery d;
+  TGate gate;
+  auto services = std::make_shared<TStubServices>();
+  services->Gate = &gate;
+  auto thread = NewThread(TCalcType::ctAll, services);
+  Watch(*thread, d);
+  thread->Start();
+  gate.WaitReached();
+  // The user edits the case and switches the display units while the run is under way.
+  SetN(9.0);
+  FCase.SetUnitSystem(model::TUnitSystem::usImperial, false);
+  core::TUnitCatalogue::SwitchToImperial();
+  gate.Open();
+  FQueue.DrainUntil([&] { return d.Ends > 0; });
+  thread->WaitFor();
+  EXPECT_DOUBLE_EQ(d.LoadN[0], 5.0);  // kN, as when the run started
+  EXPECT_DOUBLE_EQ(d.Utilisation[0], 50.0);
+
+  const TCalcSnapshot snapshot = TCalcSnapshot::Take(FCase, TCalcType::ctAll, nullptr, AnchorList(), {});
+  EXPECT_EQ(snapshot.FUnitSettings.LengthUnit, core::TLengthUnit::lu_in);
+  EXPECT_EQ(snapshot.FCandidates.size(), 3u);
+  EXPECT_NE(snapshot.FPosition.get(), &FCase);
+}
+
+TEST_F(CalcThreadTest, AbandonedRunDeliversNothingAndTheNewOneItsResult) {
+  TGate gate;
+  auto blocked = std::make_shared<TStubServices>();
+  blocked->Gate = &gate;
+  TDelivery old;
+  auto first = NewThread(TCalcType::ctAll, blocked);
+  Watch(*first, old);
+  first->Start();
+  gate.WaitReached();
+
+  first->Abandon();
+  EXPECT_FALSE(first->HasResult());
+  SetN(7.0);
+  TDelivery fresh;
+  auto second = NewThread(TCalcType::ctAll, std::make_shared<TStubServices>());
+  Watch(*second, fresh);
+  second->Start();
+  FQueue.DrainUntil([&] { return fresh.Ends > 0; });
+
+  gate.Open();
+  first.reset();  // freed while its worker still runs; joined below
+  JoinCalcThreads();
+  FQueue.Drain();
+  EXPECT_TRUE(old.Init.empty());
+  EXPECT_TRUE(old.Updates.empty());
+  EXPECT_EQ(old.Ends, 0);
+  EXPECT_EQ(fresh.Ends, 1);
+  EXPECT_EQ(fresh.Updates, (std::vector<std::int32_t>{1, 2, 3}));
+  EXPECT_DOUBLE_EQ(fresh.Utilisation[0], 70.0);
+}
+
+TEST_F(CalcThreadTest, OverlappingRunsEachDeliverTheirOwnResult) {
+  TDelivery a, b;
+  auto first = NewThread(TCalcType::ctAll, std::make_shared<TStubServices>());
+  SetN(3.0);
+  auto second = NewThread(TCalcType::ctAll, std::make_shared<TStubServices>());
+  Watch(*first, a);
+  Watch(*second, b);
+  first->Start();
+  second->Start();
+  FQueue.DrainUntil([&] { return a.Ends > 0 && b.Ends > 0; });
+  JoinCalcThreads();
+  EXPECT_EQ(a.Utilisation, (std::vector<double>{50.0, 50.0, 50.0}));
+  EXPECT_EQ(b.Utilisation, (std::vector<double>{30.0, 30.0, 30.0}));
+}
+
+TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
+  FCase.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+  FCase.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
+  model::TDuebel_ACI318_Mechanical mechanical;
+  mechanical.CreateAnchorData();
+  mechanical.SetUnitSystem(model::TUnitSystem::usMetric);
+  mechanical.Current()->SetKerndurchmesser(10.0);
+  std::vector<model::TCustomDuebel*> aci{&mechanical, FAnchors[0].get()};
+  TDelivery d;
+  TCalcThread thread(TCalcType::ctAll, TCalcSnapshot::Take(FCase, TCalcType::ctAll, nullptr, {}, aci), FQueue,
+                     std::make_shared<TStubServices>());
+  Watch(thread, d);
+  thread.Start();
+  FQueue.DrainUntil([&] { return d.Ends > 0; });
+  thread.WaitFor();
+  EXPECT_FALSE(d.Failed) << d.FailureMessage;
+  ASSERT_EQ(d.Notes.size(), 2u);
+  EXPECT_EQ(d.Notes[0], (TNotes{"before", "CalcJson", "afterForces", "CalcACI318_11_Mech", "after"}));
+  // Not an ACI 318 anchor: no method call.
+  EXPECT_EQ(d.Notes[1], (TNotes{"before", "CalcJson", "afterForces", "after"}));
+}
+
+TEST_F(CalcThreadTest, ProgramChecksAndConversionRunOnTheWorker) {
+  // The real checks on bare anchors: whatever they find, the run ends and delivers.
+  const TDelivery d = Run(TCalcType::ctAll, DefaultCalcServices());
+  EXPECT_EQ(d.Ends, 1);
+  EXPECT_FALSE(d.Failed) << d.FailureMessage;
+  EXPECT_EQ(d.Notes.size(), 3u);
+  EXPECT_EQ(d.Updates, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace calc
