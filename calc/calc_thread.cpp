@@ -1,7 +1,7 @@
 #include "calc/calc_thread.h"
 
 #include "app/project/anchor_position.h"
-#include "calc/calc_duebel_forces.h"
+#include "calc/calc_anchor_fill.h"
 #include "calc/calc_libraries.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/calc_parameter_forces.h"
@@ -269,19 +269,6 @@ class TCalcRun {
     return -1;
   }
 
-  static void FillCalcAnchor(const model::TCustomDuebel& aDuebel, TCustomCalcAnchor& aAnchor) {
-    aAnchor.SetMontagearten(aDuebel.Montagearten());
-    aAnchor.SetIsBonded(aDuebel.IsAdhesiveAnchor());
-    if (const model::TFamilie* familie = aDuebel.Familie()) aAnchor.SetKrafteinleitung(familie->Krafteinleitung());
-  }
-
-  static void FillCalcAnchorForces(const model::TCustomDuebel* aDuebel, TCalcDuebelForces& aAnchor) {
-    if (!aDuebel) return;
-    FillCalcAnchor(*aDuebel, aAnchor);
-    aAnchor.SetCoreDiameter(aDuebel->GetKerndurchmesser());
-    aAnchor.SetCrossSectionStress(aDuebel->GetSpannungsquerschnitt());
-  }
-
   // One JSON library call: the result travels as text to aEntry and back into aResult.
   static std::int32_t CallJson(TCalcJsonProc aEntry, const char* aLibrary, const TCustomCalcParameter& aParameter,
                                const TCustomCalcAnchor& aAnchor, TDuebelResult& aResult) {
@@ -332,9 +319,17 @@ class TCalcRun {
       return -1;  // no ACI 318 anchor: the result keeps its forces and gets no verification
     }
     if (!entry) return Unbound(aResult, ACI318LibraryName, name);
-    // The common fields of the anchor; the ACI 318 extracts come with their classes.
-    TCustomCalcAnchor anchor;
-    FillCalcAnchor(*duebel, anchor);
+    if (const auto* mechanical = dynamic_cast<const model::TDuebel_ACI318_Mechanical*>(duebel)) {
+      TCalcDuebelACI318_Mechanic anchor;
+      FillCalcAnchorACI318Mechanic(mechanical, anchor);
+      return CallJson(entry, ACI318LibraryName, aParameter, anchor, aResult);
+    }
+    const TCalcParameterMaterial& material = *aParameter.FMaterial;
+    TCalcDuebelACI318_Adhesive anchor;
+    FillCalcAnchorACI318Adhesive(dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(duebel), anchor,
+                                 aParameter.FUnitSystem, material.FInspection, material.FConcreteCondition,
+                                 aParameter.FShortTimeTemperature, aParameter.FLongTimeTemperature,
+                                 material.FCracked);
     return CallJson(entry, ACI318LibraryName, aParameter, anchor, aResult);
   }
 

@@ -9,6 +9,7 @@
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
 #include "core/units/unit_catalogue.h"
+#include "model/anchors/duebel_aci318_adhesive.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/duebel_tr029.h"
 
@@ -446,7 +447,12 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
   mechanical.CreateAnchorData();
   mechanical.SetUnitSystem(model::TUnitSystem::usMetric);
   mechanical.Current()->SetKerndurchmesser(10.0);
-  std::vector<model::TCustomDuebel*> aci{&mechanical, FAnchors[0].get()};
+  mechanical.Current()->Seth_min("2*hef");
+  model::TDuebel_ACI318_Adhesive adhesive;
+  adhesive.CreateAnchorData();
+  adhesive.SetUnitSystem(model::TUnitSystem::usMetric);
+  adhesive.Current()->Seth_min("hef+30");
+  std::vector<model::TCustomDuebel*> aci{&mechanical, FAnchors[0].get(), &adhesive};
   TDelivery d;
   TCalcThread thread(TCalcType::ctAll, TCalcSnapshot::Take(FCase, TCalcType::ctAll, nullptr, {}, aci), FQueue,
                      std::make_shared<TStubServices>());
@@ -455,10 +461,12 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
   FQueue.DrainUntil([&] { return d.Ends > 0; });
   thread.WaitFor();
   EXPECT_FALSE(d.Failed) << d.FailureMessage;
-  ASSERT_EQ(d.Notes.size(), 2u);
-  EXPECT_EQ(d.Notes[0], (TNotes{"before", "CalcJson", "afterForces", "CalcACI318_11_Mech", "after"}));
+  ASSERT_EQ(d.Notes.size(), 3u);
+  // The library got the filled anchor of its kind.
+  EXPECT_EQ(d.Notes[0], (TNotes{"before", "CalcJson", "afterForces", "CalcACI318_11_Mech", "h_min 2*hef", "after"}));
   // Not an ACI 318 anchor: no method call.
   EXPECT_EQ(d.Notes[1], (TNotes{"before", "CalcJson", "afterForces", "after"}));
+  EXPECT_EQ(d.Notes[2], (TNotes{"before", "CalcJson", "afterForces", "CalcACI318_11_Chem", "h_min hef+30", "after"}));
 }
 
 TEST_F(CalcThreadTest, ProgramChecksAndConversionRunOnTheWorker) {

@@ -1,6 +1,7 @@
-// Stand-in for the ACI 318 library: each entry point notes its own name in the result and
-// answers 0.
+// Stand-in for the ACI 318 library: each entry point notes its own name and the anchor's
+// h_min formula (read as the anchor class of its kind) in the result and answers 0.
 
+#include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/engine_exports.h"
 #include "calc/tests/testlibs/testlib_support.h"
@@ -10,13 +11,17 @@ using namespace calc;
 
 namespace {
 
-template <class TParameter>
-std::int32_t Note(const char* aName, const char16_t* aParameterJson, char16_t** aResultJson) {
+template <class TParameter, class TAnchor>
+std::int32_t Note(const char* aName, const char16_t* aParameterJson, const char16_t* aAnchorJson,
+                  char16_t** aResultJson) {
   try {
     TParameter parameter;
     parameter.FromJson(platform::WideToUtf8(aParameterJson));
+    TAnchor anchor;
+    anchor.FromJson(platform::WideToUtf8(aAnchorJson));
     return testlib::OnResult(aResultJson, [&](TDuebelResult& aResult) -> std::int32_t {
       aResult.PlausibilityList()->AddNote(aName, TDuebelPlausibilityType::ptNone);
+      aResult.PlausibilityList()->AddNote("h_min " + anchor.h_min(), TDuebelPlausibilityType::ptNone);
       return 0;
     });
   } catch (...) {
@@ -26,15 +31,15 @@ std::int32_t Note(const char* aName, const char16_t* aParameterJson, char16_t** 
 
 }  // namespace
 
-#define ACI318_EXPORT(Name, Parameter)                                                       \
+#define ACI318_EXPORT(Name, Parameter, Anchor)                                               \
   SUITE_EXPORT std::int32_t Name(const char16_t* aParameterJson, const char16_t* aAnchorJson, \
                                  char16_t** aResultJson) {                                     \
-    return Note<Parameter>(#Name, aParameterJson, aResultJson);                                \
+    return Note<Parameter, Anchor>(#Name, aParameterJson, aAnchorJson, aResultJson);           \
   }
 
-ACI318_EXPORT(CalcACI318_08_Mech, TCalcParameterACI318_08)
-ACI318_EXPORT(CalcACI318_11_Mech, TCalcParameterACI318_11)
-ACI318_EXPORT(CalcACI318_14_Mech, TCalcParameterACI318_14)
-ACI318_EXPORT(CalcACI318_08_Chem, TCalcParameterACI318_08)
-ACI318_EXPORT(CalcACI318_11_Chem, TCalcParameterACI318_11)
-ACI318_EXPORT(CalcACI318_14_Chem, TCalcParameterACI318_14)
+ACI318_EXPORT(CalcACI318_08_Mech, TCalcParameterACI318_08, TCalcDuebelACI318_Mechanic)
+ACI318_EXPORT(CalcACI318_11_Mech, TCalcParameterACI318_11, TCalcDuebelACI318_Mechanic)
+ACI318_EXPORT(CalcACI318_14_Mech, TCalcParameterACI318_14, TCalcDuebelACI318_Mechanic)
+ACI318_EXPORT(CalcACI318_08_Chem, TCalcParameterACI318_08, TCalcDuebelACI318_Adhesive)
+ACI318_EXPORT(CalcACI318_11_Chem, TCalcParameterACI318_11, TCalcDuebelACI318_Adhesive)
+ACI318_EXPORT(CalcACI318_14_Chem, TCalcParameterACI318_14, TCalcDuebelACI318_Adhesive)
