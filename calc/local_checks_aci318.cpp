@@ -117,15 +117,32 @@ void TCustomLocalPlausibilityACI318::AddLengths(const TLocalPlausibilityText& aT
   AddText(TSeverityType::Error, text, aType, TValueArray(std::move(values)));
 }
 
-bool TCustomLocalPlausibilityACI318::Formula(TDuebelPlausibilityType aType, const std::function<void()>& aEvaluate) {
+bool TCustomLocalPlausibilityACI318::Formula(TDuebelPlausibilityType aType,
+                                             const std::function<std::string()>& aEvaluate) {
+  std::string damaged;
   try {
-    aEvaluate();
-    return true;
+    damaged = aEvaluate();
   } catch (const model::EParserException& e) {
-    // Damaged approval data stop this anchor only.
-    AddText(TSeverityType::Error, FillText(texts::FormulaError.Text, {e.what()}), aType);
-    return false;
+    damaged = e.what();
   }
+  if (damaged.empty()) return true;
+  // Damaged approval data stop this anchor only; several checks read the same formula, and
+  // one message says it.
+  const std::string text = FillText(texts::FormulaError.Text, {damaged});
+  bool known = false;
+  if (FList)
+    for (const TDuebelPlausibilityItem* item : *FList) known = known || item->FText == text;
+  if (!known) AddText(TSeverityType::Error, text, aType);
+  return false;
+}
+
+std::string TCustomLocalPlausibilityACI318::Damaged(const TMinValues& aMin) const {
+  // The data parser reads a name it does not know as no number.
+  const model::TCustomAnchorData_ACI318& d = *Data();
+  const auto formulas = [](const std::string& a, const std::string& b) { return b.empty() ? a : a + "; " + b; };
+  if (std::isnan(aMin.c1) || std::isnan(aMin.c2)) return formulas(d.c_min(), d.c_min2());
+  if (std::isnan(aMin.s1) || std::isnan(aMin.s2)) return formulas(d.s_min(), d.s_min2());
+  return {};
 }
 
 // --- class level ---
@@ -202,7 +219,10 @@ void TCustomLocalPlausibilityACI318::DoCheckSmin(const TMinValues& aMin) {
 void TCustomLocalPlausibilityACI318::DoCheckHmin(double aHef) {
   const double h = FCalcParameter->FGeometry->FMember->FThickness;
   double hmin = 0.0;
-  if (!Formula(TPT::ptAnchorHmin, [&] { hmin = Data()->Get_h_min(aHef); })) return;
+  if (!Formula(TPT::ptAnchorHmin, [&] {
+        hmin = Data()->Get_h_min(aHef);
+        return std::isnan(hmin) ? Data()->h_min() : std::string();
+      })) return;
   if (LessDefault(h, hmin)) AddLengths(texts::Hmin, TPT::ptAnchorHmin, {h, hmin});
 }
 
@@ -226,12 +246,18 @@ void TCustomLocalPlausibilityACI318::DoCheckCminSmin(const TMinValues& aMin) {
 
 void TCustomLocalPlausibilityACI318::CheckCmin() {
   TMinValues min;
-  if (Formula(TPT::ptAnchorCmin, [&] { min = CalcCminSmin(*Duebel()); })) DoCheckCmin(min);
+  if (Formula(TPT::ptAnchorCmin, [&] {
+        min = CalcCminSmin(*Duebel());
+        return Damaged(min);
+      })) DoCheckCmin(min);
 }
 
 void TCustomLocalPlausibilityACI318::CheckSmin() {
   TMinValues min;
-  if (Formula(TPT::ptAnchorSmin, [&] { min = CalcCminSmin(*Duebel()); })) DoCheckSmin(min);
+  if (Formula(TPT::ptAnchorSmin, [&] {
+        min = CalcCminSmin(*Duebel());
+        return Damaged(min);
+      })) DoCheckSmin(min);
 }
 
 void TCustomLocalPlausibilityACI318::CheckHmin() {
@@ -242,26 +268,38 @@ void TCustomLocalPlausibilityACI318::CheckHmin() {
 
 void TCustomLocalPlausibilityACI318::CheckCminSmin() {
   TMinValues min;
-  if (Formula(TPT::ptAnchorCminSmin, [&] { min = CalcCminSmin(*Duebel()); })) DoCheckCminSmin(min);
+  if (Formula(TPT::ptAnchorCminSmin, [&] {
+        min = CalcCminSmin(*Duebel());
+        return Damaged(min);
+      })) DoCheckCminSmin(min);
 }
 
 void TCustomLocalPlausibilityACI318::CheckHminHef() { DoCheckHmin(InAnchorUnit(FDuebelResult->FHefOptimiert)); }
 
 void TCustomLocalPlausibilityACI318::CheckCminHef() {
   TMinValues min;
-  if (Formula(TPT::ptAnchorCmin, [&] { min = CalcCminSmin(*Duebel(), FDuebelResult->FHefOptimiert); }))
+  if (Formula(TPT::ptAnchorCmin, [&] {
+        min = CalcCminSmin(*Duebel(), FDuebelResult->FHefOptimiert);
+        return Damaged(min);
+      }))
     DoCheckCmin(min);
 }
 
 void TCustomLocalPlausibilityACI318::CheckSminHef() {
   TMinValues min;
-  if (Formula(TPT::ptAnchorSmin, [&] { min = CalcCminSmin(*Duebel(), FDuebelResult->FHefOptimiert); }))
+  if (Formula(TPT::ptAnchorSmin, [&] {
+        min = CalcCminSmin(*Duebel(), FDuebelResult->FHefOptimiert);
+        return Damaged(min);
+      }))
     DoCheckSmin(min);
 }
 
 void TCustomLocalPlausibilityACI318::CheckCminSminHef() {
   TMinValues min;
-  if (Formula(TPT::ptAnchorCminSmin, [&] { min = CalcCminSmin(*Duebel(), FDuebelResult->FHefOptimiert); }))
+  if (Formula(TPT::ptAnchorCminSmin, [&] {
+        min = CalcCminSmin(*Duebel(), FDuebelResult->FHefOptimiert);
+        return Damaged(min);
+      }))
     DoCheckCminSmin(min);
 }
 

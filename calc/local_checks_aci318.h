@@ -83,8 +83,11 @@ class TCustomLocalPlausibilityACI318 : public TCustomLocalPlausibilities {
   std::string LengthText(double aValue) const;
   void AddLengths(const TLocalPlausibilityText& aText, TDuebelPlausibilityType aType,
                   std::initializer_list<double> aValues);
-  /// Evaluates approval formulas; a damaged one becomes an error of aType for this anchor.
-  bool Formula(TDuebelPlausibilityType aType, const std::function<void()>& aEvaluate);
+  /// Evaluates approval formulas; aEvaluate answers the damaged formula's text, or raises.
+  /// A damaged formula becomes an error of aType for this anchor.
+  bool Formula(TDuebelPlausibilityType aType, const std::function<std::string()>& aEvaluate);
+  /// The text of the formulas that gave no number, empty when all did.
+  std::string Damaged(const TMinValues& aMin) const;
 
   void DoCheckCmin(const TMinValues& aMin);
   void DoCheckSmin(const TMinValues& aMin);
