@@ -5,6 +5,7 @@ namespace db {
 TBaseDBReader::TBaseDBReader(TLiteConnection& aConnection, const std::string& aProgrammeignung, bool aUseLandFilter)
     : TDuebelDB(aConnection) {
   FDBMapper = std::make_unique<TDBMapper>(*this, aProgrammeignung, aUseLandFilter);
+  CloseUntilLoad();
 }
 
 TBaseDBReader::TBaseDBReader(TLiteConnection& aConnection, const std::vector<std::string>& aProgrammeignungen,
@@ -12,6 +13,13 @@ TBaseDBReader::TBaseDBReader(TLiteConnection& aConnection, const std::vector<std
     : TDuebelDB(aConnection) {
   FDBMapper = aBaseMapperClass ? aBaseMapperClass(*this, aProgrammeignungen, aUseLandFilter)
                                : std::make_unique<TDBMapper>(*this, aProgrammeignungen, aUseLandFilter);
+  CloseUntilLoad();
+}
+
+// Connecting proved the file and the key; until a load runs the connection stays closed.
+void TBaseDBReader::CloseUntilLoad() {
+  ClearQueries();
+  Connection().Disconnect();
 }
 
 // The mappers go before the connection wrapper: their queries live in its cache.

@@ -7,6 +7,7 @@
 
 #include "db/base_mappers.h"
 #include "db/duebel_db.h"
+#include "db/readers_intf.h"
 
 #include <functional>
 #include <memory>
@@ -15,39 +16,44 @@
 
 namespace db {
 
-class TBaseDBReader : public TDuebelDB {
+class TBaseDBReader : public TDuebelDB, public virtual IBaseDBReader {
  public:
   /// Makes the base mapper of a reader (the class of base mapper a descendant chooses).
   using TBaseMapperClass =
       std::function<std::unique_ptr<TDBMapper>(TDuebelDB&, const std::vector<std::string>&, bool)>;
 
-  /// Connects (failing as the connection wrapper does) and creates the base mapper.
+  /// Connects (failing as the connection wrapper does), creates the base mapper and closes the
+  /// connection again.
   TBaseDBReader(TLiteConnection& aConnection, const std::string& aProgrammeignung, bool aUseLandFilter);
   TBaseDBReader(TLiteConnection& aConnection, const std::vector<std::string>& aProgrammeignungen,
                 const TBaseMapperClass& aBaseMapperClass, bool aUseLandFilter);
   ~TBaseDBReader() override;
 
   /// Loads the base tables. False when any step failed: the error log then holds the failure's
-  /// text and the table whose load failed; the lists hold what was read before it.
+  /// text and the table whose load failed; the lists hold what was read before it. The
+  /// transaction is rolled back, the query cache emptied and the connection closed whatever
+  /// happened.
   bool LoadBaseTables();
 
   TDBMapper* DBMapper() const { return FDBMapper.get(); }
 
-  model::IProfilList AllProfiles() const { return FDBMapper ? FDBMapper->AllProfiles() : nullptr; }
-  model::IArtikelList Artikel() const { return FDBMapper ? FDBMapper->Artikel() : nullptr; }
+  model::IProfilList AllProfiles() const override { return FDBMapper ? FDBMapper->AllProfiles() : nullptr; }
+  model::IArtikelList Artikel() const override { return FDBMapper ? FDBMapper->Artikel() : nullptr; }
   model::IBildList Bilder() const { return FDBMapper ? FDBMapper->Bilder() : nullptr; }
-  model::ILandList Laender() const { return FDBMapper ? FDBMapper->Laender() : nullptr; }
-  model::ISprachList Sprachen() const { return FDBMapper ? FDBMapper->Sprachen() : nullptr; }
-  model::IDokumentNummerList Dokumente() const { return FDBMapper ? FDBMapper->Dokumente() : nullptr; }
-  model::IEinheitList Einheiten() const { return FDBMapper ? FDBMapper->Einheiten() : nullptr; }
-  model::IMoertelArtikelList MoertelArtikel() const { return FDBMapper ? FDBMapper->MoertelArtikel() : nullptr; }
-  model::IMoertelFamilieList MoertelFamilien() const { return FDBMapper ? FDBMapper->MoertelFamilien() : nullptr; }
-  model::IProduktpaletteList Produktpaletten() const { return FDBMapper ? FDBMapper->Produktpaletten() : nullptr; }
-  model::IGruppeList Gruppen() const { return FDBMapper ? FDBMapper->Gruppen() : nullptr; }
-  model::IFamilieList Familien() const { return FDBMapper ? FDBMapper->Familien() : nullptr; }
+  model::ILandList Laender() const override { return FDBMapper ? FDBMapper->Laender() : nullptr; }
+  model::ISprachList Sprachen() const override { return FDBMapper ? FDBMapper->Sprachen() : nullptr; }
+  model::IDokumentNummerList Dokumente() const override { return FDBMapper ? FDBMapper->Dokumente() : nullptr; }
+  model::IEinheitList Einheiten() const override { return FDBMapper ? FDBMapper->Einheiten() : nullptr; }
+  model::IMoertelArtikelList MoertelArtikel() const override { return FDBMapper ? FDBMapper->MoertelArtikel() : nullptr; }
+  model::IMoertelFamilieList MoertelFamilien() const override { return FDBMapper ? FDBMapper->MoertelFamilien() : nullptr; }
+  model::IProduktpaletteList Produktpaletten() const override { return FDBMapper ? FDBMapper->Produktpaletten() : nullptr; }
+  model::IGruppeList Gruppen() const override { return FDBMapper ? FDBMapper->Gruppen() : nullptr; }
+  model::IFamilieList Familien() const override { return FDBMapper ? FDBMapper->Familien() : nullptr; }
   model::IDBBaseMaterialList GetBaseMaterials() const { return FDBMapper ? FDBMapper->GetBaseMaterials() : nullptr; }
 
  protected:
+  void CloseUntilLoad();
+
   std::unique_ptr<TDBMapper> FDBMapper;
 };
 

@@ -89,6 +89,12 @@ class TAnchorGroup : public TCustomParameter {
   /// Moves the group, anchors included, to aValue (display length unit).
   void SetPositionY(double aValue);
   void SetPositionZ(double aValue);
+  /// Takes the reference point in the units given, without moving the anchors (a file
+  /// brings its anchors along).
+  void SetStoredPosition(double aY, double aZ, core::TLengthUnit aUnitY, core::TLengthUnit aUnitZ) {
+    FPositionY.SetValueAndUnit(aY, aUnitY, true);
+    FPositionZ.SetValueAndUnit(aZ, aUnitZ, true);
+  }
 
   double RotationAngle() const { return FRotationAngle; }
   /// Turns the anchors about the reference point to aValue degrees.

@@ -3,6 +3,10 @@
 // built on top of this model, so it installs itself here at start-up instead of being called
 // by name.
 
+#include <cstdint>
+
+#include "core/base/guid.h"
+
 namespace model {
 class TSprache;
 class TLandList;
@@ -22,6 +26,12 @@ class IAnchorModelHost {
   virtual void SetCurrentLanguage(model::TSprache* aLanguage) = 0;
   /// The product reader's country list; nullptr while no reader is open.
   virtual const model::TLandList* GetLaender() const = 0;
+  /// The ID of the loaded anchor whose database ID is aAnchorID (> 0); project files may
+  /// store database IDs. aAnchorID itself when no anchor matches or it is not positive.
+  virtual std::int32_t ConvertAnchorIdToUniqueAnchorId(std::int32_t aAnchorID) const { return aAnchorID; }
+  /// The anchor ID the product database gives an anchor GUID of old project files; -1 when
+  /// it knows none.
+  virtual std::int32_t GetAnchorIdFromOldGuid(const core::TGUID& aOldGuid) const { return -1; }
 };
 
 /// The installed host; nullptr when none is installed. The host is not owned.

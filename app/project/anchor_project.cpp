@@ -1,5 +1,6 @@
 #include "app/project/anchor_project.h"
 
+#include "app/project/anchor_file_io_utils.h"
 #include "app/project/anchor_model_host.h"
 #include "model/records/land.h"
 
@@ -68,6 +69,12 @@ void TAnchorProject::New() {
   FCurrentPosition->SetUnitSystem(newUnitSystem, true);
   FCurrentPosition->SetCountry(country ? country->ISONumber() : 0);
 }
+
+model::TLoadProjectStatus TAnchorProject::LoadFromFile(const std::filesystem::path& aFileName) {
+  return TAnchorFileIOUtils(this).LoadFromFile(aFileName);
+}
+
+void TAnchorProject::SaveToFile(const std::filesystem::path& aFileName) { TAnchorFileIOUtils(this).SaveToFile(aFileName); }
 
 void TAnchorProject::QueueNotifyChange(std::int32_t aCode) {
   FNotifyChangeManager->QueueNotifyChange(aCode, true, false);

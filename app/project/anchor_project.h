@@ -3,6 +3,7 @@
 // options, the modified flag and the change queue that carries edits to the windows.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "app/project/project_info.h"
 #include "app/project/report.h"
 #include "core/notify/notify_change_manager.h"
+#include "model/enums/common_types.h"
 
 namespace app {
 
@@ -55,6 +57,11 @@ class TAnchorProject {
   /// A new project with one initialised case that keeps the current case's design method,
   /// ACI edition, unit system (metric for TR 029) and country, and the interface language.
   void New();
+
+  /// The project file: see TAnchorFileIOUtils. A load that is not lpSuccess leaves the
+  /// project as it was; the modified flag and the file name are the caller's.
+  model::TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
+  void SaveToFile(const std::filesystem::path& aFileName);
 
   /// Queues aCode as a user action.
   void QueueNotifyChange(std::int32_t aCode);

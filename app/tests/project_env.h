@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
+#include <string>
+
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_project.h"
 #include "core/units/unit_catalogue.h"
@@ -21,11 +25,21 @@ class TTestModelHost : public IAnchorModelHost {
     ++LanguageWrites;
   }
   const model::TLandList* GetLaender() const override { return Laender; }
+  std::int32_t ConvertAnchorIdToUniqueAnchorId(std::int32_t aAnchorID) const override {
+    const auto it = UniqueAnchorIds.find(aAnchorID);
+    return aAnchorID > 0 && it != UniqueAnchorIds.end() ? it->second : aAnchorID;
+  }
+  std::int32_t GetAnchorIdFromOldGuid(const core::TGUID& aOldGuid) const override {
+    const auto it = OldGuidAnchorIds.find(core::GUIDToString(aOldGuid));
+    return it == OldGuidAnchorIds.end() ? -1 : it->second;
+  }
 
   TAnchorProject* Project = nullptr;
   model::TSprache* Language = nullptr;
   int LanguageWrites = 0;
   const model::TLandList* Laender = nullptr;
+  std::map<std::int32_t, std::int32_t> UniqueAnchorIds;   // database ID -> ID of the loaded anchor
+  std::map<std::string, std::int32_t> OldGuidAnchorIds;  // braced GUID text -> database ID
 };
 
 class TProjectTest : public TSettingsTest {

@@ -1,0 +1,43 @@
+#pragma once
+// The project file ("tqp"): the project copied into the mirror of save_parameter.h and that
+// mirror saved in the older JSON layer's compressed form; loading reads the mirror, checks its
+// header and copies it back. A load changes the project only once the whole file has been
+// read and accepted; a save replaces the file as a whole or not at all.
+
+#include <filesystem>
+
+#include "app/project/save_parameter.h"
+#include "persistence/stream.h"
+
+namespace app {
+
+class TAnchorProject;
+
+class TAnchorFileIOUtils {
+ public:
+  /// The project is not owned.
+  explicit TAnchorFileIOUtils(TAnchorProject* aProject) : FProject(aProject) {}
+
+  /// lpError_InvalidFile for a missing, damaged or foreign file, lpError_TooNew for a newer
+  /// version; the project then stays as it was. Never raises for what the file holds.
+  TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
+  /// The same for the bytes from the stream's position on.
+  TLoadProjectStatus LoadFromStream(persistence::TStream* aStream);
+  /// Creates the folder when missing; raises EFileError, the previous file then unchanged.
+  void SaveToFile(const std::filesystem::path& aFileName);
+
+  void CopyToSaveParameter(TSaveParameter1& aTarget) const;
+  /// Replaces the project's information and design cases by the mirror's.
+  void CopyFromSaveParameter(const TSaveParameter1& aSource);
+
+  /// Older files name the strength classes "bfkt" + the current name: they read as the
+  /// current members. Registered once per process; called by every load.
+  static void RegisterEnumerationAliases();
+
+ private:
+  TLoadProjectStatus Load(persistence::legacy::TJsonObjectProxy* aProxy);
+
+  TAnchorProject* FProject;
+};
+
+}  // namespace app

@@ -1,0 +1,600 @@
+// The project file: save and load of whole projects, the written keys and header, the header
+// decisions, the names of older files, damaged and foreign files; and the import of old
+// project files in their three forms.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "app/project/anchor_file_io_utils.h"
+#include "app/project/anchor_project.h"
+#include "app/project/old_file_loader.h"
+#include "persistence/backend/zlib_codec.h"
+#include "persistence/exceptions.h"
+#include "persistence/legacy/json_dom.h"
+#include "persistence/legacy/persist_utils.h"
+#include "platform/date_time.h"
+#include "project_env.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::TAnchorPosition;
+using app::TAnchorProject;
+using core::TLengthUnit;
+using model::TLoadProjectStatus;
+using model::TUnitSystem;
+
+std::string ReadFixture(const std::string& aName) {
+  std::ifstream in(fs::path(APP_TEST_SOURCE_FIXTURES) / "project" / aName, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ReplaceFirst(std::string aText, const std::string& aPattern, const std::string& aReplacement) {
+  const std::string result =
+      std::regex_replace(aText, std::regex(aPattern), aReplacement, std::regex_constants::format_first_only);
+  EXPECT_NE(result, aText) << aPattern;
+  return result;
+}
+
+// The bare zlib stream of the text, and the layer's marker form (marker, then that stream).
+std::string Deflated(const std::string& aText) {
+  persistence::TMemoryStream stream;
+  persistence::ZlibCompress(aText, stream);
+  stream.SetPosition(0);
+  const persistence::TBytes bytes = stream.ReadToEnd();
+  return std::string(bytes.begin(), bytes.end());
+}
+std::string Marked(const std::string& aText) { return std::string("\xDC\x7F\x41\x02", 4) + Deflated(aText); }
+
+std::vector<std::string> Keys(const persistence::legacy::TJSONObject* aObject) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; aObject && i < aObject->Count(); ++i) keys.push_back(aObject->Pairs(i).Name);
+  return keys;
+}
+
+// Everything a load replaces: project information, the design cases and which one is current.
+std::string ProjectText(const TAnchorProject& aProject) {
+  std::string text = aProject.ProjectInfo().ToJson();
+  for (const auto& position : aProject.Positions()) text += "\n" + position->ToJson();
+  return text + "\ncurrent " + std::to_string(aProject.Positions().IndexOf(aProject.CurrentPosition()));
+}
+
+class ProjectFile : public app::test::TProjectTest {
+ protected:
+  ProjectFile() {
+    FGermany.SetISONumber(276);
+    FAustria.SetISONumber(40);
+    FUSA.SetISONumber(840);
+    FLaender.Add(&FAustria);
+    FLaender.Add(&FGermany);
+    FLaender.Add(&FUSA);
+    FHost.Laender = &FLaender;
+    // Anchors of the product database: group 12, database IDs 345 and 512.
+    FHost.UniqueAnchorIds = {{345, -1200345}, {512, -1200512}};
+    FHost.OldGuidAnchorIds = {{"{0E1D2C3B-4A59-6877-8695-A4B3C2D1E0F0}", 512}};
+  }
+
+  fs::path WriteFile(const std::string& aName, const std::string& aBytes) {
+    const fs::path file = FRoot / aName;
+    Write(file, aBytes);
+    return file;
+  }
+
+  TAnchorPosition& NewCase(TUnitSystem aUnitSystem) {
+    TAnchorPosition& p = *FProject.Positions().AddPosition();
+    FProject.SetCurrentPosition(&p);
+    p.SetUnitSystem(aUnitSystem, true);
+    p.Init();
+    return p;
+  }
+
+  // Three design cases that differ from the defaults and from each other; the second is current.
+  void FillProject() {
+    using namespace model;
+    FProject.Positions().Clear();
+    TAnchorPosition& metric = NewCase(TUnitSystem::usMetric);
+    metric.SetDesignMethod(TVerfahrenSelect::veTR029);
+    metric.SetCountry(276);
+    metric.SetAnchorID(-1200345);
+    metric.Material().SetEC_CompressiveStrength(TMemberStrengthClassType::LC45_50);
+    metric.Material().SetIsCracked(true);
+    metric.Material().MaxLongTermTemperature().SetValueAndUnit(24.5, core::TTemperatureUnit::tu_GradCelsius);
+    metric.Geometry().AnchorGroup().SetArrangement(TAnchorArrangement::da6_2);
+    metric.Geometry().AnchorGroup().SetRotationAngle(30);
+    metric.Geometry().AnchorGroup().SetPositionY(12.5);
+    metric.Geometry().Concrete().SetEdgeTop(true);
+    metric.Geometry().Concrete().EdgeDistanceTop().SetValueAndUnit(80, TLengthUnit::lu_mm);
+    metric.Geometry().AnchorPlate().SetShape(TAnchorPlateShape::apsEllipse);
+    metric.Geometry().AnchorPlate().SetStandOffRestraint(0.1);
+    metric.Loads().N_u().SetValueAndUnit(12.75, core::TForceUnit::fu_kN);
+    metric.Loads().M_ux().SetValueAndUnit(1.5, core::TMomentUnit::mu_kNm);
+    metric.Seismic().SetDesignOptionsEU(TErdbebenLastermittlungsArtType::elatB);
+    metric.Seismic().DLSTensionEU().SetValueAndUnit(3, TLengthUnit::lu_mm);
+    metric.Filter().SetIsRebar(false);
+
+    TAnchorPosition& imperial = NewCase(TUnitSystem::usImperial);
+    imperial.SetDesignMethod(TVerfahrenSelect::veACI318);
+    imperial.SetDesignMethodACI318(TDesignMethodACI318Type::dmACI318_14);
+    imperial.SetCountry(840);
+    imperial.SetAnchorID(-1200512);
+    imperial.Material().SetACI_CompressiveStrength(TACI_ConcreteCompressiveStrength::ccs4000);
+    imperial.Geometry().AnchorGroup().SetArrangement(TAnchorArrangement::da4_4);
+    imperial.Geometry().AnchorGroup().Positions()[2]->SetPoint({101.6, -50.8});  // moved by hand
+    imperial.Geometry().AnchorGroup().Positions()[1]->SetLangloch(TLangloch::llHorizontal);
+    imperial.Loads().SetSustainedLoad(true);
+    imperial.Loads().V_uy().SetValueAndUnit(1.2, core::TForceUnit::fu_kipf);
+    imperial.Loads().M_uy().SetValueAndUnit(-800, core::TMomentUnit::mu_lbf_ft);
+    imperial.Seismic().SetCategoryACI(TACI_SeismicCategory::scF);
+    imperial.Filter().SetIsMechanical(false);
+
+    TAnchorPosition& plain = NewCase(TUnitSystem::usMetric);
+    plain.SetCountry(40);
+    FProject.SetCurrentPosition(&imperial);
+
+    app::TProjectInfo& info = FProject.ProjectInfo();
+    info.SetName("Halle 3");
+    info.SetNummer("P-17");
+    info.SetDeadline(app::TDate(platform::EncodeDate(2024, 2, 29)));
+    info.SetComment("Stütze \"B4\"\nachsen/1");
+    info.Firma().SetContact("A. Engineer");
+    info.Bauherr().SetEMail("bau@example.org");
+    info.Planer().SetPhone("+49 1");
+  }
+
+  model::TLand FGermany, FAustria, FUSA;
+  model::TLandList FLaender;
+};
+
+TEST_F(ProjectFile, SavedProjectLoadsBackWithEveryDesignCase) {
+  FillProject();
+  const fs::path file = FRoot / "projects" / "new folder" / "Halle 3.tqp";  // the folder is created
+  FProject.SaveToFile(file);
+  EXPECT_EQ(Read(file).substr(0, 4), std::string("\xDC\x7F\x41\x02", 4));
+
+  TAnchorProject loaded;
+  ASSERT_EQ(loaded.LoadFromFile(file), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(ProjectText(loaded), ProjectText(FProject));
+  ASSERT_EQ(loaded.Positions().Count(), 3u);
+  EXPECT_EQ(loaded.CurrentPosition(), loaded.Positions()[1]);
+  EXPECT_EQ(loaded.Positions()[0]->Country(), &FGermany);
+  // The stored anchors, not the layout the arrangement would make.
+  EXPECT_NEAR(loaded.Positions()[1]->Geometry().AnchorGroup().Positions()[2]->ToPoint2D(TLengthUnit::lu_mm).x, 101.6,
+              1E-9);
+  // The display units follow the current case.
+  EXPECT_EQ(core::TLengthValue::GlobalUnit(), TLengthUnit::lu_in);
+
+  // Saving the loaded project writes the same file.
+  const fs::path again = FRoot / "again.tqp";
+  loaded.SaveToFile(again);
+  EXPECT_EQ(Read(again), Read(file));
+}
+
+TEST_F(ProjectFile, WrittenKeysAndHeader) {
+  FillProject();
+  const fs::path file = FRoot / "p.tqp";
+  FProject.SaveToFile(file);
+  const std::string text = persistence::legacy::TPersistUtils::_LoadJsonString(file);
+  std::unique_ptr<persistence::legacy::TJSONObject> root;
+  ASSERT_TRUE(persistence::legacy::TPersistUtils::Json_LoadFromFile(file, root));
+  using persistence::legacy::AsArray;
+  using persistence::legacy::AsObject;
+  EXPECT_EQ(Keys(root.get()), (std::vector<std::string>{"FPositions", "FCurrentPositionID", "FProjectInfo",
+                                                        "FSoftwareGUID", "FSoftware", "FVersion"}));
+  const std::string header =
+      R"("FSoftwareGUID":"{872C5F89-A42A-4944-BB02-F1E5E0BE5C9C}","FSoftware":"stAnchorEngine","FVersion":1})";
+  EXPECT_EQ(text.substr(text.size() - header.size()), header);
+  EXPECT_EQ(text.rfind(R"({"FPositions":{"@Items":[{"@Type":"SaveParameter_V1.TDuebelPosition_IOV1","FAnchorID":-1200345,)", 0), 0u);
+  EXPECT_NE(text.find(R"(]},"FCurrentPositionID":1,"FProjectInfo":{"FName":"Halle 3","FNummer":"P-17","FDeadline":"2024-02-29",)"),
+            std::string::npos);
+
+  const auto* positions = AsArray(AsObject(root->GetValue("FPositions"))->GetValue("@Items"));
+  ASSERT_EQ(positions->Count(), 3u);
+  const auto* position = AsObject(positions->Items(1));
+  EXPECT_EQ(Keys(position), (std::vector<std::string>{"@Type", "FAnchorID", "FDesignMethod", "FDesignMethodACI318",
+                                                     "FCountryID", "FUnitSystem", "FMaterial", "FConcrete",
+                                                     "FAnchorGroup", "FAnchorPlate", "FProfile", "FLoads", "FSeismic",
+                                                     "FFilter"}));
+  EXPECT_EQ(Keys(AsObject(position->GetValue("FLoads"))),
+            (std::vector<std::string>{"FACI_LoadFactor", "FBuiltUpGroutPads", "FSustainedLoad", "FThroughHoleOk", "FNu",
+                                      "FVuy", "FVuz", "FMux", "FMuy", "FMuz"}));
+  EXPECT_EQ(Keys(AsObject(position->GetValue("FAnchorGroup"))),
+            (std::vector<std::string>{"FArrangement", "FPositions", "FPositionY", "FPositionZ", "FRotationAngle", "FSy1",
+                                      "FSy2", "FSz1", "FSz2"}));
+  EXPECT_EQ(Keys(AsObject(root->GetValue("FProjectInfo"))),
+            (std::vector<std::string>{"FName", "FNummer", "FDeadline", "FComment", "FContractor", "FSubcontractor",
+                                      "FEngeneer"}));
+  EXPECT_NE(text.find(R"("FAnchorID":-1200512,"FDesignMethod":"veACI318","FDesignMethodACI318":"dmACI318_14",)"
+                      R"("FCountryID":840,"FUnitSystem":"usImperial","FMaterial":{"FACI_CompressiveStrength":"ccs4000",)"),
+            std::string::npos);
+  EXPECT_NE(text.find(R"({"@Type":"SaveParameter_V1.TAnchorPositionItem_IOV1","FID":1,"FPositionY":{"FValue":)"),
+            std::string::npos);
+  EXPECT_NE(text.find(R"("FVuy":{"FValue":1.2,"FUnit":"fu_kipf"},)"), std::string::npos);
+  EXPECT_NE(text.find(R"("FSubcontractor":{"FInfoTyp":"itBauherr","FName":"","FContact":"","FAddress":"","FPhone":"",)"
+                      R"("FFax":"","FEMail":"bau@example.org"})"),
+            std::string::npos);
+}
+
+TEST_F(ProjectFile, HandWrittenFileOfVersion1) {
+  // Uncompressed and with the older strength-class names; compressed it reads the same.
+  const std::string json = ReadFixture("two_cases_v1.json");
+  TAnchorProject plain;
+  ASSERT_EQ(plain.LoadFromFile(WriteFile("plain.tqp", json)), TLoadProjectStatus::lpSuccess);
+  // Values a file lacks keep the unit a new value object has: the display unit of the moment.
+  core::TUnitCatalogue::SwitchToMetric();
+  ASSERT_EQ(FProject.LoadFromFile(WriteFile("packed.tqp", Marked(json))), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(ProjectText(plain), ProjectText(FProject));
+
+  ASSERT_EQ(FProject.Positions().Count(), 2u);
+  EXPECT_EQ(FProject.CurrentPosition(), FProject.Positions()[1]);
+  const TAnchorPosition& first = *FProject.Positions()[0];
+  EXPECT_EQ(first.AnchorID(), -1200345);  // database ID 345 of the loaded anchor
+  EXPECT_EQ(first.Material().EC_CompressiveStrength(), model::TMemberStrengthClassType::C25_30);  // "bfktC25_30"
+  EXPECT_EQ(first.Material().InstallDirection(), model::TAnchorInstallDirection::aid_Horizontal);
+  EXPECT_EQ(first.Country(), &FGermany);
+  EXPECT_EQ(first.GetUnitSystem(), TUnitSystem::usMetric);
+  EXPECT_EQ(first.Filter().DiameterType(), model::TAnchorDiameterType::adMetric);
+  const app::TAnchorGroup& group = first.Geometry().AnchorGroup();
+  EXPECT_EQ(group.Arrangement(), model::TAnchorArrangement::da2_0);
+  ASSERT_EQ(group.Count(), 2u);  // the stored anchors; the second has no "@Type"
+  EXPECT_EQ(group.Positions()[1]->ToPoint2D(TLengthUnit::lu_mm).x, 75);
+  EXPECT_EQ(group.Positions()[1]->Langloch(), model::TLangloch::llVertical);
+  EXPECT_EQ(group.PositionY().GetValueIn(TLengthUnit::lu_mm), 7.5);
+  EXPECT_EQ(group.Achsabstand_Sy1().GetValueIn(TLengthUnit::lu_mm), 135);
+  EXPECT_EQ(first.Loads().M_uy().InternalUnit(), core::TMomentUnit::mu_kNm);
+  EXPECT_EQ(first.Loads().M_uy().StoredValue(), 1.5);
+  EXPECT_EQ(first.Seismic().DesignOptionsEU(), model::TErdbebenLastermittlungsArtType::elatA2);
+
+  // Without "@Type"; keys it lacks keep the values of a new mirror.
+  const TAnchorPosition& second = *FProject.Positions()[1];
+  EXPECT_EQ(second.AnchorID(), -1200346);  // a unique ID stays
+  EXPECT_EQ(second.DesignMethodACI318(), model::TDesignMethodACI318Type::dmACI318_14);
+  EXPECT_EQ(second.Country(), &FUSA);
+  EXPECT_EQ(second.Geometry().Concrete().Thickness().GetValueIn(TLengthUnit::lu_in), 8);
+  EXPECT_EQ(second.Loads().N_u().InternalUnit(), core::TForceUnit::fu_lbf);
+  EXPECT_EQ(second.Geometry().AnchorPlate().Shape(), model::TAnchorPlateShape::apsViereck);
+  EXPECT_FALSE(second.Geometry().AnchorPlate().Visible());
+  EXPECT_FALSE(second.Loads().ThroughHoleOk());
+  EXPECT_EQ(second.Geometry().AnchorGroup().Count(), 0u);
+  EXPECT_EQ(core::TLengthValue::GlobalUnit(), TLengthUnit::lu_in);
+
+  EXPECT_EQ(FProject.ProjectInfo().Name(), "Hall 3");
+  EXPECT_EQ(FProject.ProjectInfo().Deadline().Value, platform::EncodeDate(2024, 2, 29));
+  EXPECT_EQ(FProject.ProjectInfo().Firma().Contact(), "A. Engineer");
+  EXPECT_EQ(FProject.ProjectInfo().Firma().EMail(), "a@velk.example");
+  EXPECT_EQ(FProject.ProjectInfo().Bauherr().Name(), "Owner Ltd");
+  EXPECT_EQ(FProject.ProjectInfo().Planer().InfoTyp(), model::TInfoTyp::itPlaner);
+}
+
+TEST_F(ProjectFile, HeaderDecidesWhetherTheFileIsRead) {
+  const std::string json = ReadFixture("two_cases_v1.json");
+  const std::string noCases =
+      R"({"FPositions":{"@Items":[]},"FCurrentPositionID":-1,"FProjectInfo":{"FName":"x"},)"
+      R"("FSoftwareGUID":"{872C5F89-A42A-4944-BB02-F1E5E0BE5C9C}","FSoftware":"stAnchorEngine","FVersion":1})";
+  struct TCase {
+    const char* What;
+    std::string Text;
+    TLoadProjectStatus Status;
+  };
+  const TCase cases[] = {
+      {"version 2", ReplaceFirst(json, "\"FVersion\":1\\}", "\"FVersion\":2}"), TLoadProjectStatus::lpError_TooNew},
+      {"version 0", ReplaceFirst(json, "\"FVersion\":1\\}", "\"FVersion\":0}"), TLoadProjectStatus::lpError_InvalidFile},
+      {"no version", ReplaceFirst(json, ",\"FVersion\":1\\}", "}"), TLoadProjectStatus::lpError_InvalidFile},
+      {"negative version", ReplaceFirst(json, "\"FVersion\":1\\}", "\"FVersion\":-1}"),
+       TLoadProjectStatus::lpError_InvalidFile},
+      {"version as text", ReplaceFirst(json, "\"FVersion\":1\\}", "\"FVersion\":\"1\"}"),
+       TLoadProjectStatus::lpError_InvalidFile},
+      {"another program", ReplaceFirst(json, "5C9C\\}", "5C9D}"), TLoadProjectStatus::lpError_InvalidFile},
+      {"malformed GUID", ReplaceFirst(json, "\\{872C5F89-A42A-4944-BB02-F1E5E0BE5C9C\\}", "{872C5F89-A42A-49"),
+       TLoadProjectStatus::lpError_InvalidFile},
+      {"GUID as number", ReplaceFirst(json, "\"\\{872C5F89-A42A-4944-BB02-F1E5E0BE5C9C\\}\"", "42"),
+       TLoadProjectStatus::lpError_InvalidFile},
+      {"no GUID", ReplaceFirst(json, "\"FSoftwareGUID\":\"[^\"]*\",", ""), TLoadProjectStatus::lpError_InvalidFile},
+      {"software stNone", ReplaceFirst(json, "stAnchorEngine", "stNone"), TLoadProjectStatus::lpError_InvalidFile},
+      {"unknown software", ReplaceFirst(json, "stAnchorEngine", "stRebarEngine"), TLoadProjectStatus::lpError_InvalidFile},
+      {"no design case", noCases, TLoadProjectStatus::lpError_InvalidFile},
+      {"design method outside the enumeration", ReplaceFirst(json, "\"veTR029\"", "42"),
+       TLoadProjectStatus::lpError_InvalidFile},
+      {"anchor ID outside Integer", ReplaceFirst(json, "\"FAnchorID\":345", "\"FAnchorID\":1E12"),
+       TLoadProjectStatus::lpError_InvalidFile},
+  };
+  FillProject();
+  const std::string before = ProjectText(FProject);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(FProject.LoadFromFile(WriteFile("case.tqp", Marked(c.Text))), c.Status);
+    EXPECT_EQ(ProjectText(FProject), before);
+  }
+  // A current design case beyond the list: the first one is current.
+  for (const char* id : {"5", "-1", "2"}) {
+    SCOPED_TRACE(id);
+    const std::string text = ReplaceFirst(json, "\"FCurrentPositionID\":1", std::string("\"FCurrentPositionID\":") + id);
+    ASSERT_EQ(FProject.LoadFromFile(WriteFile("case.tqp", text)), TLoadProjectStatus::lpSuccess);
+    EXPECT_EQ(FProject.CurrentPosition(), FProject.Positions()[0]);
+  }
+}
+
+TEST_F(ProjectFile, DamagedAndForeignFilesAreRefused) {
+  FillProject();
+  const fs::path good = FRoot / "good.tqp";
+  FProject.SaveToFile(good);
+  const std::string bytes = Read(good);
+  std::string flipped = bytes;
+  flipped[bytes.size() / 2] = static_cast<char>(flipped[bytes.size() / 2] ^ 0x10);
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  struct TCase {
+    const char* What;
+    std::string Bytes;
+  };
+  const TCase cases[] = {
+      {"empty", ""},
+      {"the marker alone", bytes.substr(0, 4)},
+      {"cut in the middle", bytes.substr(0, bytes.size() / 2)},
+      {"last byte missing", bytes.substr(0, bytes.size() - 1)},
+      {"a bit flipped", flipped},
+      {"marker and plain text", std::string("\xDC\x7F\x41\x02", 4) + ReadFixture("two_cases_v1.json")},
+      {"plain text cut", ReadFixture("two_cases_v1.json").substr(0, 300)},
+      {"a picture", png},
+      {"a JSON array", "[1,2,3]"},
+      {"text", "FVersion=1"},
+      {"the configuration file", R"({"FVersion":1,"FAvailableLanguages":{"@Items":[1031,1033]},"FDefaultLanguage":1031})"},
+      {"an old project file", ReadFixture("old_us.json")},
+  };
+  TAnchorProject other;
+  ASSERT_EQ(other.LoadFromFile(good), TLoadProjectStatus::lpSuccess);
+  const std::string before = ProjectText(other);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(other.LoadFromFile(WriteFile("damaged.tqp", c.Bytes)), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_EQ(ProjectText(other), before);
+  }
+  EXPECT_EQ(other.LoadFromFile(FRoot / "missing.tqp"), TLoadProjectStatus::lpError_InvalidFile);
+  EXPECT_EQ(other.LoadFromFile(FRoot), TLoadProjectStatus::lpError_InvalidFile);  // a folder
+  EXPECT_EQ(ProjectText(other), before);
+}
+
+TEST_F(ProjectFile, SaveReplacesTheFileAsAWhole) {
+  FillProject();
+  const fs::path folder = FRoot / "out";
+  const fs::path file = folder / "p.tqp";
+  FProject.SaveToFile(file);
+  FProject.ProjectInfo().SetName("renamed");
+  FProject.SaveToFile(file);
+  TAnchorProject loaded;
+  ASSERT_EQ(loaded.LoadFromFile(file), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(loaded.ProjectInfo().Name(), "renamed");
+  // A save that cannot replace its target raises and leaves nothing behind.
+  const fs::path blocked = folder / "blocked.tqp";
+  fs::create_directories(blocked / "inside");
+  EXPECT_THROW(FProject.SaveToFile(blocked), persistence::EFileError);
+  EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"blocked.tqp", "p.tqp"}));
+}
+
+// --- old project files --------------------------------------------------------------------
+
+class OldProjectFile : public ProjectFile {
+ protected:
+  OldProjectFile() {
+    // The project before the import: one Austrian case.
+    Case().SetCountry(40);
+  }
+};
+
+TEST_F(OldProjectFile, ImportedFromEachOfTheThreeForms) {
+  const std::string json = ReadFixture("old_us.json");
+  TAnchorProject plain;
+  plain.CurrentPosition()->SetCountry(40);
+  ASSERT_EQ(app::TOldFileLoader(&plain).LoadFromFile(WriteFile("old.json", json)), TLoadProjectStatus::lpSuccess);
+  for (const std::string& bytes : {Marked(json), Deflated(json)}) {
+    TAnchorProject other;
+    other.CurrentPosition()->SetCountry(40);
+    ASSERT_EQ(app::TOldFileLoader(&other).LoadFromFile(WriteFile("old.dat", bytes)), TLoadProjectStatus::lpSuccess);
+    EXPECT_EQ(ProjectText(other), ProjectText(plain));
+  }
+  EXPECT_EQ(plain.CurrentPosition()->Country(), &FAustria);
+}
+
+TEST_F(OldProjectFile, UsFileBecomesOneImperialAci318Case) {
+  FillProject();
+  FProject.CurrentPosition()->SetCountry(40);
+  ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.json", ReadFixture("old_us.json"))),
+            TLoadProjectStatus::lpSuccess);
+  ASSERT_EQ(FProject.Positions().Count(), 1u);
+  const TAnchorPosition& p = *FProject.CurrentPosition();
+  EXPECT_EQ(&p, FProject.Positions()[0]);
+  EXPECT_EQ(p.DesignMethod(), model::TVerfahrenSelect::veACI318);
+  EXPECT_EQ(p.DesignMethodACI318(), model::TDesignMethodACI318Type::dmACI318_08);
+  EXPECT_EQ(p.GetUnitSystem(), TUnitSystem::usImperial);
+  EXPECT_EQ(p.AnchorID(), -1200512);  // GUID -> database ID 512 -> the loaded anchor
+  EXPECT_EQ(p.Country(), &FAustria);  // the project's country before the import
+
+  const app::TMaterial& m = p.Material();
+  EXPECT_EQ(m.ACI_CompressiveStrength(), model::TACI_ConcreteCompressiveStrength::ccs4000);  // 3960 -> 4000 psi
+  EXPECT_EQ(m.EC_CompressiveStrength(), model::TMemberStrengthClassType::C20_25);
+  EXPECT_TRUE(m.IsCracked());
+  EXPECT_TRUE(m.IsReinforcementShear());
+  EXPECT_FALSE(m.IsReinforcementSplitting());
+  EXPECT_EQ(m.ACI_Inspection(), model::TACI_Inspection::inContinuous);
+  EXPECT_EQ(m.ACI_ConcreteCondition(), model::TACI_ConcreteCondition::ccWaterSaturated);
+  EXPECT_EQ(m.InstallDirection(), model::TAnchorInstallDirection::aid_Overhead);
+  EXPECT_EQ(m.MaxShortTermTemperature().InternalUnit(), core::TTemperatureUnit::tu_GradFahrenheit);
+  EXPECT_EQ(m.MaxLongTermTemperature().StoredValue(), 75);
+
+  const app::TConcrete& c = p.Geometry().Concrete();
+  EXPECT_EQ(c.Thickness().InternalUnit(), TLengthUnit::lu_in);
+  EXPECT_EQ(c.Thickness().StoredValue(), 12);
+  EXPECT_EQ(c.EdgeDistanceLeft().StoredValue(), 6);
+  EXPECT_TRUE(c.EdgeLeft() && c.EdgeTop() && !c.EdgeRight() && !c.EdgeBottom());
+
+  // Anchors without "fID" are numbered on from the leading ones numbered 0, 1, ...
+  const app::TAnchorGroup& g = p.Geometry().AnchorGroup();
+  EXPECT_EQ(g.Arrangement(), model::TAnchorArrangement::da2_0);
+  ASSERT_EQ(g.Count(), 4u);
+  EXPECT_EQ(g.Positions()[0]->ID(), 0);
+  EXPECT_EQ(g.Positions()[1]->ID(), 1);
+  EXPECT_EQ(g.Positions()[2]->ID(), 7);
+  EXPECT_EQ(g.Positions()[3]->ID(), 2);
+  EXPECT_EQ(g.Positions()[1]->Y().InternalUnit(), TLengthUnit::lu_in);
+  EXPECT_EQ(g.Positions()[1]->Y().StoredValue(), 3.5);
+  EXPECT_EQ(g.Positions()[1]->Langloch(), model::TLangloch::llHorizontal);
+  EXPECT_EQ(g.Positions()[3]->Z().StoredValue(), -4);
+  EXPECT_EQ(g.PositionY().GetValueIn(TLengthUnit::lu_in), 0.5);
+  EXPECT_EQ(g.Achsabstand_Sy1().GetValueIn(TLengthUnit::lu_in), 6);
+
+  const app::TAnchorPlate& plate = p.Geometry().AnchorPlate();
+  EXPECT_EQ(plate.Width().GetValueIn(TLengthUnit::lu_in), 10);
+  EXPECT_EQ(plate.Thickness().GetValueIn(TLengthUnit::lu_in), 0.5);
+  EXPECT_TRUE(plate.Visible());
+  EXPECT_EQ(plate.StandOffType(), model::TDuebelBiegungType::dbtNone);
+  EXPECT_EQ(plate.StandOffRestraint(), 2.0);
+  EXPECT_EQ(plate.StandOffDistance().InternalUnit(), TLengthUnit::lu_in);
+  EXPECT_EQ(plate.StandOffDistance().StoredValue(), 1);
+  EXPECT_EQ(p.Profile().PositionY().GetValueIn(TLengthUnit::lu_in), 0.5);
+
+  const app::TLoads& l = p.Loads();
+  EXPECT_EQ(l.ACI_LoadFactor(), model::TAmerica_LoadFactors::lfACI318_Appendix_C);
+  EXPECT_TRUE(l.BuiltUpGroutPads());
+  EXPECT_FALSE(l.ThroughHoleOk());
+  EXPECT_FALSE(l.SustainedLoad());
+  EXPECT_EQ(l.N_u().InternalUnit(), core::TForceUnit::fu_lbf);
+  EXPECT_EQ(l.N_u().StoredValue(), 2500);
+  EXPECT_EQ(l.V_uy().StoredValue(), 1200);
+  EXPECT_EQ(l.M_uy().InternalUnit(), core::TMomentUnit::mu_lbf_ft);
+  EXPECT_EQ(l.M_uy().StoredValue(), -800);
+  EXPECT_EQ(p.Seismic().CategoryACI(), model::TACI_SeismicCategory::scC);
+  EXPECT_FALSE(p.Seismic().IsSeismicEU());
+  EXPECT_TRUE(p.Filter().IsMechanical() && p.Filter().IsAdhesive() && p.Filter().IsRebar() && p.Filter().IsThreadedRod());
+  EXPECT_EQ(p.Filter().DiameterType(), model::TAnchorDiameterType::adFractional);
+
+  const app::TProjectInfo& info = FProject.ProjectInfo();
+  EXPECT_EQ(info.Name(), "Warehouse 7");
+  EXPECT_EQ(info.Nummer(), "W-7");
+  EXPECT_EQ(info.Deadline().Value, platform::EncodeDate(2011, 6, 30));
+  EXPECT_EQ(info.Comment(), "Column line B");  // the part's own remark, not the project's
+  EXPECT_EQ(info.Firma().Contact(), "J. Doe");
+  EXPECT_EQ(info.Firma().Address(), "1 Main St");
+  EXPECT_EQ(info.Firma().Fax(), "555-2");
+  EXPECT_EQ(info.Bauherr().Name(), "Owner Inc");
+  EXPECT_EQ(info.Planer().Phone(), "555-3");
+}
+
+TEST_F(OldProjectFile, MetricFileBecomesAMetricCase) {
+  ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.json", ReadFixture("old_metric.json"))),
+            TLoadProjectStatus::lpSuccess);
+  const TAnchorPosition& p = *FProject.CurrentPosition();
+  EXPECT_EQ(p.GetUnitSystem(), TUnitSystem::usMetric);
+  EXPECT_EQ(p.AnchorID(), -1);  // a GUID the product database does not know
+  // 25 MPa = 25 · 145.0377 psi = 3625.9 psi, rounded 3600 psi: the class at or below is 3500.
+  EXPECT_EQ(p.Material().ACI_CompressiveStrength(), model::TACI_ConcreteCompressiveStrength::ccs3500);
+  EXPECT_EQ(p.Material().MaxShortTermTemperature().InternalUnit(), core::TTemperatureUnit::tu_GradCelsius);
+  EXPECT_EQ(p.Geometry().Concrete().Thickness().InternalUnit(), TLengthUnit::lu_mm);
+  EXPECT_EQ(p.Geometry().Concrete().Thickness().StoredValue(), 250);
+  EXPECT_EQ(p.Geometry().AnchorPlate().Width().StoredValue(), 300);
+  EXPECT_EQ(p.Geometry().AnchorPlate().StandOffDistance().InternalUnit(), TLengthUnit::lu_mm);
+  EXPECT_EQ(p.Geometry().AnchorPlate().StandOffDistance().StoredValue(), 25);
+  EXPECT_EQ(p.Geometry().AnchorGroup().Count(), 1u);
+  EXPECT_EQ(p.Profile().PositionZ().GetValueIn(TLengthUnit::lu_mm), 20);
+  EXPECT_EQ(p.Loads().N_u().InternalUnit(), core::TForceUnit::fu_kN);
+  EXPECT_EQ(p.Loads().N_u().StoredValue(), 12.5);
+  EXPECT_EQ(p.Loads().M_uz().InternalUnit(), core::TMomentUnit::mu_kNm);
+  EXPECT_EQ(p.Loads().M_uz().StoredValue(), 0.75);
+  EXPECT_EQ(p.Filter().DiameterType(), model::TAnchorDiameterType::adFractional);
+  EXPECT_EQ(FProject.ProjectInfo().Name(), "Bridge");
+  EXPECT_EQ(core::TLengthValue::GlobalUnit(), TLengthUnit::lu_mm);
+}
+
+TEST(OldProjectFileStrength, EachValueTakesTheClassAtOrBelowIt) {
+  using C = model::TACI_ConcreteCompressiveStrength;
+  // Rounded to 100 psi (halves away from zero), then the highest class not above the value.
+  const std::pair<double, C> cases[] = {
+      {3960, C::ccs4000}, {3450, C::ccs3500}, {3449, C::ccs3000}, {3700, C::ccs3500}, {4100, C::ccs4000},
+      {4449, C::ccs4000}, {4450, C::ccs4500}, {2500, C::ccs2500}, {8549, C::ccs8500}, {9000, C::ccs8500},
+      {2000, C::ccs2500}, {-50, C::ccs2500},  {0, C::ccs2500},    {1E300, C::ccs8500}, {NAN, C::ccs2500},
+  };
+  for (const auto& [psi, expected] : cases) EXPECT_EQ(app::TOldFileLoader::StrengthClassOfPsi(psi), expected) << psi;
+}
+
+TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {
+  const std::string json = ReadFixture("old_us.json");
+  struct TCase {
+    const char* What;
+    std::string Bytes;
+  };
+  const TCase cases[] = {
+      {"version 2", ReplaceFirst(json, "\"@Version\":1", "\"@Version\":2")},
+      {"no version", ReplaceFirst(json, "\"@Version\":1,", "")},
+      {"version as text", ReplaceFirst(json, "\"@Version\":1", "\"@Version\":\"1\"")},
+      {"no loads", ReplaceFirst(json, "\"fLoads\"", "\"fLasten\"")},
+      {"loads not an object", ReplaceFirst(json, "\"fLoads\":\\{", "\"fLoads\":[{") + "]"},
+      {"geometry without its concrete member", ReplaceFirst(json, "\"fConcrete\"", "\"fBeton\"")},
+      {"malformed anchor GUID", ReplaceFirst(json, "\\{0E1D2C3B-4A59-6877-8695-A4B3C2D1E0F0\\}", "{0E1D2C3B-4A59}")},
+      {"arrangement outside the enumeration", ReplaceFirst(json, "\"da2_0\"", "99")},
+      {"cut", json.substr(0, json.size() / 2)},
+      {"compressed and cut", Deflated(json).substr(0, 200)},
+      {"empty", ""},
+      {"a project file", ReadFixture("two_cases_v1.json")},
+  };
+  FillProject();
+  const std::string before = ProjectText(FProject);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    EXPECT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.dat", c.Bytes)),
+              TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_EQ(ProjectText(FProject), before);
+  }
+  EXPECT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(FRoot / "missing.dat"), TLoadProjectStatus::lpError_InvalidFile);
+}
+
+// Random cuts and bit flips of valid files through both loaders: every load answers a status,
+// and the project changes only on success.
+TEST_F(ProjectFile, DamagedBytesNeverBreakTheLoaders) {
+  FillProject();
+  const fs::path good = FRoot / "good.tqp";
+  FProject.SaveToFile(good);
+  const std::string samples[] = {Read(good), ReadFixture("two_cases_v1.json"), ReadFixture("old_us.json"),
+                                 Deflated(ReadFixture("old_metric.json"))};
+  std::mt19937 random(20240229);
+  int successes = 0;
+  for (const std::string& sample : samples) {
+    for (int i = 0; i < 150; ++i) {
+      std::string bytes = sample;
+      if (i % 3 == 0) {
+        bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random));
+      } else {
+        for (int flips = 1 + i % 4; flips > 0; --flips) {
+          const std::size_t at = std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random);
+          bytes[at] = static_cast<char>(bytes[at] ^ (1 << std::uniform_int_distribution<int>(0, 7)(random)));
+        }
+      }
+      TAnchorProject project;
+      FHost.Project = &project;
+      const std::string before = ProjectText(project);
+      persistence::TMemoryStream stream(persistence::TBytes(bytes.begin(), bytes.end()));
+      const TLoadProjectStatus status = app::TAnchorFileIOUtils(&project).LoadFromStream(&stream);
+      if (status == TLoadProjectStatus::lpSuccess) {
+        ++successes;
+      } else {
+        EXPECT_EQ(ProjectText(project), before);
+      }
+      persistence::TMemoryStream again(persistence::TBytes(bytes.begin(), bytes.end()));
+      if (app::TOldFileLoader(&project).LoadFromStream(&again) == TLoadProjectStatus::lpSuccess) {
+        EXPECT_EQ(project.Positions().Count(), 1u);
+      }
+      FHost.Project = &FProject;
+    }
+  }
+  EXPECT_GT(successes, 0);  // some flips land in texts and still make a project
+}
+
+}  // namespace
