@@ -6,6 +6,7 @@
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
 #include "calc/calc_thread.h"
+#include "calc/local_checks_aci318.h"
 #include "calc/local_checks_eu.h"
 #include "calc/nachweise_ec.h"
 
@@ -37,9 +38,11 @@ TLocalCheckCandidate CandidateOf(TDuebelResult& aResult) {
   return c;
 }
 
-class TTR029Checks : public ICalcLocalChecks {
+// The local checks of one design method, run in the run's length unit.
+template <class TChecks>
+class TMethodChecks : public ICalcLocalChecks {
  public:
-  TTR029Checks(const TCalcParameterTR029& aParameter, core::TLengthUnit aLengthUnit)
+  TMethodChecks(const TCustomCalcParameter& aParameter, core::TLengthUnit aLengthUnit)
       : FChecks(&aParameter), FLengthUnit(aLengthUnit) {}
 
   void CheckBeforeCalc(TDuebelResult& aResult) override {
@@ -58,7 +61,7 @@ class TTR029Checks : public ICalcLocalChecks {
   }
 
  private:
-  TTR029LocalPlausibilities FChecks;
+  TChecks FChecks;
   core::TLengthUnit FLengthUnit;
 };
 
@@ -76,9 +79,16 @@ class TDefaultCalcServices : public ICalcServices {
   std::unique_ptr<ICalcLocalChecks> NewChecks(const app::TAnchorPosition& aCase,
                                               const TCustomCalcParameter& aMethodParameter,
                                               const core::TUnitSettings& aUnitSettings) override {
-    if (const auto* tr029 = dynamic_cast<const TCalcParameterTR029*>(&aMethodParameter))
-      return std::make_unique<TTR029Checks>(*tr029, aUnitSettings.LengthUnit);
-    // The ACI 318 checks come with their classes.
+    const core::TLengthUnit unit = aUnitSettings.LengthUnit;
+    if (dynamic_cast<const TCalcParameterTR029*>(&aMethodParameter))
+      return std::make_unique<TMethodChecks<TTR029LocalPlausibilities>>(aMethodParameter, unit);
+    // Each ACI 318 edition has its own check class.
+    if (dynamic_cast<const TCalcParameterACI318_08*>(&aMethodParameter))
+      return std::make_unique<TMethodChecks<TLocalPlausibilityACI318_08>>(aMethodParameter, unit);
+    if (dynamic_cast<const TCalcParameterACI318_11*>(&aMethodParameter))
+      return std::make_unique<TMethodChecks<TLocalPlausibilityACI318_11>>(aMethodParameter, unit);
+    if (dynamic_cast<const TCalcParameterACI318_14*>(&aMethodParameter))
+      return std::make_unique<TMethodChecks<TLocalPlausibilityACI318_14>>(aMethodParameter, unit);
     return nullptr;
   }
 };

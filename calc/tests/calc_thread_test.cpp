@@ -478,5 +478,17 @@ TEST_F(CalcThreadTest, ProgramChecksAndConversionRunOnTheWorker) {
   EXPECT_EQ(d.Updates, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+TEST(CalcServices, EveryDesignMethodGetsItsLocalChecks) {
+  app::TAnchorPosition aCase;
+  const core::TUnitSettings units = core::TUnitSettings::Make();
+  const auto services = DefaultCalcServices();
+  EXPECT_NE(services->NewChecks(aCase, TCalcParameterTR029(), units), nullptr);
+  EXPECT_NE(services->NewChecks(aCase, TCalcParameterACI318_08(), units), nullptr);
+  EXPECT_NE(services->NewChecks(aCase, TCalcParameterACI318_11(), units), nullptr);
+  EXPECT_NE(services->NewChecks(aCase, TCalcParameterACI318_14(), units), nullptr);
+  // The forces parameters belong to no design method.
+  EXPECT_EQ(services->NewChecks(aCase, TCalcParameterForces(), units), nullptr);
+}
+
 }  // namespace
 }  // namespace calc
