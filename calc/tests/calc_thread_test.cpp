@@ -451,6 +451,7 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
   model::TDuebel_ACI318_Adhesive adhesive;
   adhesive.CreateAnchorData();
   adhesive.SetUnitSystem(model::TUnitSystem::usMetric);
+  adhesive.Current()->SetKerndurchmesser(10.0);
   adhesive.Current()->Seth_min("hef+30");
   std::vector<model::TCustomDuebel*> aci{&mechanical, FAnchors[0].get(), &adhesive};
   TDelivery d;
