@@ -115,11 +115,7 @@ auto TDuebelAmericaList<T>::GetByNotSupervisorOnly() const -> IList {
 
 template <class T>
 auto TDuebelAmericaList<T>::GetDuebelByNotSupervisor() const -> IList {
-  return Select([](const T* d) {
-    const bool supervisorGroup = d->Gruppe() != nullptr && d->Gruppe()->IsSupervisor();
-    const bool supervisorMortar = d->MoertelFamilie() != nullptr && d->MoertelFamilie()->IsSupervisor();
-    return !supervisorGroup && !supervisorMortar;
-  });
+  return Select([](const T* d) { return !model::HasSupervisorGroupOrMortar(*d); });
 }
 
 template <class T>

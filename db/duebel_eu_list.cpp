@@ -325,11 +325,7 @@ auto TDuebelEUList<T>::GetDuebelByNotSupervisorOnly() const -> IList {
 
 template <class T>
 auto TDuebelEUList<T>::GetDuebelByNotSupervisor() const -> IList {
-  return Select([](const T* d) {
-    const bool supervisorGroup = d->Gruppe() != nullptr && d->Gruppe()->IsSupervisor();
-    const bool supervisorMortar = d->MoertelFamilie() != nullptr && d->MoertelFamilie()->IsSupervisor();
-    return !supervisorGroup && !supervisorMortar;
-  });
+  return Select([](const T* d) { return !model::HasSupervisorGroupOrMortar(*d); });
 }
 
 template <class T>

@@ -353,4 +353,9 @@ IDuebelArtikelList TDuebelartikelList::GetByhminArticle(const TDBObject* aDuebel
   });
 }
 
+bool HasSupervisorGroupOrMortar(const TCustomDuebel& aDuebel) {
+  return (aDuebel.Gruppe() != nullptr && aDuebel.Gruppe()->IsSupervisor()) ||
+         (aDuebel.MoertelFamilie() != nullptr && aDuebel.MoertelFamilie()->IsSupervisor());
+}
+
 }  // namespace model

@@ -142,4 +142,8 @@ class TCustomDuebel : public TDBObject {
   TGruppe* FGruppe = nullptr;
 };
 
+/// Whether the anchor's group or mortar family is a supervisor record (the anchor's own
+/// SupervisorOnly flag is not looked at).
+bool HasSupervisorGroupOrMortar(const TCustomDuebel& aDuebel);
+
 }  // namespace model

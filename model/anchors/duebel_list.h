@@ -74,11 +74,7 @@ class TDuebelList : public TExtendedList<T> {
   /// The anchors whose group and mortar family are not supervisor records (the anchor's own
   /// flag is not looked at).
   IDuebelList<T> GetDuebelByNotSupervisor() const {
-    return Filter([](const T* d) {
-      const bool supervisorGroup = d->Gruppe() != nullptr && d->Gruppe()->IsSupervisor();
-      const bool supervisorMortar = d->MoertelFamilie() != nullptr && d->MoertelFamilie()->IsSupervisor();
-      return !supervisorGroup && !supervisorMortar;
-    });
+    return Filter([](const T* d) { return !HasSupervisorGroupOrMortar(*d); });
   }
   /// The anchors released for the programme (exact spelling).
   IDuebelList<T> GetDuebelByProgrammeignung(std::string_view aProgrammeignung) const {
