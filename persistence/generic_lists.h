@@ -64,6 +64,26 @@ class TObjectList : public TObject {
     FItems.erase(FItems.begin() + aIndex);
     return item;
   }
+  /// Takes the item over and puts it at aIndex (0 .. Count).
+  T* Insert(std::size_t aIndex, std::unique_ptr<T> aItem) {
+    if (aIndex > FItems.size()) throw ERangeError("List index out of bounds");
+    return FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(aIndex), std::move(aItem))->get();
+  }
+  /// Frees the item when it is in the list; false otherwise.
+  bool Remove(const T* aItem) {
+    const std::ptrdiff_t i = IndexOf(aItem);
+    if (i < 0) return false;
+    FItems.erase(FItems.begin() + i);
+    return true;
+  }
+  std::ptrdiff_t IndexOf(const T* aItem) const {
+    for (std::size_t i = 0; i < FItems.size(); ++i)
+      if (FItems[i].get() == aItem) return static_cast<std::ptrdiff_t>(i);
+    return -1;
+  }
+  bool Contains(const T* aItem) const { return IndexOf(aItem) >= 0; }
+  T* First() const { return (*this)[0]; }
+  T* Last() const { return (*this)[Count() - 1]; }
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/project/custom_parameter.h"
-#include "app/project/object_list.h"
+#include "persistence/generic_lists.h"
 #include "core/geometry/point2d.h"
 #include "core/geometry/point3d.h"
 #include "core/units/quantity_values.h"
@@ -52,7 +52,7 @@ PERSIST_CLASS(TAnchorPositionItem, APP_PROJECT_UNIT, TCustomParameter) {
   d.Field("FLangloch", &TAnchorPositionItem::FLangloch);
 }
 
-class TAnchorPositionItemList : public TObjectList<TAnchorPositionItem> {};
+class TAnchorPositionItemList : public persistence::TObjectList<TAnchorPositionItem> {};
 // In the text form {"@Items": [{"@Type": ..., anchor fields}, ...]}; a document's items replace
 // the anchors, a list object without "@Items" leaves them.
 PERSIST_CLASS(TAnchorPositionItemList, APP_PROJECT_UNIT, persistence::TObjectList<TAnchorPositionItem>) {

@@ -9,7 +9,7 @@
 #include "app/project/geometry.h"
 #include "app/project/loads.h"
 #include "app/project/material.h"
-#include "app/project/object_list.h"
+#include "persistence/generic_lists.h"
 #include "app/project/profile.h"
 #include "app/project/seismic.h"
 #include "model/enums/anchor_types.h"
@@ -81,7 +81,7 @@ PERSIST_CLASS(TAnchorPosition, APP_PROJECT_UNIT, TCustomParameter) {
 }
 
 /// Owns its design cases.
-class TAnchorPositionList : public TObjectList<TAnchorPosition> {
+class TAnchorPositionList : public persistence::TObjectList<TAnchorPosition> {
  public:
   /// A new design case, appended and returned without initialising it.
   TAnchorPosition* AddPosition() { return Add(std::make_unique<TAnchorPosition>()); }

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/project/custom_parameter.h"
-#include "app/project/object_list.h"
+#include "persistence/generic_lists.h"
 #include "core/base/guid.h"
 #include "model/enums/common_types.h"
 #include "persistence/guid_record.h"
@@ -142,7 +142,7 @@ class TOld_AnchorGroup : public TOld_CustomEingabe {
  public:
   TOld_AnchorArrangement fArrangement = TOld_AnchorArrangement::da1_0;
   double fPositionY = 0, fPositionZ = 0, fRotationAngle = 0, fSy1 = 0, fSy2 = 0, fSz1 = 0, fSz2 = 0;
-  TObjectList<TOld_AnchorPosition> fAnchorPositions;  // a plain JSON array in the file
+  persistence::TObjectList<TOld_AnchorPosition> fAnchorPositions;  // a plain JSON array in the file
   /// Reads the anchors of the array "fAnchorPositions" as well.
   bool LoadFromJson(persistence::legacy::TJsonObjectProxy* aJson) override;
 };

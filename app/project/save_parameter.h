@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/project/custom_parameter.h"
-#include "app/project/object_list.h"
+#include "persistence/generic_lists.h"
 #include "core/base/guid.h"
 #include "core/units/quantity_values.h"
 #include "model/enums/anchor_types.h"
@@ -183,7 +183,7 @@ PERSIST_CLASS(TAnchorPositionItem_IOV1, APP_SAVE_PARAMETER_UNIT, TCustomParamete
   d.Field("FLangloch", &TAnchorPositionItem_IOV1::FLangloch);
 }
 
-class TAnchorPositionList_IOV1 : public TObjectList<TAnchorPositionItem_IOV1> {};
+class TAnchorPositionList_IOV1 : public persistence::TObjectList<TAnchorPositionItem_IOV1> {};
 PERSIST_CLASS(TAnchorPositionList_IOV1, APP_SAVE_PARAMETER_UNIT, persistence::TObjectList<TAnchorPositionItem_IOV1>) {
   d.Attributes(persistence::legacy::PersistObjectList(true));
 }
@@ -324,7 +324,7 @@ PERSIST_CLASS(TDuebelPosition_IOV1, APP_SAVE_PARAMETER_UNIT, TCustomParameter_IO
   d.Field("FFilter", &TDuebelPosition_IOV1::FFilter);
 }
 
-class TDuebelPositionList_IOV1 : public TObjectList<TDuebelPosition_IOV1> {};
+class TDuebelPositionList_IOV1 : public persistence::TObjectList<TDuebelPosition_IOV1> {};
 PERSIST_CLASS(TDuebelPositionList_IOV1, APP_SAVE_PARAMETER_UNIT, persistence::TObjectList<TDuebelPosition_IOV1>) {
   d.Attributes(persistence::legacy::PersistObjectList(true));
 }

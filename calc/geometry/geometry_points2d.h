@@ -11,7 +11,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "app/project/object_list.h"
+#include "persistence/generic_lists.h"
 #include "calc/geometry/geometry_point2d.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/point2d.h"
@@ -24,9 +24,9 @@ namespace calc {
 using TLengthRecord = core::CustomValue<core::TLengthUnit, double, core::TLengthValue>;
 
 template <class T = TGeometryPoint2D>
-class TGeometryPoints2D : public app::TObjectList<T> {
+class TGeometryPoints2D : public persistence::TObjectList<T> {
   static_assert(std::is_base_of_v<TGeometryPoint2D, T>);
-  using Base = app::TObjectList<T>;
+  using Base = persistence::TObjectList<T>;
 
  public:
   using Base::Count;
