@@ -15,6 +15,19 @@ TListInfoCache& ListInfoCache() {
   static TListInfoCache cache;
   return cache;
 }
+// The load and write options of an automatic list: its attribute's, else clear before loading
+// and the engine's compact setting.
+template <class TAttribute>
+void ListOptionsOf(const TAttribute* aAttribute, const TPersist* aPersist, bool& aClearBeforeLoad, bool& aCompact) {
+  if (aAttribute) {
+    aClearBeforeLoad = aAttribute->fClearBeforeLoad;
+    aCompact = aAttribute->fCompact;
+  } else {
+    aClearBeforeLoad = true;
+    aCompact = aPersist ? aPersist->Options().fAutoList_Compact : TPersist::GlobalOptions().fAutoList_Compact;
+  }
+}
+
 }  // namespace
 
 TCustomListInterceptor_Auto::TListInfo TCustomListInterceptor_Auto::GetListInfo(const TRttiType* aListType) {
@@ -173,13 +186,7 @@ bool TListInterceptor_Auto::HandleList_Load(TPersistValue_Object* aPersistObject
 }
 
 void TListInterceptor_Auto::AssignOptions(const PersistList* aAttribute, const TPersist* aPersist) {
-  if (aAttribute) {
-    fClearBeforeLoad = aAttribute->fClearBeforeLoad;
-    fCompact = aAttribute->fCompact;
-  } else {
-    fClearBeforeLoad = true;
-    fCompact = aPersist ? aPersist->Options().fAutoList_Compact : TPersist::GlobalOptions().fAutoList_Compact;
-  }
+  ListOptionsOf(aAttribute, aPersist, fClearBeforeLoad, fCompact);
 }
 
 void TListInterceptor_Auto::Persist_ItemsCompact(TPersistValue_Array* aTarget, TInstance aInstance,
@@ -257,13 +264,7 @@ bool TObjectListInterceptor_Auto::HandleObjectList_Load(TPersistValue_Object* aP
 }
 
 void TObjectListInterceptor_Auto::AssignOptions(const PersistObjectList* aAttribute, const TPersist* aPersist) {
-  if (aAttribute) {
-    fClearBeforeLoad = aAttribute->fClearBeforeLoad;
-    fCompact = aAttribute->fCompact;
-  } else {
-    fClearBeforeLoad = true;
-    fCompact = aPersist ? aPersist->Options().fAutoList_Compact : TPersist::GlobalOptions().fAutoList_Compact;
-  }
+  ListOptionsOf(aAttribute, aPersist, fClearBeforeLoad, fCompact);
 }
 
 void TObjectListInterceptor_Auto::Persist_ItemsCompact(TPersistValue_Array* aTarget, TInstance aInstance,
