@@ -113,6 +113,11 @@ const TPositionTables& PositionTables() {
 TPositionCode PositionCode(unsigned aUpper) { return PositionTables().Encode[aUpper & 63]; }
 TPositionCode PositionDecode(std::uint8_t aByte) { return PositionTables().Decode[aByte]; }
 
+TPositionBits EncodePosition(unsigned aPosition) {
+  const TPositionCode code = PositionCode(aPosition >> 6);
+  return {unsigned(code.Code >> (8 - code.Length)) << 6 | (aPosition & 0x3F), code.Length + 6u};
+}
+
 }  // namespace lzh
 
 namespace {
@@ -204,11 +209,6 @@ class TBitReader {
     }
     --FCount;
     return (FBuffer >> FCount) & 1;
-  }
-  unsigned GetBits(unsigned aCount) {
-    unsigned v = 0;
-    while (aCount-- > 0) v = (v << 1) | Get();
-    return v;
   }
 
  private:
@@ -311,10 +311,9 @@ struct TPacker {
     tree.Update(c);
   }
 
-  void EncodePosition(TBitWriter& aBits, unsigned aPosition) {
-    const TPositionCode code = PositionCode(aPosition >> 6);
-    aBits.PutBits(code.Code >> (8 - code.Length), code.Length);
-    aBits.PutBits(aPosition & 0x3F, 6);
+  void PutPosition(TBitWriter& aBits, unsigned aPosition) {
+    const TPositionBits bits = EncodePosition(aPosition);
+    aBits.PutBits(bits.Bits, bits.Count);
   }
 };
 
@@ -324,13 +323,6 @@ int DecodeChar(THuffmanTree& aTree, TBitReader& aBits) {
   c -= T;
   aTree.Update(c);
   return c;
-}
-
-unsigned DecodePosition(TBitReader& aBits) {
-  unsigned b = aBits.GetBits(8);
-  const TPositionCode code = PositionDecode(std::uint8_t(b));
-  for (int j = code.Length - 2; j > 0; --j) b = (b << 1) | aBits.Get();
-  return unsigned(code.Code) << 6 | (b & 0x3F);
 }
 
 }  // namespace
@@ -359,7 +351,7 @@ void TLZH::LZHPack(std::int64_t& Bytes_Written, const TReadProc& GetBytes, const
       k.EncodeChar(bits, k.text[r]);
     } else {
       k.EncodeChar(bits, 255 - Threshold + k.matchLength);
-      k.EncodePosition(bits, unsigned(k.matchPosition));
+      k.PutPosition(bits, unsigned(k.matchPosition));
     }
     const int lastMatchLength = k.matchLength;
     int i = 0;
@@ -403,7 +395,7 @@ void TLZH::LZHUnpack(std::int64_t TextSize, const TReadProc& GetBytes, const TWr
       r = (r + 1) & (N - 1);
       ++count;
     } else {
-      const int i = (r - int(DecodePosition(bits)) - 1) & (N - 1);
+      const int i = (r - int(DecodePosition([&bits] { return bits.Get(); })) - 1) & (N - 1);
       const int length = c - 255 + Threshold;
       if (length > TextSize - count) throw ELZHError(ELZHError::TKind::Overrun, kLZHOverrunText);
       for (int k = 0; k < length; ++k) {

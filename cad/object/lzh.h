@@ -59,6 +59,25 @@ TPositionCode PositionCode(unsigned aUpper);
 /// Inverse over a byte b whose top bits hold a code: the upper bits and the code length.
 TPositionCode PositionDecode(std::uint8_t aByte);
 
+/// The bits of a match position (0..4095), sent most significant first: prefix code of the upper
+/// six bits, then the lower six bits as they are.
+struct TPositionBits {
+  unsigned Bits;
+  unsigned Count;
+};
+TPositionBits EncodePosition(unsigned aPosition);
+
+/// Reads a position bit by bit from aNextBit (answers 0 or 1): eight bits select the prefix code,
+/// then as many more bits as the code is longer than two.
+template <class TNextBit>
+unsigned DecodePosition(TNextBit&& aNextBit) {
+  unsigned b = 0;
+  for (int i = 0; i < 8; ++i) b = (b << 1) | aNextBit();
+  const TPositionCode code = PositionDecode(std::uint8_t(b));
+  for (int j = code.Length - 2; j > 0; --j) b = (b << 1) | aNextBit();
+  return unsigned(code.Code) << 6 | (b & 0x3F);
+}
+
 }  // namespace lzh
 
 class TLZH {

@@ -76,28 +76,35 @@ TEST(LZHTest, GoldenBodies) {
 }
 
 std::string PositionBits(unsigned aPosition) {
-  const auto code = lzh::PositionCode(aPosition >> 6);
+  const auto code = lzh::EncodePosition(aPosition);
   std::string bits;
-  for (int i = 7; i >= 8 - code.Length; --i) bits += (code.Code >> i) & 1 ? '1' : '0';
-  bits += ' ';
-  for (int i = 5; i >= 0; --i) bits += (aPosition >> i) & 1 ? '1' : '0';
+  for (unsigned i = code.Count; i-- > 0;) {
+    bits += (code.Bits >> i) & 1 ? '1' : '0';
+    if (i == 6) bits += ' ';
+  }
   return bits;
 }
 
+// Prefix code lengths 3 (u = 0), 4 (1..3), 5 (4..11), 6 (12..23), 7 (24..47), 8 (48..63); each code
+// is the previous plus one, shifted left when the length grows: u = 1 is 0010, u = 63 is 11111111.
 TEST(LZHTest, PositionCodeIsTheCanonicalCodeOfLengths3To8) {
   EXPECT_EQ(PositionBits(0), "000 000000");
   EXPECT_EQ(PositionBits(63), "000 111111");
   EXPECT_EQ(PositionBits(64), "0010 000000");
   EXPECT_EQ(PositionBits(4032), "11111111 000000");
   EXPECT_EQ(PositionBits(4095), "11111111 111111");
-  // The decode table inverts the code: every byte starts with exactly one code word.
-  for (unsigned b = 0; b < 256; ++b) {
-    const auto decoded = lzh::PositionDecode(std::uint8_t(b));
-    const auto code = lzh::PositionCode(decoded.Code);
-    EXPECT_EQ(decoded.Length, code.Length) << b;
-    EXPECT_EQ(b >> (8 - code.Length), unsigned(code.Code) >> (8 - code.Length)) << b;
+  // The decoder reads back every position from its bits (followed by zero bits), using all of them.
+  for (unsigned p = 0; p < 4096; ++p) {
+    const auto code = lzh::EncodePosition(p);
+    unsigned used = 0;
+    const unsigned decoded = lzh::DecodePosition([&] {
+      const unsigned bit = used < code.Count ? (code.Bits >> (code.Count - 1 - used)) & 1 : 0;
+      ++used;
+      return bit;
+    });
+    ASSERT_EQ(decoded, p);
+    ASSERT_EQ(used, code.Count) << p;
   }
-  for (unsigned u = 0; u < 64; ++u) EXPECT_EQ(lzh::PositionDecode(lzh::PositionCode(u).Code).Code, u);
 }
 
 TEST(LZHTest, MatchPositionsAcrossTheWindowRoundTrip) {
