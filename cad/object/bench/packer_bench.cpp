@@ -6,7 +6,6 @@
 
 #include <stdexcept>
 
-#include "cad/object/lzrw1.h"
 #include "cad/object/tests/packer_samples.h"
 
 namespace {
@@ -27,28 +26,10 @@ const char* KindName(int aKind) {
   return names[aKind];
 }
 
-TBytes Pack(const TBytes& aInput, TCompressMode aMode) {
-  core::TMemoryStream input(aInput), output;
-  Tlzrw1 packer;
-  packer.InputStream = &input;
-  packer.OutputStream = &output;
-  packer.CompressMode = aMode;
-  packer.Compress();
-  return output.Bytes();
-}
-
 void PackerCompress(benchmark::State& aState, TCompressMode aMode) {
   const TBytes& input = Input(int(aState.range(0)));
   std::size_t packed = 0;
-  for (auto _ : aState) {
-    core::TMemoryStream in(input), out;
-    Tlzrw1 packer;
-    packer.InputStream = &in;
-    packer.OutputStream = &out;
-    packer.CompressMode = aMode;
-    packed = std::size_t(packer.Compress());
-    benchmark::DoNotOptimize(out.Bytes().data());
-  }
+  for (auto _ : aState) packed = samples::Pack(input, aMode).size();
   aState.SetBytesProcessed(std::int64_t(aState.iterations() * input.size()));
   aState.counters["ratio"] = double(packed) / double(input.size());
   aState.SetLabel(KindName(int(aState.range(0))));
@@ -56,15 +37,8 @@ void PackerCompress(benchmark::State& aState, TCompressMode aMode) {
 
 void PackerDecompress(benchmark::State& aState, TCompressMode aMode) {
   const TBytes& input = Input(int(aState.range(0)));
-  const TBytes packed = Pack(input, aMode);
-  for (auto _ : aState) {
-    core::TMemoryStream in(packed), out;
-    Tlzrw1 packer;
-    packer.InputStream = &in;
-    packer.OutputStream = &out;
-    packer.Decompress();
-    benchmark::DoNotOptimize(out.Bytes().data());
-  }
+  const TBytes packed = samples::Pack(input, aMode);
+  for (auto _ : aState) benchmark::DoNotOptimize(samples::Unpack(packed).data());
   aState.SetBytesProcessed(std::int64_t(aState.iterations() * input.size()));
   aState.counters["ratio"] = double(packed.size()) / double(input.size());
   aState.SetLabel(KindName(int(aState.range(0))));

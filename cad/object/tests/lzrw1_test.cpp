@@ -14,24 +14,17 @@ using namespace samples;
 using namespace lzrw1_text;
 
 TBytes Compress(const TBytes& aInput, TCompressMode aMode) {
-  core::TMemoryStream input(aInput), output;
-  Tlzrw1 packer;
-  packer.InputStream = &input;
-  packer.OutputStream = &output;
-  packer.CompressMode = aMode;
-  const std::int64_t written = packer.Compress();
-  EXPECT_EQ(written, output.Size());
-  return output.Bytes();
+  std::int64_t written = -1;
+  TBytes packed = Pack(aInput, aMode, &written);
+  EXPECT_EQ(written, std::int64_t(packed.size()));
+  return packed;
 }
 
 TBytes Decompress(const TBytes& aPacked) {
-  core::TMemoryStream input(aPacked), output;
-  Tlzrw1 packer;
-  packer.InputStream = &input;
-  packer.OutputStream = &output;
-  const std::int64_t written = packer.Decompress();
-  EXPECT_EQ(written, output.Size());
-  return output.Bytes();
+  std::int64_t written = -1;
+  TBytes unpacked = Unpack(aPacked, &written);
+  EXPECT_EQ(written, std::int64_t(unpacked.size()));
+  return unpacked;
 }
 
 TBytes Header(const char* aId, std::uint32_t aSize) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/object/lzrw1.h"
+
 namespace cad::object::samples {
 
 using TBytes = std::vector<std::uint8_t>;
@@ -76,6 +78,29 @@ inline TBytes Concat(std::initializer_list<TBytes> aParts) {
   TBytes bytes;
   for (const auto& part : aParts) bytes.insert(bytes.end(), part.begin(), part.end());
   return bytes;
+}
+
+/// Packs aInput with the stream packer into new bytes; aWritten gets Compress's answer.
+inline TBytes Pack(const TBytes& aInput, TCompressMode aMode, std::int64_t* aWritten = nullptr) {
+  core::TMemoryStream input(aInput), output;
+  Tlzrw1 packer;
+  packer.InputStream = &input;
+  packer.OutputStream = &output;
+  packer.CompressMode = aMode;
+  const std::int64_t written = packer.Compress();
+  if (aWritten) *aWritten = written;
+  return output.Bytes();
+}
+
+/// Unpacks a packed stream into new bytes; aWritten gets Decompress's answer.
+inline TBytes Unpack(const TBytes& aPacked, std::int64_t* aWritten = nullptr) {
+  core::TMemoryStream input(aPacked), output;
+  Tlzrw1 packer;
+  packer.InputStream = &input;
+  packer.OutputStream = &output;
+  const std::int64_t written = packer.Decompress();
+  if (aWritten) *aWritten = written;
+  return output.Bytes();
 }
 
 }  // namespace cad::object::samples
