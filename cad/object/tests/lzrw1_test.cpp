@@ -136,6 +136,8 @@ struct TRoundTrip {
   bool Huge;  // also at 1 MiB
 };
 
+void PrintTo(const TRoundTrip& aCase, std::ostream* aOut) { *aOut << core::EnumName(aCase.Mode) << " " << aCase.Kind; }
+
 class Lzrw1RoundTripTest : public ::testing::TestWithParam<TRoundTrip> {};
 
 TEST_P(Lzrw1RoundTripTest, UnpacksToTheInput) {
