@@ -1,0 +1,106 @@
+#pragma once
+// Inputs for the packer tests and benchmarks: random (incompressible), zeros, text-like and a
+// dump of fixed-layout records, each reproducible from a seed.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cad/object/lzrw1.h"
+
+namespace cad::object::samples {
+
+using TBytes = std::vector<std::uint8_t>;
+
+inline TBytes Random(std::size_t aSize, unsigned aSeed = 1) {
+  std::mt19937 rng(aSeed);
+  TBytes bytes(aSize);
+  for (auto& b : bytes) b = std::uint8_t(rng());
+  return bytes;
+}
+
+inline TBytes Zeros(std::size_t aSize) { return TBytes(aSize, 0); }
+
+inline TBytes Repeat(std::string_view aText, std::size_t aTimes) {
+  TBytes bytes;
+  for (std::size_t i = 0; i < aTimes; ++i) bytes.insert(bytes.end(), aText.begin(), aText.end());
+  return bytes;
+}
+
+/// Words, numbers and line breaks in the manner of a report or a property dump.
+inline TBytes TextLike(std::size_t aSize, unsigned aSeed = 2) {
+  static const char* const words[] = {"Bewehrung", "Stab",   "Durchmesser", "Verankerungslänge", "mm",
+                                      "Beton",     "C25/30", "Mörtel",      "Übergreifung",      "kN",
+                                      "the",       "of",     "length",      "bar",               "design"};
+  std::mt19937 rng(aSeed);
+  std::string text;
+  while (text.size() < aSize) {
+    const unsigned pick = rng() % 20;
+    if (pick < 15) text += words[pick];
+    else text += std::to_string(rng() % 1000) + "," + std::to_string(rng() % 100);
+    text += rng() % 9 == 0 ? "\r\n" : " ";
+  }
+  return TBytes(text.begin(), text.begin() + std::ptrdiff_t(aSize));
+}
+
+/// Records of 24 bytes: a running id, a status word, two doubles from a slow series.
+inline TBytes RecordDump(std::size_t aSize) {
+  TBytes bytes;
+  bytes.reserve(aSize + 24);
+  for (std::uint32_t id = 1; bytes.size() < aSize; ++id) {
+    std::uint8_t record[24] = {};
+    const std::uint32_t status = id % 7 == 0 ? 9 : 1;
+    const double x = 0.25 * (id % 40), y = 1000.0 + id / 16;
+    std::memcpy(record, &id, 4);
+    std::memcpy(record + 4, &status, 4);
+    std::memcpy(record + 8, &x, 8);
+    std::memcpy(record + 16, &y, 8);
+    bytes.insert(bytes.end(), record, record + 24);
+  }
+  bytes.resize(aSize);
+  return bytes;
+}
+
+/// "40 40 00 61" -> bytes.
+inline TBytes Hex(std::string_view aHex) {
+  TBytes bytes;
+  std::istringstream in{std::string(aHex)};
+  std::string token;
+  while (in >> token) bytes.push_back(std::uint8_t(std::stoul(token, nullptr, 16)));
+  return bytes;
+}
+
+inline TBytes Concat(std::initializer_list<TBytes> aParts) {
+  TBytes bytes;
+  for (const auto& part : aParts) bytes.insert(bytes.end(), part.begin(), part.end());
+  return bytes;
+}
+
+/// Packs aInput with the stream packer into new bytes; aWritten gets Compress's answer.
+inline TBytes Pack(const TBytes& aInput, TCompressMode aMode, std::int64_t* aWritten = nullptr) {
+  core::TMemoryStream input(aInput), output;
+  Tlzrw1 packer;
+  packer.InputStream = &input;
+  packer.OutputStream = &output;
+  packer.CompressMode = aMode;
+  const std::int64_t written = packer.Compress();
+  if (aWritten) *aWritten = written;
+  return output.Bytes();
+}
+
+/// Unpacks a packed stream into new bytes; aWritten gets Decompress's answer.
+inline TBytes Unpack(const TBytes& aPacked, std::int64_t* aWritten = nullptr) {
+  core::TMemoryStream input(aPacked), output;
+  Tlzrw1 packer;
+  packer.InputStream = &input;
+  packer.OutputStream = &output;
+  const std::int64_t written = packer.Decompress();
+  if (aWritten) *aWritten = written;
+  return output.Bytes();
+}
+
+}  // namespace cad::object::samples
