@@ -474,7 +474,7 @@ void TMatrix::LoadFromStream(core::TMemoryStream& AStream) {
   if (cols < 0 || rows < 0) throw Exception(kMatrixWrongSize);
   const std::int64_t elements = static_cast<std::int64_t>(cols) * rows;
   if (elements == 0 && (cols > kMaxEmptyCount || rows > kMaxEmptyCount)) throw Exception(kMatrixWrongSize);
-  if (elements * 8 > AStream.Remaining()) throw Exception(kMatrixStreamTooShort);
+  if (elements > AStream.Remaining() / 8) throw Exception(kMatrixStreamTooShort);
   TMatrix loaded(cols, rows);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) loaded.At(c, r) = core::ReadLE<double>(AStream);

@@ -351,6 +351,8 @@ TEST(TMatrixStream, DamagedStreamsLeaveTheMatrix) {
       {"version 256", 6, {0x00, 0x01}, -1, "Version of file not supported"},
       {"negative count", 8, {0xFF, 0xFF, 0xFF, 0xFF}, -1, "Wrong size of matrix"},
       {"huge count", 12, {0xFF, 0xFF, 0xFF, 0x7F}, -1, "Matrix stream too short"},
+      // 2^30 x 2^30 elements: eight bytes each overflow a 64-bit size.
+      {"overflowing counts", 8, {0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x40}, -1, "Matrix stream too short"},
       {"huge empty matrix", 8, {0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x7F}, -1, "Wrong size of matrix"},
       {"truncated elements", 0, {}, 47, "Matrix stream too short"},
       {"truncated header", 0, {}, 10, "Matrix stream too short"},
