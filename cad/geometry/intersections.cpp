@@ -167,6 +167,7 @@ bool IntersectLineCircle(const TPoint3D& P, const TPoint3D& D, const TPoint3D& C
   if (std::fabs(p.z - C.z) <= 1e-5 && std::fabs(d.z) <= 1e-5) {
     const TPoint3D v = p.Subtract(C);
     const double a = d.Norm();
+    if (a == 0.0) return false;  // a line of one point has no direction
     const double dv = d.Dot(v);
     const double disc = dv * dv - (v.Norm() - R * R) * a;
     if (std::fabs(disc) > 1e-12 && disc <= 0.0) return false;
@@ -221,8 +222,10 @@ bool IntersectCircles(const TPoint3D& C1, const TPoint3D& N1, const TPoint3D& C2
                       double R2, TPoint3DList& List) {
   if (N1.Equals(N2, 0.0f) || N2.Equals(N1.Negate(), 0.0f)) {
     const TPoint3D c2 = N2.Equals(N1, 0.0f) ? C2 : ToOcs(ToWcs(C2, N2), N1);
-    // Parallel planes at different elevations have no common point.
-    if (std::fabs(c2.z - C1.z) > 1e-10) return false;
+    // Parallel planes at different elevations have no common point. The tolerance is the one a
+    // line takes to lie in a circle's plane: the OCS round trip of opposite normals is exact only
+    // to about 1e-7.
+    if (std::fabs(c2.z - C1.z) > 1e-5) return false;
     const TPoint3D V = c2.Subtract(C1);
     const double dist = V.VectorLength();
     if (std::fabs(dist - R1 - R2) <= 1e-10) {

@@ -138,6 +138,20 @@ TEST(TNurbs, NurbSpline2BuildsBezierSpansThroughTheFitPoints) {
   out.Add(9, 9, 9);
   nurbs.NurbSpline2(0.001, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, out);
   EXPECT_TRUE(ListNear(out, {{9, 9, 9}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, 0));
+  // Below a negative tolerance every piece is halved down to the depth bound, so the output is
+  // the full subdivision of exactly these spans.
+  TPoint3D spans[2][4] = {{{0, 0, 0}, {1.0 / 3, 0, 0}, {2.0 / 3, 1, 0}, {1, 1, 0}},
+                          {{1, 1, 0}, {4.0 / 3, 1, 0}, {5.0 / 3, 0, 0}, {2, 0, 0}}};
+  TPoint3DList all;
+  nurbs.NurbSpline2(-1, {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}}, all);
+  TPoint3DList subdivided;
+  for (const auto& b : spans) {
+    subdivided.Add(b[0]);
+    FlattenBezier(b[0], b[1], b[2], b[3], -1, subdivided);
+  }
+  subdivided.Add(2, 0, 0);
+  EXPECT_EQ(subdivided.Count(), 2 * ((2 << kMaxSubdivisionDepth) - 1) + 3);
+  EXPECT_TRUE(ListNear(all, std::vector<TPoint3D>(subdivided.begin(), subdivided.end()), 1e-15));
 
   // Four fit points on the knots 0,0,0,0,1,2,3,3,3,3 with C = (0,0), (6/5,4/3), (9/5,4/3), (3,0):
   // span 0: b1 = C0, b2 = (C0 + C1) / 2 = (3/5, 2/3); span 1: s = 3, b1 = (2 C1 + C2) / 3 = (7/5, 4/3),

@@ -104,6 +104,8 @@ TEST(IntersectLineCircle, SecantTangentAndMiss) {
   // y = 6: disc = 40000 - 111 * 400 < 0.
   list.Clear();
   EXPECT_FALSE(IntersectLineCircle({-10, 6, 0}, {20, 0, 0}, {0, 0, 0}, Z, 5, list, true));
+  // A line of one point, even on the circle.
+  EXPECT_FALSE(IntersectLineCircle({5, 0, 0}, {0, 0, 0}, {0, 0, 0}, Z, 5, list, false));
   EXPECT_EQ(list.Count(), 0);
 }
 
@@ -237,6 +239,26 @@ TEST(IntersectCircles, ParallelPlanesAtAnotherElevationHaveNoPoint) {
   // Opposite normals at another elevation: world z 1 is OCS z -1 of (0,0,-1).
   list.Clear();
   EXPECT_FALSE(IntersectCircles({0, 0, 0}, Z, {-3, 0, -1}, {0, 0, -1}, 3, 2, list));
+}
+
+TEST(IntersectCircles, OppositeObliqueNormals) {
+  // N1 = (0.6, 0, 0.8): W = Z, Ax = (0,1,0), Ay = N x Ax = (-0.8, 0, 0.6). OCS (0,0,2) is world
+  // (1.2, 0, 1.6); the circle R 2 about OCS (5,0,2) = world (1.2, 5, 1.6) touches it at world
+  // (1.2, 3, 1.6). In the OCS of N2 = -N1 (Ax = (0,-1,0), Ay = (-0.8, 0, 0.6)) that centre is
+  // (-5, 0, -2).
+  const TPoint3D N1{0.6, 0, 0.8};
+  const TPoint3D N2{-0.6, 0, -0.8};
+  TPoint3DList list;
+  EXPECT_TRUE(IntersectCircles({0, 0, 2}, N1, {-5, 0, -2}, N2, 3, 2.5, list));
+  ASSERT_EQ(list.Count(), 2);
+  // R 3 and 2.5 with centres 5 apart: k = (9 - 6.25) / 25 / 2 + 0.5 = 0.555, h = sqrt(9/25 - k^2);
+  // the points lie at OCS (2.775, -/+ 5h, 2), world (1.2 - 0.8 * y, 2.775, 1.6 + 0.6 * y).
+  const double h = std::sqrt(9.0 / 25 - 0.555 * 0.555);
+  EXPECT_TRUE(PointNear(list[0], {1.2 + 0.8 * 5 * h, 2.775, 1.6 - 0.6 * 5 * h}, 1e-6));
+  EXPECT_TRUE(PointNear(list[1], {1.2 - 0.8 * 5 * h, 2.775, 1.6 + 0.6 * 5 * h}, 1e-6));
+  list.Clear();
+  // One unit further along -N2 = N1 in the second OCS is one unit off the first plane.
+  EXPECT_FALSE(IntersectCircles({0, 0, 2}, N1, {-5, 0, -3}, N2, 3, 2.5, list));
 }
 
 TEST(IntersectCircles, CrossingPlanes) {
