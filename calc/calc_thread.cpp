@@ -279,8 +279,18 @@ class TCalcRun {
     const std::int32_t rc = aEntry(parameter.c_str(), anchor.c_str(), &resultJson);
     const std::string text = platform::WideToUtf8(resultJson);
     platform::FreeWideString(resultJson);
-    if (!aResult.FromJson(text))
-      throw std::runtime_error(std::string(aLibrary) + " returned a result that is no calculation result.");
+    // An answer that does not parse or does not fit stops this candidate only: it is not
+    // calculated, with the reason; the other candidates keep their results.
+    bool loaded = false;
+    try {
+      loaded = aResult.FromJson(text);
+    } catch (const std::exception&) {
+    }
+    if (!loaded) {
+      aResult.PlausibilityList()->AddError(std::string(aLibrary) + " returned a result that is no calculation result.",
+                                           model::TDuebelPlausibilityType::ptNone);
+      return -1;
+    }
     return rc;
   }
 

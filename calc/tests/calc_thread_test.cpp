@@ -341,22 +341,31 @@ TEST_F(CalcThreadTest, UnboundLibraryMarksTheCandidateNotCalculatedWithItsName) 
   }
 }
 
-TEST_F(CalcThreadTest, ExceptionOnTheWorkerMarksTheResultFailed) {
+TEST_F(CalcThreadTest, AnAnswerThatIsNoResultStopsOnlyItsCandidate) {
   // The forces library hands back text that is no result for the second candidate.
   FAnchors[1]->SetKerndurchmesser(-1.0);
   const TDelivery d = Run(TCalcType::ctAll);
   EXPECT_EQ(d.Ends, 1);
-  EXPECT_TRUE(d.Failed);
-  EXPECT_EQ(d.FailureMessage, "AnchorEngine.ResultingForces.so returned a result that is no calculation result.");
-  EXPECT_EQ(d.GlobalErrors, TNotes{d.FailureMessage});
-  EXPECT_EQ(d.Updates, std::vector<std::int32_t>{1});
-  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(d.Failed) << d.FailureMessage;
+  EXPECT_TRUE(d.GlobalErrors.empty());
+  EXPECT_EQ(d.Updates, (std::vector<std::int32_t>{1, 2, 3}));
+  ASSERT_EQ(d.Notes.size(), 3u);
+  // The method library is not called for it; the checks after the forces still run.
+  EXPECT_EQ(d.Notes[1], (TNotes{"before", "AnchorEngine.ResultingForces.so returned a result that is no calculation "
+                                          "result.",
+                                "afterForces"}));
+  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, true}));
+  EXPECT_DOUBLE_EQ(d.Utilisation[0], 50.0);
+  EXPECT_DOUBLE_EQ(d.Utilisation[2], 50.0);
+}
 
+TEST_F(CalcThreadTest, ExceptionOnTheWorkerMarksTheResultFailed) {
   auto raising = std::make_shared<TStubServices>();
   raising->RaiseBefore = true;
   const TDelivery checks = Run(TCalcType::ctAll, raising);
   EXPECT_TRUE(checks.Failed);
   EXPECT_EQ(checks.FailureMessage, "check failed");
+  EXPECT_EQ(checks.GlobalErrors, TNotes{checks.FailureMessage});
   EXPECT_TRUE(checks.Init.empty());
 }
 
@@ -423,6 +432,27 @@ TEST_F(CalcThreadTest, AbandonedRunDeliversNothingAndTheNewOneItsResult) {
   EXPECT_EQ(fresh.Ends, 1);
   EXPECT_EQ(fresh.Updates, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_DOUBLE_EQ(fresh.Utilisation[0], 70.0);
+}
+
+TEST_F(CalcThreadTest, AbandonedRunStaysSilentWhileItsThreadObjectLives) {
+  // The worker posts its progress and its end after Abandon; the thread object still exists,
+  // so only the abandonment keeps them from the handlers.
+  TGate gate;
+  auto blocked = std::make_shared<TStubServices>();
+  blocked->Gate = &gate;
+  TDelivery d;
+  auto thread = NewThread(TCalcType::ctAll, blocked);
+  Watch(*thread, d);
+  thread->Start();
+  gate.WaitReached();
+  thread->Abandon();
+  gate.Open();
+  thread->WaitFor();
+  FQueue.Drain();
+  EXPECT_TRUE(d.Init.empty());
+  EXPECT_TRUE(d.Updates.empty());
+  EXPECT_EQ(d.Ends, 0);
+  EXPECT_FALSE(thread->HasResult());
 }
 
 TEST_F(CalcThreadTest, OverlappingRunsEachDeliverTheirOwnResult) {
