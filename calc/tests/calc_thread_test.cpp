@@ -229,6 +229,17 @@ class CalcThreadTest : public ::testing::Test {
                                          FQueue, std::move(aServices));
   }
 
+  // Starts a run of every candidate whose worker waits at aGate in its first check.
+  std::unique_ptr<TCalcThread> StartBlocked(TGate& aGate, TDelivery& aDelivery) {
+    auto services = std::make_shared<TStubServices>();
+    services->Gate = &aGate;
+    auto thread = NewThread(TCalcType::ctAll, services);
+    Watch(*thread, aDelivery);
+    thread->Start();
+    aGate.WaitReached();
+    return thread;
+  }
+
   // Starts a run, drains the queue until it ended and joins it.
   TDelivery Run(TCalcType aCalcType, std::shared_ptr<ICalcServices> aServices = std::make_shared<TStubServices>(),
                 model::TCustomDuebel* aCurrent = nullptr) {
@@ -381,12 +392,7 @@ TEST_F(CalcThreadTest, ExceptionInsideALibraryIsReportedNotPropagated) {
 TEST_F(CalcThreadTest, WorkerReadsTheSnapshotNotTheLiveCase) {
   TDelivery d;
   TGate gate;
-  auto services = std::make_shared<TStubServices>();
-  services->Gate = &gate;
-  auto thread = NewThread(TCalcType::ctAll, services);
-  Watch(*thread, d);
-  thread->Start();
-  gate.WaitReached();
+  auto thread = StartBlocked(gate, d);
   // The user edits the case and switches the display units while the run is under way.
   SetN(9.0);
   FCase.SetUnitSystem(model::TUnitSystem::usImperial, false);
@@ -405,14 +411,8 @@ TEST_F(CalcThreadTest, WorkerReadsTheSnapshotNotTheLiveCase) {
 
 TEST_F(CalcThreadTest, AbandonedRunDeliversNothingAndTheNewOneItsResult) {
   TGate gate;
-  auto blocked = std::make_shared<TStubServices>();
-  blocked->Gate = &gate;
   TDelivery old;
-  auto first = NewThread(TCalcType::ctAll, blocked);
-  Watch(*first, old);
-  first->Start();
-  gate.WaitReached();
-
+  auto first = StartBlocked(gate, old);
   first->Abandon();
   EXPECT_FALSE(first->HasResult());
   SetN(7.0);
@@ -438,13 +438,8 @@ TEST_F(CalcThreadTest, AbandonedRunStaysSilentWhileItsThreadObjectLives) {
   // The worker posts its progress and its end after Abandon; the thread object still exists,
   // so only the abandonment keeps them from the handlers.
   TGate gate;
-  auto blocked = std::make_shared<TStubServices>();
-  blocked->Gate = &gate;
   TDelivery d;
-  auto thread = NewThread(TCalcType::ctAll, blocked);
-  Watch(*thread, d);
-  thread->Start();
-  gate.WaitReached();
+  auto thread = StartBlocked(gate, d);
   thread->Abandon();
   gate.Open();
   thread->WaitFor();
