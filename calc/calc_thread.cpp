@@ -204,9 +204,11 @@ class TCalcRun {
   }
 
   // Whether a successful candidate ends a first-possible run: its governing utilisation is at
-  // most 100 %.
+  // most 100 %. An Error or a Fatal added by the library or the checks after it means the
+  // calculation did not succeed, so the run goes on.
   bool StopsFirstPossible(const TDuebelResult& aResult) const {
     if (S.FCalcType != TCalcType::ctFirstPossible) return false;
+    if (aResult.PlausibilityList()->HasErrorOrHigher()) return false;
     const TLastKombination* combination = aResult.LastKombinationen()->GetLastKombinationMaxEta();
     const TLastfallResult* loadCase = combination ? combination->LastfallResult() : nullptr;
     return loadCase && loadCase->FNachweise && loadCase->FNachweise->MaxEta() <= 100.0;

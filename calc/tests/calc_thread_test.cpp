@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -110,6 +111,7 @@ class TStubServices : public ICalcServices {
     }
     void CheckAfterCalc(TDuebelResult& aResult) override {
       aResult.PlausibilityList()->AddNote("after", model::TDuebelPlausibilityType::ptNone);
+      if (FOwner.AfterCalc) FOwner.AfterCalc(aResult);
     }
 
    private:
@@ -132,6 +134,7 @@ class TStubServices : public ICalcServices {
 
   TGate* Gate = nullptr;
   bool RaiseBefore = false;
+  std::function<void(TDuebelResult&)> AfterCalc;  // runs after the checks after the calculation
 };
 
 // What a run delivered to the main thread.
@@ -316,6 +319,22 @@ TEST_F(CalcThreadTest, FirstPossibleStopsAtAnAdequateCandidateWithoutCountingIt)
   SetN(11.0);  // 110 %: every candidate is calculated
   const TDelivery all = Run(TCalcType::ctFirstPossible);
   EXPECT_EQ(all.Updates, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(CalcThreadTest, FirstPossibleGoesOnAfterACandidateWithAFatal) {
+  SetN(10.0);  // 100 %: the first candidate would end the run
+  auto services = std::make_shared<TStubServices>();
+  model::TCustomDuebel* first = FAnchors[0].get();
+  services->AfterCalc = [first](TDuebelResult& aResult) {
+    if (aResult.CustomDuebel() == first)
+      aResult.PlausibilityList()->AddItem(TSeverityType::Fatal, "stop", model::TDuebelPlausibilityType::ptNone);
+  };
+  const TDelivery d = Run(TCalcType::ctFirstPossible, services);
+  ASSERT_EQ(d.Notes.size(), 3u);
+  EXPECT_EQ(d.Notes[0].back(), "stop");
+  EXPECT_EQ(d.Notes[1].back(), "after");  // calculated, and the run ends here
+  EXPECT_EQ(d.Notes[2], TNotes{"before"});
+  EXPECT_EQ(d.Updates, std::vector<std::int32_t>{1});
 }
 
 TEST_F(CalcThreadTest, SingleWithoutCurrentAnchorOrOtherMethodGivesAnEmptyResult) {
