@@ -551,7 +551,8 @@ class TWritingMapper : public TDBMapper {
       : TDBMapper(aDB, aProgrammes, aUseLandFilter), FDatabase(aDB) {}
   void LoadFromDB() override {
     FDatabase.Connection().ExecuteScript(
-        "UPDATE Land SET ISO2Code = 'XX' WHERE ISO2Code = 'AT'; CREATE TABLE Written (x); INSERT INTO Written VALUES (1);");
+        "UPDATE Land SET ISO2Code = 'XX' WHERE ISO2Code = 'AT';"
+        "CREATE TABLE Written (x); INSERT INTO Written VALUES (1);");
     TDBMapper::LoadFromDB();
   }
 
