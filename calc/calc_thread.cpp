@@ -204,9 +204,11 @@ class TCalcRun {
   }
 
   // Whether a successful candidate ends a first-possible run: its governing utilisation is at
-  // most 100 %.
+  // most 100 %. An Error or a Fatal added by the library or the checks after it means the
+  // calculation did not succeed, so the run goes on.
   bool StopsFirstPossible(const TDuebelResult& aResult) const {
     if (S.FCalcType != TCalcType::ctFirstPossible) return false;
+    if (aResult.PlausibilityList()->HasErrorOrHigher()) return false;
     const TLastKombination* combination = aResult.LastKombinationen()->GetLastKombinationMaxEta();
     const TLastfallResult* loadCase = combination ? combination->LastfallResult() : nullptr;
     return loadCase && loadCase->FNachweise && loadCase->FNachweise->MaxEta() <= 100.0;
@@ -279,8 +281,18 @@ class TCalcRun {
     const std::int32_t rc = aEntry(parameter.c_str(), anchor.c_str(), &resultJson);
     const std::string text = platform::WideToUtf8(resultJson);
     platform::FreeWideString(resultJson);
-    if (!aResult.FromJson(text))
-      throw std::runtime_error(std::string(aLibrary) + " returned a result that is no calculation result.");
+    // An answer that does not parse or does not fit stops this candidate only: it is not
+    // calculated, with the reason; the other candidates keep their results.
+    bool loaded = false;
+    try {
+      loaded = aResult.FromJson(text);
+    } catch (const std::exception&) {
+    }
+    if (!loaded) {
+      aResult.PlausibilityList()->AddError(std::string(aLibrary) + " returned a result that is no calculation result.",
+                                           model::TDuebelPlausibilityType::ptNone);
+      return -1;
+    }
     return rc;
   }
 

@@ -165,10 +165,12 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
     s = std::isinf(s) ? 3 * c : Round5(s);
     anyEdge = true;
     const double A = Area(c, s, hef, h);
-    if (A < A_req) failed = true;
+    // Only an area above the required one passes; at equality the required values are the
+    // present ones (the search makes no step).
+    if (A <= A_req) failed = true;
     if (A < A_min) {
       A_min = A;
-      if (A_min < A_req) {
+      if (A_min <= A_req) {
         k = 0;
         double c2 = c, s2 = s, h2 = hef;
         while (Area(c2, s, hef, h) < A_req && k < 1000) c2 += 5, ++k;

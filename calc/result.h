@@ -328,7 +328,8 @@ class TDuebelResult {
   std::unique_ptr<TCustomBaustellenTestResult> FBaustellenTestResult;
 
  private:
-  bool HasNoError() const { return FPlausibilityList && !FPlausibilityList->HasError(); }
+  // A Fatal message invalidates a result as an Error does, whoever added it.
+  bool HasNoError() const { return FPlausibilityList && !FPlausibilityList->HasErrorOrHigher(); }
 };
 
 class TDuebelResultList : public TObjectList<TDuebelResult> {

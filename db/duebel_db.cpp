@@ -146,15 +146,9 @@ bool TDuebelDB::ExecuteQuery(const std::string& aSQL, const TDBParams& aParams) 
   } catch (const std::exception& e) {
     FErrorLog.emplace_back(e.what());
   }
-  if (!ok) {
-    FErrorLog.push_back("\tExecute-Query: " + aSQL);
-    std::string params;
-    for (std::size_t i = 0; i < aParams.size(); ++i) {
-      if (i) params += ", ";
-      params += aParams[i].ToLogText();
-    }
-    FErrorLog.push_back("\tParameter: " + params);
-  }
+  // The statement text only: a bound value may be a key or other private data and never
+  // reaches the log.
+  if (!ok) FErrorLog.push_back("\tExecute-Query: " + aSQL);
   return ok;
 }
 

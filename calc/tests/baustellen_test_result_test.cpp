@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,14 +41,19 @@ std::vector<std::string> Lines(TCustomBaustellenTestResult& aTest) {
 // ------------------------------------------------------------------ k_s
 
 TEST_F(BaustellenTest, KsTableHoldsTheListedCountsOnly) {
-  struct Case {
-    int n;
-    double ks;
-  } cases[] = {{2, 13.09}, {3, 5.311}, {4, 3.957}, {5, 3.4},  {10, 2.57}, {14, 2.36}, {15, 2.33}, {19, 2.227},
-               {30, 2.08}, {35, 2.041}, {40, 2.01}, {45, 1.986}, {50, 1.965}, {55, 1.948},
-               // not in the table
-               {-1, 0}, {0, 0}, {1, 0}, {31, 0}, {34, 0}, {36, 0}, {54, 0}, {56, 0}, {1000, 0}};
-  for (const Case& c : cases) EXPECT_EQ(TCustomBaustellenTestResult::KsFactor(c.n), c.ks) << "n = " << c.n;
+  // The one-sided tolerance factors (5 % fractile, 90 % confidence) of the approval's table;
+  // every other count has none.
+  const std::map<int, double> table = {
+      {2, 13.09},  {3, 5.311},  {4, 3.957},  {5, 3.4},    {6, 3.09},   {7, 2.89},   {8, 2.75},   {9, 2.65},
+      {10, 2.57},  {11, 2.5},   {12, 2.45},  {13, 2.4},   {14, 2.36},  {15, 2.33},  {16, 2.299}, {17, 2.272},
+      {18, 2.249}, {19, 2.227}, {20, 2.21},  {21, 2.19},  {22, 2.174}, {23, 2.159}, {24, 2.145}, {25, 2.13},
+      {26, 2.12},  {27, 2.109}, {28, 2.099}, {29, 2.089}, {30, 2.08},  {35, 2.041}, {40, 2.01},  {45, 1.986},
+      {50, 1.965}, {55, 1.948}};
+  for (int n = -2; n <= 60; ++n) {
+    const auto it = table.find(n);
+    EXPECT_EQ(TCustomBaustellenTestResult::KsFactor(n), it == table.end() ? 0.0 : it->second) << "n = " << n;
+  }
+  EXPECT_EQ(TCustomBaustellenTestResult::KsFactor(1000), 0.0);
 }
 
 // ------------------------------------------------------------------ Calc, by hand

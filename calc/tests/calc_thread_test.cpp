@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -110,6 +111,7 @@ class TStubServices : public ICalcServices {
     }
     void CheckAfterCalc(TDuebelResult& aResult) override {
       aResult.PlausibilityList()->AddNote("after", model::TDuebelPlausibilityType::ptNone);
+      if (FOwner.AfterCalc) FOwner.AfterCalc(aResult);
     }
 
    private:
@@ -132,6 +134,7 @@ class TStubServices : public ICalcServices {
 
   TGate* Gate = nullptr;
   bool RaiseBefore = false;
+  std::function<void(TDuebelResult&)> AfterCalc;  // runs after the checks after the calculation
 };
 
 // What a run delivered to the main thread.
@@ -229,6 +232,17 @@ class CalcThreadTest : public ::testing::Test {
                                          FQueue, std::move(aServices));
   }
 
+  // Starts a run of every candidate whose worker waits at aGate in its first check.
+  std::unique_ptr<TCalcThread> StartBlocked(TGate& aGate, TDelivery& aDelivery) {
+    auto services = std::make_shared<TStubServices>();
+    services->Gate = &aGate;
+    auto thread = NewThread(TCalcType::ctAll, services);
+    Watch(*thread, aDelivery);
+    thread->Start();
+    aGate.WaitReached();
+    return thread;
+  }
+
   // Starts a run, drains the queue until it ended and joins it.
   TDelivery Run(TCalcType aCalcType, std::shared_ptr<ICalcServices> aServices = std::make_shared<TStubServices>(),
                 model::TCustomDuebel* aCurrent = nullptr) {
@@ -307,6 +321,22 @@ TEST_F(CalcThreadTest, FirstPossibleStopsAtAnAdequateCandidateWithoutCountingIt)
   EXPECT_EQ(all.Updates, (std::vector<std::int32_t>{1, 2, 3}));
 }
 
+TEST_F(CalcThreadTest, FirstPossibleGoesOnAfterACandidateWithAFatal) {
+  SetN(10.0);  // 100 %: the first candidate would end the run
+  auto services = std::make_shared<TStubServices>();
+  model::TCustomDuebel* first = FAnchors[0].get();
+  services->AfterCalc = [first](TDuebelResult& aResult) {
+    if (aResult.CustomDuebel() == first)
+      aResult.PlausibilityList()->AddItem(TSeverityType::Fatal, "stop", model::TDuebelPlausibilityType::ptNone);
+  };
+  const TDelivery d = Run(TCalcType::ctFirstPossible, services);
+  ASSERT_EQ(d.Notes.size(), 3u);
+  EXPECT_EQ(d.Notes[0].back(), "stop");
+  EXPECT_EQ(d.Notes[1].back(), "after");  // calculated, and the run ends here
+  EXPECT_EQ(d.Notes[2], TNotes{"before"});
+  EXPECT_EQ(d.Updates, std::vector<std::int32_t>{1});
+}
+
 TEST_F(CalcThreadTest, SingleWithoutCurrentAnchorOrOtherMethodGivesAnEmptyResult) {
   const TDelivery single = Run(TCalcType::ctSingle);
   EXPECT_EQ(single.Init, std::vector<std::int32_t>{0});
@@ -341,22 +371,31 @@ TEST_F(CalcThreadTest, UnboundLibraryMarksTheCandidateNotCalculatedWithItsName) 
   }
 }
 
-TEST_F(CalcThreadTest, ExceptionOnTheWorkerMarksTheResultFailed) {
+TEST_F(CalcThreadTest, AnAnswerThatIsNoResultStopsOnlyItsCandidate) {
   // The forces library hands back text that is no result for the second candidate.
   FAnchors[1]->SetKerndurchmesser(-1.0);
   const TDelivery d = Run(TCalcType::ctAll);
   EXPECT_EQ(d.Ends, 1);
-  EXPECT_TRUE(d.Failed);
-  EXPECT_EQ(d.FailureMessage, "AnchorEngine.ResultingForces.so returned a result that is no calculation result.");
-  EXPECT_EQ(d.GlobalErrors, TNotes{d.FailureMessage});
-  EXPECT_EQ(d.Updates, std::vector<std::int32_t>{1});
-  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(d.Failed) << d.FailureMessage;
+  EXPECT_TRUE(d.GlobalErrors.empty());
+  EXPECT_EQ(d.Updates, (std::vector<std::int32_t>{1, 2, 3}));
+  ASSERT_EQ(d.Notes.size(), 3u);
+  // The method library is not called for it; the checks after the forces still run.
+  EXPECT_EQ(d.Notes[1], (TNotes{"before", "AnchorEngine.ResultingForces.so returned a result that is no calculation "
+                                          "result.",
+                                "afterForces"}));
+  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, true}));
+  EXPECT_DOUBLE_EQ(d.Utilisation[0], 50.0);
+  EXPECT_DOUBLE_EQ(d.Utilisation[2], 50.0);
+}
 
+TEST_F(CalcThreadTest, ExceptionOnTheWorkerMarksTheResultFailed) {
   auto raising = std::make_shared<TStubServices>();
   raising->RaiseBefore = true;
   const TDelivery checks = Run(TCalcType::ctAll, raising);
   EXPECT_TRUE(checks.Failed);
   EXPECT_EQ(checks.FailureMessage, "check failed");
+  EXPECT_EQ(checks.GlobalErrors, TNotes{checks.FailureMessage});
   EXPECT_TRUE(checks.Init.empty());
 }
 
@@ -372,12 +411,7 @@ TEST_F(CalcThreadTest, ExceptionInsideALibraryIsReportedNotPropagated) {
 TEST_F(CalcThreadTest, WorkerReadsTheSnapshotNotTheLiveCase) {
   TDelivery d;
   TGate gate;
-  auto services = std::make_shared<TStubServices>();
-  services->Gate = &gate;
-  auto thread = NewThread(TCalcType::ctAll, services);
-  Watch(*thread, d);
-  thread->Start();
-  gate.WaitReached();
+  auto thread = StartBlocked(gate, d);
   // The user edits the case and switches the display units while the run is under way.
   SetN(9.0);
   FCase.SetUnitSystem(model::TUnitSystem::usImperial, false);
@@ -396,14 +430,8 @@ TEST_F(CalcThreadTest, WorkerReadsTheSnapshotNotTheLiveCase) {
 
 TEST_F(CalcThreadTest, AbandonedRunDeliversNothingAndTheNewOneItsResult) {
   TGate gate;
-  auto blocked = std::make_shared<TStubServices>();
-  blocked->Gate = &gate;
   TDelivery old;
-  auto first = NewThread(TCalcType::ctAll, blocked);
-  Watch(*first, old);
-  first->Start();
-  gate.WaitReached();
-
+  auto first = StartBlocked(gate, old);
   first->Abandon();
   EXPECT_FALSE(first->HasResult());
   SetN(7.0);
@@ -423,6 +451,22 @@ TEST_F(CalcThreadTest, AbandonedRunDeliversNothingAndTheNewOneItsResult) {
   EXPECT_EQ(fresh.Ends, 1);
   EXPECT_EQ(fresh.Updates, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_DOUBLE_EQ(fresh.Utilisation[0], 70.0);
+}
+
+TEST_F(CalcThreadTest, AbandonedRunStaysSilentWhileItsThreadObjectLives) {
+  // The worker posts its progress and its end after Abandon; the thread object still exists,
+  // so only the abandonment keeps them from the handlers.
+  TGate gate;
+  TDelivery d;
+  auto thread = StartBlocked(gate, d);
+  thread->Abandon();
+  gate.Open();
+  thread->WaitFor();
+  FQueue.Drain();
+  EXPECT_TRUE(d.Init.empty());
+  EXPECT_TRUE(d.Updates.empty());
+  EXPECT_EQ(d.Ends, 0);
+  EXPECT_FALSE(thread->HasResult());
 }
 
 TEST_F(CalcThreadTest, OverlappingRunsEachDeliverTheirOwnResult) {

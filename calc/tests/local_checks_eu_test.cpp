@@ -257,6 +257,30 @@ TEST_F(LocalChecksTR029, SplittingAreaUsesTheCalculatedDepthAndTheSmallestEdge) 
             "hef = 84 mm.");
   EXPECT_FALSE(List.HasType(TPT::ptAnchorCminSmin));
 
+  // The right edge's area 34500 itself is reported (only a larger area passes), with the
+  // present values as the required ones; one below it passes.
+  struct TBoundary {
+    double A_req;
+    const char* Text;
+  };
+  const TBoundary boundary[] = {
+      {34500, "Ungültiger Achs- oder Randabstand. Minimal erforderlich sind cmin = 60 mm oder smin = 50 mm oder "
+              "hef = 60 mm."},
+      {34499, nullptr},
+  };
+  for (const TBoundary& b : boundary) {
+    List.Clear();
+    Anchor.SetApr_req(b.A_req);
+    checks.CheckAfterCalc(Candidate);
+    item = List.GetItemByType(TPT::ptAnchorCminSminDetail);
+    if (b.Text) {
+      ASSERT_NE(item, nullptr) << b.A_req;
+      EXPECT_EQ(item->FText, b.Text);
+    } else {
+      EXPECT_EQ(item, nullptr) << b.A_req;
+    }
+  }
+
   // No finite edge: nothing.
   List.Clear();
   for (TCalcEdge* e : *m.FEdges) e->FIsInfinite = true;

@@ -207,17 +207,20 @@ TEST_F(ResultTest, MinimizeKeepsTheNamedCombinations) {
 
 // ------------------------------------------------------------------ choosing among anchors
 
-/// A result: error, or no verification ("nc"), or calculated with that utilisation.
+/// A result: error, or no verification ("nc"), or calculated with that utilisation; a Fatal
+/// message comes after the calculation, as the library or the checks after it add one.
 struct TCandidate {
   double Utilisation = 0;
   bool Error = false;
   bool NotCalculated = false;
+  bool Fatal = false;
 };
 
 void Fill(TDuebelResult& r, const TCandidate& c) {
   if (c.Error) r.PlausibilityList()->AddError("Fehler");
   TLastKombination* k = r.LastKombinationen()->NewLastkombination();
   if (!c.NotCalculated) AddNachweis(*k->FLastfallResultList->First()->FNachweise, c.Utilisation);
+  if (c.Fatal) r.PlausibilityList()->AddFatal("Abbruch");
 }
 
 TEST_F(ResultTest, ChoosingAmongAnchors) {
@@ -235,6 +238,8 @@ TEST_F(ResultTest, ChoosingAmongAnchors) {
       {"just above 100 is overloaded", {{100.0 + 5e-11}, {99}}, 1, 1, 0, 1, {1}},
       {"an error is neither", {{50, true}, {120}}, -1, -1, 1, 1, {}},
       {"only errors: the first result", {{50, true}, {40, true}}, -1, -1, -1, 0, {}},
+      {"a Fatal after the calculation is neither", {{90, false, false, true}, {60}, {130, false, false, true}},
+       1, 1, -1, 1, {1}},
       {"not calculated is never adequate nor best", {{0, false, true}, {90}}, 1, 1, -1, 1, {1}},
       {"only not calculated: the first result", {{0, false, true}, {0, false, true}}, -1, -1, -1, 0, {}},
       {"no results", {}, -1, -1, -1, -1, {}},
@@ -280,6 +285,17 @@ TEST_F(ResultTest, StateOfOneResult) {
   Fill(withError, {50, true});
   EXPECT_FALSE(withError.HasResult());
   EXPECT_FALSE(withError.IsAcceptable());
+
+  for (double utilisation : {50.0, 150.0}) {
+    TDuebelResult withFatal;
+    Fill(withFatal, {utilisation, false, false, true});
+    EXPECT_TRUE(withFatal.IsCalculated());  // verified, then stopped by the Fatal
+    EXPECT_FALSE(withFatal.IsValid()) << utilisation;
+    EXPECT_FALSE(withFatal.IsAdequate()) << utilisation;
+    EXPECT_FALSE(withFatal.IsOverloaded()) << utilisation;
+    EXPECT_FALSE(withFatal.IsAcceptable()) << utilisation;
+    EXPECT_FALSE(withFatal.HasResult()) << utilisation;
+  }
 
   TDuebelResult impossible;
   TLastKombination* k = impossible.LastKombinationen()->NewLastkombination();

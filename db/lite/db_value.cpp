@@ -13,17 +13,4 @@ std::string FloatToText(double v) {
   return std::string(buf, res.ptr);
 }
 
-std::string TDBValue::ToLogText() const {
-  switch (GetKind()) {
-    case Kind::Null: return "NULL";
-    case Kind::Integer:
-      if (FBoolean) return Integer() != 0 ? "True" : "False";
-      return std::to_string(Integer());
-    case Kind::Float: return FloatToText(Float());
-    case Kind::Text: return Text();
-    case Kind::Blob: return "(blob of " + std::to_string(Blob().size()) + " bytes)";
-  }
-  return {};
-}
-
 }  // namespace db

@@ -41,10 +41,6 @@ class TDBValue {
   const std::string& Text() const { return std::get<std::string>(FValue); }
   const TBlob& Blob() const { return std::get<TBlob>(FValue); }
 
-  /// The text form used in the error log: "NULL" for null, "True"/"False" for Booleans,
-  /// decimal integers, the shortest exact text of a float with a point, blobs by their size.
-  std::string ToLogText() const;
-
   bool operator==(const TDBValue& o) const = default;
 
  private:

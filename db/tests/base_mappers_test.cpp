@@ -544,6 +544,49 @@ TEST(BaseDBReader, ReportsAndLogsEveryFailure) {
   }
 }
 
+// A base mapper that writes while it loads: the reader's transaction must take it back.
+class TWritingMapper : public TDBMapper {
+ public:
+  TWritingMapper(TDuebelDB& aDB, const std::vector<std::string>& aProgrammes, bool aUseLandFilter)
+      : TDBMapper(aDB, aProgrammes, aUseLandFilter), FDatabase(aDB) {}
+  void LoadFromDB() override {
+    FDatabase.Connection().ExecuteScript(
+        "UPDATE Land SET ISO2Code = 'XX' WHERE ISO2Code = 'AT';"
+        "CREATE TABLE Written (x); INSERT INTO Written VALUES (1);");
+    TDBMapper::LoadFromDB();
+  }
+
+ private:
+  TDuebelDB& FDatabase;
+};
+
+TEST(BaseDBReader, NoWriteOfALoadSurvivesIt) {
+  TSampleCopy copy;
+  {
+    TLiteConnection c;
+    c.SetDatabase(copy.Path());
+    c.SetEncryptionKey(testing::ProductDBKey());
+    TBaseDBReader writing(
+        c, {kAnchor},
+        [](TDuebelDB& aDB, const std::vector<std::string>& aProgrammes, bool aUseLandFilter) {
+          return std::make_unique<TWritingMapper>(aDB, aProgrammes, aUseLandFilter);
+        },
+        false);
+    ASSERT_TRUE(writing.LoadBaseTables());
+    EXPECT_NE(writing.Laender()->GetByISO2Code("XX"), nullptr);  // the load saw its own write
+  }
+  TLiteConnection c;
+  c.SetDatabase(copy.Path());
+  c.SetEncryptionKey(testing::ProductDBKey());
+  TBaseDBReader reader(c, kAnchor, false);
+  ASSERT_TRUE(reader.LoadBaseTables());
+  EXPECT_NE(reader.Laender()->GetByISO2Code("AT"), nullptr);
+  EXPECT_EQ(reader.Laender()->GetByISO2Code("XX"), nullptr);
+  c.Connect();
+  EXPECT_NO_THROW(c.ExecuteScript("CREATE TABLE Written (x);"));  // the table is gone as well
+  c.Disconnect();
+}
+
 TEST(BaseDBReader, AFileGoneBeforeTheLoadIsReported) {
   TSampleCopy copy;
   TLiteConnection c;

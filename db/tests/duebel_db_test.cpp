@@ -189,14 +189,15 @@ TEST_F(DuebelDBTest, GetValueAnswersZeroForNoRowAndForFailures) {
             "Could not convert variant of type (Null) into type (Integer)");
 }
 
-TEST_F(DuebelDBTest, FailingStatementLogsMessageTextAndParameters) {
-  EXPECT_FALSE(FDB->ExecuteQuery("INSERT INTO Item (ID, Name) VALUES (?, ?);", {1, TDBValue()}));
-  ASSERT_EQ(FDB->ErrorLog().size(), 3u);
+TEST_F(DuebelDBTest, FailingStatementLogsMessageAndTextButNoBoundValue) {
+  const std::string secret = "x'3f9a0c55e1d24b7788aa'";
+  EXPECT_FALSE(FDB->ExecuteQuery("INSERT INTO Item (ID, Name) VALUES (?, ?);", {1, TDBValue(secret)}));
+  ASSERT_EQ(FDB->ErrorLog().size(), 2u);
   EXPECT_NE(FDB->ErrorLog()[0].find("UNIQUE constraint failed"), std::string::npos);
   EXPECT_EQ(FDB->ErrorLog()[1], "\tExecute-Query: INSERT INTO Item (ID, Name) VALUES (?, ?);");
-  EXPECT_EQ(FDB->ErrorLog()[2], "\tParameter: 1, NULL");
+  for (const std::string& line : FDB->ErrorLog()) EXPECT_EQ(line.find("3f9a0c55"), std::string::npos) << line;
   EXPECT_TRUE(FDB->ExecuteQuery("INSERT INTO Item (ID, Name) VALUES (?, ?);", {5, TDBValue()}));
-  EXPECT_EQ(FDB->ErrorLog().size(), 3u);
+  EXPECT_EQ(FDB->ErrorLog().size(), 2u);
 }
 
 TEST_F(DuebelDBTest, TransactionsCommitAndRollBack) {

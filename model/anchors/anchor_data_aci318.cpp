@@ -3,6 +3,9 @@
 #include "model/anchors/custom_duebel_aci318.h"
 #include "model/formula/parse_expr.h"
 
+#include <algorithm>
+#include <string>
+
 namespace model {
 
 void TCustomAnchorData_ACI318::Assign(const TDBObject& aSource) {
@@ -23,7 +26,11 @@ double TCustomAnchorData_ACI318::Evaluate(std::string_view aFormula, double h_ef
   parser.DefineVariable("hef", &hef);
   if (aSymbols != TSymbols::hef) parser.DefineVariable("d0", &d0);
   if (aSymbols == TSymbols::hef_d0_h0) parser.DefineVariable("h0", &h0);
-  return parser.GetResults(parser.AddExpression(aFormula));
+  // ";" separates the arguments, so a point cannot be anything but a decimal mark: the data
+  // sets are written with a comma, and "1.5*hef" means the same as "1,5*hef".
+  std::string text(aFormula);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return parser.GetResults(parser.AddExpression(text));
 }
 
 namespace {

@@ -53,7 +53,7 @@ class TCustomDuebel_ACI318 : public TCustomDuebelAmerica {
   bool IsThreadedRod() const { return IsAdhesiveAnchor() && !IsRebar(); }
 
   /// Prepares a parser for the data-set formulas: decimal comma, thousands point, argument
-  /// separator semicolon.
+  /// separator semicolon. The data set's Evaluate reads a decimal point as a comma too.
   static void SetupParser(TExpressionParser& aParser);
 
   // --- overrides

@@ -171,9 +171,10 @@ class TCustomTemperaturbereichList {
     return best;
   }
 
-  /// The narrowest range that covers both temperatures (within tolerance): the lowest
-  /// short-term temperature, then the lowest long-term temperature, then the first in the
-  /// list. The result does not depend on the order of the list.
+  /// The narrowest range that covers both temperatures: the lowest short-term temperature,
+  /// among equal ones the lowest long-term temperature, among ranges equal in both the first
+  /// in the list. Covering and equality are taken with the tolerance of core::SameValue. The
+  /// result does not depend on the order of the list, except between ranges equal in both.
   T* GetTemperaturbereich(double aKurzzeit, double aLangzeit) const {
     T* best = nullptr;
     for (T* r : FItems) {

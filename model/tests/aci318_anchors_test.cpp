@@ -64,11 +64,16 @@ TEST(AnchorDataACI318, FormulaGettersInHefAndD0) {
   EXPECT_EQ(set.Get_s_min(50), 50);   // the smaller of 60 and 50
   EXPECT_EQ(set.Get_s_min2(50), 60);  // the larger
 
-  // The data-set formulas are written with a decimal comma.
-  set.Seth_min("1,5*hef");
-  EXPECT_DOUBLE_EQ(set.Get_h_min(100), 150);
-  set.Seth_min("max(hef + 2*d0; 1,5*hef)");
-  EXPECT_DOUBLE_EQ(set.Get_h_min(30), 50);
+  // The data-set formulas are written with a decimal comma; with ";" between the arguments a
+  // decimal point is just as unambiguous.
+  for (const char* formula : {"1,5*hef", "1.5*hef", "0,75*hef + 0.75*hef"}) {
+    set.Seth_min(formula);
+    EXPECT_DOUBLE_EQ(set.Get_h_min(100), 150) << formula;
+  }
+  for (const char* formula : {"max(hef + 2*d0; 1,5*hef)", "max(hef + 2*d0; 1.5*hef)"}) {
+    set.Seth_min(formula);
+    EXPECT_DOUBLE_EQ(set.Get_h_min(30), 50) << formula;  // 30 + 2 * 10 = 50 > 45
+  }
   // k_cp knows hef only: d0 is not defined for it and reads as no number.
   set.Setk_cp("2");
   EXPECT_EQ(set.Get_k_cp(100), 2);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <future>
 #include <limits>
 #include <string>
 #include <vector>
@@ -133,6 +136,17 @@ TEST(FormulaParser, FactorialAbove170IsInfinite) {
   EXPECT_NEAR(f170 / 7.257415615307999e306, 1.0, 1e-12);
   EXPECT_EQ(p.Evaluate("171!"), kInf);
   EXPECT_EQ(p.Evaluate("1e300!"), kInf);  // returns at once
+}
+
+TEST(FormulaParser, FactorialOfAHugeNumberEndsAtOnce) {
+  // Without the cap the product loop would run 1e15 times (and for good above 2^53, where
+  // k += 1 no longer moves k).
+  auto result = std::async(std::launch::async, [] { return TExpressionParser().Evaluate("1e15!"); });
+  if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "1e15! did not end";
+    std::_Exit(1);  // the loop never returns: do not wait for it
+  }
+  EXPECT_EQ(result.get(), kInf);
 }
 
 TEST(FormulaParser, IntegerOperationsWithoutAnInteger) {

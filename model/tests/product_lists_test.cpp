@@ -43,12 +43,16 @@ TEST(CompareNatural, EmbeddedNumbersByValue) {
 }
 
 TEST(CompareMaterial, FixedMaterialOrder) {
-  EXPECT_EQ(TDuebelDBUtils::CompareMaterial("./A4", "./S"), 1);
-  EXPECT_EQ(TDuebelDBUtils::CompareMaterial("./A4", "Bst500"), -1);
-  EXPECT_EQ(TDuebelDBUtils::CompareMaterial("bst400", "Bst400"), 0);
-  EXPECT_EQ(TDuebelDBUtils::CompareMaterial("verzinkt", "./S"), -1);
-  EXPECT_EQ(TDuebelDBUtils::CompareMaterial("", "Bst550"), 1);
-  EXPECT_EQ(TDuebelDBUtils::CompareMaterial("verzinkt", "galv."), 0);
+  // The whole order, lowest first; every text outside it ranks before all of them, and texts
+  // compare without regard to ASCII letter case.
+  const std::vector<std::vector<const char*>> order = {
+      {"verzinkt", "galv.", "Bst"}, {"./S", "./s"}, {"./A4", "./a4"}, {"./F", "./f"}, {"./HCR", "./hcr"},
+      {"Bst400", "BST400"},         {"Bst500", "bst500"}, {"Bst550", "BSt550"}, {""}};
+  for (std::size_t i = 0; i < order.size(); ++i)
+    for (std::size_t j = 0; j < order.size(); ++j)
+      for (const char* a : order[i])
+        for (const char* b : order[j])
+          EXPECT_EQ(TDuebelDBUtils::CompareMaterial(a, b), i < j ? -1 : i > j ? 1 : 0) << a << " / " << b;
   TMaterialComparer comparer;
   EXPECT_FALSE(comparer.Equals("bst400", "Bst400"));
   EXPECT_EQ(comparer.GetHashCode("./S"), comparer.GetHashCode("./S"));

@@ -66,6 +66,45 @@ TEST(Temperaturbereich, TwoTemperatureLookupDoesNotDependOnListOrder) {
   EXPECT_EQ(Temperatures(same.list.GetTemperaturbereich(60, 40)), (std::pair{80.0, 50.0}));
 }
 
+// The rule the two-temperature lookup follows, whatever the order of the list: of the ranges
+// that cover both temperatures, the one with the lowest short-term temperature; among those
+// equal in it, the lowest long-term temperature; among those equal in both, the first in the
+// list. "Cover" and "equal" are taken with the tolerance of SameValue: values differing by at
+// most max(1e-12, 1e-12 * the smaller magnitude) count as equal.
+TEST(Temperaturbereich, TwoTemperatureLookupAtItsToleranceBoundary) {
+  // (40, 24) covers up to 40 + 40e-12 and 24 + 24e-12; beyond that (80, 50) takes over.
+  TRanges r{{40, 24}, {80, 50}};
+  struct TCase {
+    double Kurzzeit, Langzeit;
+    std::pair<double, double> Expected;
+  };
+  const TCase cases[] = {
+      {40 + 30e-12, 24, {40, 24}},
+      {40 + 60e-12, 24, {80, 50}},
+      {40, 24 + 18e-12, {40, 24}},
+      {40, 24 + 36e-12, {80, 50}},
+      {80 + 60e-12, 50 + 40e-12, {80, 50}},
+      {80 + 100e-12, 50, {-1, -1}},
+      {80, 50 + 60e-12, {-1, -1}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(Temperatures(r.list.GetTemperaturbereich(c.Kurzzeit, c.Langzeit)), c.Expected)
+        << c.Kurzzeit - 40 << " " << c.Langzeit - 24;
+
+  // Short-term temperatures within 80e-12 of each other are equal: the lower long-term one
+  // wins in either order. Further apart, the lower short-term one wins.
+  for (double shift : {60e-12, 100e-12}) {
+    const std::pair<double, double> expected = shift < 80e-12 ? std::pair{80 + shift, 50.0} : std::pair{80.0, 60.0};
+    TRanges forward{{80, 60}, {80 + shift, 50}};
+    TRanges backward{{80 + shift, 50}, {80, 60}};
+    EXPECT_EQ(Temperatures(forward.list.GetTemperaturbereich(70, 40)), expected) << shift;
+    EXPECT_EQ(Temperatures(backward.list.GetTemperaturbereich(70, 40)), expected) << shift;
+  }
+  // Equal in both within the tolerance: the first in the list.
+  TRanges twins{{80, 50}, {80 + 10e-12, 50 - 10e-12}};
+  EXPECT_EQ(twins.list.GetTemperaturbereich(70, 40), twins.store[0].get());
+}
+
 TEST(Temperaturbereich, AciBondStrengthBySelection) {
   TTemperaturbereichACI318 r;
   r.SetTau_Rk_cr_wf_ci(7.5);

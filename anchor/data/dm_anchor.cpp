@@ -1,4 +1,4 @@
-#include "app/data/dm_anchor.h"
+#include "anchor/data/dm_anchor.h"
 
 #include <algorithm>
 #include <filesystem>

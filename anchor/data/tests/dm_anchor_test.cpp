@@ -1,7 +1,7 @@
 // Start-up of the data module on the sample product database: the registered country's range,
 // the program-wide anchor IDs, the current anchor lists, reloads and failed start-ups.
 
-#include "app/data/dm_anchor.h"
+#include "anchor/data/dm_anchor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/data/to_str.h"
+#include "anchor/data/to_str.h"
 
 #include <array>
 #include <cmath>

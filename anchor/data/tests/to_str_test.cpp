@@ -1,7 +1,7 @@
 // Display texts: the words come from the shipped English language library, so each expected
 // text here also checks the text ID behind it.
 
-#include "app/data/to_str.h"
+#include "anchor/data/to_str.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/data/anchor_db_readers.h"
+#include "anchor/data/anchor_db_readers.h"
 
 namespace app {
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/data/anchor_db_readers.h"
-#include "app/data/to_str.h"
+#include "anchor/data/anchor_db_readers.h"
+#include "anchor/data/to_str.h"
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_project_host.h"
 #include "app/project/anchor_project.h"

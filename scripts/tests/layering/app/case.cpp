@@ -1,0 +1,3 @@
+#include "app/case.h"
+
+  #  include "calc/result.h"

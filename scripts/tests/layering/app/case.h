@@ -1,0 +1,3 @@
+#pragma once
+#include "core/base/value.h"
+#include "app/case_helper.h"

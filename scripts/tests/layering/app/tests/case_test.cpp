@@ -1,0 +1,3 @@
+#include "app/case.h"
+#include "core/base/value.h"
+#include "calc/result.h"

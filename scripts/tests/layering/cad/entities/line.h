@@ -1,0 +1,3 @@
+#pragma once
+#include "cad/document/drawing.h"
+#include "tools/generator.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include <string>
+#include "value_helper.h"
