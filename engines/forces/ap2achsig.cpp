@@ -236,12 +236,16 @@ int TAP::iterate(TZustand Zustand) {
       result = 0;
     }
   }
-  // A plane that is no number (loads or a section beyond range) gives no forces at all.
-  if (!PlaneIsNumber(FNulllinie)) {
+  SetAnchorForces();
+  // Loads or a section beyond range: no plane and no forces rather than numbers that are none.
+  const bool numbers = PlaneIsNumber(FNulllinie) &&
+                       std::all_of(FDuebelreclist.begin(), FDuebelreclist.end(),
+                                   [](const TDuebelrec& d) { return std::isfinite(d.Kraft); });
+  if (!numbers) {
     FNulllinie.Clear();
+    for (TDuebelrec& d : FDuebelreclist) d.Kraft = 0.0;
     result = -1;
   }
-  SetAnchorForces();
   return result;
 }
 
