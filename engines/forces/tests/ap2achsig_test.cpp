@@ -369,6 +369,29 @@ TEST(AP, FailuresEndWithoutNumbersThatAreNone) {
   }
 }
 
+// One anchor near the lower edge of a 336 x 174 mm plate, pulled by N = 44.7 kN applied
+// outside the plate beyond the anchor: each pass tips the plate about another corner, the
+// compressed zone swings between almost all and almost nothing of the plate and the passes
+// cycle. The run ends after its 51 passes with -1 and finite forces.
+void SetUpCyclingCase(TAP& ap) {
+  const double w = 33.6132, h = 17.4131;
+  AddPlate(ap, {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}});
+  ap.AddDuebel(4.19, -8.69, 1.556);
+  ap.SetEsdurchEb(5);
+  ap.SetDuebelCanDruck(false);
+  ap.SetExzentizitaet_cm({-12, -15.77});
+  Load(ap, 44.673, 12.9626, -4.68478);
+}
+
+TEST(AP, ACyclingIterationEndsAtItsPassLimit) {
+  TAP ap;
+  SetUpCyclingCase(ap);
+  EXPECT_EQ(ap.iterate(TZustand::Zustand2), -1);
+  EXPECT_TRUE(std::isfinite(ap.Duebelkraft(0, false)));
+  // Its first solution alone is fine.
+  EXPECT_EQ(ap.iterate(TZustand::Zustand1), 0);
+}
+
 TEST(AP, LoadSettersResetTheSolution) {
   TAP ap;
   AddFourAnchors(ap, 10, 1.6);

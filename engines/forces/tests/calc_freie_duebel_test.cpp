@@ -299,6 +299,31 @@ TEST(FreieDuebelCalc, FlagsInsteadOfNumbersThatAreNone) {
   }
 }
 
+TEST(FreieDuebelCalc, ACyclingIterationPassesNoForcesOn) {
+  // The plate model's cycling case in mm (one anchor pulled from outside the plate): the
+  // tension and the sustained pass both fail and the set keeps its zeros.
+  auto p = std::make_unique<calc::TCalcParameterForces>();
+  p->FEs = 150000;
+  p->FEcm = 30000;
+  calc::TCalcParameterGeometry& g = *p->FGeometry;
+  const double w = 336.132, h = 174.131;
+  for (const core::TPoint2D& q : {core::TPoint2D(-w / 2, -h / 2), {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}})
+    g.FAnchorPlate->FPoints->NewPoint(q.x, q.y);
+  g.FAnchorGroup->FPoints->NewPoint(41.9, -86.9, false, 0);
+  g.FAnchorPlate->FLastangriffspunkt->Fx = -120;
+  g.FAnchorPlate->FLastangriffspunkt->Fy = -157.7;
+  TFreieDuebelCalc calc;
+  const auto k = RunKombination(calc, *p, 15.56, {44.673, 0, 0, 0, 12.9626, -4.68478});
+  EXPECT_TRUE(calc.HasPlausibilities(TDuebelPlausibilityType::ptCalcSchnittkraftZug));
+  EXPECT_TRUE(calc.HasPlausibilities(TDuebelPlausibilityType::ptCalcSchnittkraftZug_Sus));
+  const calc::TSchnittkraefte& set = DefaultSet(*k);
+  EXPECT_EQ(set[0]->N(), 0.0);
+  EXPECT_EQ(set[0]->N_sus(), 0.0);
+  EXPECT_EQ(set.SigmaB(), 0.0);
+  EXPECT_EQ(set.FBetonKraft, 0.0);
+  EXPECT_FALSE(set.HasSchwerpunktDruck());
+}
+
 TEST(FreieDuebelCalc, FlagsAccumulateOverTheCombinations) {
   const auto q = Parameter(150, 100, model::TUnitSystem::usMetric);
   q->FGeometry->FAnchorGroup->FDuebelBiegung = model::TDuebelBiegungType::dbtAbstandOhneBiegung;
