@@ -169,15 +169,21 @@ struct TStripCase {
   double F(double x) const { return a * (x - x0) * 4; }
 };
 
-TEST(AP, CompressionZoneUnderALargeMoment) {
-  const TStripCase hand;
-  TAP ap;
+// The strip case's plate, anchors and load; returns the plate outline.
+core::TPolygon SetUpStripCase(TAP& ap) {
   const core::TPolygon plate = SquarePlate(15);
   AddPlate(ap, plate);
   AddFourAnchors(ap, 10, 1.0);
   ap.SetEsdurchEb(16 / std::numbers::pi);
   ap.SetDuebelCanDruck(false);
   Load(ap, 0, 0, 20);
+  return plate;
+}
+
+TEST(AP, CompressionZoneUnderALargeMoment) {
+  const TStripCase hand;
+  TAP ap;
+  const core::TPolygon plate = SetUpStripCase(ap);
   ASSERT_EQ(ap.iterate(TZustand::Zustand2), 0);
 
   const double xs[] = {-10, 10, 10, -10};
@@ -217,10 +223,7 @@ TEST(AP, FirstSolutionOnlyInZustand1) {
   // forces are those of the uncracked section, much smaller than the cracked ones.
   const TStripCase hand;
   TAP ap;
-  AddPlate(ap, SquarePlate(15));
-  AddFourAnchors(ap, 10, 1.0);
-  ap.SetEsdurchEb(16 / std::numbers::pi);
-  Load(ap, 0, 0, 20);
+  SetUpStripCase(ap);
   ASSERT_EQ(ap.iterate(TZustand::Zustand1), 0);
   EXPECT_LT(ap.Duebelkraft(0, false), hand.F(-10) / 2);
   EXPECT_NEAR(ap.Nulllinie().C(), 0.0, 1e-9);  // symmetric: the line passes the centre
@@ -240,17 +243,17 @@ TEST(AP, HoleInTheCompressionZone) {
   const double x0 = 15 - c;
   ASSERT_LT(x0, 13 - r);  // the holes lie wholly in the compressed strip
 
-  TAP ap;
   const core::TPolygon plate = SquarePlate(15);
-  AddPlate(ap, plate);
-  ap.AddDuebel(-10, -10, 1);
-  ap.AddDuebel(13, -10, 1);
-  ap.AddDuebel(13, 10, 1);
-  ap.AddDuebel(-10, 10, 1);
-  ap.SetEsdurchEb(16 / std::numbers::pi);
-  ap.SetDuebelCanDruck(false);
-  Load(ap, 0, 0, 20);
-  ASSERT_EQ(ap.iterate(TZustand::Zustand2), 0);
+  const auto solve = [](TAP& ap, const core::TPolygon& aOutline) {
+    AddPlate(ap, aOutline);
+    for (const core::TPoint2D& q : {core::TPoint2D(-10, -10), {13, -10}, {13, 10}, {-10, 10}}) ap.AddDuebel(q.x, q.y, 1);
+    ap.SetEsdurchEb(16 / std::numbers::pi);
+    ap.SetDuebelCanDruck(false);
+    Load(ap, 0, 0, 20);
+    return ap.iterate(TZustand::Zustand2);
+  };
+  TAP ap;
+  ASSERT_EQ(solve(ap, plate), 0);
   EXPECT_NEAR(-ap.Nulllinie().C() / ap.Nulllinie().A(), x0, 1e-7);
   EXPECT_EQ(ap.Duebelkraft(1, false), 0.0);
   EXPECT_EQ(ap.Duebelkraft(2, false), 0.0);
@@ -259,15 +262,7 @@ TEST(AP, HoleInTheCompressionZone) {
 
   // The same plate entered clockwise gives the same section.
   TAP cw;
-  for (auto it = plate.rbegin(); it != plate.rend(); ++it) cw.AddPoint(it->x, it->y);
-  cw.AddDuebel(-10, -10, 1);
-  cw.AddDuebel(13, -10, 1);
-  cw.AddDuebel(13, 10, 1);
-  cw.AddDuebel(-10, 10, 1);
-  cw.SetEsdurchEb(16 / std::numbers::pi);
-  cw.SetDuebelCanDruck(false);
-  Load(cw, 0, 0, 20);
-  ASSERT_EQ(cw.iterate(TZustand::Zustand2), 0);
+  ASSERT_EQ(solve(cw, core::TPolygon(plate.rbegin(), plate.rend())), 0);
   EXPECT_NEAR(cw.Duebelkraft(0, false), ap.Duebelkraft(0, false), 1e-9);
 }
 
@@ -277,14 +272,9 @@ TEST(AP, BearingRectangleClipsTheCompressionZone) {
   //   30 c²/2 + sum A (x_i - x0) = 15 c² - 16 x0 = 0  ->  15 c² + 16 c - 224 = 0.
   const double c = (-16 + std::sqrt(256 + 60.0 * 224)) / 30;
   TAP ap;
-  const core::TPolygon plate = SquarePlate(15);
-  AddPlate(ap, plate);
-  AddFourAnchors(ap, 10, 1.0);
-  ap.SetEsdurchEb(16 / std::numbers::pi);
-  ap.SetDuebelCanDruck(false);
+  const core::TPolygon plate = SetUpStripCase(ap);
   ap.SetAuflageflaeche({-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 14,
                         -std::numeric_limits<double>::infinity()});
-  Load(ap, 0, 0, 20);
   ASSERT_EQ(ap.iterate(TZustand::Zustand2), 0);
   EXPECT_NEAR(-ap.Nulllinie().C() / ap.Nulllinie().A(), 14 - c, 1e-7);
   core::TPolygon bearing;
