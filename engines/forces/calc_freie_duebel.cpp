@@ -12,7 +12,9 @@ using calc::TDuebelPlausibilityType;
 using calc::TLastfallItemType;
 
 TFreieDuebelCalc::TFreieDuebelCalc()
-    : FDuebelGruppe(std::make_unique<calc::TCalcParameterDuebelPoint2DList>()), FAP(std::make_unique<TAP>()) {}
+    : FDuebelGruppe(std::make_unique<calc::TCalcParameterDuebelPoint2DList>()),
+      FDefaultKombi(std::make_unique<TFreieDuebelAnordnung>(FDuebelGruppe.get())),
+      FAP(std::make_unique<TAP>()) {}
 
 double TFreieDuebelCalc::RoundCoordinate(double aValue) {
   // std::round takes halves away from zero.
@@ -68,9 +70,24 @@ void TFreieDuebelCalc::InitGeometry(const calc::TCalcParameterForces& aParameter
     FDuebelGruppe->NewPoint(RoundCoordinate(p->Fx * FScaleToMM), RoundCoordinate(p->Fy * FScaleToMM),
                             p->FIsSlottedHole, p->FHoleAngle);
 
+  // Without an annular gap a slotted hole takes shear like a round one.
+  FDefaultKombi->SetupAll(!group.FRingspalt);
+
   const bool method = aParameter.FBemessungsmethode != model::TBemessungsmethodeType::Default;
   FRingspalt = method && group.FRingspalt;
   FRandnahExtra = FRingspalt && aParameter.FBemessungsmethode == model::TBemessungsmethodeType::Buhler;
+
+  // Replaced, not appended: a second set-up of the same object must not double the edges.
+  FRaender.clear();
+  const calc::TCalcParameterMember& member = *geometry.FMember;
+  for (int i = 0; i < member.FEdges->Count(); ++i) {
+    const calc::TCalcEdge& edge = *(*member.FEdges)[i];
+    if (edge.FIsInfinite) continue;
+    auto rand = std::make_unique<TFreieDuebelEdge>(i);
+    rand->FindFrontAnchors(member.EdgeStart(edge) * FScaleToMM, member.EdgeEnd(edge) * FScaleToMM,
+                           FRingspalt && !FCalcAsSchraubAnker, *FDuebelGruppe);
+    FRaender.push_back(std::move(rand));
+  }
 }
 
 void TFreieDuebelCalc::InitAP(const calc::TCalcParameterForces& aParameter, double aDiameter) {

@@ -2,13 +2,14 @@
 // Anchor forces of a free anchor layout per load combination (unit CalcFreieDuebel).
 //
 // InitPosition prepares one parameter set: unit factors, the anchors and the load point in mm,
+// the shear arrangement of the whole group and the finite member edges with their front rows,
 // and the plate model (TAP, in cm, kN and kNm). CalcSchnittkraefte then fills a load
 // combination with its load-case result and force set: the tension of every anchor from the
 // plate model, from all loads and from the sustained ones, converted back into the parameter's
 // units. Problems do not raise: they are collected as plausibility flags.
 //
-// The shear distribution over the anchors and the edge force sets are added on top of the
-// force set built here.
+// The shear distribution over the arrangements and the edge force sets are added on top of
+// the force set built here.
 
 #include "calc/calc_parameter.h"
 #include "calc/calc_parameter_forces.h"
@@ -17,8 +18,11 @@
 #include "core/base/enums.h"
 #include "core/geometry/duebelpoint2d.h"
 #include "engines/forces/ap2achsig.h"
+#include "engines/forces/freie_duebel_anordnung.h"
+#include "engines/forces/freie_duebel_edge.h"
 
 #include <memory>
+#include <vector>
 
 namespace engines::forces {
 
@@ -29,7 +33,7 @@ class TFreieDuebelCalc {
   TFreieDuebelCalc();
 
   /// Prepares the object for one parameter set; aDiameter is the anchor diameter in the
-  /// parameter's length unit. Once per object.
+  /// parameter's length unit.
   void InitPosition(const calc::TCalcParameterForces& CalcParameterForces, double aDiameter);
   /// Replaces the load-case results of the combination by its anchor forces.
   void CalcSchnittkraefte(calc::TLastKombination& aLastKombination);
@@ -43,6 +47,8 @@ class TFreieDuebelCalc {
   double ScaleToKN() const { return FScaleToKN; }
   double ScaleToKNM() const { return FScaleToKNM; }
   const calc::TCalcParameterDuebelPoint2DList& DuebelGruppe() const { return *FDuebelGruppe; }
+  const TFreieDuebelAnordnung& DefaultKombi() const { return *FDefaultKombi; }
+  const std::vector<std::unique_ptr<TFreieDuebelEdge>>& Raender() const { return FRaender; }
   const core::TDuebelpoint2d& Lastangriffspunkt() const { return FLastangriffspunkt; }
   double HebelQuerkraft() const { return FHebelQuerkraft; }
   bool Ringspalt() const { return FRingspalt; }
@@ -70,6 +76,8 @@ class TFreieDuebelCalc {
   double FScaleToKN = 1.0;
   double FScaleToKNM = 1.0;
   std::unique_ptr<calc::TCalcParameterDuebelPoint2DList> FDuebelGruppe;
+  std::unique_ptr<TFreieDuebelAnordnung> FDefaultKombi;
+  std::vector<std::unique_ptr<TFreieDuebelEdge>> FRaender;
   double FHebelQuerkraft = 0.0;  // m
   bool FRingspalt = false;
   bool FRandnahExtra = false;
