@@ -96,6 +96,28 @@ TEST(AP, CentricTensionIsSharedEqually) {
   }
 }
 
+TEST(AP, CentricCompressionOnConcrete) {
+  // N = -90 kN on the 300 x 300 plate, anchors without compression: the whole plate is
+  // compressed, sigma = -90 / (900 - 4 holes) everywhere, the anchors carry nothing. No outline
+  // vertex lies on a neutral line, so there are no neutral line points.
+  TAP ap;
+  AddPlate(ap, SquarePlate(15));
+  AddFourAnchors(ap, 10, 1.6);
+  ap.SetDuebelCanDruck(false);
+  Load(ap, -90, 0, 0);
+  ASSERT_EQ(ap.iterate(TZustand::Zustand2), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(ap.Duebelkraft(i, false), 0.0);
+  const double holes = 4 * forces_test::HolePolygon({0, 0}, 1.6).Flaeche();
+  EXPECT_NEAR(ap.GetMaxSigmaB(), -90 / (900 - holes), 1e-12);
+  EXPECT_NEAR(ap.GetresD(), 90, 1e-12);
+  core::TPoint2D p1, p2;
+  EXPECT_FALSE(ap.NulllinienPunkte(p1, p2));
+  EXPECT_TRUE(std::isinf(p1.x) && std::isinf(p2.x));
+  const core::TPoint3D d = ap.DruckSchwerpunkt();
+  EXPECT_NEAR(d.x, 0.0, 1e-9);
+  EXPECT_NEAR(d.y, 0.0, 1e-9);
+}
+
 TEST(AP, BendingWithoutPlateBearing) {
   // No outline (stand-off): the anchors alone, which may take compression, without own
   // moments. Iy = 4 A 10² = 400 A, a = -100 Mz / Iy, F = A a x = -100 Mz x / 400 = -2.5 x:
