@@ -54,7 +54,7 @@ class TFreieDuebelCalc {
   bool Ringspalt() const { return FRingspalt; }
   bool RandnahExtra() const { return FRandnahExtra; }
   bool CalcAsSchraubAnker() const { return FCalcAsSchraubAnker; }
-  TAP& AP() const { return *FAP; }
+  const TAP& AP() const { return *FAP; }
 
   /// Half away from zero to 6 decimals (of a mm).
   static double RoundCoordinate(double aValue);
