@@ -5,7 +5,8 @@
 // (skDefault) and further sets for the verifications at single edges (skEdge); the design
 // libraries, the local checks and the report read them through the sums and maxima below.
 // Forces are in the force unit of the load combinations, coordinates and distances in the
-// length unit of the parameters; N > 0 is tension.
+// length unit of the parameters (except the concrete stress and force, see there); N > 0 is
+// tension.
 
 #include "calc/calc_property.h"
 #include "calc/object_list.h"
@@ -89,12 +90,15 @@ class TSchnittkraefte : public TObjectList<TSchnittkraft> {
   CALC_PROPERTY(bool, HasSchwerpunktZug, false);
   CALC_PROPERTY(core::TPoint2D, NulllinienPunkt1, 0.0, 0.0);
   CALC_PROPERTY(core::TPoint2D, NulllinienPunkt2, 0.0, 0.0);
+  // Fixed units in every unit system, unlike the other values of the set (stored results
+  // rely on them): the largest concrete compression in kN/cm² (<= 0) and, below, the concrete
+  // force in kN (negative is compression).
   CALC_PROPERTY(double, SigmaB, 0.0);
 
   // Persisted after "@Items", in this order.
   std::unique_ptr<TSKType> FSKType;
   std::unique_ptr<TPoint2DItems> FInPointsDruck;
-  double FBetonKraft = 0.0;
+  double FBetonKraft = 0.0;  // kN in every unit system
 
   /// Deep copy of the forces, the kind, the points and the concrete values.
   void Assign(const TSchnittkraefte& aSource);

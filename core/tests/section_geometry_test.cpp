@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -140,6 +141,34 @@ TEST(Polygon, CutByARectangle) {
   TPolygon p = kSquare;
   p.CutOutsideRect(TDblRect(0, 1, 0.5, 0));
   EXPECT_DOUBLE_EQ(p.Flaeche(), 0.5);
+}
+
+TEST(Polygon, UnboundedRectangleKeepsEverything) {
+  const double inf = std::numeric_limits<double>::infinity();
+  TPolygon cut;
+  kSquare.CutOutsideRect(TDblRect(-inf, inf, inf, -inf), cut);
+  ExpectPolygon(cut, kSquare, 0);
+  // One finite side only: x <= 0.25.
+  kSquare.CutOutsideRect(TDblRect(-inf, inf, 0.25, -inf), cut);
+  EXPECT_DOUBLE_EQ(cut.Flaeche(), 0.25);
+}
+
+TEST(Polygon, HoleJoinedByABridge) {
+  // The 4 x 4 square [0,4]² with the hole [1,2] x [1,2] run clockwise, joined to the outline by
+  // a bridge from (0,0) run both ways: area 16 - 1 = 15; the first moment about the origin is
+  // 16 * 2 - 1 * 1.5 = 30.5, so the centroid is 30.5 / 15 in x and y; about the origin
+  // Ix = int y² = 4 * 4³/3 - (2³ - 1³)/3 * 1 = 256/3 - 7/3 = 83.
+  const TPolygon p{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 0}, {1, 1}, {1, 2}, {2, 2}, {2, 1}, {1, 1}, {0, 0}};
+  EXPECT_DOUBLE_EQ(p.Flaeche(), 15);
+  ExpectNear(p.Schwerpunkt(), {30.5 / 15, 30.5 / 15});
+  EXPECT_NEAR(p.Ix({0, 0}), 83, 1e-12);
+  // Cut at x = 1.5 through the hole: 1.5 * 4 - 0.5 * 1 = 5.5 is left.
+  TPolygon cut;
+  p.CutAboveLine(TGerade(1, 0, -1.5), cut);
+  EXPECT_NEAR(cut.Flaeche(), 5.5, 1e-12);
+  // And at x = 3, past the hole: 12 - 1 = 11.
+  p.CutAboveLine(TGerade(1, 0, -3), cut);
+  EXPECT_NEAR(cut.Flaeche(), 11, 1e-12);
 }
 
 TEST(Polygon, PointRelationshipLineAndRotation) {
