@@ -1,5 +1,7 @@
 #include "anchor/equation/equation_settings.h"
 
+#include <string_view>
+
 namespace anchor::equation {
 
 void TEquationSettings::Notify(TSettingProperties aChanged) {
@@ -19,8 +21,21 @@ void TEquationSettings::Assign(const TEquationSettings& aSource) {
          SettingBit(TSettingProperty::spStrictSyntax));
 }
 
+namespace {
+
+void ReplaceAll(std::string& aText, std::string_view aFrom, std::string_view aTo) {
+  for (std::size_t pos = aText.find(aFrom); pos != std::string::npos; pos = aText.find(aFrom, pos + aTo.size()))
+    aText.replace(pos, aFrom.size(), aTo);
+}
+
+}  // namespace
+
+// Unit suffixes bring no-break spaces and superscript digits; the parser reads neither.
 void TEquationSettings::SetFormula(std::string aFormula) {
   FFormula = std::move(aFormula);
+  ReplaceAll(FFormula, "\u00A0", " ");
+  ReplaceAll(FFormula, "\u00B2", "^2");
+  ReplaceAll(FFormula, "\u00B3", "^3");
   Notify(SettingBit(TSettingProperty::spFormula));
 }
 

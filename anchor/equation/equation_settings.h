@@ -44,6 +44,7 @@ class TEquationSettings {
   void Assign(const TEquationSettings& aSource);
 
   const std::string& Formula() const { return FFormula; }
+  /// Stores the text with no-break spaces as spaces and "²", "³" as "^2", "^3".
   void SetFormula(std::string aFormula);
   bool StrictSyntax() const { return FStrictSyntax; }
   void SetStrictSyntax(bool aValue);
