@@ -223,16 +223,21 @@ std::string_view TLeftOperationToken::ParseFormula(std::string_view aFormula) {
 
 // --- fonts ---------------------------------------------------------------------------------
 
+// Exponents and large delimiters change their own font after the inherited step and then set
+// up their children again. A child's fonts follow from its parent's font alone, so the
+// children are set up once, after the token's own font: nested exponents would otherwise
+// repeat the work of every level below, doubling it per level.
 void TExponentToken::InitFontSettings() {
-  TCustomCommandToken::InitFontSettings();
-  if (!FSettings) return;
-  const std::int32_t size = GetScriptLevel() < 2 ? FSettings->ScriptSize() : FSettings->ScriptScriptSize();
-  if (size != FFont.Size) FFont.Size = size;
+  InheritFont();
+  if (FSettings) {
+    const std::int32_t size = GetScriptLevel() < 2 ? FSettings->ScriptSize() : FSettings->ScriptScriptSize();
+    if (size != FFont.Size) FFont.Size = size;
+  }
   InitChildFontSettings();
 }
 
 void TLeftOperationToken::InitFontSettings() {
-  TOpeningDelimiterToken::InitFontSettings();
+  InheritFont();
   FFont.Style = 0;
   InitChildFontSettings();
 }

@@ -201,7 +201,7 @@ std::int32_t TCustomToken::GetScriptSizeSetting() const {
   return FSettings->ScriptSize();
 }
 
-void TCustomToken::InitFontSettings() {
+void TCustomToken::InheritFont() {
   FSaveSize = {};
   FSaveAnchorpoint = {};
   FSaveBaseSize = {};
@@ -209,6 +209,10 @@ void TCustomToken::InitFontSettings() {
     FFont = FParent->FFont;
   else if (FSettings)
     FFont = FSettings->SymbolFont();
+}
+
+void TCustomToken::InitFontSettings() {
+  InheritFont();
   InitChildFontSettings();
 }
 

@@ -227,6 +227,10 @@ class TCustomToken {
   virtual TEquationPoint GetSuperScriptOffset(TEquationCanvas& aTargetCanvas);
   virtual void DoPaintTo(TEquationCanvas& aTargetCanvas, const TEquationRect& aRect, TEquationPoint aAnchor);
 
+  /// First step of InitFontSettings: clears the caches and takes the parent's font (the
+  /// settings' symbol font at the root).
+  void InheritFont();
+
   /// The syntax error at rest within trimmed (rest is a suffix of trimmed).
   static ESyntaxError SyntaxErrorAt(std::string_view aTrimmed, std::string_view aRest);
   /// std::unique_ptr<T> made with this token as parent.

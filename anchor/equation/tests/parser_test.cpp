@@ -251,6 +251,21 @@ TEST(Parser, FontCascade) {
   EXPECT_EQ(t->Font(), (TEquationFont{"Arial", 7, TEquationFont::fsBold}));
   // The function name: upright in the symbol font.
   EXPECT_EQ(tokens[3]->ChildList()[0]->Font(), (TEquationFont{"Times New Roman", 10, 0}));
+
+  // Exponents nested 45 deep are set up once per token (a second pass per level would take
+  // 2^45 steps); from the second level on they use the second script size.
+  std::string deep = "x";
+  for (int i = 0; i < 45; ++i) deep += "^{x";
+  deep += std::string(45, '}');
+  root->OwnSettings().SetFormula(deep);
+  root->InitFontSettings();
+  const TCustomToken* token = root->ChildList()[0];
+  for (int level = 1; level <= 45; ++level) {
+    const TCustomToken* exponent = token->SuperScriptToken()->ChildList()[0];
+    ASSERT_EQ(exponent->Font().Size, level < 2 ? 8 : 6) << level;
+    token = exponent->ChildList()[0]->ChildList()[0];
+    ASSERT_EQ(token->Font().Style, TEquationFont::fsItalic);
+  }
 }
 
 }  // namespace
