@@ -44,7 +44,9 @@ TEST(Parser, GoldenTreesOfTheFormulaFixture) {
     // match while they stay small ("strict_").
     if (c.Name.rfind("error_", 0) != 0) {
       EXPECT_EQ(strict.rfind("ESyntaxError", 0), std::string::npos);
-      if (c.Name.rfind("strict_", 0) != 0) EXPECT_EQ(loose.rfind("ESyntaxError", 0), std::string::npos);
+      if (c.Name.rfind("strict_", 0) != 0) {
+        EXPECT_EQ(loose.rfind("ESyntaxError", 0), std::string::npos);
+      }
     }
     const std::string path = testing::FixtureDir() + "/golden/" + c.Name + ".txt";
     if (update) {
