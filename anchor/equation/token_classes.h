@@ -60,6 +60,7 @@ struct TTokenClass {
   std::string_view GroupName;  // catalogue group of a literal class
 
   /// Byte length of the symbol's match at the start of aFormula; none without a match.
+  /// aFormula must be valid UTF-8 (TRootToken::ParseFormula checks the whole formula once).
   std::optional<std::size_t> MatchAtStart(std::string_view aFormula) const;
   /// A new token with the matched text when the symbol matches, null otherwise.
   std::unique_ptr<TCustomToken> GetToken(std::string_view aFormula, TCustomToken* aParent) const;
