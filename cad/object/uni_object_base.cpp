@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <algorithm>
 #include <iostream>
 
 #include "core/base/errors.h"
@@ -210,11 +211,10 @@ void SplitDateTime(double aValue, double& aDay, double& aTime) {
   aTime = std::fabs(aValue - aDay);
 }
 
-double TimeWithoutMs(double aTime) {
-  // Whole milliseconds first, so that 10:20:30.9999 does not lose its last second to rounding.
-  const double ms = std::round(aTime * 86400000.0);
-  return std::floor(ms / 1000.0) / 86400.0;
-}
+// Whole milliseconds of a time of day, at most 23:59:59.999.
+double DayMilliseconds(double aTime) { return std::min(std::round(aTime * 86400000.0), 86399999.0); }
+
+double TimeWithoutMs(double aTime) { return std::floor(DayMilliseconds(aTime) / 1000.0) / 86400.0; }
 
 std::string TwoDigits(int aValue) { return (aValue < 10 ? "0" : "") + std::to_string(aValue); }
 
@@ -245,7 +245,7 @@ std::string UniTimeToStr(double aValue) {
   if (!std::isfinite(aValue)) return UniFloatToStr(aValue);
   double day, time;
   SplitDateTime(aValue, day, time);
-  const auto s = static_cast<long long>(std::floor(std::round(time * 86400000.0) / 1000.0));
+  const auto s = static_cast<long long>(std::floor(DayMilliseconds(time) / 1000.0));
   return TwoDigits(static_cast<int>(s / 3600 % 24)) + ":" + TwoDigits(static_cast<int>(s / 60 % 60)) + ":" +
          TwoDigits(static_cast<int>(s % 60));
 }
