@@ -130,28 +130,8 @@ class TPr_CalendarKind_Short : public TPr_ShortValue<Traits, Full, TPr_CustomNum
   TPr_CalendarKind_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject, TPropertyKind aKind);
 };
 
-class TPr_Date_Short final : public TPr_CalendarKind_Short<detail::TDateKindTraits, TPr_Date> {
- public:
-  TPr_Date_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject, TPropertyKind aKind)
-      : TPr_CalendarKind_Short(aSourceProperty, aParentObject, aKind) {}
-  double Value_Date() const { return Value(); }
-  void SetValue_Date(double aValue) { SetValue(aValue); }
-};
-
-class TPr_Time_Short final : public TPr_CalendarKind_Short<detail::TTimeKindTraits, TPr_Time> {
- public:
-  TPr_Time_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject, TPropertyKind aKind)
-      : TPr_CalendarKind_Short(aSourceProperty, aParentObject, aKind) {}
-  double Value_Time() const { return Value(); }
-  void SetValue_Time(double aValue) { SetValue(aValue); }
-};
-
-class TPr_DateTime_Short final : public TPr_CalendarKind_Short<detail::TDateTimeKindTraits, TPr_DateTime> {
- public:
-  TPr_DateTime_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject, TPropertyKind aKind)
-      : TPr_CalendarKind_Short(aSourceProperty, aParentObject, aKind) {}
-  double Value_DateTime() const { return Value(); }
-  void SetValue_DateTime(double aValue) { SetValue(aValue); }
-};
+CAD_OBJECT_SHORT_KIND(TPr_Date_Short, TPr_CalendarKind_Short, TDateKindTraits, TPr_Date, Date)
+CAD_OBJECT_SHORT_KIND(TPr_Time_Short, TPr_CalendarKind_Short, TTimeKindTraits, TPr_Time, Time)
+CAD_OBJECT_SHORT_KIND(TPr_DateTime_Short, TPr_CalendarKind_Short, TDateTimeKindTraits, TPr_DateTime, DateTime)
 
 }  // namespace cad::object

@@ -182,7 +182,7 @@ class TPropertyObject : public TCustomPropertyObject {
   bool GetPropertyStatusBit(std::uint8_t aIndex) const { return IsBitSet(FPropertyStatus, aIndex); }
   void SetPropertyStatusBit(std::uint8_t aIndex, bool aNewValue) { SetBit(FPropertyStatus, aIndex, aNewValue); }
 
-  bool HasPropertyChanges(TSearchTyp aSearchTyp) const;
+  virtual bool HasPropertyChanges(TSearchTyp aSearchTyp) const;
   /// True for a numeric property whose UnitDefID is negative.
   virtual bool HasProperty_NegativeUnitID() const { return false; }
   /// False for the stream, error and graphic link kinds.
@@ -229,7 +229,7 @@ class TPropertyObject_Short : public TCustomPropertyObject {
   virtual void SetStandardValue() {}
   virtual void Assign(const TPropertyObject_Short& aSource);
 
-  bool HasPropertyChanges(TSearchTyp aSearchTyp) const;
+  virtual bool HasPropertyChanges(TSearchTyp aSearchTyp) const;
   virtual void SetSourcePropertyNil() { SetSourceProperty(nullptr); }
   /// Integer, real, cardinal and calendar kinds: their number; others answer no success.
   double GetValueAsDouble(bool& aSuccess) const;
