@@ -61,17 +61,17 @@ std::string CalendarText(TPropertyKind aKind, double aValue) {
 }  // namespace detail
 
 TPr_Date::TPr_Date(std::int32_t aID, const std::string& aName, TUniversalObject* aParentObject)
-    : TPr_CalendarKind(aID, aName, aParentObject) {
+    : TCalendarValue(aID, aName, aParentObject) {
   FValue = UniToday();
 }
 
 TPr_Time::TPr_Time(std::int32_t aID, const std::string& aName, TUniversalObject* aParentObject)
-    : TPr_CalendarKind(aID, aName, aParentObject) {
+    : TCalendarValue(aID, aName, aParentObject) {
   FValue = TimeOfDayWithoutMilliseconds();
 }
 
 TPr_DateTime::TPr_DateTime(std::int32_t aID, const std::string& aName, TUniversalObject* aParentObject)
-    : TPr_CalendarKind(aID, aName, aParentObject) {
+    : TCalendarValue(aID, aName, aParentObject) {
   SetStartValuesDateTime();
   FDateTimeTyp = 0;
 }
@@ -102,12 +102,12 @@ void TPr_DateTime::Assign(const TPropertyObject& aSource) {
 }
 
 void TPr_DateTime::SaveValue(core::TMemoryStream& aStream, int aVersion) const {
-  TPr_CalendarKind::SaveValue(aStream, aVersion);
+  TCalendarValue::SaveValue(aStream, aVersion);
   core::WriteLE<std::uint8_t>(aStream, FDateTimeTyp);
 }
 
 void TPr_DateTime::LoadValue(core::TMemoryStream& aStream, int aVersion) {
-  TPr_CalendarKind::LoadValue(aStream, aVersion);
+  TCalendarValue::LoadValue(aStream, aVersion);
   if (aVersion >= 11) {
     FDateTimeTyp = core::ReadLE<std::uint8_t>(aStream);
   } else {

@@ -44,10 +44,10 @@ std::string CalendarText(TPropertyKind aKind, double aValue);
 
 }  // namespace detail
 
-template <class Traits>
-class TPr_CalendarKind : public TPr_Limited<Traits, TPr_CustomNum> {
-  using Limited = TPr_Limited<Traits, TPr_CustomNum>;
-
+/// What the calendar kinds of both forms add to their value: the copy from calendar sources
+/// and the text.
+template <class Traits, class Base>
+class TCalendarValue : public Base {
  public:
   /// Through the value setter with its limit test; True also when the setter refused.
   bool AssignValue(const TCustomPropertyObject* aSource) override {
@@ -61,8 +61,11 @@ class TPr_CalendarKind : public TPr_Limited<Traits, TPr_CustomNum> {
   }
 
  protected:
-  using Limited::Limited;
+  using Base::Base;
 };
+
+template <class Traits>
+using TPr_CalendarKind = TCalendarValue<Traits, TPr_Limited<Traits, TPr_CustomNum>>;
 
 class TPr_Date final : public TPr_CalendarKind<detail::TDateKindTraits> {
  public:
@@ -100,7 +103,7 @@ class TPr_DateTime final : public TPr_CalendarKind<detail::TDateTimeKindTraits> 
 
  protected:
   bool TestsLimits() const override { return FDateTimeTyp == 4; }
-  int ValueSaveSize() const override { return TPr_CalendarKind::ValueSaveSize() + 1; }
+  int ValueSaveSize() const override { return TCalendarValue::ValueSaveSize() + 1; }
   void SaveValue(core::TMemoryStream& aStream, int aVersion) const override;
   void LoadValue(core::TMemoryStream& aStream, int aVersion) override;
 
@@ -109,19 +112,10 @@ class TPr_DateTime final : public TPr_CalendarKind<detail::TDateTimeKindTraits> 
 };
 
 template <class Traits, class Full>
-class TPr_CalendarKind_Short : public TPr_ShortValue<Traits, Full, TPr_CustomNum_Short> {
-  using Short = TPr_ShortValue<Traits, Full, TPr_CustomNum_Short>;
+class TPr_CalendarKind_Short : public TCalendarValue<Traits, TPr_ShortValue<Traits, Full, TPr_CustomNum_Short>> {
+  using Short = TCalendarValue<Traits, TPr_ShortValue<Traits, Full, TPr_CustomNum_Short>>;
 
  public:
-  bool AssignValue(const TCustomPropertyObject* aSource) override {
-    double v = 0.0;
-    if (!detail::CalendarSourceValue(Traits::kKind, aSource, v)) return false;
-    this->SetValue(v);
-    return true;
-  }
-  std::string GetValueAsString() const override {
-    return this->DoGetValueAsString(detail::CalendarText(Traits::kKind, this->FValue));
-  }
   /// With bit 3 of the definition's PropStatus the current moment, kept within the
   /// definition's limits; otherwise the definition's value. No status change.
   void SetStandardValue() override;
