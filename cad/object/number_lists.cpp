@@ -155,8 +155,8 @@ bool TNumberList<Traits>::Insert(int aIndex, const Element& aItem) {
   if (!CheckUniListIndex(aIndex, Count())) return false;
   if (!FDuplicates && IndexOfKey(Traits::KeyOf(aItem)) >= 0) return false;
   if (FItems.size() == FItems.capacity() && !Grow(FItems.size() + (FItems.size() < 16 ? 4 : 8))) return false;
-  FItems.insert(FItems.begin() + aIndex, aItem);
   Changed();
+  FItems.insert(FItems.begin() + aIndex, aItem);
   ItemAdded(aIndex);
   return true;
 }

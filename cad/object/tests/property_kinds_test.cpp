@@ -169,6 +169,18 @@ TEST_F(PropertyObjectTest, NumbersAsDoubles) {
   EXPECT_TRUE(text.IsPropertyToView());
 }
 
+TEST_F(PropertyObjectTest, TheOwnerMayReplaceTheValueText) {
+  TPr_LongInt p(1, "n", nullptr);
+  p.SetValueWithInteger(-12);
+  EXPECT_EQ(p.GetValueAsString(), "-12");
+  p.OnGetValueAsString = [](const TCustomPropertyObject*, std::string& aValue) { aValue += " Stk."; };
+  EXPECT_EQ(p.GetValueAsString(), "-12 Stk.");
+  TPr_Text_Short s(nullptr, nullptr, TPropertyKind::pkText);
+  s.OnGetValueAsString = [](const TCustomPropertyObject*, std::string& aValue) { aValue = "[" + aValue + "]"; };
+  s.SetValue_Text("x");
+  EXPECT_EQ(s.GetValueAsString(), "[x]");
+}
+
 // --- the double kind ---------------------------------------------------------------------------
 
 using DoubleKindTest = ObjectModelTest;
