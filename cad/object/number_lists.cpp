@@ -30,7 +30,7 @@ void TCustomNumberList::SetDuplicates(bool aValue) {
   if (!aValue) DeleteAllDuplicates();
 }
 
-namespace detail {
+namespace {
 
 bool SaveNumberListFile(const std::string& aFileName, const char* aName,
                         const std::function<void(core::TMemoryStream&)>& aWrite) {
@@ -101,6 +101,10 @@ bool LoadNumberListFileForm(core::TMemoryStream& aStream, const std::string& aFi
   return false;
 }
 
+}  // namespace
+
+namespace detail {
+
 void LoadNumberListBody(const char* aMemName, const std::function<void()>& aClear, const std::function<void()>& aBody) {
   try {
     aBody();
@@ -114,6 +118,29 @@ void LoadNumberListBody(const char* aMemName, const std::function<void()>& aClea
 }
 
 }  // namespace detail
+
+bool TCustomNumberList::SaveTo_File(const std::string& aFileName) const {
+  return SaveNumberListFile(aFileName, ListNames().Name,
+                            [this](core::TMemoryStream& s) { SaveTo_MemoryStream(s, true); });
+}
+
+bool TCustomNumberList::LoadFrom_File(const std::string& aFileName) {
+  return LoadNumberListFile(aFileName,
+                            [this](core::TMemoryStream& s, const std::string& name) { return LoadFrom_FileStream(s, name); });
+}
+
+bool TCustomNumberList::LoadFrom_FileStream(core::TMemoryStream& aStream, const std::string& aFileName) {
+  const TListNames names = ListNames();
+  const bool ok = LoadNumberListFileForm(
+      aStream, aFileName, names.Tag, names.FileKind,
+      [this] {
+        ClearList();
+        BeginLoad();
+      },
+      [this](core::TMemoryStream& s) { LoadFrom_MemoryStream(s); });
+  EndLoad();
+  return ok;
+}
 
 // --- one-dimensional members --------------------------------------------------------------
 
@@ -225,9 +252,7 @@ bool TNumberList<Traits>::ReserveCapacity(int aNewItemCount_ToReserve) {
 
 template <class Traits>
 void TNumberList<Traits>::SortAllItems() {
-  UniShellSort(
-      Count(), [this](int a, int b) { return Traits::KeyOf(FItems[a]) > Traits::KeyOf(FItems[b]); },
-      [this](int a, int b) { std::swap(FItems[a], FItems[b]); });
+  SortBy([](const Element& a, const Element& b) { return Traits::KeyOf(a) > Traits::KeyOf(b); });
 }
 
 template <class Traits>
@@ -271,31 +296,6 @@ void TNumberList<Traits>::LoadFrom_MemoryStream(core::TMemoryStream& aStream) {
       });
 }
 
-template <class Traits>
-bool TNumberList<Traits>::SaveTo_File(const std::string& aFileName) const {
-  return detail::SaveNumberListFile(aFileName, Traits::kName,
-                                    [this](core::TMemoryStream& s) { SaveTo_MemoryStream(s, true); });
-}
-
-template <class Traits>
-bool TNumberList<Traits>::LoadFrom_File(const std::string& aFileName) {
-  return detail::LoadNumberListFile(
-      aFileName, [this](core::TMemoryStream& s, const std::string& name) { return LoadFrom_FileStream(s, name); });
-}
-
-template <class Traits>
-bool TNumberList<Traits>::LoadFrom_FileStream(core::TMemoryStream& aStream, const std::string& aFileName) {
-  const bool ok = detail::LoadNumberListFileForm(
-      aStream, aFileName, Traits::kTag, Traits::kFileName,
-      [this] {
-        Clear();
-        BeginLoad();
-      },
-      [this](core::TMemoryStream& s) { LoadFrom_MemoryStream(s); });
-  EndLoad();
-  return ok;
-}
-
 template class TNumberList<detail::TIntegerTraits>;
 template class TNumberList<detail::TDoubleTraits>;
 template class TNumberList<detail::TIntDblTraits>;
@@ -324,9 +324,7 @@ bool TIntegerList::SearchAndReplace(std::int32_t aNumberToReplace, std::int32_t 
 }
 
 void TIntegerList::CustomSort(const std::function<bool(std::int32_t, std::int32_t, int)>& aCompare, int aParam) {
-  UniShellSort(
-      Count(), [&](int a, int b) { return aCompare(FItems[a], FItems[b], aParam); },
-      [this](int a, int b) { std::swap(FItems[a], FItems[b]); });
+  SortBy([&](std::int32_t a, std::int32_t b) { return aCompare(a, b, aParam); });
 }
 
 bool TIntegerList::AllowDelete(int aIndex) {
@@ -372,22 +370,26 @@ bool TIntegerDoubleList::EditDblValue(std::int32_t aIntValue, double aNewDblValu
   return true;
 }
 
+namespace {
+
+/// Ascending swaps a strictly greater earlier key; descending swaps one that is less or equal.
+template <class M>
+bool PairsOutOfOrder(const TIntDbl& a, const TIntDbl& b, M TIntDbl::*aKey, bool aForward) {
+  return aForward ? a.*aKey > b.*aKey : a.*aKey <= b.*aKey;
+}
+
+}  // namespace
+
 void TIntegerDoubleList::SortByIntegerValues(bool aSortDirection_Forward) {
-  UniShellSort(
-      Count(),
-      [&](int a, int b) {
-        return aSortDirection_Forward ? FItems[a].IntValue > FItems[b].IntValue : FItems[a].IntValue <= FItems[b].IntValue;
-      },
-      [this](int a, int b) { std::swap(FItems[a], FItems[b]); });
+  SortBy([&](const TIntDbl& a, const TIntDbl& b) {
+    return PairsOutOfOrder(a, b, &TIntDbl::IntValue, aSortDirection_Forward);
+  });
 }
 
 void TIntegerDoubleList::SortByDoubleValues(bool aSortDirection_Forward) {
-  UniShellSort(
-      Count(),
-      [&](int a, int b) {
-        return aSortDirection_Forward ? FItems[a].DblValue > FItems[b].DblValue : FItems[a].DblValue <= FItems[b].DblValue;
-      },
-      [this](int a, int b) { std::swap(FItems[a], FItems[b]); });
+  SortBy([&](const TIntDbl& a, const TIntDbl& b) {
+    return PairsOutOfOrder(a, b, &TIntDbl::DblValue, aSortDirection_Forward);
+  });
 }
 
 // --- tables ------------------------------------------------------------------------------
@@ -642,26 +644,6 @@ void TNumberList2D<RowList>::LoadFrom_MemoryStream(core::TMemoryStream& aStream)
           FRows.push_back(std::move(row));
         }
       });
-}
-
-template <class RowList>
-bool TNumberList2D<RowList>::SaveTo_File(const std::string& aFileName) const {
-  return detail::SaveNumberListFile(aFileName, RowList::TraitsType::kName2D,
-                                    [this](core::TMemoryStream& s) { SaveTo_MemoryStream(s, true); });
-}
-
-template <class RowList>
-bool TNumberList2D<RowList>::LoadFrom_File(const std::string& aFileName) {
-  return detail::LoadNumberListFile(
-      aFileName, [this](core::TMemoryStream& s, const std::string& name) { return LoadFrom_FileStream(s, name); });
-}
-
-template <class RowList>
-bool TNumberList2D<RowList>::LoadFrom_FileStream(core::TMemoryStream& aStream, const std::string& aFileName) {
-  using Traits = typename RowList::TraitsType;
-  return detail::LoadNumberListFileForm(
-      aStream, aFileName, Traits::kTag2D, Traits::kFileName2D, [this] { Clear(); },
-      [this](core::TMemoryStream& s) { LoadFrom_MemoryStream(s); });
 }
 
 template class TNumberList2D<TIntegerList>;

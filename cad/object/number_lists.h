@@ -44,7 +44,29 @@ class TCustomNumberList {
   virtual void SortAllItems() = 0;
   virtual void DeleteAllDuplicates() = 0;
 
+  /// The memory-stream form at the stream's position; with aSetStreamSizeBeforeStart the
+  /// stream is first grown by GetSaveSize.
+  virtual void SaveTo_MemoryStream(core::TMemoryStream& aStream, bool aSetStreamSizeBeforeStart = false) const = 0;
+  /// The form after its tag, appended under the list's rules; raises EUniListReadError.
+  virtual void LoadFrom_MemoryStream(core::TMemoryStream& aStream) = 0;
+  /// u16 1 and the memory-stream form; a failed save keeps the previous file.
+  bool SaveTo_File(const std::string& aFileName) const;
+  bool LoadFrom_File(const std::string& aFileName);
+  /// The file form held in memory (what LoadFrom_File reads from the file).
+  bool LoadFrom_FileStream(core::TMemoryStream& aStream, const std::string& aFileName = {});
+
  protected:
+  /// The member's stream tag and its names in the file messages.
+  struct TListNames {
+    std::uint8_t Tag;
+    const char* Name;      // "Die Daten der <Name> wurden nicht ordnungsgemäß gespeichert."
+    const char* FileKind;  // "Diese Datei ist keine gültige <FileKind>!"
+  };
+  virtual TListNames ListNames() const = 0;
+  virtual void ClearList() = 0;
+  virtual void BeginLoad() {}
+  virtual void EndLoad() {}
+
   bool FSorted = false;
   bool FDuplicates = true;
 };
@@ -109,15 +131,6 @@ struct TIntDblTraits {
   }
 };
 
-/// The file operations of every member, around its memory-stream form.
-bool SaveNumberListFile(const std::string& aFileName, const char* aName,
-                        const std::function<void(core::TMemoryStream&)>& aWrite);
-bool LoadNumberListFile(const std::string& aFileName,
-                        const std::function<bool(core::TMemoryStream&, const std::string&)>& aLoad);
-/// u16 (not tested), the member's tag, then the body; errors are reported as the switch says.
-bool LoadNumberListFileForm(core::TMemoryStream& aStream, const std::string& aFileName, std::uint8_t aTag,
-                            const char* aFileKindName, const std::function<void()>& aClear,
-                            const std::function<void(core::TMemoryStream&)>& aLoadBody);
 /// Runs a body reader; on failure clears and raises EUniListReadError (the member's text for
 /// errors that are not the object model's own).
 void LoadNumberListBody(const char* aMemName, const std::function<void()>& aClear, const std::function<void()>& aBody);
@@ -162,23 +175,25 @@ class TNumberList : public TCustomNumberList {
   void Assign(const TNumberList& aSource);
 
   int GetSaveSize() const { return Traits::kSaveSize * Count() + 5; }
-  /// Tag, count, elements at the stream's position.
-  void SaveTo_MemoryStream(core::TMemoryStream& aStream, bool aSetStreamSizeBeforeStart = false) const;
-  /// Count and elements (after the tag), appended with NewItem; raises EUniListReadError.
-  void LoadFrom_MemoryStream(core::TMemoryStream& aStream);
-  bool SaveTo_File(const std::string& aFileName) const;
-  bool LoadFrom_File(const std::string& aFileName);
-  /// The file form held in memory (what LoadFrom_File reads from the file).
-  bool LoadFrom_FileStream(core::TMemoryStream& aStream, const std::string& aFileName = {});
+  /// Tag, count, elements.
+  void SaveTo_MemoryStream(core::TMemoryStream& aStream, bool aSetStreamSizeBeforeStart = false) const override;
+  /// Count and elements (after the tag), appended with NewItem.
+  void LoadFrom_MemoryStream(core::TMemoryStream& aStream) override;
 
  protected:
+  TListNames ListNames() const override { return {Traits::kTag, Traits::kName, Traits::kFileName}; }
+  void ClearList() override { Clear(); }
   virtual bool AllowDelete(int aIndex) { return true; }
   virtual void Changed() {}
   virtual void ItemAdded(int aIndex) {}
-  virtual void BeginLoad() {}
-  virtual void EndLoad() {}
 
   bool ValidIndex(int aIndex) const { return CheckUniListIndex(aIndex, Count() - 1); }
+  /// The Shell sort over the elements; swaps while aOutOfOrder(earlier, later).
+  void SortBy(const std::function<bool(const Element&, const Element&)>& aOutOfOrder) {
+    UniShellSort(
+        Count(), [&](int a, int b) { return aOutOfOrder(FItems[a], FItems[b]); },
+        [this](int a, int b) { std::swap(FItems[a], FItems[b]); });
+  }
   /// Grows the storage, reporting an allocation failure as the switch says.
   bool Grow(std::size_t aCapacity);
 
@@ -294,12 +309,16 @@ class TNumberList2D : public TCustomNumberList {
   bool ReserveCapacity(int aNewItemCount_ToReserve);
 
   int GetSaveSize() const { return (RowList::TraitsType::kSaveSize * FColCount + 5) * RowCount() + 8; }
-  void SaveTo_MemoryStream(core::TMemoryStream& aStream, bool aSetStreamSizeBeforeStart = false) const;
-  /// After the tag: ColCount, Sorted, Duplicates, RowCount, rows; raises EUniListReadError.
-  void LoadFrom_MemoryStream(core::TMemoryStream& aStream);
-  bool SaveTo_File(const std::string& aFileName) const;
-  bool LoadFrom_File(const std::string& aFileName);
-  bool LoadFrom_FileStream(core::TMemoryStream& aStream, const std::string& aFileName = {});
+  void SaveTo_MemoryStream(core::TMemoryStream& aStream, bool aSetStreamSizeBeforeStart = false) const override;
+  /// After the tag: ColCount, Sorted, Duplicates, RowCount, rows.
+  void LoadFrom_MemoryStream(core::TMemoryStream& aStream) override;
+
+ protected:
+  TListNames ListNames() const override {
+    using Traits = typename RowList::TraitsType;
+    return {Traits::kTag2D, Traits::kName2D, Traits::kFileName2D};
+  }
+  void ClearList() override { Clear(); }
 
  private:
   bool RowFits(const RowList* aItem, bool aShow) const;

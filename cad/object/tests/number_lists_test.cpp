@@ -68,6 +68,28 @@ TEST_F(NumberListsTest, SortingAndDuplicates) {
   EXPECT_EQ(pairs.Items(), (std::vector<TIntDbl>{{1, 1.0}, {2, 0.5}, {2, 0.25}}));
 }
 
+TEST_F(NumberListsTest, PairSortsAndCustomSort) {
+  TIntegerDoubleList pairs;
+  pairs.NewItem(3, 0.5);
+  pairs.NewItem(1, 2.0);
+  pairs.NewItem(2, 1.0);
+  pairs.SortByIntegerValues(true);
+  EXPECT_EQ(pairs.Items(), (std::vector<TIntDbl>{{1, 2.0}, {2, 1.0}, {3, 0.5}}));
+  pairs.SortByDoubleValues(true);
+  EXPECT_EQ(pairs.Items(), (std::vector<TIntDbl>{{3, 0.5}, {2, 1.0}, {1, 2.0}}));
+  pairs.SortByIntegerValues(false);
+  EXPECT_EQ(pairs.Items(), (std::vector<TIntDbl>{{3, 0.5}, {2, 1.0}, {1, 2.0}}));
+  EXPECT_TRUE(pairs.EditDblValue(2, 7.0));
+  EXPECT_FALSE(pairs.EditDblValue(9, 7.0));
+  EXPECT_TRUE(pairs.SearchAndReplaceIntValue(3, 4));
+  EXPECT_EQ(pairs.IndexOfIntValue(4), 0);
+
+  TIntegerList list;
+  for (int n : {1, 5, 3}) list.NewItem(n);
+  list.CustomSort([](std::int32_t a, std::int32_t b, int aParam) { return aParam * a < aParam * b; }, 1);
+  EXPECT_EQ(Numbers(list), (std::vector<std::int32_t>{5, 3, 1}));
+}
+
 TEST_F(NumberListsTest, ReplaceDeleteAndClear) {
   TIntegerList list;
   for (int n : {5, 1, 5}) list.NewItem(n);
