@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "persistence/ansi_code_page.h"
 #include "persistence/atomic_file.h"
 #include "persistence/backend/json_reader.h"
 #include "persistence/backend/zlib_codec.h"
@@ -120,16 +121,7 @@ std::string TPersist_Abstract::LoadStringFromFile(const std::filesystem::path& a
     return out;
   }
   if (IsValidUtf8(raw)) return std::string(raw);
-  // Windows-1252 for the bytes 0x80..0x9F, Latin-1 for the others.
-  static const char16_t k1252[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                     0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-  for (char ch : raw) {
-    auto b = static_cast<unsigned char>(ch);
-    AppendUtf8(out, b >= 0x80 && b < 0xA0 ? k1252[b - 0x80] : b);
-  }
-  return out;
+  return AnsiToUtf8(raw);
 }
 
 void TPersist_Abstract::SaveStringToFile(const std::filesystem::path& aFile, std::string_view aString) {
