@@ -13,17 +13,6 @@
 
 namespace {
 
-using engines::tr029::TCalcTR029;
-using engines::tr029::TCalcTR029Li;
-
-std::unique_ptr<TCalcTR029> NewCalc(const calc::TCustomCalcParameter& aParameter) {
-  using model::TBemessungsmethodeType;
-  if (aParameter.FBemessungsmethode == TBemessungsmethodeType::Li ||
-      aParameter.FBemessungsmethode == TBemessungsmethodeType::Buhler)
-    return std::make_unique<TCalcTR029Li>();
-  return std::make_unique<TCalcTR029>();
-}
-
 void MarkFailed(calc::TDuebelResult& aResult, const char* aMessage) noexcept {
   try {
     aResult.PlausibilityList()->AddError(aMessage, model::TDuebelPlausibilityType::ptNone);
@@ -39,7 +28,7 @@ SUITE_EXPORT std::int32_t Calc(calc::TCustomCalcParameter* aParameter, calc::TDu
   if (!aParameter || !aResult) return 2;
   try {
     {
-      const std::unique_ptr<TCalcTR029> calculation = NewCalc(*aParameter);
+      const auto calculation = engines::tr029::NewCalcTR029(*aParameter);
       calculation->Calc(*aParameter, *aResult);
     }
     return aResult->PlausibilityList()->HasError() ? 1 : 0;
