@@ -8,6 +8,7 @@
 #include "calc/calc_parameter_tr029.h"
 #include "calc/calc_thread.h"
 #include "calc/engine_exports.h"
+#include "calc/tests/test_queue.h"
 #include "calc/result.h"
 #include "core/units/unit_catalogue.h"
 #include "model/anchors/duebel_tr029.h"
@@ -16,13 +17,8 @@
 
 #include <dlfcn.h>
 
-#include <chrono>
-#include <deque>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -125,30 +121,6 @@ TEST(TR029Library, CalculatesOnTheHostsObjectsAndIsUnloadedAfterThem) {
 
 // ---------------------------------------------------------------- through the calculation thread
 
-class TQueue : public IMainThreadQueue {
- public:
-  void Post(std::function<void()> aTask) override {
-    std::lock_guard<std::mutex> lock(FLock);
-    FTasks.push_back(std::move(aTask));
-  }
-  void Drain() {
-    for (;;) {
-      std::function<void()> task;
-      {
-        std::lock_guard<std::mutex> lock(FLock);
-        if (FTasks.empty()) return;
-        task = std::move(FTasks.front());
-        FTasks.pop_front();
-      }
-      task();
-    }
-  }
-
- private:
-  std::mutex FLock;
-  std::deque<std::function<void()>> FTasks;
-};
-
 // The program's conversion without the local checks (they judge the case, not the binding).
 class TServices : public ICalcServices {
  public:
@@ -182,7 +154,7 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   anchor.SetKerndurchmesser(10.0);
   anchor.Sethef(75.0);
 
-  TQueue queue;
+  TTestQueue queue;
   bool ended = false, failed = true;
   std::vector<std::string> notes;
   double hef = 0.0;
@@ -199,11 +171,7 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
       hef = results[0]->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm);
     });
     thread.Start();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!ended && std::chrono::steady_clock::now() < end) {
-      queue.Drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    queue.DrainUntil([&] { return ended; });
     thread.WaitFor();
     queue.Drain();
   }
