@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace engines::common {
@@ -20,6 +21,7 @@ namespace {
 constexpr double kLoadTolerance = 1e-6;  // a load counts only beyond this (kN)
 constexpr double kRowTolerance = 0.1;    // edge distances this close form one row (mm)
 constexpr double kGroupScale = 1000.0;   // integer coordinates of the square test per mm
+constexpr double kPathRange = 4611686018427387903.0;  // largest coordinate of a clipping path
 
 template <class Keep>
 std::unique_ptr<TSchnittkraefte> Filter(const TSchnittkraefte& aSet, Keep aKeep) {
@@ -48,9 +50,14 @@ struct TInterval {
   long long Lo;
   long long Hi;
 };
+long long ToPathCoordinate(double aValue) {
+  const double scaled = std::nearbyint(aValue * kGroupScale);
+  // The clipper's own range: a coordinate it cannot hold is a path it rejects.
+  if (!(std::fabs(scaled) <= kPathRange)) throw std::runtime_error("Clipper: Invalid Paths");
+  return static_cast<long long>(scaled);
+}
 TInterval SquareSide(double aCentre, double aD) {
-  return {static_cast<long long>(std::nearbyint((aCentre - aD / 2.0) * kGroupScale)),
-          static_cast<long long>(std::nearbyint((aCentre + aD / 2.0) * kGroupScale))};
+  return {ToPathCoordinate(aCentre - aD / 2.0), ToPathCoordinate(aCentre + aD / 2.0)};
 }
 bool Overlap(const TInterval& a, const TInterval& b) { return std::max(a.Lo, b.Lo) < std::min(a.Hi, b.Hi); }
 

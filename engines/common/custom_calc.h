@@ -117,7 +117,9 @@ class TCustomCalc {
 
   /// Groups of anchors whose squares of side aD, centred on them, overlap with an area
   /// (|Δx| < aD and |Δy| < aD at 1/1000 mm), directly or through a chain. Each group refers to
-  /// the forces of aSet and takes its resultant geometry.
+  /// the forces of aSet and takes its resultant geometry. A position the clipping paths cannot
+  /// hold (not finite, or beyond their range) raises "Clipper: Invalid Paths"; the group being
+  /// built is then left out.
   static void SplitGroups(const calc::TSchnittkraefte& aSet, calc::TSchnittkraftList& aGroups, double aD);
   /// The rows of the shear set of one edge by edge distance (0.1 mm makes one row): the first
   /// row, and with a slotted hole in it one row per further distance holding every anchor up to

@@ -222,9 +222,12 @@ double TCalcTR029::CalcHminFormel(double aHef) const {
 int TCalcTR029::GetHefMax() {
   const model::TDuebel_TR029& duebel = *Duebel();
   const double h = CalcParameter().FGeometry->FMember->FThickness;
-  double a = std::nearbyint(h);  // halves to even
   // Without a lower bound a formula that exceeds every thickness would never end; at the
-  // product's own depth the optimisation keeps that depth.
+  // product's own depth the optimisation keeps that depth (a member thinner than that, or no
+  // number at all, gives the same: one pass at hef).
+  const double lowest = std::floor(duebel.hef());
+  double a = std::nearbyint(h);  // halves to even
+  if (!(a >= lowest)) a = lowest;
   while (a > duebel.hef() && CalcHminFormel(a) > h) a -= 1.0;
   return static_cast<int>(std::min(a, static_cast<double>(duebel.hefmax())));
 }

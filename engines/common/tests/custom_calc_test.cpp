@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,21 @@ TEST(SplitGroups, ChainsJoinInListOrderDepthFirst) {
   TSchnittkraftList groups;
   TCustomCalc::SplitGroups(*set, groups, 300.0);
   EXPECT_EQ(Indices(groups), (std::vector<std::vector<int>>{{1, 3, 2}, {4}}));
+}
+
+TEST(SplitGroups, APositionNoPathCanHoldIsRejected) {
+  // Growing the first group meets anchor 3 at an impossible position: that group is left out.
+  for (double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+    auto set = Set({{0, 0}, {5000, 0}, {bad, 0}});
+    TSchnittkraftList groups;
+    try {
+      TCustomCalc::SplitGroups(*set, groups, 300.0);
+      ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "Clipper: Invalid Paths");
+    }
+    EXPECT_TRUE(groups.IsEmpty());
+  }
 }
 
 TEST_F(CalcServices, SplitGroupsXYWithInclusiveLimits) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -392,6 +393,12 @@ TEST_F(HefMaxTest, AFormulaAboveEveryThicknessStopsAtTheProductsDepth) {
   EXPECT_EQ(HefMax(200.0), 80);
   FAnchor.Sethefmax(60);
   EXPECT_EQ(HefMax(200.0), 60);
+}
+
+TEST_F(HefMaxTest, AMemberThinnerThanHefGivesHef) {
+  // h = 50 < hef = 80: the optimisation then calculates once at hef, whatever the bound says.
+  EXPECT_EQ(HefMax(50.0), 80);
+  EXPECT_EQ(HefMax(std::numeric_limits<double>::quiet_NaN()), 80);
 }
 
 }  // namespace
