@@ -121,24 +121,6 @@ TEST(TR029Library, CalculatesOnTheHostsObjectsAndIsUnloadedAfterThem) {
 
 // ---------------------------------------------------------------- through the calculation thread
 
-// The program's conversion without the local checks (they judge the case, not the binding).
-class TServices : public ICalcServices {
- public:
-  void Convert_Forces(const app::TAnchorPosition& aCase, TCalcParameterForces& aParameter) override {
-    DefaultCalcServices()->Convert_Forces(aCase, aParameter);
-  }
-  void Convert_TR029(const app::TAnchorPosition& aCase, TCalcParameterTR029& aParameter) override {
-    DefaultCalcServices()->Convert_TR029(aCase, aParameter);
-  }
-  void Convert_ACI318(const app::TAnchorPosition& aCase, TCustomCalcParameterACI318& aParameter) override {
-    DefaultCalcServices()->Convert_ACI318(aCase, aParameter);
-  }
-  std::unique_ptr<ICalcLocalChecks> NewChecks(const app::TAnchorPosition&, const TCustomCalcParameter&,
-                                              const core::TUnitSettings&) override {
-    return nullptr;
-  }
-};
-
 TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   core::TUnitCatalogue::RestoreStartState();
   core::TUnitCatalogue::SwitchToMetric();
@@ -153,6 +135,12 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   model::TDuebel_TR029 anchor;
   anchor.SetKerndurchmesser(10.0);
   anchor.Sethef(75.0);
+  // What the program's checks before the calculation ask of the product.
+  anchor.SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
+  auto range = std::make_unique<model::TTemperaturbereichTR029>();
+  range->SetKurzzeitTemperatur(80.0);
+  range->SetLangzeitTemperatur(50.0);
+  anchor.Temperaturbereiche().AddOwned(std::move(range));
 
   TTestQueue queue;
   bool ended = false, failed = true;
@@ -161,7 +149,7 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   {
     TCalcThread thread(model::TCalcType::ctAll,
                        TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, {&anchor}, {}), queue,
-                       std::make_shared<TServices>());
+                       DefaultCalcServices());
     thread.SetOnTerminate([&](TCalcThread& t) {
       ended = true;
       failed = t.Failed();
@@ -180,8 +168,9 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
 
   ASSERT_TRUE(ended);
   EXPECT_FALSE(failed);
-  // The stand-in forces library noted its call; the real TR 029 library set the depth of the
-  // candidate on the host's result (the stand-in TR 029 library would have noted "Calc").
+  // The program's checks passed, the stand-in forces library noted its call, and the real TR 029
+  // library set the candidate's depth on the host's result (the stand-in TR 029 library would
+  // have noted "Calc"). The stand-in forces library gives no force sets, so no step ran.
   EXPECT_EQ(notes, std::vector<std::string>{"CalcJson"});
   EXPECT_EQ(hef, 75.0);
 }
