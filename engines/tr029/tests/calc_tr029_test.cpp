@@ -271,7 +271,7 @@ TEST_F(DriverTest, StaticStepsRunInOrderOnTheirSets) {
 TEST_F(DriverTest, SeismicCombinedPullOutWorksOnTheTensionSet) {
   AddKombination(TLoadType::ltSeismic);
   Run();
-  // Anchor 2 is in compression: it takes no part in pull-out, cone or splitting.
+  // Anchor 2 is in compression: pull-out, cone and splitting leave it out.
   EXPECT_EQ(FCalc.Log,
             (std::vector<std::string>{"Np,seis:1", "Nc,seis:1", "Nsp,seis:1", "Vcp,seis:1,2,3", "Vc,seis:2"}));
   EXPECT_EQ(FCalc.MissingSteps(),
