@@ -1,0 +1,109 @@
+#pragma once
+// The TR 029 / EN 1992-4 calculation (unit CalcTR029class): for every ultimate-limit-state load
+// combination, the verification steps of its load type at the embedment depth that applies
+// (optimised in 1 mm steps up to GetHefMax, fixed, or the user's), then the displacement
+// checks when asked.
+//
+// Each pass works on three subsets of the load case's default force set: A, the anchors with
+// an axial force; B, those in tension; C, those carrying shear. Fire, dynamic and accidental
+// combinations have no steps here: their lists stay empty and the result says that they were
+// not verified, so that they never read as passed. A step this build does not have is never
+// taken as passed either: the result names it with an error.
+
+#include "engines/tr029/custom_calc_beton_ec.h"
+#include "model/enums/duebel_types.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+class TDuebel_TR029;
+}
+namespace calc {
+class TCalcParameterTR029;
+}
+
+namespace engines::tr029 {
+
+class TCalcTR029 : public TCustomCalcBetonEC {
+ public:
+  /// Runs the driver; true when the result holds a load combination.
+  bool Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) override;
+
+  model::TDuebel_TR029* Duebel() const;
+
+  void CalcKurzzeitVerschiebungen(calc::TSchnittkraefte& aSchnittkraefte) override;
+  void CalcLangzeitVerschiebungen(calc::TSchnittkraefte& aSchnittkraefte) override;
+  void EntferneNichtMassgebende(calc::TNachweisList& aList) override;
+
+  // --- virtual operations, in slot order (GetVRks0Seis comes first, with the product values) ---
+
+  /// The largest embedment depth of the optimisation (mm): the member thickness rounded, less
+  /// 1 mm while the product's minimum thickness at that depth exceeds the member, never below
+  /// the product's hef, and at most its hefmax.
+  virtual int GetHefMax();
+
+  virtual void CalcHerausziehenBetonausbruch(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcBetonausbruch(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcSpalten(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcHerausziehenBetonausbruchGerissen(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcBetonausbruchGerissen(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcPryoutGruppe(calc::TSchnittkraefte& aSchnittkraefte);
+  /// Over the edge sets of the whole force list.
+  virtual void CalcBetonkantenbruch(calc::TSchnittkraftList& aSchnittkraftList);
+
+  virtual void CalcHerausziehenBetonausbruchSeismic(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcBetonausbruchSeismic(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcSpaltenSeismic(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcHerausziehenBetonausbruchSeismicGerissen(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcBetonausbruchSeismicGerissen(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcPryoutGruppeSeismic(calc::TSchnittkraefte& aSchnittkraefte);
+  virtual void CalcBetonkantenbruchSeismic(calc::TSchnittkraftList& aSchnittkraftList);
+
+  // --- steps that no variant replaces ---
+
+  void CalcStahlversagen(calc::TSchnittkraefte& aSchnittkraefte);
+  void CalcStahlversagenV(calc::TSchnittkraefte& aSchnittkraefte);
+  void CalcStahlversagenVH(calc::TSchnittkraefte& aSchnittkraefte);
+  void CalcPryoutDuebel(calc::TSchnittkraefte& aSchnittkraefte);
+  void CalcInteraktion();
+  void CalcStahlVersagenSeismic(calc::TSchnittkraefte& aSchnittkraefte);
+  void CalcStahlVersagenVSeismic(calc::TSchnittkraefte& aSchnittkraefte);
+  void CalcPryoutDuebelSeismic(calc::TSchnittkraefte& aSchnittkraefte);
+  void CalcInteraktionSeismic();
+
+  /// The product's minimum member thickness at the embedment depth aHef (its formula).
+  double CalcHminFormel(double aHef) const;
+
+  bool FesteEinschraubtiefe() const { return FFesteEinschraubtiefe; }
+  /// The steps this build lacks that the calculation reached, in the order met.
+  const std::vector<std::string>& MissingSteps() const { return FMissingSteps; }
+
+ protected:
+  /// Every ultimate-limit-state combination not yet calculated at the current depth;
+  /// aHefs holds the depth each was last calculated at (-1: never).
+  void CalcLastfaelle(std::vector<double>& aHefs);
+  /// The first such combination; -1 when none is left.
+  int NextTragfaehigkeitKombination(const std::vector<double>& aHefs) const;
+  /// One combination, with the depth loop when the depth is optimised.
+  void CalcLastfall(calc::TSchnittkraftList& aSchnittkraftList, model::TLoadType aLoadType);
+  /// One pass of the steps of that load type at the current depth.
+  void CalcNachweise(calc::TSchnittkraftList& aSchnittkraftList, model::TLoadType aLoadType);
+
+  /// Notes that the calculation reached a step this build does not have.
+  void StepNotAvailable(std::string_view aStep);
+
+  calc::TCalcParameterTR029& ParameterTR029() const;
+
+  bool FFesteEinschraubtiefe = true;  // hef is not optimised
+
+ private:
+  void ClearCurrentLists();
+  void CalcGebrauchstauglichkeit();
+  void MarkNotVerified(const calc::TLastKombination& aKombination);
+
+  std::vector<std::string> FMissingSteps;
+};
+
+}  // namespace engines::tr029

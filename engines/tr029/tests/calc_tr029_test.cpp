@@ -1,0 +1,405 @@
+// The TR 029 driver: load combinations, embedment depth (fixed, optimised, the user's), the
+// three force sets and the step order per load type, the serviceability branch, and the
+// combinations and steps that must never read as passed. A test subclass stands in for the
+// verification steps: its cone step adds one verification whose utilisation the test scripts
+// per combination and depth.
+
+#include "engines/tr029/calc_tr029_li.h"
+
+#include "calc/calc_parameter_tr029.h"
+#include "calc/nachweise_ec.h"
+#include "model/anchors/duebel_tr029.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace engines::tr029 {
+namespace {
+
+using calc::TSchnittkraefte;
+using model::TGrenzZustandType;
+using model::TLoadType;
+
+std::string Indices(const TSchnittkraefte& aSet) {
+  std::string text;
+  for (const calc::TSchnittkraft* s : aSet) text += (text.empty() ? "" : ",") + std::to_string(s->FDuebelIndex);
+  return text;
+}
+
+class TScriptedCalc : public TCalcTR029 {
+ public:
+  struct TPass {
+    int Kombination;
+    double Hef;
+    bool operator==(const TPass&) const = default;
+  };
+
+  std::function<double(int aKombination, double aHef)> Eta = [](int, double) { return 50.0; };
+  int HefMax = 1000;
+  std::vector<TPass> Passes;     // one per pass of the steps
+  std::vector<std::string> Log;  // the replaced steps with the anchors of their sets
+
+  int GetHefMax() override { return HefMax; }
+
+  void CalcHerausziehenBetonausbruch(TSchnittkraefte& s) override { Note("Np", s); }
+  void CalcBetonausbruch(TSchnittkraefte& s) override {
+    Note("Nc", s);
+    Scripted();
+  }
+  void CalcSpalten(TSchnittkraefte& s) override { Note("Nsp", s); }
+  void CalcPryoutGruppe(TSchnittkraefte& s) override { Note("Vcp", s); }
+  void CalcBetonkantenbruch(calc::TSchnittkraftList& l) override {
+    Log.push_back("Vc:" + std::to_string(l.Count()));
+  }
+  void CalcHerausziehenBetonausbruchSeismic(TSchnittkraefte& s) override { Note("Np,seis", s); }
+  void CalcBetonausbruchSeismic(TSchnittkraefte& s) override {
+    Note("Nc,seis", s);
+    Scripted();
+  }
+  void CalcSpaltenSeismic(TSchnittkraefte& s) override { Note("Nsp,seis", s); }
+  void CalcPryoutGruppeSeismic(TSchnittkraefte& s) override { Note("Vcp,seis", s); }
+  void CalcBetonkantenbruchSeismic(calc::TSchnittkraftList& l) override {
+    Log.push_back("Vc,seis:" + std::to_string(l.Count()));
+  }
+  void CalcKurzzeitVerschiebungen(TSchnittkraefte&) override {
+    Log.push_back("short:" + std::to_string(CurrentKombination()));
+  }
+  void CalcLangzeitVerschiebungen(TSchnittkraefte&) override {
+    Log.push_back("long:" + std::to_string(CurrentKombination()));
+  }
+
+ private:
+  void Note(const std::string& aStep, const TSchnittkraefte& aSet) { Log.push_back(aStep + ":" + Indices(aSet)); }
+
+  // The number of the combination whose list is being filled.
+  int CurrentKombination() const {
+    for (const calc::TLastKombination* k : *FDuebelResult->LastKombinationen())
+      for (const calc::TLastfallResult* r : *k->FLastfallResultList)
+        if (r->FNachweise.get() == FCurNachweisList) return k->Lastkombinationsnummer();
+    return -1;
+  }
+  void Scripted() {
+    const int k = CurrentKombination();
+    Passes.push_back({k, FEinschraubtiefe});
+    auto* v = FCurNachweisList->AddNew<calc::TCustomNachweisStahlVersagen>();
+    v->SetNachweisGefuehrt(true);
+    v->Seteta(Eta(k, FEinschraubtiefe));
+    v->SetLoad(FEinschraubtiefe);  // the depth it was calculated at
+  }
+};
+
+class DriverTest : public ::testing::Test {
+ protected:
+  DriverTest() {
+    FAnchor.Sethef(100.0);
+    FResult.SetCustomDuebel(&FAnchor);
+    FResult.SetHefOptimiert(Mm(77.0));
+    FResult.SetHefNutzerdefiniert(Mm(77.0));
+    FParameter.FConsiderDisplacement = false;
+  }
+
+  static calc::TLengthCustomValue Mm(double aValue) {
+    calc::TLengthCustomValue v;
+    v.SetValueAndUnit(aValue, core::TLengthUnit::lu_mm, true);
+    return v;
+  }
+
+  // A combination whose load case holds a default set of anchors 1: N 5 with shear, 2: N -3
+  // with shear, 3: shear only, and one edge set.
+  calc::TLastKombination& AddKombination(TLoadType aLoadType = TLoadType::ltNormal,
+                                         TGrenzZustandType aGrenzZustand = TGrenzZustandType::gzTragfaehigkeit) {
+    calc::TLastKombination& k = *FResult.LastKombinationen()->NewLastkombination();
+    k.SetLoadType(aLoadType);
+    k.SetGrenzZustand(aGrenzZustand);
+    k.SetLastkombinationsnummer(FResult.LastKombinationen()->Count());
+    calc::TSchnittkraftList& sets = *(*k.FLastfallResultList)[0]->FSchnittkraftList;
+    auto set = std::make_unique<TSchnittkraefte>(true);
+    const double forces[3][2] = {{5.0, 1.0}, {-3.0, 1.0}, {0.0, 2.0}};
+    for (int i = 0; i < 3; ++i) {
+      auto s = std::make_unique<calc::TSchnittkraft>();
+      s->FN = forces[i][0];
+      s->FVyiVy = forces[i][1];
+      s->FDuebelIndex = i + 1;
+      set->Add(std::move(s));
+    }
+    auto edge = std::make_unique<TSchnittkraefte>(true);
+    edge->FSKType->SetSKNachweisType(calc::TSKNachweisType::skEdge);
+    sets.Add(std::move(edge));  // an edge set first: the driver looks for the default one
+    sets.Add(std::move(set));
+    return k;
+  }
+
+  calc::TNachweisList& List(int aKombination) {
+    return *(*(*FResult.LastKombinationen())[aKombination]->FLastfallResultList)[0]->FNachweise;
+  }
+  // The depth the scripted verification of that combination was calculated at.
+  double ListHef(int aKombination) { return List(aKombination).IsEmpty() ? -1.0 : List(aKombination)[0]->Load(); }
+
+  bool Run() { return FCalc.Calc(FParameter, FResult); }
+
+  std::vector<TScriptedCalc::TPass> Passes(int aKombination, double aFrom, double aTo) {
+    std::vector<TScriptedCalc::TPass> passes;
+    for (double h = aFrom; h <= aTo; h += 1.0) passes.push_back({aKombination, h});
+    return passes;
+  }
+  template <class... T>
+  static std::vector<TScriptedCalc::TPass> Join(std::vector<TScriptedCalc::TPass> a, const T&... rest) {
+    (a.insert(a.end(), rest.begin(), rest.end()), ...);
+    return a;
+  }
+
+  model::TDuebel_TR029 FAnchor;
+  calc::TCalcParameterTR029 FParameter;
+  calc::TDuebelResult FResult;
+  TScriptedCalc FCalc;
+};
+
+TEST_F(DriverTest, WithoutCombinationsNothingHappens) {
+  FAnchor.Sethefmax(150);
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(FCalc.Passes.empty());
+  EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 77.0);
+  EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 77.0);
+  EXPECT_TRUE(FResult.PlausibilityList()->IsEmpty());
+}
+
+TEST_F(DriverTest, FixedDepthCalculatesOnceAtHef) {
+  for (int hefmax : {0, 100}) {
+    SCOPED_TRACE(hefmax);
+    FAnchor.Sethefmax(hefmax);
+    FResult.LastKombinationen()->Clear();
+    AddKombination();
+    FCalc.Passes.clear();
+    FCalc.Eta = [](int, double) { return 300.0; };  // would not fit: a fixed depth still stays
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(FCalc.FesteEinschraubtiefe());
+    EXPECT_EQ(FCalc.Passes, (std::vector<TScriptedCalc::TPass>{{1, 100.0}}));
+    EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 100.0);
+    EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 100.0);
+  }
+}
+
+TEST_F(DriverTest, OptimisationRaisesHefByOneMillimetreUntilItFits) {
+  FAnchor.Sethefmax(150);
+  AddKombination();
+  FCalc.Eta = [](int, double h) { return h < 112.0 ? 101.0 : 100.0; };  // 100 % is admissible
+  Run();
+  EXPECT_FALSE(FCalc.FesteEinschraubtiefe());
+  EXPECT_EQ(FCalc.Passes, Passes(1, 100, 112));
+  EXPECT_EQ(List(0).Count(), 1);  // each depth starts from an empty list
+  EXPECT_EQ(ListHef(0), 112.0);
+  EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 112.0);
+  EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 112.0);
+}
+
+TEST_F(DriverTest, OptimisationKeepsHefWhenTheFirstPassFits) {
+  FAnchor.Sethefmax(150);
+  AddKombination();
+  Run();
+  EXPECT_EQ(FCalc.Passes, (std::vector<TScriptedCalc::TPass>{{1, 100.0}}));
+  EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 100.0);
+}
+
+TEST_F(DriverTest, OptimisationStopsAtTheLargestDepthKeepingTheLastResults) {
+  FAnchor.Sethefmax(150);
+  AddKombination();
+  FCalc.Eta = [](int, double) { return 250.0; };
+  FCalc.HefMax = 110;
+  Run();
+  EXPECT_EQ(FCalc.Passes, Passes(1, 100, 110));
+  EXPECT_EQ(ListHef(0), 110.0);
+  EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 110.0);
+
+  // hef already beyond the largest depth: one pass at hef.
+  FCalc.Passes.clear();
+  FCalc.HefMax = 90;
+  Run();
+  EXPECT_EQ(FCalc.Passes, (std::vector<TScriptedCalc::TPass>{{1, 100.0}}));
+  EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 100.0);
+}
+
+TEST_F(DriverTest, ALaterCombinationNeedingMoreDepthRecalculatesTheEarlierOnes) {
+  FAnchor.Sethefmax(150);
+  AddKombination();
+  AddKombination(TLoadType::ltNormal, TGrenzZustandType::gzGebrauchKurz);  // no ULS steps
+  AddKombination();
+  FCalc.Eta = [](int k, double h) { return k == 3 && h < 105.0 ? 120.0 : 60.0; };
+  Run();
+  // 1 at 100; 3 from 100 to 105; 1 again at 105 (fits at once); 2 is no ULS combination.
+  EXPECT_EQ(FCalc.Passes, Join(Passes(1, 100, 100), Passes(3, 100, 105), Passes(1, 105, 105)));
+  EXPECT_EQ(ListHef(0), 105.0);
+  EXPECT_TRUE(List(1).IsEmpty());
+  EXPECT_EQ(ListHef(2), 105.0);
+  EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 105.0);
+}
+
+TEST_F(DriverTest, UserDepthReplacesTheResultsAndKeepsTheOptimisedDepth) {
+  FAnchor.Sethefmax(150);
+  AddKombination();
+  AddKombination();
+  FCalc.Eta = [](int k, double h) { return k == 2 && h < 103.0 ? 120.0 : 60.0; };
+  FParameter.FGeometry->FAnchorGroup->FIsUserEinbindetiefe = true;
+  FParameter.FGeometry->FAnchorGroup->FHefNutzerdefiniert = 90.0;
+  Run();
+  // Optimised: 1 at 100, 2 from 100 to 103, 1 at 103; then both once at the user's 90 mm even
+  // though 2 does not fit there.
+  EXPECT_EQ(FCalc.Passes,
+            Join(Passes(1, 100, 100), Passes(2, 100, 103), Passes(1, 103, 103), Passes(1, 90, 90), Passes(2, 90, 90)));
+  EXPECT_EQ(List(0).Count(), 1);
+  EXPECT_EQ(ListHef(0), 90.0);
+  EXPECT_EQ(ListHef(1), 90.0);
+  EXPECT_EQ(List(1)[0]->eta(), 120.0);
+  EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 103.0);
+  EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 90.0);
+}
+
+TEST_F(DriverTest, StaticStepsRunInOrderOnTheirSets) {
+  AddKombination();
+  Run();
+  // A = {1, 2} (axial), B = {1} (tension), C = {1, 2, 3} (shear); edge failure on the list.
+  EXPECT_EQ(FCalc.Log, (std::vector<std::string>{"Np:1", "Nc:1", "Nsp:1", "Vcp:1,2,3", "Vc:2"}));
+  // The steps this build lacks, as the pass met them.
+  EXPECT_EQ(FCalc.MissingSteps(),
+            (std::vector<std::string>{"CalcStahlversagen", "CalcStahlversagenV", "CalcStahlversagenVH",
+                                      "CalcPryoutDuebel", "EntferneNichtMassgebende", "CalcInteraktion"}));
+}
+
+TEST_F(DriverTest, SeismicCombinedPullOutWorksOnTheTensionSet) {
+  AddKombination(TLoadType::ltSeismic);
+  Run();
+  // Anchor 2 is in compression: pull-out, cone and splitting leave it out.
+  EXPECT_EQ(FCalc.Log,
+            (std::vector<std::string>{"Np,seis:1", "Nc,seis:1", "Nsp,seis:1", "Vcp,seis:1,2,3", "Vc,seis:2"}));
+  EXPECT_EQ(FCalc.MissingSteps(),
+            (std::vector<std::string>{"CalcStahlVersagenVSeismic", "CalcPryoutDuebelSeismic", "EntferneNichtMassgebende",
+                                      "CalcStahlVersagenSeismic", "CalcInteraktionSeismic"}));
+}
+
+TEST_F(DriverTest, FireDynamicAndAccidentalCombinationsAreNeverPassed) {
+  AddKombination();
+  AddKombination(TLoadType::ltFire);
+  AddKombination(TLoadType::ltDynamic);
+  AddKombination(TLoadType::ltAussergewoehnlich);
+  Run();
+  EXPECT_EQ(FCalc.Passes, (std::vector<TScriptedCalc::TPass>{{1, 100.0}}));
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(List(k).IsEmpty());
+  std::vector<std::string> errors;
+  for (const calc::TDuebelPlausibilityItem* item : *FResult.PlausibilityList())
+    if (item->Severity() == calc::TSeverityType::Error) errors.push_back(item->Text());
+  EXPECT_EQ(std::vector<std::string>(errors.begin(), errors.begin() + 3),
+            (std::vector<std::string>{
+                "Load combination 2 is not verified: the TR 029 calculation has no verification for fire loads.",
+                "Load combination 3 is not verified: the TR 029 calculation has no verification for dynamic loads.",
+                "Load combination 4 is not verified: the TR 029 calculation has no verification for accidental "
+                "loads."}));
+  EXPECT_FALSE(FResult.IsValid());
+  EXPECT_FALSE(FResult.IsAdequate());
+}
+
+TEST_F(DriverTest, MissingStepsMakeTheResultNotVerified) {
+  AddKombination();
+  Run();
+  ASSERT_EQ(FResult.PlausibilityList()->Count(), 1);
+  const calc::TDuebelPlausibilityItem& item = *(*FResult.PlausibilityList())[0];
+  EXPECT_EQ(item.Severity(), calc::TSeverityType::Error);
+  EXPECT_EQ(item.Text(),
+            "Not verified: this version of the TR 029 calculation lacks CalcStahlversagen, CalcStahlversagenV, "
+            "CalcStahlversagenVH, CalcPryoutDuebel, EntferneNichtMassgebende, CalcInteraktion.");
+  EXPECT_FALSE(FResult.IsAdequate());
+}
+
+TEST_F(DriverTest, ServiceabilityBranchByLimitStateOrDesignLoads) {
+  FParameter.FConsiderDisplacement = true;
+  AddKombination();
+  AddKombination(TLoadType::ltNormal, TGrenzZustandType::gzGebrauchKurz);
+  AddKombination(TLoadType::ltNormal, TGrenzZustandType::gzGebrauchLang);
+  AddKombination(TLoadType::ltSeismic);
+  const auto displacements = [this] {
+    std::vector<std::string> log;
+    for (const std::string& line : FCalc.Log)
+      if (line.rfind("short", 0) == 0 || line.rfind("long", 0) == 0) log.push_back(line);
+    return log;
+  };
+  Run();
+  // Characteristic loads: short-term for the short limit state, long-term for the long one.
+  EXPECT_EQ(displacements(), (std::vector<std::string>{"short:2", "long:3"}));
+  // Only the ULS combinations got steps.
+  EXPECT_EQ(FCalc.Passes, (std::vector<TScriptedCalc::TPass>{{1, 100.0}, {4, 100.0}}));
+
+  // Design loads: both checks for every static combination, none for the seismic one.
+  FParameter.FBelastung->FBemessungslasten = true;
+  FCalc.Log.clear();
+  Run();
+  EXPECT_EQ(displacements(),
+            (std::vector<std::string>{"short:1", "long:1", "short:2", "long:2", "short:3", "long:3"}));
+
+  FParameter.FConsiderDisplacement = false;
+  FCalc.Log.clear();
+  Run();
+  EXPECT_TRUE(displacements().empty());
+}
+
+TEST(CalcTR029Class, DesignMethodSelectsTheSubgroupVariant) {
+  calc::TCalcParameterTR029 parameter;
+  using model::TBemessungsmethodeType;
+  for (auto [method, li] : {std::pair{TBemessungsmethodeType::Default, false}, std::pair{TBemessungsmethodeType::Li, true},
+                            std::pair{TBemessungsmethodeType::Buhler, true}}) {
+    parameter.FBemessungsmethode = method;
+    const auto calculation = NewCalcTR029(parameter);
+    EXPECT_EQ(dynamic_cast<TCalcTR029Li*>(calculation.get()) != nullptr, li) << core::EnumName(method);
+  }
+  parameter.FBemessungsmethode = static_cast<TBemessungsmethodeType>(7);  // an unknown value
+  EXPECT_EQ(dynamic_cast<TCalcTR029Li*>(NewCalcTR029(parameter).get()), nullptr);
+}
+
+// GetHefMax of the product: member thickness h, minimum thickness formula hef + 30.
+class HefMaxTest : public ::testing::Test {
+ protected:
+  HefMaxTest() {
+    FAnchor.Sethef(80.0);
+    FAnchor.Sethefmax(300);
+    FAnchor.Setmind("hef+30");
+    FResult.SetCustomDuebel(&FAnchor);
+  }
+  int HefMax(double h) {
+    FParameter.FGeometry->FMember->FThickness = h;
+    TCalcTR029 calculation;
+    static_cast<TCustomCalcBetonEC&>(calculation).Calc(FParameter, FResult);  // stores the objects only
+    return calculation.GetHefMax();
+  }
+
+  model::TDuebel_TR029 FAnchor;
+  calc::TCalcParameterTR029 FParameter;
+  calc::TDuebelResult FResult;
+};
+
+TEST_F(HefMaxTest, LargestDepthWhoseMinimumThicknessFitsTheMember) {
+  // h = 200: hmin(170) = 200 ≤ 200, hmin(171) = 201 > 200: 170, capped by hefmax.
+  EXPECT_EQ(HefMax(200.0), 170);
+  FAnchor.Sethefmax(150);
+  EXPECT_EQ(HefMax(200.0), 150);
+  // h = 200.5 rounds to 200 (halves to even); 201.5 to 202, then 171 fits 201.5.
+  FAnchor.Sethefmax(300);
+  EXPECT_EQ(HefMax(200.5), 170);
+  EXPECT_EQ(HefMax(201.5), 171);
+}
+
+TEST_F(HefMaxTest, AFormulaAboveEveryThicknessStopsAtTheProductsDepth) {
+  FAnchor.Setmind("hef+1000");
+  EXPECT_EQ(HefMax(200.0), 80);
+  FAnchor.Sethefmax(60);
+  EXPECT_EQ(HefMax(200.0), 60);
+}
+
+TEST_F(HefMaxTest, AMemberThinnerThanHefGivesHef) {
+  // h = 50 < hef = 80: the optimisation then calculates once at hef, whatever the bound says.
+  EXPECT_EQ(HefMax(50.0), 80);
+  EXPECT_EQ(HefMax(std::numeric_limits<double>::quiet_NaN()), 80);
+}
+
+}  // namespace
+}  // namespace engines::tr029
