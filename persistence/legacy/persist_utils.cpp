@@ -15,9 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Larger documents are damaged data, not project or configuration files; refusing them keeps a
-// damaged file from taking all memory.
-constexpr std::size_t kMaxDocumentSize = std::size_t(1) << 30;
+// Project and configuration files are kilobytes; a document larger than this, on disk or once
+// inflated, is damaged or hostile data, and refusing it keeps it from taking all memory and time.
+constexpr std::size_t kMaxDocumentSize = std::size_t(32) << 20;
+
+std::string TooLarge() { return "it is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB"; }
 
 bool IsValidUtf8(const std::uint8_t* p, std::size_t n) {
   std::size_t i = 0;
@@ -54,7 +56,7 @@ std::string LoadText(TStream* aStream, std::string& aReason) {
     return {};
   }
   if (aStream->Size() > static_cast<std::int64_t>(kMaxDocumentSize)) {
-    aReason = "it is larger than 1 GiB";
+    aReason = TooLarge();
     return {};
   }
   if (TPersistUtils::_IsCompressed(aStream, false)) {
@@ -125,7 +127,7 @@ bool ReadFile(const fs::path& aFile, TMemoryStream& aStream, std::string& aReaso
   }
   const auto size = fs::file_size(aFile, ec);
   if (!ec && size > kMaxDocumentSize) {
-    aReason = "it is larger than 1 GiB";
+    aReason = TooLarge();
     return false;
   }
   try {
