@@ -152,8 +152,15 @@ TBytes Serialize(const TJSONObject* aJsonObject, TPersistSaveOptions aSaveOption
 }
 
 void Fill(const TJSONObject* aJson, TInstance aTarget, const TPersistInstanceOptions& aOptions,
-          TPersistInstanceBehavior aBehavior) {
+          TPersistInstanceBehavior aBehavior, std::vector<std::string>* aWarnings = nullptr) {
   TJsonPersist persist;
+  struct TKeepWarnings {
+    TJsonPersist& Persist;
+    std::vector<std::string>* Target;
+    ~TKeepWarnings() {
+      if (Target) Target->insert(Target->end(), Persist.Warnings().begin(), Persist.Warnings().end());
+    }
+  } keep{persist, aWarnings};
   // The walk only reads the document.
   TJsonObjectProxy* root = persist.SetRootObject(const_cast<TJSONObject*>(aJson));
   switch (aBehavior) {
@@ -312,7 +319,8 @@ void TPersistUtils::Object_SaveToFile(TInstance aSource, const fs::path& aFile, 
 }
 
 bool TPersistUtils::Object_LoadFromJson(const TJSONObject* aSource, TInstance aTarget,
-                                        const TPersistInstanceOptions& aOptions, TPersistInstanceBehavior aBehavior) {
+                                        const TPersistInstanceOptions& aOptions, TPersistInstanceBehavior aBehavior,
+                                        std::vector<std::string>* aWarnings) {
   if (!aSource) return false;
   if (!aTarget) return true;
   {
@@ -323,7 +331,8 @@ bool TPersistUtils::Object_LoadFromJson(const TJSONObject* aSource, TInstance aT
     TJsonPersist persist;
     if (TOwnedInstance trial = persist.CreateInstance(aTarget.Type)) Fill(aSource, trial.Get(), aOptions, aBehavior);
   }
-  Fill(aSource, aTarget, aOptions, aBehavior);
+  if (aWarnings) aWarnings->clear();
+  Fill(aSource, aTarget, aOptions, aBehavior, aWarnings);
   return true;
 }
 
