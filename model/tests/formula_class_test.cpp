@@ -113,12 +113,21 @@ TEST(FormulaClass, FormulasAssignOnlyTheirOwnVariables) {
   EXPECT_EQ(ErrorOf([&] { return c.hmin("t", 100, 0, 0); }), "Unknown name t in expression t");
 }
 
-TEST(FormulaClass, EachCallCompilesAfresh) {
+// Formulas are kept compiled per text and operation: each call still sees its own values, and
+// one text means what its own operation's symbols say.
+TEST(FormulaClass, KeptFormulasSeeEachCallsValues) {
   TCalcFormulaClass c;
   for (int i = 1; i <= 50; ++i) {
     ASSERT_EQ(c.hmin("hef+30", i, 0, 0), i + 30);
     ASSERT_EQ(c.Psic("fck*2", i), 2 * i);
+    // "d" is d0 in hmin and dnom in d0: 3*i and 5*i.
+    ASSERT_EQ(c.hmin("d*3", 0, 0, i), 3 * i);
+    ASSERT_EQ(c.d0("d*3", 5 * i), 15 * i);
+    // The decimal comma and the point are one text.
+    ASSERT_EQ(c.EvaluateHefFormula(i % 2 ? "1,5*hef" : "1.5*hef", 2 * i), 3 * i);
   }
+  // A kept formula of another operation gives no name to this one.
+  EXPECT_EQ(ErrorOf([&] { return c.Psic("hef", 1); }), "Unknown name hef in expression hef");
 }
 
 TEST(FormulaClass, OneInstancePerThread) {
