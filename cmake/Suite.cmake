@@ -90,3 +90,16 @@ function(suite_shared_object name)
     set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${map})
   endif()
 endfunction()
+
+# suite_fuzz_target(NAME SOURCE LIBS...): a libFuzzer harness in fuzz/ of the build, built only
+# with SUITE_FUZZ (clang) and never run by ctest; part of the target fuzz_targets.
+function(suite_fuzz_target name source)
+  if(NOT SUITE_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(fuzz_targets ${name})
+endfunction()

@@ -75,8 +75,9 @@ bool RunSqlcipher(const std::string& aDatabase, const std::string& aScript) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string program = "sqlcipher", batch = "-batch", database = aDatabase;
-  char* argv[] = {program.data(), batch.data(), database.data(), nullptr};
+  // -bail: a wrong key or a failed statement ends it with a non-zero code.
+  std::string program = "sqlcipher", batch = "-batch", bail = "-bail", database = aDatabase;
+  char* argv[] = {program.data(), batch.data(), bail.data(), database.data(), nullptr};
   pid_t pid = -1;
   const int rc = posix_spawnp(&pid, "sqlcipher", &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
