@@ -76,7 +76,7 @@ class TCalcFormulaClass {
   static constexpr std::size_t kMaxSymbols = 6;
   /// The formulas kept per operation before they are compiled afresh (the database holds a
   /// few hundred texts; the bound only stops a stream of distinct texts from growing memory).
-  static constexpr std::size_t kMaxCompiled = 4096;
+  static constexpr std::size_t kMaxCompiled = 1024;
 
   /// The formulas of one set of symbols: a parser whose vocabulary is those symbols alone,
   /// bound once to cells of its own, and its compiled formulas by text. Parsing costs
