@@ -2,6 +2,7 @@
 // never in a crash, whatever their bytes.
 
 #include "db/duebel_db.h"
+#include "db/text_pattern.h"
 #include "db/tests/test_db.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,29 @@ TEST(Robustness, PagesAreCheckedOncePerStateOfTheFile) {
   c.Connect();
   ASSERT_TRUE(c.Connected());
   EXPECT_EQ(c.FullCheckCount(), 2);
+}
+
+// The name-filter patterns the fuzzer keeps (first line the pattern, the rest the text): each
+// compiles or raises std::invalid_argument, and matching never fails.
+TEST(Robustness, FuzzFixturesOfTheNameFilters) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("fixtures/fuzz/db_text_pattern_fuzz")) {
+    const std::vector<char> bytes = ReadAll(entry.path().string());
+    const std::string input(bytes.begin(), bytes.end());
+    const std::size_t lineEnd = input.find('\n');
+    const std::string pattern = input.substr(0, lineEnd);
+    const std::string text = lineEnd == std::string::npos ? std::string() : input.substr(lineEnd + 1);
+    SCOPED_TRACE(entry.path().filename().string());
+    try {
+      const TTextPattern compiled(pattern);
+      compiled.Matches(text);
+    } catch (const std::invalid_argument&) {
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+  // The seeds are patterns of the product names: they match their texts.
+  EXPECT_TRUE(TTextPattern("(?i)^vim\\s+500\\b").Matches("VIM 500 + VAR A4"));
 }
 
 }  // namespace

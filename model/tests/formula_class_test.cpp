@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -148,3 +151,29 @@ TEST(FormulaClass, OneInstancePerThread) {
   EXPECT_EQ(GetCalcFormula().hmin("hef", 5, 0, 0), 5);  // a fresh instance
   InitCalcFormula();
 }
+
+namespace {
+
+// The database's formula texts and the fuzzer's kept inputs: each evaluates or raises the
+// parser's error, and a second evaluation (of the kept compiled form) gives the same value.
+TEST(FormulaClass, FuzzFixturesEvaluateOrRaise) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("fixtures/fuzz/model_formula_fuzz")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    SCOPED_TRACE(entry.path().filename().string());
+    TCalcFormulaClass c;
+    for (int run = 0; run < 2; ++run) {
+      try {
+        const double v = c.ccrsp(text, 100, 200, 12, 150, 1.5, 120);
+        const double again = c.ccrsp(text, 100, 200, 12, 150, 1.5, 120);
+        EXPECT_TRUE(again == v || (std::isnan(again) && std::isnan(v))) << v << " " << again;
+      } catch (const EParserException&) {
+      }
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+}
+
+}  // namespace

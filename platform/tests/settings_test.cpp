@@ -213,6 +213,28 @@ TEST_F(SettingsStore, UnreadableFileFailsWritesAndIsLeftAlone) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(kept)));
 }
 
+// The settings files the fuzzer keeps: each reads as values or defaults, and a read of a value of
+// another type raises the store's error; nothing else happens.
+TEST_F(SettingsStore, FuzzFixturesReadAsValuesOrDefaults) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("fixtures/fuzz/platform_settings_fuzz")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    TTempFolder::Write(FFiles.User, TTempFolder::Read(entry.path()));
+    const platform::TSettingsJson root = platform::TSettingsFile(FFiles.User, true).Load();
+    TRegistry reg;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+      ASSERT_TRUE(reg.OpenKeyReadOnly(it.key()));
+      for (auto value = it.value().begin(); value != it.value().end(); ++value) {
+        try { reg.ReadInteger(value.key()); } catch (const ESettingsError&) {}
+        try { reg.ReadString(value.key()); } catch (const ESettingsError&) {}
+        try { reg.ReadBinaryData(value.key()); } catch (const ESettingsError&) {}
+      }
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+}
+
 TEST_F(SettingsStore, ProductDatabaseKeyFromSettingOrKeyFile) {
   const std::string key(64, 'a');
   EXPECT_EQ(platform::ProductDatabaseKeyFile(), FFiles.Machine.parent_path() / "product-db.key");
