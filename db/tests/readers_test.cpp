@@ -166,6 +166,23 @@ TEST_F(ReaderTest, DeliversBaseListsAndVisibleAnchorsForEveryProgrammeAndCountry
   }
 }
 
+// Start-up as the data module runs it (base tables, then the anchors of the country's range):
+// the constructor's connection serves the base tables, the anchors reconnect without checking
+// every page again, and the key is the raw AES key (no derivation) on each connect.
+TEST_F(ReaderTest, StartUpChecksEveryPageOnce) {
+  const auto checks = FConnection.FullCheckCount();
+  auto reader = NewReader();
+  const auto connects = FConnection.ConnectCount();
+  EXPECT_EQ(FConnection.FullCheckCount(), checks + 1);
+  ASSERT_TRUE(reader->LoadBaseTables());
+  ExpectClosed(*reader);
+  EXPECT_EQ(FConnection.ConnectCount(), connects);
+  ASSERT_TRUE(reader->LoadAnchorTables(reader->Produktpaletten()->GetByID(1)));
+  ExpectClosed(*reader);
+  EXPECT_EQ(FConnection.ConnectCount(), connects + 1);
+  EXPECT_EQ(FConnection.FullCheckCount(), checks + 1);
+}
+
 TEST_F(ReaderTest, TellsObserversInRegistrationOrder) {
   auto reader = NewReader();
   auto first = std::make_shared<TRecordingObserver>();
