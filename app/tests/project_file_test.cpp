@@ -165,6 +165,7 @@ TEST_F(ProjectFile, SavedProjectLoadsBackWithEveryDesignCase) {
 
   TAnchorProject loaded;
   ASSERT_EQ(loaded.LoadFromFile(file), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(loaded.LoadWarnings(), std::vector<std::string>{});  // every value it wrote reads back
   EXPECT_EQ(ProjectText(loaded), ProjectText(FProject));
   ASSERT_EQ(loaded.Positions().Count(), 3u);
   EXPECT_EQ(loaded.CurrentPosition(), loaded.Positions()[1]);
