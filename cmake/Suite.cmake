@@ -91,15 +91,16 @@ function(suite_shared_object name)
   endif()
 endfunction()
 
-# suite_fuzz_target(NAME SOURCE LIBS...): a libFuzzer harness in fuzz/ of the build, built only
-# with SUITE_FUZZ (clang) and never run by ctest; part of the target fuzz_targets.
-function(suite_fuzz_target name source)
+# suite_fuzzer(NAME SOURCE source LIBS lib...): a libFuzzer target, built only with
+# -DSUITE_FUZZ=ON under clang (the top-level file then instruments every library) and never run
+# by ctest; part of the target fuzz_targets. scripts/fuzz builds and runs them.
+function(suite_fuzzer name)
+  cmake_parse_arguments(SF "" "SOURCE" "LIBS" ${ARGN})
   if(NOT SUITE_FUZZ)
     return()
   endif()
-  add_executable(${name} ${source})
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_executable(${name} ${SF_SOURCE})
+  target_link_libraries(${name} PRIVATE ${SF_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(fuzz_targets ${name})
 endfunction()
