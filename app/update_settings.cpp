@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/base/json_limits.h"
+#include "platform/json_limits.h"
 #include "platform/directories.h"
 #include "platform/registry.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::uintmax_t kMaxSettingsFileSize = 1u << 20;
 // An object of scalars and one array of option numbers.
-constexpr core::TJsonLimits kUpdateSettingsJsonLimits{4, 10'000};
+constexpr platform::TJsonLimits kUpdateSettingsJsonLimits{4, 10'000};
 
 using json = nlohmann::json;
 
@@ -46,7 +46,7 @@ TUpdateSettings ReadUpdateSettings(const fs::path& aFile) {
   text << in.rdbuf();
   const std::string content = text.str();
   // A file nested or filled beyond any settings file reads as defaults, like damaged text.
-  if (!core::CheckJsonLimits(content, kUpdateSettingsJsonLimits).empty()) return s;
+  if (!platform::CheckJsonLimits(content, kUpdateSettingsJsonLimits).empty()) return s;
   const json root = json::parse(content, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return s;
 

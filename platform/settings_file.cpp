@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/base/json_limits.h"
+#include "platform/json_limits.h"
 #include "platform/settings_error.h"
 
 namespace platform {
@@ -25,7 +25,7 @@ namespace {
 constexpr std::uintmax_t kMaxSettingsFileSize = 4u << 20;
 // A settings file is a key, a value and at most a binary object below its root: anything nested
 // deeper is no file of ours (and would overflow the stack of code that copies the tree).
-constexpr core::TJsonLimits kSettingsJsonLimits{8, 1'000'000};
+constexpr TJsonLimits kSettingsJsonLimits{8, 1'000'000};
 
 std::mutex gProblemMutex;
 TSettingsProblemHandler gProblemHandler;
@@ -215,7 +215,7 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
   }
   ::close(fd);
 
-  if (std::string shape = core::CheckJsonLimits(text, kSettingsJsonLimits); !shape.empty()) {
+  if (std::string shape = CheckJsonLimits(text, kSettingsJsonLimits); !shape.empty()) {
     reason = std::move(shape);
     return TState::Damaged;
   }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/config_parameters.h"
-#include "core/base/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "persistence/legacy/persist_utils.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string Text(const app::TConfigParameters& aParameters) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
-  const std::string file = core::fuzz::WriteInput("config.json", aData, aSize).string();
+  const std::string file = platform::fuzz::WriteInput("config.json", aData, aSize).string();
   app::TConfigParameters parameters;
   const std::string before = Text(parameters);
   std::string error;
@@ -29,9 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     loaded = parameters.LoadFromFile(file, &error);
   } catch (const std::exception&) {
     // A value that does not convert raises before the parameters change.
-    core::fuzz::Check(Text(parameters) == before);
+    platform::fuzz::Check(Text(parameters) == before);
     return 0;
   }
-  if (!loaded) core::fuzz::Check(!error.empty() && Text(parameters) == before);
+  if (!loaded) platform::fuzz::Check(!error.empty() && Text(parameters) == before);
   return 0;
 }

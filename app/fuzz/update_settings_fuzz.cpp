@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "app/update_settings.h"
-#include "core/base/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
-  const app::TUpdateSettings settings = app::ReadUpdateSettings(core::fuzz::WriteInput("Settings.json", aData, aSize));
-  core::fuzz::Check(settings.AskInstall.ToInteger() < (1u << settings.AskInstall.kSize));
+  const app::TUpdateSettings settings = app::ReadUpdateSettings(platform::fuzz::WriteInput("Settings.json", aData, aSize));
+  platform::fuzz::Check(settings.AskInstall.ToInteger() < (1u << settings.AskInstall.kSize));
   return 0;
 }

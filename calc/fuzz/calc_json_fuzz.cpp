@@ -14,7 +14,7 @@
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
 #include "calc/result.h"
-#include "core/base/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 
 namespace {
 
@@ -26,14 +26,14 @@ void Load(std::string_view aText) {
   try {
     target.FromJson(std::string(aText));
   } catch (const std::exception&) {
-    core::fuzz::Check(target.ToJson() == before);
+    platform::fuzz::Check(target.ToJson() == before);
   }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
-  const std::string_view text = core::fuzz::AsText(aData, aSize);
+  const std::string_view text = platform::fuzz::AsText(aData, aSize);
   Load<calc::TCalcParameterTR029>(text);
   Load<calc::TCalcParameterACI318_14>(text);
   Load<calc::TCalcParameterForces>(text);

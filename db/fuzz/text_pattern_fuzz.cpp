@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "core/base/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "db/text_pattern.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
-  const std::string_view input = core::fuzz::AsText(aData, aSize);
+  const std::string_view input = platform::fuzz::AsText(aData, aSize);
   const std::size_t lineEnd = input.find('\n');
   const std::string_view pattern = input.substr(0, lineEnd);
   const std::string_view text = lineEnd == std::string_view::npos ? std::string_view() : input.substr(lineEnd + 1);

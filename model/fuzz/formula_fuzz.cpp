@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/base/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "model/formula/calc_formula.h"
 
 namespace {
@@ -24,13 +24,13 @@ void Twice(F aEvaluate) {
   } catch (const std::exception&) {
     return;
   }
-  core::fuzz::Check(Same(aEvaluate(), first));
+  platform::fuzz::Check(Same(aEvaluate(), first));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
-  const std::string text(core::fuzz::AsText(aData, aSize));
+  const std::string text(platform::fuzz::AsText(aData, aSize));
   model::TCalcFormulaClass& f = model::GetCalcFormula();
   Twice([&] { return f.ccrsp(text, 100, 200, 12, 150, 1.5, 120); });
   Twice([&] { return f.hmin(text, 100, 110, 14); });

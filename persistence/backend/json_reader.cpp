@@ -1,6 +1,6 @@
 #include "persistence/backend/json_reader.h"
 
-#include "core/base/json_limits.h"
+#include "platform/json_limits.h"
 
 #include <limits>
 #include <vector>
@@ -235,7 +235,7 @@ TJsonParseResult ParseJsonToTree(std::string_view aText, TPersist* aPersist, TJs
     aError = "parse error at line 1, column 1: byte-order mark before the JSON text";
     return TJsonParseResult::jprInvalid;
   }
-  if (std::string shape = core::CheckJsonLimits(aText); !shape.empty()) {
+  if (std::string shape = platform::CheckJsonLimits(aText); !shape.empty()) {
     aError = "the JSON text is refused: " + shape;
     return TJsonParseResult::jprInvalid;
   }
@@ -255,7 +255,7 @@ TJsonParseResult ParseJsonToDocument(std::string_view aText, TJsonDocument& aDoc
     aError = "parse error at line 1, column 1: byte-order mark before the JSON text";
     return TJsonParseResult::jprInvalid;
   }
-  if (std::string shape = core::CheckJsonLimits(aText); !shape.empty()) {
+  if (std::string shape = platform::CheckJsonLimits(aText); !shape.empty()) {
     aError = "the JSON text is refused: " + shape;
     return TJsonParseResult::jprInvalid;
   }

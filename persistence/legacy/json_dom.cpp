@@ -1,6 +1,6 @@
 #include "persistence/legacy/json_dom.h"
 
-#include "core/base/json_limits.h"
+#include "platform/json_limits.h"
 
 #include <charconv>
 #include <cmath>
@@ -155,7 +155,7 @@ class TDomBuilder : public nlohmann::json_sax<nlohmann::json> {
 }  // namespace
 
 std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view aText, std::string* aError) {
-  if (std::string shape = core::CheckJsonLimits(aText); !shape.empty()) {
+  if (std::string shape = platform::CheckJsonLimits(aText); !shape.empty()) {
     if (aError) *aError = std::move(shape);
     return nullptr;
   }

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/base/fuzz_support.h"
+#include "platform/fuzz/fuzz_support.h"
 #include "platform/registry.h"
 #include "platform/settings_error.h"
 #include "platform/settings_file.h"
@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   using namespace platform;
   static const bool kQuiet = (SetSettingsProblemHandler([](const std::string&) {}), true);
   (void)kQuiet;
-  const std::filesystem::path user = core::fuzz::WriteInput("settings.json", aData, aSize);
-  OverrideSettingsFiles(TSettingsFiles{user, core::fuzz::WorkFolder() / "machine.json"});
+  const std::filesystem::path user = platform::fuzz::WriteInput("settings.json", aData, aSize);
+  OverrideSettingsFiles(TSettingsFiles{user, platform::fuzz::WorkFolder() / "machine.json"});
 
   const TSettingsJson root = TSettingsFile(user, true).Load();
-  core::fuzz::Check(root.is_object());
+  platform::fuzz::Check(root.is_object());
   TRegistry reg;
   for (auto it = root.begin(); it != root.end(); ++it) {
     if (!reg.OpenKeyReadOnly(it.key())) continue;
@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     }
   }
   std::error_code ec;
-  core::fuzz::Check(std::filesystem::file_size(user, ec) == aSize);  // reading never writes
+  platform::fuzz::Check(std::filesystem::file_size(user, ec) == aSize);  // reading never writes
   return 0;
 }

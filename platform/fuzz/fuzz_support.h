@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace core::fuzz {
+namespace platform::fuzz {
 
 /// Aborts when a reader broke its promise (a failed load changed its target, ...).
 inline void Check(bool aCondition) {
@@ -41,4 +41,4 @@ inline std::string_view AsText(const std::uint8_t* aData, std::size_t aSize) {
   return {reinterpret_cast<const char*>(aData), aSize};
 }
 
-}  // namespace core::fuzz
+}  // namespace platform::fuzz

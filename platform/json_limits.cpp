@@ -1,6 +1,6 @@
-#include "core/base/json_limits.h"
+#include "platform/json_limits.h"
 
-namespace core {
+namespace platform {
 
 std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits) {
   std::size_t depth = 0, nodes = 0;
@@ -35,4 +35,4 @@ std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits) 
   return {};
 }
 
-}  // namespace core
+}  // namespace platform

@@ -1,10 +1,10 @@
-#include "core/base/json_limits.h"
+#include "platform/json_limits.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr core::TJsonLimits kSmall{3, 10};
+constexpr platform::TJsonLimits kSmall{3, 10};
 
 TEST(JsonLimits, CountsNestingOutsideStringsOnly) {
   struct TCase {
@@ -19,17 +19,17 @@ TEST(JsonLimits, CountsNestingOutsideStringsOnly) {
       {R"([[],[],[],[]])", true},           // siblings do not add up
       {"not json at all", true},            // the parser reports that, not the check
   };
-  for (const TCase& c : cases) EXPECT_EQ(core::CheckJsonLimits(c.Text, kSmall).empty(), c.Passes) << c.Text;
-  EXPECT_EQ(core::CheckJsonLimits("[[[[1]]]]", kSmall), "it is nested deeper than 3 levels");
+  for (const TCase& c : cases) EXPECT_EQ(platform::CheckJsonLimits(c.Text, kSmall).empty(), c.Passes) << c.Text;
+  EXPECT_EQ(platform::CheckJsonLimits("[[[[1]]]]", kSmall), "it is nested deeper than 3 levels");
 }
 
 TEST(JsonLimits, CountsEveryValueAndKey) {
   // [ + 9 numbers = 10 values; one more breaks the budget. Keys count as values too.
-  EXPECT_EQ(core::CheckJsonLimits("[1,2,3,4,5,6,7,8,9]", kSmall), "");
-  EXPECT_EQ(core::CheckJsonLimits("[1,2,3,4,5,6,7,8,9,10]", kSmall), "it holds more than 10 values");
-  EXPECT_EQ(core::CheckJsonLimits(R"({"a":1,"b":2,"c":3,"d":4,"e":true})", kSmall), "it holds more than 10 values");
+  EXPECT_EQ(platform::CheckJsonLimits("[1,2,3,4,5,6,7,8,9]", kSmall), "");
+  EXPECT_EQ(platform::CheckJsonLimits("[1,2,3,4,5,6,7,8,9,10]", kSmall), "it holds more than 10 values");
+  EXPECT_EQ(platform::CheckJsonLimits(R"({"a":1,"b":2,"c":3,"d":4,"e":true})", kSmall), "it holds more than 10 values");
   // Multi-character tokens count once.
-  EXPECT_EQ(core::CheckJsonLimits("[-12.5e+3, true, false, null]", kSmall), "");
+  EXPECT_EQ(platform::CheckJsonLimits("[-12.5e+3, true, false, null]", kSmall), "");
 }
 
 }  // namespace

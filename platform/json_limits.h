@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace core {
+namespace platform {
 
 struct TJsonLimits {
   /// Arrays and objects inside each other, the outermost counted as 1.
@@ -26,4 +26,4 @@ inline constexpr TJsonLimits kDocumentJsonLimits{512, 1'000'000};
 /// unless it breaks a limit: the parser reports it.
 std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits = kDocumentJsonLimits);
 
-}  // namespace core
+}  // namespace platform
