@@ -19,14 +19,20 @@ inline void Check(bool aCondition) {
   if (!aCondition) std::abort();
 }
 
-/// A folder of this process's own below the temporary folder, made on first use.
+/// A folder of this process's own below the temporary folder, made on first use and removed
+/// when the process ends normally.
 inline const std::filesystem::path& WorkFolder() {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path f = std::filesystem::temp_directory_path() / ("suite-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
-  return folder;
+  struct TFolder {
+    std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("suite-fuzz-" + std::to_string(::getpid()));
+    TFolder() { std::filesystem::create_directories(Path); }
+    ~TFolder() {
+      std::error_code ec;
+      std::filesystem::remove_all(Path, ec);
+    }
+  };
+  static const TFolder folder;
+  return folder.Path;
 }
 
 /// Writes the input to aName in the work folder and returns its path.
