@@ -601,11 +601,14 @@ TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {
   const std::string before = ProjectText(FProject);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
-    EXPECT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.dat", c.Bytes)),
-              TLoadProjectStatus::lpError_InvalidFile);
+    app::TOldFileLoader loader(&FProject);
+    EXPECT_EQ(loader.LoadFromFile(WriteFile("old.dat", c.Bytes)), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_FALSE(loader.LoadError().empty());  // the caller can say why
     EXPECT_EQ(ProjectText(FProject), before);
   }
-  EXPECT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(FRoot / "missing.dat"), TLoadProjectStatus::lpError_InvalidFile);
+  app::TOldFileLoader loader(&FProject);
+  EXPECT_EQ(loader.LoadFromFile(FRoot / "missing.dat"), TLoadProjectStatus::lpError_InvalidFile);
+  EXPECT_EQ(loader.LoadError(), "it cannot be opened for reading");
 }
 
 // Random cuts and bit flips of valid files through both loaders: every load answers a status,
