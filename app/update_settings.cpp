@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_limits.h"
 #include "platform/directories.h"
 #include "platform/registry.h"
 
@@ -15,6 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t kMaxSettingsFileSize = 1u << 20;
+// An object of scalars and one array of option numbers.
+constexpr platform::TJsonLimits kUpdateSettingsJsonLimits{4, 10'000};
 
 using json = nlohmann::json;
 
@@ -41,7 +44,10 @@ TUpdateSettings ReadUpdateSettings(const fs::path& aFile) {
   std::ifstream in(aFile, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  const json root = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  const std::string content = text.str();
+  // A file nested or filled beyond any settings file reads as defaults, like damaged text.
+  if (!platform::CheckJsonLimits(content, kUpdateSettingsJsonLimits).empty()) return s;
+  const json root = json::parse(content, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return s;
 
   ReadEnum(root, "AllowCheckForUpdates", s.AllowCheckForUpdates);

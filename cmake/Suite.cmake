@@ -92,15 +92,15 @@ function(suite_shared_object name)
 endfunction()
 
 # suite_fuzzer(NAME SOURCE source LIBS lib...): a libFuzzer target, built only with
-# -DSUITE_FUZZ=ON under clang and not part of ctest:
-#   CC=clang CXX=clang++ cmake -B build/fuzz -DSUITE_FUZZ=ON && cmake --build build/fuzz --target NAME
-option(SUITE_FUZZ "Build the libFuzzer targets (clang)" OFF)
+# -DSUITE_FUZZ=ON under clang (the top-level file then instruments every library) and never run
+# by ctest; part of the target fuzz_targets. scripts/fuzz builds and runs them.
 function(suite_fuzzer name)
   cmake_parse_arguments(SF "" "SOURCE" "LIBS" ${ARGN})
-  if(SUITE_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    add_executable(${name} ${SF_SOURCE})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_libraries(${name} PRIVATE ${SF_LIBS})
+  if(NOT SUITE_FUZZ)
+    return()
   endif()
+  add_executable(${name} ${SF_SOURCE})
+  target_link_libraries(${name} PRIVATE ${SF_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzz_targets ${name})
 endfunction()

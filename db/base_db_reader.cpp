@@ -5,7 +5,7 @@ namespace db {
 TBaseDBReader::TBaseDBReader(TLiteConnection& aConnection, const std::string& aProgrammeignung, bool aUseLandFilter)
     : TDuebelDB(aConnection) {
   FDBMapper = std::make_unique<TDBMapper>(*this, aProgrammeignung, aUseLandFilter);
-  CloseUntilLoad();
+  ClearQueries();
 }
 
 TBaseDBReader::TBaseDBReader(TLiteConnection& aConnection, const std::vector<std::string>& aProgrammeignungen,
@@ -13,19 +13,21 @@ TBaseDBReader::TBaseDBReader(TLiteConnection& aConnection, const std::vector<std
     : TDuebelDB(aConnection) {
   FDBMapper = aBaseMapperClass ? aBaseMapperClass(*this, aProgrammeignungen, aUseLandFilter)
                                : std::make_unique<TDBMapper>(*this, aProgrammeignungen, aUseLandFilter);
-  CloseUntilLoad();
+  ClearQueries();
 }
 
-// Connecting proved the file and the key; until a load runs the connection stays closed.
-void TBaseDBReader::CloseUntilLoad() {
+// The connection that proved the file and the key stays open for the first load (connecting
+// twice costs the key setup and the check of every page twice); a reader that never loads
+// closes it here. The mappers go before the connection wrapper: their queries live in its cache.
+TBaseDBReader::~TBaseDBReader() {
+  FDBMapper.reset();
   ClearQueries();
   Connection().Disconnect();
 }
 
-// The mappers go before the connection wrapper: their queries live in its cache.
-TBaseDBReader::~TBaseDBReader() { FDBMapper.reset(); }
+bool TBaseDBReader::LoadBaseTables() { return LoadBaseTables(false); }
 
-bool TBaseDBReader::LoadBaseTables() {
+bool TBaseDBReader::LoadBaseTables(bool aKeepConnection) {
   // Failures are reported, never thrown: each line is a message text, then where it happened.
   // No line carries the key: the connection never puts it into a message.
   auto failed = [this](const std::string& aMessage, const std::string& aWhere) {
@@ -37,7 +39,7 @@ bool TBaseDBReader::LoadBaseTables() {
       aStep();
       return true;
     } catch (const std::exception& e) {
-      failed(e.what(), aWhere);
+      AddErrorLog(e, std::string("\tLoadBaseTables: ") + aWhere);
     } catch (...) {
       failed("Unknown error", aWhere);
     }
@@ -66,7 +68,7 @@ bool TBaseDBReader::LoadBaseTables() {
     if (!guarded("rollback", [&] { Rollback(); })) loaded = false;
   }
   ClearQueries();
-  guarded("disconnect", [&] { Connection().Disconnect(); });
+  if (!loaded || !aKeepConnection) guarded("disconnect", [&] { Connection().Disconnect(); });
   return loaded;
 }
 

@@ -22,8 +22,8 @@ class TBaseDBReader : public TDuebelDB, public virtual IBaseDBReader {
   using TBaseMapperClass =
       std::function<std::unique_ptr<TDBMapper>(TDuebelDB&, const std::vector<std::string>&, bool)>;
 
-  /// Connects (failing as the connection wrapper does), creates the base mapper and closes the
-  /// connection again.
+  /// Connects (failing as the connection wrapper does) and creates the base mapper; the
+  /// connection stays open for the first load (or until the reader goes).
   TBaseDBReader(TLiteConnection& aConnection, const std::string& aProgrammeignung, bool aUseLandFilter);
   TBaseDBReader(TLiteConnection& aConnection, const std::vector<std::string>& aProgrammeignungen,
                 const TBaseMapperClass& aBaseMapperClass, bool aUseLandFilter);
@@ -52,7 +52,9 @@ class TBaseDBReader : public TDuebelDB, public virtual IBaseDBReader {
   model::IDBBaseMaterialList GetBaseMaterials() const { return FDBMapper ? FDBMapper->GetBaseMaterials() : nullptr; }
 
  protected:
-  void CloseUntilLoad();
+  /// LoadBaseTables; after a successful load with aKeepConnection the connection stays open
+  /// for the anchor tables that follow in the same load.
+  bool LoadBaseTables(bool aKeepConnection);
 
   std::unique_ptr<TDBMapper> FDBMapper;
 };

@@ -105,7 +105,15 @@ void TDuebelDB::Open() {
   if (!std::filesystem::exists(path, ec)) throw EDuebelDBError("DB File " + path + " not found.");
   if (FConnection->Connected()) return;
   FConnection->Connect();
-  if (!FConnection->Connected()) throw EDuebelDBError("Connection Error (DB: " + path + ")");
+  if (!FConnection->Connected())
+    throw EDuebelDBError("Connection Error (DB: " + path + ")", FConnection->LastError());
+}
+
+void TDuebelDB::AddErrorLog(const std::exception& aError, const std::string& aWhere) {
+  FErrorLog.emplace_back(aError.what());
+  FErrorLog.push_back(aWhere);
+  if (const auto* db = dynamic_cast<const EDuebelDBError*>(&aError); db && !db->Reason().empty())
+    FErrorLog.push_back("\tDatabase: " + db->Reason());
 }
 
 TLiteQuery& TDuebelDB::GetQuery(const std::string& aQueryString, const TDBParams& aParams) {

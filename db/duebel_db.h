@@ -21,6 +21,13 @@ namespace db {
 class EDuebelDBError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  EDuebelDBError(const std::string& aMessage, std::string aReason)
+      : std::runtime_error(aMessage), FReason(std::move(aReason)) {}
+  /// The database engine's own reason behind the message (never the key); may be empty.
+  const std::string& Reason() const { return FReason; }
+
+ private:
+  std::string FReason;
 };
 
 /// Prepared queries by their SQL text (the text's first line); owns the queries.
@@ -59,6 +66,9 @@ class TDuebelDB {
   const std::vector<std::string>& ErrorLog() const { return FErrorLog; }
   /// Adds one line to the failure log (a message text, or a tab and where it happened).
   void AddErrorLog(std::string aLine) { FErrorLog.push_back(std::move(aLine)); }
+  /// Adds a failure: its message, where it happened, and the database's own reason when the
+  /// failure carries one.
+  void AddErrorLog(const std::exception& aError, const std::string& aWhere);
   TQueryList& QueryList() { return FQueryList; }
 
   /// The prepared query for this SQL text with the parameters bound (in the order of the
@@ -83,7 +93,8 @@ class TDuebelDB {
  protected:
   explicit TDuebelDB(std::unique_ptr<TLiteConnection> aOwnConnection);
   /// Connects unless connected: "DB File %s not found." when the file is missing (without
-  /// trying to connect), "Connection Error (DB: %s)" when it cannot be opened with the key.
+  /// trying to connect), "Connection Error (DB: %s)" when it cannot be opened with the key;
+  /// that error carries the engine's reason (wrong key, truncated, damaged).
   void Open();
   /// Run a statement; a failure is logged (message, SQL text, parameters), never thrown.
   bool ExecuteQuery(const std::string& aSQL, const TDBParams& aParams = {});

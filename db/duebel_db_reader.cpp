@@ -50,7 +50,10 @@ model::IDuebelKopfformList TDuebelDBReader::Duebelkopfformen() const {
   return FDBMapper ? FDBMapper->DuebelKopfformen() : nullptr;
 }
 
-bool TDuebelDBReader::LoadFromSQLiteDB() { return LoadBaseTables() && LoadAnchorTables(nullptr); }
+// One connection for the whole load: the anchor tables read on the base tables' connection.
+bool TDuebelDBReader::LoadFromSQLiteDB() {
+  return TBaseDBReader::LoadBaseTables(/*aKeepConnection=*/true) && LoadAnchorTables(nullptr);
+}
 
 bool TDuebelDBReader::LoadAnchorTables(model::TProduktpalette* aProduktpalette) {
   FAllDuebelList.reset();
@@ -79,7 +82,7 @@ bool TDuebelDBReader::LoadAnchorTables(model::TProduktpalette* aProduktpalette) 
       for (const auto& observer : observers) observer->OnLoadDB(FAllDuebelList);
     }
   } catch (const std::exception& e) {
-    logged(e.what());
+    AddErrorLog(e, "\tLoadAnchorTables");
     result = false;
   }
   // Nothing is written: the transaction only gives the load one consistent view.

@@ -105,14 +105,19 @@ bool TRegistry::ValueExists(std::string_view name) const {
 
 namespace {
 
-// The value as stored now, or null; loads the file afresh.
+// The value as stored now, or null; loads the file afresh. Only scalars are copied: the
+// binary form's one string is taken out of its object, every other object or array is of the
+// wrong type and is never copied.
 std::optional<TSettingsJson> LoadValue(const fs::path& file, bool user, bool open, const std::string& key,
                                        std::string_view name) {
   if (!open) return std::nullopt;
   const TSettingsJson root = TSettingsFile(file, user).Load();
   const TSettingsJson* v = TSettingsFile::FindValue(root, key, name);
   if (v == nullptr) return std::nullopt;
-  return *v;
+  if (v->is_primitive()) return *v;
+  if (v->is_object() && v->size() == 1 && v->contains("binary") && (*v)["binary"].is_string())
+    return TSettingsJson{{"binary", (*v)["binary"]}};
+  InvalidType(name);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json_limits.h"
 #include "platform/settings_error.h"
 
 namespace platform {
@@ -22,6 +23,9 @@ namespace {
 
 // Settings files are small; anything larger is not one of ours.
 constexpr std::uintmax_t kMaxSettingsFileSize = 4u << 20;
+// A settings file is a key, a value and at most a binary object below its root: anything nested
+// deeper is no file of ours (and would overflow the stack of code that copies the tree).
+constexpr TJsonLimits kSettingsJsonLimits{8, 1'000'000};
 
 std::mutex gProblemMutex;
 TSettingsProblemHandler gProblemHandler;
@@ -38,7 +42,8 @@ void Report(const std::string& message) {
   else std::cerr << message << '\n';
 }
 
-void ReportDamagedOnce(const fs::path& file, const std::string& reason) {
+// Reports a problem with the file once for as long as the file keeps its size and time.
+void ReportOnce(const fs::path& file, const std::string& message) {
   std::error_code ec;
   const auto size = fs::file_size(file, ec);
   const auto time = fs::last_write_time(file, ec);
@@ -50,8 +55,7 @@ void ReportDamagedOnce(const fs::path& file, const std::string& reason) {
       it->second = {size, time};
     }
   }
-  Report("The settings file " + file.string() + " is damaged (" + reason +
-         "); its values are not used and the defaults apply.");
+  Report(message);
 }
 
 void ForgetReported(const fs::path& file) {
@@ -166,7 +170,13 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
   root = TSettingsJson::object();
   std::error_code ec;
   const auto status = fs::status(FPath, ec);
-  if (ec || status.type() == fs::file_type::not_found) return TState::Missing;
+  if (status.type() == fs::file_type::not_found) return TState::Missing;
+  // Only a file that was read and does not parse is damaged; one that cannot be read may
+  // hold good values and is left alone.
+  if (ec) {
+    reason = ec.message();
+    return TState::Unreadable;
+  }
   if (status.type() != fs::file_type::regular) {
     reason = "not a regular file";
     return TState::Damaged;
@@ -174,7 +184,7 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
   const auto size = fs::file_size(FPath, ec);
   if (ec) {
     reason = ec.message();
-    return TState::Damaged;
+    return TState::Unreadable;
   }
   if (size > kMaxSettingsFileSize) {
     reason = "larger than " + std::to_string(kMaxSettingsFileSize) + " bytes";
@@ -183,7 +193,7 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
   const int fd = ::open(FPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     reason = ErrnoText(errno);
-    return TState::Damaged;
+    return TState::Unreadable;
   }
   std::string text;
   char buf[8192];
@@ -193,7 +203,7 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
     if (n < 0) {
       reason = ErrnoText(errno);
       ::close(fd);
-      return TState::Damaged;
+      return TState::Unreadable;
     }
     if (n == 0) break;
     text.append(buf, static_cast<std::size_t>(n));
@@ -205,6 +215,10 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
   }
   ::close(fd);
 
+  if (std::string shape = CheckJsonLimits(text, kSettingsJsonLimits); !shape.empty()) {
+    reason = std::move(shape);
+    return TState::Damaged;
+  }
   TSettingsJson parsed = TSettingsJson::parse(text, nullptr, /*allow_exceptions=*/false);
   if (parsed.is_discarded()) {
     reason = "not valid JSON";
@@ -227,9 +241,16 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
 TSettingsJson TSettingsFile::Load() const {
   TSettingsJson root;
   std::string reason;
-  if (Read(root, reason) == TState::Damaged) {
-    ReportDamagedOnce(FPath, reason);
-    root = TSettingsJson::object();
+  switch (Read(root, reason)) {
+    case TState::Damaged:
+      ReportOnce(FPath, "The settings file " + FPath.string() + " is damaged (" + reason +
+                            "); its values are not used and the defaults apply.");
+      break;
+    case TState::Unreadable:
+      ReportOnce(FPath, "The settings file " + FPath.string() + " cannot be read (" + reason +
+                            "); its values are not used and the defaults apply.");
+      break;
+    default: break;
   }
   return root;
 }
@@ -247,6 +268,8 @@ void TSettingsFile::Update(const std::function<void(TSettingsJson& root)>& chang
   TSettingsJson root;
   std::string reason;
   const TState state = Read(root, reason);
+  if (state == TState::Unreadable)
+    throw ESettingsError("Cannot read the settings file " + FPath.string() + ": " + reason);
   mode_t mode = FOwnerOnly ? 0600 : 0644;
   if (state == TState::Valid) {
     struct stat st {};

@@ -6,10 +6,12 @@
 // JSON string (string type) or {"binary": "<hex bytes>"} (raw-bytes type). Key paths and value
 // names compare ASCII case-insensitively, as the registry does.
 //
-// Reading never writes. A file that cannot be read as such an object is reported once through
-// the settings problem handler and reads as empty, so every value falls back to its default;
-// the next write keeps the damaged file beside the new one under a ".damaged" name and reports
-// that too. Writes replace the file atomically (temp file in the same folder, then rename)
+// Reading never writes. A file that was read but is no such object (or is nested deeper than a
+// settings file ever is) is reported once through the settings problem handler and reads as
+// empty, so every value falls back to its default; the next write keeps the damaged file beside
+// the new one under a ".damaged" name and reports that too. A file that cannot be read at all
+// (permissions, I/O error) reads as empty as well, but writes then fail with ESettingsError and
+// leave it alone. Writes replace the file atomically (temp file in the same folder, then rename)
 // under an advisory lock, so concurrent programs never see a half-written file.
 
 #include <filesystem>
@@ -42,7 +44,7 @@ class TSettingsFile {
   TSettingsJson Load() const;
 
   /// Reads the current contents under an exclusive lock, lets change modify them and writes
-  /// the result atomically. Throws ESettingsError when the file cannot be written.
+  /// the result atomically. Throws ESettingsError when the file cannot be read or written.
   void Update(const std::function<void(TSettingsJson& root)>& change) const;
 
   /// Lookups in a loaded tree (case-insensitive); null when absent.
@@ -56,7 +58,7 @@ class TSettingsFile {
   static bool DeleteValue(TSettingsJson& root, std::string_view key, std::string_view name);
 
  private:
-  enum class TState { Missing, Valid, Damaged };
+  enum class TState { Missing, Valid, Damaged, Unreadable };
   TState Read(TSettingsJson& root, std::string& reason) const;
 
   std::filesystem::path FPath;

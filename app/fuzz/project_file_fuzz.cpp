@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     persistence::TMemoryStream stream;
     stream.Write(aData, aSize);
     stream.SetPosition(0);
-    if (app::TAnchorFileIOUtils(&project).LoadFromStream(&stream) != TLoadProjectStatus::lpSuccess)
-      Check(ProjectText(project) == before);
+    app::TAnchorFileIOUtils io(&project);
+    if (io.LoadFromStream(&stream) != TLoadProjectStatus::lpSuccess)
+      Check(ProjectText(project) == before && !io.LoadError().empty());  // refused, and says why
     else
       Check(project.Positions().Count() > 0 && project.CurrentPosition() != nullptr);
   }
@@ -45,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   persistence::TMemoryStream stream;
   stream.Write(aData, aSize);
   stream.SetPosition(0);
-  if (app::TOldFileLoader(&other).LoadFromStream(&stream) != TLoadProjectStatus::lpSuccess)
-    Check(ProjectText(other) == otherBefore);
+  app::TOldFileLoader loader(&other);
+  if (loader.LoadFromStream(&stream) != TLoadProjectStatus::lpSuccess)
+    Check(ProjectText(other) == otherBefore && !loader.LoadError().empty());
   else
     Check(other.Positions().Count() == 1);
   return 0;

@@ -274,24 +274,40 @@ void TAnchorFileIOUtils::RegisterEnumerationAliases() {
 
 TLoadProjectStatus TAnchorFileIOUtils::Load(TJsonObjectProxy* aProxy) {
   TSaveParameter1 mirror;
-  const TLoadProjectStatus status = mirror.LoadFromJSON(aProxy);
-  if (status == TLoadProjectStatus::lpSuccess) CopyFromSaveParameter(mirror);
+  std::vector<std::string> warnings;
+  const TLoadProjectStatus status = mirror.LoadFromJSON(aProxy, &FLoadError, &warnings);
+  if (status != TLoadProjectStatus::lpSuccess) return status;
+  CopyFromSaveParameter(mirror);
+  FLoadWarnings = std::move(warnings);
   return status;
+}
+
+TLoadProjectStatus TAnchorFileIOUtils::Refused(TLoadProjectStatus aStatus, std::string aReason) {
+  FLoadError = std::move(aReason);
+  return aStatus;
 }
 
 TLoadProjectStatus TAnchorFileIOUtils::LoadFromFile(const std::filesystem::path& aFileName) {
   RegisterEnumerationAliases();
+  FLoadError.clear();
+  FLoadWarnings.clear();
   TJsonPersist persist;
   TJsonObjectProxy* proxy = nullptr;
-  if (!TPersistUtils::Json_LoadFromFile(aFileName, &persist, proxy)) return TLoadProjectStatus::lpError_InvalidFile;
+  std::string error;
+  if (!TPersistUtils::Json_LoadFromFile(aFileName, &persist, proxy, &error))
+    return Refused(TLoadProjectStatus::lpError_InvalidFile, std::move(error));
   return Load(proxy);
 }
 
 TLoadProjectStatus TAnchorFileIOUtils::LoadFromStream(persistence::TStream* aStream) {
   RegisterEnumerationAliases();
+  FLoadError.clear();
+  FLoadWarnings.clear();
   TJsonPersist persist;
   TJsonObjectProxy* proxy = nullptr;
-  if (!TPersistUtils::Json_LoadFromStream(aStream, &persist, proxy)) return TLoadProjectStatus::lpError_InvalidFile;
+  std::string error;
+  if (!TPersistUtils::Json_LoadFromStream(aStream, &persist, proxy, &error))
+    return Refused(TLoadProjectStatus::lpError_InvalidFile, std::move(error));
   return Load(proxy);
 }
 

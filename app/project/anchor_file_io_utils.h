@@ -5,6 +5,8 @@
 // read and accepted; a save replaces the file as a whole or not at all.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/project/save_parameter.h"
 #include "persistence/stream.h"
@@ -23,6 +25,11 @@ class TAnchorFileIOUtils {
   TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
   /// The same for the bytes from the stream's position on.
   TLoadProjectStatus LoadFromStream(persistence::TStream* aStream);
+  /// Why the last load was refused (which check failed, and where); empty after a success.
+  const std::string& LoadError() const { return FLoadError; }
+  /// The values the last load could not read ("key: value ..."), which then took their
+  /// defaults: a load with warnings is no clean success, and the caller shows them.
+  const std::vector<std::string>& LoadWarnings() const { return FLoadWarnings; }
   /// Creates the folder when missing; raises EFileError, the previous file then unchanged.
   void SaveToFile(const std::filesystem::path& aFileName);
 
@@ -36,8 +43,11 @@ class TAnchorFileIOUtils {
 
  private:
   TLoadProjectStatus Load(persistence::legacy::TJsonObjectProxy* aProxy);
+  TLoadProjectStatus Refused(TLoadProjectStatus aStatus, std::string aReason);
 
   TAnchorProject* FProject;
+  std::string FLoadError;
+  std::vector<std::string> FLoadWarnings;
 };
 
 }  // namespace app

@@ -71,7 +71,11 @@ void TAnchorProject::New() {
 }
 
 model::TLoadProjectStatus TAnchorProject::LoadFromFile(const std::filesystem::path& aFileName) {
-  return TAnchorFileIOUtils(this).LoadFromFile(aFileName);
+  TAnchorFileIOUtils io(this);
+  const model::TLoadProjectStatus status = io.LoadFromFile(aFileName);
+  FLoadError = io.LoadError();
+  FLoadWarnings = io.LoadWarnings();
+  return status;
 }
 
 void TAnchorProject::SaveToFile(const std::filesystem::path& aFileName) { TAnchorFileIOUtils(this).SaveToFile(aFileName); }

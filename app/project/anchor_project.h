@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/project/anchor_position.h"
 #include "app/project/project_info.h"
@@ -59,8 +61,11 @@ class TAnchorProject {
   void New();
 
   /// The project file: see TAnchorFileIOUtils. A load that is not lpSuccess leaves the
-  /// project as it was; the modified flag and the file name are the caller's.
+  /// project as it was; the modified flag and the file name are the caller's. The reason of
+  /// a refusal and the values a successful load could not read stay until the next load.
   model::TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
+  const std::string& LoadError() const { return FLoadError; }
+  const std::vector<std::string>& LoadWarnings() const { return FLoadWarnings; }
   void SaveToFile(const std::filesystem::path& aFileName);
 
   /// Queues aCode as a user action.
@@ -80,6 +85,8 @@ class TAnchorProject {
   std::unique_ptr<core::TNotifyChangeManager> FNotifyChangeManager;
   TNotifyChangeDone FOnNotifyChangeDone;
   std::int32_t FLastChangedItem = -1;
+  std::string FLoadError;
+  std::vector<std::string> FLoadWarnings;
 };
 
 }  // namespace app

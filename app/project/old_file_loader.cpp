@@ -91,53 +91,64 @@ bool TOld_Eingabe::LoadFromJson(TJsonObjectProxy* aJson) {
          ReadPart(aJson, "fLoads", *fLoads);
 }
 
-bool TOld_Eingabe::LoadFromStream(persistence::TStream* aStream) {
-  if (!aStream) return false;
+bool TOld_Eingabe::LoadFromStream(persistence::TStream* aStream, std::string* aReason) {
+  auto refused = [aReason](std::string aWhy) {
+    if (aReason) *aReason = std::move(aWhy);
+    return false;
+  };
+  auto read = [&](TJsonObjectProxy* aProxy) {
+    return LoadFromJson(aProxy) || refused("it is no old project file (a part is missing or of another form)");
+  };
+  if (!aStream) return refused("there is no stream");
   try {
     TJsonPersist persist;
     const std::int64_t start = aStream->Position();
     TJsonObjectProxy* proxy = nullptr;
-    if (TPersistUtils::Json_LoadFromStream(aStream, &persist, proxy)) return LoadFromJson(proxy);
+    if (TPersistUtils::Json_LoadFromStream(aStream, &persist, proxy)) return read(proxy);
     // A bare zlib stream without the marker; failing that, the bytes as they are.
     aStream->SetPosition(start);
-    if (aStream->Remaining() > static_cast<std::int64_t>(kMaxOldFileText)) return false;
+    if (aStream->Remaining() > static_cast<std::int64_t>(kMaxOldFileText))
+      return refused("it is larger than " + std::to_string(kMaxOldFileText >> 20) + " MiB");
     const persistence::TBytes bytes = aStream->ReadToEnd();
     std::string text, error;
     if (!persistence::ZlibDecompress(bytes.data(), bytes.size(), text, error, kMaxOldFileText))
       text.assign(bytes.begin(), bytes.end());
-    if (!persistence::IsValidUtf8(text)) return false;
-    std::unique_ptr<persistence::legacy::TJSONObject> json = TPersistUtils::_TryParseJsonObject(text);
-    if (!json) return false;
-    return LoadFromJson(persist.AdoptRootObject(std::move(json)));
-  } catch (const std::exception&) {
+    if (!persistence::IsValidUtf8(text)) return refused("it is not UTF-8 text");
+    std::unique_ptr<persistence::legacy::TJSONObject> json = TPersistUtils::_TryParseJsonObject(text, &error);
+    if (!json) return refused(error.empty() ? "it holds no JSON object" : error);
+    return read(persist.AdoptRootObject(std::move(json)));
+  } catch (const std::exception& e) {
     // A value that does not convert (a GUID text that is none, a number outside an
     // enumeration): the file is damaged.
-    return false;
+    return refused(e.what());
   }
 }
 
-bool TOld_Eingabe::LoadFromFile(const std::filesystem::path& aFileName) {
+bool TOld_Eingabe::LoadFromFile(const std::filesystem::path& aFileName, std::string* aReason) {
+  persistence::TMemoryStream stream;
   try {
     persistence::TFileStream file(aFileName, persistence::TFileMode::fmOpenRead);
-    persistence::TMemoryStream stream;
     stream.LoadFromStream(file);
     stream.SetPosition(0);
-    return LoadFromStream(&stream);
   } catch (const std::exception&) {
-    return false;  // missing or unreadable
+    if (aReason) *aReason = "it cannot be opened for reading";  // missing or unreadable
+    return false;
   }
+  return LoadFromStream(&stream, aReason);
 }
 
 TLoadProjectStatus TOldFileLoader::LoadFromFile(const std::filesystem::path& aFileName) {
+  FLoadError.clear();
   TOld_Eingabe old;
-  if (!old.LoadFromFile(aFileName)) return TLoadProjectStatus::lpError_InvalidFile;
+  if (!old.LoadFromFile(aFileName, &FLoadError)) return TLoadProjectStatus::lpError_InvalidFile;
   ConvertOldInput(old);
   return TLoadProjectStatus::lpSuccess;
 }
 
 TLoadProjectStatus TOldFileLoader::LoadFromStream(persistence::TStream* aStream) {
+  FLoadError.clear();
   TOld_Eingabe old;
-  if (!old.LoadFromStream(aStream)) return TLoadProjectStatus::lpError_InvalidFile;
+  if (!old.LoadFromStream(aStream, &FLoadError)) return TLoadProjectStatus::lpError_InvalidFile;
   ConvertOldInput(old);
   return TLoadProjectStatus::lpSuccess;
 }

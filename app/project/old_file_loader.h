@@ -242,9 +242,10 @@ class TOld_Eingabe : public TOld_CustomEingabe {
   std::unique_ptr<TOld_Loads> fLoads = std::make_unique<TOld_Loads>();
 
   /// True when the old tree was read completely from the file. Never raises for what the
-  /// file holds: a value that does not convert (an anchor GUID that is none) answers false.
-  bool LoadFromFile(const std::filesystem::path& aFileName);
-  bool LoadFromStream(persistence::TStream* aStream);
+  /// file holds: a value that does not convert (an anchor GUID that is none) answers false,
+  /// and aReason, when given, then says why.
+  bool LoadFromFile(const std::filesystem::path& aFileName, std::string* aReason = nullptr);
+  bool LoadFromStream(persistence::TStream* aStream, std::string* aReason = nullptr);
   /// "@Version" 1, "@SelectedAnchor" and every part.
   bool LoadFromJson(persistence::legacy::TJsonObjectProxy* aJson) override;
 };
@@ -268,6 +269,8 @@ class TOldFileLoader {
   /// lpSuccess after an import, lpError_InvalidFile otherwise; the project then stays as it was.
   model::TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
   model::TLoadProjectStatus LoadFromStream(persistence::TStream* aStream);
+  /// Why the last import was refused; empty after a success.
+  const std::string& LoadError() const { return FLoadError; }
 
   /// Replaces the project's design cases by one ACI 318-08 case made from the old input.
   void ConvertOldInput(const TOld_Eingabe& aOld);
@@ -278,6 +281,7 @@ class TOldFileLoader {
 
  private:
   TAnchorProject* FProject;
+  std::string FLoadError;
 };
 
 }  // namespace app

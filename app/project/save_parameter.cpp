@@ -24,22 +24,39 @@ const core::TGUID TCustomSaveParameter::cSoftwareGUID{
 
 TCustomSaveParameter::TCustomSaveParameter() : FSoftwareGUID(cSoftwareGUID), FSoftware(TSoftwareType::stAnchorEngine) {}
 
-TLoadProjectStatus TCustomSaveParameter::LoadFromJSON(TJsonObjectProxy* aJsonObjectProxy) {
-  if (!aJsonObjectProxy) return TLoadProjectStatus::lpError_InvalidFile;
+TLoadProjectStatus TCustomSaveParameter::LoadFromJSON(TJsonObjectProxy* aJsonObjectProxy, std::string* aReason,
+                                                      std::vector<std::string>* aWarnings) {
+  auto refused = [aReason](TLoadProjectStatus aStatus, std::string aWhy) {
+    if (aReason) *aReason = std::move(aWhy);
+    return aStatus;
+  };
+  if (aReason) aReason->clear();
+  if (aWarnings) aWarnings->clear();
+  if (!aJsonObjectProxy) return refused(TLoadProjectStatus::lpError_InvalidFile, "the file holds no JSON object");
   try {
-    if (HeaderValue<core::TGUID>(aJsonObjectProxy, "FSoftwareGUID") != FSoftwareGUID ||
-        HeaderValue<TSoftwareType>(aJsonObjectProxy, "FSoftware") != FSoftware)
-      return TLoadProjectStatus::lpError_InvalidFile;
+    if (HeaderValue<core::TGUID>(aJsonObjectProxy, "FSoftwareGUID") != FSoftwareGUID)
+      return refused(TLoadProjectStatus::lpError_InvalidFile, "its \"FSoftwareGUID\" is not this program's");
+    if (HeaderValue<TSoftwareType>(aJsonObjectProxy, "FSoftware") != FSoftware)
+      return refused(TLoadProjectStatus::lpError_InvalidFile, "its \"FSoftware\" is not this program's");
     const std::uint32_t stored = HeaderValue<std::uint32_t>(aJsonObjectProxy, "FVersion");
-    if (stored > FVersion) return TLoadProjectStatus::lpError_TooNew;
-    if (stored < FVersion) return LoadOlderVersion(aJsonObjectProxy);
+    if (stored > FVersion)
+      return refused(TLoadProjectStatus::lpError_TooNew, "its \"FVersion\" " + std::to_string(stored) +
+                                                            " is newer than " + std::to_string(FVersion));
+    if (stored < FVersion) {
+      const TLoadProjectStatus status = LoadOlderVersion(aJsonObjectProxy);
+      if (status == TLoadProjectStatus::lpSuccess) return status;
+      return refused(status, "its \"FVersion\" " + std::to_string(stored) + " brings no design case");
+    }
     if (!TPersistUtils::Object_LoadFromJson(aJsonObjectProxy->JsonObject(), persistence::InstanceOf(*this),
-                                            cPersistOptionsNestedCreate))
-      return TLoadProjectStatus::lpError_InvalidFile;
-    return IsComplete() ? TLoadProjectStatus::lpSuccess : TLoadProjectStatus::lpError_InvalidFile;
-  } catch (const std::exception&) {
+                                            cPersistOptionsNestedCreate, persistence::legacy::TPersistInstanceBehavior::pibObject,
+                                            aWarnings))
+      return refused(TLoadProjectStatus::lpError_InvalidFile, "the file holds no JSON object");
+    if (!IsComplete()) return refused(TLoadProjectStatus::lpError_InvalidFile, "it holds no design case");
+    return TLoadProjectStatus::lpSuccess;
+  } catch (const std::exception& e) {
     // A value that does not convert: the file is damaged, not the program.
-    return TLoadProjectStatus::lpError_InvalidFile;
+    if (aWarnings) aWarnings->clear();
+    return refused(TLoadProjectStatus::lpError_InvalidFile, e.what());
   }
 }
 

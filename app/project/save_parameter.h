@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/project/custom_parameter.h"
 #include "persistence/generic_lists.h"
@@ -48,8 +49,10 @@ class TCustomSaveParameter : public TCustomParameter_IO {
 
   /// Reads the header of the document, decides whether and how it is read, and fills the
   /// object. Never raises: content that does not convert (a GUID text that is none, a number
-  /// outside its enumeration) makes the file invalid.
-  TLoadProjectStatus LoadFromJSON(persistence::legacy::TJsonObjectProxy* aJsonObjectProxy);
+  /// outside its enumeration) makes the file invalid. aReason, when given, says why a file is
+  /// refused; aWarnings receives the values that did not fit and took their defaults.
+  TLoadProjectStatus LoadFromJSON(persistence::legacy::TJsonObjectProxy* aJsonObjectProxy,
+                                  std::string* aReason = nullptr, std::vector<std::string>* aWarnings = nullptr);
 
   /// A document of an older version: how it is read.
   virtual TLoadProjectStatus LoadOlderVersion(persistence::legacy::TJsonObjectProxy* aJsonObjectProxy) = 0;

@@ -104,6 +104,28 @@ TEST_F(ConfigFile, DamagedOrMissingFilesLeaveTheObjectUnchanged) {
   EXPECT_EQ(Text(c), Text([] { TConfigParameters x; x.SetVersion(42); return x; }()));
 }
 
+// The configuration files the fuzzer keeps: each loads, or is refused with a reason and the
+// object as it was.
+TEST_F(ConfigFile, FuzzFixturesLoadOrAreRefusedWithAReason) {
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator("fixtures/fuzz/app_config_file_fuzz")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    TConfigParameters c;
+    const std::string before = Text(c);
+    std::string error;
+    try {
+      if (!c.LoadFromFile(entry.path().string(), &error)) {
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(Text(c), before);
+      }
+    } catch (const std::exception&) {
+      EXPECT_EQ(Text(c), before);
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+}
+
 TEST_F(ConfigFile, TheSupervisorFileWinsOverAnyOther) {
   WriteVersion("Alpha.xcfg", 1);
   WriteVersion("Supervisor.xcfg", 2);

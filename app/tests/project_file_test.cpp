@@ -2,8 +2,12 @@
 // decisions, the names of older files, damaged and foreign files; and the import of old
 // project files in their three forms.
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +165,7 @@ TEST_F(ProjectFile, SavedProjectLoadsBackWithEveryDesignCase) {
 
   TAnchorProject loaded;
   ASSERT_EQ(loaded.LoadFromFile(file), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(loaded.LoadWarnings(), std::vector<std::string>{});  // every value it wrote reads back
   EXPECT_EQ(ProjectText(loaded), ProjectText(FProject));
   ASSERT_EQ(loaded.Positions().Count(), 3u);
   EXPECT_EQ(loaded.CurrentPosition(), loaded.Positions()[1]);
@@ -310,6 +315,7 @@ TEST_F(ProjectFile, HeaderDecidesWhetherTheFileIsRead) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     EXPECT_EQ(FProject.LoadFromFile(WriteFile("case.tqp", Marked(c.Text))), c.Status);
+    EXPECT_FALSE(FProject.LoadError().empty());  // the caller can say why
     EXPECT_EQ(ProjectText(FProject), before);
   }
   // A current design case beyond the list: the first one is current.
@@ -353,11 +359,57 @@ TEST_F(ProjectFile, DamagedAndForeignFilesAreRefused) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     EXPECT_EQ(other.LoadFromFile(WriteFile("damaged.tqp", c.Bytes)), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_FALSE(other.LoadError().empty());
     EXPECT_EQ(ProjectText(other), before);
   }
   EXPECT_EQ(other.LoadFromFile(FRoot / "missing.tqp"), TLoadProjectStatus::lpError_InvalidFile);
   EXPECT_EQ(other.LoadFromFile(FRoot), TLoadProjectStatus::lpError_InvalidFile);  // a folder
   EXPECT_EQ(ProjectText(other), before);
+}
+
+// 194 kB that inflate to 200 MB of "[0,0,...]": once a load that grew past 8 GB and never
+// ended. Project files are kilobytes: past the cap the file is refused at once.
+TEST_F(ProjectFile, InflatingFileIsRefusedQuickly) {
+  FillProject();
+  const std::string before = ProjectText(FProject);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(FProject.LoadFromFile(fs::path(APP_TEST_SOURCE_FIXTURES) / "project" / "inflating.tqp"),
+            TLoadProjectStatus::lpError_InvalidFile);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_NE(FProject.LoadError().find("its compressed data cannot be inflated (inflated data too large)"),
+            std::string::npos)
+      << FProject.LoadError();
+  EXPECT_EQ(ProjectText(FProject), before);
+
+  // Under the size cap, a document of millions of values is refused by the value budget.
+  std::string many = "[0";
+  for (int i = 0; i < 1'100'000; ++i) many += ",0";
+  many += "]";
+  EXPECT_EQ(FProject.LoadFromFile(WriteFile("many.tqp", Marked(many))), TLoadProjectStatus::lpError_InvalidFile);
+  EXPECT_NE(FProject.LoadError().find("it holds more than 1000000 values"), std::string::npos) << FProject.LoadError();
+  EXPECT_EQ(ProjectText(FProject), before);
+}
+
+// A value of the wrong type reads as its zero value, as the layer always did, but the load says
+// which key and value it could not read instead of reporting a clean success.
+TEST_F(ProjectFile, ValuesOfTheWrongTypeAreReported) {
+  const std::string json = ReadFixture("two_cases_v1.json");
+  const std::string clean = json;
+  ASSERT_EQ(FProject.LoadFromFile(WriteFile("clean.tqp", clean)), TLoadProjectStatus::lpSuccess);
+  EXPECT_TRUE(FProject.LoadWarnings().empty());
+
+  std::string text = ReplaceFirst(json, "\"FThickness\":\\{[^}]*\\}", "\"FThickness\":\"abc\"");
+  text = ReplaceFirst(text, "\"FAnchorID\":345", "\"FAnchorID\":\"345x\"");
+  ASSERT_EQ(FProject.LoadFromFile(WriteFile("typed.tqp", text)), TLoadProjectStatus::lpSuccess);
+  const std::vector<std::string>& warnings = FProject.LoadWarnings();
+  ASSERT_EQ(warnings.size(), 2u);
+  auto has = [&](const std::string& aPart) {
+    return std::any_of(warnings.begin(), warnings.end(),
+                       [&](const std::string& w) { return w.find(aPart) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("\"FThickness\": the value \"abc\" cannot be read as")) << warnings[0] << "\n" << warnings[1];
+  EXPECT_TRUE(has("\"FAnchorID\": the value \"345x\" cannot be read as")) << warnings[0] << "\n" << warnings[1];
+  EXPECT_EQ(FProject.Positions()[0]->AnchorID(), 0);  // the zero value
 }
 
 TEST_F(ProjectFile, SaveReplacesTheFileAsAWhole) {
@@ -549,11 +601,14 @@ TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {
   const std::string before = ProjectText(FProject);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
-    EXPECT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.dat", c.Bytes)),
-              TLoadProjectStatus::lpError_InvalidFile);
+    app::TOldFileLoader loader(&FProject);
+    EXPECT_EQ(loader.LoadFromFile(WriteFile("old.dat", c.Bytes)), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_FALSE(loader.LoadError().empty());  // the caller can say why
     EXPECT_EQ(ProjectText(FProject), before);
   }
-  EXPECT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(FRoot / "missing.dat"), TLoadProjectStatus::lpError_InvalidFile);
+  app::TOldFileLoader loader(&FProject);
+  EXPECT_EQ(loader.LoadFromFile(FRoot / "missing.dat"), TLoadProjectStatus::lpError_InvalidFile);
+  EXPECT_EQ(loader.LoadError(), "it cannot be opened for reading");
 }
 
 // Random cuts and bit flips of valid files through both loaders: every load answers a status,

@@ -7,6 +7,8 @@
 -- HCR M12 121 (171), VSA gvz M8-M16 201-204 (251-254), VIM 500 + VAR gvz M8-M24 301-306
 -- (351-356), VIM 500 + VAR A4 311-316 (361-366); VBA-US 3/8"-3/4" 401-404, VBA-US M10-M16
 -- 411-413, VIM 500-US with rods 3/8"-3/4" 501-504, M10-M16 511-513.
+-- scale: Artikel_Duebel, Duebel_DuebelKopfform, Duebel_Schraubenfamilie, Duebel_Ankerstange, Duebel_BaseMaterial_Strength, Duebel_Programm
+-- scale: Duebel_Bohrverfahren, Duebel_Bohrverfahren_Reinigung
 
 CREATE TABLE Artikel_Duebel (
   ID         INTEGER PRIMARY KEY,

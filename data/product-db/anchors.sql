@@ -6,6 +6,7 @@
 -- 318 anchors have one row each; their European columns are empty.
 -- Visible is stored the other way round: 1 hides the anchor (the supervisor-only VBA HCR).
 -- hnom is a number here; the program keeps it as the text of a formula in hef.
+-- scale: Duebel, Duebel_Gruppe, Duebel_Montageart, Duebel_Feuerwiderstand, DuebelGuid
 
 CREATE TABLE Duebel (
   ID                         INTEGER PRIMARY KEY,

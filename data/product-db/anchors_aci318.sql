@@ -4,6 +4,8 @@
 -- Nm), told apart by their unit system. The formula texts are written with a decimal comma
 -- ("1,5*hef"; arguments separated by ";"; variables hef, d0 and h0) as the data sets read them.
 -- Adhesive anchors have bond strengths per temperature range in both unit systems.
+-- scale: DuebelACI318, DuebelACI318Mechanical, DuebelACI318Adhesive, DuebelACI318_ACISeismicCategory, BaseAnchorData, AdhesiveAnchorData
+-- scale: MechanicalAnchorData, CustomTemperaturBereichAci318, TemperaturBereichAci318
 
 CREATE TABLE DuebelACI318 (
   ID                                                    INTEGER PRIMARY KEY,

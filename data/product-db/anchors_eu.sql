@@ -3,6 +3,8 @@
 -- TR 029 data with its formula texts (decimal point; variables hef, h, d0, ccrsp), bond
 -- resistances per temperature range (N/mm²), seismic data for the performance categories C1
 -- and C2, and fire data for R 30 to R 120. Rows are per anchor ID (anchors.sql).
+-- scale: DuebelSimpleConcreteEC, DuebelEx, DuebelTR029, TemperaturbereichTR029, CustomEUSeismik, SeismikTR029
+-- scale: TemperaturbereichSeismikTR029, SeismikDuebel_Bohrverfahren, Brandbeanspruchung
 
 CREATE TABLE DuebelSimpleConcreteEC (
   ID        INTEGER PRIMARY KEY,

@@ -1,6 +1,9 @@
 // The program's start-up cost of the product database: a full reader (base tables and the
 // anchors of every design method) opened and loaded on the sample and on the databases the
-// generator multiplies 10 and 100 times (bin/data/bench).
+// generator multiplies 10 and 100 times (bin/data/bench), beside the floor of that cost: the
+// sqlcipher command line opening the same file with the same key and selecting every table.
+// Run both in one go for the comparison:
+//   db_bench --benchmark_filter='BM_OpenAndLoadReader|BM_SqlcipherCommandLine'
 
 #include "db/duebel_db_reader.h"
 #include "db/duebel_db_reader_aci.h"
@@ -10,7 +13,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -55,6 +66,57 @@ void BM_ReloadAnchors(benchmark::State& aState) {
     if (!reader->LoadAnchorTables(nullptr)) aState.SkipWithError("load failed");
   aState.counters["anchors"] = static_cast<double>(reader->AllDuebelList() ? reader->AllDuebelList()->Count() : 0);
 }
+// The command line reads its statements, the key first, from a pipe (never from its arguments,
+// where other users could see the key) and writes the rows to /dev/null.
+bool RunSqlcipher(const std::string& aDatabase, const std::string& aScript) {
+  int pipeFds[2];
+  if (::pipe2(pipeFds, O_CLOEXEC) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  // -bail: a wrong key or a failed statement ends it with a non-zero code.
+  std::string program = "sqlcipher", batch = "-batch", bail = "-bail", database = aDatabase;
+  char* argv[] = {program.data(), batch.data(), bail.data(), database.data(), nullptr};
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, "sqlcipher", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFds[0]);
+  bool written = rc == 0;
+  for (std::size_t done = 0; written && done < aScript.size();) {
+    const ssize_t n = ::write(pipeFds[1], aScript.data() + done, aScript.size() - done);
+    written = n > 0;
+    if (written) done += static_cast<std::size_t>(n);
+  }
+  ::close(pipeFds[1]);
+  int status = 0;
+  if (rc == 0) ::waitpid(pid, &status, 0);
+  return written && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_SqlcipherCommandLine(benchmark::State& aState) {
+  const std::string database = DatabaseOf(static_cast<int>(aState.range(0)));
+  std::string script = "PRAGMA key = \"x'" + Key() + "'\";\n";
+  {
+    db::TLiteConnection connection;
+    connection.SetDatabase(database);
+    connection.SetEncryptionKey(Key());
+    connection.SetReadOnly(true);
+    connection.Connect();
+    if (!connection.Connected()) {
+      aState.SkipWithError("cannot open the database");
+      return;
+    }
+    db::TLiteQuery tables(&connection);
+    tables.AddSQL("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;");
+    for (tables.Execute(); !tables.Eof(); tables.Next())
+      script += "SELECT * FROM \"" + tables.Fields(0).AsString() + "\";\n";
+  }
+  for (auto _ : aState)
+    if (!RunSqlcipher(database, script)) aState.SkipWithError("the sqlcipher command line failed");
+}
+BENCHMARK(BM_SqlcipherCommandLine)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ReloadAnchors)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

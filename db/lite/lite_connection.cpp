@@ -3,6 +3,8 @@
 #include "db/lite/lite_query.h"
 #include "db/lite/sqlcipher_api.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -11,6 +13,19 @@
 namespace db {
 
 namespace {
+
+bool IsRawKey(const std::string& aKey) {
+  return aKey.size() == 64 && aKey.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// Wipes a copy of the key material whatever happens.
+struct TWipedText {
+  std::string FText;
+  ~TWipedText() {
+    volatile char* p = FText.data();
+    for (std::size_t i = 0; i < FText.size(); ++i) p[i] = 0;
+  }
+};
 
 // Frees the engine's error text whatever happens.
 struct TEngineText {
@@ -38,6 +53,7 @@ void TLiteConnection::WipeKey() {
 void TLiteConnection::SetEncryptionKey(std::string_view aKey) {
   WipeKey();
   FKey.assign(aKey.data(), aKey.size());
+  FProved.reset();
 }
 
 void TLiteConnection::Connect() {
@@ -84,7 +100,10 @@ void TLiteConnection::Connect() {
   }
   sqlite3_extended_result_codes(h, 1);
   if (!FKey.empty()) {
-    rc = sqlite3_key(h, FKey.data(), static_cast<int>(FKey.size()));
+    // The engine's raw-key form: x'<64 hex digits>' is used as the AES key as it stands.
+    TWipedText key;
+    key.FText = IsRawKey(FKey) ? "x'" + FKey + "'" : FKey;
+    rc = sqlite3_key(h, key.FText.data(), static_cast<int>(key.FText.size()));
     if (rc != SQLITE_OK) {
       fail(sqlite3_errmsg(h));
       return;
@@ -100,48 +119,65 @@ void TLiteConnection::Connect() {
       return;
     }
   }
-  // A file cut short inside a page reads as if it were shorter still; every page must be
-  // there in full.
+  // The file as it is now; a file proved in full with this key and unchanged since needs no
+  // second reading of its pages.
+  std::optional<TFileState> state;
   if (hasContent) {
-    std::int64_t pages = -1, pageSize = -1;
-    auto pragma = [&](const char* aSQL, std::int64_t& aValue) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(h, aSQL, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        aValue = sqlite3_column_int64(st, 0);
-      sqlite3_finalize(st);
-    };
-    pragma("PRAGMA page_count;", pages);
-    pragma("PRAGMA page_size;", pageSize);
-    std::error_code sizeError;
-    const auto fileSize = static_cast<std::int64_t>(fs::file_size(FDatabase, sizeError));
-    if (pages < 1 || pageSize < 512 || sizeError || pages * pageSize > fileSize) {
-      fail("the database file is truncated");
-      return;
-    }
+    struct stat st {};
+    if (::stat(FDatabase.c_str(), &st) == 0)
+      state = TFileState{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                         static_cast<std::int64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec,
+                         st.st_ctim.tv_sec, st.st_ctim.tv_nsec};
   }
-  // Every page carries its own authentication code: reading each b-tree once finds truncated
-  // and altered files before any table is loaded.
-  if (hasContent) {
-    sqlite3_stmt* st = nullptr;
-    rc = sqlite3_prepare_v2(h, "PRAGMA quick_check;", -1, &st, nullptr);
-    std::string verdict;
-    if (rc == SQLITE_OK) {
-      rc = sqlite3_step(st);
-      if (rc == SQLITE_ROW) {
-        const unsigned char* t = sqlite3_column_text(st, 0);
-        verdict = t ? reinterpret_cast<const char*>(t) : "";
+  const bool proved = state && FProved && *state == *FProved;
+  if (hasContent && !proved) {
+    FProved.reset();
+    // A file cut short inside a page reads as if it were shorter still; every page must be
+    // there in full.
+    {
+      std::int64_t pages = -1, pageSize = -1;
+      auto pragma = [&](const char* aSQL, std::int64_t& aValue) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h, aSQL, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+          aValue = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+      };
+      pragma("PRAGMA page_count;", pages);
+      pragma("PRAGMA page_size;", pageSize);
+      std::error_code sizeError;
+      const auto fileSize = static_cast<std::int64_t>(fs::file_size(FDatabase, sizeError));
+      if (pages < 1 || pageSize < 512 || sizeError || pages * pageSize > fileSize) {
+        fail("the database file is truncated");
+        return;
+      }
+    }
+    // Every page carries its own authentication code: reading each b-tree once finds truncated
+    // and altered files before any table is loaded.
+    {
+      sqlite3_stmt* st = nullptr;
+      rc = sqlite3_prepare_v2(h, "PRAGMA quick_check;", -1, &st, nullptr);
+      std::string verdict;
+      if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+          const unsigned char* t = sqlite3_column_text(st, 0);
+          verdict = t ? reinterpret_cast<const char*>(t) : "";
+        } else {
+          verdict = sqlite3_errmsg(h);
+        }
       } else {
         verdict = sqlite3_errmsg(h);
       }
-    } else {
-      verdict = sqlite3_errmsg(h);
+      sqlite3_finalize(st);
+      if (verdict != "ok") {
+        fail(verdict.empty() ? "the database file failed its check" : verdict);
+        return;
+      }
     }
-    sqlite3_finalize(st);
-    if (verdict != "ok") {
-      fail(verdict.empty() ? "the database file failed its check" : verdict);
-      return;
-    }
+    ++FFullCheckCount;
+    FProved = state;
   }
+  ++FConnectCount;
   FHandle = h;
 }
 

@@ -6,6 +6,7 @@
 // says why. The caller turns that into its own message. The key can be set but never read back.
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -36,11 +37,16 @@ class TLiteConnection {
   TLiteConnection& operator=(const TLiteConnection&) = delete;
 
   /// Full path of the database file.
-  void SetDatabase(std::string aPath) { FDatabase = std::move(aPath); }
+  void SetDatabase(std::string aPath) {
+    FDatabase = std::move(aPath);
+    FProved.reset();
+  }
   const std::string& GetDatabase() const { return FDatabase; }
 
   /// The page encryption key (any text; the product database uses 64 characters). An empty
-  /// key opens the file unencrypted. Takes effect at the next Connect.
+  /// key opens the file unencrypted. Takes effect at the next Connect. A key of exactly 64
+  /// hexadecimal digits (the installation key: 256 random bits) is the AES key itself, so the
+  /// engine skips its key derivation; any other text is a passphrase and is derived.
   void SetEncryptionKey(std::string_view aKey);
   bool HasEncryptionKey() const { return !FKey.empty(); }
 
@@ -50,6 +56,8 @@ class TLiteConnection {
   void SetCreateIfMissing(bool aCreate) { FCreateIfMissing = aCreate; }
 
   /// Opens the file and proves the key and the file's structure by reading every page once.
+  /// A reconnect to the file last proved, unchanged since (same file, size and time), proves
+  /// the key alone: the pages were checked already.
   void Connect();
   /// Closes the file; queries on this connection lose their prepared statements.
   void Disconnect();
@@ -67,6 +75,9 @@ class TLiteConnection {
 
   /// Number of query statements (TLiteQuery::Prepare) compiled on this connection so far.
   std::int64_t PrepareCount() const { return FPrepareCount; }
+  /// Number of successful Connects so far, and how many of them checked every page.
+  std::int64_t ConnectCount() const { return FConnectCount; }
+  std::int64_t FullCheckCount() const { return FFullCheckCount; }
 
   sqlite3* Handle() const { return FHandle; }
 
@@ -86,6 +97,15 @@ class TLiteConnection {
   sqlite3* FHandle = nullptr;
   std::string FLastError;
   std::int64_t FPrepareCount = 0;
+  std::int64_t FConnectCount = 0;
+  std::int64_t FFullCheckCount = 0;
+  // The file whose every page was proved with the current key, as it was then.
+  struct TFileState {
+    std::uint64_t Device = 0, Inode = 0;
+    std::int64_t Size = 0, ModifiedSec = 0, ModifiedNsec = 0, ChangedSec = 0, ChangedNsec = 0;
+    bool operator==(const TFileState&) const = default;
+  };
+  std::optional<TFileState> FProved;
   std::set<TLiteQuery*> FQueries;
 };
 

@@ -587,18 +587,28 @@ TEST(BaseDBReader, NoWriteOfALoadSurvivesIt) {
   c.Disconnect();
 }
 
-TEST(BaseDBReader, AFileGoneBeforeTheLoadIsReported) {
+// A file cut short or gone after the first load: the next load reports it. A wrong key, a
+// truncated and a damaged file all give the one connection error; the error log adds the
+// database's own reason, so that the log tells them apart (never the key).
+TEST(BaseDBReader, AFileCutOrGoneBeforeTheLoadIsReported) {
   TSampleCopy copy;
   TLiteConnection c;
   c.SetDatabase(copy.Path());
   c.SetEncryptionKey(testing::ProductDBKey());
   TBaseDBReader reader(c, kAnchor, false);
   ASSERT_TRUE(reader.LoadBaseTables());
+  std::filesystem::resize_file(copy.Path(), std::filesystem::file_size(copy.Path()) - 1000);
+  EXPECT_FALSE(reader.LoadBaseTables());
+  EXPECT_EQ(reader.ErrorLog(), (std::vector<std::string>{"Connection Error (DB: " + copy.Path() + ")",
+                                                         "\tLoadBaseTables: connect",
+                                                         "\tDatabase: the database file is truncated"}));
+  EXPECT_FALSE(c.Connected());
+
   std::filesystem::remove(copy.Path());
   EXPECT_FALSE(reader.LoadBaseTables());
-  ASSERT_EQ(reader.ErrorLog().size(), 2u);
-  EXPECT_EQ(reader.ErrorLog()[0], "DB File " + copy.Path() + " not found.");
-  EXPECT_EQ(reader.ErrorLog()[1], "\tLoadBaseTables: connect");
+  ASSERT_EQ(reader.ErrorLog().size(), 5u);
+  EXPECT_EQ(reader.ErrorLog()[3], "DB File " + copy.Path() + " not found.");
+  EXPECT_EQ(reader.ErrorLog()[4], "\tLoadBaseTables: connect");
   EXPECT_EQ(reader.Laender()->Count(), 10u);  // the lists of the last load stay
 }
 

@@ -64,6 +64,15 @@ TEST(DuebelDBOpen, SampleDatabaseOpensOnlyWithTheInstallationKey) {
     EXPECT_EQ(db.GetValue("SELECT count(*) FROM Land;"), 10);
     EXPECT_EQ(db.GetValue("SELECT ISONumber FROM Land WHERE ISO2Code = ?;", {"CH"}), 756);
   }
+  {
+    // The installation key is the page key itself (the engine's raw-key form x'...'), not a
+    // passphrase the engine derives a key from: the file opens with the spelled-out raw form.
+    TLiteConnection c;
+    c.SetDatabase(path);
+    c.SetEncryptionKey("x'" + testing::ProductDBKey() + "'");
+    TDuebelDB db(c);
+    EXPECT_EQ(db.GetValue("SELECT count(*) FROM Land;"), 10);
+  }
   for (const std::string& key : {testing::ThrowawayKey(), std::string()}) {
     TLiteConnection c;
     c.SetDatabase(path);

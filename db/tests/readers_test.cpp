@@ -117,7 +117,8 @@ TEST_F(ReaderTest, DeliversBaseListsAndVisibleAnchorsForEveryProgrammeAndCountry
     SCOPED_TRACE(c.FProgramme.front() + (c.FProgramme.size() > 1 ? " and more" : ""));
     auto reader = NewReader(c.FProgramme);
     auto view = TDuebelDBReaderACIDecorator::Create(reader);
-    ExpectClosed(*reader);
+    // The connection that proved file and key serves the first load.
+    EXPECT_TRUE(reader->Connection().Connected());
     ASSERT_TRUE(reader->LoadBaseTables());
     ExpectClosed(*reader);
     std::vector<std::int32_t> ranges;
@@ -165,6 +166,23 @@ TEST_F(ReaderTest, DeliversBaseListsAndVisibleAnchorsForEveryProgrammeAndCountry
   }
 }
 
+// Start-up as the data module runs it (base tables, then the anchors of the country's range):
+// the constructor's connection serves the base tables, the anchors reconnect without checking
+// every page again, and the key is the raw AES key (no derivation) on each connect.
+TEST_F(ReaderTest, StartUpChecksEveryPageOnce) {
+  const auto checks = FConnection.FullCheckCount();
+  auto reader = NewReader();
+  const auto connects = FConnection.ConnectCount();
+  EXPECT_EQ(FConnection.FullCheckCount(), checks + 1);
+  ASSERT_TRUE(reader->LoadBaseTables());
+  ExpectClosed(*reader);
+  EXPECT_EQ(FConnection.ConnectCount(), connects);
+  ASSERT_TRUE(reader->LoadAnchorTables(reader->Produktpaletten()->GetByID(1)));
+  ExpectClosed(*reader);
+  EXPECT_EQ(FConnection.ConnectCount(), connects + 1);
+  EXPECT_EQ(FConnection.FullCheckCount(), checks + 1);
+}
+
 TEST_F(ReaderTest, TellsObserversInRegistrationOrder) {
   auto reader = NewReader();
   auto first = std::make_shared<TRecordingObserver>();
@@ -173,7 +191,14 @@ TEST_F(ReaderTest, TellsObserversInRegistrationOrder) {
   reader->AddDBLoadObserver(second);
   reader->AddDBLoadObserver(first);  // told twice
   EXPECT_FALSE(reader->RemoveDBLoadObserver(std::make_shared<TRecordingObserver>().get()));
+  const auto connects = FConnection.ConnectCount();
+  const auto checks = FConnection.FullCheckCount();
   ASSERT_TRUE(reader->LoadFromSQLiteDB());
+  // Start-up: the constructor's connection serves base and anchor tables, and every page was
+  // checked once.
+  EXPECT_EQ(FConnection.ConnectCount(), connects);
+  EXPECT_EQ(FConnection.FullCheckCount(), checks);
+  ExpectClosed(*reader);
   EXPECT_EQ(first->FLoads, 2);
   EXPECT_EQ(second->FLoads, 1);
   EXPECT_EQ(first->FLast, reader->AllDuebelList());

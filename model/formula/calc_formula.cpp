@@ -6,14 +6,6 @@
 namespace model {
 
 TCalcFormulaClass::TCalcFormulaClass() {
-  // The database writes decimals with a point; arguments are separated by semicolons.
-  core::TFormatSettings fs = core::GetFormatSettings();
-  fs.DecimalSeparator = u'.';
-  fs.ThousandSeparator = u',';
-  FParser = std::make_unique<TExpressionParser>(false);
-  FParser->SetFormatSettings(fs);
-  FParser->SetArgSeparator(';');
-  FParser->SetGenerateVariables(false);
   FFormula_hef = [this](std::string_view aFormula, double hef) { return EvaluateHefFormula(aFormula, hef); };
   FFormula_hef_AnnularGap = [this](std::string_view aFormula, bool aAnnularGap, double hef) {
     return EvaluateHefGapFormula(aFormula, aAnnularGap, hef);
@@ -23,42 +15,39 @@ TCalcFormulaClass::TCalcFormulaClass() {
 TCalcFormulaClass::~TCalcFormulaClass() {
   FFormula_hef = nullptr;
   FFormula_hef_AnnularGap = nullptr;
-  FParser.reset();
+  FOperations.clear();
 }
 
-std::string TCalcFormulaClass::PrepareFormula(std::string_view aFormula) {
-  FParser->ClearExpressions();
-  // Variables an earlier formula assigned start afresh.
-  std::vector<TExprWord*> generated;
-  FParser->GetGeneratedVars(generated);
-  std::vector<std::string> names;
-  for (TExprWord* w : generated) names.push_back(w->Name());
-  for (const std::string& n : names) FParser->ReplaceFunction(n, nullptr);
-
-  std::string text(aFormula);
-  std::replace(text.begin(), text.end(), ',', '.');
-  return text;
-}
-
-void TCalcFormulaClass::BindSymbols(std::initializer_list<TSymbol> aSymbols) {
+TCalcFormulaClass::TOperation& TCalcFormulaClass::OperationOf(std::initializer_list<TSymbol> aSymbols) {
   if (aSymbols.size() > kMaxSymbols) throw std::logic_error("too many formula symbols");
-  std::vector<std::string> bound;
-  for (const TSymbol& s : aSymbols)
-    for (std::string_view n : s.Names)
-      if (!n.empty()) bound.push_back(LowerAscii(n));
-  // Symbols of an earlier call that this one does not bind leave the vocabulary, so a formula
-  // naming them fails instead of reading an old value.
-  for (const std::string& old : FBoundNames)
-    if (std::find(bound.begin(), bound.end(), old) == bound.end()) FParser->ReplaceFunction(old, nullptr);
-  FBoundNames.clear();
+  FSignature.clear();
+  for (const TSymbol& s : aSymbols) {
+    // The names are the operations' own literals: their spelling is fixed.
+    for (std::string_view n : s.Names) {
+      FSignature += n;
+      FSignature += ',';
+    }
+    FSignature += ';';
+  }
+  auto it = FOperations.find(FSignature);
+  if (it != FOperations.end()) return *it->second;
+
+  auto operation = std::make_unique<TOperation>();
+  // The database writes decimals with a point; arguments are separated by semicolons.
+  core::TFormatSettings fs = core::GetFormatSettings();
+  fs.DecimalSeparator = u'.';
+  fs.ThousandSeparator = u',';
+  operation->Parser = std::make_unique<TExpressionParser>(false);
+  operation->Parser->SetFormatSettings(fs);
+  operation->Parser->SetArgSeparator(';');
+  operation->Parser->SetGenerateVariables(false);
   std::size_t k = 0;
   for (const TSymbol& s : aSymbols) {
-    FCells[k] = s.Value;
     for (std::string_view n : s.Names)
-      if (!n.empty()) FParser->DefineVariable(n, &FCells[k]);
+      if (!n.empty()) operation->Parser->DefineVariable(n, &operation->Cells[k]);
     ++k;
   }
-  FBoundNames = std::move(bound);
+  return *FOperations.emplace(FSignature, std::move(operation)).first->second;
 }
 
 double TCalcFormulaClass::EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty,
@@ -69,10 +58,36 @@ double TCalcFormulaClass::EvaluateFormula(std::string_view aFormula, TEmptyFormu
         std::all_of(aFormula.begin(), aFormula.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
       return 0.0;
   }
-  const std::string text = PrepareFormula(aFormula);
-  BindSymbols(aSymbols);
-  const int index = FParser->AddExpression(text);
-  return FParser->GetResults(index);
+  TOperation& operation = OperationOf(aSymbols);
+  std::size_t k = 0;
+  for (const TSymbol& s : aSymbols) operation.Cells[k++] = s.Value;
+
+  FText.assign(aFormula);
+  std::replace(FText.begin(), FText.end(), ',', '.');
+  if (auto it = operation.Compiled.find(FText); it != operation.Compiled.end())
+    return operation.Parser->GetResults(it->second);
+
+  TExpressionParser& parser = *operation.Parser;
+  if (operation.Compiled.size() >= kMaxCompiled) {
+    parser.ClearExpressions();
+    operation.Compiled.clear();
+  }
+  const int index = parser.AddExpression(FText);
+  const double result = parser.GetResults(index);
+  // A formula that made variables of its own would carry them into the next evaluation: it is
+  // compiled afresh every time, as are all texts while it is in the parser.
+  std::vector<TExprWord*> generated;
+  parser.GetGeneratedVars(generated);
+  if (!generated.empty()) {
+    std::vector<std::string> names;
+    for (TExprWord* w : generated) names.push_back(w->Name());
+    parser.ClearExpressions();
+    operation.Compiled.clear();
+    for (const std::string& n : names) parser.ReplaceFunction(n, nullptr);
+  } else if (index >= 0) {
+    operation.Compiled.emplace(FText, index);
+  }
+  return result;
 }
 
 using E = TCalcFormulaClass;

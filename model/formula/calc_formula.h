@@ -7,7 +7,8 @@
 //
 // A formula may use only the symbols of its own operation: any other name (also a symbol bound
 // by an earlier call) raises EParserException naming the name and the formula. Each thread has
-// its own instance (GetCalcFormula); nothing is locked.
+// its own instance (GetCalcFormula); nothing is locked. Formulas are compiled once per text and
+// operation and kept with the instance.
 
 #include "model/formula/parse_expr.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace model {
@@ -72,17 +74,28 @@ class TCalcFormulaClass {
     double Value;
   };
   static constexpr std::size_t kMaxSymbols = 6;
+  /// The formulas kept per operation before they are compiled afresh (the database holds a
+  /// few hundred texts; the bound only stops a stream of distinct texts from growing memory).
+  static constexpr std::size_t kMaxCompiled = 1024;
+
+  /// The formulas of one set of symbols: a parser whose vocabulary is those symbols alone,
+  /// bound once to cells of its own, and its compiled formulas by text. Parsing costs
+  /// hundreds of evaluations, and the calculations evaluate the same texts for every candidate
+  /// anchor and depth step.
+  struct TOperation {
+    std::unique_ptr<TExpressionParser> Parser;
+    std::array<double, kMaxSymbols> Cells{};
+    std::unordered_map<std::string, int> Compiled;
+  };
 
   double EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty, std::initializer_list<TSymbol> aSymbols);
-  std::string PrepareFormula(std::string_view aFormula);
-  void BindSymbols(std::initializer_list<TSymbol> aSymbols);
+  TOperation& OperationOf(std::initializer_list<TSymbol> aSymbols);
 
-  std::unique_ptr<TExpressionParser> FParser;
+  std::unordered_map<std::string, std::unique_ptr<TOperation>> FOperations;
   TFormula_hef FFormula_hef;
   TFormula_hef_AnnularGap FFormula_hef_AnnularGap;
-  // The cells the variables are bound to; they live as long as the parser.
-  std::array<double, kMaxSymbols> FCells{};
-  std::vector<std::string> FBoundNames;
+  // Reused for every call, so that a formula compiled already costs no allocation.
+  std::string FSignature, FText;
 };
 
 /// The calling thread's instance, created on first use.

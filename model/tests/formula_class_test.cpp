@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 #include <thread>
@@ -113,12 +116,21 @@ TEST(FormulaClass, FormulasAssignOnlyTheirOwnVariables) {
   EXPECT_EQ(ErrorOf([&] { return c.hmin("t", 100, 0, 0); }), "Unknown name t in expression t");
 }
 
-TEST(FormulaClass, EachCallCompilesAfresh) {
+// Formulas are kept compiled per text and operation: each call still sees its own values, and
+// one text means what its own operation's symbols say.
+TEST(FormulaClass, KeptFormulasSeeEachCallsValues) {
   TCalcFormulaClass c;
   for (int i = 1; i <= 50; ++i) {
     ASSERT_EQ(c.hmin("hef+30", i, 0, 0), i + 30);
     ASSERT_EQ(c.Psic("fck*2", i), 2 * i);
+    // "d" is d0 in hmin and dnom in d0: 3*i and 5*i.
+    ASSERT_EQ(c.hmin("d*3", 0, 0, i), 3 * i);
+    ASSERT_EQ(c.d0("d*3", 5 * i), 15 * i);
+    // The decimal comma and the point are one text.
+    ASSERT_EQ(c.EvaluateHefFormula(i % 2 ? "1,5*hef" : "1.5*hef", 2 * i), 3 * i);
   }
+  // A kept formula of another operation gives no name to this one.
+  EXPECT_EQ(ErrorOf([&] { return c.Psic("hef", 1); }), "Unknown name hef in expression hef");
 }
 
 TEST(FormulaClass, OneInstancePerThread) {
@@ -139,3 +151,29 @@ TEST(FormulaClass, OneInstancePerThread) {
   EXPECT_EQ(GetCalcFormula().hmin("hef", 5, 0, 0), 5);  // a fresh instance
   InitCalcFormula();
 }
+
+namespace {
+
+// The database's formula texts and the fuzzer's kept inputs: each evaluates or raises the
+// parser's error, and a second evaluation (of the kept compiled form) gives the same value.
+TEST(FormulaClass, FuzzFixturesEvaluateOrRaise) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("fixtures/fuzz/model_formula_fuzz")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    SCOPED_TRACE(entry.path().filename().string());
+    TCalcFormulaClass c;
+    for (int run = 0; run < 2; ++run) {
+      try {
+        const double v = c.ccrsp(text, 100, 200, 12, 150, 1.5, 120);
+        const double again = c.ccrsp(text, 100, 200, 12, 150, 1.5, 120);
+        EXPECT_TRUE(again == v || (std::isnan(again) && std::isnan(v))) << v << " " << again;
+      } catch (const EParserException&) {
+      }
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+}
+
+}  // namespace

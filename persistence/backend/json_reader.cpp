@@ -1,5 +1,7 @@
 #include "persistence/backend/json_reader.h"
 
+#include "platform/json_limits.h"
+
 #include <limits>
 #include <vector>
 
@@ -233,6 +235,10 @@ TJsonParseResult ParseJsonToTree(std::string_view aText, TPersist* aPersist, TJs
     aError = "parse error at line 1, column 1: byte-order mark before the JSON text";
     return TJsonParseResult::jprInvalid;
   }
+  if (std::string shape = platform::CheckJsonLimits(aText); !shape.empty()) {
+    aError = "the JSON text is refused: " + shape;
+    return TJsonParseResult::jprInvalid;
+  }
   TTreeBuilder builder(aPersist, aFlavor);
   const bool ok = nlohmann::json::sax_parse(aText.begin(), aText.end(), &builder, nlohmann::json::input_format_t::json, true);
   if (!ok) {
@@ -247,6 +253,10 @@ TJsonParseResult ParseJsonToTree(std::string_view aText, TPersist* aPersist, TJs
 TJsonParseResult ParseJsonToDocument(std::string_view aText, TJsonDocument& aDocument, std::string& aError) {
   if (aText.starts_with("\xEF\xBB\xBF")) {
     aError = "parse error at line 1, column 1: byte-order mark before the JSON text";
+    return TJsonParseResult::jprInvalid;
+  }
+  if (std::string shape = platform::CheckJsonLimits(aText); !shape.empty()) {
+    aError = "the JSON text is refused: " + shape;
     return TJsonParseResult::jprInvalid;
   }
   TDocumentBuilder builder;

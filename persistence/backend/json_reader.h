@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/json_limits.h"
 #include "persistence/backend/json_printers.h"
 #include "persistence/persist.h"
 
@@ -20,7 +21,7 @@ enum class TJsonParseResult { jprObject, jprNotAnObject, jprInvalid };
 
 /// Deeper nesting is refused: no calculation object nests that deep, and the tree and its
 /// printers are recursive.
-constexpr int kMaxJsonNesting = 512;
+constexpr int kMaxJsonNesting = static_cast<int>(platform::kDocumentJsonLimits.MaxDepth);
 
 /// Parses aText; with an object at the top, aRoot is a new object node of aPersist (not yet
 /// owned by it). aError describes invalid text.

@@ -1,5 +1,7 @@
 #include "persistence/legacy/json_dom.h"
 
+#include "platform/json_limits.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -153,6 +155,10 @@ class TDomBuilder : public nlohmann::json_sax<nlohmann::json> {
 }  // namespace
 
 std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view aText, std::string* aError) {
+  if (std::string shape = platform::CheckJsonLimits(aText); !shape.empty()) {
+    if (aError) *aError = std::move(shape);
+    return nullptr;
+  }
   TDomBuilder builder;
   bool ok = false;
   try {

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/json_limits.h"
+
 namespace persistence::legacy {
 
 enum class TJSONKind { jkObject, jkArray, jkString, jkNumber, jkTrue, jkFalse, jkNull };
@@ -139,7 +141,7 @@ inline const TJSONNumber* AsNumber(const TJSONValue* v) {
 
 /// Deepest nesting of objects and arrays a parsed document may have (deeper input is refused
 /// instead of exhausting the stack of the walks over it).
-inline constexpr std::size_t kMaxJsonNesting = 512;
+inline constexpr std::size_t kMaxJsonNesting = platform::kDocumentJsonLimits.MaxDepth;
 
 /// Parses a JSON text. Nothing for invalid text (aError, when given, then says why).
 std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view aText, std::string* aError = nullptr);

@@ -222,6 +222,15 @@ std::string TJsonPersist::Path_Print() const {
   return "\r\nCurrent path: " + text;
 }
 
+void TJsonPersist::WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType) {
+  // Long values are cut: the line names the place, it does not repeat the document.
+  constexpr std::size_t kShown = 60;
+  std::string text = JsonToText(aJson, false);
+  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+  fWarnings.push_back("\"" + aKey + "\": the value " + text + " cannot be read as " + (aType ? aType->Name : "?") +
+                      "; the default is used" + Path_Print());
+}
+
 // --- engine ---------------------------------------------------------------------------------
 
 std::size_t TJsonPersist::TEnumerationInfoHash::operator()(const TEnumerationInfo& a) const {
@@ -871,12 +880,23 @@ void TJsonObjectProxy::SetInstanceValues(TInstance aInstance, const TPersistInst
           }
         }
       }
-      if (child) p.SetNestedInstance(this, key, child, m, aOptions);
+      if (child) {
+        // Without an interceptor a nested instance is read from an object only: any other
+        // value leaves it as it is.
+        const TJSONValue* json = fJsonObject->GetValue(key);
+        if (json && json->Kind() != TJSONKind::jkObject && json->Kind() != TJSONKind::jkNull &&
+            !p.FindInstanceInterceptor(child.Type, m))
+          p.WarnUnread(key, json, m->Type());
+        p.SetNestedInstance(this, key, child, m, aOptions);
+      }
     } else if (m->IsInterfaceMember()) {
       continue;
     } else if (const TJSONValue* json = fJsonObject->GetValue(key)) {
       TValue value = p.JsonToValue(json, m->Type(), m);
-      if (value.IsEmpty()) value = TValue::Make(m->Type());  // an unsuitable value sets the zero value
+      if (value.IsEmpty()) {
+        if (json->Kind() != TJSONKind::jkNull) p.WarnUnread(key, json, m->Type());
+        value = TValue::Make(m->Type());  // an unsuitable value sets the zero value
+      }
       m->WriteValue(holder, value);
     }
   }

@@ -116,6 +116,10 @@ class TJsonPersist {
   /// The members being read or written, for messages: "\r\nCurrent path: Unit.TRoot: FList[2].FKind".
   std::string Path_Print() const;
 
+  /// The present values that did not fit their member and left it at its zero value, one
+  /// line each: the key and the value as written, then where it is.
+  const std::vector<std::string>& Warnings() const { return fWarnings; }
+
  private:
   friend class TJsonObjectProxy;
   friend class TJsonArrayProxy;
@@ -130,6 +134,7 @@ class TJsonPersist {
   bool LookupEnumerationMapping(const TEnumerationInfo& aKey, std::string& aNewName) const;
   bool HasEnumerationMappings() const;
   int OrdinalFromNumber(const TRttiType* aEnumType, const TJSONNumber* aNumber);
+  void WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType);
 
   std::map<std::string, TRecordInterceptorClass> fRecordInterceptors;
   std::map<std::string, TInstanceInterceptorClass> fInstanceInterceptors;
@@ -140,6 +145,7 @@ class TJsonPersist {
   std::vector<std::unique_ptr<TCustomJsonProxy>> fOwnedItems;
   std::vector<std::unique_ptr<TJSONValue>> fOwnedRoots;
   std::vector<std::string> fPath;
+  std::vector<std::string> fWarnings;
   int fDepth = 0;
 };
 

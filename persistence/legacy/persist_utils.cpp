@@ -15,9 +15,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Larger documents are damaged data, not project or configuration files; refusing them keeps a
-// damaged file from taking all memory.
-constexpr std::size_t kMaxDocumentSize = std::size_t(1) << 30;
+// Project and configuration files are kilobytes; a document larger than this, on disk or once
+// inflated, is damaged or hostile data, and refusing it keeps it from taking all memory and time.
+constexpr std::size_t kMaxDocumentSize = std::size_t(32) << 20;
+
+std::string TooLarge() { return "it is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB"; }
 
 bool IsValidUtf8(const std::uint8_t* p, std::size_t n) {
   std::size_t i = 0;
@@ -54,7 +56,7 @@ std::string LoadText(TStream* aStream, std::string& aReason) {
     return {};
   }
   if (aStream->Size() > static_cast<std::int64_t>(kMaxDocumentSize)) {
-    aReason = "it is larger than 1 GiB";
+    aReason = TooLarge();
     return {};
   }
   if (TPersistUtils::_IsCompressed(aStream, false)) {
@@ -125,7 +127,7 @@ bool ReadFile(const fs::path& aFile, TMemoryStream& aStream, std::string& aReaso
   }
   const auto size = fs::file_size(aFile, ec);
   if (!ec && size > kMaxDocumentSize) {
-    aReason = "it is larger than 1 GiB";
+    aReason = TooLarge();
     return false;
   }
   try {
@@ -150,8 +152,15 @@ TBytes Serialize(const TJSONObject* aJsonObject, TPersistSaveOptions aSaveOption
 }
 
 void Fill(const TJSONObject* aJson, TInstance aTarget, const TPersistInstanceOptions& aOptions,
-          TPersistInstanceBehavior aBehavior) {
+          TPersistInstanceBehavior aBehavior, std::vector<std::string>* aWarnings = nullptr) {
   TJsonPersist persist;
+  struct TKeepWarnings {
+    TJsonPersist& Persist;
+    std::vector<std::string>* Target;
+    ~TKeepWarnings() {
+      if (Target) Target->insert(Target->end(), Persist.Warnings().begin(), Persist.Warnings().end());
+    }
+  } keep{persist, aWarnings};
   // The walk only reads the document.
   TJsonObjectProxy* root = persist.SetRootObject(const_cast<TJSONObject*>(aJson));
   switch (aBehavior) {
@@ -310,7 +319,8 @@ void TPersistUtils::Object_SaveToFile(TInstance aSource, const fs::path& aFile, 
 }
 
 bool TPersistUtils::Object_LoadFromJson(const TJSONObject* aSource, TInstance aTarget,
-                                        const TPersistInstanceOptions& aOptions, TPersistInstanceBehavior aBehavior) {
+                                        const TPersistInstanceOptions& aOptions, TPersistInstanceBehavior aBehavior,
+                                        std::vector<std::string>* aWarnings) {
   if (!aSource) return false;
   if (!aTarget) return true;
   {
@@ -321,7 +331,8 @@ bool TPersistUtils::Object_LoadFromJson(const TJSONObject* aSource, TInstance aT
     TJsonPersist persist;
     if (TOwnedInstance trial = persist.CreateInstance(aTarget.Type)) Fill(aSource, trial.Get(), aOptions, aBehavior);
   }
-  Fill(aSource, aTarget, aOptions, aBehavior);
+  if (aWarnings) aWarnings->clear();
+  Fill(aSource, aTarget, aOptions, aBehavior, aWarnings);
   return true;
 }
 

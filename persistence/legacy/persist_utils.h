@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persistence/legacy/json_dom.h"
 #include "persistence/legacy/json_persist.h"
@@ -92,10 +93,12 @@ class TPersistUtils {
                                 const TPersistInstanceOptions& aInstanceOptions, TPersistSaveOptions aSaveOptions,
                                 TPersistInstanceBehavior aInstanceBehavior = TPersistInstanceBehavior::pibObject);
 
-  /// Fills the object; true whenever the JSON object is present.
+  /// Fills the object; true whenever the JSON object is present. aWarnings, when given,
+  /// receives the values that did not fit their member (TJsonPersist::Warnings).
   static bool Object_LoadFromJson(const TJSONObject* aSourceJsonObject, TInstance aTargetObject,
                                   const TPersistInstanceOptions& aInstanceOptions,
-                                  TPersistInstanceBehavior aInstanceBehavior = TPersistInstanceBehavior::pibObject);
+                                  TPersistInstanceBehavior aInstanceBehavior = TPersistInstanceBehavior::pibObject,
+                                  std::vector<std::string>* aWarnings = nullptr);
   /// Parses the text and fills the object; false when the text is no JSON object.
   static bool Object_LoadFromJson(std::string_view aSourceJsonObject, TInstance aTargetObject,
                                   const TPersistInstanceOptions& aInstanceOptions,

@@ -172,6 +172,69 @@ TEST_F(SettingsStore, StructureErrorsCountAsDamage) {
   }
 }
 
+// A value nested 100 000 deep (200 kB, under the size cap) once overflowed the stack of every
+// settings read: the file now counts as damaged before any tree is built.
+TEST_F(SettingsStore, DeeplyNestedFileIsDamagedNotACrash) {
+  const std::string deep = TTempFolder::Read(std::filesystem::path(SUITE_SOURCE_DIR) / "platform/tests/fixtures/deep_settings.json");
+  ASSERT_GT(deep.size(), 200000u);
+  TTempFolder::Write(FFiles.User, deep);
+  TRegistry reg;
+  EXPECT_FALSE(reg.KeyExists("Software\\VelkWorld"));
+  ASSERT_EQ(FProblems.size(), 1u);
+  EXPECT_NE(FProblems[0].find("is damaged (it is nested deeper than 8 levels)"), std::string::npos) << FProblems[0];
+
+  // Shallow containers where a scalar belongs are of the wrong type, never copied whole.
+  TTempFolder::Write(FFiles.User, R"({"Software\\VelkWorld": {"LanguageID": [[[1]]], "Date": {"binary": [1]}}})");
+  ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\VelkWorld"));
+  EXPECT_THROW(reg.ReadInteger("LanguageID"), ESettingsError);
+  EXPECT_THROW(reg.ReadString("LanguageID"), ESettingsError);
+  EXPECT_THROW(reg.ReadBinaryData("Date"), ESettingsError);
+}
+
+// Only a file that was read and does not parse is damaged. One that cannot be read (here a
+// link that loops, which fails even for root) reads as defaults, and writes fail and leave it.
+TEST_F(SettingsStore, UnreadableFileFailsWritesAndIsLeftAlone) {
+  std::filesystem::create_directories(FFiles.User.parent_path());
+  std::filesystem::create_symlink(FFiles.User.filename(), FFiles.User);
+  TRegistry reg;
+  EXPECT_FALSE(reg.KeyExists("Software\\VelkWorld"));
+  ASSERT_EQ(FProblems.size(), 1u);
+  EXPECT_NE(FProblems[0].find("cannot be read"), std::string::npos) << FProblems[0];
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", true));
+  try {
+    reg.WriteInteger("LanguageID", 1033);
+    FAIL() << "the write must fail";
+  } catch (const ESettingsError& e) {
+    EXPECT_NE(std::string(e.what()).find("Cannot read the settings file"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(FFiles.User));
+  auto kept = FFiles.User;
+  kept += ".damaged";
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(kept)));
+}
+
+// The settings files the fuzzer keeps: each reads as values or defaults, and a read of a value of
+// another type raises the store's error; nothing else happens.
+TEST_F(SettingsStore, FuzzFixturesReadAsValuesOrDefaults) {
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("fixtures/fuzz/platform_settings_fuzz")) {
+    SCOPED_TRACE(entry.path().filename().string());
+    TTempFolder::Write(FFiles.User, TTempFolder::Read(entry.path()));
+    const platform::TSettingsJson root = platform::TSettingsFile(FFiles.User, true).Load();
+    TRegistry reg;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+      ASSERT_TRUE(reg.OpenKeyReadOnly(it.key()));
+      for (auto value = it.value().begin(); value != it.value().end(); ++value) {
+        try { reg.ReadInteger(value.key()); } catch (const ESettingsError&) {}
+        try { reg.ReadString(value.key()); } catch (const ESettingsError&) {}
+        try { reg.ReadBinaryData(value.key()); } catch (const ESettingsError&) {}
+      }
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+}
+
 TEST_F(SettingsStore, ProductDatabaseKeyFromSettingOrKeyFile) {
   const std::string key(64, 'a');
   EXPECT_EQ(platform::ProductDatabaseKeyFile(), FFiles.Machine.parent_path() / "product-db.key");

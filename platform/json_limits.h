@@ -1,0 +1,29 @@
+#pragma once
+// The shape limits every JSON reader of the suite checks before it builds a tree: a document
+// nested too deep would exhaust the stack of the recursive code that walks the tree, and one
+// with millions of values would take all memory long before the reader finds it is no file
+// of ours. The check is one pass over the text, without building anything.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct TJsonLimits {
+  /// Arrays and objects inside each other, the outermost counted as 1.
+  std::size_t MaxDepth;
+  /// Values of any kind (containers, scalars and object keys).
+  std::size_t MaxNodes;
+};
+
+/// For documents written by the suite (project, configuration and calculation files, lists):
+/// their real nesting is a few dozen levels and their values are counted in thousands.
+inline constexpr TJsonLimits kDocumentJsonLimits{512, 1'000'000};
+
+/// Empty when the text stays within the limits, else the reason ("it is nested deeper than
+/// 512 levels", "it holds more than 1000000 values"). Text that is no valid JSON passes
+/// unless it breaks a limit: the parser reports it.
+std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits = kDocumentJsonLimits);
+
+}  // namespace platform
