@@ -33,25 +33,16 @@ class TFormelDraw {
     const TFormelRegelInfo info = FindeRegel(fOperator, Rechts() != nullptr);
     if (info.Regel == TFormelRegel::Keine) return false;
     if (!Links() || (info.BrauchtRechts && !Rechts())) return true;
+    if (info.InfixFamilie) {
+      Infix(info.Symbol, info.UeberDrawText);
+      return true;
+    }
+    if (info.Vorzeichen) {
+      Vorzeichen(info.Symbol);
+      return true;
+    }
     using R = TFormelRegel;
     switch (info.Regel) {
-      case R::Keine: return false;
-      case R::Plus:
-      case R::Minus:
-      case R::KleinerAls:
-      case R::GroesserAls:
-      case R::KleinerGleich:
-      case R::GroesserGleich:
-      case R::MalPunkt:
-      case R::Istgleich:
-      case R::Ungleich:
-      case R::Mal:
-      case R::Slash:
-      case R::Komma:
-      case R::Semikolon: Infix(info.Symbol, info.UeberDrawText); break;
-      case R::Vorzeichen_Plus:
-      case R::Vorzeichen_Minus:
-      case R::Vorzeichen_PlusMinus: Vorzeichen(info.Symbol); break;
       case R::RundeKlammer_Auf: Klammern(QStringLiteral("("), QStringLiteral(")")); break;
       case R::Betrag: Klammern(QStringLiteral("|"), QStringLiteral("|")); break;
       case R::Min_:
@@ -67,6 +58,7 @@ class TFormelDraw {
       case R::Tiefgestellt: Tiefgestellt(); break;
       case R::Wurzel: Wurzel(); break;
       case R::nWurzel: nWurzel(); break;
+      default: break;
     }
     return true;
   }

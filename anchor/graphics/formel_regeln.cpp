@@ -68,6 +68,8 @@ TFormelRegelInfo FindeRegel(const QString& aOperator, bool aHatRechts) {
     info.BrauchtRechts = eintrag.BrauchtRechts;
     info.Symbol = eintrag.Symbol ? QString::fromUtf16(eintrag.Symbol) : SpacedOperator(aOperator);
     info.UeberDrawText = eintrag.UeberDrawText;
+    info.InfixFamilie = eintrag.Regel >= R::Plus && eintrag.Regel <= R::Semikolon;
+    info.Vorzeichen = eintrag.Regel >= R::Vorzeichen_Plus && eintrag.Regel <= R::Vorzeichen_PlusMinus;
     return info;
   }
   return {};

@@ -44,6 +44,9 @@ enum class TFormelRegel {
 
 struct TFormelRegelInfo {
   TFormelRegel Regel = TFormelRegel::Keine;
+  // The rules of the infix family (Plus ... Semikolon) share one layout, as do the three signs.
+  bool InfixFamilie = false;
+  bool Vorzeichen = false;
   bool BrauchtRechts = false;  // the rule needs a right operand as well as the left one
   // Infix family: the text between the operands, and whether it is drawn through DrawText
   // (which may switch to the Greek font) instead of plainly.

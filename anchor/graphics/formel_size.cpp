@@ -29,25 +29,10 @@ class TFormelSize {
   std::optional<TFormelRect> Messen() {
     const TFormelRegelInfo info = FindeRegel(fOperator, Rechts() != nullptr);
     if (info.Regel == TFormelRegel::Keine || !Links() || (info.BrauchtRechts && !Rechts())) return std::nullopt;
+    if (info.InfixFamilie) return Infix(info.Symbol);
+    if (info.Vorzeichen) return Vorzeichen(info.Symbol);
     using R = TFormelRegel;
     switch (info.Regel) {
-      case R::Keine: return std::nullopt;
-      case R::Plus:
-      case R::Minus:
-      case R::KleinerAls:
-      case R::GroesserAls:
-      case R::KleinerGleich:
-      case R::GroesserGleich:
-      case R::MalPunkt:
-      case R::Istgleich:
-      case R::Ungleich:
-      case R::Mal:
-      case R::Slash:
-      case R::Komma:
-      case R::Semikolon: return Infix(info.Symbol);
-      case R::Vorzeichen_Plus:
-      case R::Vorzeichen_Minus:
-      case R::Vorzeichen_PlusMinus: return Vorzeichen(info.Symbol);
       case R::RundeKlammer_Auf: return RundeKlammer_Auf();
       case R::Betrag: return Betrag();
       case R::Min_:
@@ -63,8 +48,8 @@ class TFormelSize {
       case R::Tiefgestellt: return Tiefgestellt();
       case R::Wurzel: return Wurzel();
       case R::nWurzel: return nWurzel();
+      default: return std::nullopt;
     }
-    return std::nullopt;
   }
 
  private:
