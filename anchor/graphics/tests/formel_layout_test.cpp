@@ -5,6 +5,8 @@
 
 #include <QPalette>
 
+#include <ostream>
+
 #include "anchor/graphics/formel_baum.h"
 #include "recording_canvas.h"
 
@@ -51,6 +53,8 @@ struct TMeasureCase {
   int H;
 };
 
+void PrintTo(const TMeasureCase& aCase, std::ostream* aOut) { *aOut << QString::fromUtf16(aCase.Formel).toStdString(); }
+
 class FormelMeasureTest : public FormelLayoutTest, public ::testing::WithParamInterface<TMeasureCase> {};
 
 TEST_P(FormelMeasureTest, MeasuresByTheOperatorsRule) {
@@ -91,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         TMeasureCase{u"[{x}", 12, 10},
         // abs: W = 2 * TW("|") + 4, H = 10 + TH("x") div 10.
         TMeasureCase{u"abs{x}", 12, 11},
+        // "ABS" passes the prefix test but has no rule: the text, 12 x 10.
+        TMeasureCase{u"ABS{x}", 12, 10},
         // binom: entries at 5 pt, 2 x 6 each: W = 2, H = 12.
         TMeasureCase{u"{n}binom{k}", 2, 12},
         // "(" measures both parentheses at 8 pt before the binomial: 4 + 4 + 2 by 12.

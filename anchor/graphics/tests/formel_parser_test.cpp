@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "anchor/graphics/formel_baum.h"
 #include "anchor/graphics/formel_parser.h"
 #include "recording_canvas.h"
@@ -21,6 +23,8 @@ struct TParseCase {
   const char16_t* Left;
   const char16_t* Right;
 };
+
+void PrintTo(const TParseCase& aCase, std::ostream* aOut) { *aOut << QString::fromUtf16(aCase.Formel).toStdString(); }
 
 class FormelParserTest : public ::testing::TestWithParam<TParseCase> {
  protected:
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase{u"{a}+{b}c", u"+c", u"a", u"b"}, TParseCase{u"sqrt{x}y", u"sqrty", u"x", u""},
         TParseCase{u"{a}+{b}+{c}", u"++", u"a", u"bc"}, TParseCase{u"{a}over{b}}", u"over", u"a", u"b"},
         // Prefix names in any case; infix names in prefix form; empty groups.
-        TParseCase{u"ABS{x}", u"ABS", u"x", u""}, TParseCase{u"SQRT{x}", u"SQRT", u"x", u""},
+        TParseCase{u"abs{x}", u"abs", u"x", u""}, TParseCase{u"ABS{x}", u"ABS", u"x", u""}, TParseCase{u"SQRT{x}", u"SQRT", u"x", u""},
         TParseCase{u"over{x}", u"over", u"x", u""}, TParseCase{u"{}+{b}", u"+", u"", u"b"},
         TParseCase{u"){x}", u")", u"x", u""}, TParseCase{u"{a}-{}", u"-", u"a", u""}));
 
