@@ -273,6 +273,16 @@ TEST_F(FormelLayoutTest, GreekLettersUseTheSpecialFont) {
   EXPECT_EQ(FCanvas.Texts[1].At, QPoint(4, 0));
   EXPECT_EQ(FCanvas.Texts[1].Font, (TFormelFont{QStringLiteral("Times New Roman"), 8, Qt::blue}));
   EXPECT_EQ(FCanvas.Font().Name, QStringLiteral("Tahoma"));
+
+  // With Greek symbols on, the symbols drawn through DrawText switch fonts, plain ones do not.
+  const TFormelFont tahoma{QStringLiteral("Tahoma"), 8, Qt::black};
+  FBaum.Init(QStringLiteral("{{a}={b}}+{c}"), tahoma, QPoint(), true, 0.6, 0.6);
+  FBaum.GetGroesse(FCanvas);
+  FCanvas = TRecordingCanvas();
+  FBaum.DrawBaum(FCanvas, tahoma, false, true, FPalette);
+  EXPECT_EQ(Only(" = ").Font.Name, QStringLiteral("Times New Roman"));
+  EXPECT_EQ(Only(" + ").Font.Name, QStringLiteral("Tahoma"));
+  EXPECT_EQ(Only("b").Font.Name, QStringLiteral("Tahoma"));
 }
 
 TEST_F(FormelLayoutTest, MalformedTextsDrawWithoutReadingAbsentOperands) {
