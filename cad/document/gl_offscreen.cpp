@@ -93,9 +93,16 @@ void TGLMemoryViewer::Render(TGLScene& aScene, const TGLCamera& aCamera) {
   FContext.GL().Finish();
 }
 
+// Read as opaque 24-bit colour: the frame buffer's alpha is what blending left there, not
+// a transparency of the picture (taken as one, it would lighten every blended pixel).
 QImage TGLMemoryViewer::Picture() {
   FContext.MakeCurrent();
-  return FFramebuffer->toImage(true).convertToFormat(QImage::Format_ARGB32);
+  FFramebuffer->bind();
+  QImage image(FWidth, FHeight, QImage::Format_RGB888);
+  // Rows of both are padded to 4 bytes.
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, FWidth, FHeight, GL_RGB, GL_UNSIGNED_BYTE, image.bits());
+  return image.mirrored();
 }
 
 QImage TGLMemoryViewer::RenderToImage(TGLScene& aScene, const TGLCamera& aCamera) {

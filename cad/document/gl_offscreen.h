@@ -61,7 +61,7 @@ class TGLMemoryViewer {
 
   /// One frame; the context stays current afterwards, so GL can be read back or names freed.
   void Render(TGLScene& aScene, const TGLCamera& aCamera);
-  /// The last frame, top row first, 32-bit ARGB.
+  /// The last frame, top row first, opaque 24-bit RGB.
   QImage Picture();
   /// Render, then Picture.
   QImage RenderToImage(TGLScene& aScene, const TGLCamera& aCamera);

@@ -264,13 +264,17 @@ void TGLRecorder::TexCoord2d(GLdouble, GLdouble) {}
 void TGLRecorder::Materialfv(GLenum face, GLenum pname, const GLfloat* params) {
   TGLColor4 p{};
   std::copy(params, params + (pname == GL_SHININESS ? 1 : 4), p.begin());
+  RecordMaterial(face, pname, p);
+}
+
+void TGLRecorder::Materialf(GLenum face, GLenum pname, GLfloat param) { RecordMaterial(face, pname, {param}); }
+
+void TGLRecorder::RecordMaterial(GLenum face, GLenum pname, const TGLColor4& p) {
   Command([=, this] {
     if (face == GL_FRONT || face == GL_FRONT_AND_BACK) SetMaterial(FFront, pname, p.data());
     if (face == GL_BACK || face == GL_FRONT_AND_BACK) SetMaterial(FBack, pname, p.data());
   });
 }
-
-void TGLRecorder::Materialf(GLenum face, GLenum pname, GLfloat param) { Materialfv(face, pname, &param); }
 
 void TGLRecorder::ColorMaterial(GLenum, GLenum) {}
 void TGLRecorder::Lightfv(GLenum, GLenum, const GLfloat*) {}

@@ -180,6 +180,7 @@ class TGLRecorder : public TGLApi {
   std::vector<core::Matrix>& Stack();
   void Multiply(const core::Matrix& m);
   TGLRecord Snapshot(TGLRecordKind kind) const;
+  void RecordMaterial(GLenum face, GLenum pname, const TGLColor4& p);
   void RecordQuadric(const char* name, const TGLQuadric& q, std::vector<double> args);
   void Replay(GLuint list);
 
