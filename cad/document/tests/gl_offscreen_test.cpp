@@ -22,6 +22,13 @@ constexpr int kSize = 200;
 class GLOffscreenTest : public ::testing::Test {
  protected:
   void SetUp() override { testing::EnsureGuiApplication(); }
+
+  // The test drawing's colours are plain vertex colours: no lighting.
+  static std::unique_ptr<TGLMemoryViewer> UnlitViewer() {
+    auto viewer = std::make_unique<TGLMemoryViewer>(kSize, kSize);
+    viewer->Buffer().Lighting = false;
+    return viewer;
+  }
 };
 
 // Window coordinates count from the lower left, picture rows from the top.
@@ -57,9 +64,7 @@ TEST_F(GLOffscreenTest, ContextIsSharedCompatibilityWithDepthAndStencil) {
 TEST_F(GLOffscreenTest, PixelProbesOfTheTestDrawing) {
   TTestDrawing drawing;
   drawing.AddStandardShapes();
-  TGLMemoryViewer viewer(kSize, kSize);
-  viewer.Buffer().Lighting = false;
-  const QImage image = viewer.RenderToImage(drawing.Scene, drawing.Camera);
+  const QImage image = UnlitViewer()->RenderToImage(drawing.Scene, drawing.Camera);
   ASSERT_EQ(image.size(), QSize(kSize, kSize));
 
   for (const auto& [x, y] : {std::pair{0, 0}, {kSize - 1, 0}, {0, kSize - 1}, {kSize - 1, kSize - 1}})
@@ -97,10 +102,9 @@ TEST_F(GLOffscreenTest, PixelProbesOfTheTestDrawing) {
 TEST_F(GLOffscreenTest, SameDrawingRenderedTwiceGivesTheSamePicture) {
   TTestDrawing drawing;
   drawing.AddStandardShapes();
-  TGLMemoryViewer viewer(kSize, kSize);
-  viewer.Buffer().Lighting = false;
-  const QImage first = viewer.RenderToImage(drawing.Scene, drawing.Camera);
-  const QImage second = viewer.RenderToImage(drawing.Scene, drawing.Camera);
+  const auto viewer = UnlitViewer();
+  const QImage first = viewer->RenderToImage(drawing.Scene, drawing.Camera);
+  const QImage second = viewer->RenderToImage(drawing.Scene, drawing.Camera);
   EXPECT_EQ(first, second);
   EXPECT_NE(first, QImage());
 }
@@ -130,11 +134,9 @@ TEST_F(GLOffscreenTest, ListCompiledInOneViewDrawsInAnother) {
       GL_QUADS, std::vector<core::TPoint3D>{{-20, -20, 0}, {20, -20, 0}, {20, 20, 0}, {-20, 20, 0}},
       TVector4f{0.0f, 0.0f, 1.0f, 1.0f}));
   quad->SetObjectStyle({});
-  TGLMemoryViewer view(kSize, kSize), exportView(kSize, kSize);
-  view.Buffer().Lighting = false;
-  exportView.Buffer().Lighting = false;
-  const QImage shown = view.RenderToImage(drawing.Scene, drawing.Camera);
-  const QImage exported = exportView.RenderToImage(drawing.Scene, drawing.Camera);
+  const auto view = UnlitViewer(), exportView = UnlitViewer();
+  const QImage shown = view->RenderToImage(drawing.Scene, drawing.Camera);
+  const QImage exported = exportView->RenderToImage(drawing.Scene, drawing.Camera);
   EXPECT_EQ(quad->Builds, 1);  // the export view called the view's list
   EXPECT_TRUE(IsBlue(WindowPixel(exported, 105, 105)));
   EXPECT_EQ(exported, shown);
