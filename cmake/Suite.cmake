@@ -61,7 +61,19 @@ function(suite_module name)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/tests
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${SM_TEST_ENV}")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(SM_TEST_ENV)
+      # gtest_discover_tests flattens list-valued properties, so a second variable would be
+      # read as a property name. The discovered tests get their whole environment from a file
+      # ctest reads after the discovery's own (later entries win over earlier ones).
+      set(test_env QT_QPA_PLATFORM=offscreen ${SM_TEST_ENV})
+      set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests_environment.cmake)
+      file(WRITE ${env_file}
+        "if(${name}_tests_TESTS)\n"
+        "  set_tests_properties(\${${name}_tests_TESTS} PROPERTIES ENVIRONMENT \"${test_env}\")\n"
+        "endif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
+    endif()
   endif()
 
   file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
