@@ -108,7 +108,15 @@ class CalcThreadResultingForces : public ::testing::Test {
         EXPECT_GT(set->Count(), 0);
         // No bending: the anchors carry the centric tension (kN) between them.
         EXPECT_NEAR(set->Nsdg(), 20.0, 1e-6);
-        EXPECT_TRUE(r->IsCalculated());
+        // The design library ran after it: the TR 029 stand-in verifies, the ACI 318 one notes its call.
+        if (aACI318) {
+          bool noted = false;
+          for (const calc::TDuebelPlausibilityItem* item : *r->PlausibilityList())
+            noted = noted || item->Text() == "CalcACI318_11_Mech";
+          EXPECT_TRUE(noted);
+        } else {
+          EXPECT_TRUE(r->IsCalculated());
+        }
       }
     });
     thread.Start();
