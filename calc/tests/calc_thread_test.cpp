@@ -2,6 +2,7 @@
 // binding, the order of the calls, progress, abandonment, failures and the snapshot.
 
 #include "calc/calc_thread.h"
+#include "calc/tests/test_queue.h"
 
 #include "app/project/anchor_position.h"
 #include "calc/calc_libraries.h"
@@ -34,40 +35,7 @@ namespace fs = std::filesystem;
 
 const std::string kTestLibDir = SUITE_BINARY_DIR "/testlibs";
 
-// The main thread's queue: tasks run when the test drains it.
-class TTestQueue : public IMainThreadQueue {
- public:
-  void Post(std::function<void()> aTask) override {
-    std::lock_guard<std::mutex> lock(FLock);
-    FTasks.push_back(std::move(aTask));
-  }
-  void Drain() {
-    for (;;) {
-      std::function<void()> task;
-      {
-        std::lock_guard<std::mutex> lock(FLock);
-        if (FTasks.empty()) return;
-        task = std::move(FTasks.front());
-        FTasks.pop_front();
-      }
-      task();
-    }
-  }
-  // Drains until aDone holds; fails after ten seconds.
-  template <class Pred>
-  void DrainUntil(Pred aDone) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!aDone()) {
-      ASSERT_LT(std::chrono::steady_clock::now(), end) << "the run did not end";
-      Drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
- private:
-  std::mutex FLock;
-  std::deque<std::function<void()>> FTasks;
-};
+using TTestQueue = testing_support::TTestQueue;
 
 // A gate the checks of a run can wait at.
 class TGate {

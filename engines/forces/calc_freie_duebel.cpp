@@ -255,7 +255,7 @@ void TFreieDuebelCalc::RandnahExtraCases(calc::TLastKombination& LK, const calc:
         B = i;
     }
   }
-  if (A < 0 || t == 0.0) return;
+  if (A < 0 || core::IsZero(t)) return;
   if (B < 0) {
     const int sign = t > 0 ? 1 : -1;
     const double pA = (*S2)[A]->FAbstandP1;

@@ -8,6 +8,7 @@
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
 #include "calc/calc_thread.h"
+#include "calc/tests/test_queue.h"
 #include "core/units/unit_catalogue.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/duebel_tr029.h"
@@ -23,30 +24,6 @@
 namespace {
 
 using model::TCalcType;
-
-class TQueue : public calc::IMainThreadQueue {
- public:
-  void Post(std::function<void()> aTask) override {
-    std::lock_guard<std::mutex> lock(FLock);
-    FTasks.push_back(std::move(aTask));
-  }
-  void Drain() {
-    for (;;) {
-      std::function<void()> task;
-      {
-        std::lock_guard<std::mutex> lock(FLock);
-        if (FTasks.empty()) return;
-        task = std::move(FTasks.front());
-        FTasks.pop_front();
-      }
-      task();
-    }
-  }
-
- private:
-  std::mutex FLock;
-  std::deque<std::function<void()>> FTasks;
-};
 
 // The program's conversion without its local checks: bare sample anchors would not pass them
 // (drilling method, temperature range), and these cases are about the libraries.
@@ -120,18 +97,14 @@ class CalcThreadResultingForces : public ::testing::Test {
       }
     });
     thread.Start();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (ends == 0 && std::chrono::steady_clock::now() < end) {
-      FQueue.Drain();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    FQueue.DrainUntil([&] { return ends > 0; });
     thread.WaitFor();
     FQueue.Drain();
     EXPECT_EQ(ends, 1);
   }
 
   app::TAnchorPosition FCase;
-  TQueue FQueue;
+  calc::testing_support::TTestQueue FQueue;
   std::vector<std::string> FMessages;
 };
 

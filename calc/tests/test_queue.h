@@ -1,0 +1,50 @@
+#pragma once
+// The main thread's queue of the calculation-thread tests: tasks run when the test drains it.
+
+#include "calc/calc_thread.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace calc::testing_support {
+
+class TTestQueue : public IMainThreadQueue {
+ public:
+  void Post(std::function<void()> aTask) override {
+    std::lock_guard<std::mutex> lock(FLock);
+    FTasks.push_back(std::move(aTask));
+  }
+  void Drain() {
+    for (;;) {
+      std::function<void()> task;
+      {
+        std::lock_guard<std::mutex> lock(FLock);
+        if (FTasks.empty()) return;
+        task = std::move(FTasks.front());
+        FTasks.pop_front();
+      }
+      task();
+    }
+  }
+  // Drains until aDone holds; fails after ten seconds.
+  template <class Pred>
+  void DrainUntil(Pred aDone) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!aDone()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "the run did not end";
+      Drain();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+ private:
+  std::mutex FLock;
+  std::deque<std::function<void()>> FTasks;
+};
+
+}  // namespace calc::testing_support
