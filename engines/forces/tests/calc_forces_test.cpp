@@ -4,6 +4,7 @@
 #include "engines/forces/calc_forces.h"
 #include "engines/forces/exports.h"
 
+#include "model/anchors/duebel_tr029.h"
 #include "platform/dynamic_library.h"
 #include "platform/wide_string.h"
 
@@ -195,6 +196,15 @@ TEST(CalcExport, OnTheCallersObjects) {
   AddKombination(r, 40, 0, 0, 0);
   EXPECT_EQ(Calc(p.get(), &r), engines::forces::kCalcFailed);  // no product anchor
   EXPECT_EQ(Calc(nullptr, &r), engines::forces::kCalcFailed);
+  // The core diameter of the product anchor: N = 40 kN centric, 10 kN on each anchor.
+  model::TDuebel_TR029 anchor;
+  anchor.SetKerndurchmesser(16);
+  r.SetCustomDuebel(&anchor);
+  EXPECT_EQ(Calc(p.get(), &r), 0);
+  for (const calc::TSchnittkraft* f : *(*r.LastKombinationen())[0]->FLastfallResultList->First()->FSchnittkraftList->First())
+    EXPECT_NEAR(f->N(), 10, 1e-9);
+  anchor.SetKerndurchmesser(0);
+  EXPECT_EQ(Calc(p.get(), &r), 1);
 }
 
 // The built library: only the two entry points are visible, and two threads calling it at once
