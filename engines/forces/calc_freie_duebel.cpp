@@ -3,6 +3,7 @@
 #include "core/base/tolerance.h"
 #include "core/units/unit_helper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -149,16 +150,212 @@ void TFreieDuebelCalc::CalcSchnittkraefte(calc::TLastKombination& aLastKombinati
   CalcTension(aLastKombination, *start);
   CalcTensionSustained(aLastKombination, *start);
 
-  // The load-case result of the combination holds a copy of the starting set; the shear
-  // distribution works on that copy.
-  auto result = std::make_unique<calc::TLastfallResult>();
-  auto set = std::make_unique<calc::TSchnittkraefte>();
-  set->Assign(*start);
-  result->FSchnittkraftList->Add(std::move(set));
-  aLastKombination.FLastfallResultList->Add(std::move(result));
+  // Anchor numbers (from 1) whose slotted hole frees them from the shear along it.
+  std::vector<int> slotY, slotZ;
+  for (int i = 0; i < FDuebelGruppe->Count(); ++i) {
+    if ((*FDuebelGruppe)[i]->IsSlottedHoleDirY()) slotY.push_back(i + 1);
+    if ((*FDuebelGruppe)[i]->IsSlottedHoleDirZ()) slotZ.push_back(i + 1);
+  }
+
+  const auto addStartingSet = [&] {
+    auto result = std::make_unique<calc::TLastfallResult>();
+    auto set = std::make_unique<calc::TSchnittkraefte>();
+    set->Assign(*start);
+    result->FSchnittkraftList->Add(std::move(set));
+    aLastKombination.FLastfallResultList->Add(std::move(result));
+  };
+  if (FCalcAsSchraubAnker) {
+    CalcShearScrewAnchors(aLastKombination, *start, slotY, slotZ);
+    if (aLastKombination.FLastfallResultList->IsEmpty()) addStartingSet();
+  } else {
+    addStartingSet();
+    CalcShearWithEdges(aLastKombination, *(*aLastKombination.FLastfallResultList->First()->FSchnittkraftList)[0],
+                       slotY, slotZ);
+  }
 
   for (calc::TLastfallResult* r : *aLastKombination.FLastfallResultList)
     for (calc::TSchnittkraefte* s : *r->FSchnittkraftList) ConvertToParameterUnits(*s);
+}
+
+TFreieDuebelCalc::TShear TFreieDuebelCalc::ShearLoads(const calc::TLastKombination& LK) const {
+  const core::TPoint2D v = RotateToPlate(LK.CalcLoad(TLastfallItemType::litVy) * FScaleToKN,
+                                         LK.CalcLoad(TLastfallItemType::litVz) * FScaleToKN);
+  return {v.x, v.y, LK.CalcLoad(TLastfallItemType::litMx) * FScaleToKNM};
+}
+
+namespace {
+
+bool Contains(const std::vector<int>& aList, int aValue) {
+  return std::find(aList.begin(), aList.end(), aValue) != aList.end();
+}
+
+std::unique_ptr<calc::TSchnittkraefte> CopyOf(const calc::TSchnittkraefte& aSet) {
+  auto copy = std::make_unique<calc::TSchnittkraefte>();
+  copy->Assign(aSet);
+  return copy;
+}
+
+std::unique_ptr<calc::TSchnittkraefte> EdgeSetOf(const calc::TSchnittkraefte& aSet, const TFreieDuebelEdge& aEdge) {
+  auto S = CopyOf(aSet);
+  S->SKType()->SetSKNachweisType(calc::TSKNachweisType::skEdge);
+  S->SKType()->SetEdgeIndex(aEdge.Index());
+  return S;
+}
+
+}  // namespace
+
+void TFreieDuebelCalc::CalcShearWithEdges(calc::TLastKombination& LK, calc::TSchnittkraefte& Set,
+                                          const std::vector<int>& SlotY, const std::vector<int>& SlotZ) {
+  const TShear shear = ShearLoads(LK);
+  if (!FDefaultKombi->DistributeShear(FLastangriffspunkt, Set, shear.Vy, shear.Vz))
+    Raise(TDuebelPlausibilityType::ptCalcSchnittkraftQuer);
+  if (!FDefaultKombi->DistributeTorsion(Set, shear.Mx)) Raise(TDuebelPlausibilityType::ptCalcSchnittkraftQuer);
+
+  for (const std::unique_ptr<TFreieDuebelEdge>& edge : FRaender) {
+    const core::TPoint2D& n = edge->Normale();
+    for (const std::unique_ptr<TFreieDuebelAnordnung>& A : edge->DuebelAnordnungen()) {
+      const std::unique_ptr<calc::TSchnittkraefte> S = EdgeSetOf(Set, *edge);
+      // Only the front row takes the shear towards the edge; the torsion shares stay those of
+      // the whole group. An oblique edge's arrangement has no anchors of its own and keeps the
+      // group's shares; a front row that cannot carry the shear would leave them stale.
+      if (FRingspalt && !A->DistributeShear(FLastangriffspunkt, *S, shear.Vy, shear.Vz) && A->VRandIntList())
+        Raise(TDuebelPlausibilityType::ptCalcSchnittkraftQuer);
+      if (core::IsZero(n.x) || core::IsZero(n.y)) {
+        const bool edgeAlongX = core::IsZero(n.x);
+        for (calc::TSchnittkraft* f : *S) {
+          const bool inY = Contains(SlotY, f->FDuebelIndex), inZ = Contains(SlotZ, f->FDuebelIndex);
+          f->FIsSlottedHoleVertical = edgeAlongX ? inZ : inY;
+          f->FIsSlottedHoleParallel = edgeAlongX ? inY : inZ;
+        }
+      }
+      edge->AssignEdgeForces(*S, A->VRandIntList());
+      // The near-edge share of the torsion needs the group's polar moment; without one the
+      // torsion could not be distributed at all (flag 36), and there is nothing to share.
+      const TFreieDuebelAnordnung& group = *FDefaultKombi;
+      if (FRandnahExtra && !core::IsZero(group.IP()))
+        RandnahExtraCases(LK, *S, *edge, shear.Mx * (core::IsZero(n.y) ? group.IPy() : group.IPz()) / group.IP());
+      AddEdgeCase(LK, *S);
+    }
+  }
+}
+
+void TFreieDuebelCalc::RandnahExtraCases(calc::TLastKombination& LK, const calc::TSchnittkraefte& S,
+                                         const TFreieDuebelEdge& Edge, double t) const {
+  const std::unique_ptr<calc::TSchnittkraefte> S2 = CopyOf(S);
+  S2->SKType()->SetForRandnahOnly(true);
+  const core::TPoint2D& n = Edge.Normale();
+  int A = -1, B = -1;
+  for (int i = 0; i < S2->Count(); ++i) {
+    calc::TSchnittkraft& f = *(*S2)[i];
+    f.FVsenkRand -= n.x * f.FVyiMx + n.y * f.FVziMx;
+    if (f.FVollTragfaehig) {
+      if (A < 0)
+        A = i;
+      else if (B < 0)
+        B = i;
+    }
+  }
+  if (A < 0 || core::IsZero(t)) return;
+  if (B < 0) {
+    const int sign = t > 0 ? 1 : -1;
+    const double pA = (*S2)[A]->FAbstandP1;
+    for (int k = 0; k < S2->Count(); ++k) {
+      if (k == A) continue;
+      const int order = core::CompareValue((*S2)[k]->FAbstandP1, pA, 0.001);
+      if (order != 0 && order != sign) continue;
+      const std::unique_ptr<calc::TSchnittkraefte> S3 = CopyOf(*S2);
+      DistributePairTorsion(*S3, A, k, t);
+      AddEdgeCase(LK, *S3);
+    }
+  } else {
+    DistributePairTorsion(*S2, A, B, t);
+    AddEdgeCase(LK, *S2);
+  }
+}
+
+void TFreieDuebelCalc::DistributePairTorsion(calc::TSchnittkraefte& Set, int A, int B, double t) {
+  calc::TSchnittkraft* pair[] = {Set[A], Set[B]};
+  double pm = 0, cm = 0;
+  int np = 0, nc = 0;
+  for (const calc::TSchnittkraft* f : pair) {
+    if (!f->FIsSlottedHoleVertical) pm += f->FAbstandP1, ++np;
+    if (!f->FIsSlottedHoleParallel) cm += f->FAbstandRand, ++nc;
+  }
+  if (np > 0) pm /= np;
+  if (nc > 0) cm /= nc;
+  double g = 0;
+  for (const calc::TSchnittkraft* f : pair) {
+    if (!f->FIsSlottedHoleVertical) g += (f->FAbstandP1 - pm) * (f->FAbstandP1 - pm);
+    if (!f->FIsSlottedHoleParallel) g += (f->FAbstandRand - cm) * (f->FAbstandRand - cm);
+  }
+  if (core::IsZero(g)) return;
+  const double m = g / 1000;  // t in kNm, distances in mm: shares in kN
+  for (calc::TSchnittkraft* f : pair) {
+    if (!f->FIsSlottedHoleParallel) f->FVparRand -= t * (f->FAbstandRand - cm) / m;
+    if (!f->FIsSlottedHoleVertical) f->FVsenkRand -= t * (f->FAbstandP1 - pm) / m;
+  }
+}
+
+void TFreieDuebelCalc::AddEdgeCase(calc::TLastKombination& LK, const calc::TSchnittkraefte& S) {
+  if (!TFreieDuebelEdge::IsLoaded(S)) return;
+  LK.FLastfallResultList->First()->FSchnittkraftList->Add(CopyOf(S));
+}
+
+void TFreieDuebelCalc::CalcShearScrewAnchors(calc::TLastKombination& LK, const calc::TSchnittkraefte& Set,
+                                             const std::vector<int>& SlotY, const std::vector<int>& SlotZ) {
+  const TShear shear = ShearLoads(LK);
+  if (core::IsZero(shear.Vy) && core::IsZero(shear.Vz) && core::IsZero(shear.Mx)) return;
+
+  const int n = FDuebelGruppe->Count();
+  TFreieDuebelAnordnung arrangement(FDuebelGruppe.get());
+  std::vector<int> subset;
+  int evaluated = 0;
+  // Subsets in lexicographic order of their anchor indices.
+  const auto evaluateAll = [&](int aSize) {
+    subset.resize(static_cast<std::size_t>(aSize));
+    for (int k = 0; k < aSize; ++k) subset[static_cast<std::size_t>(k)] = k;
+    for (;;) {
+      if (aSize > 2 && evaluated >= kMaxSubsetArrangements) return false;
+      ++evaluated;
+      arrangement.VyIntList().clear();
+      arrangement.VzIntList().clear();
+      for (int j : subset) {
+        if (!Contains(SlotY, j + 1)) arrangement.VyIntList().push_back(j);
+        if (!Contains(SlotZ, j + 1)) arrangement.VzIntList().push_back(j);
+      }
+      EvaluateArrangement(LK, Set, arrangement, shear);
+      int k = aSize - 1;
+      while (k >= 0 && subset[static_cast<std::size_t>(k)] == n - aSize + k) --k;
+      if (k < 0) return true;
+      ++subset[static_cast<std::size_t>(k)];
+      for (int j = k + 1; j < aSize; ++j) subset[static_cast<std::size_t>(j)] = subset[static_cast<std::size_t>(j - 1)] + 1;
+    }
+  };
+  // Pairs are looked at even when single anchors carry the shear already.
+  for (int size = 1; size <= n; ++size) {
+    if (size > 2 && (!LK.FLastfallResultList->IsEmpty() || size > kMaxSubsetSize)) break;
+    if (!evaluateAll(size)) break;
+  }
+  if (LK.FLastfallResultList->IsEmpty()) Raise(TDuebelPlausibilityType::ptCalcSchnittkraftQuer);
+}
+
+void TFreieDuebelCalc::EvaluateArrangement(calc::TLastKombination& LK, const calc::TSchnittkraefte& Set,
+                                           TFreieDuebelAnordnung& Arrangement, const TShear& aShear) const {
+  Arrangement.Update();
+  std::unique_ptr<calc::TSchnittkraefte> S = CopyOf(Set);
+  if (!Arrangement.DistributeShear(FLastangriffspunkt, *S, aShear.Vy, aShear.Vz) ||
+      !Arrangement.DistributeTorsion(*S, aShear.Mx))
+    return;
+  auto result = std::make_unique<calc::TLastfallResult>();
+  result->SetKombinationsindex(LK.FLastfallResultList->Count() + 1);
+  const calc::TSchnittkraefte& first = *result->FSchnittkraftList->Add(std::move(S));
+  // Every edge set is kept, loaded or not: the design checks look at each subset as a whole.
+  for (const std::unique_ptr<TFreieDuebelEdge>& edge : FRaender) {
+    std::unique_ptr<calc::TSchnittkraefte> E = EdgeSetOf(first, *edge);
+    edge->AssignEdgeForces(*E, core::IsZero(edge->Normale().x) ? &Arrangement.VzIntList() : &Arrangement.VyIntList());
+    result->FSchnittkraftList->Add(std::move(E));
+  }
+  LK.FLastfallResultList->Add(std::move(result));
 }
 
 void TFreieDuebelCalc::CalcTension(const calc::TLastKombination& aLastKombination, calc::TSchnittkraefte& aSet) {

@@ -8,8 +8,9 @@
 // plate model, from all loads and from the sustained ones, converted back into the parameter's
 // units. Problems do not raise: they are collected as plausibility flags.
 //
-// The shear distribution over the arrangements and the edge force sets are added on top of
-// the force set built here.
+// The shear and torsion then go either over the whole group with one force set per finite
+// member edge (the edge distribution), or, for the most unfavourable anchors, onto every
+// subset of anchors that can carry them (the subset search, one load-case result each).
 
 #include "calc/calc_parameter.h"
 #include "calc/calc_parameter_forces.h"
@@ -59,6 +60,12 @@ class TFreieDuebelCalc {
   /// Half away from zero to 6 decimals (of a mm).
   static double RoundCoordinate(double aValue);
 
+  /// The subset search looks at subsets of at most this many anchors beyond the pairs, and at
+  /// most kMaxSubsetArrangements of them: without a cap a group that no subset can carry costs
+  /// 2^n arrangements.
+  static constexpr int kMaxSubsetSize = 4;
+  static constexpr int kMaxSubsetArrangements = 20000;
+
  private:
   void InitUnits(model::TUnitSystem aUnitSystem);
   void InitGeometry(const calc::TCalcParameterForces& aParameter);
@@ -69,6 +76,22 @@ class TFreieDuebelCalc {
   void CalcTension(const calc::TLastKombination& aLastKombination, calc::TSchnittkraefte& aSet);
   void CalcTensionSustained(const calc::TLastKombination& aLastKombination, calc::TSchnittkraefte& aSet);
   void ConvertToParameterUnits(calc::TSchnittkraefte& aSet) const;
+
+  struct TShear {
+    double Vy = 0, Vz = 0, Mx = 0;  // kN, kN, kNm in the plate axes
+  };
+  TShear ShearLoads(const calc::TLastKombination& LK) const;
+  void CalcShearWithEdges(calc::TLastKombination& LK, calc::TSchnittkraefte& Set, const std::vector<int>& SlotY,
+                          const std::vector<int>& SlotZ);
+  void RandnahExtraCases(calc::TLastKombination& LK, const calc::TSchnittkraefte& S, const TFreieDuebelEdge& Edge,
+                         double t) const;
+  static void DistributePairTorsion(calc::TSchnittkraefte& Set, int A, int B, double t);
+  /// Stores a copy of a loaded edge set in the combination's first load-case result.
+  static void AddEdgeCase(calc::TLastKombination& LK, const calc::TSchnittkraefte& S);
+  void CalcShearScrewAnchors(calc::TLastKombination& LK, const calc::TSchnittkraefte& Set,
+                             const std::vector<int>& SlotY, const std::vector<int>& SlotZ);
+  void EvaluateArrangement(calc::TLastKombination& LK, const calc::TSchnittkraefte& Set,
+                           TFreieDuebelAnordnung& Arrangement, const TShear& aShear) const;
   void Raise(calc::TDuebelPlausibilityType aType) { FPlausibilities.Include(aType); }
 
   double FScaleToCM = 0.1;

@@ -1,5 +1,11 @@
 #include "engines/forces/freie_duebel_anordnung.h"
 
+#include "core/base/tolerance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace engines::forces {
 
 void TFreieDuebelAnordnung::SetupAll(bool IgnoreSlots) {
@@ -65,6 +71,54 @@ double TFreieDuebelAnordnung::PolarMoment() {
     }
   }
   return FIPy + FIPz;
+}
+
+namespace {
+
+bool Contains(const std::vector<int>& aList, int i) { return std::find(aList.begin(), aList.end(), i) != aList.end(); }
+
+// Torsion per polar moment; infinite without a polar moment, so that any torsion fails.
+double TorsionPerIP(double aTorsion, double aIP) {
+  if (core::IsZero(aTorsion)) return 0.0;
+  if (core::IsZero(aIP)) return std::numeric_limits<double>::infinity();
+  return aTorsion / aIP;
+}
+
+bool NoPolarMomentFor(double aIP, double t) { return std::fabs(aIP) <= 1e-4 && t != 0.0; }
+
+}  // namespace
+
+bool TFreieDuebelAnordnung::DistributeShear(const core::TDuebelpoint2d& P, calc::TSchnittkraefte& Set, double Vy,
+                                            double Vz) const {
+  const core::TDuebelpoint2d& C = FTorsionsSchwerpunkt;
+  // kN mm of the shear acting away from the torsion centre.
+  const double t = TorsionPerIP(Vy * (C.y - P.y) - Vz * (C.x - P.x), FIP);
+  const double vy = FAnzahlVy > 0 ? Vy / FAnzahlVy : 0.0;
+  const double vz = FAnzahlVz > 0 ? Vz / FAnzahlVz : 0.0;
+  if (NoPolarMomentFor(FIP, t)) return false;
+  if (FAnzahlVy <= 0 && !core::IsZero(Vy)) return false;
+  if (FAnzahlVz <= 0 && !core::IsZero(Vz)) return false;
+  for (int i = 0; i < Set.Count(); ++i) {
+    calc::TSchnittkraft& f = *Set[i];
+    const bool takesVy = Contains(FVyIntList, i), takesVz = Contains(FVzIntList, i);
+    f.FVyiVy = takesVy ? vy : 0.0;
+    f.FVyiEx = takesVy ? -t * ((*FDuebelList)[i]->Fy - C.y) : 0.0;
+    f.FVziVz = takesVz ? vz : 0.0;
+    f.FVziEx = takesVz ? t * ((*FDuebelList)[i]->Fx - C.x) : 0.0;
+  }
+  return true;
+}
+
+bool TFreieDuebelAnordnung::DistributeTorsion(calc::TSchnittkraefte& Set, double Mx) const {
+  const core::TDuebelpoint2d& C = FTorsionsSchwerpunkt;
+  const double t = TorsionPerIP(Mx * 1000, FIP);  // kNm to kN mm
+  if (NoPolarMomentFor(FIP, t)) return false;
+  for (int i = 0; i < Set.Count(); ++i) {
+    calc::TSchnittkraft& f = *Set[i];
+    f.FVyiMx = Contains(FVyIntList, i) ? -t * ((*FDuebelList)[i]->Fy - C.y) : 0.0;
+    f.FVziMx = Contains(FVzIntList, i) ? t * ((*FDuebelList)[i]->Fx - C.x) : 0.0;
+  }
+  return true;
 }
 
 }  // namespace engines::forces

@@ -3,6 +3,7 @@
 // along y (Vz), and their torsion centre and polar moment (mm, mm²).
 
 #include "calc/calc_parameter.h"
+#include "calc/schnittkraft.h"
 #include "core/geometry/duebelpoint2d.h"
 
 #include <vector>
@@ -27,6 +28,14 @@ class TFreieDuebelAnordnung {
   /// The counts, the torsion centre (mean x of the Vz anchors, mean y of the Vy anchors) and
   /// the polar moment about it.
   void Update();
+
+  /// Shares the shear (Vy, Vz) acting at P (kN, mm) among the anchors of the two lists: the
+  /// direct shares and those of the eccentricity's torsion about the centre. False, writing
+  /// nothing, when a shear has no anchor to go to or the torsion no polar moment.
+  bool DistributeShear(const core::TDuebelpoint2d& P, calc::TSchnittkraefte& Set, double Vy, double Vz) const;
+  /// Shares the torsion moment Mx (kNm) the same way; false, writing nothing, without a polar
+  /// moment.
+  bool DistributeTorsion(calc::TSchnittkraefte& Set, double Mx) const;
 
   int AnzahlVy() const { return FAnzahlVy; }
   int AnzahlVz() const { return FAnzahlVz; }

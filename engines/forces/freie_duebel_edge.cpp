@@ -3,6 +3,7 @@
 #include "core/base/stable_sort.h"
 #include "core/base/tolerance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engines::forces {
@@ -64,6 +65,25 @@ void TFreieDuebelEdge::FindFrontAnchors(const core::TPoint2D& P1, const core::TP
     for (std::size_t k = front.size(); k >= 2; --k)
       AddArrangement(Anchors, front[k - 1]->FIndexInList, front[k - 2]->FIndexInList);
   }
+}
+
+void TFreieDuebelEdge::AssignEdgeForces(calc::TSchnittkraefte& Set, const std::vector<int>* L) const {
+  const core::TPoint2D& n = FNormale;
+  for (int i = 0; i < Set.Count() && i < static_cast<int>(FAllAncohors.size()); ++i) {
+    calc::TSchnittkraft& f = *Set[i];
+    const double vy = f.Vy(), vz = f.Vz();
+    f.FVsenkRand = n.x * vy + n.y * vz;
+    f.FVparRand = n.x * vz - n.y * vy;
+    f.FVollTragfaehig = !L || std::find(L->begin(), L->end(), i) != L->end();
+    f.FAbstandRand = FAllAncohors[static_cast<std::size_t>(i)]->FDistanceToEdge;
+    f.FAbstandP1 = FAllAncohors[static_cast<std::size_t>(i)]->FPosition;
+  }
+}
+
+bool TFreieDuebelEdge::IsLoaded(const calc::TSchnittkraefte& Set) {
+  for (const calc::TSchnittkraft* f : Set)
+    if (!core::IsZero(f->FVparRand) || f->FVsenkRand > 0) return true;
+  return false;
 }
 
 void TFreieDuebelEdge::AddArrangement(const calc::TCalcParameterDuebelPoint2DList& Anchors, int a, int b) {

@@ -3,6 +3,7 @@
 // along it, the front row nearest to it and the shear arrangements of that row (mm).
 
 #include "calc/calc_parameter.h"
+#include "calc/schnittkraft.h"
 #include "core/geometry/point2d.h"
 #include "engines/forces/freie_duebel_anordnung.h"
 
@@ -38,6 +39,12 @@ class TFreieDuebelEdge {
   /// for a single front anchor), else one empty arrangement.
   void FindFrontAnchors(const core::TPoint2D& P1, const core::TPoint2D& P2, bool SelectFront,
                         const calc::TCalcParameterDuebelPoint2DList& Anchors);
+
+  /// Every anchor's shear towards (positive) and along this edge, its distance and position;
+  /// the anchors of L (all when L is null) take the shear towards the edge.
+  void AssignEdgeForces(calc::TSchnittkraefte& Set, const std::vector<int>* L) const;
+  /// Whether the set carries shear towards or along the edge.
+  static bool IsLoaded(const calc::TSchnittkraefte& Set);
 
   int Index() const { return FIndex; }
   /// Unit normal pointing out of the member.

@@ -1,0 +1,64 @@
+#include "engines/forces/exports.h"
+
+#include "calc/calc_duebel_forces.h"
+#include "engines/forces/calc_forces.h"
+#include "model/anchors/custom_duebel.h"
+#include "model/anchors/familie.h"
+#include "platform/wide_string.h"
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using engines::forces::kCalcFailed;
+
+void Report(const char* aEntryPoint, const char* aMessage) {
+  std::fprintf(stderr, "%s %s: %s\n", calc::ResultingForcesLibraryName, aEntryPoint, aMessage);
+}
+
+// Runs aWork; nothing leaves the library: every exception is reported and answers kCalcFailed.
+template <class Work>
+std::int32_t Guarded(const char* aEntryPoint, Work aWork) noexcept {
+  try {
+    return aWork();
+  } catch (const std::exception& e) {
+    Report(aEntryPoint, e.what());
+  } catch (...) {
+    Report(aEntryPoint, "unknown failure");
+  }
+  return kCalcFailed;
+}
+
+}  // namespace
+
+std::int32_t CalcJson(const char16_t* aParamJson, const char16_t* aAnchorJson, char16_t** aResultJson) {
+  return Guarded(calc::CalcJsonName, [&]() -> std::int32_t {
+    if (!aParamJson || !aAnchorJson || !aResultJson || !*aResultJson) throw std::invalid_argument("no JSON text");
+    calc::TCalcParameterForces parameter;
+    parameter.FromJson(platform::WideToUtf8(aParamJson));
+    calc::TCalcDuebelForces anchor;
+    anchor.FromJson(platform::WideToUtf8(aAnchorJson));
+    calc::TDuebelResult result;
+    if (!result.FromJson(platform::WideToUtf8(*aResultJson))) throw std::invalid_argument("the result is no JSON object");
+    const bool solved = engines::forces::TCalcForces().Calc(parameter, anchor, result);
+    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result.ToJson()));
+    if (!text) throw std::bad_alloc();
+    platform::FreeWideString(*aResultJson);
+    *aResultJson = text;
+    return solved ? 0 : 1;
+  });
+}
+
+std::int32_t Calc(calc::TCalcParameterForces* aParameter, calc::TDuebelResult* aResult) {
+  return Guarded(calc::CalcTR029Name, [&]() -> std::int32_t {
+    if (!aParameter || !aResult || !aResult->CustomDuebel()) throw std::invalid_argument("no parameter, result or anchor");
+    const model::TCustomDuebel& duebel = *aResult->CustomDuebel();
+    calc::TCalcDuebelForces anchor;
+    anchor.SetCoreDiameter(duebel.GetKerndurchmesser());
+    anchor.SetIsBonded(duebel.Familie() && duebel.Familie()->IsVerbund());
+    return engines::forces::TCalcForces().Calc(*aParameter, anchor, *aResult) ? 0 : 1;
+  });
+}
