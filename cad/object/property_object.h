@@ -139,6 +139,8 @@ class TCustomPropertyObject {
   enum class TNumberPart : std::uint8_t { Value, Min, Max };
   /// False for a kind without a number of that part.
   virtual bool GetNumber(TNumberPart aPart, double& aNumber) const { return false; }
+  /// The Boolean and condition kinds: their value; others answer no success.
+  virtual bool GetBoolean(bool& aValue) const { return false; }
 
  private:
   TUniversalObject* FParentObject = nullptr;
@@ -228,6 +230,8 @@ class TPropertyObject_Short : public TCustomPropertyObject {
   /// The value of the definition; no status change.
   virtual void SetStandardValue() {}
   virtual void Assign(const TPropertyObject_Short& aSource);
+  /// Binds the value's own parts (a table's cells) to aDefinition; False when that fails.
+  virtual bool ReferenzUpdate(TPropertyObject* aDefinition) { return true; }
 
   virtual bool HasPropertyChanges(TSearchTyp aSearchTyp) const;
   virtual void SetSourcePropertyNil() { SetSourceProperty(nullptr); }
