@@ -485,6 +485,79 @@ TEST_F(PropertyListTest, RowStatusAndChanges) {
   EXPECT_EQ(copy.RowHeight(), -1);
 }
 
+TEST_F(PropertyListTest, FindAndReplaceKeepsOrSetsTheChangedStatus) {
+  TPropertyList list(nullptr);
+  auto* saved = dynamic_cast<TPr_Double*>(list.NewItem(4, "gespeichert", K::pkDouble));
+  auto* local = dynamic_cast<TPr_Double*>(list.NewItem(-1, "lokal", K::pkDouble));
+  auto* link = dynamic_cast<TPr_Link*>(list.NewItem(-2, "Verweis", K::pkLink));
+  for (TPropertyObject* p : {static_cast<TPropertyObject*>(saved), static_cast<TPropertyObject*>(local),
+                             static_cast<TPropertyObject*>(link)}) {
+    if (auto* n = dynamic_cast<TPr_CustomNum*>(p)) n->SetUnitDefID(-7);
+    p->SetSourceConditionPropID(-9);
+    p->ResetStatus();
+  }
+  link->SetLinkTyp(2);
+  link->SetDocumentID(3);
+  link->SetValue_Link("Plan");
+  link->ResetStatus();
+  link->SetStatus_New(true);
+
+  // Server-saved properties (ID 1 or more) are left alone when asked.
+  EXPECT_TRUE(list.FindAndReplace_UnitDefID(-7, 12, false, true));
+  EXPECT_EQ(saved->UnitDefID(), -7);
+  EXPECT_EQ(local->UnitDefID(), 12);
+  EXPECT_FALSE(local->Status_Changed());
+  EXPECT_TRUE(list.FindAndReplace_UnitDefID(-7, 12, true, false));
+  EXPECT_TRUE(saved->Status_Changed());
+
+  // A link of type 2 or more whose new document is 0 loses its text.
+  EXPECT_TRUE(list.FindAndReplace_DocumentID(2, 3, 0, 0, 0, false, true));
+  EXPECT_EQ(link->DocumentID(), 0);
+  EXPECT_EQ(link->Value_Text(), "");
+  EXPECT_FALSE(list.FindAndReplace_DocumentID(2, 3, 5, 0, 0, false, true));
+  EXPECT_TRUE(list.FindAndReplace_LinkName(2, 0, 0, "Neu", true, true));
+  EXPECT_EQ(link->Value_Text(), "Neu");
+  EXPECT_TRUE(link->Status_Changed());
+
+  EXPECT_TRUE(list.FindAndReplace_SourceConditionID(-9, -10, false));
+  EXPECT_EQ(local->SourceConditionPropID(), -10);
+  EXPECT_FALSE(local->Status_Changed());
+}
+
+TEST_F(PropertyListTest, EnumerationCallsInOrder) {
+  TUniversalList owner;
+  TUniversalObject* o = owner.NewItem(1, 0, 0, "o");
+  TPropertyList* list = o->PreparePropertyList();
+  list->NewItem(1, "a", K::pkText);
+  list->NewItem(2, "b", K::pkText);
+  std::string trace;
+  list->EnumItems(
+      [&](TUniDataDef d, TUniversalList* uol, TUniversalObject* uo, TPropertyList* pl, TPropertyList_Short* pls,
+          TCustomPropertyObject* cpo, std::string& txt) {
+        EXPECT_EQ(uol, &owner);
+        EXPECT_EQ(uo, o);
+        EXPECT_EQ(pl, list);
+        EXPECT_EQ(pls, nullptr);
+        txt += std::to_string(static_cast<int>(d)) + (cpo ? std::to_string(cpo->ID()) : "") + " ";
+      },
+      trace);
+  EXPECT_EQ(trace, "6 121 131 122 132 7 ");
+
+  TPropertyList_Short shortList(nullptr);
+  shortList.NewItem(nullptr, K::pkText);
+  std::string shortTrace;
+  shortList.EnumItems(
+      [&](TUniDataDef d, TUniversalList* uol, TUniversalObject*, TPropertyList* pl, TPropertyList_Short* pls,
+          TCustomPropertyObject*, std::string& txt) {
+        EXPECT_EQ(uol, nullptr);
+        EXPECT_EQ(pl, nullptr);
+        EXPECT_EQ(pls, &shortList);
+        txt += std::to_string(static_cast<int>(d)) + " ";
+      },
+      shortTrace);
+  EXPECT_EQ(shortTrace, "8 14 15 9 ");
+}
+
 // --- re-binding -------------------------------------------------------------------------
 
 class ReferenzUpdateTest : public PropertyListTest {
