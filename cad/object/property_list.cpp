@@ -195,19 +195,9 @@ bool SameAsciiName(std::string_view A, std::string_view B) {
 
 // --- TPropertyList ------------------------------------------------------------------------
 
-int TPropertyList::GetSaveSize() const {
-  int size = 5;
-  for (const auto& p : FItems) size += p->GetSaveSize();
-  return size;
-}
-
-TPropertyObject* TPropertyList::Append(std::unique_ptr<TPropertyObject> aItem) {
-  return FItems.Append(aItem);
-}
-
 TPropertyObject* TPropertyList::NewItem(std::int32_t aID, const std::string& aName, TPropertyKind aPropertyKind) {
   try {
-    auto created = CreatePropertyObject(aPropertyKind, aID, aName, FParentObject);
+    auto created = CreatePropertyObject(aPropertyKind, aID, aName, ParentObject());
     return created ? Append(std::move(created)) : nullptr;
   } catch (const std::exception& e) {
     ReportUniError<EUniListError>(FormatUniMessage(kFullCreateError, {PropertyKindToString(aPropertyKind)}) +
@@ -248,30 +238,6 @@ void TPropertyList::UpdateWithOtherList(const TPropertyList* aListWithNews) {
   for (const auto& p : *aListWithNews) AddOrUpdate(p.get());
 }
 
-int TPropertyList::Remove_ByProperty(const TPropertyObject* aItem, std::unique_ptr<TPropertyObject>* aTaken) {
-  const int i = IndexOfProperty(aItem);
-  if (i >= 0) Delete(i, aTaken);
-  return i;
-}
-
-int TPropertyList::Remove_ByName(const std::string& aItem_Name) {
-  const int i = IndexOfName(aItem_Name);
-  if (i >= 0) Delete(i);
-  return i;
-}
-
-int TPropertyList::Remove_ByID(std::int32_t aID) {
-  const int i = IndexOfID(aID);
-  if (i >= 0) Delete(i);
-  return i;
-}
-
-int TPropertyList::IndexOfID(std::int32_t aID) const {
-  for (int i = 0; i < Count(); ++i)
-    if (At(i)->ID() == aID) return i;
-  return -1;
-}
-
 int TPropertyList::IndexOfName(const std::string& aItem_Name) const {
   for (int i = 0; i < Count(); ++i)
     if (SameAsciiName(At(i)->Name(), aItem_Name)) return i;
@@ -283,11 +249,6 @@ int TPropertyList::CountOfNames(const std::string& aItem_Name) const {
   for (const auto& p : FItems)
     if (SameAsciiName(p->Name(), aItem_Name)) ++n;
   return n;
-}
-
-TPropertyObject* TPropertyList::SearchProperty(std::int32_t aID) const {
-  const int i = IndexOfID(aID);
-  return i < 0 ? nullptr : At(i);
 }
 
 TPropertyObject* TPropertyList::SearchPropertyByName(const std::string& aPropName) const {
@@ -331,12 +292,6 @@ std::string TPropertyList::FindName_AlsEindeutig(const std::string& aCurName) co
 std::int16_t TPropertyList::MaxPropSortOrder() const {
   std::int16_t m = 0;
   for (const auto& p : FItems) m = std::max(m, p->PropSortOrder());
-  return m;
-}
-
-double TPropertyList::MaxItemDate() const {
-  double m = 0.0;
-  for (const auto& p : FItems) m = std::max(m, p->LastUpdate());
   return m;
 }
 
@@ -406,18 +361,6 @@ void TPropertyList::SetAllProps_Status_Changed() {
   for (const auto& p : FItems) p->SetStatus_Changed(true);
 }
 
-bool TPropertyList::HasListChanges(TSearchTyp aSearchTyp) const {
-  for (const auto& p : FItems)
-    if (p->HasPropertyChanges(aSearchTyp)) return true;
-  return false;
-}
-
-bool TPropertyList::HasListServerInfo(const TServerInfos& aServerInfos) const {
-  for (const auto& p : FItems)
-    if (p->HasPropertyServerInfo(aServerInfos)) return true;
-  return false;
-}
-
 int TPropertyList::CountOfPropViewObjects() const {
   int n = 0;
   for (const auto& p : FItems)
@@ -445,10 +388,8 @@ bool TPropertyList::IsPropertyToView_ByCondition(int aPropIndex, bool aIsTypProp
 }
 
 void TPropertyList::EnumItems(const TUniEnumProc& aUniEnumProc, std::string& aUniTxt) {
-  std::vector<TCustomPropertyObject*> items;
-  for (const auto& p : FItems) items.push_back(p.get());
   EnumProperties(TUniDataDef::udd_PropertyList_Start, TUniDataDef::udd_PropertyObject_Start, aUniEnumProc,
-                 FParentObject, this, nullptr, items, aUniTxt);
+                 ParentObject(), this, nullptr, ItemPointers(), aUniTxt);
 }
 
 void TPropertyList::CustomSort(const TPropCustomSortProc& aPropCustomSortProc) {
@@ -506,7 +447,7 @@ void TPropertyList::LoadFromStream(core::TMemoryStream& aStream, int aVersion) {
         SkipObsoleteProperty(aStream, aVersion);
         continue;
       }
-      auto created = CreatePropertyObject(kind, 0, {}, FParentObject);
+      auto created = CreatePropertyObject(kind, 0, {}, ParentObject());
       if (!created) throw EUniListReadError(kFullReadError);
       created->LoadFromStream(aStream, aVersion);
       if (!Append(std::move(created))) throw EUniListReadError(kFullReadError);
@@ -516,11 +457,7 @@ void TPropertyList::LoadFromStream(core::TMemoryStream& aStream, int aVersion) {
 
 // --- TPropertyList_Short ------------------------------------------------------------------
 
-int TPropertyList_Short::GetSaveSize() const {
-  int size = 6;
-  for (const auto& p : FItems) size += p->GetSaveSize();
-  return size;
-}
+int TPropertyList_Short::GetSaveSize() const { return 6 + ItemsSaveSize(); }
 
 void TPropertyList_Short::SaveSection(core::TMemoryStream& aStream, int aVersion) const {
   core::WriteLE<std::uint8_t>(aStream, kTagShortPropertyListStart);
@@ -539,7 +476,7 @@ void TPropertyList_Short::LoadSection(core::TMemoryStream& aStream, int aVersion
       SkipObsoleteShortProperty(aStream, aVersion);
       continue;
     }
-    auto created = CreatePropertyObject_Short(kind, nullptr, FParentObject);
+    auto created = CreatePropertyObject_Short(kind, nullptr, ParentObject());
     if (!created) throw EUniListReadError(kShortReadError);
     created->LoadFromStream(aStream, aVersion);
     if (!Append(std::move(created))) throw EUniListReadError(kShortReadError);
@@ -552,10 +489,6 @@ void TPropertyList_Short::SaveToStream(core::TMemoryStream& aStream, int aVersio
 
 void TPropertyList_Short::LoadFromStream(core::TMemoryStream& aStream, int aVersion) {
   ReadSection(*this, kShortReadError, [&] { LoadSection(aStream, aVersion); });
-}
-
-TPropertyObject_Short* TPropertyList_Short::Append(std::unique_ptr<TPropertyObject_Short> aItem) {
-  return FItems.Append(aItem);
 }
 
 void TPropertyList_Short::AssignItems(const TPropertyList_Short& aSource, bool aDoResetStatus) {
@@ -575,21 +508,15 @@ void TPropertyList_Short::ResetStatus() {
   for (const auto& p : FItems) p->ResetStatus(false, false);
 }
 
-bool TPropertyList_Short::HasListChanges(TSearchTyp aSearchTyp) const {
-  for (const auto& p : FItems)
-    if (p->HasPropertyChanges(aSearchTyp)) return true;
-  return false;
-}
+bool TPropertyList_Short::HasListChanges(TSearchTyp aSearchTyp) const { return ItemsHaveChanges(aSearchTyp); }
 
 bool TPropertyList_Short::HasListServerInfo(const TServerInfos& aServerInfos) const {
-  for (const auto& p : FItems)
-    if (p->HasPropertyServerInfo(aServerInfos)) return true;
-  return false;
+  return ItemsHaveServerInfo(aServerInfos);
 }
 
 TPropertyObject_Short* TPropertyList_Short::NewItem(TPropertyObject* aSourceProperty, TPropertyKind aPK) {
   try {
-    auto created = CreatePropertyObject_Short(aPK, aSourceProperty, FParentObject);
+    auto created = CreatePropertyObject_Short(aPK, aSourceProperty, ParentObject());
     return created ? Append(std::move(created)) : nullptr;
   } catch (const std::exception& e) {
     ReportUniError<EUniListError>(FormatUniMessage(kShortCreateError, {PropertyKindToString(aPK)}) + "\r\n" +
@@ -614,35 +541,11 @@ TPropertyObject_Short* TPropertyList_Short::CopyItem(const TPropertyObject_Short
   return copy;
 }
 
-int TPropertyList_Short::Remove_ByProperty(const TPropertyObject_Short* aItem,
-                                           std::unique_ptr<TPropertyObject_Short>* aTaken) {
-  const int i = IndexOfProperty(aItem);
-  if (i >= 0) Delete(i, aTaken);
-  return i;
-}
-
-int TPropertyList_Short::Remove_ByID(std::int32_t aID) {
-  const int i = IndexOfID(aID);
-  if (i >= 0) Delete(i);
-  return i;
-}
-
 void TPropertyList_Short::CustomSort(const TShortPropCustomSortProcEx& aSortProc, int aParam) {
   if (!aSortProc) return;
   UniShellSort(
       Count(), [&](int a, int b) { return aSortProc(At(a), At(b), aParam); },
       [this](int a, int b) { FItems.SwapUnchecked(a, b); });
-}
-
-int TPropertyList_Short::IndexOfID(std::int32_t aID) const {
-  for (int i = 0; i < Count(); ++i)
-    if (At(i)->ID() == aID) return i;
-  return -1;
-}
-
-TPropertyObject_Short* TPropertyList_Short::SearchProperty(std::int32_t aID) const {
-  const int i = IndexOfID(aID);
-  return i < 0 ? nullptr : At(i);
 }
 
 bool TPropertyList_Short::CompareListValues(const TPropertyList_Short* aSource) const {
@@ -692,12 +595,6 @@ bool TPropertyList_Short::CalcMinValue(std::int32_t aPropertyID, double& aValueT
   return true;
 }
 
-double TPropertyList_Short::MaxItemDate() const {
-  double m = 0.0;
-  for (const auto& p : FItems) m = std::max(m, p->LastUpdate());
-  return m;
-}
-
 void TPropertyList_Short::SetNumberValueTest_BySourceProperty(bool aNewValue) {
   for (const auto& p : FItems)
     if (auto* num = dynamic_cast<TPr_CustomNum_Short*>(p.get())) num->SetValueTest_BySourceProperty(aNewValue);
@@ -720,7 +617,7 @@ void TPropertyList_Short::ReferenzUpdate(TPropertyList* aObjectTyp_PropertyList)
                                                 nameOf(p->ParentObject()), typeName, aDefKind};
     return FormatUniMessage(aQuestion, aDefKind.empty() ? args4 : args5) + kServerReloadHint;
   };
-  const std::string tableQuestion = FormatUniMessage(kTableQuestion, {nameOf(FParentObject)});
+  const std::string tableQuestion = FormatUniMessage(kTableQuestion, {nameOf(ParentObject())});
 
   int i = 0;
   while (i < Count()) {
@@ -800,10 +697,8 @@ bool TPropertyList_Short::IsShortPropertyToView_ByCondition(std::int32_t aPropID
 }
 
 void TPropertyList_Short::EnumItems(const TUniEnumProc& aUniEnumProc, std::string& aUniTxt) {
-  std::vector<TCustomPropertyObject*> items;
-  for (const auto& p : FItems) items.push_back(p.get());
   EnumProperties(TUniDataDef::udd_ShortPropertyList_Start, TUniDataDef::udd_ShortPropertyObject_Start, aUniEnumProc,
-                 FParentObject, nullptr, this, items, aUniTxt);
+                 ParentObject(), nullptr, this, ItemPointers(), aUniTxt);
 }
 
 // --- TRowPropertyList_Short ---------------------------------------------------------------

@@ -8,6 +8,7 @@
 // Section readers always raise EUniListReadError with the list cleared: only the list stream
 // loader decides whether a damaged stream is shown or raised, and it fails the load.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,30 +47,107 @@ using TShortPropCustomSortProcEx =
 /// Names compare after upper-casing only a-z on both sides.
 bool SameAsciiName(std::string_view A, std::string_view B);
 
-class TPropertyList {
+/// What both property lists share over their item class: the owning slots, the lookups by
+/// identity and ID, removal, and the status and server-state tests of the items.
+template <class Item>
+class TPropertyListOf {
  public:
-  explicit TPropertyList(TUniversalObject* aParentObject) : FParentObject(aParentObject) {}
-  TPropertyList(const TPropertyList&) = delete;
-  TPropertyList& operator=(const TPropertyList&) = delete;
+  using TItemPtr = std::unique_ptr<Item>;
+
+  TPropertyListOf(const TPropertyListOf&) = delete;
+  TPropertyListOf& operator=(const TPropertyListOf&) = delete;
 
   int Count() const { return FItems.Count(); }
   int Capacity() const { return FItems.Capacity(); }
   TUniversalObject* ParentObject() const { return FParentObject; }
+  /// Sets the field only; the properties keep theirs.
   void SetParentObject(TUniversalObject* aValue) { FParentObject = aValue; }
-  int GetSaveSize() const;
 
-  TPropertyObject* Get(int aIndex) const { return FItems.Get(aIndex); }
-  TPropertyObject* operator[](int aIndex) const { return FItems.Get(aIndex); }
+  Item* Get(int aIndex) const { return FItems.Get(aIndex); }
+  Item* operator[](int aIndex) const { return FItems.Get(aIndex); }
   /// Stores aItem and hands the displaced property back (aItem itself after a failed check).
-  std::unique_ptr<TPropertyObject> Put(int aIndex, std::unique_ptr<TPropertyObject> aItem) {
-    return FItems.Put(aIndex, std::move(aItem));
-  }
+  TItemPtr Put(int aIndex, TItemPtr aItem) { return FItems.Put(aIndex, std::move(aItem)); }
 
   void Clear() { FItems.Clear(); }
   /// Empties the list and hands its properties to the caller.
-  [[nodiscard]] std::vector<std::unique_ptr<TPropertyObject>> ClearListOnly() { return FItems.ClearListOnly(); }
+  [[nodiscard]] std::vector<TItemPtr> ClearListOnly() { return FItems.ClearListOnly(); }
   bool ReserveCapacity(int aNewItemCount_ToReserve) { return FItems.ReserveCapacity(aNewItemCount_ToReserve); }
   void ResetCapacity() { FItems.ResetCapacity(); }
+
+  /// Removes the property: freed, or handed to aTaken (the DoFree False form).
+  bool Delete(int aIndex, TItemPtr* aTaken = nullptr) { return FItems.Delete(aIndex, aTaken); }
+  /// The index the property had, -1 when it was not found.
+  int Remove_ByProperty(const Item* aItem, TItemPtr* aTaken = nullptr) {
+    const int i = IndexOfProperty(aItem);
+    if (i >= 0) Delete(i, aTaken);
+    return i;
+  }
+  /// Always frees.
+  int Remove_ByID(std::int32_t aID) {
+    const int i = IndexOfID(aID);
+    if (i >= 0) Delete(i);
+    return i;
+  }
+  void Move(int aCurIndex, int aNewIndex) { FItems.Move(aCurIndex, aNewIndex); }
+
+  int IndexOfProperty(const Item* aItem) const { return FItems.IndexOf(aItem); }
+  int IndexOfID(std::int32_t aID) const {
+    for (int i = 0; i < Count(); ++i)
+      if (At(i)->ID() == aID) return i;
+    return -1;
+  }
+  Item* SearchProperty(std::int32_t aID) const {
+    const int i = IndexOfID(aID);
+    return i < 0 ? nullptr : At(i);
+  }
+  /// The largest LastUpdate, at least 0.0.
+  double MaxItemDate() const {
+    double m = 0.0;
+    for (const auto& p : FItems) m = std::max(m, p->LastUpdate());
+    return m;
+  }
+
+  auto begin() const { return FItems.begin(); }
+  auto end() const { return FItems.end(); }
+
+ protected:
+  explicit TPropertyListOf(TUniversalObject* aParentObject) : FParentObject(aParentObject) {}
+  ~TPropertyListOf() = default;
+
+  Item* At(int aIndex) const { return FItems.At(aIndex); }
+  Item* Append(TItemPtr aItem) { return FItems.Append(aItem); }
+  int ItemsSaveSize() const {
+    int size = 0;
+    for (const auto& p : FItems) size += p->GetSaveSize();
+    return size;
+  }
+  bool ItemsHaveChanges(TSearchTyp aSearchTyp) const {
+    for (const auto& p : FItems)
+      if (p->HasPropertyChanges(aSearchTyp)) return true;
+    return false;
+  }
+  bool ItemsHaveServerInfo(const TServerInfos& aServerInfos) const {
+    for (const auto& p : FItems)
+      if (p->HasPropertyServerInfo(aServerInfos)) return true;
+    return false;
+  }
+  std::vector<TCustomPropertyObject*> ItemPointers() const {
+    std::vector<TCustomPropertyObject*> out;
+    for (const auto& p : FItems) out.push_back(p.get());
+    return out;
+  }
+
+  TOwnedArray<Item> FItems;
+
+ private:
+  TUniversalObject* FParentObject = nullptr;
+};
+
+class TPropertyList : public TPropertyListOf<TPropertyObject> {
+ public:
+  explicit TPropertyList(TUniversalObject* aParentObject) : TPropertyListOf(aParentObject) {}
+
+  int GetSaveSize() const { return 5 + ItemsSaveSize(); }
 
   /// The kind's full class appended; nil for kinds 24-26 (list unchanged) and after a creation
   /// error (shown or raised as EUniListError).
@@ -82,18 +160,8 @@ class TPropertyList {
   TPropertyObject* AddOrUpdate(const TPropertyObject* aItem);
   void UpdateWithOtherList(const TPropertyList* aListWithNews);
 
-  /// Removes the property: freed, or handed to aTaken (the DoFree False form).
-  bool Delete(int aIndex, std::unique_ptr<TPropertyObject>* aTaken = nullptr) { return FItems.Delete(aIndex, aTaken); }
-  int Remove_ByProperty(const TPropertyObject* aItem, std::unique_ptr<TPropertyObject>* aTaken = nullptr);
-  int Remove_ByName(const std::string& aItem_Name);
-  int Remove_ByID(std::int32_t aID);
-  void Move(int aCurIndex, int aNewIndex) { FItems.Move(aCurIndex, aNewIndex); }
-
-  int IndexOfProperty(const TPropertyObject* aItem) const { return FItems.IndexOf(aItem); }
-  int IndexOfID(std::int32_t aID) const;
   int IndexOfName(const std::string& aItem_Name) const;
   int CountOfNames(const std::string& aItem_Name) const;
-  TPropertyObject* SearchProperty(std::int32_t aID) const;
   /// The object model's case-blind text comparison.
   TPropertyObject* SearchPropertyByName(const std::string& aPropName) const;
   std::string GetStringValueByPropertyName(const std::string& aPropertyName) const;
@@ -104,7 +172,6 @@ class TPropertyList {
   std::int32_t FindNextFreeID(std::int32_t aStartID) const;
   std::string FindName_AlsEindeutig(const std::string& aCurName) const;
   std::int16_t MaxPropSortOrder() const;
-  double MaxItemDate() const;
 
   // Find and replace of the kinds present; each answers True when a value changed.
   bool FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID, bool aSetStatus_Changed,
@@ -122,8 +189,8 @@ class TPropertyList {
   /// Copies of the changed properties appended to aDestination (SourceProperty the original).
   void GetListWithChanges(TPropertyList& aDestination, TSearchTyp aSearchTyp) const;
   void SetAllProps_Status_Changed();
-  bool HasListChanges(TSearchTyp aSearchTyp) const;
-  bool HasListServerInfo(const TServerInfos& aServerInfos) const;
+  bool HasListChanges(TSearchTyp aSearchTyp) const { return ItemsHaveChanges(aSearchTyp); }
+  bool HasListServerInfo(const TServerInfos& aServerInfos) const { return ItemsHaveServerInfo(aServerInfos); }
   int CountOfPropViewObjects() const;
   bool IsPropertyToView_ByCondition(int aPropIndex, bool aIsTypProperty) const;
   void EnumItems(const TUniEnumProc& aUniEnumProc, std::string& aUniTxt);
@@ -140,23 +207,12 @@ class TPropertyList {
   /// The section after its start tag.
   void LoadFromStream(core::TMemoryStream& aStream, int aVersion);
 
-  auto begin() const { return FItems.begin(); }
-  auto end() const { return FItems.end(); }
-
- private:
-  TPropertyObject* At(int aIndex) const { return FItems.At(aIndex); }
-  TPropertyObject* Append(std::unique_ptr<TPropertyObject> aItem);
-
-  TOwnedArray<TPropertyObject> FItems;
-  TUniversalObject* FParentObject = nullptr;
 };
 
-class TPropertyList_Short {
+class TPropertyList_Short : public TPropertyListOf<TPropertyObject_Short> {
  public:
-  explicit TPropertyList_Short(TUniversalObject* aParentObject) : FParentObject(aParentObject) {}
+  explicit TPropertyList_Short(TUniversalObject* aParentObject) : TPropertyListOf(aParentObject) {}
   virtual ~TPropertyList_Short() = default;
-  TPropertyList_Short(const TPropertyList_Short&) = delete;
-  TPropertyList_Short& operator=(const TPropertyList_Short&) = delete;
 
   // Virtual slots, in this order.
   virtual int GetSaveSize() const;
@@ -168,22 +224,8 @@ class TPropertyList_Short {
   virtual bool HasListChanges(TSearchTyp aSearchTyp) const;
   virtual bool HasListServerInfo(const TServerInfos& aServerInfos) const;
 
-  int Count() const { return FItems.Count(); }
-  int Capacity() const { return FItems.Capacity(); }
-  TUniversalObject* ParentObject() const { return FParentObject; }
-  void SetParentObject(TUniversalObject* aValue) { FParentObject = aValue; }
   TPropertyList* SourcePropertyList() const { return FSourcePropertyList; }
   void SetSourcePropertyList(TPropertyList* aValue) { FSourcePropertyList = aValue; }
-
-  TPropertyObject_Short* Get(int aIndex) const { return FItems.Get(aIndex); }
-  TPropertyObject_Short* operator[](int aIndex) const { return FItems.Get(aIndex); }
-  std::unique_ptr<TPropertyObject_Short> Put(int aIndex, std::unique_ptr<TPropertyObject_Short> aItem) {
-    return FItems.Put(aIndex, std::move(aItem));
-  }
-  void Clear() { FItems.Clear(); }
-  [[nodiscard]] std::vector<std::unique_ptr<TPropertyObject_Short>> ClearListOnly() { return FItems.ClearListOnly(); }
-  bool ReserveCapacity(int aNewItemCount_ToReserve) { return FItems.ReserveCapacity(aNewItemCount_ToReserve); }
-  void ResetCapacity() { FItems.ResetCapacity(); }
 
   /// The kind's short class for the definition appended; nil for kinds 24-26 and after a
   /// creation error (pkError, pkWideString: shown or raised as EUniListError).
@@ -193,23 +235,13 @@ class TPropertyList_Short {
   bool Insert(std::unique_ptr<TPropertyObject_Short>& aItem, int aIndex);
   TPropertyObject_Short* CopyItem(const TPropertyObject_Short* aItemToCopy);
 
-  bool Delete(int aIndex, std::unique_ptr<TPropertyObject_Short>* aTaken = nullptr) {
-    return FItems.Delete(aIndex, aTaken);
-  }
-  int Remove_ByProperty(const TPropertyObject_Short* aItem, std::unique_ptr<TPropertyObject_Short>* aTaken = nullptr);
-  int Remove_ByID(std::int32_t aID);
-  void Move(int aCurIndex, int aNewIndex) { FItems.Move(aCurIndex, aNewIndex); }
   bool Exchange(int aIndex1, int aIndex2) { return FItems.Exchange(aIndex1, aIndex2); }
   void CustomSort(const TShortPropCustomSortProcEx& aShortPropCustomSortProcEx, int aParam);
 
-  int IndexOfProperty(const TPropertyObject_Short* aItem) const { return FItems.IndexOf(aItem); }
-  int IndexOfID(std::int32_t aID) const;
-  TPropertyObject_Short* SearchProperty(std::int32_t aID) const;
   bool CompareListValues(const TPropertyList_Short* aSource) const;
   int CountOfExistingValues(const TPropertyObject_Short* aSearchedValue) const;
   bool CalcMaxValue(std::int32_t aPropertyID, double& aValueToCalc) const;
   bool CalcMinValue(std::int32_t aPropertyID, double& aValueToCalc) const;
-  double MaxItemDate() const;
   void SetNumberValueTest_BySourceProperty(bool aNewValue);
 
   /// Binds every value to its definition in the type's list. A value that cannot be bound is
@@ -229,22 +261,15 @@ class TPropertyList_Short {
   bool IsShortPropertyToView_ByCondition(std::int32_t aPropID, const TPropertyList* aSourcePropertyList) const;
   void EnumItems(const TUniEnumProc& aUniEnumProc, std::string& aUniTxt);
 
-  auto begin() const { return FItems.begin(); }
-  auto end() const { return FItems.end(); }
-
  protected:
-  TPropertyObject_Short* At(int aIndex) const { return FItems.At(aIndex); }
   void SaveSection(core::TMemoryStream& aStream, int aVersion) const;
   void LoadSection(core::TMemoryStream& aStream, int aVersion);
   void AssignItems(const TPropertyList_Short& aSource, bool aDoResetStatus);
 
  private:
-  TPropertyObject_Short* Append(std::unique_ptr<TPropertyObject_Short> aItem);
   /// The value at aIndex deleted when the question is answered Yes.
   bool AskToDelete(int aIndex, const std::string& aQuestion);
 
-  TOwnedArray<TPropertyObject_Short> FItems;
-  TUniversalObject* FParentObject = nullptr;
   TPropertyList* FSourcePropertyList = nullptr;
 };
 
