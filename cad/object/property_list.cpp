@@ -113,6 +113,22 @@ bool SameValue(const TPropertyObject_Short* a, const TPropertyObject_Short* b, T
 
 bool ServerSaved(std::int32_t aID) { return aID >= 1; }
 
+/// The find-and-replace walk: every property that aMatch answers (as the class to change) is
+/// changed; Status_Changed is set with the flag, else it keeps its value from before.
+template <class Items, class Match, class Change>
+bool ReplaceWhere(const Items& aItems, bool aSetStatus_Changed, Match aMatch, Change aChange) {
+  bool changed = false;
+  for (const auto& item : aItems) {
+    auto* p = aMatch(item.get());
+    if (!p) continue;
+    const bool wasChanged = p->Status_Changed();
+    aChange(*p);
+    p->SetStatus_Changed(aSetStatus_Changed || wasChanged);
+    changed = true;
+  }
+  return changed;
+}
+
 template <class Link>
 bool LinkMatches(const Link& l, std::uint8_t aLinkTyp, std::int32_t aDocumentID, std::int32_t aDocumentID2) {
   return l.LinkTyp() == aLinkTyp && l.DocumentID() == aDocumentID && l.DocumentID2() == aDocumentID2;
@@ -123,34 +139,33 @@ template <class Link, class List>
 bool ReplaceLinkDocumentID(List& aList, std::uint8_t aLinkTyp, std::int32_t aOldID, std::int32_t aNewID,
                            std::int32_t aOldID2, std::int32_t aNewID2, bool aSetStatus_Changed,
                            bool aEditOnlyNotServerSaved) {
-  bool changed = false;
-  for (const auto& p : aList) {
-    auto* l = dynamic_cast<Link*>(p.get());
-    if (!l || (aEditOnlyNotServerSaved && !l->Status_New()) || !LinkMatches(*l, aLinkTyp, aOldID, aOldID2)) continue;
-    const bool wasChanged = l->Status_Changed();
-    l->SetDocumentID(aNewID);
-    l->SetDocumentID2(aNewID2);
-    if (aLinkTyp >= 2 && aNewID == 0) l->SetValue_Link({});
-    l->SetStatus_Changed(aSetStatus_Changed || wasChanged);
-    changed = true;
-  }
-  return changed;
+  return ReplaceWhere(
+      aList, aSetStatus_Changed,
+      [&](auto* p) {
+        auto* l = dynamic_cast<Link*>(p);
+        return l && !(aEditOnlyNotServerSaved && !l->Status_New()) && LinkMatches(*l, aLinkTyp, aOldID, aOldID2)
+                   ? l
+                   : nullptr;
+      },
+      [&](Link& l) {
+        l.SetDocumentID(aNewID);
+        l.SetDocumentID2(aNewID2);
+        if (aLinkTyp >= 2 && aNewID == 0) l.SetValue_Link({});
+      });
 }
 
 template <class Link, class List>
 bool ReplaceLinkName(List& aList, std::uint8_t aLinkTyp, std::int32_t aDocumentID, std::int32_t aDocumentID2,
                      const std::string& aCaption, bool aOnlyNotServerSaved, bool aSetStatus_Changed) {
-  bool changed = false;
-  for (const auto& p : aList) {
-    auto* l = dynamic_cast<Link*>(p.get());
-    if (!l || (aOnlyNotServerSaved && !l->Status_New()) || !LinkMatches(*l, aLinkTyp, aDocumentID, aDocumentID2))
-      continue;
-    const bool wasChanged = l->Status_Changed();
-    l->SetValue_Link(aCaption);
-    l->SetStatus_Changed(aSetStatus_Changed || wasChanged);
-    changed = true;
-  }
-  return changed;
+  return ReplaceWhere(
+      aList, aSetStatus_Changed,
+      [&](auto* p) {
+        auto* l = dynamic_cast<Link*>(p);
+        return l && !(aOnlyNotServerSaved && !l->Status_New()) && LinkMatches(*l, aLinkTyp, aDocumentID, aDocumentID2)
+                   ? l
+                   : nullptr;
+      },
+      [&](Link& l) { l.SetValue_Link(aCaption); });
 }
 
 template <class Item, class Destination>
@@ -297,18 +312,16 @@ std::int16_t TPropertyList::MaxPropSortOrder() const {
 
 bool TPropertyList::FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID,
                                              bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps) {
-  bool changed = false;
-  for (const auto& p : FItems) {
-    auto* num = dynamic_cast<TPr_CustomNum*>(p.get());
-    if (!num || p->PropertyKind() == K::pkDateTime || (aEditOnlyNotServerSavedProps && ServerSaved(p->ID())) ||
-        num->UnitDefID() != aOldUnitDefID)
-      continue;
-    const bool wasChanged = num->Status_Changed();
-    num->SetUnitDefID(aNewUnitDefID);
-    num->SetStatus_Changed(aSetStatus_Changed || wasChanged);
-    changed = true;
-  }
-  return changed;
+  return ReplaceWhere(
+      FItems, aSetStatus_Changed,
+      [&](TPropertyObject* p) {
+        auto* num = dynamic_cast<TPr_CustomNum*>(p);
+        return num && p->PropertyKind() != K::pkDateTime && !(aEditOnlyNotServerSavedProps && ServerSaved(p->ID())) &&
+                       num->UnitDefID() == aOldUnitDefID
+                   ? num
+                   : nullptr;
+      },
+      [&](TPr_CustomNum& num) { num.SetUnitDefID(aNewUnitDefID); });
 }
 
 bool TPropertyList::FindAndReplace_DocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID,
@@ -328,29 +341,24 @@ bool TPropertyList::FindAndReplace_LinkName(std::uint8_t aLinkTyp, std::int32_t 
 
 bool TPropertyList::FindAndReplace_SourceConditionID(std::int32_t aOldValue, std::int32_t aNewValue,
                                                      bool aDoSetStatus_Changed) {
-  bool changed = false;
-  for (const auto& p : FItems) {
-    if (p->SourceConditionPropID() != aOldValue) continue;
-    const bool wasChanged = p->Status_Changed();
-    p->SetSourceConditionPropID(aNewValue);
-    p->SetStatus_Changed(aDoSetStatus_Changed || wasChanged);
-    changed = true;
-  }
-  return changed;
+  return ReplaceWhere(
+      FItems, aDoSetStatus_Changed,
+      [&](TPropertyObject* p) { return p->SourceConditionPropID() == aOldValue ? p : nullptr; },
+      [&](TPropertyObject& p) { p.SetSourceConditionPropID(aNewValue); });
 }
 
 bool TPropertyList::FindAndReplace_PropSourceID(std::int32_t aOldID, std::int32_t aOldID2, std::int32_t aNewID,
                                                 std::int32_t aNewID2, bool aSetStatus_Changed, std::int32_t aDataDef) {
-  bool changed = false;
-  for (const auto& p : FItems) {
-    if (p->GetPropSourceIDex(aDataDef) != aOldID || p->GetPropSourceID2ex(aDataDef) != (aOldID2 & 0xFF)) continue;
-    const bool wasChanged = p->Status_Changed();
-    p->SetPropSourceIDex(aDataDef, aNewID);
-    p->SetPropSourceID2ex(aDataDef, aNewID2);
-    p->SetStatus_Changed(aSetStatus_Changed || wasChanged);
-    changed = true;
-  }
-  return changed;
+  return ReplaceWhere(
+      FItems, aSetStatus_Changed,
+      [&](TPropertyObject* p) {
+        return p->GetPropSourceIDex(aDataDef) == aOldID && p->GetPropSourceID2ex(aDataDef) == (aOldID2 & 0xFF) ? p
+                                                                                                                : nullptr;
+      },
+      [&](TPropertyObject& p) {
+        p.SetPropSourceIDex(aDataDef, aNewID);
+        p.SetPropSourceID2ex(aDataDef, aNewID2);
+      });
 }
 
 void TPropertyList::GetListWithChanges(TPropertyList& aDestination, TSearchTyp aSearchTyp) const {
