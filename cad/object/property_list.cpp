@@ -747,16 +747,6 @@ void TRowPropertyList_Short::SetPropSortOrder(std::int16_t aValue) {
   SetStatus_Changed(true);
 }
 
-void TRowPropertyList_Short::SetStatus_Deleted(bool aValue) {
-  SetBit(FStatusDef, 1, aValue);
-  if (aValue) SetStatus_Changed(true);
-}
-
-void TRowPropertyList_Short::SetEmpty(bool aValue) {
-  SetBit(FStatusDef, 2, aValue);
-  SetStatus_Changed(true);
-}
-
 void TRowPropertyList_Short::SaveToStream(core::TMemoryStream& aStream, int aVersion) const {
   SaveSection(aStream, aVersion);
   core::WriteLE<std::int16_t>(aStream, FPropSortOrder);
@@ -803,9 +793,7 @@ void TRowPropertyList_Short::Assign(const TPropertyList_Short& aSource, bool aDo
 }
 
 void TRowPropertyList_Short::ResetStatus() {
-  SetStatus_Changed(false);
-  SetStatus_New(false);
-  SetBit(FStatusDef, 1, false);
+  ClearStatusBits();
   TPropertyList_Short::ResetStatus();
 }
 

@@ -273,7 +273,7 @@ class TPropertyList_Short : public TPropertyListOf<TPropertyObject_Short> {
   TPropertyList* FSourcePropertyList = nullptr;
 };
 
-class TRowPropertyList_Short final : public TPropertyList_Short {
+class TRowPropertyList_Short final : public TPropertyList_Short, public TPropStatusBits {
  public:
   TRowPropertyList_Short(TUniversalObject* aParentObject, TPropertyObject_Short* aOwnerTable_Short);
 
@@ -297,15 +297,6 @@ class TRowPropertyList_Short final : public TPropertyList_Short {
   /// A differing value also marks the owner table changed.
   void SetPropSortOrder(std::int16_t aValue);
   TPropertyObject_Short* OwnerTableShort() const { return FOwnerTable_Short; }
-  std::uint8_t StatusDef() const { return FStatusDef; }
-  bool Status_Changed() const { return IsBitSet(FStatusDef, 0); }
-  void SetStatus_Changed(bool aValue) { SetBit(FStatusDef, 0, aValue); }
-  bool Status_Deleted() const { return IsBitSet(FStatusDef, 1); }
-  void SetStatus_Deleted(bool aValue);
-  bool Empty() const { return IsBitSet(FStatusDef, 2); }
-  void SetEmpty(bool aValue);
-  bool Status_New() const { return IsBitSet(FStatusDef, 3); }
-  void SetStatus_New(bool aValue) { SetBit(FStatusDef, 3, aValue); }
   TServerInfo PropServerInfo() const { return FPropServerInfo; }
   void SetPropServerInfo(TServerInfo aValue) { FPropServerInfo = aValue; }
   double LastUpdate() const { return FLastUpdate; }
@@ -321,7 +312,6 @@ class TRowPropertyList_Short final : public TPropertyList_Short {
   TPropertyObject_Short* FOwnerTable_Short = nullptr;
   std::int16_t FPropSortOrder = 0;
   TServerInfo FPropServerInfo = TServerInfo::siNone;
-  std::uint8_t FStatusDef = 0;
   double FLastUpdate = kUniDefaultLastUpdate;
   std::int16_t FUpdateNr = 0;
 };
