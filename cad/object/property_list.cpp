@@ -310,6 +310,38 @@ std::int16_t TPropertyList::MaxPropSortOrder() const {
   return m;
 }
 
+namespace {
+
+template <class Items>
+int CountOfKind(const Items& aItems, TPropertyKind aKind) {
+  int n = 0;
+  for (const auto& p : aItems)
+    if (p->PropertyKind() == aKind) ++n;
+  return n;
+}
+
+}  // namespace
+
+int TPropertyList::Delete_AllErrors() {
+  int n = 0;
+  for (int i = Count() - 1; i >= 0; --i)
+    if (At(i)->PropertyKind() == K::pkError && Delete(i)) ++n;
+  return n;
+}
+
+int TPropertyList::CountOfAllErrorProps() const { return CountOfKind(FItems, K::pkError); }
+
+void TPropertyList::Move_AllErrors_ToErrorList(TPropertyList* aErrorList) {
+  if (!aErrorList || aErrorList == this) return;
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (At(i)->PropertyKind() != K::pkError) continue;
+    std::unique_ptr<TPropertyObject> error;
+    if (Delete(i, &error)) aErrorList->Add(std::move(error));
+  }
+}
+
+int TPropertyList::CountOfAllCADConstructions() const { return CountOfKind(FItems, K::pkGraphicLink); }
+
 bool TPropertyList::FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID,
                                              bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps) {
   return ReplaceWhere(

@@ -173,6 +173,13 @@ class TPropertyList : public TPropertyListOf<TPropertyObject> {
   std::string FindName_AlsEindeutig(const std::string& aCurName) const;
   std::int16_t MaxPropSortOrder() const;
 
+  /// Deletes every error property (from the end) and answers how many.
+  int Delete_AllErrors();
+  int CountOfAllErrorProps() const;
+  /// Hands every error property (from the end) over to aErrorList.
+  void Move_AllErrors_ToErrorList(TPropertyList* aErrorList);
+  int CountOfAllCADConstructions() const;
+
   // Find and replace of the kinds present; each answers True when a value changed.
   bool FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID, bool aSetStatus_Changed,
                                 bool aEditOnlyNotServerSavedProps);

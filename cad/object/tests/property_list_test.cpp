@@ -524,6 +524,25 @@ TEST_F(PropertyListTest, FindAndReplaceKeepsOrSetsTheChangedStatus) {
   EXPECT_FALSE(local->Status_Changed());
 }
 
+TEST_F(PropertyListTest, ErrorPropertiesAreCountedDeletedAndHandedOver) {
+  TPropertyList list(nullptr);
+  auto error = [](std::int32_t aID) { return std::make_unique<TPropertyObject>(aID, "F", nullptr, K::pkError); };
+  list.Add(error(1));
+  list.NewItem(2, "Text", K::pkText);
+  list.Add(error(3));
+  EXPECT_EQ(list.CountOfAllErrorProps(), 2);
+  EXPECT_EQ(list.CountOfAllCADConstructions(), 0);
+
+  TPropertyList errors(nullptr);
+  list.Move_AllErrors_ToErrorList(&errors);
+  ASSERT_EQ(errors.Count(), 2);
+  EXPECT_EQ(errors[0]->ID(), 3);  // walked from the end
+  EXPECT_EQ(list.Count(), 1);
+  errors.NewItem(4, "Text", K::pkText);
+  EXPECT_EQ(errors.Delete_AllErrors(), 2);
+  EXPECT_EQ(errors.Count(), 1);
+}
+
 TEST_F(PropertyListTest, EnumerationCallsInOrder) {
   TUniversalList owner;
   TUniversalObject* o = owner.NewItem(1, 0, 0, "o");
