@@ -26,21 +26,7 @@ int TCustomPropertyObject::GetSaveSize() const {
   return 30 + (FInternPSList ? FInternPSList->GetSaveSize() : 0);
 }
 
-void TCustomPropertyObject::SetStatus_Deleted(bool aValue) {
-  SetBit(FStatusDef, 1, aValue);
-  if (aValue) SetStatus_Changed(true);
-}
-
-void TCustomPropertyObject::SetEmpty(bool aValue) {
-  SetBit(FStatusDef, 2, aValue);
-  SetStatus_Changed(true);
-}
-
-void TCustomPropertyObject::ResetStatus(bool, bool) {
-  SetStatus_Changed(false);
-  SetBit(FStatusDef, 1, false);
-  SetStatus_New(false);
-}
+void TCustomPropertyObject::ResetStatus(bool, bool) { ClearStatusBits(); }
 
 void TCustomPropertyObject::DeletePropSourceValues(std::int32_t aDataDef) {
   if (!FInternPSList) return;

@@ -47,7 +47,35 @@ inline constexpr double kUniDefaultLastUpdate = 36526.0;
 inline constexpr std::uint8_t kTagPropertyStart = 7, kTagPropertyEnd = 8, kTagShortPropertyStart = 11,
                               kTagObsoleteSection = 20, kTagIntegerList2D = 22;
 
-class TCustomPropertyObject {
+/// The status bits of a property and of a table row: 0 Changed, 1 Deleted, 2 Empty, 3 New.
+class TPropStatusBits {
+ public:
+  std::uint8_t StatusDef() const { return FStatusDef; }
+  bool Status_Changed() const { return IsBitSet(FStatusDef, 0); }
+  void SetStatus_Changed(bool aValue) { SetBit(FStatusDef, 0, aValue); }
+  bool Status_Deleted() const { return IsBitSet(FStatusDef, 1); }
+  /// True also sets Status_Changed.
+  void SetStatus_Deleted(bool aValue) {
+    SetBit(FStatusDef, 1, aValue);
+    if (aValue) SetStatus_Changed(true);
+  }
+  bool Empty() const { return IsBitSet(FStatusDef, 2); }
+  /// Always sets Status_Changed.
+  void SetEmpty(bool aValue) {
+    SetBit(FStatusDef, 2, aValue);
+    SetStatus_Changed(true);
+  }
+  bool Status_New() const { return IsBitSet(FStatusDef, 3); }
+  void SetStatus_New(bool aValue) { SetBit(FStatusDef, 3, aValue); }
+
+ protected:
+  /// Clears Changed, Deleted and New.
+  void ClearStatusBits() { FStatusDef &= static_cast<std::uint8_t>(~0x0Bu); }
+
+  std::uint8_t FStatusDef = 0;
+};
+
+class TCustomPropertyObject : public TPropStatusBits {
  public:
   using TGetValueAsStringEvent = std::function<void(const TCustomPropertyObject* aSender, std::string& aValue)>;
 
@@ -83,19 +111,6 @@ class TCustomPropertyObject {
   void SetUpdateNr(std::int16_t aValue) { FUpdateNr = aValue; }
   std::uint32_t PropStatus() const { return FPropStatus; }
   void SetPropStatus(std::uint32_t aValue) { FPropStatus = aValue; }
-  std::uint8_t StatusDef() const { return FStatusDef; }
-
-  bool Status_Changed() const { return IsBitSet(FStatusDef, 0); }
-  void SetStatus_Changed(bool aValue) { SetBit(FStatusDef, 0, aValue); }
-  bool Status_Deleted() const { return IsBitSet(FStatusDef, 1); }
-  /// True also sets Status_Changed.
-  void SetStatus_Deleted(bool aValue);
-  bool Empty() const { return IsBitSet(FStatusDef, 2); }
-  /// Always sets Status_Changed.
-  void SetEmpty(bool aValue);
-  bool Status_New() const { return IsBitSet(FStatusDef, 3); }
-  void SetStatus_New(bool aValue) { SetBit(FStatusDef, 3, aValue); }
-
   TGetValueAsStringEvent OnGetValueAsString;
 
   /// Clears Changed, Deleted and New (tables and multi-lists also reset their values).
@@ -139,6 +154,8 @@ class TCustomPropertyObject {
   enum class TNumberPart : std::uint8_t { Value, Min, Max };
   /// False for a kind without a number of that part.
   virtual bool GetNumber(TNumberPart aPart, double& aNumber) const { return false; }
+  /// The Boolean and condition kinds: their value; others answer no success.
+  virtual bool GetBoolean(bool& aValue) const { return false; }
 
  private:
   TUniversalObject* FParentObject = nullptr;
@@ -146,7 +163,6 @@ class TCustomPropertyObject {
   std::int32_t FID = 0;
   TPropertyKind FPropertyKind = TPropertyKind::pkText;
   TServerInfo FPropServerInfo = TServerInfo::siNone;
-  std::uint8_t FStatusDef = 0;
   double FLastUpdate = kUniDefaultLastUpdate;
   std::int16_t FUpdateNr = 0;
   std::uint32_t FPropStatus = 0;
@@ -228,6 +244,8 @@ class TPropertyObject_Short : public TCustomPropertyObject {
   /// The value of the definition; no status change.
   virtual void SetStandardValue() {}
   virtual void Assign(const TPropertyObject_Short& aSource);
+  /// Binds the value's own parts (a table's cells) to aDefinition; False when that fails.
+  virtual bool ReferenzUpdate(TPropertyObject* aDefinition) { return true; }
 
   virtual bool HasPropertyChanges(TSearchTyp aSearchTyp) const;
   virtual void SetSourcePropertyNil() { SetSourceProperty(nullptr); }

@@ -1,0 +1,326 @@
+#pragma once
+// The property lists of a universal object: TPropertyList holds full properties (the
+// definitions of an object type, the extra properties of an object, a table's header row),
+// TPropertyList_Short the short values, the reference values and, as TRowPropertyList_Short,
+// one row of a short table. Each owns its properties, creates them by kind through the kind
+// descriptor list and writes and reads itself as one section of the list stream.
+//
+// Section readers always raise EUniListReadError with the list cleared: only the list stream
+// loader decides whether a damaged stream is shown or raised, and it fails the load.
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/object/owned_array.h"
+#include "cad/object/property_object.h"
+
+namespace cad::object {
+
+class TUniversalList;
+class TPropertyList;
+class TPropertyList_Short;
+
+/// Stream tags of the property list sections.
+inline constexpr std::uint8_t kTagPropertyListStart = 5, kTagPropertyListEnd = 6, kTagShortPropertyListStart = 9,
+                              kTagShortPropertyListEnd = 10;
+
+SUITE_ENUM(TUniDataDef, udd_UniList_Start, udd_UniList_End, udd_UniObject_Start, udd_UniObject_End, udd_RefList_Start,
+           udd_RefList_End, udd_PropertyList_Start, udd_PropertyList_End, udd_ShortPropertyList_Start,
+           udd_ShortPropertyList_End, udd_RowShortPropertyList_Start, udd_RowShortPropertyList_End,
+           udd_PropertyObject_Start, udd_PropertyObject_End, udd_ShortPropertyObject_Start,
+           udd_ShortPropertyObject_End)
+
+/// The enumeration callback; UniTxt is the caller's text that the callback may extend.
+using TUniEnumProc = std::function<void(TUniDataDef aUniDataDef, TUniversalList* UOL, TUniversalObject* UO,
+                                        TPropertyList* PL, TPropertyList_Short* PLS, TCustomPropertyObject* CPo,
+                                        std::string& UniTxt)>;
+
+/// True when the first belongs after the second.
+using TPropCustomSortProc = std::function<bool(const TPropertyObject* aItem1, const TPropertyObject* aItem2)>;
+using TShortPropCustomSortProcEx =
+    std::function<bool(const TPropertyObject_Short* aItem1, const TPropertyObject_Short* aItem2, int aParam)>;
+
+/// Names compare after upper-casing only a-z on both sides.
+bool SameAsciiName(std::string_view A, std::string_view B);
+
+/// What both property lists share over their item class: the owning slots, the lookups by
+/// identity and ID, removal, and the status and server-state tests of the items.
+template <class Item>
+class TPropertyListOf {
+ public:
+  using TItemPtr = std::unique_ptr<Item>;
+
+  TPropertyListOf(const TPropertyListOf&) = delete;
+  TPropertyListOf& operator=(const TPropertyListOf&) = delete;
+
+  int Count() const { return FItems.Count(); }
+  int Capacity() const { return FItems.Capacity(); }
+  TUniversalObject* ParentObject() const { return FParentObject; }
+  /// Sets the field only; the properties keep theirs.
+  void SetParentObject(TUniversalObject* aValue) { FParentObject = aValue; }
+
+  Item* Get(int aIndex) const { return FItems.Get(aIndex); }
+  Item* operator[](int aIndex) const { return FItems.Get(aIndex); }
+  /// Stores aItem and hands the displaced property back (aItem itself after a failed check).
+  TItemPtr Put(int aIndex, TItemPtr aItem) { return FItems.Put(aIndex, std::move(aItem)); }
+
+  void Clear() { FItems.Clear(); }
+  /// Empties the list and hands its properties to the caller.
+  [[nodiscard]] std::vector<TItemPtr> ClearListOnly() { return FItems.ClearListOnly(); }
+  bool ReserveCapacity(int aNewItemCount_ToReserve) { return FItems.ReserveCapacity(aNewItemCount_ToReserve); }
+  void ResetCapacity() { FItems.ResetCapacity(); }
+
+  /// Removes the property: freed, or handed to aTaken (the DoFree False form).
+  bool Delete(int aIndex, TItemPtr* aTaken = nullptr) { return FItems.Delete(aIndex, aTaken); }
+  /// The index the property had, -1 when it was not found.
+  int Remove_ByProperty(const Item* aItem, TItemPtr* aTaken = nullptr) {
+    const int i = IndexOfProperty(aItem);
+    if (i >= 0) Delete(i, aTaken);
+    return i;
+  }
+  /// Always frees.
+  int Remove_ByID(std::int32_t aID) {
+    const int i = IndexOfID(aID);
+    if (i >= 0) Delete(i);
+    return i;
+  }
+  void Move(int aCurIndex, int aNewIndex) { FItems.Move(aCurIndex, aNewIndex); }
+
+  int IndexOfProperty(const Item* aItem) const { return FItems.IndexOf(aItem); }
+  int IndexOfID(std::int32_t aID) const {
+    for (int i = 0; i < Count(); ++i)
+      if (At(i)->ID() == aID) return i;
+    return -1;
+  }
+  Item* SearchProperty(std::int32_t aID) const {
+    const int i = IndexOfID(aID);
+    return i < 0 ? nullptr : At(i);
+  }
+  /// The largest LastUpdate, at least 0.0.
+  double MaxItemDate() const {
+    double m = 0.0;
+    for (const auto& p : FItems) m = std::max(m, p->LastUpdate());
+    return m;
+  }
+
+  auto begin() const { return FItems.begin(); }
+  auto end() const { return FItems.end(); }
+
+ protected:
+  explicit TPropertyListOf(TUniversalObject* aParentObject) : FParentObject(aParentObject) {}
+  ~TPropertyListOf() = default;
+
+  Item* At(int aIndex) const { return FItems.At(aIndex); }
+  Item* Append(TItemPtr aItem) { return FItems.Append(aItem); }
+  int ItemsSaveSize() const {
+    int size = 0;
+    for (const auto& p : FItems) size += p->GetSaveSize();
+    return size;
+  }
+  bool ItemsHaveChanges(TSearchTyp aSearchTyp) const {
+    for (const auto& p : FItems)
+      if (p->HasPropertyChanges(aSearchTyp)) return true;
+    return false;
+  }
+  bool ItemsHaveServerInfo(const TServerInfos& aServerInfos) const {
+    for (const auto& p : FItems)
+      if (p->HasPropertyServerInfo(aServerInfos)) return true;
+    return false;
+  }
+  std::vector<TCustomPropertyObject*> ItemPointers() const {
+    std::vector<TCustomPropertyObject*> out;
+    for (const auto& p : FItems) out.push_back(p.get());
+    return out;
+  }
+
+  TOwnedArray<Item> FItems;
+
+ private:
+  TUniversalObject* FParentObject = nullptr;
+};
+
+class TPropertyList : public TPropertyListOf<TPropertyObject> {
+ public:
+  explicit TPropertyList(TUniversalObject* aParentObject) : TPropertyListOf(aParentObject) {}
+
+  int GetSaveSize() const { return 5 + ItemsSaveSize(); }
+
+  /// The kind's full class appended; nil for kinds 24-26 (list unchanged) and after a creation
+  /// error (shown or raised as EUniListError).
+  TPropertyObject* NewItem(std::int32_t aID, const std::string& aName, TPropertyKind aPropertyKind);
+  /// Takes ownership; nil for nil.
+  TPropertyObject* Add(std::unique_ptr<TPropertyObject> aItem);
+  TPropertyObject* CopyItem(const TPropertyObject* aItemToCopy);
+  void Assign(const TPropertyList& aSource);
+  /// The property with aItem's ID overwritten, else a copy appended; then its status reset.
+  TPropertyObject* AddOrUpdate(const TPropertyObject* aItem);
+  void UpdateWithOtherList(const TPropertyList* aListWithNews);
+
+  int IndexOfName(const std::string& aItem_Name) const;
+  int CountOfNames(const std::string& aItem_Name) const;
+  /// The object model's case-blind text comparison.
+  TPropertyObject* SearchPropertyByName(const std::string& aPropName) const;
+  std::string GetStringValueByPropertyName(const std::string& aPropertyName) const;
+  std::int32_t GetIntegerValueByPropertyName(const std::string& aPropertyName) const;
+  double GetDoubleValueByPropertyName(const std::string& aPropertyName) const;
+  /// From aStartID when below -1, else -1, downwards until no property has the ID; an
+  /// exhausted ID range raises EUniListError.
+  std::int32_t FindNextFreeID(std::int32_t aStartID) const;
+  std::string FindName_AlsEindeutig(const std::string& aCurName) const;
+  std::int16_t MaxPropSortOrder() const;
+
+  /// Deletes every error property (from the end) and answers how many.
+  int Delete_AllErrors();
+  int CountOfAllErrorProps() const;
+  /// Hands every error property (from the end) over to aErrorList.
+  void Move_AllErrors_ToErrorList(TPropertyList* aErrorList);
+  int CountOfAllCADConstructions() const;
+
+  // Find and replace of the kinds present; each answers True when a value changed.
+  bool FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID, bool aSetStatus_Changed,
+                                bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_DocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID, std::int32_t aNewDocumentID,
+                                 std::int32_t aOldDocumentID2, std::int32_t aNewDocumentID2, bool aSetStatus_Changed,
+                                 bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_LinkName(std::uint8_t aLinkTyp, std::int32_t aDocumentID, std::int32_t aDocumentID2,
+                               const std::string& aNewLinkCaption, bool aReplaceNameOnlyInNotServerSavedProps,
+                               bool aSetStatus_Changed);
+  bool FindAndReplace_SourceConditionID(std::int32_t aOldValue, std::int32_t aNewValue, bool aDoSetStatus_Changed);
+  bool FindAndReplace_PropSourceID(std::int32_t aOldID, std::int32_t aOldID2, std::int32_t aNewID,
+                                   std::int32_t aNewID2, bool aSetStatus_Changed, std::int32_t aDataDef);
+
+  /// Copies of the changed properties appended to aDestination (SourceProperty the original).
+  void GetListWithChanges(TPropertyList& aDestination, TSearchTyp aSearchTyp) const;
+  void SetAllProps_Status_Changed();
+  bool HasListChanges(TSearchTyp aSearchTyp) const { return ItemsHaveChanges(aSearchTyp); }
+  bool HasListServerInfo(const TServerInfos& aServerInfos) const { return ItemsHaveServerInfo(aServerInfos); }
+  int CountOfPropViewObjects() const;
+  bool IsPropertyToView_ByCondition(int aPropIndex, bool aIsTypProperty) const;
+  void EnumItems(const TUniEnumProc& aUniEnumProc, std::string& aUniTxt);
+
+  void CustomSort(const TPropCustomSortProc& aPropCustomSortProc);
+  void SortOrderSort();
+  void AlphaSort_ByPropertyNames(bool aA_to_Z);
+  /// Local conditions in front of the properties that depend on them; a cycle of conditions
+  /// ends after Count² restarts with the order reached.
+  void ConditionSort();
+
+  /// The section: tag 5, count, records, tag 6.
+  void SaveToStream(core::TMemoryStream& aStream, int aVersion) const;
+  /// The section after its start tag.
+  void LoadFromStream(core::TMemoryStream& aStream, int aVersion);
+
+};
+
+class TPropertyList_Short : public TPropertyListOf<TPropertyObject_Short> {
+ public:
+  explicit TPropertyList_Short(TUniversalObject* aParentObject) : TPropertyListOf(aParentObject) {}
+  virtual ~TPropertyList_Short() = default;
+
+  // Virtual slots, in this order.
+  virtual int GetSaveSize() const;
+  virtual void SaveToStream(core::TMemoryStream& aStream, int aVersion) const;
+  /// The section after its start tag.
+  virtual void LoadFromStream(core::TMemoryStream& aStream, int aVersion);
+  virtual void Assign(const TPropertyList_Short& aSource, bool aDoResetStatus);
+  virtual void ResetStatus();
+  virtual bool HasListChanges(TSearchTyp aSearchTyp) const;
+  virtual bool HasListServerInfo(const TServerInfos& aServerInfos) const;
+
+  TPropertyList* SourcePropertyList() const { return FSourcePropertyList; }
+  void SetSourcePropertyList(TPropertyList* aValue) { FSourcePropertyList = aValue; }
+
+  /// The kind's short class for the definition appended; nil for kinds 24-26 and after a
+  /// creation error (pkError, pkWideString: shown or raised as EUniListError).
+  TPropertyObject_Short* NewItem(TPropertyObject* aSourceProperty, TPropertyKind aPK);
+  TPropertyObject_Short* Add(std::unique_ptr<TPropertyObject_Short> aItem);
+  /// At 0..Count; on failure aItem stays with the caller.
+  bool Insert(std::unique_ptr<TPropertyObject_Short>& aItem, int aIndex);
+  TPropertyObject_Short* CopyItem(const TPropertyObject_Short* aItemToCopy);
+
+  bool Exchange(int aIndex1, int aIndex2) { return FItems.Exchange(aIndex1, aIndex2); }
+  void CustomSort(const TShortPropCustomSortProcEx& aShortPropCustomSortProcEx, int aParam);
+
+  bool CompareListValues(const TPropertyList_Short* aSource) const;
+  int CountOfExistingValues(const TPropertyObject_Short* aSearchedValue) const;
+  bool CalcMaxValue(std::int32_t aPropertyID, double& aValueToCalc) const;
+  bool CalcMinValue(std::int32_t aPropertyID, double& aValueToCalc) const;
+  void SetNumberValueTest_BySourceProperty(bool aNewValue);
+
+  /// Binds every value to its definition in the type's list. A value that cannot be bound is
+  /// deleted only when its question is answered Yes; without an answer (no hook, value
+  /// messages off) it stays, unbound.
+  void ReferenzUpdate(TPropertyList* aObjectTyp_PropertyList);
+  /// Marks the replaced properties changed whatever the flag.
+  bool FindAndReplacePropertyID(std::int32_t aOldID, std::int32_t aNewID, bool aSetStatus_Changed);
+  bool FindAndReplace_LinkDocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID, std::int32_t aNewDocumentID,
+                                     std::int32_t aOldDocumentID2, std::int32_t aNewDocumentID2,
+                                     bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_LinkName(std::uint8_t aLinkTyp, std::int32_t aDocumentID, std::int32_t aDocumentID2,
+                               const std::string& aNewLinkCaption, bool aReplaceNameOnlyInNotServerSavedProps,
+                               bool aSetStatus_Changed);
+
+  void GetListWithChanges(TPropertyList_Short& aDestination, TSearchTyp aSearchTyp) const;
+  bool IsShortPropertyToView_ByCondition(std::int32_t aPropID, const TPropertyList* aSourcePropertyList) const;
+  void EnumItems(const TUniEnumProc& aUniEnumProc, std::string& aUniTxt);
+
+ protected:
+  void SaveSection(core::TMemoryStream& aStream, int aVersion) const;
+  void LoadSection(core::TMemoryStream& aStream, int aVersion);
+  void AssignItems(const TPropertyList_Short& aSource, bool aDoResetStatus);
+
+ private:
+  /// The value at aIndex deleted when the question is answered Yes.
+  bool AskToDelete(int aIndex, const std::string& aQuestion);
+
+  TPropertyList* FSourcePropertyList = nullptr;
+};
+
+class TRowPropertyList_Short final : public TPropertyList_Short, public TPropStatusBits {
+ public:
+  TRowPropertyList_Short(TUniversalObject* aParentObject, TPropertyObject_Short* aOwnerTable_Short);
+
+  int GetSaveSize() const override { return TPropertyList_Short::GetSaveSize() + 30; }
+  /// The section, then sort order, status bits, server state, last update, update number, row
+  /// ID and height.
+  void SaveToStream(core::TMemoryStream& aStream, int aVersion) const override;
+  void LoadFromStream(core::TMemoryStream& aStream, int aVersion) override;
+  void Assign(const TPropertyList_Short& aSource, bool aDoResetStatus) override;
+  void ResetStatus() override;
+  bool HasListChanges(TSearchTyp aSearchTyp) const override;
+  bool HasListServerInfo(const TServerInfos& aServerInfos) const override;
+  bool HasRowChanges(TSearchTyp aSearchTyp) const;
+  bool HasRowServerInfo(const TServerInfos& aServerInfos) const { return aServerInfos.Contains(FPropServerInfo); }
+
+  std::int32_t RowID() const { return FRowID; }
+  void SetRowID(std::int32_t aValue);
+  std::int32_t RowHeight() const { return FRowHeight; }
+  void SetRowHeight(std::int32_t aValue);
+  std::int16_t PropSortOrder() const { return FPropSortOrder; }
+  /// A differing value also marks the owner table changed.
+  void SetPropSortOrder(std::int16_t aValue);
+  TPropertyObject_Short* OwnerTableShort() const { return FOwnerTable_Short; }
+  TServerInfo PropServerInfo() const { return FPropServerInfo; }
+  void SetPropServerInfo(TServerInfo aValue) { FPropServerInfo = aValue; }
+  double LastUpdate() const { return FLastUpdate; }
+  void SetLastUpdate(double aValue) { FLastUpdate = aValue; }
+  std::int16_t UpdateNr() const { return FUpdateNr; }
+  void SetUpdateNr(std::int16_t aValue) { FUpdateNr = aValue; }
+
+ private:
+  void SetRowDefaults();
+
+  std::int32_t FRowID = 0;
+  std::int32_t FRowHeight = -1;
+  TPropertyObject_Short* FOwnerTable_Short = nullptr;
+  std::int16_t FPropSortOrder = 0;
+  TServerInfo FPropServerInfo = TServerInfo::siNone;
+  double FLastUpdate = kUniDefaultLastUpdate;
+  std::int16_t FUpdateNr = 0;
+};
+
+}  // namespace cad::object
