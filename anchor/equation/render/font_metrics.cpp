@@ -9,6 +9,7 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -73,7 +74,12 @@ TFontFile FindFontFile(const TEquationFont& aFont) {
   const std::uint8_t style = aFont.Style & (TEquationFont::fsBold | TEquationFont::fsItalic);
   const auto key = std::make_tuple(aFont.Name, style);
   if (auto found = cache.find(key); found != cache.end()) return found->second;
-  if (!FcInit()) throw std::runtime_error("fontconfig could not be initialised.");
+  static const bool initialised = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);  // gives fontconfig's configuration back before the leak check
+    return true;
+  }();
+  if (!initialised) throw std::runtime_error("fontconfig could not be initialised.");
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(aFont.Name.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, style & TEquationFont::fsBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
