@@ -7,6 +7,9 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <cmath>
+
 #include "anchor/equation/regex.h"
 
 namespace anchor::equation::render {
@@ -47,6 +50,15 @@ void TPainterCanvas::TextOut(std::int32_t aX, std::int32_t aTop, std::string_vie
 }
 
 void TPainterCanvas::DrawLine(TFloatPoint aFrom, TFloatPoint aTo, float aWidth, std::uint32_t aColor) {
+  if (aFrom.y == aTo.y) {
+    // A horizontal bar covers whole pixel rows, as the geometric pen does; a rectangle on the
+    // pixel grid looks the same in a bitmap and in SVG.
+    const int top = int(std::floor(aFrom.y - aWidth / 2 + 0.5f));
+    const int left = int(std::floor(std::min(aFrom.x, aTo.x)));
+    const int right = int(std::ceil(std::max(aFrom.x, aTo.x)));
+    FPainter.fillRect(QRect(left, top, right - left, std::max(1, int(std::lround(aWidth)))), Color(aColor));
+    return;
+  }
   FPainter.save();
   FPainter.setRenderHint(QPainter::Antialiasing, false);
   FPainter.setPen(QPen(Color(aColor), aWidth, Qt::SolidLine, Qt::FlatCap, Qt::BevelJoin));

@@ -6,10 +6,14 @@
 
 namespace anchor::equation::render::testing {
 
+namespace {
+constexpr std::int32_t kNotPainted = -999999;
+}  // namespace
+
 TEquationPoint TRecordingCanvas::OriginOf(const TCustomToken* aToken) const {
   for (const auto& [token, origin] : Origins)
     if (token == aToken) return origin;
-  return {-9999, -9999};
+  return {kNotPainted, kNotPainted};
 }
 
 TOutlineTextMetrics TFakeCanvas::GetFontMetrics() {
@@ -48,9 +52,14 @@ void Dump(TCustomToken& aToken, TRecordingCanvas& aCanvas, int aDepth, const cha
   const TEquationSize base = aToken.GetBaseSize(aCanvas);
   const TEquationPoint anchor = aToken.GetAnchorPoint(aCanvas);
   const TEquationPoint origin = aCanvas.OriginOf(&aToken);
+  const bool painted = origin.x != kNotPainted;
   aOut << std::string(2 * aDepth, ' ') << aRole << aToken.ClassName() << " \"" << aToken.Text() << "\" pt "
        << aToken.Font().Size << " size " << size.cx << "," << size.cy << " base " << base.cx << "," << base.cy
-       << " anchor " << anchor.x << "," << anchor.y << " at " << origin.x << "," << origin.y << "\n";
+       << " anchor " << anchor.x << "," << anchor.y << " at ";
+  if (painted)
+    aOut << origin.x << "," << origin.y << "\n";
+  else
+    aOut << "-\n";
   aToken.ChildList().ForEach([&](TCustomToken* child) { Dump(*child, aCanvas, aDepth + 1, "", aOut); });
   if (aToken.SubScriptToken()) Dump(*aToken.SubScriptToken(), aCanvas, aDepth + 1, "_ ", aOut);
   if (aToken.SuperScriptToken()) Dump(*aToken.SuperScriptToken(), aCanvas, aDepth + 1, "^ ", aOut);
