@@ -13,6 +13,11 @@ TEquationViewerWidget::TEquationViewerWidget(QWidget* aParent) : QWidget(aParent
 TEquationViewerWidget::TEquationViewerWidget(const TEquationSettings& aEquationSettings, QWidget* aParent)
     : QWidget(aParent), FViewer(aEquationSettings) {
   Connect();
+  AdjustSize();
+}
+
+void TEquationViewerWidget::AdjustSize() {
+  FViewer.Bounds = {x(), y(), x() + width(), y() + height()};
   FViewer.AdjustSize();
 }
 

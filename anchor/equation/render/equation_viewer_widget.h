@@ -16,6 +16,8 @@ class TEquationViewerWidget : public QWidget {
 
   TEquationViewer& Viewer() { return FViewer; }
   QSize sizeHint() const override;
+  /// The viewer's size rule on the widget's current geometry.
+  void AdjustSize();
 
  protected:
   void paintEvent(QPaintEvent* aEvent) override;

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include "anchor/equation/render/equation_viewer.h"
+#include "anchor/equation/render/equation_viewer_widget.h"
 #include "anchor/equation/render/tests/layout_support.h"
 #include "testing/picture_compare.h"
 
@@ -180,6 +181,27 @@ TEST(EquationPicturesTest, MetafileIsStableTextAndTheDualVariantIsTheSame) {
   EXPECT_EQ(viewer.CreateGDIPlusMetafilePicture()->Data, viewer.CreateMetafilePicture()->Data);
   const TEquationSize size = viewer.GetSize();
   EXPECT_EQ(viewer.CreateMetafilePicture()->Width, size.cx);
+}
+
+TEST(EquationViewerWidgetTest, PaintsTheFormulaAndFollowsItsSize) {
+  TEquationSettings settings;
+  settings.SetFormula("\\frac{a}{b}");
+  for (const bool doubleBuffered : {false, true}) {
+    TEquationViewerWidget widget(settings);
+    widget.Viewer().DoubleBuffered = doubleBuffered;
+    const TEquationSize size = widget.Viewer().GetSize();
+    EXPECT_EQ(widget.sizeHint(), QSize(size.cx, size.cy));
+    // A control too small for the formula grows to it.
+    widget.resize(5, 5);
+    widget.AdjustSize();
+    EXPECT_EQ(widget.size(), QSize(size.cx, size.cy));
+    const QImage shot = widget.grab().toImage();
+    // The bar of the fraction is drawn across the middle.
+    EXPECT_EQ(shot.pixel(size.cx / 2, 0) & 0xFFFFFF, shot.pixel(0, 0) & 0xFFFFFF);
+    bool inked = false;
+    for (int y = 0; y < shot.height() && !inked; ++y) inked = qGray(shot.pixel(size.cx / 2, y)) < 64;
+    EXPECT_TRUE(inked) << doubleBuffered;
+  }
 }
 
 }  // namespace
