@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include "anchor/equation/render/equation_viewer.h"
 #include "anchor/equation/render/equation_viewer_widget.h"
@@ -141,15 +140,6 @@ TEST(EquationViewerTest, ClassOverloadsMeasureWithTheGivenFonts) {
 }
 
 // --- pictures --------------------------------------------------------------------------------
-
-QImage RenderSvg(const QByteArray& aSvg, QSize aSize) {
-  QSvgRenderer renderer(aSvg);
-  QImage image(aSize, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter, QRectF(0, 0, aSize.width(), aSize.height()));
-  return image;
-}
 
 TEST(EquationPicturesTest, BitmapIsTransparentAndExactlyTheFormulasSize) {
   TEquationSettings settings;
