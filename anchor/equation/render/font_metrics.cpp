@@ -8,6 +8,7 @@
 #include FT_TRUETYPE_IDS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -104,16 +105,17 @@ TFontFile FindFontFile(const TEquationFont& aFont) {
   return cache.emplace(key, file).first->second;
 }
 
-TFontMetrics::TFontMetrics(const TFontFile& aFile, std::int32_t aPixelSize) : FFile(aFile), FPixelSize(aPixelSize) {
+TFontMetrics::TFontMetrics(const TFontFile& aFile, std::int32_t aPixelSize)
+    : FFile(aFile), FPixelSize(std::max(1, aPixelSize)) {
   FT_Face face = nullptr;
   if (FT_New_Face(Library(), FFile.Path.c_str(), FFile.Index, &face) != 0)
     throw std::runtime_error("The font file " + FFile.Path + " cannot be read.");
   FFace = face;
-  if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(std::max(1, aPixelSize))) != 0) {
+  if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(FPixelSize)) != 0) {
     FT_Done_Face(face);
     throw std::runtime_error("The font " + FFile.Path + " is no outline font.");
   }
-  const double unit = double(aPixelSize) / face->units_per_EM;
+  const double unit = double(FPixelSize) / face->units_per_EM;
   auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
   auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face, FT_SFNT_HHEA));
   TOutlineTextMetrics& m = FTextMetrics;

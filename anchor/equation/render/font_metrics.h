@@ -41,8 +41,7 @@ class TFontMetrics {
   /// Rounded advance of one character.
   std::int32_t Advance(char32_t aChar);
   TGlyphOutline Outline(char32_t aChar);
-  /// The font's version string (name table) and the SHA-free FNV-1a hash of its file, for
-  /// golden fixtures that hold only for one font file.
+  /// The font's version string from its name table (golden fixtures hold for one font only).
   std::string Version() const;
 
  private:
