@@ -63,6 +63,11 @@ class TSqrtOperationToken : public TCommandToken {
   std::string_view ParseFormula(std::string_view aFormula) override;
   TCustomToken* GetOuterLeftToken(TCustomToken* aRightToken) override;
   static ITokenClassDescriptions GetTokenClassDescriptions();
+
+ protected:
+  TEquationPoint DoGetBaseAnchorPoint(TEquationCanvas& aTargetCanvas) override;
+  TEquationSize DoGetBaseExtents(TEquationCanvas& aTargetCanvas) override;
+  void DoPaintBaseTo(TEquationCanvas& aTargetCanvas, const TEquationRect& aRect, TEquationPoint& aAnchor) override;
 };
 
 class TFracOperationToken : public TCommandToken {
@@ -72,6 +77,13 @@ class TFracOperationToken : public TCommandToken {
   TCustomToken* GetOuterLeftToken(TCustomToken* aRightToken) override;
   std::int32_t GetSuperScriptLevel() const override;
   static ITokenClassDescriptions GetTokenClassDescriptions();
+  /// The rule thickness of the fraction's font.
+  virtual std::int32_t GetBarThickness(TEquationCanvas& aTargetCanvas);
+
+ protected:
+  TEquationPoint DoGetBaseAnchorPoint(TEquationCanvas& aTargetCanvas) override;
+  TEquationSize DoGetBaseExtents(TEquationCanvas& aTargetCanvas) override;
+  void DoPaintBaseTo(TEquationCanvas& aTargetCanvas, const TEquationRect& aRect, TEquationPoint& aAnchor) override;
 };
 
 /// Infix fraction: everything before it in the group is the numerator, the rest of the group
@@ -90,6 +102,7 @@ class TBinomOperationToken : public TFracOperationToken {
  public:
   using TFracOperationToken::TFracOperationToken;
   static ITokenClassDescriptions GetTokenClassDescriptions();
+  std::int32_t GetBarThickness(TEquationCanvas&) override { return 0; }
 };
 
 class TTextCommandToken : public TCommandToken {
@@ -189,7 +202,15 @@ class TLeftOperationToken : public TOpeningDelimiterToken {
   const std::string& StartText() const { return FStartText; }
   const std::string& EndText() const { return FEndText; }
 
+ protected:
+  TEquationSize DoGetBaseExtents(TEquationCanvas& aTargetCanvas) override;
+  TEquationPoint GetSuperScriptOffset(TEquationCanvas& aTargetCanvas) override;
+  void DoPaintBaseTo(TEquationCanvas& aTargetCanvas, const TEquationRect& aRect, TEquationPoint& aAnchor) override;
+
  private:
+  /// Draws aChar stretched over the content's height with its baseline start at aAnchor.
+  void PaintStretchedGlyph(TEquationCanvas& aTargetCanvas, std::string_view aChar, TEquationPoint aAnchor);
+
   std::string FStartText;
   std::string FEndText;
 };

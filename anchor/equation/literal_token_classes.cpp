@@ -10,18 +10,6 @@ constexpr bool kCaseless = false;
 constexpr bool kCaseSensitive = true;
 constexpr std::string_view kSpaceGroup = "Leerzeichen / Zwischenräume";
 
-// Multiply, then divide to the nearest integer (halves away from zero); a zero divisor keeps
-// the value.
-std::int32_t MulDiv(std::int32_t aValue, std::int32_t aNumerator, std::int32_t aDenominator) {
-  if (aDenominator == 0) return aValue;
-  const std::int64_t product = std::int64_t(aValue) * aNumerator;
-  std::int64_t quotient = product / aDenominator;
-  const std::int64_t remainder = product % aDenominator;
-  if (2 * (remainder < 0 ? -remainder : remainder) >= (aDenominator < 0 ? -std::int64_t(aDenominator) : aDenominator))
-    quotient += ((product < 0) != (aDenominator < 0)) ? -1 : 1;
-  return static_cast<std::int32_t>(quotient);
-}
-
 // The token left of an operator: the outer right token of the child before it when the
 // operator stands at index 1 or later in aRightToken's parent's list, else what the operator's
 // own parent answers.

@@ -17,6 +17,9 @@ class TLiteralToken : public TCustomToken {
   std::string_view GetGroupname() const { return GetClass().GroupName; }
 
  protected:
+  TEquationPoint DoGetBaseAnchorPoint(TEquationCanvas& aTargetCanvas) override;
+  TEquationSize DoGetBaseExtents(TEquationCanvas& aTargetCanvas) override;
+  void DoPaintBaseTo(TEquationCanvas& aTargetCanvas, const TEquationRect& aRect, TEquationPoint& aAnchor) override;
   // A literal reads nothing beyond its own text.
   bool IsParsingDone(std::string_view) override { return true; }
 };
@@ -114,6 +117,13 @@ class TCustomSpaceLiteral : public TSimpleLiteral {
   using TSimpleLiteral::TSimpleLiteral;
   /// Nothing is drawn for a space.
   std::string GetCaption() const override { return {}; }
+
+ protected:
+  TEquationSize DoGetExtents(TEquationCanvas& aTargetCanvas) override;
+  /// Draws nothing and leaves the anchor where it is (the parent advances by the width).
+  void DoPaintBaseTo(TEquationCanvas&, const TEquationRect&, TEquationPoint&) override {}
+  /// Height of the caption's glyphs by the generic script rule (0 without a caption).
+  std::int32_t CaptionHeight(TEquationCanvas& aTargetCanvas);
 };
 
 /// A space of a fraction of an en quad.
@@ -123,6 +133,9 @@ class TLatexSpaceLiteral : public TCustomSpaceLiteral {
   using TCustomSpaceLiteral::TCustomSpaceLiteral;
   virtual std::int32_t GetQuadDenominator() const { return 18; }
   virtual std::int32_t GetQuadNumerator() const = 0;
+
+ protected:
+  TEquationSize DoGetExtents(TEquationCanvas& aTargetCanvas) override;
 };
 
 #define EQUATION_SPACE_TOKEN(T, numerator)                                      \

@@ -58,16 +58,21 @@ std::string TEquationPreprocessor::Preprocess(std::string_view aFormula) const {
     for (const auto& pair : FCompiled) piece = pair->Pattern.ReplaceAll(piece, pair->Replacement);
     return piece;
   };
+  return MapOutsideTextBlocks(aFormula, process);
+}
+
+std::string MapOutsideTextBlocks(std::string_view aFormula,
+                                 const std::function<std::string(std::string_view)>& aProcess) {
   std::string result;
   std::size_t pieceStart = 0;
   while (true) {
     const auto block = TextBlockPattern().Find(aFormula, pieceStart);
     if (!block) break;
-    result += process(aFormula.substr(pieceStart, block->first - pieceStart));
+    result += aProcess(aFormula.substr(pieceStart, block->first - pieceStart));
     result += aFormula.substr(block->first, block->second);
     pieceStart = block->first + block->second;
   }
-  result += process(aFormula.substr(pieceStart));
+  result += aProcess(aFormula.substr(pieceStart));
   return result;
 }
 

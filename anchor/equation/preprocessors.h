@@ -4,6 +4,7 @@
 // preprocessor turns "/" into "\over" and plain parentheses and escaped braces into large
 // delimiters. Text inside "\text{...}" is never rewritten.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ class TLooseSyntaxPreprocessor : public TEquationPreprocessor {
  public:
   TLooseSyntaxPreprocessor();
 };
+
+/// aFormula with every piece outside the "\text{...}" blocks passed through aProcess; the
+/// blocks stay as they stand. aFormula must be valid UTF-8.
+std::string MapOutsideTextBlocks(std::string_view aFormula,
+                                 const std::function<std::string(std::string_view)>& aProcess);
 
 /// Process-wide instances (the lists never change, each pattern is compiled once).
 const TStandardPreprocessor& StandardPreprocessor();

@@ -155,4 +155,18 @@ std::string SanitizeUtf8(std::string_view aText) {
   return result;
 }
 
+std::u32string DecodeUtf8(std::string_view aText) {
+  std::u32string result;
+  for (std::size_t i = 0; i < aText.size();) {
+    const auto lead = static_cast<unsigned char>(aText[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t k = 1; k < length && i + k < aText.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(aText[i + k]) & 0x3F);
+    result += c;
+    i += length;
+  }
+  return result;
+}
+
 }  // namespace anchor::equation

@@ -42,6 +42,9 @@ std::size_t CharCount(std::string_view aText);
 /// Byte length of the first aCount characters of a valid UTF-8 text (all of it when shorter).
 std::size_t CharBytes(std::string_view aText, std::size_t aCount);
 
+/// The characters of a valid UTF-8 text.
+std::u32string DecodeUtf8(std::string_view aText);
+
 /// The text with every invalid byte replaced by U+FFFD, for messages.
 std::string SanitizeUtf8(std::string_view aText);
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "anchor/equation/equation_canvas.h"
 #include "anchor/equation/equation_settings.h"
 
 namespace anchor::equation {
@@ -23,17 +24,6 @@ class TRegex;
 class TTokenClassDescriptions;
 using ITokenClassDescriptions = std::shared_ptr<TTokenClassDescriptions>;
 
-/// The drawing surface of measuring and painting (the layout engine defines it).
-class TEquationCanvas;
-struct TEquationSize {
-  std::int32_t cx = 0, cy = 0;
-};
-struct TEquationPoint {
-  std::int32_t x = 0, y = 0;
-};
-struct TEquationRect {
-  std::int32_t Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
 
 /// Argument count of a token that ends only at its end token.
 constexpr std::int32_t kUnboundedArgumentCount = 2147483647;
@@ -206,6 +196,9 @@ class TCustomToken {
   TEquationPoint GetAnchorPoint(TEquationCanvas& aTargetCanvas);
   TEquationPoint GetSubScriptAnchorPoint(TEquationCanvas& aTargetCanvas);
   void PaintTo(TEquationCanvas& aTargetCanvas, const TEquationRect& aRect, TEquationPoint& aAnchor);
+  /// Metrics of the token's own font (the canvas keeps that font selected).
+  TOutlineTextMetrics GetFontMetrics(TEquationCanvas& aCanvas);
+  TGlyphMetrics GetGlyphMetrics(TEquationCanvas& aCanvas, char32_t aChar);
 
   /// Nesting depth below the root (the root is 0).
   int Depth() const { return FDepth; }

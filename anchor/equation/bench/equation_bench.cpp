@@ -2,26 +2,16 @@
 // (the writer cases of the formula fixture), as the report does for each of its formulas.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "anchor/equation/bench/writer_formulas.h"
 #include "anchor/equation/preprocessors.h"
 #include "anchor/equation/token_classes.h"
 
 namespace {
 
-std::vector<std::string> WriterFormulas() {
-  std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/anchor/equation/tests/fixtures/formulas.txt");
-  std::vector<std::string> formulas;
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::size_t tab = line.find('\t');
-    if (tab != std::string::npos && (line.rfind("aci_", 0) == 0 || line.rfind("tr029_", 0) == 0))
-      formulas.push_back(line.substr(tab + 1));
-  }
-  return formulas;
-}
+using anchor::equation::bench::WriterFormulas;
 
 void BM_PreprocessWriterFormulas(benchmark::State& state) {
   using namespace anchor::equation;
