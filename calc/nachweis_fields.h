@@ -30,10 +30,12 @@ inline void AssignField(std::unique_ptr<TIndexList>& aTarget, const std::unique_
     aTarget->Clear();
 }
 
+// A stored result may hold null where an object owns a sub-verification: the copy then gets a
+// new empty one, so that what reads it always finds one.
 template <std::derived_from<TCustomNachweis> C>
 void AssignField(std::unique_ptr<C>& aTarget, const std::unique_ptr<C>& aSource) {
   if (!aSource) {
-    aTarget.reset();
+    aTarget = std::make_unique<C>();
     return;
   }
   if (!aTarget) aTarget = std::make_unique<C>();

@@ -308,5 +308,28 @@ TEST(NachweiseTR029, TheKindAndTheFieldsAreStoredUnderTheirNames) {
     EXPECT_NE(json.find(text), std::string::npos) << text << " in " << json;
 }
 
+TEST(NachweiseTR029, OwnedObjectsStoredAsNullReadBackAndCopy) {
+  TDuebelResult result;
+  TNachweisList& list = *result.LastKombinationen()->NewLastkombination()->FLastfallResultList->First()->FNachweise;
+  auto* pryout = list.AddNew<TNachweisPryoutGruppeTR029>();
+  pryout->FNachweisBetonausbruch.reset();
+  auto* edge = list.AddNew<TNachweisBetonkantenbruchTR029>();
+  edge->FMassgebendeDuebelIndizes.reset();
+  TDuebelResult reread;
+  ASSERT_TRUE(reread.FromJson(result.ToJson()));
+  const TNachweisList& back = *reread.LastKombinationen()->First()->FLastfallResultList->First()->FNachweise;
+  ASSERT_EQ(back.Count(), 2);
+  EXPECT_EQ(static_cast<TCustomNachweisBetonkantenbruch*>(back[1])->MassgebendeDuebel(), "");
+  // A copy always owns its sub-verifications and lists.
+  TNachweisPryoutGruppeTR029 pryoutCopy;
+  pryoutCopy.Assign(*back[0]);
+  ASSERT_NE(pryoutCopy.FNachweisBetonausbruch, nullptr);
+  ASSERT_NE(pryoutCopy.FNachweisHerausziehenBetonausbruch, nullptr);
+  TNachweisBetonkantenbruchTR029 edgeCopy;
+  edgeCopy.Assign(*back[1]);
+  ASSERT_NE(edgeCopy.FMassgebendeDuebelIndizes, nullptr);
+  EXPECT_EQ(edgeCopy.MassgebendeDuebel(), "");
+}
+
 }  // namespace
 }  // namespace calc
