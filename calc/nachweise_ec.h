@@ -18,6 +18,23 @@ namespace calc {
 /// The projected areas of a cone verification as outlines, for drawing.
 using TNachweisAreas = std::vector<std::vector<core::TPoint2D>>;
 
+// The seismic fields that the variants share: factors, required and seismic displacement (mm)
+// and performance category C2; as members and as field lists.
+#define CALC_SEISMIC_N_MEMBERS \
+  double FAlphaGap = 0.0;      \
+  double FDeltaNReq = 0.0;     \
+  double FDeltaNSeis = 0.0;    \
+  double FAlphaSeis = 0.0;     \
+  bool FIsC2 = false
+#define CALC_SEISMIC_V_MEMBERS \
+  double FAlphaGap = 0.0;      \
+  double FDeltaVReq = 0.0;     \
+  double FDeltaVSeis = 0.0;    \
+  double FAlphaSeis = 0.0;     \
+  bool FIsC2 = false
+#define CALC_SEISMIC_N_FIELDS(X) X(FAlphaGap) X(FDeltaNReq) X(FDeltaNSeis) X(FAlphaSeis) X(FIsC2)
+#define CALC_SEISMIC_V_FIELDS(X) X(FAlphaGap) X(FDeltaVReq) X(FDeltaVSeis) X(FAlphaSeis) X(FIsC2)
+
 // ---------------------------------------------------------------- steel in tension
 
 class TCustomNachweisStahlVersagen : public TCustomNachweis {
@@ -42,16 +59,11 @@ class TCustomNachweisStahlVersagenSeismic : public TCustomNachweisStahlVersagen 
   TCustomNachweisStahlVersagenSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FAlphaGap = 0.0;
-  double FDeltaNReq = 0.0;   // required displacement (mm)
-  double FDeltaNSeis = 0.0;  // seismic displacement (mm)
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;  // performance category C2
+  CALC_SEISMIC_N_MEMBERS;
   double FRkconcSeis = 0.0;
   double FNRks0Seis = 0.0;
 };
-#define TCustomNachweisStahlVersagenSeismic_FIELDS(X) \
-  X(FAlphaGap) X(FDeltaNReq) X(FDeltaNSeis) X(FAlphaSeis) X(FIsC2) X(FRkconcSeis) X(FNRks0Seis)
+#define TCustomNachweisStahlVersagenSeismic_FIELDS(X) CALC_SEISMIC_N_FIELDS(X) X(FRkconcSeis) X(FNRks0Seis)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenSeismic, "CalcNachweiseEC", TCustomNachweisStahlVersagen,
                        TCustomNachweisStahlVersagenSeismic_FIELDS)
 
@@ -111,10 +123,6 @@ class TCustomNachweisBetonausbruch : public TCustomNachweisBeton {
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonausbruch, "CalcNachweiseEC", TCustomNachweisBeton,
                        TCustomNachweisBetonausbruch_FIELDS)
 
-// The seismic fields that the cone, splitting and edge-failure variants share.
-#define CALC_SEISMIC_N_FIELDS(X) X(FAlphaGap) X(FDeltaNReq) X(FDeltaNSeis) X(FAlphaSeis) X(FIsC2)
-#define CALC_SEISMIC_V_FIELDS(X) X(FAlphaGap) X(FDeltaVReq) X(FDeltaVSeis) X(FAlphaSeis) X(FIsC2)
-
 class TCustomNachweisBetonausbruchSeismic : public TCustomNachweisBetonausbruch {
   CALC_NACHWEIS_CLASS(TCustomNachweisBetonausbruchSeismic);
 
@@ -122,11 +130,7 @@ class TCustomNachweisBetonausbruchSeismic : public TCustomNachweisBetonausbruch 
   TCustomNachweisBetonausbruchSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FAlphaGap = 0.0;
-  double FDeltaNReq = 0.0;
-  double FDeltaNSeis = 0.0;
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;
+  CALC_SEISMIC_N_MEMBERS;
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonausbruchSeismic, "CalcNachweiseEC", TCustomNachweisBetonausbruch,
                        CALC_SEISMIC_N_FIELDS)
@@ -217,11 +221,7 @@ class TCustomNachweisSpaltenSeismic : public TCustomNachweisSpalten {
   TCustomNachweisSpaltenSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FAlphaGap = 0.0;
-  double FDeltaNReq = 0.0;
-  double FDeltaNSeis = 0.0;
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;
+  CALC_SEISMIC_N_MEMBERS;
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisSpaltenSeismic, "CalcNachweiseEC", TCustomNachweisSpalten, CALC_SEISMIC_N_FIELDS)
 
@@ -250,11 +250,7 @@ class TCustomNachweisStahlVersagenVSeismic : public TCustomNachweisStahlVersagen
   TCustomNachweisStahlVersagenVSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FAlphaGap = 0.0;
-  double FDeltaVReq = 0.0;
-  double FDeltaVSeis = 0.0;
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;
+  CALC_SEISMIC_V_MEMBERS;
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVSeismic, "CalcNachweiseEC", TCustomNachweisStahlVersagenV,
                        CALC_SEISMIC_V_FIELDS)
@@ -344,11 +340,7 @@ class TCustomNachweisBetonkantenbruchSeismic : public TCustomNachweisBetonkanten
   TCustomNachweisBetonkantenbruchSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FAlphaGap = 0.0;
-  double FDeltaVReq = 0.0;
-  double FDeltaVSeis = 0.0;
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;
+  CALC_SEISMIC_V_MEMBERS;
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonkantenbruchSeismic, "CalcNachweiseEC", TCustomNachweisBetonkantenbruch,
                        CALC_SEISMIC_V_FIELDS)

@@ -20,12 +20,27 @@ namespace calc {
   T();                       \
   std::string ShortName() const override
 
+// A class that adds no field to its base: its kind and symbol only.
+#define CALC_TR029_SIMPLE_CLASS(T, Base) \
+  class T : public Base {                \
+    CALC_TR029_CLASS(T);                 \
+  };                                     \
+  CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
+
+// A class whose constructor sets its kind only: the symbol and the report are its parent's (the
+// cracked classes are their parents with another kind).
+#define CALC_TR029_KIND_CLASS(T, Base) \
+  class T : public Base {                 \
+    CALC_NACHWEIS_CLASS(T);               \
+                                          \
+   public:                                \
+    T();                                  \
+  };                                      \
+  CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
+
 // ---------------------------------------------------------------- steel
 
-class TNachweisStahlversagenTR029 : public TCustomNachweisStahlVersagen {
-  CALC_TR029_CLASS(TNachweisStahlversagenTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisStahlversagenTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagen) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisStahlversagenTR029, TCustomNachweisStahlVersagen)
 
 class TNachweisStahlVersagenSeismicTR029 : public TCustomNachweisStahlVersagenSeismic {
   CALC_TR029_CLASS(TNachweisStahlVersagenSeismicTR029);
@@ -60,66 +75,27 @@ class TNachweisStahlVersagenVSeismicTR029 : public TCustomNachweisStahlVersagenV
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenVSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenVSeismic,
                        TNachweisStahlVersagenVSeismicTR029_FIELDS)
 
-class TNachweisStahlversagenVHTR029 : public TCustomNachweisStahlVersagenVH {
-  CALC_TR029_CLASS(TNachweisStahlversagenVHTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisStahlversagenVHTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenVH) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisStahlversagenVHTR029, TCustomNachweisStahlVersagenVH)
 
 // ---------------------------------------------------------------- concrete cone and splitting
 
-class TNachweisBetonausbruchTR029 : public TCustomNachweisBetonausbruch {
-  CALC_TR029_CLASS(TNachweisBetonausbruchTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisBetonausbruchTR029, "CalcNachweiseTR029", TCustomNachweisBetonausbruch) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchTR029, TCustomNachweisBetonausbruch)
 
-class TNachweisBetonausbruchGerissenTR029 : public TNachweisBetonausbruchTR029 {
-  CALC_NACHWEIS_CLASS(TNachweisBetonausbruchGerissenTR029);
+CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenTR029, TNachweisBetonausbruchTR029)
 
- public:
-  TNachweisBetonausbruchGerissenTR029();
-};
-CALC_NACHWEIS_PERSIST(TNachweisBetonausbruchGerissenTR029, "CalcNachweiseTR029", TNachweisBetonausbruchTR029) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchSeismicTR029, TCustomNachweisBetonausbruchSeismic)
 
-class TNachweisBetonausbruchSeismicTR029 : public TCustomNachweisBetonausbruchSeismic {
-  CALC_TR029_CLASS(TNachweisBetonausbruchSeismicTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisBetonausbruchSeismicTR029, "CalcNachweiseTR029", TCustomNachweisBetonausbruchSeismic) {}
+CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenSeismicTR029, TNachweisBetonausbruchSeismicTR029)
 
-class TNachweisBetonausbruchGerissenSeismicTR029 : public TNachweisBetonausbruchSeismicTR029 {
-  CALC_NACHWEIS_CLASS(TNachweisBetonausbruchGerissenSeismicTR029);
+CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenTR029, TCustomNachweisSpalten)
 
- public:
-  TNachweisBetonausbruchGerissenSeismicTR029();
-};
-CALC_NACHWEIS_PERSIST(TNachweisBetonausbruchGerissenSeismicTR029, "CalcNachweiseTR029",
-                      TNachweisBetonausbruchSeismicTR029) {}
-
-class TNachweisSpaltenTR029 : public TCustomNachweisSpalten {
-  CALC_TR029_CLASS(TNachweisSpaltenTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisSpaltenTR029, "CalcNachweiseTR029", TCustomNachweisSpalten) {}
-
-class TNachweisSpaltenSeismicTR029 : public TCustomNachweisSpaltenSeismic {
-  CALC_TR029_CLASS(TNachweisSpaltenSeismicTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisSpaltenSeismicTR029, "CalcNachweiseTR029", TCustomNachweisSpaltenSeismic) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenSeismicTR029, TCustomNachweisSpaltenSeismic)
 
 // ---------------------------------------------------------------- combined pull-out and cone
 
-class TNachweisHerausziehenBetonausbruchTR029 : public TCustomNachweisHerausziehenBetonausbruch {
-  CALC_TR029_CLASS(TNachweisHerausziehenBetonausbruchTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisHerausziehenBetonausbruchTR029, "CalcNachweiseTR029",
-                      TCustomNachweisHerausziehenBetonausbruch) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomNachweisHerausziehenBetonausbruch)
 
-class TNachweisHerausziehenBetonausbruchGerissenTR029 : public TNachweisHerausziehenBetonausbruchTR029 {
-  CALC_NACHWEIS_CLASS(TNachweisHerausziehenBetonausbruchGerissenTR029);
-
- public:
-  TNachweisHerausziehenBetonausbruchGerissenTR029();
-};
-CALC_NACHWEIS_PERSIST(TNachweisHerausziehenBetonausbruchGerissenTR029, "CalcNachweiseTR029",
-                      TNachweisHerausziehenBetonausbruchTR029) {}
+CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchGerissenTR029, TNachweisHerausziehenBetonausbruchTR029)
 
 class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerausziehenBetonausbruchTR029 {
   CALC_NACHWEIS_CLASS(TNachweisHerausziehenBetonausbruchSeismicTR029);
@@ -128,11 +104,7 @@ class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerauszie
   TNachweisHerausziehenBetonausbruchSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FAlphaGap = 0.0;
-  double FDeltaNReq = 0.0;
-  double FDeltaNSeis = 0.0;
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;
+  CALC_SEISMIC_N_MEMBERS;
   double FAlphaNSeis = 0.0;
   bool FUseAlphaFactor = false;
   double FTauRk0Seis = 0.0;
@@ -142,14 +114,7 @@ class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerauszie
 CALC_NACHWEIS_DESCRIBE(TNachweisHerausziehenBetonausbruchSeismicTR029, "CalcNachweiseTR029",
                        TNachweisHerausziehenBetonausbruchTR029, TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS)
 
-class TNachweisHerausziehenBetonausbruchSeismicGerissenTR029 : public TNachweisHerausziehenBetonausbruchSeismicTR029 {
-  CALC_NACHWEIS_CLASS(TNachweisHerausziehenBetonausbruchSeismicGerissenTR029);
-
- public:
-  TNachweisHerausziehenBetonausbruchSeismicGerissenTR029();
-};
-CALC_NACHWEIS_PERSIST(TNachweisHerausziehenBetonausbruchSeismicGerissenTR029, "CalcNachweiseTR029",
-                      TNachweisHerausziehenBetonausbruchSeismicTR029) {}
+CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchSeismicGerissenTR029, TNachweisHerausziehenBetonausbruchSeismicTR029)
 
 // ---------------------------------------------------------------- pry-out
 
@@ -193,11 +158,7 @@ class TNachweisPryoutDuebelSeismicTR029 : public TNachweisPryoutDuebelTR029 {
   TNachweisPryoutDuebelSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FDeltaVReq = 0.0;
-  double FDeltaVSeis = 0.0;
-  double FAlphaGap = 0.0;
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;
+  CALC_SEISMIC_V_MEMBERS;
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutDuebelTR029,
                        CALC_SEISMIC_PRYOUT_FIELDS)
@@ -213,13 +174,7 @@ class TCustomNachweisPryoutQTR029Group : public TCustomNachweisPryoutQTR029 {
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029Group, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029,
                        TCustomNachweisPryoutQTR029Group_FIELDS)
 
-class TNachweisPryoutGruppeTR029 : public TCustomNachweisPryoutQTR029Group {
-  CALC_NACHWEIS_CLASS(TNachweisPryoutGruppeTR029);
-
- public:
-  TNachweisPryoutGruppeTR029();
-};
-CALC_NACHWEIS_PERSIST(TNachweisPryoutGruppeTR029, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029Group) {}
+CALC_TR029_KIND_CLASS(TNachweisPryoutGruppeTR029, TCustomNachweisPryoutQTR029Group)
 
 class TNachweisPryoutGruppeSeismicTR029 : public TNachweisPryoutGruppeTR029 {
   CALC_NACHWEIS_CLASS(TNachweisPryoutGruppeSeismicTR029);
@@ -228,45 +183,22 @@ class TNachweisPryoutGruppeSeismicTR029 : public TNachweisPryoutGruppeTR029 {
   TNachweisPryoutGruppeSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FDeltaVReq = 0.0;
-  double FDeltaVSeis = 0.0;
-  double FAlphaGap = 0.0;
-  double FAlphaSeis = 0.0;
-  bool FIsC2 = false;
+  CALC_SEISMIC_V_MEMBERS;
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutGruppeSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutGruppeTR029,
                        CALC_SEISMIC_PRYOUT_FIELDS)
 
 // ---------------------------------------------------------------- edge failure
 
-class TNachweisBetonkantenbruchTR029 : public TCustomNachweisBetonkantenbruch {
-  CALC_TR029_CLASS(TNachweisBetonkantenbruchTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisBetonkantenbruchTR029, "CalcNachweiseTR029", TCustomNachweisBetonkantenbruch) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonkantenbruchTR029, TCustomNachweisBetonkantenbruch)
 
-class TNachweisBetonkantenbruchSeismicTR029 : public TCustomNachweisBetonkantenbruchSeismic {
-  CALC_TR029_CLASS(TNachweisBetonkantenbruchSeismicTR029);
-};
-CALC_NACHWEIS_PERSIST(TNachweisBetonkantenbruchSeismicTR029, "CalcNachweiseTR029",
-                      TCustomNachweisBetonkantenbruchSeismic) {}
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonkantenbruchSeismicTR029, TCustomNachweisBetonkantenbruchSeismic)
 
 // ---------------------------------------------------------------- interaction
 
-class TNachweisInteraktionTR029 : public TCustomNachweisInteraktion {
-  CALC_NACHWEIS_CLASS(TNachweisInteraktionTR029);
+CALC_TR029_KIND_CLASS(TNachweisInteraktionTR029, TCustomNachweisInteraktion)
 
- public:
-  TNachweisInteraktionTR029();
-};
-CALC_NACHWEIS_PERSIST(TNachweisInteraktionTR029, "CalcNachweiseTR029", TCustomNachweisInteraktion) {}
-
-class TNachweisInteraktionSeismicTR029 : public TCustomNachweisInteraktionSeismic {
-  CALC_NACHWEIS_CLASS(TNachweisInteraktionSeismicTR029);
-
- public:
-  TNachweisInteraktionSeismicTR029();
-};
-CALC_NACHWEIS_PERSIST(TNachweisInteraktionSeismicTR029, "CalcNachweiseTR029", TCustomNachweisInteraktionSeismic) {}
+CALC_TR029_KIND_CLASS(TNachweisInteraktionSeismicTR029, TCustomNachweisInteraktionSeismic)
 
 // ---------------------------------------------------------------- displacements
 
@@ -300,6 +232,8 @@ class TNachweisLangzeitVerschiebungenTR029 : public TNachweisKurzzeitVerschiebun
 CALC_NACHWEIS_PERSIST(TNachweisLangzeitVerschiebungenTR029, "CalcNachweiseTR029",
                       TNachweisKurzzeitVerschiebungenTR029) {}
 
+#undef CALC_TR029_KIND_CLASS
+#undef CALC_TR029_SIMPLE_CLASS
 #undef CALC_TR029_CLASS
 
 }  // namespace calc

@@ -2,6 +2,8 @@
 
 #include "engines/common/custom_calc_beton.h"
 
+#include "engines/common/tests/test_sets.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,26 +18,8 @@ using calc::TSchnittkraft;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct TAnchor {
-  double x = 0.0, y = 0.0;
-  double c = 0.0;   // edge distance
-  double p1 = 0.0;  // position along the edge
-};
-
-std::unique_ptr<TSchnittkraefte> Set(const std::vector<TAnchor>& aAnchors) {
-  auto set = std::make_unique<TSchnittkraefte>(true);
-  int index = 0;
-  for (const TAnchor& a : aAnchors) {
-    auto s = std::make_unique<TSchnittkraft>();
-    s->Fx = a.x;
-    s->Fy = a.y;
-    s->FAbstandRand = a.c;
-    s->FAbstandP1 = a.p1;
-    s->FDuebelIndex = ++index;
-    set->Add(std::move(s));
-  }
-  return set;
-}
+using test_support::Set;
+using test_support::TAnchor;
 
 // A member 0..w × 0..1000 (counter-clockwise: bottom, right, top, left); each side an edge or
 // not as asked; thickness h.
@@ -43,16 +27,7 @@ class ProjectedAreas : public ::testing::Test {
  protected:
   void SetMember(bool aBottom, bool aRight, bool aTop, bool aLeft, double aH = 400.0, double aW = 2000.0) {
     calc::TCalcParameterMember& m = *FParameter.FGeometry->FMember;
-    m.FPoints->Clear();
-    m.FEdges->Clear();
-    m.FPoints->NewPoint(0, 0);
-    m.FPoints->NewPoint(aW, 0);
-    m.FPoints->NewPoint(aW, 1000);
-    m.FPoints->NewPoint(0, 1000);
-    m.FEdges->New(0, 1, !aBottom);
-    m.FEdges->New(1, 2, !aRight);
-    m.FEdges->New(2, 3, !aTop);
-    m.FEdges->New(3, 0, !aLeft);
+    test_support::SetRectMember(m, 0, 0, aW, 1000, aBottom, aRight, aTop, aLeft);
     m.FThickness = aH;
   }
   TCustomCalcBeton& Calculation() {
@@ -152,20 +127,20 @@ TEST_F(ProjectedAreas, EdgeConesAcV) {
   };
   const std::vector<TCase> cases = {
       // 1.5 c1 × 3 c1 = 150 × 300 = 45 000 = 4.5 c1² (= A0c,V)
-      {"single anchor", true, 1000, 400, {{0, 0, 100, 500}}, 45000, 500, 500, 100, false},
+      {"single anchor", true, 1000, 400, {{0, 0, 0, 0, 0, 100, 500}}, 45000, 500, 500, 100, false},
       // the member goes on past both ends: no cut, c2 unlimited
-      {"single anchor, open ends", false, 1000, 400, {{0, 0, 100, 500}}, 45000, kInf, kInf, 100, false},
+      {"single anchor, open ends", false, 1000, 400, {{0, 0, 0, 0, 0, 100, 500}}, 45000, kInf, kInf, 100, false},
       // [350, 650] and [450, 750] cut at 550: 150 × (200 + 200) = 60 000
-      {"two overlapping cones", true, 1000, 400, {{0, 0, 100, 500}, {0, 0, 100, 600}}, 60000, 500, 400, 100, false},
+      {"two overlapping cones", true, 1000, 400, {{0, 0, 0, 0, 0, 100, 500}, {0, 0, 0, 0, 0, 100, 600}}, 60000, 500, 400, 100, false},
       // [-50, 250] cut at the edge end 0: width 250; h = 120 < 150: 120 × 250 = 30 000
-      {"near the end, thin", true, 1000, 120, {{0, 0, 100, 100}}, 30000, 100, 900, 100, false},
+      {"near the end, thin", true, 1000, 120, {{0, 0, 0, 0, 0, 100, 100}}, 30000, 100, 900, 100, false},
       // [200, 800] hides [475, 625]: 300 × 600 = 180 000; the hidden cone's c1 does not count
-      {"hidden cone", true, 1000, 400, {{0, 0, 200, 500}, {0, 0, 50, 550}}, 180000, 500, 500, 200, false},
+      {"hidden cone", true, 1000, 400, {{0, 0, 0, 0, 0, 200, 500}, {0, 0, 0, 0, 0, 50, 550}}, 180000, 500, 500, 200, false},
       // an edge 300 long: [-75, 375] reaches past both ends and 1.5 c1 = 225 > h = 150:
       // 150 × 300 = 45 000
-      {"narrow thin member", true, 300, 150, {{0, 0, 150, 150}}, 45000, 150, 150, 150, true},
+      {"narrow thin member", true, 300, 150, {{0, 0, 0, 0, 0, 150, 150}}, 45000, 150, 150, 150, true},
       // the same cone in a member 300 thick is not narrow: 225 × 300 = 67 500
-      {"narrow but thick", true, 300, 300, {{0, 0, 150, 150}}, 67500, 150, 150, 150, false},
+      {"narrow but thick", true, 300, 300, {{0, 0, 0, 0, 0, 150, 150}}, 67500, 150, 150, 150, false},
   };
   for (const TCase& c : cases) {
     SetMember(true, c.ends, false, c.ends, c.h, c.w);
@@ -191,13 +166,13 @@ TEST_F(ProjectedAreas, OverlappingEdgeConesFormGroups) {
   };
   const std::vector<TCase> cases = {
       // |Δp1| = 200 > 1.5 × (50 + 80) = 195
-      {"apart", {{0, 0, 50, 100}, {0, 0, 80, 300}}, {{1}, {2}}},
+      {"apart", {{0, 0, 0, 0, 0, 50, 100}, {0, 0, 0, 0, 0, 80, 300}}, {{1}, {2}}},
       // 200 ≤ 1.5 × (100 + 50) = 225
-      {"overlapping", {{0, 0, 100, 100}, {0, 0, 50, 300}}, {{1, 2}}},
+      {"overlapping", {{0, 0, 0, 0, 0, 100, 100}, {0, 0, 0, 0, 0, 50, 300}}, {{1, 2}}},
       // 150 = 1.5 × (50 + 50): the bound counts; anchor 2 stays alone
-      {"at the bound", {{0, 0, 50, 0}, {0, 0, 50, 600}, {0, 0, 50, 150}}, {{1, 3}, {2}}},
+      {"at the bound", {{0, 0, 0, 0, 0, 50, 0}, {0, 0, 0, 0, 0, 50, 600}, {0, 0, 0, 0, 0, 50, 150}}, {{1, 3}, {2}}},
       // 1 and 3 meet only through 2
-      {"chain", {{0, 0, 50, 0}, {0, 0, 50, 300}, {0, 0, 50, 150}}, {{1, 2, 3}}},
+      {"chain", {{0, 0, 0, 0, 0, 50, 0}, {0, 0, 0, 0, 0, 50, 300}, {0, 0, 0, 0, 0, 50, 150}}, {{1, 2, 3}}},
   };
   for (const TCase& c : cases) {
     const auto row = Set(c.anchors);

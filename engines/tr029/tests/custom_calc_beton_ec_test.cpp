@@ -4,6 +4,7 @@
 #include "calc/calc_parameter_tr029.h"
 #include "calc/nachweise_tr029.h"
 #include "engines/tr029/calc_tr029.h"
+#include "engines/common/tests/test_sets.h"
 #include "model/anchors/duebel_tr029.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +22,12 @@ using model::TBetonType;
 
 constexpr double kPi = std::numbers::pi;
 
-struct TAnchor {
-  double x = 0.0, y = 0.0;
-  double N = 0.0, Vy = 0.0, Vz = 0.0;
-  double c = 0.0, p1 = 0.0;          // edge distance, position along the edge
-  double vsenk = 0.0, vpar = 0.0;    // shear towards and along the edge
-};
+using common::test_support::Set;
+using common::test_support::TAnchor;
 
-std::unique_ptr<TSchnittkraefte> Set(const std::vector<TAnchor>& aAnchors) {
-  auto set = std::make_unique<TSchnittkraefte>(true);
-  int index = 0;
-  for (const TAnchor& a : aAnchors) {
-    auto s = std::make_unique<TSchnittkraft>();
-    s->Fx = a.x;
-    s->Fy = a.y;
-    s->FN = a.N;
-    s->FVyiVy = a.Vy;
-    s->FVziVz = a.Vz;
-    s->FAbstandRand = a.c;
-    s->FAbstandP1 = a.p1;
-    s->FVsenkRand = a.vsenk;
-    s->FVparRand = a.vpar;
-    s->FDuebelIndex = ++index;
-    set->Add(std::move(s));
-  }
+// An edge row: the anchors of edge 0.
+std::unique_ptr<TSchnittkraefte> Row(const std::vector<common::test_support::TAnchor>& aAnchors) {
+  auto set = Set(aAnchors);
   set->FSKType->SetSKNachweisType(calc::TSKNachweisType::skEdge);
   set->FSKType->SetEdgeIndex(0);
   return set;
@@ -69,16 +52,7 @@ class EcFactors : public ::testing::Test {
   }
   void SetMember(double aW, double aH) {
     calc::TCalcParameterMember& m = *FParameter.FGeometry->FMember;
-    m.FPoints->Clear();
-    m.FEdges->Clear();
-    m.FPoints->NewPoint(0, 0);
-    m.FPoints->NewPoint(aW, 0);
-    m.FPoints->NewPoint(aW, 5000);
-    m.FPoints->NewPoint(0, 5000);
-    m.FEdges->New(0, 1, false);
-    m.FEdges->New(1, 2, false);
-    m.FEdges->New(2, 3, true);
-    m.FEdges->New(3, 0, false);
+    common::test_support::SetRectMember(m, 0, 0, aW, 5000, true, true, false, true);
     m.FThickness = aH;
   }
   /// Binds the objects (no load combination: nothing is calculated) at hef 110.
@@ -189,7 +163,7 @@ TEST_F(EcFactors, PsiEcVAndLoadAngleOfARow) {
   calc::TNachweisBetonkantenbruchTR029 v;
   // Perpendicular shear 10 at p1 = 400 and 0 at 600 (c1 100): mean p1 500, pV 400,
   // M = 10 × 100 = 1000, eV = 100, ψec,V = 1 / (1 + 200/300) = 0.6.
-  const auto eccentric = Set({{0, 0, 0, 0, 0, 100, 400, 10}, {0, 0, 0, 0, 0, 100, 600, 0}});
+  const auto eccentric = Row({{0, 0, 0, 0, 0, 100, 400, 10}, {0, 0, 0, 0, 0, 100, 600, 0}});
   EXPECT_NEAR(Calculation().CalcPsiEcV(*eccentric, v, 100), 0.6, 1e-12);
   EXPECT_NEAR(v.FeV, 100, 1e-12);
   Calculation().CalcAlphaVVsd(*eccentric, v);
@@ -197,20 +171,20 @@ TEST_F(EcFactors, PsiEcVAndLoadAngleOfARow) {
   EXPECT_EQ(v.FVsd, 10.0);
   EXPECT_EQ(v.FNumberOfAlternatingLoadAnchor, 2);  // the anchor without shear towards the edge
   // Equal shear on both: centric.
-  const auto centric = Set({{0, 0, 0, 0, 0, 100, 400, 5}, {0, 0, 0, 0, 0, 100, 600, 5}});
+  const auto centric = Row({{0, 0, 0, 0, 0, 100, 400, 5}, {0, 0, 0, 0, 0, 100, 600, 5}});
   EXPECT_EQ(Calculation().CalcPsiEcV(*centric, v, 100), 1.0);
   EXPECT_EQ(v.FeV, 0.0);
   // Perpendicular 3, parallel 4: αV = atan(4/3) = 0.927295, VSd = 5; ψα,V =
   // 1/sqrt(0.36 + (0.8/2.5)²) = 1/sqrt(0.4624) = 1.470588.
   calc::TNachweisBetonkantenbruchTR029 w;
-  const auto oblique = Set({{0, 0, 0, 0, 0, 100, 500, 3, 4}});
+  const auto oblique = Row({{0, 0, 0, 0, 0, 100, 500, 3, false, 4}});
   Calculation().CalcAlphaVVsd(*oblique, w);
   EXPECT_NEAR(w.FalphaV, 0.927295, 1e-6);
   EXPECT_EQ(w.FVsd, 5.0);
   EXPECT_EQ(w.FNumberOfAlternatingLoadAnchor, -1);
   EXPECT_NEAR(Calculation().GetPsiAlphaV(w.FalphaV), 1.470588, 1e-6);
   // Parallel shear only: αV = π/2.
-  Calculation().CalcAlphaVVsd(*Set({{0, 0, 0, 0, 0, 100, 500, 0, 4}}), w);
+  Calculation().CalcAlphaVVsd(*Row({{0, 0, 0, 0, 0, 100, 500, 0, false, 4}}), w);
   EXPECT_EQ(w.FalphaV, kPi / 2);
 }
 
@@ -240,7 +214,7 @@ TEST_F(EcFactors, EdgeResistanceOfASingleAnchor) {
   // Edge 1000 long, anchor at p1 = 500, c1 = 100, h = 400, shear 10 towards the edge: Ac,V =
   // A0c,V = 450 cm², c2 = 500: ψs,V = 1, ψh,V = max(1, (150/400)^0.5) = 1, ψα,V = ψec,V =
   // ψre,V = 1, so VRk,c = V0Rk,c = 16.013 kN.
-  const auto row = Set({{0, 0, 0, 0, 0, 100, 500, 10}});
+  const auto row = Row({{0, 0, 0, 0, 0, 100, 500, 10}});
   calc::TNachweisBetonkantenbruchTR029 v;
   TCalcTR029& calc = Calculation();
   calc.CalcBetonkantenbruchGeometrie(*row, v);
@@ -269,7 +243,7 @@ TEST_F(EcFactors, EdgeResistanceOfASingleAnchor) {
   //   VRk,c = 16.013 × 300/450 × 0.9 × 1.118034 × 1.2 = 12.890 kN.
   SetMember(1000, 120);
   FParameter.FReinforcement->FEdgeReinforcement = model::TRandbewehrungType::rbtGerade;
-  const auto nearEnd = Set({{0, 0, 0, 0, 0, 100, 100, 10}});
+  const auto nearEnd = Row({{0, 0, 0, 0, 0, 100, 100, 10}});
   calc::TNachweisBetonkantenbruchTR029 w;
   TCalcTR029& thin = Calculation();
   thin.CalcBetonkantenbruchGeometrie(*nearEnd, w);
@@ -289,7 +263,7 @@ TEST_F(EcFactors, NarrowThinMemberIsCalculatedWithC1Prime) {
   // At c1' = 100: V0Rk,c = 16.013 (as above), A0c,V = 450 cm², Ac,V = min(150, 150) × 300 =
   // 450 cm², ψs,V = 0.7 + 0.3 × 150/150 = 1, ψh,V = (150/150)^0.5 = 1: VRk,c = 16.013 kN.
   SetMember(300, 150);
-  const auto row = Set({{0, 0, 0, 0, 0, 150, 150, 10}});
+  const auto row = Row({{0, 0, 0, 0, 0, 150, 150, 10}});
   calc::TNachweisBetonkantenbruchTR029 v;
   TCalcTR029& calc = Calculation();
   calc.CalcBetonkantenbruchGeometrie(*row, v);
@@ -318,7 +292,7 @@ TEST_F(EcFactors, EdgeFailureFarFromEveryEdgeIsNotRequired) {
     calc.SetEinschraubtiefe(60);
     calc::TNachweisBetonkantenbruchTR029 v;
     v.FEta = 50;
-    calc.CalcBetonkantenbruchGeometrie(*Set({{0, 0, 0, 0, 0, c.c1, 700, 10}}), v);
+    calc.CalcBetonkantenbruchGeometrie(*Row({{0, 0, 0, 0, 0, c.c1, 700, 10}}), v);
     EXPECT_EQ(v.FNachweisGefuehrt, c.required) << c.c1;
     if (!c.required) {
       EXPECT_EQ(v.FEta, 0) << c.c1;
@@ -331,7 +305,7 @@ TEST_F(EcFactors, EdgeFailureFarFromEveryEdgeIsNotRequired) {
   TCalc& calc = Calculation();
   calc.SetEinschraubtiefe(60);
   calc::TNachweisBetonkantenbruchTR029 v;
-  calc.CalcBetonkantenbruchGeometrie(*Set({{0, 0, 0, 0, 0, 700, 500, 1},
+  calc.CalcBetonkantenbruchGeometrie(*Row({{0, 0, 0, 0, 0, 700, 500, 1},
                                            {0, 0, 0, 0, 0, 700, 600, 1},
                                            {0, 0, 0, 0, 0, 700, 700, 1},
                                            {0, 0, 0, 0, 0, 700, 800, 1},
