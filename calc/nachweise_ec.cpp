@@ -10,13 +10,34 @@ TCustomNachweisStahlVersagen::TCustomNachweisStahlVersagen() {
   FNachweisType = TNachweisType::nwtTension;
 }
 
-void TCustomNachweisStahlVersagen::Assign(const TCustomNachweis& aSource) {
-  TCustomNachweis::Assign(aSource);
-  if (const auto* s = NachweisAs<TCustomNachweisStahlVersagen>(aSource)) {
-    FNsdh = s->FNsdh;
-    FGammaMs = s->FGammaMs;
-    FNrks = s->FNrks;
-  }
+TCustomNachweisStahlVersagenSeismic::TCustomNachweisStahlVersagenSeismic() { FLoadType = model::TLoadType::ltSeismic; }
+
+TCustomNachweisBeton::TCustomNachweisBeton() {
+  FFailureKind = TFailureKind::fkConcrete;
+  FNachweisType = TNachweisType::nwtTension;
+}
+
+TCustomNachweisBetonausbruchSeismic::TCustomNachweisBetonausbruchSeismic() { FLoadType = model::TLoadType::ltSeismic; }
+
+TCustomNachweisHerausziehenBetonausbruch::TCustomNachweisHerausziehenBetonausbruch() {
+  FFailureKind = TFailureKind::fkConcrete;
+  FNachweisType = TNachweisType::nwtTension;
+}
+
+TCustomNachweisSpaltenSeismic::TCustomNachweisSpaltenSeismic() { FLoadType = model::TLoadType::ltSeismic; }
+
+TCustomNachweisStahlVersagenV::TCustomNachweisStahlVersagenV() {
+  FFailureKind = TFailureKind::fkSteel;
+  FNachweisType = TNachweisType::nwtShear;
+}
+
+TCustomNachweisStahlVersagenVSeismic::TCustomNachweisStahlVersagenVSeismic() {
+  FLoadType = model::TLoadType::ltSeismic;
+}
+
+TCustomNachweisStahlVersagenVH::TCustomNachweisStahlVersagenVH() {
+  FFailureKind = TFailureKind::fkSteel;
+  FNachweisType = TNachweisType::nwtShear;
 }
 
 TCustomNachweisBetonkantenbruch::TCustomNachweisBetonkantenbruch()
@@ -26,41 +47,10 @@ TCustomNachweisBetonkantenbruch::TCustomNachweisBetonkantenbruch()
   FNachweisType = TNachweisType::nwtShear;
 }
 
-void TCustomNachweisBetonkantenbruch::Assign(const TCustomNachweis& aSource) {
-  TCustomNachweis::Assign(aSource);
-  const auto* s = NachweisAs<TCustomNachweisBetonkantenbruch>(aSource);
-  if (!s) return;
-  FPsiecv = s->FPsiecv;
-  FPsisv = s->FPsisv;
-  FAcv0 = s->FAcv0;
-  FVsd = s->FVsd;
-  FAcv = s->FAcv;
-  FPsihv = s->FPsihv;
-  Falpha = s->Falpha;
-  FPsirev = s->FPsirev;
-  FVrkc0 = s->FVrkc0;
-  FPsiav = s->FPsiav;
-  FGammaMc = s->FGammaMc;
-  FVrkc = s->FVrkc;
-  Fbeta = s->Fbeta;
-  Fdnom = s->Fdnom;
-  Fc1 = s->Fc1;
-  Fhef = s->Fhef;
-  Flf = s->Flf;
-  Ffck = s->Ffck;
-  Ffck_cube = s->Ffck_cube;
-  FalphaV = s->FalphaV;
-  Fh = s->Fh;
-  FEdgeIndex = s->FEdgeIndex;
-  FeV = s->FeV;
-  Fc2 = s->Fc2;
-  FIsSchmalesBauteil = s->FIsSchmalesBauteil;
-  Fc1_ = s->Fc1_;
-  FConsiderFactorInteraction = s->FConsiderFactorInteraction;
-  FNumberOfAlternatingLoadAnchor = s->FNumberOfAlternatingLoadAnchor;
-  FVollTragendeDuebelIndizes->Assign(*s->FVollTragendeDuebelIndizes);
-  FMassgebendeDuebelIndizes->Assign(*s->FMassgebendeDuebelIndizes);
-  Fk1 = s->Fk1;
+TCustomNachweisBetonkantenbruchSeismic::TCustomNachweisBetonkantenbruchSeismic() {
+  FLoadType = model::TLoadType::ltSeismic;
 }
+
+TCustomNachweisInteraktionSeismic::TCustomNachweisInteraktionSeismic() { FLoadType = model::TLoadType::ltSeismic; }
 
 }  // namespace calc

@@ -1,5 +1,7 @@
 #include "engines/common/custom_calc.h"
 
+#include "engines/common/group_split.h"
+
 #include "core/base/tolerance.h"
 #include "core/geometry/convex_hull.h"
 #include "model/formula/calc_formula.h"
@@ -66,33 +68,6 @@ bool SquaresOverlap(const TSchnittkraft& a, const TSchnittkraft& b, double aD) {
   return Overlap(SquareSide(a.Fx, aD), SquareSide(b.Fx, aD)) && Overlap(SquareSide(a.Fy, aD), SquareSide(b.Fy, aD));
 }
 
-// Groups grown depth first from each anchor no earlier group holds; aJoins(b, g) tells whether
-// b joins the group through its member g.
-template <class Joins, class Finish>
-void Split(const TSchnittkraefte& aSet, TSchnittkraftList& aGroups, Joins aJoins, Finish aFinish) {
-  const std::vector<TSchnittkraft*>& items = aSet.Items();
-  std::vector<bool> grouped(items.size(), false);
-  for (std::size_t start = 0; start < items.size(); ++start) {
-    if (grouped[start]) continue;
-    auto group = std::make_unique<TSchnittkraefte>(false);
-    std::vector<std::size_t> pending{start};
-    grouped[start] = true;
-    group->Add(items[start]);
-    while (!pending.empty()) {
-      const std::size_t g = pending.back();
-      pending.pop_back();
-      for (std::size_t b = 0; b < items.size(); ++b) {
-        if (grouped[b] || !aJoins(*items[b], *items[g])) continue;
-        grouped[b] = true;
-        group->Add(items[b]);
-        pending.push_back(b);
-      }
-    }
-    aFinish(*group);
-    aGroups.Add(std::move(group));
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- cones
@@ -133,7 +108,7 @@ bool TCustomCalc::Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebel
 
 void TCustomCalc::SplitGroupsXY(const TSchnittkraefte& aSet, TSchnittkraftList& aGroups, double aLimitX,
                                 double aLimitY) {
-  Split(
+  detail::Split(
       aSet, aGroups,
       [aLimitX, aLimitY](const TSchnittkraft& b, const TSchnittkraft& g) {
         return std::fabs(b.Fx - g.Fx) <= aLimitX && std::fabs(b.Fy - g.Fy) <= aLimitY;
@@ -142,7 +117,7 @@ void TCustomCalc::SplitGroupsXY(const TSchnittkraefte& aSet, TSchnittkraftList& 
 }
 
 void TCustomCalc::SplitGroups(const TSchnittkraefte& aSet, TSchnittkraftList& aGroups, double aD) {
-  Split(
+  detail::Split(
       aSet, aGroups, [aD](const TSchnittkraft& b, const TSchnittkraft& g) { return SquaresOverlap(b, g, aD); },
       [&aSet](TSchnittkraefte& aGroup) { AssignResultantGeometry(aSet, aGroup); });
 }

@@ -1,6 +1,7 @@
 #include "engines/tr029/calc_tr029.h"
 
 #include "calc/calc_parameter_tr029.h"
+#include "calc/nachweise_ec.h"
 #include "core/base/tolerance.h"
 #include "model/anchors/duebel_tr029.h"
 #include "model/formula/calc_formula.h"
@@ -230,6 +231,25 @@ int TCalcTR029::GetHefMax() {
   if (!(a >= lowest)) a = lowest;
   while (a > duebel.hef() && CalcHminFormel(a) > h) a -= 1.0;
   return static_cast<int>(std::min(a, static_cast<double>(duebel.hefmax())));
+}
+
+double TCalcTR029::GetDnom() const {
+  const model::TDuebel_TR029& duebel = *Duebel();
+  return duebel.dnom() != 0.0 ? duebel.dnom() : duebel.GetDurchmesserMetricAsFloat();
+}
+
+// ---------------------------------------------------------------- resistance models
+
+void TCalcTR029::CalcVRkc0(calc::TCustomNachweisBetonkantenbruch& v, double aK1, double aC1) {
+  const double hef = FEinschraubtiefe;
+  const double dnom = v.Fdnom;
+  v.Fhef = hef;
+  v.Flf = std::min(hef, 8.0 * dnom);
+  v.Falpha = 0.1 * std::sqrt(v.Flf / aC1);
+  v.Fbeta = 0.1 * std::pow(dnom / aC1, 0.2);
+  v.Ffck_cube = ParameterTR029().FConcrete->FFck_cube;
+  v.FVrkc0 = aK1 * std::pow(dnom, v.Falpha) * std::pow(v.Flf, v.Fbeta) * std::sqrt(v.Ffck_cube) *
+             std::pow(aC1, 1.5) / 1000.0;
 }
 
 // ---------------------------------------------------------------- steps of later versions

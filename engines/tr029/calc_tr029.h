@@ -36,6 +36,12 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   void CalcKurzzeitVerschiebungen(calc::TSchnittkraefte& aSchnittkraefte) override;
   void CalcLangzeitVerschiebungen(calc::TSchnittkraefte& aSchnittkraefte) override;
   void EntferneNichtMassgebende(calc::TNachweisList& aList) override;
+  /// The product's dnom; its metric diameter when it gives none.
+  double GetDnom() const override;
+  /// V0Rk,c = k1 · dnom^α · lf^β · √fck,cube · c1^1.5 with α = 0.1 (lf / c1)^0.5 and
+  /// β = 0.1 (dnom / c1)^0.2, where the influence length lf = min(hef, 8 dnom) (TR 029 limits
+  /// it; the uncapped hef would overstate deep anchors).
+  void CalcVRkc0(calc::TCustomNachweisBetonkantenbruch& v, double aK1, double aC1) override;
 
   // --- virtual operations, in slot order (GetVRks0Seis comes first, with the product values) ---
 

@@ -2,6 +2,8 @@
 
 #include "engines/common/custom_calc.h"
 
+#include "engines/common/tests/test_sets.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -18,33 +20,8 @@ using calc::TSchnittkraftList;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct TAnchor {
-  double x = 0.0, y = 0.0, N = 0.0, Vy = 0.0, Vz = 0.0;
-  double c = 0.0;   // edge distance
-  double p1 = 0.0;  // position along the edge
-  double vsenk = 0.0;
-  bool slotted = false;
-};
-
-std::unique_ptr<TSchnittkraefte> Set(const std::vector<TAnchor>& aAnchors) {
-  auto set = std::make_unique<TSchnittkraefte>(true);
-  int index = 0;
-  for (const TAnchor& a : aAnchors) {
-    auto s = std::make_unique<TSchnittkraft>();
-    s->Fx = a.x;
-    s->Fy = a.y;
-    s->FN = a.N;
-    s->FVyiVy = a.Vy;
-    s->FVziVz = a.Vz;
-    s->FAbstandRand = a.c;
-    s->FAbstandP1 = a.p1;
-    s->FVsenkRand = a.vsenk;
-    s->FIsSlottedHoleVertical = a.slotted;
-    s->FDuebelIndex = ++index;
-    set->Add(std::move(s));
-  }
-  return set;
-}
+using test_support::Set;
+using test_support::TAnchor;
 
 std::vector<int> Indices(const TSchnittkraefte& aSet) {
   std::vector<int> result;
@@ -137,17 +114,7 @@ TEST(ForceResultants, WithoutTensionOrShearTheOrigin) {
 class CalcServices : public ::testing::Test {
  protected:
   void SetMember(bool aMaxX, bool aMinX, bool aMaxY, bool aMinY) {
-    calc::TCalcParameterMember& m = *FParameter.FGeometry->FMember;
-    m.FPoints->Clear();
-    m.FEdges->Clear();
-    m.FPoints->NewPoint(-500, -500);
-    m.FPoints->NewPoint(1000, -500);
-    m.FPoints->NewPoint(1000, 1000);
-    m.FPoints->NewPoint(-500, 1000);
-    m.FEdges->New(0, 1, !aMinY);
-    m.FEdges->New(1, 2, !aMaxX);
-    m.FEdges->New(2, 3, !aMaxY);
-    m.FEdges->New(3, 0, !aMinX);
+    test_support::SetRectMember(*FParameter.FGeometry->FMember, -500, -500, 1000, 1000, aMinY, aMaxX, aMaxY, aMinX);
   }
   TCustomCalc& Calculation() {
     FCalc.Calc(FParameter, FResult);

@@ -1,0 +1,239 @@
+#pragma once
+// The TR 029 verification classes (unit CalcNachweiseTR029). Each concrete class stores its
+// verification kind and its short symbol; the cracked classes differ from their parents only
+// by the kind. The TR 029 library creates and fills them, the program reads, copies, saves and
+// reports them, so both compile this unit. The report lines come with the report of each class;
+// until then UpdateReport gives the base's empty report.
+
+#include "calc/nachweise_ec.h"
+
+#include <memory>
+#include <string>
+
+namespace calc {
+
+// A class whose constructor sets its kind and whose ShortName answers its symbol.
+#define CALC_TR029_CLASS(T)  \
+  CALC_NACHWEIS_CLASS(T);    \
+                             \
+ public:                     \
+  T();                       \
+  std::string ShortName() const override
+
+// A class that adds no field to its base: its kind and symbol only.
+#define CALC_TR029_SIMPLE_CLASS(T, Base) \
+  class T : public Base {                \
+    CALC_TR029_CLASS(T);                 \
+  };                                     \
+  CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
+
+// A class whose constructor sets its kind only: the symbol and the report are its parent's (the
+// cracked classes are their parents with another kind).
+#define CALC_TR029_KIND_CLASS(T, Base) \
+  class T : public Base {                 \
+    CALC_NACHWEIS_CLASS(T);               \
+                                          \
+   public:                                \
+    T();                                  \
+  };                                      \
+  CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
+
+// ---------------------------------------------------------------- steel
+
+CALC_TR029_SIMPLE_CLASS(TNachweisStahlversagenTR029, TCustomNachweisStahlVersagen)
+
+class TNachweisStahlVersagenSeismicTR029 : public TCustomNachweisStahlVersagenSeismic {
+  CALC_TR029_CLASS(TNachweisStahlVersagenSeismicTR029);
+  void Assign(const TCustomNachweis& aSource) override;
+
+  bool FUseAlphaFactor = false;  // the seismic resistance is the static one times FAlphaNSeis
+  double FAlphaNSeis = 0.0;
+};
+#define TNachweisStahlVersagenSeismicTR029_FIELDS(X) X(FUseAlphaFactor) X(FAlphaNSeis)
+CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenSeismic,
+                       TNachweisStahlVersagenSeismicTR029_FIELDS)
+
+class TNachweisStahlversagenVTR029 : public TCustomNachweisStahlVersagenV {
+  CALC_TR029_CLASS(TNachweisStahlversagenVTR029);
+  void Assign(const TCustomNachweis& aSource) override;
+
+  double fk2 = 0.0;
+};
+#define TNachweisStahlversagenVTR029_FIELDS(X) X(fk2)
+CALC_NACHWEIS_DESCRIBE(TNachweisStahlversagenVTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenV,
+                       TNachweisStahlversagenVTR029_FIELDS)
+
+class TNachweisStahlVersagenVSeismicTR029 : public TCustomNachweisStahlVersagenVSeismic {
+  CALC_TR029_CLASS(TNachweisStahlVersagenVSeismicTR029);
+  void Assign(const TCustomNachweis& aSource) override;
+
+  bool FUseAlphaFactor = false;
+  double FAlphaVSeis = 0.0;
+  double FVRks0Seis = 0.0;
+};
+#define TNachweisStahlVersagenVSeismicTR029_FIELDS(X) X(FUseAlphaFactor) X(FAlphaVSeis) X(FVRks0Seis)
+CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenVSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenVSeismic,
+                       TNachweisStahlVersagenVSeismicTR029_FIELDS)
+
+CALC_TR029_SIMPLE_CLASS(TNachweisStahlversagenVHTR029, TCustomNachweisStahlVersagenVH)
+
+// ---------------------------------------------------------------- concrete cone and splitting
+
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchTR029, TCustomNachweisBetonausbruch)
+
+CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenTR029, TNachweisBetonausbruchTR029)
+
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchSeismicTR029, TCustomNachweisBetonausbruchSeismic)
+
+CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenSeismicTR029, TNachweisBetonausbruchSeismicTR029)
+
+CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenTR029, TCustomNachweisSpalten)
+
+CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenSeismicTR029, TCustomNachweisSpaltenSeismic)
+
+// ---------------------------------------------------------------- combined pull-out and cone
+
+CALC_TR029_SIMPLE_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomNachweisHerausziehenBetonausbruch)
+
+CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchGerissenTR029, TNachweisHerausziehenBetonausbruchTR029)
+
+class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerausziehenBetonausbruchTR029 {
+  CALC_NACHWEIS_CLASS(TNachweisHerausziehenBetonausbruchSeismicTR029);
+
+ public:
+  TNachweisHerausziehenBetonausbruchSeismicTR029();
+  void Assign(const TCustomNachweis& aSource) override;
+
+  CALC_SEISMIC_N_MEMBERS;
+  double FAlphaNSeis = 0.0;
+  bool FUseAlphaFactor = false;
+  double FTauRk0Seis = 0.0;
+};
+#define TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS(X) \
+  CALC_SEISMIC_N_FIELDS(X) X(FAlphaNSeis) X(FUseAlphaFactor) X(FTauRk0Seis)
+CALC_NACHWEIS_DESCRIBE(TNachweisHerausziehenBetonausbruchSeismicTR029, "CalcNachweiseTR029",
+                       TNachweisHerausziehenBetonausbruchTR029, TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS)
+
+CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchSeismicGerissenTR029, TNachweisHerausziehenBetonausbruchSeismicTR029)
+
+// ---------------------------------------------------------------- pry-out
+
+/// Pry-out of one anchor or a group: owns the two partial verifications whose resistances give
+/// VRk,cp = k · min(NRk,p, NRk,c).
+class TCustomNachweisPryoutQTR029 : public TCustomNachweis {
+  CALC_TR029_CLASS(TCustomNachweisPryoutQTR029);
+  void Assign(const TCustomNachweis& aSource) override;
+
+  double FNRkp = 0.0;
+  double FNRkc = 0.0;
+  std::unique_ptr<TNachweisHerausziehenBetonausbruchTR029> FNachweisHerausziehenBetonausbruch;
+  std::unique_ptr<TNachweisBetonausbruchTR029> FNachweisBetonausbruch;
+  double Fk = 0.0;
+  double FVrkcp = 0.0;
+  double FGammaMcp = 0.0;
+};
+#define TCustomNachweisPryoutQTR029_FIELDS(X) \
+  X(FNRkp) X(FNRkc) X(FNachweisHerausziehenBetonausbruch) X(FNachweisBetonausbruch) X(Fk) X(FVrkcp) X(FGammaMcp)
+CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029, "CalcNachweiseTR029", TCustomNachweis,
+                       TCustomNachweisPryoutQTR029_FIELDS)
+
+class TNachweisPryoutDuebelTR029 : public TCustomNachweisPryoutQTR029 {
+  CALC_TR029_CLASS(TNachweisPryoutDuebelTR029);
+  void Assign(const TCustomNachweis& aSource) override;
+
+  int FDuebelnummer = 0;
+  double FVsdh = 0.0;
+};
+#define TNachweisPryoutDuebelTR029_FIELDS(X) X(FDuebelnummer) X(FVsdh)
+CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelTR029, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029,
+                       TNachweisPryoutDuebelTR029_FIELDS)
+
+// The pry-out classes list their seismic fields in this order.
+#define CALC_SEISMIC_PRYOUT_FIELDS(X) X(FDeltaVReq) X(FDeltaVSeis) X(FAlphaGap) X(FAlphaSeis) X(FIsC2)
+
+class TNachweisPryoutDuebelSeismicTR029 : public TNachweisPryoutDuebelTR029 {
+  CALC_NACHWEIS_CLASS(TNachweisPryoutDuebelSeismicTR029);
+
+ public:
+  TNachweisPryoutDuebelSeismicTR029();
+  void Assign(const TCustomNachweis& aSource) override;
+
+  CALC_SEISMIC_V_MEMBERS;
+};
+CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutDuebelTR029,
+                       CALC_SEISMIC_PRYOUT_FIELDS)
+
+class TCustomNachweisPryoutQTR029Group : public TCustomNachweisPryoutQTR029 {
+  CALC_TR029_CLASS(TCustomNachweisPryoutQTR029Group);
+  void Assign(const TCustomNachweis& aSource) override;
+
+  double FVsdg = 0.0;
+  std::string FMassgebendeDuebel;
+};
+#define TCustomNachweisPryoutQTR029Group_FIELDS(X) X(FVsdg) X(FMassgebendeDuebel)
+CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029Group, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029,
+                       TCustomNachweisPryoutQTR029Group_FIELDS)
+
+CALC_TR029_KIND_CLASS(TNachweisPryoutGruppeTR029, TCustomNachweisPryoutQTR029Group)
+
+class TNachweisPryoutGruppeSeismicTR029 : public TNachweisPryoutGruppeTR029 {
+  CALC_NACHWEIS_CLASS(TNachweisPryoutGruppeSeismicTR029);
+
+ public:
+  TNachweisPryoutGruppeSeismicTR029();
+  void Assign(const TCustomNachweis& aSource) override;
+
+  CALC_SEISMIC_V_MEMBERS;
+};
+CALC_NACHWEIS_DESCRIBE(TNachweisPryoutGruppeSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutGruppeTR029,
+                       CALC_SEISMIC_PRYOUT_FIELDS)
+
+// ---------------------------------------------------------------- edge failure
+
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonkantenbruchTR029, TCustomNachweisBetonkantenbruch)
+
+CALC_TR029_SIMPLE_CLASS(TNachweisBetonkantenbruchSeismicTR029, TCustomNachweisBetonkantenbruchSeismic)
+
+// ---------------------------------------------------------------- interaction
+
+CALC_TR029_KIND_CLASS(TNachweisInteraktionTR029, TCustomNachweisInteraktion)
+
+CALC_TR029_KIND_CLASS(TNachweisInteraktionSeismicTR029, TCustomNachweisInteraktionSeismic)
+
+// ---------------------------------------------------------------- displacements
+
+class TCustomNachweisVerschiebungenTR029 : public TCustomNachweisVerschiebungenEC {
+  CALC_NACHWEIS_CLASS(TCustomNachweisVerschiebungenTR029);
+
+ public:
+  void Assign(const TCustomNachweis& aSource) override;
+
+  double FTauSd = 0.0;  // bond stress τ_Ed (N/mm²)
+};
+#define TCustomNachweisVerschiebungenTR029_FIELDS(X) X(FTauSd)
+CALC_NACHWEIS_DESCRIBE(TCustomNachweisVerschiebungenTR029, "CalcNachweiseTR029", TCustomNachweisVerschiebungenEC,
+                       TCustomNachweisVerschiebungenTR029_FIELDS)
+
+class TNachweisKurzzeitVerschiebungenTR029 : public TCustomNachweisVerschiebungenTR029 {
+  CALC_TR029_CLASS(TNachweisKurzzeitVerschiebungenTR029);
+
+ protected:
+  TPeriodType GetPeriodType() const override { return TPeriodType::ptShort; }
+};
+CALC_NACHWEIS_PERSIST(TNachweisKurzzeitVerschiebungenTR029, "CalcNachweiseTR029",
+                      TCustomNachweisVerschiebungenTR029) {}
+
+class TNachweisLangzeitVerschiebungenTR029 : public TNachweisKurzzeitVerschiebungenTR029 {
+  CALC_TR029_CLASS(TNachweisLangzeitVerschiebungenTR029);
+
+ protected:
+  TPeriodType GetPeriodType() const override { return TPeriodType::ptLong; }
+};
+CALC_NACHWEIS_PERSIST(TNachweisLangzeitVerschiebungenTR029, "CalcNachweiseTR029",
+                      TNachweisKurzzeitVerschiebungenTR029) {}
+
+#undef CALC_TR029_KIND_CLASS
+#undef CALC_TR029_SIMPLE_CLASS
+#undef CALC_TR029_CLASS
+
+}  // namespace calc
