@@ -308,7 +308,6 @@ void TCAD_DimStyleList::Assign(const TCAD_DimStyleList& aSource) {
   for (const auto& style : aSource.FDimStyles) {
     if (TCAD_DimStyle* copy = AppendIfNew(style->DimStyle_Name())) copy->assign(*style);
   }
-  FDocument = aSource.FDocument;
   FUniObjectID = aSource.FUniObjectID;
   FStatusDef = aSource.FStatusDef;
   FDimStylelistflag = aSource.FDimStylelistflag;

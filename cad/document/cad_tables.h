@@ -339,6 +339,7 @@ class TCAD_DimStyleList {
   /// With aKeepDefault a fresh "Standard" becomes the document's current dimension style,
   /// otherwise the current one is cleared.
   void Clear(bool aKeepDefault);
+  /// Copies of the source's styles; the list stays with its own document.
   void Assign(const TCAD_DimStyleList& aSource);
   /// The new index, or -1 when the name exists.
   int NewDimStyle(const std::string& aName);
@@ -571,9 +572,9 @@ class TCAD_SpaceList {
     FList.push_back(std::move(aItem));
     return Count() - 1;
   }
-  /// Copies what the list-level Assign takes over from a source.
+  /// Copies what the list-level Assign takes over from a source. The list stays with its own
+  /// document: the source's may be gone before this list is.
   void AssignListFields(const TCAD_SpaceList& aSource) {
-    FDocument = aSource.FDocument;
     FUniObjectID = aSource.FUniObjectID;
     FStatusDef = aSource.FStatusDef;
   }

@@ -305,5 +305,24 @@ TEST_F(TablesTest, ListEventsAndLayoutUse) {
   EXPECT_EQ(layout->GetSaveSize(), 190 + 1 + 2);
 }
 
+// A list that copied another document's table still reports to its own host after that
+// document is gone.
+TEST_F(TablesTest, AssignedListsStayWithTheirDocument) {
+  {
+    TCAD_Document source;
+    source.New(true);
+    source.DimStyles->NewDimStyle("Zweite");
+    source.Layouts().NewItem("L");
+    FDoc.DimStyles->Assign(*source.DimStyles);
+    FDoc.Layouts().Assign(source.Layouts());
+  }
+  EXPECT_EQ(FDoc.DimStyles->doc(), &FDoc);
+  EXPECT_EQ(FDoc.Layouts().Document(), &FDoc);
+  ASSERT_EQ(FDoc.DimStyles->Count(), 2);
+  EXPECT_EQ(FDoc.DimStyles->Get(5), nullptr);
+  EXPECT_EQ(FHost.Messages.size(), 1u);
+  EXPECT_EQ(FDoc.Layouts().Get(0)->Name(), "L");
+}
+
 }  // namespace
 }  // namespace cad::document
