@@ -17,38 +17,112 @@ int TextLength(std::string_view aText) {
   return static_cast<int>(QString::fromUtf8(aText.data(), static_cast<qsizetype>(aText.size())).size());
 }
 
-template <class TItem>
-void TCAD_IDTable<TItem>::CheckIndex(int aIndex) const {
-  if (aIndex < 0 || aIndex >= Count()) throw core::EArgumentOutOfRangeException();
-}
-
-namespace {
-
 // Layers and text styles share their table logic; these tell them apart.
-struct TLayerTraits {
+struct TCAD_LayerTraits {
   static const std::string& DefaultName() { return kStandardLayerName; }
   static const std::string& Refusal() { return kCannotDeleteLayer; }
   static TCAD_Layer* Current(const TCAD_Document& d) { return d.CurrentLayer(); }
   static void SetCurrent(TCAD_Document& d, TCAD_Layer* l) { d.SetCurrentLayer(l); }
+  /// The current layer itself.
+  static bool IsCurrentIndex(const TCAD_LayerList& aList, int aIndex, const TCAD_Layer& aCurrent) {
+    return aList.Get(aIndex) == &aCurrent;
+  }
 };
-struct TStyleTraits {
+struct TCAD_StyleTraits {
   static const std::string& DefaultName() { return kStandardStyleName; }
   static const std::string& Refusal() { return kCannotDeleteStyle; }
   static TCAD_Style* Current(const TCAD_Document& d) { return d.CurrentStyle(); }
   static void SetCurrent(TCAD_Document& d, TCAD_Style* s) { d.SetCurrentStyle(s); }
+  /// Whatever entry has the current style's ID.
+  static bool IsCurrentIndex(const TCAD_StyleList& aList, int aIndex, const TCAD_Style& aCurrent) {
+    return aList.IndexOfID(aCurrent.ID()) == aIndex;
+  }
 };
 
-template <class Traits, class TItem>
-bool IsCurrent(TCAD_Document* aDocument, const TItem* aItem) {
-  return aDocument && aItem && Traits::Current(*aDocument) == aItem;
+template <class TItem, class TList, class TTraits>
+void TCAD_IDTable<TItem, TList, TTraits>::CheckIndex(int aIndex) const {
+  if (aIndex < 0 || aIndex >= Count()) throw core::EArgumentOutOfRangeException();
 }
 
-template <class Traits, class TItem>
-void SetCurrent(TCAD_Document* aDocument, TItem* aItem) {
-  if (aDocument) Traits::SetCurrent(*aDocument, aItem);
+template <class TItem, class TList, class TTraits>
+bool TCAD_IDTable<TItem, TList, TTraits>::IsCurrent(const TItem* aItem) const {
+  return FDocument && aItem && TTraits::Current(*FDocument) == aItem;
 }
 
-}  // namespace
+template <class TItem, class TList, class TTraits>
+void TCAD_IDTable<TItem, TList, TTraits>::SetCurrent(TItem* aItem) {
+  if (FDocument) TTraits::SetCurrent(*FDocument, aItem);
+}
+
+template <class TItem, class TList, class TTraits>
+TItem* TCAD_IDTable<TItem, TList, TTraits>::NewItem(const std::string& aName) {
+  auto item = std::make_unique<TItem>(aName, static_cast<TList*>(this));
+  item->SetID(GetLocalFreeID());
+  FItems.push_back(std::move(item));
+  return FItems.back().get();
+}
+
+template <class TItem, class TList, class TTraits>
+void TCAD_IDTable<TItem, TList, TTraits>::Clear(bool aKeepDefault) {
+  FItems.clear();
+  SetCurrent(nullptr);
+  if (aKeepDefault) SetCurrent(NewItem(TTraits::DefaultName()));
+}
+
+template <class TItem, class TList, class TTraits>
+void TCAD_IDTable<TItem, TList, TTraits>::Assign(const TList* aSource) {
+  if (aSource == this) return;
+  if (!aSource) {
+    Clear(false);
+    return;
+  }
+  Clear(true);
+  TItem* fresh = Get(0);
+  for (const auto& item : aSource->FItems) {
+    if (item->Name() == TTraits::DefaultName() && fresh) {
+      fresh->assign(*item);
+      fresh = nullptr;
+    } else {
+      NewItem(item->Name())->assign(*item);
+    }
+  }
+}
+
+template <class TItem, class TList, class TTraits>
+bool TCAD_IDTable<TItem, TList, TTraits>::Delete(int aIndex) {
+  CheckIndex(aIndex);
+  const TItem* current = FDocument ? TTraits::Current(*FDocument) : nullptr;
+  if (aIndex == IndexOfName(TTraits::DefaultName()) ||
+      (current && TTraits::IsCurrentIndex(static_cast<const TList&>(*this), aIndex, *current))) {
+    if (FDocument) FDocument->Host().warn(TTraits::Refusal());
+    return false;
+  }
+  FItems.erase(FItems.begin() + aIndex);
+  return true;
+}
+
+template <class TItem, class TList, class TTraits>
+int TCAD_IDTable<TItem, TList, TTraits>::Remove(const std::string& aName) {
+  const int index = IndexOfName(aName);
+  return index >= 0 && Delete(index) ? index : -1;
+}
+
+template <class TItem, class TList, class TTraits>
+TItem* TCAD_IDTable<TItem, TList, TTraits>::Get(int aIndex) const {
+  CheckIndex(aIndex);
+  return FItems[static_cast<std::size_t>(aIndex)].get();
+}
+
+template <class TItem, class TList, class TTraits>
+void TCAD_IDTable<TItem, TList, TTraits>::Put(int aIndex, std::unique_ptr<TItem> aItem) {
+  CheckIndex(aIndex);
+  auto& slot = FItems[static_cast<std::size_t>(aIndex)];
+  if (IsCurrent(slot.get())) SetCurrent(aItem.get());
+  slot = std::move(aItem);
+}
+
+template class TCAD_IDTable<TCAD_Layer, TCAD_LayerList, TCAD_LayerTraits>;
+template class TCAD_IDTable<TCAD_Style, TCAD_StyleList, TCAD_StyleTraits>;
 
 // --- layers ------------------------------------------------------------------------------------
 
@@ -66,74 +140,12 @@ bool TCAD_Layer::IsLayerUsed() const {
   return doc && doc->IsLayerUsed(FID);
 }
 
-void TCAD_LayerList::Clear(bool aKeepDefault) {
-  FItems.clear();
-  SetCurrent<TLayerTraits>(FDocument, static_cast<TCAD_Layer*>(nullptr));
-  if (aKeepDefault) SetCurrent<TLayerTraits>(FDocument, NewLayer(kStandardLayerName));
-}
-
-void TCAD_LayerList::Assign(const TCAD_LayerList* aSource) {
-  if (aSource == this) return;
-  if (!aSource) {
-    Clear(false);
-    return;
-  }
-  Clear(true);
-  TCAD_Layer* fresh = GetLayer(0);
-  for (const auto& layer : aSource->FItems) {
-    if (layer->Name() == kStandardLayerName && fresh) {
-      fresh->assign(*layer);
-      fresh = nullptr;
-    } else {
-      NewLayer(layer->Name())->assign(*layer);
-    }
-  }
-}
-
-TCAD_Layer* TCAD_LayerList::NewLayer(const std::string& aName) {
-  auto layer = std::make_unique<TCAD_Layer>(aName, this);
-  layer->SetID(GetLocalFree_LayerID());
-  return Append(std::move(layer));
-}
-
-int TCAD_LayerList::Add(std::unique_ptr<TCAD_Layer> aLayer) {
-  Append(std::move(aLayer));
-  return Count() - 1;
-}
-
-bool TCAD_LayerList::Delete(int aIndex) {
-  CheckIndex(aIndex);
-  if (aIndex == IndexOfName(kStandardLayerName) || IsCurrent<TLayerTraits>(FDocument, GetLayer(aIndex))) {
-    if (FDocument) FDocument->Host().warn(kCannotDeleteLayer);
-    return false;
-  }
-  FItems.erase(FItems.begin() + aIndex);
-  return true;
-}
-
-int TCAD_LayerList::Remove(const std::string& aName) {
-  const int index = IndexOfName(aName);
-  return index >= 0 && Delete(index) ? index : -1;
-}
-
-TCAD_Layer* TCAD_LayerList::GetLayer(int aIndex) const {
-  CheckIndex(aIndex);
-  return FItems[static_cast<std::size_t>(aIndex)].get();
-}
-
-void TCAD_LayerList::SetLayer(int aIndex, std::unique_ptr<TCAD_Layer> aLayer) {
-  CheckIndex(aIndex);
-  auto& slot = FItems[static_cast<std::size_t>(aIndex)];
-  if (IsCurrent<TLayerTraits>(FDocument, slot.get())) SetCurrent<TLayerTraits>(FDocument, aLayer.get());
-  slot = std::move(aLayer);
-}
-
 int TCAD_LayerList::Remove_Empty_Layers() {
   bool yesToAll = false;
   for (int i = 0; i < Count();) {
     TCAD_Layer& layer = *FItems[static_cast<std::size_t>(i)];
     // The current layer is kept like "0": freeing it would leave the document pointing at it.
-    if (layer.Name() == kStandardLayerName || IsCurrent<TLayerTraits>(FDocument, &layer) || layer.IsLayerUsed()) {
+    if (layer.Name() == kStandardLayerName || IsCurrent(&layer) || layer.IsLayerUsed()) {
       ++i;
       continue;
     }
@@ -166,68 +178,9 @@ bool TCAD_Style::IsStyleUsed() const {
   return doc && doc->IsStyleUsed(FName);
 }
 
-void TCAD_StyleList::Clear(bool aKeepDefault) {
-  FItems.clear();
-  SetCurrent<TStyleTraits>(FDocument, static_cast<TCAD_Style*>(nullptr));
-  if (aKeepDefault) SetCurrent<TStyleTraits>(FDocument, NewStyle(kStandardStyleName));
-}
-
 void TCAD_StyleList::Assign(const TCAD_StyleList* aSource) {
-  if (aSource == this) return;
-  if (!aSource) {
-    Clear(false);
-    return;
-  }
-  Clear(true);
-  TCAD_Style* fresh = Get(0);
-  for (const auto& style : aSource->FItems) {
-    if (style->Name() == kStandardStyleName && fresh) {
-      fresh->assign(*style);
-      fresh = nullptr;
-    } else {
-      NewStyle(style->Name())->assign(*style);
-    }
-  }
-  FStylelistflag = aSource->FStylelistflag;
-}
-
-TCAD_Style* TCAD_StyleList::NewStyle(const std::string& aName) {
-  auto style = std::make_unique<TCAD_Style>(aName, this);
-  style->SetID(GetLocalFree_StyleID());
-  return Append(std::move(style));
-}
-
-int TCAD_StyleList::Add(std::unique_ptr<TCAD_Style> aStyle) {
-  Append(std::move(aStyle));
-  return Count() - 1;
-}
-
-bool TCAD_StyleList::Delete(int aIndex) {
-  CheckIndex(aIndex);
-  const TCAD_Style* current = FDocument ? FDocument->CurrentStyle() : nullptr;
-  if (aIndex == IndexOfName(kStandardStyleName) || (current && aIndex == IndexOfID(current->ID()))) {
-    if (FDocument) FDocument->Host().warn(kCannotDeleteStyle);
-    return false;
-  }
-  FItems.erase(FItems.begin() + aIndex);
-  return true;
-}
-
-int TCAD_StyleList::Remove(const std::string& aName) {
-  const int index = IndexOfName(aName);
-  return index >= 0 && Delete(index) ? index : -1;
-}
-
-TCAD_Style* TCAD_StyleList::Get(int aIndex) const {
-  CheckIndex(aIndex);
-  return FItems[static_cast<std::size_t>(aIndex)].get();
-}
-
-void TCAD_StyleList::Put(int aIndex, std::unique_ptr<TCAD_Style> aStyle) {
-  CheckIndex(aIndex);
-  auto& slot = FItems[static_cast<std::size_t>(aIndex)];
-  if (IsCurrent<TStyleTraits>(FDocument, slot.get())) SetCurrent<TStyleTraits>(FDocument, aStyle.get());
-  slot = std::move(aStyle);
+  TCAD_IDTable::Assign(aSource);
+  if (aSource && aSource != this) FStylelistflag = aSource->FStylelistflag;
 }
 
 // --- dimension styles --------------------------------------------------------------------------

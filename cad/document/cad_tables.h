@@ -62,9 +62,14 @@ int TextLength(std::string_view aText);
 
 // --- layers and text styles ----------------------------------------------------------------
 
-/// Storage and look-ups shared by the layer and text-style tables: exact comparison of names
-/// and handles, the last match wins, IDs are handed out from 0 upward.
-template <class TItem>
+struct TCAD_LayerTraits;
+struct TCAD_StyleTraits;
+
+/// What the layer and text-style tables share: exact comparison of names and handles, the
+/// last match wins, IDs handed out from 0 upward, a standard entry ("0", "Standard") and the
+/// document's current entry that cannot be deleted. A bad index raises the platform's
+/// out-of-range error.
+template <class TItem, class TList, class TTraits>
 class TCAD_IDTable {
  public:
   int Count() const { return static_cast<int>(FItems.size()); }
@@ -86,6 +91,26 @@ class TCAD_IDTable {
   TCAD_Document* Document() const { return FDocument; }
   int UniObjectID() const { return FUniObjectID; }
 
+  /// Frees every entry; with aKeepDefault a fresh standard entry becomes the document's current
+  /// one. The document's current entry never outlives its entry: without a default it is
+  /// cleared.
+  void Clear(bool aKeepDefault);
+  /// Copies of aSource's entries behind a fresh standard entry; the source's own standard
+  /// entry is copied onto that fresh one, so the table holds one. A null source clears
+  /// without a default.
+  void Assign(const TList* aSource);
+  int Add(std::unique_ptr<TItem> aItem) {
+    FItems.push_back(std::move(aItem));
+    return Count() - 1;
+  }
+  /// Refuses the standard and the current entry with the table's warning; false then.
+  bool Delete(int aIndex);
+  /// The index removed, or -1.
+  int Remove(const std::string& aName);
+  TItem* Get(int aIndex) const;
+  /// Frees the replaced entry (when it was the current one, the new entry becomes current).
+  void Put(int aIndex, std::unique_ptr<TItem> aItem);
+
  protected:
   TCAD_IDTable(TCAD_Document* aDocument, int aUniObjectID) : FDocument(aDocument), FUniObjectID(aUniObjectID) {}
   template <class Pred>
@@ -95,12 +120,11 @@ class TCAD_IDTable {
     return -1;
   }
   TItem* ItemOrNull(int aIndex) const { return aIndex < 0 ? nullptr : FItems[static_cast<std::size_t>(aIndex)].get(); }
-  /// Raises the platform's out-of-range error for a bad index.
   void CheckIndex(int aIndex) const;
-  TItem* Append(std::unique_ptr<TItem> aItem) {
-    FItems.push_back(std::move(aItem));
-    return FItems.back().get();
-  }
+  /// A new entry of that name with the next free ID, appended.
+  TItem* NewItem(const std::string& aName);
+  bool IsCurrent(const TItem* aItem) const;
+  void SetCurrent(TItem* aItem);
 
   std::vector<std::unique_ptr<TItem>> FItems;
   TCAD_Document* FDocument;
@@ -145,24 +169,13 @@ class TCAD_Layer {
   TCAD_LayerList* FParentLayerList;
 };
 
-class TCAD_LayerList : public TCAD_IDTable<TCAD_Layer> {
+class TCAD_LayerList : public TCAD_IDTable<TCAD_Layer, TCAD_LayerList, TCAD_LayerTraits> {
  public:
   explicit TCAD_LayerList(TCAD_Document* aDocument) : TCAD_IDTable(aDocument, kUniObjectID_Layers) {}
 
-  /// Frees every layer; with aKeepDefault a fresh "0" becomes the document's current layer.
-  /// The document's current layer never outlives its layer: without a default it is cleared.
-  void Clear(bool aKeepDefault);
-  /// A copy of aSource's layers behind a fresh "0"; the source's own "0" is copied onto that
-  /// fresh one, so the table holds one "0". A null source clears without a default.
-  void Assign(const TCAD_LayerList* aSource);
-  TCAD_Layer* NewLayer(const std::string& aName);
-  int Add(std::unique_ptr<TCAD_Layer> aLayer);
-  /// Refuses "0" and the current layer with a warning; false then.
-  bool Delete(int aIndex);
-  int Remove(const std::string& aName);
-  TCAD_Layer* GetLayer(int aIndex) const;
-  /// Frees the replaced layer (when it was the current one, the new layer becomes current).
-  void SetLayer(int aIndex, std::unique_ptr<TCAD_Layer> aLayer);
+  TCAD_Layer* NewLayer(const std::string& aName) { return NewItem(aName); }
+  TCAD_Layer* GetLayer(int aIndex) const { return Get(aIndex); }
+  void SetLayer(int aIndex, std::unique_ptr<TCAD_Layer> aLayer) { Put(aIndex, std::move(aLayer)); }
   TCAD_Layer* GetLayer_ByName(std::string_view aName) const { return ItemOrNull(IndexOfName(aName)); }
   TCAD_Layer* GetLayer_ByHandle(std::string_view aHandle) const { return ItemOrNull(IndexOfHandle(aHandle)); }
   TCAD_Layer* GetLayer_ByID(int aID) const { return ItemOrNull(IndexOfID(aID)); }
@@ -221,20 +234,12 @@ class TCAD_Style {
   TCAD_StyleList* FParentStyleList;
 };
 
-class TCAD_StyleList : public TCAD_IDTable<TCAD_Style> {
+class TCAD_StyleList : public TCAD_IDTable<TCAD_Style, TCAD_StyleList, TCAD_StyleTraits> {
  public:
   explicit TCAD_StyleList(TCAD_Document* aDocument) : TCAD_IDTable(aDocument, kUniObjectID_Styles) {}
 
-  /// As the layer table's, with "Standard" and the current text style.
-  void Clear(bool aKeepDefault);
   void Assign(const TCAD_StyleList* aSource);
-  TCAD_Style* NewStyle(const std::string& aName);
-  int Add(std::unique_ptr<TCAD_Style> aStyle);
-  /// Refuses "Standard" and the current text style with a warning; false then.
-  bool Delete(int aIndex);
-  int Remove(const std::string& aName);
-  TCAD_Style* Get(int aIndex) const;
-  void Put(int aIndex, std::unique_ptr<TCAD_Style> aStyle);
+  TCAD_Style* NewStyle(const std::string& aName) { return NewItem(aName); }
   TCAD_Style* GetStyle_ByName(std::string_view aName) const { return ItemOrNull(IndexOfName(aName)); }
   TCAD_Style* GetStyle_ByHandle(std::string_view aHandle) const { return ItemOrNull(IndexOfHandle(aHandle)); }
   int GetLocalFree_StyleID() const { return GetLocalFreeID(); }
