@@ -434,11 +434,7 @@ TCAD_ModelSpaceList::TCAD_ModelSpaceList(TCAD_Document* aDocument)
 }
 
 TCAD_ModelSpace* TCAD_ModelSpaceList::NewModelSpace(const std::string& aName) {
-  if (FList.empty()) {
-    auto space = std::make_unique<TCAD_ModelSpace>(FDocument);
-    space->SetName(aName);
-    AppendHooked(std::move(space));
-  }
+  if (FList.empty()) AppendHooked(MakeItem(aName));
   Fire(this);
   return FList.back().get();
 }
@@ -468,24 +464,13 @@ int TCAD_PaperSpaceList::Add(std::unique_ptr<TCAD_PaperSpace> aPaperSpace) {
   return index;
 }
 
-TCAD_PaperSpace* TCAD_PaperSpaceList::NewPaperSpace(const std::string& aName) {
-  auto space = std::make_unique<TCAD_PaperSpace>(FDocument);
-  space->SetName(aName);
-  return Get(AppendHooked(std::move(space)));
-}
+TCAD_PaperSpace* TCAD_PaperSpaceList::NewPaperSpace(const std::string& aName) { return Get(AppendHooked(MakeItem(aName))); }
 
 int TCAD_PaperSpaceList::Create_Or_Find_PaperSpace(const std::string& aName) {
-  const int index = IndexOfName(aName);
-  if (index >= 0) return index;
-  auto space = std::make_unique<TCAD_PaperSpace>(FDocument);
-  space->SetName(aName);
-  return Add(std::move(space));
+  return FindOrAdd(aName, [this](std::unique_ptr<TCAD_PaperSpace> aItem) { return Add(std::move(aItem)); });
 }
 
-void TCAD_PaperSpaceList::Clear() {
-  FList.clear();
-  Fire(this);
-}
+void TCAD_PaperSpaceList::Clear() { ClearItems(); }
 
 void TCAD_PaperSpaceList::Assign(const TCAD_PaperSpaceList& aSource) {
   if (&aSource == this) return;
@@ -504,24 +489,13 @@ int TCAD_LayoutList::Add(std::unique_ptr<TCAD_Layout> aLayout) {
   return AppendHooked(std::move(aLayout));
 }
 
-TCAD_Layout* TCAD_LayoutList::NewItem(const std::string& aName) {
-  auto layout = std::make_unique<TCAD_Layout>(FDocument);
-  layout->SetName(aName);
-  return Get(AppendHooked(std::move(layout)));
-}
+TCAD_Layout* TCAD_LayoutList::NewItem(const std::string& aName) { return Get(AppendHooked(MakeItem(aName))); }
 
 int TCAD_LayoutList::Create_Or_Find_Layout(const std::string& aName) {
-  const int index = IndexOfName(aName);
-  if (index >= 0) return index;
-  auto layout = std::make_unique<TCAD_Layout>(FDocument);
-  layout->SetName(aName);
-  return Add(std::move(layout));
+  return FindOrAdd(aName, [this](std::unique_ptr<TCAD_Layout> aItem) { return Add(std::move(aItem)); });
 }
 
-void TCAD_LayoutList::Clear() {
-  FList.clear();
-  Fire(this);
-}
+void TCAD_LayoutList::Clear() { ClearItems(); }
 
 void TCAD_LayoutList::Assign(const TCAD_LayoutList& aSource) {
   if (&aSource == this) return;

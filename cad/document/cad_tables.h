@@ -571,6 +571,22 @@ class TCAD_SpaceList {
   void Fire(const void* aSender) {
     if (FOnChange) FOnChange(aSender);
   }
+  /// A new item of that name, not yet in the list.
+  std::unique_ptr<TItem> MakeItem(const std::string& aName) const {
+    auto item = std::make_unique<TItem>(FDocument);
+    item->SetName(aName);
+    return item;
+  }
+  /// Index of the item of that name; otherwise a new one through aAdd.
+  template <class TAdd>
+  int FindOrAdd(const std::string& aName, TAdd aAdd) {
+    const int index = IndexOfName(aName);
+    return index >= 0 ? index : aAdd(MakeItem(aName));
+  }
+  void ClearItems() {
+    FList.clear();
+    Fire(this);
+  }
   /// Hooks and appends; the index.
   int AppendHooked(std::unique_ptr<TItem> aItem) {
     Hook(*aItem);
