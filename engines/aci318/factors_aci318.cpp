@@ -67,7 +67,10 @@ double TFactorsACI318::GetPhiPullout() const {
   return FDuebel.Get_phi_Concrete_Tension(FParameter.FLoads->FLoadFactors, false);
 }
 
+double TFactorsACI318::GetSeismicStrengthFactor() const { return IsSeismicDesign() ? 0.75 : 1.0; }
+
 double TFactorsACI318::GetSeismicTensionFactor() const {
+  if (FEdition == TEditionACI318::ed2008) return GetSeismicStrengthFactor();
   switch (FParameter.FLoads->FSeismicTensionType) {
     case TACI_SeismicTensionType::stb:
     case TACI_SeismicTensionType::stC:
@@ -78,7 +81,26 @@ double TFactorsACI318::GetSeismicTensionFactor() const {
 }
 
 double TFactorsACI318::GetSeismicShearFactor() const {
+  if (FEdition == TEditionACI318::ed2008) return GetSeismicStrengthFactor();
   return FParameter.FLoads->FSeismicShearType == TACI_SeismicShearType::ssLegacy ? 0.75 : 1.0;
+}
+
+void TFactorsACI318::SetUtilisation(calc::TCustomNachweis& aNachweis, double aLoad) {
+  if (!aNachweis.HasCapacity()) {
+    aNachweis.FEta = -1.0;
+    aNachweis.FNachweisGefuehrt = false;
+    return;
+  }
+  aNachweis.FEta = aLoad * 100.0 / aNachweis.FCapacity;
+  aNachweis.FNachweisGefuehrt = true;
+}
+
+std::string TFactorsACI318::UnsupportedLoadFactorsText() const {
+  const auto lf = FParameter.FLoads->FLoadFactors;
+  std::string name(core::EnumName(lf));
+  if (name.empty()) name = std::to_string(static_cast<int>(lf));
+  return "The load factors " + name +
+         " have no strength reduction factors in the ACI 318 design: the verifications are not possible.";
 }
 
 bool TFactorsACI318::IsSeismicDesign() const {

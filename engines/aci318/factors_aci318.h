@@ -8,6 +8,9 @@
 
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
+#include "calc/custom_nachweis.h"
+
+#include <string>
 
 namespace engines::aci318 {
 
@@ -37,9 +40,22 @@ class TFactorsACI318 {
   double GetPhiConcreteTension() const;
   double GetPhiConcreteShear() const;
   double GetPhiPullout() const;
+  /// 2011/2014: by the seismic tension type; 2008: GetSeismicStrengthFactor.
   double GetSeismicTensionFactor() const;
+  /// 2011/2014: 0.75 for the legacy shear type; 2008: GetSeismicStrengthFactor.
   double GetSeismicShearFactor() const;
+  /// ACI 318-08 D.3.3.3: in the high seismic design categories every design strength (steel,
+  /// breakout, pull-out, bond, edge, pry-out) is taken as 0.75 phi; 1.0 otherwise. The 2011 and
+  /// 2014 editions replaced this by the per-mode rules above.
+  double GetSeismicStrengthFactor() const;
   bool IsSeismicDesign() const;
+
+  /// The utilisation rule of every step: load * 100 / capacity, carried out. A capacity of
+  /// zero (no phi for the load-factor set, no strength) makes the verification not possible
+  /// (utilisation -1, not carried out), so a candidate never passes on it.
+  static void SetUtilisation(calc::TCustomNachweis& aNachweis, double aLoad);
+  /// The plausibility text for a load-factor set without strength reduction factors.
+  std::string UnsupportedLoadFactorsText() const;
 
   double Get_lambda_a(bool aConcrete) const;
 

@@ -89,6 +89,47 @@ TEST(PhiACI318, CsaSetHasNoPhiFactors) {
   EXPECT_TRUE(TFactorsACI318(p, a, TEditionACI318::ed2011).HasPhiFactors());
 }
 
+TEST(PhiACI318, ZeroCapacityIsNotPossibleNeverPassed) {
+  // With CSA A23.3 every phi is 0, so every capacity is 0: the step must not report 0 % (passed).
+  TCustomCalcParameterACI318 p;
+  TCalcDuebelACI318_Mechanic a;
+  p.FLoads->FLoadFactors = TAmerica_LoadFactors::lfCSA_23_3;
+  const TFactorsACI318 f(p, a, TEditionACI318::ed2014);
+  calc::TCustomNachweis n;
+  n.FCapacity = f.GetPhiSteelTension() * 50.0;
+  TFactorsACI318::SetUtilisation(n, 10.0);
+  EXPECT_LT(n.FEta, 0.0);
+  EXPECT_FALSE(n.FNachweisGefuehrt);
+  EXPECT_NE(f.UnsupportedLoadFactorsText().find("lfCSA_23_3"), std::string::npos);
+  p.FLoads->FLoadFactors = static_cast<TAmerica_LoadFactors>(12);
+  EXPECT_NE(f.UnsupportedLoadFactorsText().find("12"), std::string::npos);
+  // 0.75 * 40 = 30 kN capacity for 15 kN: 50 %.
+  p.FLoads->FLoadFactors = TAmerica_LoadFactors::lfACI318_Section_9_2;
+  n.FCapacity = f.GetPhiSteelTension() * 40.0;
+  TFactorsACI318::SetUtilisation(n, 15.0);
+  EXPECT_DOUBLE_EQ(n.FEta, 50.0);
+  EXPECT_TRUE(n.FNachweisGefuehrt);
+}
+
+TEST(SeismicACI318, Edition2008AppliesThreeQuartersToEveryStrength) {
+  // ACI 318-08 D.3.3.3: SDC C to F -> 0.75 phi for every strength, whatever the tension or
+  // shear type (those options came with 2011).
+  TCustomCalcParameterACI318 p;
+  TCalcDuebelACI318_Mechanic a;
+  p.FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+  p.FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::sta;
+  p.FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssb;
+  const TFactorsACI318 f08(p, a, TEditionACI318::ed2008);
+  EXPECT_EQ(f08.GetSeismicStrengthFactor(), 0.75);
+  EXPECT_EQ(f08.GetSeismicTensionFactor(), 0.75);
+  EXPECT_EQ(f08.GetSeismicShearFactor(), 0.75);
+  const TFactorsACI318 f11(p, a, TEditionACI318::ed2011);
+  EXPECT_EQ(f11.GetSeismicTensionFactor(), 1.0);
+  EXPECT_EQ(f11.GetSeismicShearFactor(), 1.0);
+  p.FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scB;
+  EXPECT_EQ(f08.GetSeismicStrengthFactor(), 1.0);
+}
+
 TEST(ConcreteStrengthACI318, LimitsByCategoryAndForBond) {
   // 9000 psi: post-installed limited to 8000 psi, cast-in keeps 9000 (limit 10000), bond 8000.
   TCustomCalcParameterACI318 p;
