@@ -2,6 +2,7 @@
 
 #include "calc/calc_duebel.h"
 #include "calc/calc_json.h"
+#include "calc/nachweise_aci318.h"  // the result JSON names the ACI 318 verifications
 #include "core/base/tolerance.h"
 #include "core/format/number_format.h"
 #include "model/anchors/custom_duebel.h"
