@@ -1,5 +1,7 @@
 #include "engines/aci318/factors_aci318.h"
 
+#include "engines/common/custom_calc.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -126,6 +128,22 @@ double TFactorsACI318::Get_lambda_a(bool aConcrete) const {
 
 double TFactorsACI318::Get_psi_ec_N(double aEx, double aEy, double aX) {
   return std::min(1.0, 1.0 / (1.0 + 2.0 * aEx / aX)) * std::min(1.0, 1.0 / (1.0 + 2.0 * aEy / aX));
+}
+
+double TFactorsACI318::Get_psi_ec_N(const calc::TSchnittkraefte& aSet, double aX) {
+  const core::TPoint2D r = common::TCustomCalc::GetZugResultierende(aSet);
+  const core::TPoint2D c = common::TCustomCalc::GetZugDuebelSchwerpunkt(aSet);
+  return Get_psi_ec_N(std::abs(r.x - c.x), std::abs(r.y - c.y), aX);
+}
+
+double TFactorsACI318::Get_psi_ec_Shear(const calc::TSchnittkraefte& aSet, double aX) {
+  double sumVy = 0.0, sumVz = 0.0;
+  const core::TPoint2D centre = common::TCustomCalc::GetQuerkraftSchwerpunkt(aSet, sumVy, sumVz);
+  const core::TPoint2D c = common::TCustomCalc::GetQuerkraftDuebelSchwerpunkt(aSet);
+  const double length = std::hypot(sumVy, sumVz);
+  // Perpendicular from the centroid to the line through the centre along (ΣVy, ΣVz).
+  const double e = length > 0.0 ? std::abs((c.x - centre.x) * sumVz - (c.y - centre.y) * sumVy) / length : 0.0;
+  return Get_psi_ec_Shear(e, aX);
 }
 
 double TFactorsACI318::Get_psi_ec_Shear(double aE, double aX) { return std::min(1.0, 1.0 / (1.0 + 2.0 * aE / aX)); }

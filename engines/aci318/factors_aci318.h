@@ -9,6 +9,7 @@
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/custom_nachweis.h"
+#include "calc/schnittkraft.h"
 
 #include <string>
 
@@ -62,7 +63,13 @@ class TFactorsACI318 {
   static double Get_psi_c_N() { return 1.0; }
   /// e'_x, e'_y: eccentricities of the tension resultant; x = 3 h_ef (cone) or s_Na (bond).
   static double Get_psi_ec_N(double aEx, double aEy, double aX);
+  /// The same from a force set: e' between the tension resultant and the centroid of the
+  /// anchors in tension.
+  static double Get_psi_ec_N(const calc::TSchnittkraefte& aSet, double aX);
   static double Get_psi_ec_Shear(double aE, double aX);
+  /// The same from a force set: e is the distance from the centroid of the shear anchors to the
+  /// line of the summed shear (ΣVy, ΣVz) through the shear centre.
+  static double Get_psi_ec_Shear(const calc::TSchnittkraefte& aSet, double aX);
   static double Get_psi_ed_N(double aCaMin, double aX);
   double Get_psi_cp_N(double aCac, double aCaMin, double aHef) const;
   static double Get_psi_ed_V(double aCa2, double aCa1);

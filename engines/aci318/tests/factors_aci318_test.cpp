@@ -267,6 +267,31 @@ struct SampleAdhesive {
   }
 };
 
+std::unique_ptr<calc::TSchnittkraefte> TwoAnchors(double aN1, double aN2, double aVz1, double aVz2) {
+  auto set = std::make_unique<calc::TSchnittkraefte>(true);
+  const double x[] = {0.0, 100.0}, n[] = {aN1, aN2}, vz[] = {aVz1, aVz2};
+  for (int i = 0; i < 2; ++i) {
+    auto s = std::make_unique<calc::TSchnittkraft>();
+    s->Fx = x[i];
+    s->FN = n[i];
+    s->FVziVz = vz[i];
+    s->FDuebelIndex = i + 1;
+    set->Add(std::move(s));
+  }
+  return set;
+}
+
+TEST(PsiACI318, EccentricitiesOfAForceSet) {
+  // Tension 30 at x = 0 and 10 at x = 100: resultant at 1000 / 40 = 25, centroid 50, e' = 25;
+  // with x = 3 hef = 300: 1 / (1 + 50 / 300) = 6/7.
+  EXPECT_NEAR(TFactorsACI318::Get_psi_ec_N(*TwoAnchors(30.0, 10.0, 0.0, 0.0), 300.0), 6.0 / 7.0, 1e-12);
+  EXPECT_NEAR(TFactorsACI318::Get_psi_ec_N(*TwoAnchors(20.0, 20.0, 0.0, 0.0), 300.0), 1.0, 1e-12);
+  // Shear Vz 30 at x = 0 and 10 at x = 100: its line x = 25 (direction (0, 40)), the shear
+  // anchors' centroid at x = 50, e = 25: again 6/7.
+  EXPECT_NEAR(TFactorsACI318::Get_psi_ec_Shear(*TwoAnchors(0.0, 0.0, 30.0, 10.0), 300.0), 6.0 / 7.0, 1e-12);
+  EXPECT_NEAR(TFactorsACI318::Get_psi_ec_Shear(*TwoAnchors(0.0, 0.0, 10.0, 10.0), 300.0), 1.0, 1e-12);
+}
+
 TEST(BondACI318, TauNormalisedAndSNaCNaMetricByHand) {
   // tau' = 12 (27.58 / 17.24)^0.1 = 12 * 1.6^0.1 = 12 * 1.04811 = 12.577 N/mm²
   // 2011: s_Na = 20 * 12 * sqrt(12.577 / 7.6) = 240 * 1.28642 = 308.7 mm, c_Na = 154.4 mm
