@@ -3,30 +3,12 @@
 #include "model/anchors/custom_duebel_aci318.h"
 #include "model/formula/parse_expr.h"
 
-#include <algorithm>
-#include <string>
-
 namespace calc {
 
 namespace {
 
 using model::TACI_AnchorCategory;
 using model::TAmerica_LoadFactors;
-
-// A fresh parser per call; the variables are bound to the local copies for its lifetime.
-double EvaluateFormula(const std::string& aFormula, double aHef, const double* aD0) {
-  model::TExpressionParser parser;
-  TCustomCalcDuebelACI318::SetupParser(parser);
-  double hef = aHef;
-  double d0 = aD0 ? *aD0 : 0.0;
-  parser.DefineVariable("hef", &hef);
-  if (aD0) parser.DefineVariable("d0", &d0);
-  // ";" separates the arguments, so a point can only be a decimal mark: "1.5*hef" and
-  // "1,5*hef" mean the same in every locale.
-  std::string text = aFormula;
-  std::replace(text.begin(), text.end(), '.', ',');
-  return parser.GetResults(parser.AddExpression(text));
-}
 
 // The ACI 318 sets that carry the anchorage phi factors: 9.2 and 5.3 share the strength-design
 // load combinations, Appendix C the alternative ones. CSA A23.3 has no row.
@@ -48,28 +30,36 @@ TPhiRow RowOf(TAmerica_LoadFactors aLoadFactors) {
 
 void TCustomCalcDuebelACI318::SetupParser(model::TExpressionParser& aParser) { model::TCustomDuebel_ACI318::SetupParser(aParser); }
 
-double TCustomCalcDuebelACI318::Get_h_min(double h_ef) const { return EvaluateFormula(Fh_min, h_ef, &Fd_bit); }
+double TCustomCalcDuebelACI318::Get_h_min(double h_ef) const {
+  return model::TCustomDuebel_ACI318::EvaluateFormula(Fh_min, {{"hef", h_ef}, {"d0", Fd_bit}});
+}
 
-double TCustomCalcDuebelACI318::Get_k_cp(double h_ef) const { return EvaluateFormula(Fk_cp, h_ef, nullptr); }
+double TCustomCalcDuebelACI318::Get_k_cp(double h_ef) const {
+  return model::TCustomDuebel_ACI318::EvaluateFormula(Fk_cp, {{"hef", h_ef}});
+}
 
-double TCustomCalcDuebelACI318::Get_phi_Steel_Tension(TAmerica_LoadFactors aLoadFactors) const {
-  const bool ductile = FSteelDuctility == model::TSteelDuctility::sdDuctile;
+namespace {
+
+// Steel phi {ductile, brittle} per row (strength sets, Appendix C); none for another set.
+double SteelPhi(TAmerica_LoadFactors aLoadFactors, model::TSteelDuctility aDuctility, const double (&aStrength)[2],
+                const double (&aAppendixC)[2]) {
+  const int column = aDuctility == model::TSteelDuctility::sdDuctile ? 0 : 1;
   switch (RowOf(aLoadFactors)) {
-    case TPhiRow::Strength: return ductile ? 0.75 : 0.65;
-    case TPhiRow::AppendixC: return ductile ? 0.80 : 0.70;
+    case TPhiRow::Strength: return aStrength[column];
+    case TPhiRow::AppendixC: return aAppendixC[column];
     case TPhiRow::None: break;
   }
   return 0.0;
 }
 
+}  // namespace
+
+double TCustomCalcDuebelACI318::Get_phi_Steel_Tension(TAmerica_LoadFactors aLoadFactors) const {
+  return SteelPhi(aLoadFactors, FSteelDuctility, {0.75, 0.65}, {0.80, 0.70});
+}
+
 double TCustomCalcDuebelACI318::Get_phi_Steel_Shear(TAmerica_LoadFactors aLoadFactors) const {
-  const bool ductile = FSteelDuctility == model::TSteelDuctility::sdDuctile;
-  switch (RowOf(aLoadFactors)) {
-    case TPhiRow::Strength: return ductile ? 0.65 : 0.60;
-    case TPhiRow::AppendixC: return ductile ? 0.75 : 0.65;
-    case TPhiRow::None: break;
-  }
-  return 0.0;
+  return SteelPhi(aLoadFactors, FSteelDuctility, {0.65, 0.60}, {0.75, 0.65});
 }
 
 double TCustomCalcDuebelACI318::Get_phi_Concrete_Tension(TAmerica_LoadFactors aLoadFactors,
