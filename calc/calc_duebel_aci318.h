@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace model {
+class TExpressionParser;
+}
+
 namespace calc {
 
 class TCustomCalcDuebelACI318 : public TCustomCalcAnchor {
@@ -25,6 +29,22 @@ class TCustomCalcDuebelACI318 : public TCustomCalcAnchor {
   CALC_PROPERTY(std::string, h_min, "0");  // formula in hef and d0
   CALC_PROPERTY(bool, IsPostInstalledAnchor, true);
   CALC_PROPERTY(double, fu, 0.0);
+
+ public:
+  /// Minimum member thickness at depth h_ef (formula Fh_min in "hef" and "d0" = Fd_bit).
+  double Get_h_min(double h_ef) const;
+  /// Pry-out factor k_cp at depth h_ef (formula Fk_cp in "hef").
+  double Get_k_cp(double h_ef) const;
+  /// The number format of the product formulas: decimal comma, "." grouping, ";" between
+  /// arguments, whatever the locale.
+  static void SetupParser(model::TExpressionParser& aParser);
+
+  // Strength reduction factors by load-factor set; 0 where the set has none (CSA A23.3 and
+  // values outside the enumeration), which the steps must treat as "not possible".
+  double Get_phi_Steel_Tension(model::TAmerica_LoadFactors aLoadFactors) const;
+  double Get_phi_Steel_Shear(model::TAmerica_LoadFactors aLoadFactors) const;
+  double Get_phi_Concrete_Tension(model::TAmerica_LoadFactors aLoadFactors, bool aSupplementaryReinforcement) const;
+  double Get_phi_Concrete_Shear(model::TAmerica_LoadFactors aLoadFactors, bool aSupplementaryReinforcement) const;
 };
 
 class TCalcDuebelACI318_Mechanic : public TCustomCalcDuebelACI318 {

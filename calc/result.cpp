@@ -2,8 +2,9 @@
 
 #include "calc/calc_duebel.h"
 #include "calc/calc_json.h"
-// The European verification classes register here, so that every deliverable that reads a
-// result knows them by their "@Type" names.
+// The European and ACI 318 verification classes register here, so that every deliverable that
+// reads a result knows them by their "@Type" names.
+#include "calc/nachweise_aci318.h"
 #include "calc/nachweise_tr029.h"
 #include "core/base/tolerance.h"
 #include "core/format/number_format.h"

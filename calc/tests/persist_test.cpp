@@ -293,7 +293,7 @@ TEST(PersistVerifications, AnUnknownClassIsReadAsThePlainBase) {
   TPersist p;
   auto* root = Save(p, source);
   auto* item = root->Get_Array("@Items")->Get_Object(0);
-  item->Get_String("@Type")->fValue = "CalcNachweiseACI318.TSteelFailureTension_ACI318_14";
+  item->Get_String("@Type")->fValue = "CalcNachweiseXY.TSteelFailureTension_XY";
 
   TNachweisList target;
   Load(root, target);
@@ -301,6 +301,24 @@ TEST(PersistVerifications, AnUnknownClassIsReadAsThePlainBase) {
   EXPECT_EQ(&target[0]->ClassType(), &TCustomNachweis::StaticClass());
   EXPECT_EQ(target[0]->FEta, 42);
   EXPECT_EQ(target[0]->FNachweisKind, TNachweisKind::nkStahlversagenTR029);
+}
+
+TEST(PersistVerifications, TheAci318ClassesAreKnownToTheReader) {
+  // They used to read back as the plain base, losing their fields.
+  TNachweisList source;
+  auto* zug = source.AddNew<TTestZug>();
+  zug->FEta = 42;
+  TPersist p;
+  auto* root = Save(p, source);
+  auto* item = root->Get_Array("@Items")->Get_Object(0);
+  item->Get_String("@Type")->fValue = std::string(kSteelFailureTension_ACI318Name) + "_14";
+
+  TNachweisList target;
+  Load(root, target);
+  ASSERT_EQ(target.Count(), 1);
+  EXPECT_EQ(target[0]->ClassType().QualifiedName(), std::string(kSteelFailureTension_ACI318Name) + "_14");
+  EXPECT_TRUE(target[0]->IsClass(kSteelFailureTension_ACI318Name));
+  EXPECT_EQ(target[0]->FEta, 42);
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "model/anchors/anchor_data_aci318.h"
 
 #include "model/anchors/custom_duebel_aci318.h"
-#include "model/formula/parse_expr.h"
-
-#include <algorithm>
-#include <string>
 
 namespace model {
 
@@ -17,20 +13,16 @@ void TCustomAnchorData_ACI318::Assign(const TDBObject& aSource) {
 }
 
 double TCustomAnchorData_ACI318::Evaluate(std::string_view aFormula, double h_ef, TSymbols aSymbols) const {
-  TExpressionParser parser;
-  TCustomDuebel_ACI318::SetupParser(parser);
-  // The cells live as long as the parser.
-  double hef = h_ef;
-  double d0 = fd_bit;
-  double h0 = GetDrillHoleDepth(h_ef);
-  parser.DefineVariable("hef", &hef);
-  if (aSymbols != TSymbols::hef) parser.DefineVariable("d0", &d0);
-  if (aSymbols == TSymbols::hef_d0_h0) parser.DefineVariable("h0", &h0);
-  // ";" separates the arguments, so a point cannot be anything but a decimal mark: the data
-  // sets are written with a comma, and "1.5*hef" means the same as "1,5*hef".
-  std::string text(aFormula);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return parser.GetResults(parser.AddExpression(text));
+  switch (aSymbols) {
+    case TSymbols::hef:
+      return TCustomDuebel_ACI318::EvaluateFormula(aFormula, {{"hef", h_ef}});
+    case TSymbols::hef_d0:
+      return TCustomDuebel_ACI318::EvaluateFormula(aFormula, {{"hef", h_ef}, {"d0", fd_bit}});
+    case TSymbols::hef_d0_h0:
+      break;
+  }
+  return TCustomDuebel_ACI318::EvaluateFormula(aFormula,
+                                              {{"hef", h_ef}, {"d0", fd_bit}, {"h0", GetDrillHoleDepth(h_ef)}});
 }
 
 namespace {

@@ -3,6 +3,10 @@
 #include "model/anchors/duebel_list.h"
 #include "model/formula/parse_expr.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace model {
 
 using core::TLengthUnit;
@@ -37,6 +41,22 @@ void TCustomDuebel_ACI318::SetupParser(TExpressionParser& aParser) {
   settings.ThousandSeparator = u'.';
   aParser.SetFormatSettings(settings);
   aParser.SetArgSeparator(';');
+}
+
+double TCustomDuebel_ACI318::EvaluateFormula(std::string_view aFormula,
+                                             std::initializer_list<TFormulaVariable> aVariables) {
+  TExpressionParser parser;
+  SetupParser(parser);
+  // The cells live as long as the parser.
+  std::vector<double> cells;
+  cells.reserve(aVariables.size());
+  for (const TFormulaVariable& v : aVariables) {
+    cells.push_back(v.Value);
+    parser.DefineVariable(v.Name, &cells.back());
+  }
+  std::string text(aFormula);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return parser.GetResults(parser.AddExpression(text));
 }
 
 void TCustomDuebel_ACI318::Assign(const TDBObject& aSource) {

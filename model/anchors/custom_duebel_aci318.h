@@ -6,6 +6,7 @@
 // Data sets given through the Imperial and Metric writers belong to the caller (the mappers);
 // the sets that CreateAnchorData makes belong to the anchor and go with it.
 
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,14 @@ class TCustomDuebel_ACI318 : public TCustomDuebelAmerica {
   /// Prepares a parser for the data-set formulas: decimal comma, thousands point, argument
   /// separator semicolon. The data set's Evaluate reads a decimal point as a comma too.
   static void SetupParser(TExpressionParser& aParser);
+  /// A product formula evaluated by a fresh parser so prepared, with the named variables. ";"
+  /// separates the arguments, so a point can only be a decimal mark: "1.5*hef" and "1,5*hef"
+  /// read the same in every locale.
+  struct TFormulaVariable {
+    std::string_view Name;
+    double Value;
+  };
+  static double EvaluateFormula(std::string_view aFormula, std::initializer_list<TFormulaVariable> aVariables);
 
   // --- overrides
 
