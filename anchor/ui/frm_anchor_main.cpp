@@ -426,6 +426,7 @@ void TfrmAnchorMain::StartCalculation(model::TCalcType aCalcType) {
 void TfrmAnchorMain::CalcThreadTerminate(calc::TCalcThread& aThread) {
   app::TdmAnchor* dm = app::dmAnchor();
   if (aThread.HasResult()) {
+    ++FResultsDelivered;
     dm->Result()->Assign(*aThread.CalcResult());
     RunGlobalPlausibility();
     dm->SetCurrentAnchorResult(dm->Result()->GetCurrentDuebelResult());

@@ -98,6 +98,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   calc::TCalcThread* CalcThread() const { return FCalcThread.get(); }
   /// Calculations started since the window was made.
   int CalculationsStarted() const { return FCalculationsStarted; }
+  /// Results taken into the data module since the window was made.
+  int ResultsDelivered() const { return FResultsDelivered; }
 
   /// The conversion and checks of the next calculations (tests use slow ones).
   void SetCalcServices(std::shared_ptr<calc::ICalcServices> aValue) { FCalcServices = std::move(aValue); }
@@ -186,6 +188,7 @@ class TfrmAnchorMain : public TfrmCustomMain {
   std::shared_ptr<calc::ICalcServices> FCalcServices;
   TGlobalCheck FGlobalCheck;
   int FCalculationsStarted = 0;
+  int FResultsDelivered = 0;
   bool FStarted = false;
 };
 

@@ -143,6 +143,8 @@ void TfrmAnchorMain::NewProject() {
   SetTabIndex(1);
   dm->SetProjectFilePath({});
   dm->Project()->New();
+  // A new project holds nothing to save: without this the question to save would come for it.
+  dm->Project()->SetChanged(false);
   NotifyChange(3, false);
   NotifyChange(11, false);
 }

@@ -28,6 +28,12 @@ TfrmResult::TfrmResult(QWidget* aOwner) : TfrmCustom(aOwner) {}
 
 void TfrmResult::Init() { grdResult = AddList(*this, "grdResult"); }
 
+void TfrmResult::NotifyChange(int aLastChangedItem) {
+  const bool candidates = aLastChangedItem == 3 || aLastChangedItem == 23 || aLastChangedItem == 1002 ||
+                          (aLastChangedItem >= 7001 && aLastChangedItem <= 7006);
+  if (candidates && app::dmAnchor()) app::dmAnchor()->UpdateCurrentAnchorLists();
+}
+
 void TfrmResult::ClearResult() {
   if (grdResult) grdResult->clear();
 }

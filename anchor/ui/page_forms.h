@@ -47,6 +47,9 @@ class TfrmResult : public app::TfrmCustom {
  public:
   explicit TfrmResult(QWidget* aOwner = nullptr);
   void Init() override;
+  /// Codes that change the candidates (3, 23, 1002, 7001 to 7006) rebuild the data module's
+  /// candidate lists, which the next calculation computes.
+  void NotifyChange(int aLastChangedItem) override;
   void ClearResult();
   /// Refills the grid from the data module's result holder.
   void UpdateResult();
