@@ -42,6 +42,7 @@ TEST_F(MainSettings, StartValuesFromStoreConfigurationAndLanguage) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     std::filesystem::remove(FFiles.User);
+    FSettingsStored = true;
     {
       app::TAnchorRegistryUtils registry;
       if (c.Language) registry.SetLanguageID(c.Language);
@@ -84,6 +85,7 @@ TEST_F(MainSettings, StartValuesFromStoreConfigurationAndLanguage) {
 }
 
 TEST_F(MainSettings, AStoredSizeAboveTheWorkAreaMaximises) {
+  StartDataModule();
   {
     app::TAnchorRegistryUtils registry;
     registry.SetWindowMaximized(false);

@@ -127,7 +127,14 @@ class TWindowTest : public app::test::TSettingsTest {
     core::TUnitCatalogue::RestoreStartState();
   }
 
+  /// A data module for a TR 029 user in Germany unless the test stored other settings.
   app::TdmAnchor& StartDataModule() {
+    if (!FSettingsStored) {
+      app::TAnchorRegistryUtils registry;
+      registry.SetCountryID(276);
+      registry.SetDesignMethod(model::TVerfahrenSelect::veTR029);
+      FSettingsStored = true;
+    }
     app::TdmAnchorEnvironment env;
     env.ShowError = [this](const std::string& m) { FStartErrors.push_back(m); };
     env.LogError = [](const std::string&) {};
@@ -163,6 +170,7 @@ class TWindowTest : public app::test::TSettingsTest {
 
   std::shared_ptr<TScriptedDialogs::TScript> FScript = std::make_shared<TScriptedDialogs::TScript>();
   std::vector<std::string> FStartErrors;
+  bool FSettingsStored = false;
   std::unique_ptr<app::TdmAnchor> FDM;
   std::unique_ptr<TfrmAnchorMain> FWindow;
 };
