@@ -578,35 +578,16 @@ void TfrmAnchorMain::ActButtonExecute(QObject* aSender) {
       else SetTabIndex(5);
       break;
     case tagNewProject:
-      EnableFileActions(false);
-      try {
+      RunFileCommand([this] {
         if (CheckSaveModified()) NewProject();
-      } catch (...) {
-        EnableFileActions(true);
-        throw;
-      }
-      EnableFileActions(true);
+      });
       break;
     case tagSaveProject:
     case tagSaveProjectAs:
-      EnableFileActions(false);
-      try {
-        SaveProject(tag == tagSaveProjectAs);
-      } catch (...) {
-        EnableFileActions(true);
-        throw;
-      }
-      EnableFileActions(true);
+      RunFileCommand([this, tag] { SaveProject(tag == tagSaveProjectAs); });
       break;
     case tagOpenProject:
-      EnableFileActions(false);
-      try {
-        OpenProject();
-      } catch (...) {
-        EnableFileActions(true);
-        throw;
-      }
-      EnableFileActions(true);
+      RunFileCommand([this] { OpenProject(); });
       break;
     case tagLanguage: bpmLanguage->popup(QCursor::pos()); break;
     case tagCountry: bpmCountry->popup(QCursor::pos()); break;
@@ -615,6 +596,18 @@ void TfrmAnchorMain::ActButtonExecute(QObject* aSender) {
     default: break;
   }
   UpdateVisibilities();
+}
+
+void TfrmAnchorMain::RunFileCommand(const std::function<void()>& aCommand) {
+  EnableFileActions(false);
+  // An error ends the command with its message; it never leaves the event handler, and the
+  // file actions come back in any case.
+  try {
+    aCommand();
+  } catch (const std::exception& e) {
+    FDialogs->ShowError(QString::fromStdString(e.what()));
+  }
+  EnableFileActions(true);
 }
 
 void TfrmAnchorMain::FormShow(QObject*) {

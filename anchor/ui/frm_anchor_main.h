@@ -165,6 +165,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   void UpdateDesignMethodCaption();
   void UpdateUnitSystemCaption();
   void TabChanged(int aIndex);
+  /// A file command with the file actions disabled while it runs.
+  void RunFileCommand(const std::function<void()>& aCommand);
 
   QStringList FArguments;
   std::unique_ptr<IMainDialogs> FDialogs;

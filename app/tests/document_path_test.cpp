@@ -60,7 +60,11 @@ TEST_F(DocumentPath, OnlyRegularFilesInsideTheFolderResolve) {
 }
 
 TEST_F(DocumentPath, TheDocumentInTheLanguageElseItsFirstFile) {
+  // Files are matched by the language's family.
+  model::TSprachFamilie de_family, en_family, fr_family;
   model::TSprache german, english;
+  german.SetSprachfamilie(&de_family);
+  english.SetSprachfamilie(&en_family);
   model::TDokumentDatei en, de, outside;
   en.SetPfad("manual.pdf");
   en.SetSprache(&english);
@@ -78,6 +82,7 @@ TEST_F(DocumentPath, TheDocumentInTheLanguageElseItsFirstFile) {
   const auto type = model::TDokumentType::dtZulassung;
   EXPECT_EQ(TAnchorUtils::GetDocument(list, type, &german, Doc()), fs::canonical(FRoot / "doc/sub/de.pdf").string());
   model::TSprache french;
+  french.SetSprachfamilie(&fr_family);
   EXPECT_EQ(TAnchorUtils::GetDocument(list, type, &french, Doc()), fs::canonical(FRoot / "doc/manual.pdf").string());
   model::TDokumentNummerList bad;
   escape.SetDokumentTyp(type);
