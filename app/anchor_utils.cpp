@@ -1,6 +1,9 @@
 #include "app/anchor_utils.h"
 
+#include <filesystem>
 #include <limits>
+
+#include "model/records/dokument.h"
 
 #include "platform/directories.h"
 
@@ -11,6 +14,39 @@ std::string TAnchorUtils::GetDLLDirectoryACI318() { return platform::ProgramDire
 std::string TAnchorUtils::GetDLLDirectoryResultingForces() { return platform::ProgramDirectory() + "lib/"; }
 std::string TAnchorUtils::GetDLLDirectoryTR029() { return platform::ProgramDirectory() + "lib/"; }
 std::string TAnchorUtils::GetDLLDirectoryData() { return platform::ProgramDirectory() + "data/"; }
+
+std::string TAnchorUtils::ResolveInstalledFile(const std::string& aFolder, const std::string& aRelativePath) {
+  namespace fs = std::filesystem;
+  if (aRelativePath.empty()) return {};
+  const fs::path relative(aRelativePath);
+  if (relative.is_absolute() || relative.has_root_name()) return {};
+  std::error_code ec;
+  const fs::path folder = fs::canonical(aFolder, ec);
+  if (ec) return {};
+  const fs::path file = fs::canonical(folder / relative, ec);
+  if (ec || !fs::is_regular_file(file, ec)) return {};
+  // Component by component: "/doc2/x" must not pass as inside "/doc".
+  const auto [f, p] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+  if (f != folder.end() || p == file.end()) return {};
+  return file.string();
+}
+
+std::string TAnchorUtils::GetDocument(const model::TDokumentNummerList& aDokumente, model::TDokumentType aType,
+                                      const model::TSprache* aSprache) {
+  return GetDocument(aDokumente, aType, aSprache, GetDirectoryDoc());
+}
+
+std::string TAnchorUtils::GetDocument(const model::TDokumentNummerList& aDokumente, model::TDokumentType aType,
+                                      const model::TSprache* aSprache, const std::string& aDirectoryDoc) {
+  const model::IDokumentNummerList ofType = aDokumente.GetByTyp(aType);
+  if (!ofType || ofType->Count() == 0) return {};
+  const model::TDokumentNummer* dokument = (*ofType)[0];
+  const model::IDokumentDateiList& files = dokument->DokumentDateien();
+  if (!files || files->Count() == 0) return {};
+  const model::IDokumentDateiList inLanguage = files->GetBySprache(aSprache);
+  const model::TDokumentDatei* file = inLanguage && inLanguage->Count() > 0 ? (*inLanguage)[0] : (*files)[0];
+  return ResolveInstalledFile(aDirectoryDoc, file->Pfad());
+}
 
 double TAnchorUtils::GetCompressiveStrengthPsiValue(model::TACI_ConcreteCompressiveStrength aConcreteQuality) {
   const int ordinal = static_cast<int>(aConcreteQuality);

@@ -3,7 +3,13 @@
 
 #include <string>
 
+#include "model/enums/db_base_types.h"
 #include "model/enums/duebel_types.h"
+
+namespace model {
+class TDokumentNummerList;
+class TSprache;
+}  // namespace model
 
 namespace app {
 
@@ -19,6 +25,18 @@ class TAnchorUtils {
   static std::string GetDLLDirectoryTR029();
   /// Program directory + "data/": the product database.
   static std::string GetDLLDirectoryData();
+
+  /// The one check of every file name that comes from the database or a file: the canonical
+  /// path of aRelativePath below aFolder when it lies inside aFolder and is a regular file;
+  /// empty otherwise (".." out of the folder, an absolute path, a link leading out, a folder, a
+  /// missing file), so that nothing outside the installation's folder is ever opened.
+  static std::string ResolveInstalledFile(const std::string& aFolder, const std::string& aRelativePath);
+  /// The file of the first document of that type in aSprache, else its first file, checked
+  /// inside the documentation directory; empty when there is none or the check fails.
+  static std::string GetDocument(const model::TDokumentNummerList& aDokumente, model::TDokumentType aType,
+                                 const model::TSprache* aSprache);
+  static std::string GetDocument(const model::TDokumentNummerList& aDokumente, model::TDokumentType aType,
+                                 const model::TSprache* aSprache, const std::string& aDirectoryDoc);
 
   /// 2500 + 500 x ordinal psi for ccs2500 .. ccs8500; NaN for a value outside the enumeration.
   static double GetCompressiveStrengthPsiValue(model::TACI_ConcreteCompressiveStrength aConcreteQuality);

@@ -1,0 +1,197 @@
+#pragma once
+// TfrmAnchorMain: AnchorStudio's main window. It owns the seven tab pages, the graphic page,
+// the plausibility panel and the progress dialog, hands every change code of the project to
+// them, starts calculations on a TCalcThread and runs the file commands.
+//
+// At most one calculation is current. A new one abandons the previous run, which then
+// delivers nothing. Closing the window abandons the current run and joins every run before the
+// window goes, so no late progress or end call reaches a freed window.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "anchor/ui/frm_custom_main.h"
+#include "anchor/ui/main_dialogs.h"
+#include "calc/calc_thread.h"
+
+class QAction;
+class QMenu;
+class QTabBar;
+class QToolBar;
+class QToolButton;
+
+namespace app {
+class TToStr;
+class TfrmCustom;
+class TfrmProgress;
+}
+namespace calc {
+class TDuebelPlausibilityList;
+}
+
+namespace anchor::ui {
+
+class TfrmProjectInfo;
+class TfrmMaterial;
+class TfrmGeometry;
+class TfrmAnchorPlate;
+class TfrmLoads;
+class TfrmResult;
+class TfrmReport;
+class TfrmGraphic;
+class TfrmPlausibility;
+
+/// Runs the calculation thread's tasks on the main thread as queued calls. Tasks still queued
+/// when the object goes are dropped with it.
+class TMainThreadQueue : public QObject, public calc::IMainThreadQueue {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  void Post(std::function<void()> aTask) override;
+};
+
+class TfrmAnchorMain : public TfrmCustomMain {
+  Q_OBJECT
+ public:
+  /// The checks of the whole project; they add their messages to the given list.
+  using TGlobalCheck = std::function<void(calc::TDuebelPlausibilityList& aList)>;
+
+  /// The window of the data module that lives (app::dmAnchor()). aArguments are the command
+  /// line's arguments after the program; the first, when it names an existing file, is opened.
+  TfrmAnchorMain(QWidget* aOwner, QStringList aArguments = {}, std::unique_ptr<IMainDialogs> aDialogs = {});
+  ~TfrmAnchorMain() override;
+
+  // Members of the form description.
+  QTabBar* tcMain = nullptr;
+  QWidget* pnlInput = nullptr;
+  QWidget* pnlGraphic = nullptr;
+  QToolButton* btnPrev = nullptr;
+  QWidget* pnlPlausibility = nullptr;
+  QToolButton* btnNext = nullptr;
+  QToolBar* barMain = nullptr;
+  QMenu* bpmLanguage = nullptr;
+  QMenu* bpmCountry = nullptr;
+  QMenu* bpmDesignMethod = nullptr;
+  QMenu* bpmUnitSystem = nullptr;
+  TFileDialogState dlgOpen;
+  TFileDialogState dlgSave;
+
+  /// The action with that tag (13 to 36); nullptr for an unused tag.
+  QAction* Action(int aTag) const;
+
+  // The pages.
+  TfrmProjectInfo* FormProjectInfo() const { return FFormProjectInfo.get(); }
+  TfrmMaterial* FormMaterial() const { return FFormMaterial.get(); }
+  TfrmGeometry* FormGeometry() const { return FFormGeometry.get(); }
+  TfrmAnchorPlate* FormAnchorPlate() const { return FFormAnchorPlate.get(); }
+  TfrmLoads* FormLoads() const { return FFormLoads.get(); }
+  TfrmResult* FormResult() const { return FFormResult.get(); }
+  TfrmReport* FormReport() const { return FFormReport.get(); }
+  TfrmGraphic* FormGraphic() const { return FFormGraphic.get(); }
+  app::TfrmProgress* FormProgress() const { return FFormProgress.get(); }
+  TfrmPlausibility* FormPlausibility() const { return FFormPlausibility.get(); }
+  /// The running calculation, or nullptr.
+  calc::TCalcThread* CalcThread() const { return FCalcThread.get(); }
+  /// Calculations started since the window was made.
+  int CalculationsStarted() const { return FCalculationsStarted; }
+  /// Results taken into the data module since the window was made.
+  int ResultsDelivered() const { return FResultsDelivered; }
+
+  /// The conversion and checks of the next calculations (tests use slow ones).
+  void SetCalcServices(std::shared_ptr<calc::ICalcServices> aValue) { FCalcServices = std::move(aValue); }
+  /// The global checks run by RunGlobalPlausibility; none until the checks of the project exist.
+  void SetGlobalCheck(TGlobalCheck aValue) { FGlobalCheck = std::move(aValue); }
+
+  void ShowPage(int aPage);
+  void NotifyChange(int aLastChangedItem, bool aIsUserAction);
+  void CalcAnchor();
+  void CalcAnchorID(int aAnchorID);
+  void ClearResults();
+  void RunGlobalPlausibility();
+  bool CanCalculate() const;
+  void UpdateCaption();
+  void SetTabIndex(int aIndex);
+
+  // Working settings.
+  void ApplyStartupSettings();
+  void RestoreWindow();
+  void SaveSettings();
+  void StoreLanguage();
+  void StoreCountry();
+  void StoreDesignMethod();
+  void StoreUnitSystem();
+
+  // File commands.
+  bool CheckSaveModified();
+  bool SaveProject(bool aSaveAs);
+  void OpenProject();
+  virtual bool LoadProject(const QString& aFileName);
+  virtual void NewProject();
+  void EnableFileActions(bool aEnable);
+  void InitFileDialogs();
+  QString GetProjectDisplayName() const;
+
+  // Overrides of the base.
+  void ActButtonExecute(QObject* aSender) override;
+  void FormShow(QObject* aSender) override;
+  void FormResize(QObject* aSender) override;
+  void FormCloseQuery(QObject* aSender, bool& aCanClose) override;
+  void FormClose(QObject* aSender) override;
+  void InitControlTags() override;
+  void FormMouseWheel(QObject* aSender, Qt::KeyboardModifiers aShift, int aWheelDelta, QPoint aMousePos,
+                      bool& aHandled) override;
+  void Init() override;
+  void LoadResStrings() override;
+  void UpdateVisibilities() override;
+  using TfrmCustomMain::NotifyChange;
+
+  void AfterCreate() override;
+
+ protected:
+  virtual void CreatePageForms();
+
+ private:
+  void CalcThreadTerminate(calc::TCalcThread& aThread);
+  void StartCalculation(model::TCalcType aCalcType);
+  /// Ends the current run without its result and joins every run (closing, destroying).
+  void StopCalculations();
+  void ApplyInputWidth(app::TfrmCustom* aPage);
+  void Dock(app::TfrmCustom* aPage, QWidget* aPanel);
+  QAction* NewAction(int aTag, const char* aName, const char* aIcon);
+  void UpdateDesignMethodCaption();
+  void UpdateUnitSystemCaption();
+  void TabChanged(int aIndex);
+  /// A file command with the file actions disabled while it runs.
+  void RunFileCommand(const std::function<void()>& aCommand);
+
+  QStringList FArguments;
+  std::unique_ptr<IMainDialogs> FDialogs;
+  std::map<int, QAction*> FActions;
+  QWidget* FMainClient = nullptr;
+
+  std::unique_ptr<TfrmProjectInfo> FFormProjectInfo;
+  std::unique_ptr<TfrmMaterial> FFormMaterial;
+  std::unique_ptr<TfrmGeometry> FFormGeometry;
+  std::unique_ptr<TfrmAnchorPlate> FFormAnchorPlate;
+  std::unique_ptr<TfrmLoads> FFormLoads;
+  std::unique_ptr<TfrmResult> FFormResult;
+  std::unique_ptr<TfrmReport> FFormReport;
+  std::unique_ptr<TfrmGraphic> FFormGraphic;
+  std::unique_ptr<app::TfrmProgress> FFormProgress;
+  std::unique_ptr<TfrmPlausibility> FFormPlausibility;
+  std::unique_ptr<calc::TCalcThread> FCalcThread;
+  std::shared_ptr<const app::TToStr> FToStr;
+
+  TMainThreadQueue* FQueue = nullptr;
+  std::shared_ptr<calc::ICalcServices> FCalcServices;
+  TGlobalCheck FGlobalCheck;
+  int FCalculationsStarted = 0;
+  int FResultsDelivered = 0;
+  bool FStarted = false;
+};
+
+}  // namespace anchor::ui

@@ -1,0 +1,58 @@
+#include "anchor/ui/main_dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "app/dialog_texts.h"
+
+namespace anchor::ui {
+
+namespace {
+
+QString Text(app::TMsgDlgText aText) { return QString::fromStdString(app::MsgDlgText(aText)); }
+
+class TQtMainDialogs : public IMainDialogs {
+ public:
+  TAnswer AskYesNoCancel(const QString& aText) override {
+    QMessageBox box(QMessageBox::Question, Text(app::TMsgDlgText::mdtConfirmation), aText,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    box.setButtonText(QMessageBox::Yes, Text(app::TMsgDlgText::mdtYes));
+    box.setButtonText(QMessageBox::No, Text(app::TMsgDlgText::mdtNo));
+    box.setButtonText(QMessageBox::Cancel, Text(app::TMsgDlgText::mdtCancel));
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Yes: return TAnswer::Yes;
+      case QMessageBox::No: return TAnswer::No;
+      default: return TAnswer::Cancel;
+    }
+  }
+  void ShowError(const QString& aText) override {
+    QMessageBox box(QMessageBox::Critical, Text(app::TMsgDlgText::mdtError), aText, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setButtonText(QMessageBox::Ok, Text(app::TMsgDlgText::mdtOK));
+    box.exec();
+  }
+  QString ExecuteOpen(const TFileDialogState& aState) override {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, Start(aState), aState.Filter);
+  }
+  QString ExecuteSave(const TFileDialogState& aState) override {
+    QFileDialog dialog(QApplication::activeWindow(), {}, Start(aState), aState.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(aState.DefaultExt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+  }
+
+ private:
+  static QString Start(const TFileDialogState& aState) {
+    if (aState.FileName.isEmpty()) return aState.InitialDir;
+    return aState.InitialDir.isEmpty() ? aState.FileName : aState.InitialDir + "/" + aState.FileName;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<IMainDialogs> NewQtMainDialogs() { return std::make_unique<TQtMainDialogs>(); }
+
+}  // namespace anchor::ui

@@ -1,0 +1,152 @@
+// The main window's file commands: new, open, save, save as, the question to save a modified
+// project, and the caption that names the project.
+
+#include <QFileInfo>
+#include <QTabBar>
+
+#include <exception>
+
+#include "anchor/data/dm_anchor.h"
+#include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/page_forms.h"
+#include "app/anchor_registry_utils.h"
+#include "app/language_resources.h"
+
+namespace anchor::ui {
+
+namespace {
+
+QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
+
+QString ApplicationTitle() { return QString("%1 - %2").arg("Velk", "Anchors"); }
+
+constexpr int kFileActions[] = {24, 25, 26, 27};
+
+}  // namespace
+
+QString TfrmAnchorMain::GetProjectDisplayName() const {
+  const std::string& path = app::dmAnchor()->ProjectFilePath();
+  if (path.empty()) return Text(20000095);
+  return QFileInfo(QString::fromStdString(path)).fileName();
+}
+
+void TfrmAnchorMain::UpdateCaption() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  QString caption = QString("%1 - %2").arg(ApplicationTitle(), GetProjectDisplayName());
+  if (dm->Project() && dm->Project()->Changed()) caption += "*";
+  setWindowTitle(caption);
+}
+
+void TfrmAnchorMain::InitFileDialogs() {
+  app::TAnchorRegistryUtils registry;
+  const QString filter = QString("%1|*.%2|%3|*.*").arg(ApplicationTitle(), "tqp", Text(20000630));
+  for (TFileDialogState* dialog : {&dlgOpen, &dlgSave}) {
+    dialog->DefaultExt = "tqp";
+    dialog->Filter = filter;
+  }
+  if (dlgOpen.InitialDir.isEmpty()) dlgOpen.InitialDir = QString::fromStdString(registry.GetOpenProjectPath());
+  if (dlgSave.InitialDir.isEmpty()) dlgSave.InitialDir = QString::fromStdString(registry.GetSaveProjectPath());
+}
+
+void TfrmAnchorMain::EnableFileActions(bool aEnable) {
+  // Committing a pending edit: the editor loses the focus.
+  if (pnlGraphic->isVisible() && pnlGraphic->isEnabled()) pnlGraphic->setFocus();
+  for (int tag : kFileActions) Action(tag)->setEnabled(aEnable);
+}
+
+bool TfrmAnchorMain::CheckSaveModified() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!dm->Project() || !dm->Project()->Changed()) return true;
+  QString question = Text(20000003);
+  question.replace("%s", GetProjectDisplayName());
+  switch (FDialogs->AskYesNoCancel(question)) {
+    case TAnswer::Yes: return SaveProject(false);
+    case TAnswer::No: return true;
+    default: return false;
+  }
+}
+
+bool TfrmAnchorMain::SaveProject(bool aSaveAs) {
+  app::TdmAnchor* dm = app::dmAnchor();
+  tcMain->setFocus();
+  QString file = QString::fromStdString(dm->ProjectFilePath());
+  const bool ask = file.isEmpty() || aSaveAs;
+  if (ask) {
+    file = FDialogs->ExecuteSave(dlgSave);
+    if (file.isEmpty()) return false;
+  }
+  // A failed write is reported and counts as not saved: the project stays modified, so the
+  // question to save comes again.
+  try {
+    dm->Project()->SaveToFile(file.toStdString());
+  } catch (const std::exception& e) {
+    FDialogs->ShowError(QString::fromStdString(e.what()));
+    return false;
+  }
+  dm->SetProjectFilePath(file.toStdString());
+  dm->Project()->SetChanged(false);
+  if (ask) {
+    const QFileInfo info(file);
+    dlgSave.InitialDir = info.absolutePath();
+    dlgSave.FileName = info.completeBaseName();
+  }
+  UpdateCaption();
+  return true;
+}
+
+void TfrmAnchorMain::OpenProject() {
+  if (!CheckSaveModified()) return;
+  const QString file = FDialogs->ExecuteOpen(dlgOpen);
+  if (file.isEmpty()) return;
+  if (LoadProject(file)) {
+    const QFileInfo info(file);
+    dlgSave.FileName = info.completeBaseName();
+    dlgOpen.InitialDir = info.absolutePath();
+    dlgOpen.FileName.clear();
+    NotifyChange(11, false);
+  }
+}
+
+bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!QFileInfo(aFileName).isFile()) return false;
+  SetTabIndex(1);
+  const model::TLand* country = dm->GetCurrentPosition() ? dm->GetCurrentPosition()->Country() : nullptr;
+  model::TLoadProjectStatus status = model::TLoadProjectStatus::lpError_InvalidFile;
+  try {
+    status = dm->Project()->LoadFromFile(aFileName.toStdString());
+  } catch (const std::exception&) {
+    status = model::TLoadProjectStatus::lpError_InvalidFile;
+  }
+  if (status != model::TLoadProjectStatus::lpSuccess) {
+    NewProject();
+    FDialogs->ShowError(Text(20000648));
+    return false;
+  }
+  const model::TLand* loaded = dm->GetCurrentPosition() ? dm->GetCurrentPosition()->Country() : nullptr;
+  if (loaded != country) {
+    // The anchors the running calculation reads are about to be replaced.
+    StopCalculations();
+    dm->ReLoadDuebelDB();
+  }
+  LoadResStrings();
+  dm->SetProjectFilePath(aFileName.toStdString());
+  dm->Project()->QueueNotifyChange(3);
+  dm->Project()->SetChanged(false);
+  UpdateCaption();
+  UpdateVisibilities();
+  return true;
+}
+
+void TfrmAnchorMain::NewProject() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  SetTabIndex(1);
+  dm->SetProjectFilePath({});
+  dm->Project()->New();
+  // A new project holds nothing to save: without this the question to save would come for it.
+  dm->Project()->SetChanged(false);
+  NotifyChange(3, false);
+  NotifyChange(11, false);
+}
+
+}  // namespace anchor::ui

@@ -1,0 +1,210 @@
+// The main window's working settings: what it works out at start from the settings store, the
+// configuration file and the language, the window size, and what it writes back at the end.
+
+#include <QApplication>
+#include <QScreen>
+
+#include <algorithm>
+
+#include "anchor/data/dm_anchor.h"
+#include "anchor/ui/frm_anchor_main.h"
+#include "app/anchor_registry_utils.h"
+#include "app/config_parameters.h"
+#include "app/language_resources.h"
+#include "app/utils.h"
+#include "core/base/enums.h"
+#include "model/records/land.h"
+
+namespace anchor::ui {
+
+namespace {
+
+using model::TDesignMethodACI318Type;
+using model::TUnitSystem;
+using model::TVerfahrenSelect;
+
+constexpr int kTR029 = 8;
+constexpr int kACI318 = 14;
+
+bool Contains(const app::TConfigParameters::TIntegerList& aList, int aValue) {
+  for (int v : aList) if (v == aValue) return true;
+  return false;
+}
+
+// Every language of the product database, through the countries that hold them.
+model::TSprache* FindLanguage(const app::TdmAnchor& aDM, int aLCID) {
+  model::TSprache* first = nullptr;
+  const model::ILandList countries = aDM.DuebelDBReader()->Laender();
+  if (!countries) return nullptr;
+  for (model::TLand* country : *countries) {
+    if (!country->Sprachen()) continue;
+    for (model::TSprache* language : *country->Sprachen()) {
+      if (language->LCID() == aLCID) return language;
+      if (!first) first = language;
+    }
+  }
+  return first;
+}
+
+}  // namespace
+
+void TfrmAnchorMain::ApplyStartupSettings() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  app::TAnchorPosition* position = dm->GetCurrentPosition();
+  if (!position) return;
+  const app::TConfigParameters* config = dm->Config();
+  app::TAnchorRegistryUtils registry;
+
+  // Language.
+  int languageID = registry.GetLanguageID();
+  int candidate = app::TCommonRegistryUtils::GetRecodedLanguageID(languageID);
+  if (config && (!registry.UserLanguageIDAvailable() || !Contains(config->AvailableLanguages(), candidate))) {
+    languageID = config->DefaultLanguage();
+    candidate = languageID;
+  }
+  if (model::TSprache* language = FindLanguage(*dm, candidate)) {
+    dm->SetCurrentLanguage(language);
+    if (app::TLanguageResources* resources = app::TLanguageResources::ProgramWide()) {
+      const std::string file = app::TUtils::GetDirectoryLanguage() + language->SprachDllName();
+      if (resources->DllName() != file) resources->Initialize(file);
+    }
+    registry.SetLanguageID(language->LCID());
+    registry.SetLanguageDll(language->SprachDllName());
+  }
+
+  // Country, design method, edition, unit system.
+  int country = registry.GetCountryID();
+  int method = 0, edition = 0;
+  TUnitSystem units = TUnitSystem::usMetric;
+  if (country != -1) {
+    method = core::EnumOrdinal(registry.GetDesignMethod());
+    edition = core::EnumOrdinal(registry.GetDesignMethodACI318());
+    units = registry.GetUnitSystem();
+  } else if (config) {
+    method = kTR029;
+    edition = 2;
+    units = TUnitSystem::usMetric;
+  } else {
+    if (languageID == 4105 || languageID == 3084) {
+      country = 124;
+    } else if (dm->GetCurrentLanguage() && dm->GetCurrentLanguage()->Land()) {
+      country = dm->GetCurrentLanguage()->Land()->ISONumber();
+    }
+    if (country == 124 || country == 840) {
+      method = kACI318;
+      edition = 2;
+      units = TUnitSystem::usImperial;
+    } else {
+      method = kTR029;
+      edition = 0;
+      units = TUnitSystem::usMetric;
+    }
+  }
+  position->SetCountry(country);
+  if (position->Country()) registry.SetCountryID(position->Country()->ISONumber());
+
+  // Normalisation.
+  if (method != kTR029 && method != kACI318) method = kTR029;
+  if (edition < 1 || edition > 3) edition = 1;
+  if (config && !Contains(config->AnchorEngineMethods(), method)) {
+    for (int m : config->AnchorEngineMethods()) {
+      if (m == kTR029 || m == kACI318) {
+        method = m;
+        break;
+      }
+    }
+  }
+  if (config && !Contains(config->AnchorEngineMethodsACI(), edition)) {
+    for (int e : config->AnchorEngineMethodsACI()) {
+      if (e >= 1 && e <= 3) {
+        edition = e;
+        break;
+      }
+    }
+  }
+
+  position->SetDesignMethod(*core::EnumFromOrdinal<TVerfahrenSelect>(method));
+  position->SetDesignMethodACI318(*core::EnumFromOrdinal<TDesignMethodACI318Type>(edition));
+  position->Loads().SetACI_LoadFactor(edition == 3 ? model::TAmerica_LoadFactors::lfACI318_Section_5_3
+                                                   : model::TAmerica_LoadFactors::lfACI318_Section_9_2);
+  position->SetUnitSystem(method == kACI318 ? units : TUnitSystem::usMetric, true);
+  StoreDesignMethod();
+  StoreUnitSystem();
+
+  app::TReport& report = dm->Project()->Report();
+  report.SetCurrentDate(app::TDate(registry.GetPrintOptionsDate()));
+  report.SetDateType(registry.GetPrintOptionsDateType());
+  report.SetPrintProjectInfo(registry.GetPrintOptionsPrintProjectInfo());
+}
+
+void TfrmAnchorMain::RestoreWindow() {
+  app::TAnchorRegistryUtils registry;
+  if (!registry.GetWindowMaximized()) {
+    resize(registry.GetWindowWidth(), registry.GetWindowHeight());
+    QCoreApplication::processEvents();
+  } else {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect work = screen->availableGeometry();
+  if (minimumHeight() > work.height()) setMinimumHeight(work.height());
+  if (minimumWidth() > work.width()) setMinimumWidth(work.width());
+  if (work.height() < height()) {
+    resize(width(), work.height());
+    setWindowState(windowState() | Qt::WindowMaximized);
+  } else if (work.width() < width()) {
+    resize(work.width(), height());
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void TfrmAnchorMain::SaveSettings() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!dm || !dm->Project() || !dm->GetCurrentLanguage()) return;
+  app::TAnchorRegistryUtils registry;
+  StoreCountry();
+  StoreLanguage();
+  StoreUnitSystem();
+  StoreDesignMethod();
+  const bool maximized = windowState() & Qt::WindowMaximized;
+  registry.SetWindowMaximized(maximized);
+  if (!maximized) {
+    registry.SetWindowWidth(width());
+    registry.SetWindowHeight(height());
+  }
+  const app::TReport& report = dm->Project()->Report();
+  registry.SetPrintOptionsDate(report.CurrentDate().Value);
+  registry.SetPrintOptionsDateType(report.DateType());
+  registry.SetPrintOptionsPrintProjectInfo(report.PrintProjectInfo());
+  registry.SetOpenProjectPath(dlgOpen.InitialDir.toStdString());
+  registry.SetSaveProjectPath(dlgSave.InitialDir.toStdString());
+}
+
+void TfrmAnchorMain::StoreLanguage() {
+  const model::TSprache* language = app::dmAnchor()->GetCurrentLanguage();
+  if (!language) return;
+  app::TAnchorRegistryUtils registry;
+  registry.SetLanguageID(language->LCID());
+  registry.SetLanguageDll(language->SprachDllName());
+}
+
+void TfrmAnchorMain::StoreCountry() {
+  const app::TAnchorPosition* position = app::dmAnchor()->GetCurrentPosition();
+  if (position && position->Country()) app::TAnchorRegistryUtils().SetCountryID(position->Country()->ISONumber());
+}
+
+void TfrmAnchorMain::StoreDesignMethod() {
+  const app::TAnchorPosition* position = app::dmAnchor()->GetCurrentPosition();
+  if (!position) return;
+  app::TAnchorRegistryUtils registry;
+  registry.SetDesignMethod(position->DesignMethod());
+  registry.SetDesignMethodACI318(position->DesignMethodACI318());
+}
+
+void TfrmAnchorMain::StoreUnitSystem() {
+  const app::TAnchorPosition* position = app::dmAnchor()->GetCurrentPosition();
+  if (position) app::TAnchorRegistryUtils().SetUnitSystem(position->GetUnitSystem());
+}
+
+}  // namespace anchor::ui

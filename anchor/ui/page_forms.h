@@ -1,0 +1,96 @@
+#pragma once
+// The page forms of the main window. Pages that later work fills in start here as empty forms
+// under their class names; the main window only relies on the hooks of TfrmCustom and on the
+// few operations below.
+
+#include <QPointer>
+
+#include "app/forms/frm_custom.h"
+
+class QListWidget;
+
+namespace anchor::ui {
+
+class TfrmProjectInfo : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  using TfrmCustom::TfrmCustom;
+};
+
+class TfrmMaterial : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  using TfrmCustom::TfrmCustom;
+};
+
+class TfrmGeometry : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  using TfrmCustom::TfrmCustom;
+};
+
+class TfrmAnchorPlate : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  using TfrmCustom::TfrmCustom;
+};
+
+class TfrmLoads : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  using TfrmCustom::TfrmCustom;
+};
+
+/// The result overview: one row per calculated candidate of the data module's result holder.
+class TfrmResult : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  explicit TfrmResult(QWidget* aOwner = nullptr);
+  void Init() override;
+  /// Codes that change the candidates (3, 23, 1002, 7001 to 7006) rebuild the data module's
+  /// candidate lists, which the next calculation computes.
+  void NotifyChange(int aLastChangedItem) override;
+  void ClearResult();
+  /// Refills the grid from the data module's result holder.
+  void UpdateResult();
+  QListWidget* grdResult = nullptr;
+};
+
+class TfrmReport : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  using TfrmCustom::TfrmCustom;
+  void UpdateReport() { ++FReportBuilds; }
+  int ReportBuilds() const { return FReportBuilds; }
+
+ private:
+  int FReportBuilds = 0;
+};
+
+/// The page of the 3D scene. Until the scene exists, rebuilding and zooming are only counted.
+class TfrmGraphic : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  using TfrmCustom::TfrmCustom;
+  void Aktualisize() { ++FRebuilds; }
+  /// Zooms to the whole scene, deferred to the event loop so the window has its final size.
+  void PostZoomAllRequest();
+  int Rebuilds() const { return FRebuilds; }
+  int ZoomAlls() const { return FZoomAlls; }
+
+ private:
+  int FRebuilds = 0;
+  int FZoomAlls = 0;
+};
+
+/// The panel under the pages with the messages of the global and per-anchor checks.
+class TfrmPlausibility : public app::TfrmCustom {
+  Q_OBJECT
+ public:
+  explicit TfrmPlausibility(QWidget* aOwner = nullptr);
+  void Init() override;
+  void UpdatePlausibilities();
+  QListWidget* lstMessages = nullptr;
+};
+
+}  // namespace anchor::ui

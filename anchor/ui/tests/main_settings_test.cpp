@@ -1,0 +1,113 @@
+// Working settings at start: settings store, configuration file and language decide country,
+// design method, ACI edition and unit system, which are written back; the window size.
+
+#include "anchor/ui/tests/ui_env.h"
+
+#include "app/config_parameters.h"
+#include "model/records/land.h"
+
+namespace anchor::ui::test {
+namespace {
+
+using model::TDesignMethodACI318Type;
+using model::TUnitSystem;
+using model::TVerfahrenSelect;
+
+class MainSettings : public TWindowTest {};
+
+TEST_F(MainSettings, StartValuesFromStoreConfigurationAndLanguage) {
+  struct TCase {
+    const char* Name;
+    int Language;              // 0: none stored
+    int Country;               // -1: none stored
+    int Method, Edition;       // stored when a country is stored
+    std::vector<int> Methods;  // configuration file when not empty
+    std::vector<int> Editions;
+    int ExpCountry;  // 0: whatever the data module set
+    TVerfahrenSelect ExpMethod;
+    TDesignMethodACI318Type ExpEdition;
+    TUnitSystem ExpUnits;
+  };
+  using V = TVerfahrenSelect;
+  using E = TDesignMethodACI318Type;
+  const TCase cases[] = {
+      {"English (Canada)", 4105, -1, 0, 0, {}, {}, 124, V::veACI318, E::dmACI318_11, TUnitSystem::usImperial},
+      {"French (Canada)", 3084, -1, 0, 0, {}, {}, 124, V::veACI318, E::dmACI318_11, TUnitSystem::usImperial},
+      {"configuration, no country", 0, -1, 0, 0, {8, 14}, {1, 2, 3}, 0, V::veTR029, E::dmACI318_11,
+       TUnitSystem::usMetric},
+      {"method 5, edition 0", 0, 276, 5, 0, {}, {}, 276, V::veTR029, E::dmACI318_08, TUnitSystem::usMetric},
+      {"configuration {14} {3}", 0, 276, 8, 2, {14}, {3}, 276, V::veACI318, E::dmACI318_14,
+       TUnitSystem::usImperial},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::filesystem::remove(FFiles.User);
+    FSettingsStored = true;
+    {
+      app::TAnchorRegistryUtils registry;
+      if (c.Language) registry.SetLanguageID(c.Language);
+      if (c.Country != -1) {
+        registry.SetCountryID(c.Country);
+        registry.SetDesignMethod(*core::EnumFromOrdinal<V>(c.Method));
+        registry.SetDesignMethodACI318(*core::EnumFromOrdinal<E>(c.Edition));
+        registry.SetUnitSystem(TUnitSystem::usImperial);
+      }
+    }
+    FWindow.reset();
+    StartDataModule();
+    if (!c.Methods.empty()) {
+      auto config = std::make_unique<app::TConfigParameters>();
+      for (int m : c.Methods) config->AnchorEngineMethods().Add(m);
+      for (int e : c.Editions) config->AnchorEngineMethodsACI().Add(e);
+      config->AvailableLanguages().Add(1033);
+      config->SetDefaultLanguage(1033);
+      FDM->SetConfig(std::move(config));
+    }
+    StartWindow();
+    const app::TAnchorPosition& p = *FDM->GetCurrentPosition();
+    ASSERT_NE(p.Country(), nullptr);
+    if (c.ExpCountry) EXPECT_EQ(p.Country()->ISONumber(), c.ExpCountry);
+    EXPECT_EQ(p.DesignMethod(), c.ExpMethod);
+    EXPECT_EQ(p.DesignMethodACI318(), c.ExpEdition);
+    EXPECT_EQ(p.GetUnitSystem(), c.ExpUnits);
+    EXPECT_EQ(p.Loads().ACI_LoadFactor(), c.ExpEdition == E::dmACI318_14
+                                               ? model::TAmerica_LoadFactors::lfACI318_Section_5_3
+                                               : model::TAmerica_LoadFactors::lfACI318_Section_9_2);
+    app::TAnchorRegistryUtils registry;
+    EXPECT_EQ(registry.GetCountryID(), p.Country()->ISONumber());
+    EXPECT_EQ(registry.GetDesignMethod(), c.ExpMethod);
+    EXPECT_EQ(registry.GetDesignMethodACI318(), c.ExpEdition);
+    EXPECT_EQ(registry.GetUnitSystem(), c.ExpUnits);
+    EXPECT_EQ(registry.GetLanguageID(), FDM->CurrentLanguageID());
+    FWindow.reset();
+    FDM.reset();
+  }
+}
+
+TEST_F(MainSettings, AStoredSizeAboveTheWorkAreaMaximises) {
+  StartDataModule();
+  {
+    app::TAnchorRegistryUtils registry;
+    registry.SetWindowMaximized(false);
+    registry.SetWindowWidth(20000);
+    registry.SetWindowHeight(20000);
+  }
+  StartWindow().show();
+  EXPECT_TRUE(FWindow->windowState() & Qt::WindowMaximized);
+  const QRect work = FWindow->screen()->availableGeometry();
+  EXPECT_LE(FWindow->minimumHeight(), work.height());
+  EXPECT_LE(FWindow->minimumWidth(), work.width());
+}
+
+TEST_F(MainSettings, ClosingWritesTheWorkingSettings) {
+  StartWindow();
+  FDM->GetCurrentPosition()->SetDesignMethodACI318(TDesignMethodACI318Type::dmACI318_14);
+  FWindow->dlgOpen.InitialDir = "/somewhere/open";
+  FWindow.reset();
+  app::TAnchorRegistryUtils registry;
+  EXPECT_EQ(registry.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_14);
+  EXPECT_EQ(registry.GetOpenProjectPath(), "/somewhere/open");
+}
+
+}  // namespace
+}  // namespace anchor::ui::test

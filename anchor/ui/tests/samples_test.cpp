@@ -1,0 +1,76 @@
+// The sample projects of data/samples: written by the current project writer from the cases
+// below (SUITE_UPDATE_REFERENCE=1 writes them again) and loaded back in every run.
+
+#include "anchor/ui/tests/ui_env.h"
+
+#include <cstdlib>
+
+namespace anchor::ui::test {
+namespace {
+
+using model::TDesignMethodACI318Type;
+using model::TUnitSystem;
+using model::TVerfahrenSelect;
+
+const std::filesystem::path kSamples = std::filesystem::path(SUITE_SOURCE_DIR) / "data/samples";
+
+struct TSample {
+  const char* File;
+  int Country;
+  TVerfahrenSelect Method;
+  TDesignMethodACI318Type Edition;
+  TUnitSystem Units;
+  model::TAnchorArrangement Arrangement;
+  bool EdgeLeft;
+};
+
+// A TR 029 group of four anchors under a plate near one edge, and an ACI 318-11 case in
+// U.S. customary units.
+const TSample kCases[] = {
+    {"tr029_four_anchors_edge.tqp", 276, TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_11,
+     TUnitSystem::usMetric, model::TAnchorArrangement::da2_2, true},
+    {"aci318_11_imperial.tqp", 840, TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11,
+     TUnitSystem::usImperial, model::TAnchorArrangement::da2_2, false},
+};
+
+class Samples : public TWindowTest {};
+
+TEST_F(Samples, WrittenByTheCurrentWriterAndLoadBack) {
+  const char* update = std::getenv("SUITE_UPDATE_REFERENCE");
+  for (const TSample& s : kCases) {
+    SCOPED_TRACE(s.File);
+    if (update && std::string(update) == "1") {
+      StartDataModule();
+      app::TAnchorProject& project = *FDM->Project();
+      project.New();
+      app::TAnchorPosition& p = *project.CurrentPosition();
+      p.SetCountry(s.Country);
+      p.SetDesignMethod(s.Method);
+      p.SetDesignMethodACI318(s.Edition);
+      p.SetUnitSystem(s.Units, true);
+      p.Init();
+      p.Geometry().AnchorGroup().SetArrangement(s.Arrangement);
+      if (s.EdgeLeft) {
+        p.Geometry().Concrete().SetEdgeLeft(true);
+        p.Geometry().Concrete().EdgeDistanceLeft().SetValueInGlobalUnit(100.0);
+      }
+      std::filesystem::create_directories(kSamples);
+      project.SaveToFile(kSamples / s.File);
+      FDM.reset();
+    }
+    StartDataModule();
+    ASSERT_EQ(FDM->Project()->LoadFromFile(kSamples / s.File), model::TLoadProjectStatus::lpSuccess);
+    const app::TAnchorPosition& p = *FDM->GetCurrentPosition();
+    ASSERT_NE(p.Country(), nullptr);
+    EXPECT_EQ(p.Country()->ISONumber(), s.Country);
+    EXPECT_EQ(p.DesignMethod(), s.Method);
+    EXPECT_EQ(p.DesignMethodACI318(), s.Edition);
+    EXPECT_EQ(p.GetUnitSystem(), s.Units);
+    EXPECT_EQ(p.Geometry().AnchorGroup().Arrangement(), s.Arrangement);
+    EXPECT_EQ(p.Geometry().Concrete().EdgeLeft(), s.EdgeLeft);
+    FDM.reset();
+  }
+}
+
+}  // namespace
+}  // namespace anchor::ui::test

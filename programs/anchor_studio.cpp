@@ -1,0 +1,50 @@
+// AnchorStudio: binds the calculation libraries, starts the data module on the product
+// database, shows the main window and runs until it closes. The first argument, when it names
+// an existing file, is opened as a project; "-L" shows every text with its alias.
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+#include "anchor/data/dm_anchor.h"
+#include "anchor/ui/frm_anchor_main.h"
+#include "app/dialog_texts.h"
+#include "app/language_resources.h"
+#include "calc/calc_libraries.h"
+
+namespace {
+
+void ShowError(const std::string& aText) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(app::MsgDlgText(app::TMsgDlgText::mdtError)),
+                  QString::fromStdString(aText), QMessageBox::Ok);
+  box.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::Installed(), ShowError);
+  int result = 1;
+  {
+    app::TdmAnchorEnvironment environment;
+    environment.ShowError = ShowError;
+    environment.ShowAlias = app::HasShowAliasSwitch(argc, argv);
+    auto dm = std::make_unique<app::TdmAnchor>(std::move(environment));
+    if (!dm->Terminated()) {
+      QStringList arguments = application.arguments().mid(1);
+      arguments.removeIf([](const QString& a) { return a.compare("-L", Qt::CaseInsensitive) == 0; });
+      std::unique_ptr<anchor::ui::TfrmAnchorMain> window(
+          anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmAnchorMain>(nullptr, arguments));
+      if (!dm->Terminated()) {
+        window->show();
+        result = application.exec();
+      }
+      // The window goes first: it joins its calculations before the data module goes.
+      window.reset();
+    }
+  }
+  calc::FreeCalculationLibraries();
+  return result;
+}

@@ -1,0 +1,88 @@
+// AnchorStudio on a display: the real main window opens the TR 029 sample given as argument,
+// looks as its kept picture, and a calculate command fills one result per candidate. The
+// calculation libraries are the stand-ins of calc/tests/testlibs until all real ones exist.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTabBar>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "anchor/data/dm_anchor.h"
+#include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/page_forms.h"
+#include "app/anchor_registry_utils.h"
+#include "app/forms/frm_progress.h"
+#include "app/tests/test_env.h"
+#include "calc/calc_libraries.h"
+#include "programs/tests/picture_compare.h"
+
+namespace programs::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AnchorStudioSmoke : public app::test::TSettingsTest {};
+
+TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (xvfb-run -a)";
+  static int argc = 1;
+  static char name[] = "AnchorStudio";
+  static char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  QApplication::setFont(QFont("Liberation Sans", 9));
+  fs::create_directories(FFiles.Machine.parent_path());
+  fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/etc/product-db.key", FFiles.Machine.parent_path() / "product-db.key");
+  {
+    app::TAnchorRegistryUtils registry;
+    registry.SetCountryID(276);
+    registry.SetDesignMethod(model::TVerfahrenSelect::veTR029);
+    registry.SetWindowWidth(1024);
+    registry.SetWindowHeight(768);
+  }
+  calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::In(SUITE_BINARY_DIR "/testlibs"),
+                                 [](const std::string&) {});
+  {
+    app::TdmAnchorEnvironment env;
+    env.LogError = [](const std::string&) {};
+    app::TdmAnchor dm(std::move(env));
+    ASSERT_FALSE(dm.Terminated());
+    const QString sample = SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp";
+    std::unique_ptr<anchor::ui::TfrmAnchorMain> window(
+        anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmAnchorMain>(nullptr, QStringList{sample}));
+    window->show();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), "Velk - Anchors - tr029_four_anchors_edge.tqp");
+    EXPECT_EQ(window->tcMain->currentIndex(), 1);
+    EXPECT_EQ(window->size(), QSize(1024, 768));
+
+    const QImage startup = window->grab().toImage();
+    const auto comparison = ComparePictures(startup, SUITE_SOURCE_DIR "/programs/tests/reference/startup.png",
+                                            {24, 0.005}, SUITE_BINARY_DIR "/test-pictures");
+    EXPECT_TRUE(comparison.Equal) << comparison.Message.toStdString();
+
+    const int candidates = dm.CurrentAnchorList_EU() ? static_cast<int>(dm.CurrentAnchorList_EU()->Count()) : 0;
+    ASSERT_GT(candidates, 0);
+    window->ActButtonExecute(window->Action(15));
+    EXPECT_EQ(window->tcMain->currentIndex(), 5);
+    QElapsedTimer timer;
+    timer.start();
+    while (window->CalcThread() && timer.elapsed() < 20000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(window->CalcThread(), nullptr);
+    EXPECT_EQ(window->FormProgress()->ProgressMax(), candidates);
+    EXPECT_EQ(window->FormResult()->grdResult->count(), candidates);
+    EXPECT_FALSE(window->FormProgress()->isVisible());
+    window.reset();
+  }
+  calc::FreeCalculationLibraries();
+}
+
+}  // namespace
+}  // namespace programs::test
