@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/object/lzrw1.h"
 #include "cad/object/number_lists.h"
 #include "cad/object/owned_array.h"
 #include "cad/object/property_list.h"
@@ -21,6 +22,9 @@ namespace cad::object {
 
 SUITE_ENUM(TAccessKind, akNavigate, akRead, akWrite, akCreate, akPositionChange, akDelete, akEditAccess, akExecute,
            akAll)
+
+/// The packer method of the list stream.
+extern TCompressMode UniList_CompressMode;
 
 /// The ceiling of the access test (akExecute is always tested against its bit).
 extern TAccessKind UniList_MaxAccessKind;
@@ -173,6 +177,7 @@ class TUniversalObject {
 
  private:
   friend class TUniversalList;
+  friend class TListStreamCodec;
   bool StatusBit(int aBit) const { return IsBitSet(FStatusDef, aBit); }
   void SetStatusBit(int aBit, bool aValue) { SetBit(FStatusDef, aBit, aValue); }
   TUniversalObject* ParentObject() const;
@@ -344,11 +349,48 @@ class TUniversalList {
   bool HasListChanges(TSearchTyp aSearchTyp, bool aTestChildLists) const;
   bool HasListServerInfo(const TServerInfos& aServerInfos, bool aTestChildLists) const;
 
+  // --- list stream ----------------------------------------------------------------------
+  // Header (start byte 1, signature, password flag, check value, version), then the list
+  // record. Failures are shown or raised as UniList_ShowErrorMessages decides; a failed save
+  // leaves its target as it was, a failed load leaves the list empty. Passwords are not
+  // supported: a non-empty Passwort is refused.
+
+  /// Size estimate of the list record (one byte per character); pre-sizes the output.
+  int SaveSize() const;
+  bool SaveTo_File(const std::string& aFileName, bool aUsePacker, const std::string& aPasswort, bool aSaveFileName,
+                   int aSaveToVersion);
+  /// The caller's stream receives the bytes only when the save succeeds.
+  bool SaveTo_ExternMemoryStream(core::TMemoryStream& aExternStream, bool aUsePacker, const std::string& aPasswort,
+                                 int aSaveToVersion);
+  /// Saves the top list under its FileName; False when it has none.
+  bool SaveTo_DefaultFile(bool aUsePacker, const std::string& aPasswort);
+  /// Empty after a failure.
+  std::vector<std::uint8_t> SaveTo_OleVariant(bool aUsePacker, const std::string& aPasswort, int aSaveToVersion);
+  bool SaveTo_OleVariantEx(std::vector<std::uint8_t>& aBytes, bool aUsePacker, const std::string& aPasswort,
+                           int aSaveToVersion);
+  bool LoadFrom_File(const std::string& aFileName, const std::string& aPasswort, bool aSaveFileName);
+  bool LoadFrom_FileEx(const std::string& aFileName, const std::string& aPasswort, bool aSaveFileName,
+                       std::int16_t& aStreamVersion);
+  /// With aModifyStreamAllowed the caller's stream is unpacked in place; otherwise it is left
+  /// as it is.
+  bool LoadFrom_ExternMemoryStream(core::TMemoryStream& aExternStream, const std::string& aPasswort,
+                                   bool aModifyStreamAllowed);
+  /// 0 or the negative load code.
+  int LoadFrom_OleVariant(const std::vector<std::uint8_t>& aBytes, const std::string& aPasswort);
+  /// The file's bytes as they are; aErrorCode 0, -1 (missing file, busy list) or -2.
+  std::vector<std::uint8_t> CopyUniListFile_ToOleVariant(const std::string& aFileName, std::int32_t& aErrorCode);
+  /// Called by SaveTo_File just before the bytes go to the file.
+  const std::function<void(TUniversalList*)>& BeforeDirectSaveToFile() const { return FBeforeDirectSaveToFile; }
+  void SetBeforeDirectSaveToFile(std::function<void(TUniversalList*)> aValue) {
+    FBeforeDirectSaveToFile = std::move(aValue);
+  }
+
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }
 
  private:
   friend class TUniversalObject;
+  friend class TListStreamCodec;
   TUniversalObject* At(int aIndex) const { return FItems.At(aIndex); }
   TUniversalObject* Append(std::unique_ptr<TUniversalObject> aItem);
   void ResetWalk();
@@ -368,7 +410,7 @@ class TUniversalList {
   bool FSuperProtection = false;
   TUniListStatus FListStatus = TUniListStatus::lsReady;
   std::int32_t FSearchNextKind = 0;
-  std::function<void()> FBeforeDirectSaveToFile;
+  std::function<void(TUniversalList*)> FBeforeDirectSaveToFile;
   bool FExtendedStreamAssignMode = false;
 };
 
