@@ -502,3 +502,29 @@ TEST_F(ListStreamTest, FileLoadsAndTheDefaultFile) {
 
 }  // namespace
 }  // namespace cad::object
+
+namespace cad::object {
+namespace {
+
+TEST_F(ListStreamTest, FuzzSeedsAreSoundStreams) {
+  int seeds = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/cad/object/fuzz/seeds/list_stream")) {
+    TUniversalList l;
+    const TBytes bytes = FileBytes(e.path());
+    ASSERT_EQ(Load(l, bytes), 0) << e.path() << LastText();
+    EXPECT_GE(l.Count(), 0);
+    ++seeds;
+  }
+  EXPECT_GT(seeds, 0);
+  // The hand-assembled tree of the v16 seed: empty references, child list and property lists.
+  TUniversalList l;
+  ASSERT_EQ(Load(l, FileBytes(std::string(SUITE_SOURCE_DIR) + "/cad/object/fuzz/seeds/list_stream/tree_v16")), 0);
+  ASSERT_EQ(l.Count(), 1);
+  EXPECT_NE(l[0]->Refs(), nullptr);
+  EXPECT_EQ(l[0]->ChildList()->Count(), 0);
+  EXPECT_EQ(l[0]->Props()->Count(), 0);
+  EXPECT_EQ(l[0]->ShortProps()->Count(), 0);
+}
+
+}  // namespace
+}  // namespace cad::object
