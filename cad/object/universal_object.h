@@ -16,6 +16,9 @@
 #include "cad/object/lzrw1.h"
 #include "cad/object/number_lists.h"
 #include "cad/object/owned_array.h"
+#include "cad/object/pr_date_time.h"
+#include "cad/object/pr_misc.h"
+#include "cad/object/pr_text.h"
 #include "cad/object/property_list.h"
 
 namespace cad::object {
@@ -152,6 +155,25 @@ class TUniversalObject {
   TPropertyObject_Short* SearchShortPropertyByID(std::int32_t aPropID) const;
   std::string GetStringValueByPropertyName(const std::string& aPropertyName) const;
 
+  // Short properties addressed by ID alone: the setters take the kind by exact ordinal
+  // (creating a missing property without definition), the getters by class with a fallback.
+  // Each answers the property it used, or nil; none reports anything.
+  TPr_Text_Short* SetPropertyShort_Text(const std::string& aValue, std::int32_t aPropID);
+  TPr_Date_Short* SetPropertyShort_Date(double aValue, std::int32_t aPropID);
+  TPr_Byte_Short* SetPropertyShort_Byte(std::uint8_t aValue, std::int32_t aPropID);
+  TPr_LongInt_Short* SetPropertyShort_LongInt(std::int32_t aValue, std::int32_t aPropID);
+  TPr_Double_Short* SetPropertyShort_Double(double aValue, std::int32_t aPropID);
+  TPr_Boolean_Short* SetPropertyShort_Boolean(bool aValue, std::int32_t aPropID);
+  TPr_Image_Short* SetPropertyShort_Image(const TUniPicture* aValue, std::int32_t aPropID);
+  /// Also the fixed-length texts and links (derived classes).
+  TPr_Text_Short* GetPropertyShort_Text(std::int32_t aPropID, std::string& aValue) const;
+  TPr_Byte_Short* GetPropertyShort_Byte(std::int32_t aPropID, std::uint8_t& aValue) const;
+  TPr_LongInt_Short* GetPropertyShort_LongInt(std::int32_t aPropID, std::int32_t& aValue) const;
+  TPr_Double_Short* GetPropertyShort_Double(std::int32_t aPropID, double& aValue) const;
+  TPr_Boolean_Short* GetPropertyShort_Boolean(std::int32_t aPropID, bool& aValue) const;
+  /// Falls back to today's date.
+  TPr_Date_Short* GetPropertyShort_Date(std::int32_t aPropID, double& aValue) const;
+
   TUniversalObject* GetNext() const;
   TUniversalObject* GetPrev() const;
   TUniversalObject* GetNextSibling() const;
@@ -208,6 +230,10 @@ class TUniversalObject {
   std::int32_t FObjectStatus = 0;
   std::int32_t FInternListIndex = 0;
 };
+
+/// The object's short property with that ID, created with aKind (no definition) when missing;
+/// nil when the property found is of another kind (it stays as it is).
+TPropertyObject_Short* FindOrCreateShortProperty(TUniversalObject& aObject, TPropertyKind aKind, std::int32_t aPropID);
 
 /// True when Item1 belongs after Item2.
 using TUOCustomSortProc = std::function<bool(const TUniversalObject* aItem1, const TUniversalObject* aItem2, int aParam)>;
