@@ -90,6 +90,21 @@ class TStatusScope {
   TUniListStatus FBefore;
 };
 
+/// Counts the list bodies being read on this thread.
+class TDepthScope {
+ public:
+  TDepthScope() { ++FDepth; }
+  ~TDepthScope() { --FDepth; }
+  TDepthScope(const TDepthScope&) = delete;
+  TDepthScope& operator=(const TDepthScope&) = delete;
+  int Depth() const { return FDepth; }
+
+ private:
+  static thread_local int FDepth;
+};
+
+thread_local int TDepthScope::FDepth = 0;
+
 bool HasPackerIdentifier(const core::TMemoryStream& aStream) {
   const auto& b = aStream.Bytes();
   if (b.size() < 4) return false;
@@ -185,10 +200,11 @@ void TListStreamCodec::WriteObject(core::TMemoryStream& aStream, TUniversalObjec
   core::WriteLE<std::uint8_t>(aStream, kTagObjectEnd);
 }
 
-void TListStreamCodec::ReadListBody(core::TMemoryStream& aStream, TUniversalList& aList, int aVersion, int aDepth) {
+void TListStreamCodec::ReadListBody(core::TMemoryStream& aStream, TUniversalList& aList, int aVersion) {
   TStatusScope loading(aList.FListStatus, TUniListStatus::lsLoading);
+  TDepthScope depth;
   try {
-    if (aDepth > kMaxListDepth) throw EUniListReadError(kTooDeep);
+    if (depth.Depth() > kMaxListDepth) throw EUniListReadError(kTooDeep);
     aList.FLastUpdate = core::ReadLE<double>(aStream);
     aList.FUpdateNr = core::ReadLE<std::int16_t>(aStream);
     aList.FSuperProtection = core::ReadLE<std::uint8_t>(aStream) != 0;
@@ -201,7 +217,7 @@ void TListStreamCodec::ReadListBody(core::TMemoryStream& aStream, TUniversalList
       if (tag != kTagObjectStart) continue;
       TUniversalObject* added = aList.Append(std::make_unique<TUniversalObject>(0, 0, 0, 0, 0, std::string(), &aList));
       if (!added) throw EUniListReadError(kListFailed);
-      ReadObject(aStream, *added, aVersion, aDepth);
+      ReadObject(aStream, *added, aVersion);
     }
   } catch (const EUniListError& e) {
     aList.FItems.Clear();
@@ -212,7 +228,7 @@ void TListStreamCodec::ReadListBody(core::TMemoryStream& aStream, TUniversalList
   }
 }
 
-void TListStreamCodec::ReadObject(core::TMemoryStream& aStream, TUniversalObject& aObject, int aVersion, int aDepth) {
+void TListStreamCodec::ReadObject(core::TMemoryStream& aStream, TUniversalObject& aObject, int aVersion) {
   try {
     aObject.FName = ReadUniString(aStream, aVersion);
     aObject.FID = core::ReadLE<std::int32_t>(aStream);
@@ -242,7 +258,7 @@ void TListStreamCodec::ReadObject(core::TMemoryStream& aStream, TUniversalObject
       tag = core::ReadLE<std::uint8_t>(aStream);
     }
     if (tag == kTagListStart) {
-      ReadListBody(aStream, *aObject.PrepareChildList(), aVersion, aDepth + 1);
+      ReadListBody(aStream, *aObject.PrepareChildList(), aVersion);
       tag = core::ReadLE<std::uint8_t>(aStream);
     }
     if (tag == kTagPropertyListStart) {
@@ -323,7 +339,7 @@ int TListStreamCodec::Decode(core::TMemoryStream& aStream, TUniversalList& aList
     return -4;
   }
   try {
-    ReadListBody(aStream, aList, aStreamVersion, 0);
+    ReadListBody(aStream, aList, aStreamVersion);
   } catch (const std::exception& e) {
     aList.Clear();
     aMessage = std::string(e.what()) + kLineBreak + kBodyFailed;

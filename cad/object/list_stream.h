@@ -40,10 +40,11 @@ class TListStreamCodec {
 
   static void WriteList(core::TMemoryStream& aStream, TUniversalList& aList, int aVersion);
   static void WriteObject(core::TMemoryStream& aStream, TUniversalObject& aObject, int aVersion);
-  /// After the list's start tag; aDepth counts the lists above.
-  static void ReadListBody(core::TMemoryStream& aStream, TUniversalList& aList, int aVersion, int aDepth);
+  /// After the list's start tag. Lists nest through child lists and multi-list values; a
+  /// nesting far deeper than any real tree is a read error.
+  static void ReadListBody(core::TMemoryStream& aStream, TUniversalList& aList, int aVersion);
   /// After the object's start tag.
-  static void ReadObject(core::TMemoryStream& aStream, TUniversalObject& aObject, int aVersion, int aDepth);
+  static void ReadObject(core::TMemoryStream& aStream, TUniversalObject& aObject, int aVersion);
 };
 
 }  // namespace cad::object

@@ -1,5 +1,6 @@
 #include "cad/object/pr_misc.h"
 
+#include "cad/object/list_stream.h"
 #include "cad/object/universal_object.h"
 
 namespace cad::object {
@@ -157,6 +158,215 @@ void TPr_Stream_Short::Assign(const TPropertyObject_Short& aSource) {
 void TPr_Stream_Short::LoadValue(core::TMemoryStream& aStream, int aVersion) {
   TStreamValue::LoadValue(aStream, aVersion);
   if (FValue && FValue->Size() < 1) FValue.reset();
+}
+
+// --- graphic link -------------------------------------------------------------------------
+
+template <class Base>
+void TGraphicLinkValue<Base>::SaveValue(core::TMemoryStream& aStream, int) const {
+  core::WriteLE<std::int32_t>(aStream, FZeichnungsID);
+  core::WriteLE<std::int32_t>(aStream, FLinkPropertyPageID);
+  core::WriteLE<std::uint8_t>(aStream, FPriority);
+  core::WriteLE<std::uint8_t>(aStream, FGraphicTyp);
+  core::WriteLE<std::uint8_t>(aStream, FZeichnungsPriority);
+  core::WriteLE<std::int32_t>(aStream, FPrefValue1);
+  core::WriteLE<std::uint8_t>(aStream, FGraphicStatus);
+  FConstructionIDList.SaveTo_MemoryStream(aStream);
+}
+
+template <class Base>
+void TGraphicLinkValue<Base>::LoadValue(core::TMemoryStream& aStream, int aVersion) {
+  // Reading is no change of the value: the list's change event stays quiet meanwhile.
+  auto onChange = std::move(FConstructionIDList.OnChange);
+  FConstructionIDList.OnChange = nullptr;
+  struct TRestore {
+    TIntegerList& List;
+    TIntegerList::TNotifyEvent& Event;
+    ~TRestore() { List.OnChange = std::move(Event); }
+  } restore{FConstructionIDList, onChange};
+  FConstructionIDList.Clear();
+  if (aVersion >= 11) {
+    FZeichnungsID = core::ReadLE<std::int32_t>(aStream);
+    FLinkPropertyPageID = core::ReadLE<std::int32_t>(aStream);
+    FPriority = core::ReadLE<std::uint8_t>(aStream);
+    FGraphicTyp = core::ReadLE<std::uint8_t>(aStream);
+    FZeichnungsPriority = core::ReadLE<std::uint8_t>(aStream);
+    FPrefValue1 = core::ReadLE<std::int32_t>(aStream);
+    FGraphicStatus = core::ReadLE<std::uint8_t>(aStream);
+    if (core::ReadLE<std::uint8_t>(aStream) != 21) throw EUniListReadError("Ungültige Konstruktionsliste.");
+    FConstructionIDList.LoadFrom_MemoryStream(aStream);
+  } else {
+    FConstructionIDList.NewItem(core::ReadLE<std::int32_t>(aStream));
+    FZeichnungsID = core::ReadLE<std::int32_t>(aStream);
+    FLinkPropertyPageID = aVersion >= 9 ? core::ReadLE<std::int32_t>(aStream) : 0;
+    FPriority = core::ReadLE<std::uint8_t>(aStream);
+    FGraphicTyp = core::ReadLE<std::uint8_t>(aStream);
+    FZeichnungsPriority = 0;
+    FPrefValue1 = 0;
+    FGraphicStatus = 0;
+  }
+}
+
+template class TGraphicLinkValue<TPropertyObject>;
+template class TGraphicLinkValue<TPropertyObject_Short>;
+
+void TPr_GraphicLink::Assign(const TPropertyObject& aSource) {
+  CopyLink(CastProperty<TPr_GraphicLink>(aSource));
+  TPropertyObject::Assign(aSource);
+}
+
+void TPr_GraphicLink_Short::SetStandardValue() {
+  if (const auto* def = Definition<TPr_GraphicLink>()) CopyLink(*def);
+}
+
+void TPr_GraphicLink_Short::Assign(const TPropertyObject_Short& aSource) {
+  CopyLink(CastProperty<TPr_GraphicLink_Short>(aSource));
+  TPropertyObject_Short::Assign(aSource);
+}
+
+// --- multi-list ---------------------------------------------------------------------------
+
+namespace {
+
+template <class T, class... Args>
+T* Prepare(std::unique_ptr<T>& aList, Args... aArgs) {
+  if (!aList) aList = std::make_unique<T>(aArgs...);
+  return aList.get();
+}
+
+}  // namespace
+
+template <class Base>
+TMultiListValue<Base>::~TMultiListValue() = default;
+
+template <class Base>
+TUniversalList* TMultiListValue<Base>::PrepareUniList() {
+  return Prepare(FUniListValue);
+}
+template <class Base>
+TIntegerList* TMultiListValue<Base>::PrepareIntegerList() {
+  return Prepare(FIntegerListValue);
+}
+template <class Base>
+TIntegerList2D* TMultiListValue<Base>::PrepareIntegerList2D(int aCountOfCol) {
+  return Prepare(FIntegerList2DValue, aCountOfCol);
+}
+template <class Base>
+TDoubleList* TMultiListValue<Base>::PrepareDoubleList() {
+  return Prepare(FDoubleListValue);
+}
+template <class Base>
+TDoubleList2D* TMultiListValue<Base>::PrepareDoubleList2D(int aCountOfCol) {
+  return Prepare(FDoubleList2DValue, aCountOfCol);
+}
+template <class Base>
+TIntegerDoubleList* TMultiListValue<Base>::PrepareIntegerDoubleList() {
+  return Prepare(FIntegerDoubleValue);
+}
+
+template <class Base>
+void TMultiListValue<Base>::MultiListPropValuesResetStatus() {
+  if (FUniListValue)
+    for (const auto& o : *FUniListValue) o->ResetStatus(false);
+}
+
+template <class Base>
+void TMultiListValue<Base>::ResetStatus(bool aReset_Without_TableValues, bool aResetMultiListPropValues) {
+  Base::ResetStatus(aReset_Without_TableValues, aResetMultiListPropValues);
+  if (aResetMultiListPropValues) MultiListPropValuesResetStatus();
+}
+
+template <class Base>
+void TMultiListValue<Base>::CopyLists(const TMultiListValue& aSource) {
+  if (&aSource == this) return;
+  if (FUniListValue) FUniListValue->Clear();
+  if (FIntegerListValue) FIntegerListValue->Clear();
+  if (FIntegerList2DValue) FIntegerList2DValue->Clear();
+  if (FDoubleListValue) FDoubleListValue->Clear();
+  if (FDoubleList2DValue) FDoubleList2DValue->Clear();
+  if (FIntegerDoubleValue) FIntegerDoubleValue->Clear();
+  if (aSource.FUniListValue) PrepareUniList()->Assign(aSource.FUniListValue.get(), false, true, 0, false);
+  if (aSource.FIntegerListValue) PrepareIntegerList()->Assign(*aSource.FIntegerListValue);
+  if (aSource.FIntegerList2DValue)
+    PrepareIntegerList2D(aSource.FIntegerList2DValue->ColCount())->Assign(*aSource.FIntegerList2DValue);
+  if (aSource.FDoubleListValue) PrepareDoubleList()->Assign(*aSource.FDoubleListValue);
+  if (aSource.FDoubleList2DValue)
+    PrepareDoubleList2D(aSource.FDoubleList2DValue->ColCount())->Assign(*aSource.FDoubleList2DValue);
+  if (aSource.FIntegerDoubleValue) PrepareIntegerDoubleList()->Assign(*aSource.FIntegerDoubleValue);
+}
+
+template <class Base>
+int TMultiListValue<Base>::ValueSaveSize() const {
+  int size = 0;
+  if (FUniListValue) size += TListStreamCodec::ListSaveSize(*FUniListValue);
+  if (FIntegerListValue) size += FIntegerListValue->GetSaveSize();
+  if (FIntegerList2DValue) size += FIntegerList2DValue->GetSaveSize();
+  if (FDoubleListValue) size += FDoubleListValue->GetSaveSize();
+  if (FDoubleList2DValue) size += FDoubleList2DValue->GetSaveSize();
+  if (FIntegerDoubleValue) size += FIntegerDoubleValue->GetSaveSize();
+  return size;
+}
+
+constexpr std::uint8_t kTagMultiListEnd = 26;
+
+template <class Base>
+void TMultiListValue<Base>::SaveValue(core::TMemoryStream& aStream, int aVersion) const {
+  if (FUniListValue) TListStreamCodec::WriteList(aStream, *FUniListValue, aVersion);
+  if (FIntegerListValue) FIntegerListValue->SaveTo_MemoryStream(aStream);
+  if (FIntegerList2DValue) FIntegerList2DValue->SaveTo_MemoryStream(aStream);
+  if (FDoubleListValue) FDoubleListValue->SaveTo_MemoryStream(aStream);
+  if (FDoubleList2DValue) FDoubleList2DValue->SaveTo_MemoryStream(aStream);
+  if (FIntegerDoubleValue) FIntegerDoubleValue->SaveTo_MemoryStream(aStream);
+  core::WriteLE<std::uint8_t>(aStream, kTagMultiListEnd);
+}
+
+template <class Base>
+void TMultiListValue<Base>::LoadValue(core::TMemoryStream& aStream, int aVersion) {
+  std::uint8_t tag = core::ReadLE<std::uint8_t>(aStream);
+  if (tag == kTagListStart) {
+    TListStreamCodec::ReadListBody(aStream, *PrepareUniList(), aVersion);
+    tag = core::ReadLE<std::uint8_t>(aStream);
+  }
+  if (tag == 21) {
+    PrepareIntegerList()->LoadFrom_MemoryStream(aStream);
+    tag = core::ReadLE<std::uint8_t>(aStream);
+  }
+  if (tag == 22) {
+    PrepareIntegerList2D(0)->LoadFrom_MemoryStream(aStream);
+    tag = core::ReadLE<std::uint8_t>(aStream);
+  }
+  if (tag == 24) {
+    PrepareDoubleList()->LoadFrom_MemoryStream(aStream);
+    tag = core::ReadLE<std::uint8_t>(aStream);
+  }
+  if (tag == 25) {
+    PrepareDoubleList2D(0)->LoadFrom_MemoryStream(aStream);
+    tag = core::ReadLE<std::uint8_t>(aStream);
+  }
+  if (tag == 23) {
+    PrepareIntegerDoubleList()->LoadFrom_MemoryStream(aStream);
+    core::ReadLE<std::uint8_t>(aStream);  // the end tag 26 of a sound stream
+  }
+}
+
+template class TMultiListValue<TPropertyObject>;
+template class TMultiListValue<TPropertyObject_Short>;
+
+TPr_MultiList::TPr_MultiList(std::int32_t aID, const std::string& aName, TUniversalObject* aParentObject)
+    : TMultiListValue(aID, aName, aParentObject, TPropertyKind::pkMultilist) {}
+
+TPr_MultiList_Short::TPr_MultiList_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject,
+                                         TPropertyKind aKind)
+    : TMultiListValue(aSourceProperty, aParentObject, aKind) {}
+
+void TPr_MultiList::Assign(const TPropertyObject& aSource) {
+  CopyLists(CastProperty<TPr_MultiList>(aSource));
+  TPropertyObject::Assign(aSource);
+}
+
+void TPr_MultiList_Short::Assign(const TPropertyObject_Short& aSource) {
+  CopyLists(CastProperty<TPr_MultiList_Short>(aSource));
+  TPropertyObject_Short::Assign(aSource);
 }
 
 // --- error --------------------------------------------------------------------------------

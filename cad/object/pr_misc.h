@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "cad/object/number_lists.h"
 #include "cad/object/property_object.h"
 
 namespace cad::object {
@@ -233,6 +234,144 @@ class TPr_Stream_Short final : public TStreamValue<TPropertyObject_Short> {
  protected:
   /// A count below 1 leaves no stream.
   void LoadValue(core::TMemoryStream& aStream, int aVersion) override;
+};
+
+/// The graphic link: the owning object's constructions in a drawing. Additions, deletions,
+/// moves and replacements in the construction list set Status_Changed.
+template <class Base>
+class TGraphicLinkValue : public Base {
+ public:
+  /// The first construction, 0 for none.
+  std::int32_t ConstructionID() const { return FConstructionIDList.Count() ? FConstructionIDList.Get(0) : 0; }
+  /// The list becomes [aValue].
+  void SetConstructionID(std::int32_t aValue) {
+    FConstructionIDList.Clear();
+    FConstructionIDList.NewItem(aValue);
+  }
+  TIntegerList& ConstructionIDList() { return FConstructionIDList; }
+  const TIntegerList& ConstructionIDList() const { return FConstructionIDList; }
+  std::int32_t ZeichnungsID() const { return FZeichnungsID; }
+  void SetZeichnungsID(std::int32_t aValue) { Changed(FZeichnungsID, aValue); }
+  std::int32_t LinkPropertyPageID() const { return FLinkPropertyPageID; }
+  void SetLinkPropertyPageID(std::int32_t aValue) { Changed(FLinkPropertyPageID, aValue); }
+  std::uint8_t Priority() const { return FPriority; }
+  void SetPriority(std::uint8_t aValue) { Changed(FPriority, aValue); }
+  std::uint8_t GraphicTyp() const { return FGraphicTyp; }
+  void SetGraphicTyp(std::uint8_t aValue) { Changed(FGraphicTyp, aValue); }
+  std::uint8_t ZeichnungsPriority() const { return FZeichnungsPriority; }
+  void SetZeichnungsPriority(std::uint8_t aValue) { Changed(FZeichnungsPriority, aValue); }
+  std::int32_t PrefValue1() const { return FPrefValue1; }
+  void SetPrefValue1(std::int32_t aValue) { Changed(FPrefValue1, aValue); }
+  std::uint8_t GraphicStatus_AsByte() const { return FGraphicStatus; }
+  void SetGraphicStatus_AsByte(std::uint8_t aValue) { FGraphicStatus = aValue; }
+  bool GetGraphicStatusBit(std::uint8_t aIndex) const { return IsBitSet(FGraphicStatus, aIndex); }
+  /// No status change: the bits are the drawing application's flags.
+  void SetGraphicStatusBit(std::uint8_t aIndex, bool aNewValue) { SetBit(FGraphicStatus, aIndex, aNewValue); }
+  std::string GetValueAsString() const override { return this->DoGetValueAsString("Grafikverknüpfung"); }
+
+ protected:
+  template <class... Args>
+  explicit TGraphicLinkValue(Args&&... aArgs) : Base(std::forward<Args>(aArgs)...) {
+    FConstructionIDList.OnChange = [this](TIntegerList*) { this->SetStatus_Changed(true); };
+  }
+  template <class T>
+  void Changed(T& aField, T aValue) {
+    aField = aValue;
+    this->SetStatus_Changed(true);
+  }
+  /// The list and every field of a link of either form, without status change.
+  template <class Other>
+  void CopyLink(const Other& aSource) {
+    FConstructionIDList.Clear();
+    FConstructionIDList.Assign(aSource.ConstructionIDList());
+    FZeichnungsID = aSource.ZeichnungsID();
+    FLinkPropertyPageID = aSource.LinkPropertyPageID();
+    FPriority = aSource.Priority();
+    FGraphicTyp = aSource.GraphicTyp();
+    FZeichnungsPriority = aSource.ZeichnungsPriority();
+    FPrefValue1 = aSource.PrefValue1();
+    FGraphicStatus = aSource.GraphicStatus_AsByte();
+  }
+  int ValueSaveSize() const override { return 16 + FConstructionIDList.GetSaveSize(); }
+  void SaveValue(core::TMemoryStream& aStream, int aVersion) const override;
+  void LoadValue(core::TMemoryStream& aStream, int aVersion) override;
+
+  TIntegerList FConstructionIDList;
+  std::int32_t FZeichnungsID = 0;
+  std::int32_t FLinkPropertyPageID = 0;
+  std::uint8_t FPriority = 0;
+  std::uint8_t FGraphicTyp = 0;
+  std::uint8_t FZeichnungsPriority = 0;
+  std::int32_t FPrefValue1 = 0;
+  std::uint8_t FGraphicStatus = 0;
+};
+
+class TPr_GraphicLink final : public TGraphicLinkValue<TPropertyObject> {
+ public:
+  TPr_GraphicLink(std::int32_t aID, TUniversalObject* aParentObject)
+      : TGraphicLinkValue(aID, std::string(), aParentObject, TPropertyKind::pkGraphicLink) {}
+  void Assign(const TPropertyObject& aSource) override;
+};
+
+class TPr_GraphicLink_Short final : public TGraphicLinkValue<TPropertyObject_Short> {
+ public:
+  TPr_GraphicLink_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject, TPropertyKind aKind)
+      : TGraphicLinkValue(aSourceProperty, aParentObject, aKind) {}
+  void SetStandardValue() override;
+  void Assign(const TPropertyObject_Short& aSource) override;
+};
+
+class TUniversalList;
+
+/// Up to six typed lists in one property, each created on first use.
+template <class Base>
+class TMultiListValue : public Base {
+ public:
+  ~TMultiListValue() override;
+  TUniversalList* Value_UniList() const { return FUniListValue.get(); }
+  TIntegerList* Value_IntegerList() const { return FIntegerListValue.get(); }
+  TIntegerList2D* Value_IntegerList2D() const { return FIntegerList2DValue.get(); }
+  TDoubleList* Value_DoubleList() const { return FDoubleListValue.get(); }
+  TDoubleList2D* Value_DoubleList2D() const { return FDoubleList2DValue.get(); }
+  TIntegerDoubleList* Value_IntegerDoubleList() const { return FIntegerDoubleValue.get(); }
+  TUniversalList* PrepareUniList();
+  TIntegerList* PrepareIntegerList();
+  TIntegerList2D* PrepareIntegerList2D(int aCountOfCol);
+  TDoubleList* PrepareDoubleList();
+  TDoubleList2D* PrepareDoubleList2D(int aCountOfCol);
+  TIntegerDoubleList* PrepareIntegerDoubleList();
+  /// Resets the status of every object of the universal list.
+  void MultiListPropValuesResetStatus();
+  void ResetStatus(bool aReset_Without_TableValues = false, bool aResetMultiListPropValues = false) override;
+  std::string GetValueAsString() const override { return this->DoGetValueAsString("Multiliste"); }
+
+ protected:
+  template <class... Args>
+  explicit TMultiListValue(Args&&... aArgs) : Base(std::forward<Args>(aArgs)...) {}
+  /// Empties the own lists, then copies every list the source has.
+  void CopyLists(const TMultiListValue& aSource);
+  int ValueSaveSize() const override;
+  void SaveValue(core::TMemoryStream& aStream, int aVersion) const override;
+  void LoadValue(core::TMemoryStream& aStream, int aVersion) override;
+
+  std::unique_ptr<TUniversalList> FUniListValue;
+  std::unique_ptr<TIntegerList> FIntegerListValue;
+  std::unique_ptr<TIntegerList2D> FIntegerList2DValue;
+  std::unique_ptr<TDoubleList> FDoubleListValue;
+  std::unique_ptr<TDoubleList2D> FDoubleList2DValue;
+  std::unique_ptr<TIntegerDoubleList> FIntegerDoubleValue;
+};
+
+class TPr_MultiList final : public TMultiListValue<TPropertyObject> {
+ public:
+  TPr_MultiList(std::int32_t aID, const std::string& aName, TUniversalObject* aParentObject);
+  void Assign(const TPropertyObject& aSource) override;
+};
+
+class TPr_MultiList_Short final : public TMultiListValue<TPropertyObject_Short> {
+ public:
+  TPr_MultiList_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject, TPropertyKind aKind);
+  void Assign(const TPropertyObject_Short& aSource) override;
 };
 
 /// An error found on the property list's object (full form only; fields written directly).

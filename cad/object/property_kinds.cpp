@@ -27,12 +27,17 @@ std::unique_ptr<TPropertyObject> FullError(std::int32_t, const std::string&, TUn
   return std::make_unique<TPr_Error>(aParentObject);
 }
 
+/// The graphic link has no name of its own.
+std::unique_ptr<TPropertyObject> FullGraphicLink(std::int32_t aID, const std::string&, TUniversalObject* aParentObject) {
+  return std::make_unique<TPr_GraphicLink>(aID, aParentObject);
+}
+
 constexpr const char* kUnicodeRefused = "Die Programmseitige Unterstützung für Unicode ist nicht aktiviert!";
 constexpr const char* kKindRefused = "Die angeforderte Eigenschaftsart wird nicht unterstützt.";
 
 using K = TPropertyKind;
 
-// By ordinal. Kinds 19, 20, 23 and 30 are still to come; 24 to 26
+// By ordinal. Kinds 19 and 20 are still to come; 24 to 26
 // are kinds of old files that are no longer supported.
 const std::array<TPropertyKindInfo, 32> kKinds = {{
     {K::pkText, Full<TPr_Text>, Short<TPr_Text_Short>},
@@ -58,14 +63,14 @@ const std::array<TPropertyKindInfo, 32> kKinds = {{
     {K::pkChoose, nullptr, nullptr},
     {K::pkStream, Full<TPr_Stream>, Short<TPr_Stream_Short>},
     {K::pkError, FullError, nullptr, nullptr, kKindRefused},
-    {K::pkGraphicLink, nullptr, nullptr},
+    {K::pkGraphicLink, FullGraphicLink, Short<TPr_GraphicLink_Short>},
     {K::pkKWELUser, nullptr, nullptr},
     {K::pkMultiBit, nullptr, nullptr},
     {K::pkTableFormel, nullptr, nullptr},
     {K::pkDateTime, Full<TPr_DateTime>, Short<TPr_DateTime_Short>},
     {K::pkCondition, Full<TPr_Condition>, Short<TPr_Condition_Short>},
     {K::pkCardinal, Full<TPr_Cardinal>, Short<TPr_Cardinal_Short>},
-    {K::pkMultilist, nullptr, nullptr},
+    {K::pkMultilist, Full<TPr_MultiList>, Short<TPr_MultiList_Short>},
     {K::pkWideString, nullptr, nullptr, kUnicodeRefused, kUnicodeRefused},
 }};
 
