@@ -511,6 +511,11 @@ TEST_F(ListStreamTest, FuzzSeedsAreSoundStreams) {
   for (const auto& e : std::filesystem::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/cad/object/fuzz/seeds/list_stream")) {
     TUniversalList l;
     const TBytes bytes = FileBytes(e.path());
+    if (e.path().filename().string().rfind("crash_", 0) == 0) {
+      // Inputs that once broke the loader: any answer, the list empty after a failure.
+      if (Load(l, bytes) != 0) EXPECT_EQ(l.Count(), 0);
+      continue;
+    }
     ASSERT_EQ(Load(l, bytes), 0) << e.path() << LastText();
     EXPECT_GE(l.Count(), 0);
     ++seeds;

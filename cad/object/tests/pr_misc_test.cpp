@@ -221,3 +221,96 @@ TEST_F(MiscKindsTest, ShortPropertyAccessByIdKindAndClass) {
 
 }  // namespace
 }  // namespace cad::object
+
+namespace cad::object {
+namespace {
+
+TEST_F(MiscKindsTest, GraphicLinkConstructionsAndStatus) {
+  TPr_GraphicLink_Short link(nullptr, nullptr, K::pkGraphicLink);
+  link.ResetStatus();
+  EXPECT_EQ(link.ConstructionID(), 0);
+  link.SetGraphicStatusBit(2, true);
+  EXPECT_TRUE(link.GetGraphicStatusBit(2));
+  EXPECT_FALSE(link.Status_Changed()) << "status bits are the drawing's flags";
+  link.SetConstructionID(7);
+  EXPECT_EQ(link.ConstructionIDList().Count(), 1);
+  EXPECT_EQ(link.ConstructionID(), 7);
+  EXPECT_TRUE(link.Status_Changed());
+  link.ResetStatus();
+  link.ConstructionIDList().NewItem(9);
+  EXPECT_TRUE(link.Status_Changed()) << "an addition to the list marks the link changed";
+  EXPECT_EQ(link.GetValueAsString(), "Grafikverknüpfung");
+
+  // Version 11 on: fields, then the list record (tag 21, count, entries).
+  link.SetZeichnungsID(3);
+  link.SetPriority(4);
+  link.SetPrefValue1(5);
+  EXPECT_EQ(ToHex(ValueTail(link, 29)),
+            "03 00 00 00 00 00 00 00 04 00 00 05 00 00 00 04 15 02 00 00 00 07 00 00 00 09 00 00 00");
+
+  // Through the list stream, and the full form's copy into a short one.
+  TUniversalList list;
+  TUniversalObject* o = list.NewItem(-1, 0, 1, "o");
+  auto* full = static_cast<TPr_GraphicLink*>(o->PreparePropertyList()->NewItem(8, "", K::pkGraphicLink));
+  full->SetConstructionID(12);
+  full->SetLinkPropertyPageID(6);
+  auto back = RoundTrip(list);
+  const auto* r = static_cast<const TPr_GraphicLink*>(back->Get(0)->Props()->Get(0));
+  EXPECT_EQ(r->ConstructionID(), 12);
+  EXPECT_EQ(r->LinkPropertyPageID(), 6);
+  TPr_GraphicLink_Short bound(full, nullptr, K::pkGraphicLink);
+  bound.SetStandardValue();
+  EXPECT_EQ(bound.ConstructionID(), 12);
+  EXPECT_EQ(bound.LinkPropertyPageID(), 6);
+}
+
+TEST_F(MiscKindsTest, MultiListWritesItsListsInOrder) {
+  TPr_MultiList_Short only(nullptr, nullptr, K::pkMultilist);
+  only.PrepareDoubleList()->NewItem(1.5);
+  // u8 24, count 1, 1.5 as f64, u8 26
+  EXPECT_EQ(ToHex(ValueTail(only, 14)), "18 01 00 00 00 00 00 00 00 00 00 F8 3F 1A");
+
+  TUniversalList list;
+  TUniversalObject* o = list.NewItem(-1, 0, 1, "o");
+  auto* m = static_cast<TPr_MultiList_Short*>(o->PreparePropertyListShort()->NewItem(nullptr, K::pkMultilist));
+  m->PrepareUniList()->NewItem(-5, 0, 2, "innen")->PrepareChildList()->NewItem(-6, 0, 2, "tiefer");
+  m->PrepareIntegerList()->NewItem(4);
+  m->PrepareIntegerList2D(2)->NewItem();
+  m->PrepareDoubleList()->NewItem(2.5);
+  m->PrepareDoubleList2D(3)->NewItem();
+  m->PrepareIntegerDoubleList();
+  auto back = RoundTrip(list);
+  const auto* r = static_cast<const TPr_MultiList_Short*>(back->Get(0)->ShortProps()->Get(0));
+  ASSERT_NE(r->Value_UniList(), nullptr);
+  EXPECT_EQ(r->Value_UniList()->Get(0)->ChildList()->Get(0)->Name(), "tiefer");
+  EXPECT_EQ(r->Value_IntegerList()->Get(0), 4);
+  EXPECT_EQ(r->Value_IntegerList2D()->ColCount(), 2);
+  EXPECT_EQ(r->Value_IntegerList2D()->RowCount(), 1);
+  EXPECT_EQ(r->Value_DoubleList()->Get(0), 2.5);
+  EXPECT_EQ(r->Value_DoubleList2D()->ColCount(), 3);
+  EXPECT_NE(r->Value_IntegerDoubleList(), nullptr);
+
+  // Assign copies every list deeply.
+  TPr_MultiList_Short copy(nullptr, nullptr, K::pkMultilist);
+  copy.Assign(*r);
+  EXPECT_EQ(copy.Value_UniList()->Get(0)->ChildList()->Get(0)->Name(), "tiefer");
+  EXPECT_NE(copy.Value_UniList(), r->Value_UniList());
+  EXPECT_EQ(copy.Value_DoubleList2D()->ColCount(), 3);
+
+  // Universal lists nested in multi-lists count towards the nesting limit.
+  TUniversalList deep;
+  TUniversalList* level = &deep;
+  for (int i = 0; i < 300; ++i) {
+    auto* p = static_cast<TPr_MultiList_Short*>(
+        level->NewItem(-1, 0, 1, "")->PreparePropertyListShort()->NewItem(nullptr, K::pkMultilist));
+    level = p->PrepareUniList();
+  }
+  core::TMemoryStream s;
+  ASSERT_TRUE(deep.SaveTo_ExternMemoryStream(s, false, "", 0));
+  TUniversalList l;
+  EXPECT_EQ(l.LoadFrom_OleVariant(s.Bytes(), ""), -5);
+  EXPECT_EQ(l.Count(), 0);
+}
+
+}  // namespace
+}  // namespace cad::object
