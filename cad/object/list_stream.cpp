@@ -125,12 +125,22 @@ void UnpackInPlace(core::TMemoryStream& aStream) {
   aStream.SetPosition(0);
 }
 
-/// The save version to write, or nullopt after the version message.
-std::optional<int> CheckSaveVersion(int aSaveToVersion) {
+/// The save version to write, or nullopt after the busy, version or password message.
+std::optional<int> CheckSave(TUniListStatus aStatus, int aSaveToVersion, const std::string& aPasswort) {
+  if (aStatus == TUniListStatus::lsSaving) {
+    ReportUniError<EUniListWriteError>(kBusy);
+    return std::nullopt;
+  }
   const int version = aSaveToVersion == 0 ? kUniListVersion : aSaveToVersion;
-  if (version >= 15 && version <= kUniListVersion) return version;
-  ReportUniError<EUniListWriteError>(FormatUniMessage(kBadSaveVersion, {Int(aSaveToVersion)}));
-  return std::nullopt;
+  if (version < 15 || version > kUniListVersion) {
+    ReportUniError<EUniListWriteError>(FormatUniMessage(kBadSaveVersion, {Int(aSaveToVersion)}));
+    return std::nullopt;
+  }
+  if (!aPasswort.empty()) {
+    ReportUniError<EUniListWriteError>(kPasswordNotSupported);
+    return std::nullopt;
+  }
+  return version;
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& aFileName) {
@@ -348,6 +358,20 @@ int TListStreamCodec::Decode(core::TMemoryStream& aStream, TUniversalList& aList
   return 0;
 }
 
+int TListStreamCodec::Load(core::TMemoryStream& aStream, TUniversalList& aList, bool aHasPassword,
+                           std::string& aMessage) {
+  aList.Clear();
+  try {
+    UnpackInPlace(aStream);
+    std::int16_t version = 0;
+    return Decode(aStream, aList, aHasPassword, version, aMessage);
+  } catch (const std::exception& e) {
+    aList.Clear();
+    aMessage = e.what();
+    return -5;
+  }
+}
+
 /// Shows or raises a load failure of the given code once, with its exception class.
 void TListStreamCodec::ReportLoadError(int aCode, const std::string& aMessage) {
   if (aCode == -2) ReportUniError<EUniListVersionError>(aMessage);
@@ -368,12 +392,8 @@ bool TUniversalList::SaveTo_File(const std::string& aFileName, bool aUsePacker, 
     ReportUniError<EUniListWriteError>(kNoFileName);
     return false;
   }
-  const auto version = CheckSaveVersion(aSaveToVersion);
+  const auto version = CheckSave(FListStatus, aSaveToVersion, aPasswort);
   if (!version) return false;
-  if (!aPasswort.empty()) {
-    ReportUniError<EUniListWriteError>(kPasswordNotSupported);
-    return false;
-  }
   if (IsFileReadOnly(aFileName)) {
     ReportUniError<EUniListWriteError>(FormatUniMessage(kReadOnly, {aFileName}));
     return false;
@@ -397,16 +417,8 @@ bool TUniversalList::SaveTo_File(const std::string& aFileName, bool aUsePacker, 
 
 bool TUniversalList::SaveTo_ExternMemoryStream(core::TMemoryStream& aExternStream, bool aUsePacker,
                                                const std::string& aPasswort, int aSaveToVersion) {
-  if (FListStatus == TUniListStatus::lsSaving) {
-    ReportUniError<EUniListWriteError>(kBusy);
-    return false;
-  }
-  const auto version = CheckSaveVersion(aSaveToVersion);
+  const auto version = CheckSave(FListStatus, aSaveToVersion, aPasswort);
   if (!version) return false;
-  if (!aPasswort.empty()) {
-    ReportUniError<EUniListWriteError>(kPasswordNotSupported);
-    return false;
-  }
   std::string failure;
   {
     TStatusScope saving(FListStatus, TUniListStatus::lsSaving);
@@ -489,19 +501,9 @@ bool TUniversalList::LoadFrom_ExternMemoryStream(core::TMemoryStream& aExternStr
   std::string message;
   {
     TStatusScope loading(FListStatus, TUniListStatus::lsLoading);
-    Clear();
     std::optional<core::TMemoryStream> copy;
     if (!aModifyStreamAllowed) copy.emplace(aExternStream.Bytes());
-    core::TMemoryStream& stream = copy ? *copy : aExternStream;
-    try {
-      UnpackInPlace(stream);
-      std::int16_t version = 0;
-      code = TListStreamCodec::Decode(stream, *this, !aPasswort.empty(), version, message);
-    } catch (const std::exception& e) {
-      Clear();
-      code = -5;
-      message = e.what();
-    }
+    code = TListStreamCodec::Load(copy ? *copy : aExternStream, *this, !aPasswort.empty(), message);
   }
   if (code == 0) return true;
   TListStreamCodec::ReportLoadError(code, message);
@@ -513,17 +515,8 @@ int TUniversalList::LoadFrom_OleVariant(const std::vector<std::uint8_t>& aBytes,
   std::string message;
   {
     TStatusScope loading(FListStatus, TUniListStatus::lsLoading);
-    Clear();
     core::TMemoryStream stream(aBytes);
-    try {
-      UnpackInPlace(stream);
-      std::int16_t version = 0;
-      code = TListStreamCodec::Decode(stream, *this, !aPasswort.empty(), version, message);
-    } catch (const std::exception& e) {
-      Clear();
-      code = -5;
-      message = e.what();
-    }
+    code = TListStreamCodec::Load(stream, *this, !aPasswort.empty(), message);
   }
   if (code != 0) TListStreamCodec::ReportLoadError(code, message);
   return code;

@@ -36,6 +36,8 @@ class TListStreamCodec {
   /// (the list then empty).
   static int Decode(core::TMemoryStream& aStream, TUniversalList& aList, bool aHasPassword,
                     std::int16_t& aStreamVersion, std::string& aMessage);
+  /// Clears the list, unpacks the stream in place and decodes it; an unpacking failure is -5.
+  static int Load(core::TMemoryStream& aStream, TUniversalList& aList, bool aHasPassword, std::string& aMessage);
   static void ReportLoadError(int aCode, const std::string& aMessage);
 
   static void WriteList(core::TMemoryStream& aStream, TUniversalList& aList, int aVersion);
