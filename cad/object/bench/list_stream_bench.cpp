@@ -1,6 +1,10 @@
 // Save and load speed of the list stream: 1000 objects with 100 short properties each (text,
 // long integer, double and Boolean in turn) bound to one type object holding the 100
 // definitions, unpacked and packed. Reports bytes/s of the stream and properties/s.
+//
+// Recorded (Release, shared machine at load average ~28): stream 3.34 MB unpacked, 0.94 MB
+// packed; save 80 MB/s, 2.5 M properties/s unpacked, 20 MB/s, 2.2 M/s packed; load 136 MB/s,
+// 4.3 M properties/s unpacked, 24 MB/s, 2.7 M/s packed.
 
 #include <benchmark/benchmark.h>
 
