@@ -1,5 +1,5 @@
 // Save and load speed of the list stream: 1000 objects with 100 short properties each (text,
-// long integer, double and Boolean in turn) bound to one type object holding the 100
+// long integer, double and Boolean in turn, by ID) beside one type object holding the 100
 // definitions, unpacked and packed. Reports bytes/s of the stream and properties/s.
 //
 // Recorded (Release, shared machine at load average ~28): stream 3.34 MB unpacked, 0.94 MB
