@@ -308,7 +308,10 @@ class TNumberList2D : public TCustomNumberList {
   void Assign(const TNumberList2D& aSource);
   bool ReserveCapacity(int aNewItemCount_ToReserve);
 
-  int GetSaveSize() const { return (RowList::TraitsType::kSaveSize * FColCount + 5) * RowCount() + 8; }
+  /// In 64 bits: a stored column count may be huge while no row is there to hold it.
+  int GetSaveSize() const {
+    return static_cast<int>((std::int64_t{RowList::TraitsType::kSaveSize} * FColCount + 5) * RowCount() + 8);
+  }
   void SaveTo_MemoryStream(core::TMemoryStream& aStream, bool aSetStreamSizeBeforeStart = false) const override;
   /// After the tag: ColCount, Sorted, Duplicates, RowCount, rows.
   void LoadFrom_MemoryStream(core::TMemoryStream& aStream) override;

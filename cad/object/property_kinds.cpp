@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cad/object/pr_date_time.h"
+#include "cad/object/pr_misc.h"
 #include "cad/object/pr_numeric.h"
 #include "cad/object/pr_text.h"
 
@@ -21,12 +22,22 @@ std::unique_ptr<TPropertyObject_Short> Short(TPropertyObject* aSourceProperty, T
   return std::make_unique<T>(aSourceProperty, aParentObject, aKind);
 }
 
+/// The error record has one ID and name of its own.
+std::unique_ptr<TPropertyObject> FullError(std::int32_t, const std::string&, TUniversalObject* aParentObject) {
+  return std::make_unique<TPr_Error>(aParentObject);
+}
+
+/// The graphic link has no name of its own.
+std::unique_ptr<TPropertyObject> FullGraphicLink(std::int32_t aID, const std::string&, TUniversalObject* aParentObject) {
+  return std::make_unique<TPr_GraphicLink>(aID, aParentObject);
+}
+
 constexpr const char* kUnicodeRefused = "Die Programmseitige Unterstützung für Unicode ist nicht aktiviert!";
 constexpr const char* kKindRefused = "Die angeforderte Eigenschaftsart wird nicht unterstützt.";
 
 using K = TPropertyKind;
 
-// By ordinal. Kinds 16, 18 to 23, 28 and 30 get their classes with the list stream; 24 to 26
+// By ordinal. Kinds 19 and 20 are still to come; 24 to 26
 // are kinds of old files that are no longer supported.
 const std::array<TPropertyKindInfo, 32> kKinds = {{
     {K::pkText, Full<TPr_Text>, Short<TPr_Text_Short>},
@@ -45,21 +56,21 @@ const std::array<TPropertyKindInfo, 32> kKinds = {{
     {K::pkSingle, Full<TPr_Single>, Short<TPr_Single_Short>},
     {K::pkDouble, Full<TPr_Double>, Short<TPr_Double_Short>},
     {K::pkMoney, Full<TPr_Money>, Short<TPr_Money_Short>},
-    {K::pkBoolean, nullptr, nullptr},
+    {K::pkBoolean, Full<TPr_Boolean>, Short<TPr_Boolean_Short>},
     {K::pkLink, Full<TPr_Link>, Short<TPr_Link_Short>},
-    {K::pkImage, nullptr, nullptr},
+    {K::pkImage, Full<TPr_Image>, Short<TPr_Image_Short>},
     {K::pkTable, nullptr, nullptr},
     {K::pkChoose, nullptr, nullptr},
-    {K::pkStream, nullptr, nullptr},
-    {K::pkError, nullptr, nullptr, nullptr, kKindRefused},
-    {K::pkGraphicLink, nullptr, nullptr},
+    {K::pkStream, Full<TPr_Stream>, Short<TPr_Stream_Short>},
+    {K::pkError, FullError, nullptr, nullptr, kKindRefused},
+    {K::pkGraphicLink, FullGraphicLink, Short<TPr_GraphicLink_Short>},
     {K::pkKWELUser, nullptr, nullptr},
     {K::pkMultiBit, nullptr, nullptr},
     {K::pkTableFormel, nullptr, nullptr},
     {K::pkDateTime, Full<TPr_DateTime>, Short<TPr_DateTime_Short>},
-    {K::pkCondition, nullptr, nullptr},
+    {K::pkCondition, Full<TPr_Condition>, Short<TPr_Condition_Short>},
     {K::pkCardinal, Full<TPr_Cardinal>, Short<TPr_Cardinal_Short>},
-    {K::pkMultilist, nullptr, nullptr},
+    {K::pkMultilist, Full<TPr_MultiList>, Short<TPr_MultiList_Short>},
     {K::pkWideString, nullptr, nullptr, kUnicodeRefused, kUnicodeRefused},
 }};
 

@@ -13,14 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "cad/object/lzrw1.h"
 #include "cad/object/number_lists.h"
 #include "cad/object/owned_array.h"
+#include "cad/object/pr_date_time.h"
+#include "cad/object/pr_misc.h"
+#include "cad/object/pr_text.h"
 #include "cad/object/property_list.h"
 
 namespace cad::object {
 
 SUITE_ENUM(TAccessKind, akNavigate, akRead, akWrite, akCreate, akPositionChange, akDelete, akEditAccess, akExecute,
            akAll)
+
+/// The packer method of the list stream.
+extern TCompressMode UniList_CompressMode;
 
 /// The ceiling of the access test (akExecute is always tested against its bit).
 extern TAccessKind UniList_MaxAccessKind;
@@ -148,6 +155,25 @@ class TUniversalObject {
   TPropertyObject_Short* SearchShortPropertyByID(std::int32_t aPropID) const;
   std::string GetStringValueByPropertyName(const std::string& aPropertyName) const;
 
+  // Short properties addressed by ID alone: the setters take the kind by exact ordinal
+  // (creating a missing property without definition), the getters by class with a fallback.
+  // Each answers the property it used, or nil; none reports anything.
+  TPr_Text_Short* SetPropertyShort_Text(const std::string& aValue, std::int32_t aPropID);
+  TPr_Date_Short* SetPropertyShort_Date(double aValue, std::int32_t aPropID);
+  TPr_Byte_Short* SetPropertyShort_Byte(std::uint8_t aValue, std::int32_t aPropID);
+  TPr_LongInt_Short* SetPropertyShort_LongInt(std::int32_t aValue, std::int32_t aPropID);
+  TPr_Double_Short* SetPropertyShort_Double(double aValue, std::int32_t aPropID);
+  TPr_Boolean_Short* SetPropertyShort_Boolean(bool aValue, std::int32_t aPropID);
+  TPr_Image_Short* SetPropertyShort_Image(const TUniPicture* aValue, std::int32_t aPropID);
+  /// Also the fixed-length texts and links (derived classes).
+  TPr_Text_Short* GetPropertyShort_Text(std::int32_t aPropID, std::string& aValue) const;
+  TPr_Byte_Short* GetPropertyShort_Byte(std::int32_t aPropID, std::uint8_t& aValue) const;
+  TPr_LongInt_Short* GetPropertyShort_LongInt(std::int32_t aPropID, std::int32_t& aValue) const;
+  TPr_Double_Short* GetPropertyShort_Double(std::int32_t aPropID, double& aValue) const;
+  TPr_Boolean_Short* GetPropertyShort_Boolean(std::int32_t aPropID, bool& aValue) const;
+  /// Falls back to today's date.
+  TPr_Date_Short* GetPropertyShort_Date(std::int32_t aPropID, double& aValue) const;
+
   TUniversalObject* GetNext() const;
   TUniversalObject* GetPrev() const;
   TUniversalObject* GetNextSibling() const;
@@ -173,6 +199,7 @@ class TUniversalObject {
 
  private:
   friend class TUniversalList;
+  friend class TListStreamCodec;
   bool StatusBit(int aBit) const { return IsBitSet(FStatusDef, aBit); }
   void SetStatusBit(int aBit, bool aValue) { SetBit(FStatusDef, aBit, aValue); }
   TUniversalObject* ParentObject() const;
@@ -203,6 +230,10 @@ class TUniversalObject {
   std::int32_t FObjectStatus = 0;
   std::int32_t FInternListIndex = 0;
 };
+
+/// The object's short property with that ID, created with aKind (no definition) when missing;
+/// nil when the property found is of another kind (it stays as it is).
+TPropertyObject_Short* FindOrCreateShortProperty(TUniversalObject& aObject, TPropertyKind aKind, std::int32_t aPropID);
 
 /// True when Item1 belongs after Item2.
 using TUOCustomSortProc = std::function<bool(const TUniversalObject* aItem1, const TUniversalObject* aItem2, int aParam)>;
@@ -344,11 +375,48 @@ class TUniversalList {
   bool HasListChanges(TSearchTyp aSearchTyp, bool aTestChildLists) const;
   bool HasListServerInfo(const TServerInfos& aServerInfos, bool aTestChildLists) const;
 
+  // --- list stream ----------------------------------------------------------------------
+  // Header (start byte 1, signature, password flag, check value, version), then the list
+  // record. Failures are shown or raised as UniList_ShowErrorMessages decides; a failed save
+  // leaves its target as it was, a failed load leaves the list empty. Passwords are not
+  // supported: a non-empty Passwort is refused.
+
+  /// Size estimate of the list record (one byte per character); pre-sizes the output.
+  int SaveSize() const;
+  bool SaveTo_File(const std::string& aFileName, bool aUsePacker, const std::string& aPasswort, bool aSaveFileName,
+                   int aSaveToVersion);
+  /// The caller's stream receives the bytes only when the save succeeds.
+  bool SaveTo_ExternMemoryStream(core::TMemoryStream& aExternStream, bool aUsePacker, const std::string& aPasswort,
+                                 int aSaveToVersion);
+  /// Saves the top list under its FileName; False when it has none.
+  bool SaveTo_DefaultFile(bool aUsePacker, const std::string& aPasswort);
+  /// Empty after a failure.
+  std::vector<std::uint8_t> SaveTo_OleVariant(bool aUsePacker, const std::string& aPasswort, int aSaveToVersion);
+  bool SaveTo_OleVariantEx(std::vector<std::uint8_t>& aBytes, bool aUsePacker, const std::string& aPasswort,
+                           int aSaveToVersion);
+  bool LoadFrom_File(const std::string& aFileName, const std::string& aPasswort, bool aSaveFileName);
+  bool LoadFrom_FileEx(const std::string& aFileName, const std::string& aPasswort, bool aSaveFileName,
+                       std::int16_t& aStreamVersion);
+  /// With aModifyStreamAllowed the caller's stream is unpacked in place; otherwise it is left
+  /// as it is.
+  bool LoadFrom_ExternMemoryStream(core::TMemoryStream& aExternStream, const std::string& aPasswort,
+                                   bool aModifyStreamAllowed);
+  /// 0 or the negative load code.
+  int LoadFrom_OleVariant(const std::vector<std::uint8_t>& aBytes, const std::string& aPasswort);
+  /// The file's bytes as they are; aErrorCode 0, -1 (missing file, busy list) or -2.
+  std::vector<std::uint8_t> CopyUniListFile_ToOleVariant(const std::string& aFileName, std::int32_t& aErrorCode);
+  /// Called by SaveTo_File just before the bytes go to the file.
+  const std::function<void(TUniversalList*)>& BeforeDirectSaveToFile() const { return FBeforeDirectSaveToFile; }
+  void SetBeforeDirectSaveToFile(std::function<void(TUniversalList*)> aValue) {
+    FBeforeDirectSaveToFile = std::move(aValue);
+  }
+
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }
 
  private:
   friend class TUniversalObject;
+  friend class TListStreamCodec;
   TUniversalObject* At(int aIndex) const { return FItems.At(aIndex); }
   TUniversalObject* Append(std::unique_ptr<TUniversalObject> aItem);
   void ResetWalk();
@@ -368,7 +436,7 @@ class TUniversalList {
   bool FSuperProtection = false;
   TUniListStatus FListStatus = TUniListStatus::lsReady;
   std::int32_t FSearchNextKind = 0;
-  std::function<void()> FBeforeDirectSaveToFile;
+  std::function<void(TUniversalList*)> FBeforeDirectSaveToFile;
   bool FExtendedStreamAssignMode = false;
 };
 
