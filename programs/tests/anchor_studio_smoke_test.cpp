@@ -19,7 +19,7 @@
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
 #include "calc/calc_libraries.h"
-#include "programs/tests/picture_compare.h"
+#include "testing/picture_compare.h"
 
 namespace programs::test {
 namespace {
@@ -61,9 +61,10 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     EXPECT_EQ(window->size(), QSize(1024, 768));
 
     const QImage startup = window->grab().toImage();
-    const auto comparison = ComparePictures(startup, SUITE_SOURCE_DIR "/programs/tests/reference/startup.png",
-                                            {24, 0.005}, SUITE_BINARY_DIR "/test-pictures");
-    EXPECT_TRUE(comparison.Equal) << comparison.Message.toStdString();
+    // The window is drawn by the platform's own style: 24 per channel on 99.5 % of the pixels.
+    const auto comparison = suite::testing::CompareWithReference(
+        startup, SUITE_SOURCE_DIR "/programs/tests/reference/startup.png", {24, 0.005});
+    EXPECT_TRUE(comparison.Matches) << comparison.Message;
 
     const int candidates = dm.CurrentAnchorList_EU() ? static_cast<int>(dm.CurrentAnchorList_EU()->Count()) : 0;
     ASSERT_GT(candidates, 0);
