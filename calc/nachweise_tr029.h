@@ -93,17 +93,17 @@ CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisStahlversagenVHTR029, TCustomNachweisSta
 
 // ---------------------------------------------------------------- concrete cone and splitting
 
-CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchTR029, TCustomNachweisBetonausbruch)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisBetonausbruchTR029, TCustomNachweisBetonausbruch)
 
 CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenTR029, TNachweisBetonausbruchTR029)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchSeismicTR029, TCustomNachweisBetonausbruchSeismic)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisBetonausbruchSeismicTR029, TCustomNachweisBetonausbruchSeismic)
 
 CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenSeismicTR029, TNachweisBetonausbruchSeismicTR029)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenTR029, TCustomNachweisSpalten)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisSpaltenTR029, TCustomNachweisSpalten)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenSeismicTR029, TCustomNachweisSpaltenSeismic)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisSpaltenSeismicTR029, TCustomNachweisSpaltenSeismic)
 
 // ---------------------------------------------------------------- combined pull-out and cone
 

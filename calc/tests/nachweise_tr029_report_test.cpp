@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -25,11 +26,14 @@ class TR029ReportTest : public ::testing::Test {
   }
   void TearDown() override { core::TUnitCatalogue::RestoreStartState(); }
 
-  // kN (2 decimals), mm (0), kNm (2), the process-wide point.
-  static void Metric(TCustomNachweis& n) { n.FUnitSettings = core::TUnitSettings::Make(); }
+  // kN (2 decimals), mm (0), cm² (2), kNm (2), the process-wide point.
+  static void Metric(TCustomNachweis& n) {
+    n.FUnitSettings = core::TUnitSettings::Make();
+    n.FUnitSettings.AreaUnit = core::TSurfaceUnit::su_cm2;
+  }
   // daN (1 decimal), cm (1), daNm (2) and the decimal comma: 1 kN = 100 daN, 1 mm = 0.1 cm.
   static void DaN(TCustomNachweis& n) {
-    n.FUnitSettings = core::TUnitSettings::Make();
+    Metric(n);
     n.FUnitSettings.ForceUnit = core::TForceUnit::fu_daN;
     n.FUnitSettings.LengthUnit = core::TLengthUnit::lu_cm;
     n.FUnitSettings.MomentUnit = core::TMomentUnit::mu_daNm;
@@ -364,6 +368,400 @@ TEST_F(TR029ReportTest, SeismicSteelShear) {
                            "V_Rd,s,seis,red | = |  | 300,0 daN |  | ltGeneral",
                            "β_V,s | = |  | 0,50 |  | ltFinalResult",
                        }));
+}
+
+// ---------------------------------------------------------------- concrete cone and splitting
+
+// A cone of two anchors, h_ef = 80 mm, s_cr,N = 240 mm: A0_c,N = 24² = 576 cm², A_c,N = 480 cm²;
+// ψ_ec,N,y = 1 / (1 + 2 · 10 / 240) = 0.9231; N_Rk,c = 28.22 · 480/576 · 0.85 · 0.90 · 0.9231
+// = 16.61 kN; N_Rd,c = 16.61 / 1.5 = 11.07 kN; β = 8 / 11.07 = 0.72.
+void FillCone(TCustomNachweisBetonausbruch& v) {
+  v.FMassgebendeDuebel = "1, 2";
+  v.FNsdg = 8;
+  v.Fk1 = 7.2;
+  v.Ffck_cube = 30;
+  v.Fhef = 80;
+  v.Fscr_N = 240;
+  v.FNrkc0 = 28.22;
+  v.FAcn = 480;
+  v.FAcn0 = 576;
+  v.FPsisn = 0.85;
+  v.FPsiren = 0.9;
+  v.FeNx = 10;
+  v.FPsiecnx = 1 / (1 + 2 * 10.0 / 240);
+  v.FeNy = 0;
+  v.FPsiecny = 1;
+  v.FPsiecn = v.FPsiecnx;
+  v.FGammaMc = 1.5;
+}
+
+TEST_F(TR029ReportTest, ConeStaticNarrowAndWideMember) {
+  TNachweisBetonausbruchGerissenTR029 v;  // the cracked class writes its parent's lines
+  FillCone(v);
+  v.FSchmalesBauteil = true;
+  v.FNrkc = 16.61;
+  v.FCapacity = 16.61 / 1.5;
+  v.FEta = 8 / (16.61 / 1.5) * 100;
+  Metric(v);
+  Lines narrow{
+      " |  | 1, 2 |  |  | ltMassgebendeDuebel",
+      "β_N,c | = | N^g_Sd / N_Rd,c |  |  | ltAuslastung",
+      "N^g_Sd | = |  | 8.00 kN |  | ltBemessungswert",
+      "N_Rd,c | = | N_Rk,c / γ_Mc,N |  | 5.2.2.1 | ltTR029",
+      "N_Rk,c | = | N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N |  | 5.2.2.4 (5.3) | ltTR029",
+      "N^0_Rk,c | = | k_1 * f_ck,cube^0,5 * h'_ef^1,5 |  | 5.2.2.4a) (5.3a) | ltTR029",
+      "k_1 | = | 7.20 |  | 5.2.2.4a) | ltTR029",
+      "h'_ef | = | 80 mm |  | 5.2.2.4f) | ltTR029",
+      "N^0_Rk,c | = | 28.22 kN |  |  | ltGeneral",
+      "A_c,N | = | 480.00 cm² |  | 5.2.2.4b) | ltTR029",
+      "A^0_c,N | = | s_cr,N² = (3 * h'_ef)² = 576.00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029",
+      "ψ_s,N | = | 0,7 + 0,3 * c / c_cr,N ≤ 1,0 |  | 5.2.2.4c) (5.3c) | ltTR029",
+      " | = | 0.8500 |  |  | ltGeneral",
+      "ψ_re,N | = | 0,5 + h_ef / 200 mm ≤ 1,0 |  | 5.2.2.4d) (5.3d) | ltTR029",
+      " | = | 0.9000 |  |  | ltGeneral",
+      "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s'_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+      "e_N,y | = | 10 mm |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 0.9231 |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s'_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+      "e_N,z | = | 0 mm |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1.0000 |  |  | ltGeneral",
+      "ψ_ec,N | = | 0.9231 |  |  | ltGeneral",
+      "N_Rk,c | = | 16.61 kN |  |  | ltGeneral",
+      "γ_Mc,N | = | 1.50 |  |  | ltApproval",
+      "N_Rd,c | = |  | 11.07 kN |  | ltGeneral",
+      "β_N,c | = |  | 0.72 |  | ltFinalResult",
+  };
+  EXPECT_EQ(Report(v), narrow);
+
+  // A wide member: no primes, the embedment depth an approval value.
+  v.FSchmalesBauteil = false;
+  Lines wide = narrow;
+  wide[5] = "N^0_Rk,c | = | k_1 * f_ck,cube^0,5 * h_ef^1,5 |  | 5.2.2.4a) (5.3a) | ltTR029";
+  wide[7] = "h_ef | = | 80 mm |  |  | ltApproval";
+  wide[10] = "A^0_c,N | = | s_cr,N² = (3 * h_ef)² = 576.00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029";
+  wide[16] = "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029";
+  wide[19] = "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029";
+  EXPECT_EQ(Report(v), wide);
+
+  // 200 mm = 20.0 cm also inside the formula; 28.22 kN = 2822.0 daN.
+  v.FSchmalesBauteil = true;
+  DaN(v);
+  EXPECT_EQ(Report(v), (Lines{
+                           " |  | 1, 2 |  |  | ltMassgebendeDuebel",
+                           "β_N,c | = | N^g_Sd / N_Rd,c |  |  | ltAuslastung",
+                           "N^g_Sd | = |  | 800,0 daN |  | ltBemessungswert",
+                           "N_Rd,c | = | N_Rk,c / γ_Mc,N |  | 5.2.2.1 | ltTR029",
+                           "N_Rk,c | = | N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N |  | 5.2.2.4 (5.3) | ltTR029",
+                           "N^0_Rk,c | = | k_1 * f_ck,cube^0,5 * h'_ef^1,5 |  | 5.2.2.4a) (5.3a) | ltTR029",
+                           "k_1 | = | 7,20 |  | 5.2.2.4a) | ltTR029",
+                           "h'_ef | = | 8,0 cm |  | 5.2.2.4f) | ltTR029",
+                           "N^0_Rk,c | = | 2822,0 daN |  |  | ltGeneral",
+                           "A_c,N | = | 480,00 cm² |  | 5.2.2.4b) | ltTR029",
+                           "A^0_c,N | = | s_cr,N² = (3 * h'_ef)² = 576,00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029",
+                           "ψ_s,N | = | 0,7 + 0,3 * c / c_cr,N ≤ 1,0 |  | 5.2.2.4c) (5.3c) | ltTR029",
+                           " | = | 0,8500 |  |  | ltGeneral",
+                           "ψ_re,N | = | 0,5 + h_ef / 20,0 cm ≤ 1,0 |  | 5.2.2.4d) (5.3d) | ltTR029",
+                           " | = | 0,9000 |  |  | ltGeneral",
+                           "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s'_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,y | = | 1,0 cm |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 0,9231 |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s'_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,z | = | 0,0 cm |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1,0000 |  |  | ltGeneral",
+                           "ψ_ec,N | = | 0,9231 |  |  | ltGeneral",
+                           "N_Rk,c | = | 1661,0 daN |  |  | ltGeneral",
+                           "γ_Mc,N | = | 1,50 |  |  | ltApproval",
+                           "N_Rd,c | = |  | 1107,3 daN |  | ltGeneral",
+                           "β_N,c | = |  | 0,72 |  | ltFinalResult",
+                       }));
+}
+
+TEST_F(TR029ReportTest, ConeSeismic) {
+  // C1: static N_Rk,c = 20 kN, R = 1.0 · 0.85 · 20 = 17 kN; N_Rd,c,seis = 17 / 1.5 = 11.33 kN;
+  // β = 8 / 11.33 = 0.71.
+  TNachweisBetonausbruchSeismicTR029 v;
+  FillCone(v);
+  v.FMassgebendeDuebel = "1";
+  v.FAlphaGap = 1.0;
+  v.FAlphaSeis = 0.85;
+  v.FNrkc = 17;
+  v.FCapacity = 17 / 1.5;
+  v.FEta = 8 / (17 / 1.5) * 100;
+  Metric(v);
+  const Lines head{
+      " |  | 1 |  |  | ltMassgebendeDuebel",
+      "β_N,c | = | N^g_Sd / N_Rd,c |  |  | ltAuslastung",
+      "N^g_Sd | = |  | 8.00 kN |  | ltBemessungswert",
+      "N_Rd,c | = | N_Rk,c,seis / γ_Mc,N |  | 5.6.2 (5.7) | ltTR045",
+      "N_Rk,c,seis | = | α_gap * α_seis * N_Rk,c |  |  | ltApproval",
+      "α_gap | = | 1.00 |  |  | ltApproval",
+      "α_seis | = | 0.85 |  |  | ltApproval",
+      "N_Rk,c | = | N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N |  | 5.2.2.4 (5.3) | ltTR029",
+      "N^0_Rk,c | = | k_1 * f_ck,cube^0.5 * h_ef^1.5 |  | 5.2.2.4a) (5.3a) | ltTR029",
+      "k_1 | = | 7.20 |  | 5.2.2.4a) | ltTR029",
+      "f_ck,cube | = | 30.00 N/mm² |  |  | ltBeton",
+      "h_ef | = | 80 mm |  |  | ltApproval",
+      "N^0_Rk,c | = | 28.22 kN |  |  | ltGeneral",
+      "A_c,N | = | 480.00 cm² |  | 5.2.2.4b) | ltTR029",
+      "A^0_c,N | = | s_cr,N² = (240 mm)² = 576.00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029",
+      "ψ_s,N | = | 0.7 + 0.3 * c / c_cr,N ≤ 1.0 |  | 5.2.2.4c) (5.3c) | ltTR029",
+      " | = | 0.8500 |  |  | ltGeneral",
+      "ψ_re,N | = | 0.5 + h_ef / 200 ≤ 1.0 |  | 5.2.2.4d) (5.3d) | ltTR029",
+      "ψ_re,N | = | 0.9000 |  | 5.2.2.4d) (5.3d) | ltTR029",
+      "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+      "e_N,y | = | 10 mm |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 0.9231 |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+      "e_N,z | = | 0 mm |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1.0000 |  |  | ltGeneral",
+      "ψ_ec,N | = | 0.9231 |  |  | ltGeneral",
+  };
+  Lines c1 = head;
+  c1.insert(c1.end(), {
+                          "N_Rk,c | = | 20.00 kN |  |  | ltGeneral",
+                          "N_Rk,c,seis | = | 17.00 kN |  |  | ltGeneral",
+                          "γ_Mc,N | = | 1.50 |  |  | ltApproval",
+                          "N_Rd,c,seis | = |  | 11.33 kN |  | ltGeneral",
+                          "β_N,c | = |  | 0.71 |  | ltFinalResult",
+                      });
+  EXPECT_EQ(Report(v), c1);
+
+  // C2, r = 3 / 6: R = 17 · 0.5 = 8.5 kN stored; N_Rk,c = 8.5 / (0.5 · 0.85) = 20 kN,
+  // N_Rk,c,seis = 17 kN, N_Rd,c,seis = 8.5 / (1.5 · 0.5) = 11.33 kN, reduced 8.5 / 1.5 = 5.67 kN;
+  // β = 4 / 5.67 = 0.71. The narrow member primes only N0_Rk,c, h_ef and s_cr,N.
+  v.FIsC2 = true;
+  v.FDeltaNReq = 3;
+  v.FDeltaNSeis = 6;
+  v.FNrkc = 8.5;
+  v.FNsdg = 4;
+  v.FCapacity = 8.5 / 1.5;
+  v.FEta = 4 / (8.5 / 1.5) * 100;
+  v.FSchmalesBauteil = true;
+  DaN(v);
+  EXPECT_EQ(Report(v), (Lines{
+                           " |  | 1 |  |  | ltMassgebendeDuebel",
+                           "β_N,c | = | N^g_Sd / N_Rd,c |  |  | ltAuslastung",
+                           "N^g_Sd | = |  | 400,0 daN |  | ltBemessungswert",
+                           "N_Rd,c | = | N_Rk,c,seis / γ_Mc,N |  | 5.6.2 (5.7) | ltTR045",
+                           "N_Rk,c,seis | = | α_gap * α_seis * N_Rk,c |  |  | ltApproval",
+                           "α_gap | = | 1,00 |  |  | ltApproval",
+                           "α_seis | = | 0,85 |  |  | ltApproval",
+                           "N_Rk,c | = | N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N |  | 5.2.2.4 (5.3) | ltTR029",
+                           "N^0_Rk,c | = | k_1 * f_ck,cube^0.5 * h'_ef^1.5 |  | 5.2.2.4a) (5.3a) | ltTR029",
+                           "k_1 | = | 7,20 |  | 5.2.2.4a) | ltTR029",
+                           "f_ck,cube | = | 30,00 N/mm² |  |  | ltBeton",
+                           "h'_ef | = | 8,0 cm |  | 5.2.2.4f) | ltTR029",
+                           "N^0_Rk,c | = | 2822,0 daN |  |  | ltGeneral",
+                           "A_c,N | = | 480,00 cm² |  | 5.2.2.4b) | ltTR029",
+                           "A^0_c,N | = | s_cr,N² = (24,0 cm)² = 576,00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029",
+                           "ψ_s,N | = | 0.7 + 0.3 * c / c_cr,N ≤ 1.0 |  | 5.2.2.4c) (5.3c) | ltTR029",
+                           " | = | 0,8500 |  |  | ltGeneral",
+                           "ψ_re,N | = | 0.5 + h_ef / 200 ≤ 1.0 |  | 5.2.2.4d) (5.3d) | ltTR029",
+                           "ψ_re,N | = | 0,9000 |  | 5.2.2.4d) (5.3d) | ltTR029",
+                           "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s'_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,y | = | 1,0 cm |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 0,9231 |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s'_cr,N) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,z | = | 0,0 cm |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1,0000 |  |  | ltGeneral",
+                           "ψ_ec,N | = | 0,9231 |  |  | ltGeneral",
+                           "N_Rk,c | = | 2000,0 daN |  |  | ltGeneral",
+                           "N_Rk,c,seis | = | 1700,0 daN |  |  | ltGeneral",
+                           "γ_Mc,N | = | 1,50 |  |  | ltApproval",
+                           "N_Rd,c,seis | = | 1133,3 daN |  |  | ltGeneral",
+                           "N_Rd,c,seis,red | = | δ_N,Req / δ_N,seis * N_Rd,c |  | 5.7 (5.11) | ltTR045",
+                           "δ_N,Req | = | 0,300 cm |  |  | ltInput",
+                           "δ_N,Seis | = | 0,600 cm |  |  | ltApproval",
+                           "N_Rd,c,seis,red | = |  | 566,7 daN |  | ltGeneral",
+                           "β_N,c | = |  | 0,71 |  | ltFinalResult",
+                       }));
+
+  // C2 without reduction (δ_N,req = δ_N,seis, R = 17 kN): the reduced resistance is N_Rd,c.
+  v.FSchmalesBauteil = false;
+  v.FDeltaNReq = 6;
+  v.FNrkc = 17;
+  v.FNsdg = 8;
+  v.FCapacity = 17 / 1.5;
+  v.FEta = 8 / (17 / 1.5) * 100;
+  Metric(v);
+  Lines c2 = head;
+  c2.insert(c2.end(), {
+                          "N_Rk,c | = | 20.00 kN |  |  | ltGeneral",
+                          "N_Rk,c,seis | = | 17.00 kN |  |  | ltGeneral",
+                          "γ_Mc,N | = | 1.50 |  |  | ltApproval",
+                          "N_Rd,c,seis | = | 11.33 kN |  |  | ltGeneral",
+                          "N_Rd,c,seis,red | = | 1 * N_Rd,c |  | 5.7 | ltTR045",
+                          "N_Rd,c,seis,red | = |  | 11.33 kN |  | ltGeneral",
+                          "β_N,c | = |  | 0.71 |  | ltFinalResult",
+                      });
+  EXPECT_EQ(Report(v), c2);
+}
+
+// Splitting of one anchor, h_ef = 100 mm, f_ck,cube = 25: N0_Rk,c = 10.1 · 25^0.5 · 100^1.5 N
+// = 50.5 kN; s_cr,sp = 300 mm, A0_c,N = 30² = 900 cm² = A_c,N; c = c_cr,sp: ψ_s,N = 1;
+// ψ_re,N = 0.5 + 100/200 = 1; h = 250, h_min = 125: ψ_h,sp = min(2^(2/3), 1.6^(2/3)) = 1.3680.
+void FillSplitting(TCustomNachweisSpalten& v) {
+  v.FMassgebendeDuebel = "1";
+  v.Fk1 = 10.1;
+  v.Ffck_cube = 25;
+  v.Fhef = 100;
+  v.FNrkc0 = 50.5;
+  v.FAcn = 900;
+  v.FAcn0 = 900;
+  v.FCmin = 150;
+  v.Fscr_sp = 300;
+  v.Fccr_sp = 150;
+  v.FPsisn = 1;
+  v.FPsiren = 1;
+  v.FPsiecnx = 1;
+  v.FPsiecny = 1;
+  v.FPsiecn = 1;
+  v.Fh = 250;
+  v.Fhmin = 125;
+  v.FPsihsp = std::pow(1.6, 2.0 / 3);
+  v.FGammaMsp = 1.5;
+}
+
+TEST_F(TR029ReportTest, SplittingStatic) {
+  // N_Rk,sp = 50.5 · 1.3680 = 69.08 kN; N_Rd,sp = 69.08 / 1.5 = 46.05 kN; β = 10 / 46.05 = 0.22.
+  TNachweisSpaltenTR029 v;
+  FillSplitting(v);
+  v.FNsdg = 10;
+  v.FNrksp = 69.08;
+  v.FCapacity = 69.08 / 1.5;
+  v.FEta = 10 / (69.08 / 1.5) * 100;
+  Metric(v);
+  EXPECT_EQ(Report(v), (Lines{
+                           " |  | 1 |  |  | ltMassgebendeDuebel",
+                           "β_N,sp | = | N^g_Sd / N_Rd,sp |  |  | ltAuslastung",
+                           "N^g_Sd | = |  | 10.00 kN |  | ltBemessungswert",
+                           "N_Rd,sp | = | N_Rk,sp / γ_Msp,N |  | 5.2.2.1 | ltTR029",
+                           "N_Rk,sp | = | N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N * ψ_h,sp |  | 5.2.2.4 (5.4) | ltTR029",
+                           "N^0_Rk,c | = | k_1 * f_ck,cube^0,5 * h_ef^1,5 |  | 5.2.2.4a) (5.3a) | ltTR029",
+                           "k_1 | = | 10.10 |  | 5.2.2.4a) | ltTR029",
+                           "h_ef | = | 100 mm |  |  | ltApproval",
+                           "N^0_Rk,c | = | 50.50 kN |  |  | ltGeneral",
+                           "A_c,N | = | 900.00 cm² |  | 5.2.2.4b) | ltTR029",
+                           "A^0_c,N | = | s_cr,sp² = 900.00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029",
+                           "ψ_s,N | = | 0,7 + 0,3 * c / c_cr,sp ≤ 1,0 |  | 5.2.2.4c) (5.3c) | ltTR029",
+                           "c | = | 150 mm |  |  | ltGeneral",
+                           "s_cr,sp | = | 300 mm |  |  | ltApproval",
+                           "c_cr,sp | = | 150 mm |  |  | ltApproval",
+                           "ψ_s,N | = | 1.0000 |  |  | ltGeneral",
+                           "ψ_re,N | = | 0,5 + h_ef / 200 mm ≤ 1,0 |  | 5.2.2.4d) (5.3d) | ltTR029",
+                           " | = | 1.0000 |  |  | ltGeneral",
+                           "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s_cr,sp) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,y | = | 0 mm |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 1.0000 |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s_cr,sp) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,z | = | 0 mm |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1.0000 |  |  | ltGeneral",
+                           "ψ_ec,N | = | 1.0000 |  |  | ltGeneral",
+                           "ψ_h,sp | = | (h / h_min)^2/3 ≤ (2 * h_ef / h_min)^2/3 |  | 5.2.2.6) (5.4a)+(5.4b) | ltTR029",
+                           "h_min | = | 125 mm |  |  | ltGeneral",
+                           "ψ_h,sp | = | 1.3680 |  |  | ltGeneral",
+                           "N_Rk,sp | = | 69.08 kN |  |  | ltGeneral",
+                           "γ_Msp,N | = | 1.50 |  |  | ltApproval",
+                           "N_Rd,sp | = |  | 46.05 kN |  | ltGeneral",
+                           "β_N,sp | = |  | 0.22 |  | ltFinalResult",
+                       }));
+  // In daN and cm the forces, lengths and the 200 mm of the formula are converted.
+  DaN(v);
+  const Lines lines = Report(v);
+  ASSERT_EQ(lines.size(), 33u);
+  EXPECT_EQ(lines[2], "N^g_Sd | = |  | 1000,0 daN |  | ltBemessungswert");
+  EXPECT_EQ(lines[12], "c | = | 15,0 cm |  |  | ltGeneral");
+  EXPECT_EQ(lines[16], "ψ_re,N | = | 0,5 + h_ef / 20,0 cm ≤ 1,0 |  | 5.2.2.4d) (5.3d) | ltTR029");
+  EXPECT_EQ(lines[28], "ψ_h,sp | = | 1,3680 |  |  | ltGeneral");
+  EXPECT_EQ(lines[31], "N_Rd,sp | = |  | 4605,3 daN |  | ltGeneral");
+}
+
+TEST_F(TR029ReportTest, SplittingSeismicConvertsEveryForce) {
+  // C2, r = 3 / 6: static N_Rk,sp = 60 kN, R = 1.0 · 0.85 · 60 · 0.5 = 25.5 kN stored;
+  // N_Rk,sp = 25.5 / (1.0 · 0.85 · 0.5) = 60 kN, N_Rk,sp,seis = 51 kN, N_Rd,sp = 51 / 1.5 = 34 kN,
+  // reduced 25.5 / 1.5 = 17 kN; β = 8.5 / 17 = 0.50.
+  TNachweisSpaltenSeismicTR029 v;
+  FillSplitting(v);
+  v.FNsdg = 8.5;
+  v.FAlphaGap = 1.0;
+  v.FAlphaSeis = 0.85;
+  v.FIsC2 = true;
+  v.FDeltaNReq = 3;
+  v.FDeltaNSeis = 6;
+  v.FNrksp = 25.5;
+  v.FCapacity = 17;
+  v.FEta = 50;
+  DaN(v);
+  EXPECT_EQ(Report(v), (Lines{
+                           " |  | 1 |  |  | ltMassgebendeDuebel",
+                           "β_N,sp | = | N^g_Sd / N_Rd,sp |  |  | ltAuslastung",
+                           "N^g_Sd | = |  | 850,0 daN |  | ltBemessungswert",
+                           "N_Rd,sp | = | N_Rk,sp,seis / γ_Msp,N |  | 5.6.2 | ltTR045",
+                           "N_Rk,sp,seis | = | α_gap * α_seis * N_Rk,sp |  | 5.6.2 (5.8) | ltTR045",
+                           "α_gap | = | 1,00 |  |  | ltApproval",
+                           "α_seis | = | 0,85 |  |  | ltApproval",
+                           "N_Rk,sp | = | N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N * ψ_h,sp |  | 5.2.2.6 (5.4) | ltTR029",
+                           "N^0_Rk,c | = | k_1 * f_ck,cube^0.5 * h_ef^1.5 |  | 5.2.2.4a) (5.3a) | ltTR029",
+                           "k_1 | = | 10,10 |  | 5.2.2.4a) | ltTR029",
+                           "f_ck,cube | = | 25,00 N/mm² |  |  | ltBeton",
+                           "h_ef | = | 10,0 cm |  |  | ltApproval",
+                           "N^0_Rk,c | = | 5050,0 daN |  |  | ltGeneral",
+                           "A_c,N | = | 900,00 cm² |  | 5.2.2.4b) | ltTR029",
+                           "A^0_c,N | = | s_cr,sp² = 900,00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029",
+                           "ψ_s,N | = | 0.7 + 0.3 * c / c_cr,sp ≤ 1.0 |  | 5.2.2.4c) (5.3c) | ltTR029",
+                           "c | = | 15,0 cm |  |  | ltGeneral",
+                           "s_cr,sp | = | 30,0 cm |  |  | ltApproval",
+                           "c_cr,sp | = | 15,0 cm |  |  | ltApproval",
+                           "ψ_s,N | = | 1,0000 |  |  | ltGeneral",
+                           "ψ_re,N | = | 0.5 + h_ef / 20,0 cm ≤ 1.0 |  | 5.2.2.4d) (5.3d) | ltTR029",
+                           "ψ_re,N | = | 1,0000 |  | 5.2.2.4d) (5.3d) | ltTR029",
+                           "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s_cr,sp) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,y | = | 0,0 cm |  |  | ltGeneral",
+                           "ψ_ec,N,y | = | 1,0000 |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s_cr,sp) |  | 5.2.2.4e) (5.3e) | ltTR029",
+                           "e_N,z | = | 0,0 cm |  |  | ltGeneral",
+                           "ψ_ec,N,z | = | 1,0000 |  |  | ltGeneral",
+                           "ψ_ec,N | = | 1,0000 |  |  | ltGeneral",
+                           "ψ_h,sp | = | (h / h_min)^(2/3) ≤ (2 * h_ef / h_min)^(2/3) |  | 5.2.2.6) (5.4a)+(5.4b) | ltTR029",
+                           "h_min | = | 12,5 cm |  |  | ltGeneral",
+                           "ψ_h,sp | = | 1,3680 |  |  | ltGeneral",
+                           "N_Rk,sp | = | 6000,0 daN |  |  | ltGeneral",
+                           "N_Rk,sp,seis | = | 5100,0 daN |  |  | ltGeneral",
+                           "γ_Msp,N | = | 1,50 |  |  | ltApproval",
+                           "N_Rd,sp | = |  | 3400,0 daN |  | ltGeneral",
+                           "N_Rd,sp,seis,red | = | δ_N,Req / δ_N,seis * N_Rd,sp |  | 5.7 (5.11) | ltTR045",
+                           "δ_N,Req | = | 0,300 cm |  |  | ltInput",
+                           "δ_N,Seis | = | 0,600 cm |  |  | ltApproval",
+                           "N_Rd,sp,seis,red | = |  | 1700,0 daN |  | ltGeneral",
+                           "β_N,sp | = |  | 0,50 |  | ltFinalResult",
+                       }));
+
+  // C2 without reduction (R = 51 kN) and C1 (R = 51 kN): 40 and 38 lines, metric.
+  v.FDeltaNReq = 6;
+  v.FNrksp = 51;
+  v.FCapacity = 34;
+  v.FEta = 25;
+  Metric(v);
+  Lines lines = Report(v);
+  ASSERT_EQ(lines.size(), 40u);
+  EXPECT_EQ(Lines(lines.begin() + 33, lines.end()),
+            (Lines{"N_Rk,sp | = | 60.00 kN |  |  | ltGeneral", "N_Rk,sp,seis | = | 51.00 kN |  |  | ltGeneral",
+                   "γ_Msp,N | = | 1.50 |  |  | ltApproval", "N_Rd,sp | = |  | 34.00 kN |  | ltGeneral",
+                   "N_Rd,sp,seis,red | = | 1 * N_Rd,sp |  | 5.7 | ltTR045",
+                   "N_Rd,sp,seis,red | = |  | 34.00 kN |  | ltGeneral", "β_N,sp | = |  | 0.25 |  | ltFinalResult"}));
+  v.FIsC2 = false;
+  lines = Report(v);
+  ASSERT_EQ(lines.size(), 38u);
+  EXPECT_EQ(Lines(lines.begin() + 33, lines.end()),
+            (Lines{"N_Rk,sp | = | 60.00 kN |  |  | ltGeneral", "N_Rk,sp,seis | = | 51.00 kN |  |  | ltGeneral",
+                   "γ_Msp,N | = | 1.50 |  |  | ltApproval", "N_Rd,sp | = |  | 34.00 kN |  | ltGeneral",
+                   "β_N,sp | = |  | 0.25 |  | ltFinalResult"}));
 }
 
 }  // namespace
