@@ -107,7 +107,7 @@ CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisSpaltenSeismicTR029, TCustomNachweisSpal
 
 // ---------------------------------------------------------------- combined pull-out and cone
 
-CALC_TR029_SIMPLE_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomNachweisHerausziehenBetonausbruch)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomNachweisHerausziehenBetonausbruch)
 
 CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchGerissenTR029, TNachweisHerausziehenBetonausbruchTR029)
 
@@ -117,6 +117,7 @@ class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerauszie
  public:
   TNachweisHerausziehenBetonausbruchSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   CALC_SEISMIC_N_MEMBERS;
   double FAlphaNSeis = 0.0;

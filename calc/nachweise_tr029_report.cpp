@@ -80,14 +80,17 @@ void EccentricityLines(TLines& l, const std::string& aScr, const TCustomNachweis
 struct TSeismicSymbols {
   std::string Rk, RkSeis, Gamma, RdSeis, RdRed, Rd;  // Rd: the design resistance named in the reduction
   bool RdSeisAsResult;  // the design resistance of C2 in the result column (else the formula column)
+  TLineType RkKind = ltGeneral;  // the line of the static resistance
 };
 
 // The seismic resistances of a tension mode: R is the stored characteristic resistance, already
 // reduced by α_gap · α_seis and, in C2 with δ_N,req < δ_N,seis, by r = δ_N,req / δ_N,seis; the
 // lines show it unreduced, then the design and the reduced design resistance.
+// aProductAlpha: the product's own seismic factor applied on top of α_gap · α_seis (or 1).
 template <class V>
-void SeismicTensionLines(TLines& l, const TSeismicSymbols& aSym, const V& v, double R, double aGamma) {
-  const double a = v.FAlphaGap * v.FAlphaSeis;
+void SeismicTensionLines(TLines& l, const TSeismicSymbols& aSym, const V& v, double R, double aGamma,
+                         double aProductAlpha = 1.0) {
+  const double a = v.FAlphaGap * v.FAlphaSeis * aProductAlpha;
   auto design = [&](double aValue) {
     if (aSym.RdSeisAsResult)
       l.Result(aSym.RdSeis, l.Force(aValue));
@@ -95,7 +98,7 @@ void SeismicTensionLines(TLines& l, const TSeismicSymbols& aSym, const V& v, dou
       l.Formel(aSym.RdSeis, l.Force(aValue), ltGeneral);
   };
   if (!v.FIsC2) {
-    l.Formel(aSym.Rk, l.Force(R / a), ltGeneral);
+    l.Formel(aSym.Rk, l.Force(R / a), aSym.RkKind);
     l.Formel(aSym.RkSeis, l.Force(R), ltGeneral);
     l.Formel(aSym.Gamma, l.Number(aGamma), ltApproval);
     l.Result(aSym.RdSeis, l.Force(R / aGamma));
@@ -103,7 +106,7 @@ void SeismicTensionLines(TLines& l, const TSeismicSymbols& aSym, const V& v, dou
   }
   const bool reduced = v.FDeltaNReq < v.FDeltaNSeis;
   const double r = reduced ? v.FDeltaNReq / v.FDeltaNSeis : 1.0;
-  l.Formel(aSym.Rk, l.Force(R / (r * a)), ltGeneral);
+  l.Formel(aSym.Rk, l.Force(R / (r * a)), aSym.RkKind);
   l.Formel(aSym.RkSeis, l.Force(R / r), ltGeneral);
   l.Formel(aSym.Gamma, l.Number(aGamma), ltApproval);
   design(R / (aGamma * r));
@@ -375,6 +378,110 @@ void TNachweisSpaltenSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
   SeismicTensionLines(l, {"N_Rk,sp", "N_Rk,sp,seis", "γ_Msp,N", "N_Rd,sp", "N_Rd,sp,seis,red", "N_Rd,sp", true},
                       *this, FNrksp, FGammaMsp);
   l.Final("β_N,sp");
+}
+
+// ---------------------------------------------------------------- combined pull-out and concrete cone
+
+namespace {
+
+// The projected area, the spacing, edge and eccentricity factors of a bonded anchor, primed for
+// a narrow member; the seismic writer has no value line of ψ0_g,Np and writes "^2".
+void PullOutAreaLines(TLines& l, const TCustomNachweisHerausziehenBetonausbruch& v, bool aSeismic) {
+  const bool narrow = v.FSchmalesBauteil;
+  const std::string p = narrow ? "'" : "";
+  l.Formel("A^0_p,N", "s" + p + "_cr,Np" + (aSeismic ? "^2" : "²"), ltTR029, "5.2.2.3b) (5.2b)");
+  l.Formel("s_cr,Np", "20 * d * (τ_Rk,ucr / 7.5)^0.5 ≤ 3 * h_ef", ltTR029, "5.2.2.3b) (5.2c)");
+  l.Formel("τ_Rk,ucr", l.Stress(v.FTauRkUncrackedC20_25), ltApproval);
+  if (narrow)
+    l.Formel("s'_cr,Np", l.Fmt("h'_ef / h_ef * s_cr,Np = %v", {v.Fscr_Np}, {TFormatUnit::flu_mm}), ltTR029,
+             "5.2.2.3b) (5.2c)");
+  else
+    l.Formel("s_cr,Np", l.Length(v.Fscr_Np), ltGeneral);
+  l.Formel("A^0_p,N", l.Area(v.FApn0), ltGeneral);
+  l.Formel("ψ_s,Np", "0,7 + 0,3 * c / c" + p + "_cr,N ≤ 1,0", ltTR029, "5.2.2.3c) (5.2e)");
+  l.Formel("", l.Number(v.FPsisnp, 2), ltGeneral);
+  l.Formel("ψ_g,Np", "ψ^0_g,Np - (s / s" + p + "_cr,Np)^0.5 * (ψ^0_g,Np - 1) ≥ 1,0", ltTR029, "5.2.2.3d) (5.2f)");
+  l.Formel("ψ^0_g,Np",
+           narrow ? "n^0.5 - (n^0.5 - 1) * (d * ψ_c * τ_Rk / (k * (h'_ef * f_ck,cube)^0.5))^1.5 ≥ 1,0"
+                  : "n^0.5 - (n^0.5 - 1) * (d * τ_Rk / (k * (h_ef * f_ck,cube)^0.5))^1.5 ≥ 1,0",
+           ltTR029, "5.2.2.3d) (5.2g)");
+  if (!aSeismic) l.Formel("ψ^0_g,Np", l.Number(v.FPsignp0, 2), ltGeneral);
+  l.Formel("ψ_g,Np", l.Number(v.FPsignp, 2), ltGeneral);
+  l.Formel("ψ_ec,N", "ψ_ec,N,y * ψ_ec,N,z", ltGeneral);
+  l.Formel("ψ_ec,N,y", "1 / (1 + 2 * e_N,y / s" + p + "_cr,N)", ltTR029, "5.2.2.3e) (5.2h)");
+  l.Formel("e_N,y", l.Length(v.FeNx), ltGeneral);
+  l.Formel("ψ_ec,N,y", l.Number(v.FPsiecnpx, 2), ltGeneral);
+  l.Formel("ψ_ec,N,z", "1 / (1 + 2 * e_N,z / s" + p + "_cr,N)", ltTR029, "5.2.2.3e) (5.2h)");
+  l.Formel("e_N,z", l.Length(v.FeNy), ltGeneral);
+  l.Formel("ψ_ec,N,z", l.Number(v.FPsiecnpy, 2), ltGeneral);
+  l.Formel("ψ_ec,N", l.Number(v.FPsiecnp, 2), ltGeneral);
+  l.Formel("ψ_re,N", "0,5 + h_ef / 200 ≤ 1,0", ltTR029, "5.2.2.3d) (5.2i)");
+  l.Formel("", l.Number(v.FPsirenp, 2), ltGeneral);
+}
+
+// The basic resistance N0_Rk,p over the bond strength aTau ("τ_Rk" or "τ_Rk,seis").
+void PullOutBasicFormula(TLines& l, const TCustomNachweisHerausziehenBetonausbruch& v, const std::string& aTau) {
+  const std::string hef = v.FSchmalesBauteil ? "h'_ef" : "h_ef";
+  l.Formel("N^0_Rk,p", "π * d * " + hef + " * " + aTau, ltTR029, "5.2.2.3a) (5.2a)");
+  l.Formel("d", l.Length(v.FDurchmesser), ltApproval);
+  if (v.FSchmalesBauteil)
+    l.Formel(hef, l.Length(v.Fhef), ltTR029, "5.2.2.3g)");
+  else
+    l.Formel(hef, l.Length(v.Fhef), ltGeneral);
+}
+
+const char* const kPullOutFormula = "ψ_c * N^0_Rk,p * A_p,N / A^0_p,N * ψ_s,Np * ψ_g,Np * ψ_ec,Np * ψ_re,Np";
+
+}  // namespace
+
+void TNachweisHerausziehenBetonausbruchTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  l.Formel("β_N,p", "N^g_Sd / N_Rd,p", ltAuslastung);
+  l.Result("N^g_Sd", l.Force(FNsdg), ltBemessungswert);
+  l.Formel("N_Rd,p", "N_Rk,p / γ_Mp,N", ltTR029, "5.2.2.1");
+  l.Formel("N_Rk,p", kPullOutFormula, ltTR029, "5.2.2.3 (5.2)");
+  l.Formel("ψ_c", l.Number(FPsiBeton, 2), ltApproval);
+  PullOutBasicFormula(l, *this, "τ_Rk");
+  l.Formel("τ_Rk", l.Stress(FTauRk), ltApproval);
+  l.Formel("N^0_Rk,p", l.Force(FNrkp0), ltGeneral);
+  l.Formel("A_p,N", l.Area(FApn), ltTR029, "5.2.2.3b)");
+  PullOutAreaLines(l, *this, false);
+  l.Formel("N_Rk,p", l.Force(FNrkp), ltGeneral);
+  l.Formel("γ_Mp,N", l.Number(FGammaMp), ltApproval);
+  l.Result("N_Rd,p", l.Force(FCapacity));
+  l.Final("β_N,p");
+}
+
+void TNachweisHerausziehenBetonausbruchSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  l.Formel("β_N,p", "N^g_Sd / N_Rd,p", ltAuslastung);
+  l.Result("N^g_Sd", l.Force(FNsdg), ltBemessungswert);
+  l.Formel("N_Rd,p", "N_Rk,p,seis / γ_Mp,N", ltTR045, "5.6.2 (5.7)");
+  if (FUseAlphaFactor)
+    l.Formel("N_Rk,p,seis", "α_N,seis * α_gap * α_seis * N_Rk,p", ltApproval);
+  else
+    l.Formel("N_Rk,p,seis", "α_gap * α_seis * N_Rk,p", ltTR045, "5.6.2 (5.8)");
+  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
+  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  if (FUseAlphaFactor) l.Formel("α_N,seis", l.Number(FAlphaNSeis), ltApproval);
+  l.Formel("N_Rk,p", kPullOutFormula, ltTR029, "5.2.2.3 (5.2)");
+  l.Formel("ψ_c", l.Number(FPsiBeton, 2), ltApproval);
+  PullOutBasicFormula(l, *this, FUseAlphaFactor ? "τ_Rk" : "τ_Rk,seis");
+  if (FUseAlphaFactor) {
+    l.Formel("τ_Rk", l.Stress(FTauRk), ltApproval);
+    l.Formel("N^0_Rk,p", l.Force(FNrkp0), ltGeneral);
+  } else {
+    // The basic resistance with the seismic bond strength in place of the static one.
+    l.Formel("τ_Rk,seis", l.Stress(FTauRk0Seis), ltApproval);
+    l.Formel("N^0_Rk,p", l.Force(FNrkp0 / FTauRk * FTauRk0Seis), ltGeneral);
+  }
+  l.Formel("A_p,N", l.Area(FApn), ltTR029, "5.2.2.3b)");
+  PullOutAreaLines(l, *this, true);
+  // The reduction names the pull-out resistance it reduces.
+  SeismicTensionLines(l,
+                      {"N_Rk,p", "N_Rk,p,seis", "γ_Mp,N", "N_Rd,p", "N_Rd,p,seis,red", "N_Rd,p", true, ltApproval},
+                      *this, FNrkp, FGammaMp, FUseAlphaFactor ? FAlphaNSeis : 1.0);
+  l.Final("β_N,p");
 }
 
 }  // namespace calc

@@ -764,5 +764,234 @@ TEST_F(TR029ReportTest, SplittingSeismicConvertsEveryForce) {
                    "β_N,sp | = |  | 0.25 |  | ltFinalResult"}));
 }
 
+// ---------------------------------------------------------------- combined pull-out and concrete cone
+
+// A bonded anchor d = 12 mm, h_ef = 100 mm, τ_Rk = 10 N/mm²: N0_Rk,p = π · 12 · 100 · 10 N
+// = 37.70 kN; A_p,N = 400 cm². Narrow: s'_cr,Np = 240 mm, A0_p,N = 24² = 576 cm²; N_Rk,p =
+// 37.70 · 400/576 · 0.9 · 1.1 = 25.92 kN; N_Rd,p = 25.92 / 1.8 = 14.40 kN; β = 10 / 14.40 = 0.69.
+void FillPullOut(TCustomNachweisHerausziehenBetonausbruch& v) {
+  v.FNsdg = 10;
+  v.FPsiBeton = 1;
+  v.FDurchmesser = 12;
+  v.Fhef = 100;
+  v.FTauRk = 10;
+  v.FNrkp0 = 37.699;
+  v.FApn = 400;
+  v.FTauRkUncrackedC20_25 = 15;
+  v.FSchmalesBauteil = true;
+  v.Fscr_Np = 240;
+  v.FApn0 = 576;
+  v.FPsisnp = 0.9;
+  v.FPsignp0 = 1.2;
+  v.FPsignp = 1.1;
+  v.FPsiecnpx = 1;
+  v.FPsiecnpy = 1;
+  v.FPsiecnp = 1;
+  v.FPsirenp = 1;
+  v.FNrkp = 25.92;
+  v.FGammaMp = 1.8;
+  v.FCapacity = 14.4;
+  v.FEta = 10 / 14.4 * 100;
+}
+
+TEST_F(TR029ReportTest, PullOutStaticNarrowAndWide) {
+  TNachweisHerausziehenBetonausbruchGerissenTR029 v;
+  FillPullOut(v);
+  Metric(v);
+  const Lines narrow{
+      "β_N,p | = | N^g_Sd / N_Rd,p |  |  | ltAuslastung",
+      "N^g_Sd | = |  | 10.00 kN |  | ltBemessungswert",
+      "N_Rd,p | = | N_Rk,p / γ_Mp,N |  | 5.2.2.1 | ltTR029",
+      "N_Rk,p | = | ψ_c * N^0_Rk,p * A_p,N / A^0_p,N * ψ_s,Np * ψ_g,Np * ψ_ec,Np * ψ_re,Np |  | 5.2.2.3 (5.2) | ltTR029",
+      "ψ_c | = | 1.0000 |  |  | ltApproval",
+      "N^0_Rk,p | = | π * d * h'_ef * τ_Rk |  | 5.2.2.3a) (5.2a) | ltTR029",
+      "d | = | 12 mm |  |  | ltApproval",
+      "h'_ef | = | 100 mm |  | 5.2.2.3g) | ltTR029",
+      "τ_Rk | = | 10.00 N/mm² |  |  | ltApproval",
+      "N^0_Rk,p | = | 37.70 kN |  |  | ltGeneral",
+      "A_p,N | = | 400.00 cm² |  | 5.2.2.3b) | ltTR029",
+      "A^0_p,N | = | s'_cr,Np² |  | 5.2.2.3b) (5.2b) | ltTR029",
+      "s_cr,Np | = | 20 * d * (τ_Rk,ucr / 7.5)^0.5 ≤ 3 * h_ef |  | 5.2.2.3b) (5.2c) | ltTR029",
+      "τ_Rk,ucr | = | 15.00 N/mm² |  |  | ltApproval",
+      "s'_cr,Np | = | h'_ef / h_ef * s_cr,Np = 240 mm |  | 5.2.2.3b) (5.2c) | ltTR029",
+      "A^0_p,N | = | 576.00 cm² |  |  | ltGeneral",
+      "ψ_s,Np | = | 0,7 + 0,3 * c / c'_cr,N ≤ 1,0 |  | 5.2.2.3c) (5.2e) | ltTR029",
+      " | = | 0.9000 |  |  | ltGeneral",
+      "ψ_g,Np | = | ψ^0_g,Np - (s / s'_cr,Np)^0.5 * (ψ^0_g,Np - 1) ≥ 1,0 |  | 5.2.2.3d) (5.2f) | ltTR029",
+      "ψ^0_g,Np | = | n^0.5 - (n^0.5 - 1) * (d * ψ_c * τ_Rk / (k * (h'_ef * f_ck,cube)^0.5))^1.5 ≥ 1,0 |  | "
+      "5.2.2.3d) (5.2g) | ltTR029",
+      "ψ^0_g,Np | = | 1.2000 |  |  | ltGeneral",
+      "ψ_g,Np | = | 1.1000 |  |  | ltGeneral",
+      "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s'_cr,N) |  | 5.2.2.3e) (5.2h) | ltTR029",
+      "e_N,y | = | 0 mm |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 1.0000 |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s'_cr,N) |  | 5.2.2.3e) (5.2h) | ltTR029",
+      "e_N,z | = | 0 mm |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1.0000 |  |  | ltGeneral",
+      "ψ_ec,N | = | 1.0000 |  |  | ltGeneral",
+      "ψ_re,N | = | 0,5 + h_ef / 200 ≤ 1,0 |  | 5.2.2.3d) (5.2i) | ltTR029",
+      " | = | 1.0000 |  |  | ltGeneral",
+      "N_Rk,p | = | 25.92 kN |  |  | ltGeneral",
+      "γ_Mp,N | = | 1.80 |  |  | ltApproval",
+      "N_Rd,p | = |  | 14.40 kN |  | ltGeneral",
+      "β_N,p | = |  | 0.69 |  | ltFinalResult",
+  };
+  EXPECT_EQ(Report(v), narrow);
+
+  // Wide: s_cr,Np = 300 mm as a general line, no primes; also 36 lines.
+  v.FSchmalesBauteil = false;
+  v.Fscr_Np = 300;
+  Lines wide = narrow;
+  wide[5] = "N^0_Rk,p | = | π * d * h_ef * τ_Rk |  | 5.2.2.3a) (5.2a) | ltTR029";
+  wide[7] = "h_ef | = | 100 mm |  |  | ltGeneral";
+  wide[11] = "A^0_p,N | = | s_cr,Np² |  | 5.2.2.3b) (5.2b) | ltTR029";
+  wide[14] = "s_cr,Np | = | 300 mm |  |  | ltGeneral";
+  wide[16] = "ψ_s,Np | = | 0,7 + 0,3 * c / c_cr,N ≤ 1,0 |  | 5.2.2.3c) (5.2e) | ltTR029";
+  wide[18] = "ψ_g,Np | = | ψ^0_g,Np - (s / s_cr,Np)^0.5 * (ψ^0_g,Np - 1) ≥ 1,0 |  | 5.2.2.3d) (5.2f) | ltTR029";
+  wide[19] =
+      "ψ^0_g,Np | = | n^0.5 - (n^0.5 - 1) * (d * τ_Rk / (k * (h_ef * f_ck,cube)^0.5))^1.5 ≥ 1,0 |  | "
+      "5.2.2.3d) (5.2g) | ltTR029";
+  wide[23] = "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s_cr,N) |  | 5.2.2.3e) (5.2h) | ltTR029";
+  wide[26] = "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s_cr,N) |  | 5.2.2.3e) (5.2h) | ltTR029";
+  EXPECT_EQ(Report(v), wide);
+
+  // daN and cm: every value converted, the formulas unchanged.
+  DaN(v);
+  Lines dan = wide;
+  dan[1] = "N^g_Sd | = |  | 1000,0 daN |  | ltBemessungswert";
+  dan[4] = "ψ_c | = | 1,0000 |  |  | ltApproval";
+  dan[6] = "d | = | 1,2 cm |  |  | ltApproval";
+  dan[7] = "h_ef | = | 10,0 cm |  |  | ltGeneral";
+  dan[8] = "τ_Rk | = | 10,00 N/mm² |  |  | ltApproval";
+  dan[9] = "N^0_Rk,p | = | 3769,9 daN |  |  | ltGeneral";
+  dan[10] = "A_p,N | = | 400,00 cm² |  | 5.2.2.3b) | ltTR029";
+  dan[13] = "τ_Rk,ucr | = | 15,00 N/mm² |  |  | ltApproval";
+  dan[14] = "s_cr,Np | = | 30,0 cm |  |  | ltGeneral";
+  dan[15] = "A^0_p,N | = | 576,00 cm² |  |  | ltGeneral";
+  dan[17] = " | = | 0,9000 |  |  | ltGeneral";
+  dan[20] = "ψ^0_g,Np | = | 1,2000 |  |  | ltGeneral";
+  dan[21] = "ψ_g,Np | = | 1,1000 |  |  | ltGeneral";
+  dan[24] = "e_N,y | = | 0,0 cm |  |  | ltGeneral";
+  dan[25] = "ψ_ec,N,y | = | 1,0000 |  |  | ltGeneral";
+  dan[27] = "e_N,z | = | 0,0 cm |  |  | ltGeneral";
+  dan[28] = "ψ_ec,N,z | = | 1,0000 |  |  | ltGeneral";
+  dan[29] = "ψ_ec,N | = | 1,0000 |  |  | ltGeneral";
+  dan[31] = " | = | 1,0000 |  |  | ltGeneral";
+  dan[32] = "N_Rk,p | = | 2592,0 daN |  |  | ltGeneral";
+  dan[33] = "γ_Mp,N | = | 1,80 |  |  | ltApproval";
+  dan[34] = "N_Rd,p | = |  | 1440,0 daN |  | ltGeneral";
+  dan[35] = "β_N,p | = |  | 0,69 |  | ltFinalResult";
+  EXPECT_EQ(Report(v), dan);
+}
+
+TEST_F(TR029ReportTest, PullOutSeismic) {
+  // C2 without the product's factors, wide member, τ_Rk,seis = 8 N/mm²: N0_Rk,p = 37.70 · 8/10
+  // = 30.16 kN; static N_Rk,p = 20 kN, R = 1.0 · 0.85 · 20 · (3/6) = 8.5 kN stored;
+  // N_Rk,p = 8.5 / (0.5 · 0.85) = 20 kN, N_Rk,p,seis = 17 kN, N_Rd,p = 17 / 1.8 = 9.44 kN,
+  // reduced 8.5 / 1.8 = 4.72 kN; β = 4 / 4.72 = 0.85.
+  TNachweisHerausziehenBetonausbruchSeismicGerissenTR029 v;
+  FillPullOut(v);
+  v.FSchmalesBauteil = false;
+  v.Fscr_Np = 300;
+  v.FApn0 = 900;
+  v.FNsdg = 4;
+  v.FAlphaGap = 1.0;
+  v.FAlphaSeis = 0.85;
+  v.FTauRk0Seis = 8;
+  v.FIsC2 = true;
+  v.FDeltaNReq = 3;
+  v.FDeltaNSeis = 6;
+  v.FNrkp = 8.5;
+  v.FCapacity = 8.5 / 1.8;
+  v.FEta = 4 / (8.5 / 1.8) * 100;
+  Metric(v);
+  const Lines head{
+      "β_N,p | = | N^g_Sd / N_Rd,p |  |  | ltAuslastung",
+      "N^g_Sd | = |  | 4.00 kN |  | ltBemessungswert",
+      "N_Rd,p | = | N_Rk,p,seis / γ_Mp,N |  | 5.6.2 (5.7) | ltTR045",
+      "N_Rk,p,seis | = | α_gap * α_seis * N_Rk,p |  | 5.6.2 (5.8) | ltTR045",
+      "α_gap | = | 1.00 |  |  | ltApproval",
+      "α_seis | = | 0.85 |  |  | ltApproval",
+      "N_Rk,p | = | ψ_c * N^0_Rk,p * A_p,N / A^0_p,N * ψ_s,Np * ψ_g,Np * ψ_ec,Np * ψ_re,Np |  | 5.2.2.3 (5.2) | ltTR029",
+      "ψ_c | = | 1.0000 |  |  | ltApproval",
+      "N^0_Rk,p | = | π * d * h_ef * τ_Rk,seis |  | 5.2.2.3a) (5.2a) | ltTR029",
+      "d | = | 12 mm |  |  | ltApproval",
+      "h_ef | = | 100 mm |  |  | ltGeneral",
+      "τ_Rk,seis | = | 8.00 N/mm² |  |  | ltApproval",
+      "N^0_Rk,p | = | 30.16 kN |  |  | ltGeneral",
+      "A_p,N | = | 400.00 cm² |  | 5.2.2.3b) | ltTR029",
+      "A^0_p,N | = | s_cr,Np^2 |  | 5.2.2.3b) (5.2b) | ltTR029",
+      "s_cr,Np | = | 20 * d * (τ_Rk,ucr / 7.5)^0.5 ≤ 3 * h_ef |  | 5.2.2.3b) (5.2c) | ltTR029",
+      "τ_Rk,ucr | = | 15.00 N/mm² |  |  | ltApproval",
+      "s_cr,Np | = | 300 mm |  |  | ltGeneral",
+      "A^0_p,N | = | 900.00 cm² |  |  | ltGeneral",
+      "ψ_s,Np | = | 0,7 + 0,3 * c / c_cr,N ≤ 1,0 |  | 5.2.2.3c) (5.2e) | ltTR029",
+      " | = | 0.9000 |  |  | ltGeneral",
+      "ψ_g,Np | = | ψ^0_g,Np - (s / s_cr,Np)^0.5 * (ψ^0_g,Np - 1) ≥ 1,0 |  | 5.2.2.3d) (5.2f) | ltTR029",
+      "ψ^0_g,Np | = | n^0.5 - (n^0.5 - 1) * (d * τ_Rk / (k * (h_ef * f_ck,cube)^0.5))^1.5 ≥ 1,0 |  | "
+      "5.2.2.3d) (5.2g) | ltTR029",
+      "ψ_g,Np | = | 1.1000 |  |  | ltGeneral",
+      "ψ_ec,N | = | ψ_ec,N,y * ψ_ec,N,z |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 1 / (1 + 2 * e_N,y / s_cr,N) |  | 5.2.2.3e) (5.2h) | ltTR029",
+      "e_N,y | = | 0 mm |  |  | ltGeneral",
+      "ψ_ec,N,y | = | 1.0000 |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1 / (1 + 2 * e_N,z / s_cr,N) |  | 5.2.2.3e) (5.2h) | ltTR029",
+      "e_N,z | = | 0 mm |  |  | ltGeneral",
+      "ψ_ec,N,z | = | 1.0000 |  |  | ltGeneral",
+      "ψ_ec,N | = | 1.0000 |  |  | ltGeneral",
+      "ψ_re,N | = | 0,5 + h_ef / 200 ≤ 1,0 |  | 5.2.2.3d) (5.2i) | ltTR029",
+      " | = | 1.0000 |  |  | ltGeneral",
+  };
+  Lines expected = head;
+  expected.insert(expected.end(), {
+                                      "N_Rk,p | = | 20.00 kN |  |  | ltApproval",
+                                      "N_Rk,p,seis | = | 17.00 kN |  |  | ltGeneral",
+                                      "γ_Mp,N | = | 1.80 |  |  | ltApproval",
+                                      "N_Rd,p | = |  | 9.44 kN |  | ltGeneral",
+                                      "N_Rd,p,seis,red | = | δ_N,Req / δ_N,seis * N_Rd,p |  | 5.7 (5.11) | ltTR045",
+                                      "δ_N,Req | = | 3.00 mm |  |  | ltInput",
+                                      "δ_N,Seis | = | 6.00 mm |  |  | ltApproval",
+                                      "N_Rd,p,seis,red | = |  | 4.72 kN |  | ltGeneral",
+                                      "β_N,p | = |  | 0.85 |  | ltFinalResult",
+                                  });
+  EXPECT_EQ(Report(v), expected);
+  DaN(v);
+  const Lines dan = Report(v);
+  ASSERT_EQ(dan.size(), expected.size());
+  EXPECT_EQ(dan[12], "N^0_Rk,p | = | 3015,9 daN |  |  | ltGeneral");  // 37.699 · 0.8 = 30.159 kN
+  EXPECT_EQ(Lines(dan.end() - 9, dan.end()),
+            (Lines{"N_Rk,p | = | 2000,0 daN |  |  | ltApproval", "N_Rk,p,seis | = | 1700,0 daN |  |  | ltGeneral",
+                   "γ_Mp,N | = | 1,80 |  |  | ltApproval", "N_Rd,p | = |  | 944,4 daN |  | ltGeneral",
+                   "N_Rd,p,seis,red | = | δ_N,Req / δ_N,seis * N_Rd,p |  | 5.7 (5.11) | ltTR045",
+                   "δ_N,Req | = | 0,300 cm |  |  | ltInput", "δ_N,Seis | = | 0,600 cm |  |  | ltApproval",
+                   "N_Rd,p,seis,red | = |  | 472,2 daN |  | ltGeneral", "β_N,p | = |  | 0,85 |  | ltFinalResult"}));
+
+  // C1 with the product's factors α_N,seis = 0.8: R = 20 · 1.0 · 0.85 · 0.8 = 13.6 kN stored;
+  // N_Rk,p = 13.6 / (0.8 · 1.0 · 0.85) = 20 kN, N_Rd,p = 13.6 / 1.8 = 7.56 kN; β = 4 / 7.56 = 0.53.
+  // The basic resistance is the static one with τ_Rk.
+  v.FUseAlphaFactor = true;
+  v.FAlphaNSeis = 0.8;
+  v.FIsC2 = false;
+  v.FNrkp = 13.6;
+  v.FCapacity = 13.6 / 1.8;
+  v.FEta = 4 / (13.6 / 1.8) * 100;
+  Metric(v);
+  expected = head;
+  expected[3] = "N_Rk,p,seis | = | α_N,seis * α_gap * α_seis * N_Rk,p |  |  | ltApproval";
+  expected.insert(expected.begin() + 6, "α_N,seis | = | 0.80 |  |  | ltApproval");
+  expected[9] = "N^0_Rk,p | = | π * d * h_ef * τ_Rk |  | 5.2.2.3a) (5.2a) | ltTR029";
+  expected[12] = "τ_Rk | = | 10.00 N/mm² |  |  | ltApproval";
+  expected[13] = "N^0_Rk,p | = | 37.70 kN |  |  | ltGeneral";
+  expected.insert(expected.end(), {
+                                      "N_Rk,p | = | 20.00 kN |  |  | ltApproval",
+                                      "N_Rk,p,seis | = | 13.60 kN |  |  | ltGeneral",
+                                      "γ_Mp,N | = | 1.80 |  |  | ltApproval",
+                                      "N_Rd,p | = |  | 7.56 kN |  | ltGeneral",
+                                      "β_N,p | = |  | 0.53 |  | ltFinalResult",
+                                  });
+  EXPECT_EQ(Report(v), expected);
+}
+
 }  // namespace
 }  // namespace calc
