@@ -155,6 +155,7 @@ CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029, "CalcNachweiseTR029", TCusto
 class TNachweisPryoutDuebelTR029 : public TCustomNachweisPryoutQTR029 {
   CALC_TR029_CLASS(TNachweisPryoutDuebelTR029);
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   int FDuebelnummer = 0;
   double FVsdh = 0.0;
@@ -172,6 +173,7 @@ class TNachweisPryoutDuebelSeismicTR029 : public TNachweisPryoutDuebelTR029 {
  public:
   TNachweisPryoutDuebelSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   CALC_SEISMIC_V_MEMBERS;
 };
@@ -181,6 +183,7 @@ CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelSeismicTR029, "CalcNachweiseTR029", 
 class TCustomNachweisPryoutQTR029Group : public TCustomNachweisPryoutQTR029 {
   CALC_TR029_CLASS(TCustomNachweisPryoutQTR029Group);
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   double FVsdg = 0.0;
   std::string FMassgebendeDuebel;
@@ -197,6 +200,7 @@ class TNachweisPryoutGruppeSeismicTR029 : public TNachweisPryoutGruppeTR029 {
  public:
   TNachweisPryoutGruppeSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   CALC_SEISMIC_V_MEMBERS;
 };

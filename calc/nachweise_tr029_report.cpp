@@ -54,10 +54,9 @@ class TLines {
   // The closing line with the utilisation.
   void Final(const std::string& aZeichen) { Result(aZeichen, Utilisation(), ltFinalResult); }
 
-  // The header line with the decisive anchors: no symbol, no operator.
-  void Duebel(const std::string& aMassgebend) {
-    n.FReportResult->AddLine({}, {}, aMassgebend, {}, ltMassgebendeDuebel, {});
-  }
+  // A header line (decisive anchors, anchor number): no symbol, no operator.
+  void Header(TLineType aKind, const std::string& aText) { n.FReportResult->AddLine({}, {}, aText, {}, aKind, {}); }
+  void Duebel(const std::string& aMassgebend) { Header(ltMassgebendeDuebel, aMassgebend); }
 
  private:
   TCustomNachweis& n;
@@ -482,6 +481,122 @@ void TNachweisHerausziehenBetonausbruchSeismicTR029::UpdateReport(TReportFormat 
                       {"N_Rk,p", "N_Rk,p,seis", "γ_Mp,N", "N_Rd,p", "N_Rd,p,seis,red", "N_Rd,p", true, ltApproval},
                       *this, FNrkp, FGammaMp, FUseAlphaFactor ? FAlphaNSeis : 1.0);
   l.Final("β_N,p");
+}
+
+// ---------------------------------------------------------------- pry-out
+
+namespace {
+
+// The first three lines: the anchor number or the decisive anchors, the utilisation over the
+// action aLoadSymbol and the action.
+void PryoutHead(TLines& l, TLineType aHeaderKind, const std::string& aHeader, const std::string& aLoadSymbol,
+                double aLoad) {
+  l.Header(aHeaderKind, aHeader);
+  l.Formel("β_V,cp", aLoadSymbol + " / V_Rd,cp", ltAuslastung);
+  l.Result(aLoadSymbol, l.Force(aLoad), ltBemessungswert);
+}
+
+// k times the smaller of the pull-out and the cone resistance, with the factors of both
+// sub-verifications (their value lines left out where a sub-verification is missing).
+void PryoutResistanceLines(TLines& l, const TCustomNachweisPryoutQTR029& v) {
+  l.Formel("V_Rk,cp", "k * Min(N_Rk,p ; N_Rk,c)", ltTR029, "5.2.3.3");
+  l.Formel("k", l.Number(v.Fk), ltApproval);
+  l.Formel("N_Rk,p", "N^0_Rk,p * A_p,V / A^0_p,V * ψ_s,Np * ψ_g,Np * ψ_ec,Vp * ψ_re,Np", ltTR029, "5.2.2.3 (5.2)");
+  if (const auto* p = v.FNachweisHerausziehenBetonausbruch.get()) {
+    l.Formel("N^0_Rk,p", l.Force(p->FNrkp0), ltGeneral);
+    l.Formel("A_p,V", l.Area(p->FApn), ltTR029, "5.2.2.3b)");
+    l.Formel("A^0_p,V", l.Area(p->FApn0), ltGeneral);
+    l.Formel("ψ_s,Np", l.Number(p->FPsisnp, 2), ltGeneral);
+    l.Formel("ψ_g,Np", l.Number(p->FPsignp, 2), ltGeneral);
+    l.Formel("ψ_ec,Vp", l.Number(p->FPsiecnp, 2), ltGeneral);
+    l.Formel("ψ_re,N", l.Number(p->FPsirenp, 2), ltGeneral);
+  }
+  l.Formel("N_Rk,p", l.Force(v.FNRkp), ltGeneral);
+  l.Formel("N_Rk,c", "N^0_Rk,c * A_c,V / A^0_c,V * ψ_s,N * ψ_re,N * ψ_ec,V", ltTR029, "5.2.2.4 (5.3)");
+  if (const auto* c = v.FNachweisBetonausbruch.get()) {
+    l.Formel("N^0_Rk,c", l.Force(c->FNrkc0), ltGeneral);
+    l.Formel("A_c,V", l.Area(c->FAcn), ltTR029, "5.2.2.4b)");
+    l.Formel("A^0_c,V", l.Area(c->FAcn0), ltTR029, "5.2.2.4b) (5.3b)");
+    l.Formel("ψ_s,N", l.Number(c->FPsisn, 2), ltGeneral);
+    l.Formel("ψ_re,N", l.Number(c->FPsiren, 2), ltGeneral);
+    l.Formel("ψ_ec,V", l.Number(c->FPsiecn, 2), ltTR029, "5.2.2.4e) (5.3e)");
+  }
+  l.Formel("N_Rk,c", l.Force(v.FNRkc), ltGeneral);
+}
+
+double PryoutMin(const TCustomNachweisPryoutQTR029& v) { return v.FNRkp < v.FNRkc ? v.FNRkp : v.FNRkc; }
+
+void PryoutStaticTail(TLines& l, const TCustomNachweisPryoutQTR029& v) {
+  l.Formel("V_Rk,cp", l.Fmt("%v * %v = %v", {v.Fk, PryoutMin(v), v.FVrkcp},
+                            {TFormatUnit::fu_None, TFormatUnit::ffu_kN, TFormatUnit::ffu_kN}),
+           ltGeneral);
+  l.Formel("γ_Mc,V", l.Number(v.FGammaMcp), ltApproval);
+  l.Result("V_Rd,cp", l.Force(v.FCapacity));
+  l.Final("β_V,cp");
+}
+
+// The seismic writers after their first three lines; the group writes the reduced resistance
+// once more in C2 without reduction.
+template <class V>
+void PryoutSeismicLines(TLines& l, const V& v, bool aGroup) {
+  l.Formel("V_Rd,cp", "V_Rk,cp,seis / γ_Mc,V", ltTR029, "5.2.2.1");
+  l.Formel("V_Rk,cp,seis", "α_gap * α_seis * V_Rk,cp", ltApproval);
+  l.Formel("α_gap", l.Number(v.FAlphaGap), ltApproval);
+  l.Formel("α_seis", l.Number(v.FAlphaSeis), ltApproval);
+  PryoutResistanceLines(l, v);
+  const double m = PryoutMin(v);
+  l.Formel("V_Rk,cp", l.Fmt("%v * %v = %v", {v.Fk, m, v.Fk * m},
+                            {TFormatUnit::fu_None, TFormatUnit::ffu_kN, TFormatUnit::ffu_kN}),
+           ltGeneral);
+  l.Formel("V_Rk,cp,seis", l.Force(m * v.Fk * v.FAlphaGap * v.FAlphaSeis), ltGeneral);
+  l.Formel("γ_Mcp,V", l.Number(v.FGammaMcp), ltApproval);
+  if (v.FIsC2) {
+    if (v.FDeltaVReq >= v.FDeltaVSeis) {
+      l.Formel("V_Rd,cp,seis", l.Force(v.FVrkcp / v.FGammaMcp), ltGeneral);
+      l.Formel("V_Rd,cp,seis,red", "1 * V_Rd,cp,seis", ltTR045, "5.7");
+      if (aGroup) l.Result("V_Rd,cp,seis,red", l.Force(v.FVrkcp / v.FGammaMcp));
+    } else {
+      const double r = v.FDeltaVReq / v.FDeltaVSeis;
+      l.Formel("V_Rd,cp,seis", l.Force(v.FVrkcp / r / v.FGammaMcp), ltGeneral);
+      l.Formel("V_Rd,cp,seis,red", "δ_V,Req / δ_V,seis * V_Rd,cp,seis", ltTR045, "5.7 (5.12)");
+      l.Formel("δ_V,Req", l.Delta(v.FDeltaVReq), ltInput);
+      l.Formel("δ_V,Seis", l.Delta(v.FDeltaVSeis), ltApproval);
+    }
+    l.Result("V_Rd,cp,seis,red", l.Force(v.FVrkcp / v.FGammaMcp));
+  } else {
+    l.Result("V_Rd,cp", l.Force(v.FVrkcp / v.FGammaMcp));
+  }
+  l.Final("β_V,cp");
+}
+
+}  // namespace
+
+void TNachweisPryoutDuebelTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  PryoutHead(l, ltDuebelnummer, std::to_string(FDuebelnummer), "V_Sd", FVsdh);
+  l.Formel("V_Rd,cp", "V_Rk,cp / γ_Mc,V", ltTR029, "5.2.2.1");
+  PryoutResistanceLines(l, *this);
+  PryoutStaticTail(l, *this);
+}
+
+void TCustomNachweisPryoutQTR029Group::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  PryoutHead(l, ltMassgebendeDuebel, FMassgebendeDuebel, "V^g_Sd", FVsdg);
+  l.Formel("V_Rd,cp", "V_Rk,cp / γ_Mc,V", ltTR029, "5.2.2.1");
+  PryoutResistanceLines(l, *this);
+  PryoutStaticTail(l, *this);
+}
+
+void TNachweisPryoutDuebelSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  PryoutHead(l, ltDuebelnummer, std::to_string(FDuebelnummer), "V_Sd", FVsdh);
+  PryoutSeismicLines(l, *this, false);
+}
+
+void TNachweisPryoutGruppeSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  PryoutHead(l, ltMassgebendeDuebel, FMassgebendeDuebel, "V^g_Sd", FVsdg);
+  PryoutSeismicLines(l, *this, true);
 }
 
 }  // namespace calc

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -991,6 +992,177 @@ TEST_F(TR029ReportTest, PullOutSeismic) {
                                       "β_N,p | = |  | 0.53 |  | ltFinalResult",
                                   });
   EXPECT_EQ(Report(v), expected);
+}
+
+// ---------------------------------------------------------------- pry-out
+
+// k = 2 over the pull-out part P (N_Rk,p = 25.92 kN, see FillPullOut) and the cone part C
+// (N_Rk,c = 30 kN, see FillCone).
+template <class V>
+void FillPryout(V& v) {
+  v.FNachweisHerausziehenBetonausbruch = std::make_unique<TNachweisHerausziehenBetonausbruchTR029>();
+  FillPullOut(*v.FNachweisHerausziehenBetonausbruch);
+  v.FNachweisBetonausbruch = std::make_unique<TNachweisBetonausbruchTR029>();
+  FillCone(*v.FNachweisBetonausbruch);
+  v.Fk = 2;
+  v.FNRkp = 25.92;
+  v.FNRkc = 30;
+  v.FGammaMcp = 1.5;
+}
+
+// The lines from "V_Rk,cp = k * Min(...)" to the cone resistance, with N_Rk,p = aNRkp.
+Lines PryoutResistance(const std::string& aNRkp) {
+  return {
+      "V_Rk,cp | = | k * Min(N_Rk,p ; N_Rk,c) |  | 5.2.3.3 | ltTR029",
+      "k | = | 2.00 |  |  | ltApproval",
+      "N_Rk,p | = | N^0_Rk,p * A_p,V / A^0_p,V * ψ_s,Np * ψ_g,Np * ψ_ec,Vp * ψ_re,Np |  | 5.2.2.3 (5.2) | ltTR029",
+      "N^0_Rk,p | = | 37.70 kN |  |  | ltGeneral",
+      "A_p,V | = | 400.00 cm² |  | 5.2.2.3b) | ltTR029",
+      "A^0_p,V | = | 576.00 cm² |  |  | ltGeneral",
+      "ψ_s,Np | = | 0.9000 |  |  | ltGeneral",
+      "ψ_g,Np | = | 1.1000 |  |  | ltGeneral",
+      "ψ_ec,Vp | = | 1.0000 |  |  | ltGeneral",
+      "ψ_re,N | = | 1.0000 |  |  | ltGeneral",
+      "N_Rk,p | = | " + aNRkp + " |  |  | ltGeneral",
+      "N_Rk,c | = | N^0_Rk,c * A_c,V / A^0_c,V * ψ_s,N * ψ_re,N * ψ_ec,V |  | 5.2.2.4 (5.3) | ltTR029",
+      "N^0_Rk,c | = | 28.22 kN |  |  | ltGeneral",
+      "A_c,V | = | 480.00 cm² |  | 5.2.2.4b) | ltTR029",
+      "A^0_c,V | = | 576.00 cm² |  | 5.2.2.4b) (5.3b) | ltTR029",
+      "ψ_s,N | = | 0.8500 |  |  | ltGeneral",
+      "ψ_re,N | = | 0.9000 |  |  | ltGeneral",
+      "ψ_ec,V | = | 0.9231 |  | 5.2.2.4e) (5.3e) | ltTR029",
+      "N_Rk,c | = | 30.00 kN |  |  | ltGeneral",
+  };
+}
+
+Lines Concat(std::initializer_list<Lines> aParts) {
+  Lines result;
+  for (const Lines& p : aParts) result.insert(result.end(), p.begin(), p.end());
+  return result;
+}
+
+TEST_F(TR029ReportTest, PryoutStatic) {
+  // Anchor 3: N_Rk,p < N_Rk,c, V_Rk,cp = 2 · 25.92 = 51.84 kN, V_Rd,cp = 51.84 / 1.5 = 34.56 kN;
+  // β = 5 / 34.56 = 0.14.
+  TNachweisPryoutDuebelTR029 v;
+  FillPryout(v);
+  Metric(v);
+  v.FDuebelnummer = 3;
+  v.FVsdh = 5;
+  v.FVrkcp = 51.84;
+  v.FCapacity = 34.56;
+  v.FEta = 5 / 34.56 * 100;
+  EXPECT_EQ(Report(v), Concat({{" |  | 3 |  |  | ltDuebelnummer", "β_V,cp | = | V_Sd / V_Rd,cp |  |  | ltAuslastung",
+                                "V_Sd | = |  | 5.00 kN |  | ltBemessungswert",
+                                "V_Rd,cp | = | V_Rk,cp / γ_Mc,V |  | 5.2.2.1 | ltTR029"},
+                               PryoutResistance("25.92 kN"),
+                               {"V_Rk,cp | = | 2.00 * 25.92 kN = 51.84 kN |  |  | ltGeneral",
+                                "γ_Mc,V | = | 1.50 |  |  | ltApproval", "V_Rd,cp | = |  | 34.56 kN |  | ltGeneral",
+                                "β_V,cp | = |  | 0.14 |  | ltFinalResult"}}));
+
+  // The group with N_Rk,p = 40 > N_Rk,c = 30: V_Rk,cp = 2 · 30 = 60 kN, V_Rd,cp = 40 kN;
+  // β = 20 / 40 = 0.50.
+  TNachweisPryoutGruppeTR029 g;
+  FillPryout(g);
+  Metric(g);
+  g.FMassgebendeDuebel = "1, 2, 4";
+  g.FVsdg = 20;
+  g.FNRkp = 40;
+  g.FVrkcp = 60;
+  g.FCapacity = 40;
+  g.FEta = 50;
+  EXPECT_EQ(Report(g), Concat({{" |  | 1, 2, 4 |  |  | ltMassgebendeDuebel",
+                                "β_V,cp | = | V^g_Sd / V_Rd,cp |  |  | ltAuslastung",
+                                "V^g_Sd | = |  | 20.00 kN |  | ltBemessungswert",
+                                "V_Rd,cp | = | V_Rk,cp / γ_Mc,V |  | 5.2.2.1 | ltTR029"},
+                               PryoutResistance("40.00 kN"),
+                               {"V_Rk,cp | = | 2.00 * 30.00 kN = 60.00 kN |  |  | ltGeneral",
+                                "γ_Mc,V | = | 1.50 |  |  | ltApproval", "V_Rd,cp | = |  | 40.00 kN |  | ltGeneral",
+                                "β_V,cp | = |  | 0.50 |  | ltFinalResult"}}));
+  DaN(g);
+  const Lines dan = Report(g);
+  ASSERT_EQ(dan.size(), 27u);
+  EXPECT_EQ(dan[2], "V^g_Sd | = |  | 2000,0 daN |  | ltBemessungswert");
+  EXPECT_EQ(dan[23], "V_Rk,cp | = | 2,00 * 3000,0 daN = 6000,0 daN |  |  | ltGeneral");
+  EXPECT_EQ(dan[25], "V_Rd,cp | = |  | 4000,0 daN |  | ltGeneral");
+}
+
+TEST_F(TR029ReportTest, PryoutSeismic) {
+  // Anchor 3, C2 with r = 2 / 8: V_Rk,cp = 2 · 25.92 = 51.84 kN, · 1.0 · 0.75 = 38.88 kN,
+  // reduced 38.88 · 0.25 = 9.72 kN stored; V_Rd,cp,seis = 9.72 / 0.25 / 1.5 = 25.92 kN,
+  // reduced 9.72 / 1.5 = 6.48 kN; β = 3.24 / 6.48 = 0.50.
+  TNachweisPryoutDuebelSeismicTR029 v;
+  FillPryout(v);
+  Metric(v);
+  v.FDuebelnummer = 3;
+  v.FVsdh = 3.24;
+  v.FAlphaGap = 1.0;
+  v.FAlphaSeis = 0.75;
+  v.FIsC2 = true;
+  v.FDeltaVReq = 2;
+  v.FDeltaVSeis = 8;
+  v.FVrkcp = 9.72;
+  v.FCapacity = 6.48;
+  v.FEta = 50;
+  const Lines head{" |  | 3 |  |  | ltDuebelnummer", "β_V,cp | = | V_Sd / V_Rd,cp |  |  | ltAuslastung",
+                   "V_Sd | = |  | 3.24 kN |  | ltBemessungswert",
+                   "V_Rd,cp | = | V_Rk,cp,seis / γ_Mc,V |  | 5.2.2.1 | ltTR029",
+                   "V_Rk,cp,seis | = | α_gap * α_seis * V_Rk,cp |  |  | ltApproval",
+                   "α_gap | = | 1.00 |  |  | ltApproval", "α_seis | = | 0.75 |  |  | ltApproval"};
+  const Lines products{"V_Rk,cp | = | 2.00 * 25.92 kN = 51.84 kN |  |  | ltGeneral",
+                       "V_Rk,cp,seis | = | 38.88 kN |  |  | ltGeneral", "γ_Mcp,V | = | 1.50 |  |  | ltApproval"};
+  EXPECT_EQ(Report(v),
+            Concat({head, PryoutResistance("25.92 kN"), products,
+                    {"V_Rd,cp,seis | = | 25.92 kN |  |  | ltGeneral",
+                     "V_Rd,cp,seis,red | = | δ_V,Req / δ_V,seis * V_Rd,cp,seis |  | 5.7 (5.12) | ltTR045",
+                     "δ_V,Req | = | 2.00 mm |  |  | ltInput", "δ_V,Seis | = | 8.00 mm |  |  | ltApproval",
+                     "V_Rd,cp,seis,red | = |  | 6.48 kN |  | ltGeneral", "β_V,cp | = |  | 0.50 |  | ltFinalResult"}}));
+  DaN(v);
+  Lines dan = Report(v);
+  ASSERT_EQ(dan.size(), 35u);
+  EXPECT_EQ(Lines(dan.end() - 9, dan.end()),
+            (Lines{"V_Rk,cp | = | 2,00 * 2592,0 daN = 5184,0 daN |  |  | ltGeneral",
+                   "V_Rk,cp,seis | = | 3888,0 daN |  |  | ltGeneral", "γ_Mcp,V | = | 1,50 |  |  | ltApproval",
+                   "V_Rd,cp,seis | = | 2592,0 daN |  |  | ltGeneral",
+                   "V_Rd,cp,seis,red | = | δ_V,Req / δ_V,seis * V_Rd,cp,seis |  | 5.7 (5.12) | ltTR045",
+                   "δ_V,Req | = | 0,200 cm |  |  | ltInput", "δ_V,Seis | = | 0,800 cm |  |  | ltApproval",
+                   "V_Rd,cp,seis,red | = |  | 648,0 daN |  | ltGeneral", "β_V,cp | = |  | 0,50 |  | ltFinalResult"}));
+
+  // C1: V_Rd,cp = 38.88 / 1.5 = 25.92 kN; β = 5.184 / 25.92 = 0.20.
+  v.FIsC2 = false;
+  v.FVrkcp = 38.88;
+  v.FVsdh = 5.184;
+  v.FEta = 5.184 / 25.92 * 100;
+  Metric(v);
+  Lines c1head = head;
+  c1head[2] = "V_Sd | = |  | 5.18 kN |  | ltBemessungswert";
+  EXPECT_EQ(Report(v), Concat({c1head, PryoutResistance("25.92 kN"), products,
+                               {"V_Rd,cp | = |  | 25.92 kN |  | ltGeneral", "β_V,cp | = |  | 0.20 |  | ltFinalResult"}}));
+
+  // The group in C2 without reduction writes the reduced resistance twice: 29 lines up to
+  // γ_Mcp,V, then V_Rd,cp,seis, "1 * V_Rd,cp,seis", the reduced value twice and β: 34 lines.
+  TNachweisPryoutGruppeSeismicTR029 g;
+  FillPryout(g);
+  Metric(g);
+  g.FMassgebendeDuebel = "1, 2";
+  g.FVsdg = 12.96;
+  g.FAlphaGap = 1.0;
+  g.FAlphaSeis = 0.75;
+  g.FIsC2 = true;
+  g.FDeltaVReq = 8;
+  g.FDeltaVSeis = 8;
+  g.FVrkcp = 38.88;
+  g.FCapacity = 25.92;
+  g.FEta = 50;
+  const Lines lines = Report(g);
+  ASSERT_EQ(lines.size(), 34u);
+  EXPECT_EQ(lines[0], " |  | 1, 2 |  |  | ltMassgebendeDuebel");
+  EXPECT_EQ(lines[1], "β_V,cp | = | V^g_Sd / V_Rd,cp |  |  | ltAuslastung");
+  EXPECT_EQ(Lines(lines.end() - 5, lines.end()),
+            (Lines{"V_Rd,cp,seis | = | 25.92 kN |  |  | ltGeneral",
+                   "V_Rd,cp,seis,red | = | 1 * V_Rd,cp,seis |  | 5.7 | ltTR045",
+                   "V_Rd,cp,seis,red | = |  | 25.92 kN |  | ltGeneral",
+                   "V_Rd,cp,seis,red | = |  | 25.92 kN |  | ltGeneral", "β_V,cp | = |  | 0.50 |  | ltFinalResult"}));
 }
 
 }  // namespace
