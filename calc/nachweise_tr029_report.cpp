@@ -123,6 +123,28 @@ void SeismicTensionLines(TLines& l, const TSeismicSymbols& aSym, const V& v, dou
 
 // ---------------------------------------------------------------- steel
 
+namespace {
+
+// The seismic factors of steel in tension (aNV "N") or shear ("V"): with the product's own
+// factor the resistance is the static one times the factors, otherwise the seismic
+// resistance R0 of the approval times α_gap · α_seis.
+void SeismicSteelFactorLines(TLines& l, bool aUseAlpha, const std::string& aNV, const std::string& aAlphaFormula,
+                             double aAlphaGap, double aAlphaSeis, double aProductAlpha, double aR0) {
+  const std::string rkSeis = aNV + "_Rk,s,seis";
+  if (aUseAlpha)
+    l.Formel(rkSeis, aAlphaFormula, ltApproval);
+  else
+    l.Formel(rkSeis, "α_gap * α_seis * " + aNV + "^0_Rk,s,seis", ltTR045, "5.6.2 (5.8)");
+  l.Formel("α_gap", l.Number(aAlphaGap), ltApproval);
+  l.Formel("α_seis", l.Number(aAlphaSeis), ltApproval);
+  if (aUseAlpha)
+    l.Formel("α_" + aNV + ",seis", l.Number(aProductAlpha), ltApproval);
+  else
+    l.Formel(aNV + "^0_Rk,s,seis", l.Force(aR0), ltApproval);
+}
+
+}  // namespace
+
 void TNachweisStahlversagenTR029::UpdateReport(TReportFormat aReportFormat) {
   TLines l(*this, aReportFormat);
   l.Formel("β_N,s", "N^h_Sd / N_Rd,s", ltAuslastung);
@@ -176,16 +198,8 @@ void TNachweisStahlVersagenSeismicTR029::UpdateReport(TReportFormat aReportForma
   l.Formel("β_N,s", "N^h_Sd / N_Rd,s", ltAuslastung);
   l.Result("N^h_Sd", l.Force(FNsdh), ltBemessungswert);
   l.Formel("N_Rd,s", "N_Rk,s,seis / γ_Ms,N", ltTR045, "5.6.2 (5.7)");
-  if (FUseAlphaFactor)
-    l.Formel("N_Rk,s,seis", "α_N,seis * α_gap * α_seis * N_Rk,s", ltApproval);
-  else
-    l.Formel("N_Rk,s,seis", "α_gap * α_seis * N^0_Rk,s,seis", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
-  if (FUseAlphaFactor)
-    l.Formel("α_N,seis", l.Number(FAlphaNSeis), ltApproval);
-  else
-    l.Formel("N^0_Rk,s,seis", l.Force(FNRks0Seis), ltApproval);
+  SeismicSteelFactorLines(l, FUseAlphaFactor, "N", "α_N,seis * α_gap * α_seis * N_Rk,s", FAlphaGap, FAlphaSeis,
+                          FAlphaNSeis, FNRks0Seis);
 
   // FNrks of C2 holds the resistance reduced by r; the lines show it unreduced.
   const bool reduced = FIsC2 && FDeltaNReq < FDeltaNSeis;
@@ -211,16 +225,8 @@ void TNachweisStahlVersagenVSeismicTR029::UpdateReport(TReportFormat aReportForm
   l.Formel("β_V", "V^h_Sd / V_Rd,s,seis", ltAuslastung);
   l.Result("V^h_Sd", l.Force(FVsdh), ltBemessungswert);
   l.Formel("V_Rd,s,seis", "V_Rk,s,seis / γ_Ms,V", ltTR045, "5.6.2 (5.7)");
-  if (FUseAlphaFactor)
-    l.Formel("V_Rk,s,seis", "α_gap * α_seis * α_V,seis * V_Rk,s", ltApproval);
-  else
-    l.Formel("V_Rk,s,seis", "α_gap * α_seis * V^0_Rk,s,seis", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
-  if (FUseAlphaFactor)
-    l.Formel("α_V,seis", l.Number(FAlphaVSeis), ltApproval);
-  else
-    l.Formel("V^0_Rk,s,seis", l.Force(FVRks0Seis), ltApproval);
+  SeismicSteelFactorLines(l, FUseAlphaFactor, "V", "α_gap * α_seis * α_V,seis * V_Rk,s", FAlphaGap, FAlphaSeis,
+                          FAlphaVSeis, FVRks0Seis);
 
   const double a = FAlphaGap * FAlphaSeis * FAlphaVSeis;
   if (FIsC2) {
