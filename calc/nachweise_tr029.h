@@ -2,8 +2,8 @@
 // The TR 029 verification classes (unit CalcNachweiseTR029). Each concrete class stores its
 // verification kind and its short symbol; the cracked classes differ from their parents only
 // by the kind. The TR 029 library creates and fills them, the program reads, copies, saves and
-// reports them, so both compile this unit. The report lines come with the report of each class;
-// until then UpdateReport gives the base's empty report.
+// reports them, so both compile this unit. The classes that declare UpdateReport write their
+// report lines in calc/nachweise_tr029_report.cpp; the others give the base's empty report.
 
 #include "calc/nachweise_ec.h"
 
@@ -27,6 +27,17 @@ namespace calc {
   };                                     \
   CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
 
+// The same with its own report lines (calc/nachweise_tr029_report.cpp).
+#define CALC_TR029_REPORT \
+ public:                  \
+  void UpdateReport(TReportFormat aReportFormat) override
+#define CALC_TR029_SIMPLE_REPORT_CLASS(T, Base) \
+  class T : public Base {                       \
+    CALC_TR029_CLASS(T);                        \
+    CALC_TR029_REPORT;                          \
+  };                                            \
+  CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
+
 // A class whose constructor sets its kind only: the symbol and the report are its parent's (the
 // cracked classes are their parents with another kind).
 #define CALC_TR029_KIND_CLASS(T, Base) \
@@ -40,11 +51,12 @@ namespace calc {
 
 // ---------------------------------------------------------------- steel
 
-CALC_TR029_SIMPLE_CLASS(TNachweisStahlversagenTR029, TCustomNachweisStahlVersagen)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisStahlversagenTR029, TCustomNachweisStahlVersagen)
 
 class TNachweisStahlVersagenSeismicTR029 : public TCustomNachweisStahlVersagenSeismic {
   CALC_TR029_CLASS(TNachweisStahlVersagenSeismicTR029);
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   bool FUseAlphaFactor = false;  // the seismic resistance is the static one times FAlphaNSeis
   double FAlphaNSeis = 0.0;
@@ -56,6 +68,7 @@ CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenSeismicTR029, "CalcNachweiseTR029",
 class TNachweisStahlversagenVTR029 : public TCustomNachweisStahlVersagenV {
   CALC_TR029_CLASS(TNachweisStahlversagenVTR029);
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   double fk2 = 0.0;
 };
@@ -66,6 +79,7 @@ CALC_NACHWEIS_DESCRIBE(TNachweisStahlversagenVTR029, "CalcNachweiseTR029", TCust
 class TNachweisStahlVersagenVSeismicTR029 : public TCustomNachweisStahlVersagenVSeismic {
   CALC_TR029_CLASS(TNachweisStahlVersagenVSeismicTR029);
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   bool FUseAlphaFactor = false;
   double FAlphaVSeis = 0.0;
@@ -75,25 +89,25 @@ class TNachweisStahlVersagenVSeismicTR029 : public TCustomNachweisStahlVersagenV
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenVSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenVSeismic,
                        TNachweisStahlVersagenVSeismicTR029_FIELDS)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisStahlversagenVHTR029, TCustomNachweisStahlVersagenVH)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisStahlversagenVHTR029, TCustomNachweisStahlVersagenVH)
 
 // ---------------------------------------------------------------- concrete cone and splitting
 
-CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchTR029, TCustomNachweisBetonausbruch)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisBetonausbruchTR029, TCustomNachweisBetonausbruch)
 
 CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenTR029, TNachweisBetonausbruchTR029)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisBetonausbruchSeismicTR029, TCustomNachweisBetonausbruchSeismic)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisBetonausbruchSeismicTR029, TCustomNachweisBetonausbruchSeismic)
 
 CALC_TR029_KIND_CLASS(TNachweisBetonausbruchGerissenSeismicTR029, TNachweisBetonausbruchSeismicTR029)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenTR029, TCustomNachweisSpalten)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisSpaltenTR029, TCustomNachweisSpalten)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisSpaltenSeismicTR029, TCustomNachweisSpaltenSeismic)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisSpaltenSeismicTR029, TCustomNachweisSpaltenSeismic)
 
 // ---------------------------------------------------------------- combined pull-out and cone
 
-CALC_TR029_SIMPLE_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomNachweisHerausziehenBetonausbruch)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomNachweisHerausziehenBetonausbruch)
 
 CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchGerissenTR029, TNachweisHerausziehenBetonausbruchTR029)
 
@@ -103,6 +117,7 @@ class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerauszie
  public:
   TNachweisHerausziehenBetonausbruchSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   CALC_SEISMIC_N_MEMBERS;
   double FAlphaNSeis = 0.0;
@@ -140,6 +155,7 @@ CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029, "CalcNachweiseTR029", TCusto
 class TNachweisPryoutDuebelTR029 : public TCustomNachweisPryoutQTR029 {
   CALC_TR029_CLASS(TNachweisPryoutDuebelTR029);
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   int FDuebelnummer = 0;
   double FVsdh = 0.0;
@@ -157,6 +173,7 @@ class TNachweisPryoutDuebelSeismicTR029 : public TNachweisPryoutDuebelTR029 {
  public:
   TNachweisPryoutDuebelSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   CALC_SEISMIC_V_MEMBERS;
 };
@@ -166,6 +183,7 @@ CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelSeismicTR029, "CalcNachweiseTR029", 
 class TCustomNachweisPryoutQTR029Group : public TCustomNachweisPryoutQTR029 {
   CALC_TR029_CLASS(TCustomNachweisPryoutQTR029Group);
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   double FVsdg = 0.0;
   std::string FMassgebendeDuebel;
@@ -182,6 +200,7 @@ class TNachweisPryoutGruppeSeismicTR029 : public TNachweisPryoutGruppeTR029 {
  public:
   TNachweisPryoutGruppeSeismicTR029();
   void Assign(const TCustomNachweis& aSource) override;
+  void UpdateReport(TReportFormat aReportFormat) override;
 
   CALC_SEISMIC_V_MEMBERS;
 };
@@ -234,6 +253,8 @@ CALC_NACHWEIS_PERSIST(TNachweisLangzeitVerschiebungenTR029, "CalcNachweiseTR029"
 
 #undef CALC_TR029_KIND_CLASS
 #undef CALC_TR029_SIMPLE_CLASS
+#undef CALC_TR029_SIMPLE_REPORT_CLASS
+#undef CALC_TR029_REPORT
 #undef CALC_TR029_CLASS
 
 }  // namespace calc
