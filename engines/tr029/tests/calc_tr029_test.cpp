@@ -137,7 +137,17 @@ class DriverTest : public ::testing::Test {
     return *(*(*FResult.LastKombinationen())[aKombination]->FLastfallResultList)[0]->FNachweise;
   }
   // The depth the scripted verification of that combination was calculated at.
-  double ListHef(int aKombination) { return List(aKombination).IsEmpty() ? -1.0 : List(aKombination)[0]->Load(); }
+  // The scripted verifications of a combination (the real steel steps add theirs beside them).
+  std::vector<calc::TCustomNachweis*> ScriptedOf(int aKombination) {
+    std::vector<calc::TCustomNachweis*> found;
+    for (calc::TCustomNachweis* v : List(aKombination))
+      if (&v->ClassType() == &calc::TCustomNachweisStahlVersagen::StaticClass()) found.push_back(v);
+    return found;
+  }
+  double ListHef(int aKombination) {
+    const auto found = ScriptedOf(aKombination);
+    return found.empty() ? -1.0 : found.front()->Load();
+  }
 
   bool Run() { return FCalc.Calc(FParameter, FResult); }
 
@@ -190,7 +200,7 @@ TEST_F(DriverTest, OptimisationRaisesHefByOneMillimetreUntilItFits) {
   Run();
   EXPECT_FALSE(FCalc.FesteEinschraubtiefe());
   EXPECT_EQ(FCalc.Passes, Passes(1, 100, 112));
-  EXPECT_EQ(List(0).Count(), 1);  // each depth starts from an empty list
+  EXPECT_EQ(ScriptedOf(0).size(), 1u);  // each depth starts from an empty list
   EXPECT_EQ(ListHef(0), 112.0);
   EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 112.0);
   EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 112.0);
@@ -249,10 +259,10 @@ TEST_F(DriverTest, UserDepthReplacesTheResultsAndKeepsTheOptimisedDepth) {
   // though 2 does not fit there.
   EXPECT_EQ(FCalc.Passes,
             Join(Passes(1, 100, 100), Passes(2, 100, 103), Passes(1, 103, 103), Passes(1, 90, 90), Passes(2, 90, 90)));
-  EXPECT_EQ(List(0).Count(), 1);
+  EXPECT_EQ(ScriptedOf(0).size(), 1u);
   EXPECT_EQ(ListHef(0), 90.0);
   EXPECT_EQ(ListHef(1), 90.0);
-  EXPECT_EQ(List(1)[0]->eta(), 120.0);
+  EXPECT_EQ(ScriptedOf(1).front()->eta(), 120.0);
   EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 103.0);
   EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 90.0);
 }
@@ -262,10 +272,8 @@ TEST_F(DriverTest, StaticStepsRunInOrderOnTheirSets) {
   Run();
   // A = {1, 2} (axial), B = {1} (tension), C = {1, 2, 3} (shear); edge failure on the list.
   EXPECT_EQ(FCalc.Log, (std::vector<std::string>{"Np:1", "Nc:1", "Nsp:1", "Vcp:1,2,3", "Vc:2"}));
-  // The steps this build lacks, as the pass met them.
-  EXPECT_EQ(FCalc.MissingSteps(),
-            (std::vector<std::string>{"CalcStahlversagen", "CalcStahlversagenV", "CalcStahlversagenVH",
-                                      "CalcPryoutDuebel", "EntferneNichtMassgebende", "CalcInteraktion"}));
+  // Every static step is built.
+  EXPECT_TRUE(FCalc.MissingSteps().empty());
 }
 
 TEST_F(DriverTest, SeismicCombinedPullOutWorksOnTheTensionSet) {
@@ -275,7 +283,7 @@ TEST_F(DriverTest, SeismicCombinedPullOutWorksOnTheTensionSet) {
   EXPECT_EQ(FCalc.Log,
             (std::vector<std::string>{"Np,seis:1", "Nc,seis:1", "Nsp,seis:1", "Vcp,seis:1,2,3", "Vc,seis:2"}));
   EXPECT_EQ(FCalc.MissingSteps(),
-            (std::vector<std::string>{"CalcStahlVersagenVSeismic", "CalcPryoutDuebelSeismic", "EntferneNichtMassgebende",
+            (std::vector<std::string>{"CalcStahlVersagenVSeismic", "CalcPryoutDuebelSeismic",
                                       "CalcStahlVersagenSeismic", "CalcInteraktionSeismic"}));
 }
 
@@ -301,14 +309,14 @@ TEST_F(DriverTest, FireDynamicAndAccidentalCombinationsAreNeverPassed) {
 }
 
 TEST_F(DriverTest, MissingStepsMakeTheResultNotVerified) {
-  AddKombination();
+  AddKombination(TLoadType::ltSeismic);
   Run();
   ASSERT_EQ(FResult.PlausibilityList()->Count(), 1);
   const calc::TDuebelPlausibilityItem& item = *(*FResult.PlausibilityList())[0];
   EXPECT_EQ(item.Severity(), calc::TSeverityType::Error);
   EXPECT_EQ(item.Text(),
-            "Not verified: this version of the TR 029 calculation lacks CalcStahlversagen, CalcStahlversagenV, "
-            "CalcStahlversagenVH, CalcPryoutDuebel, EntferneNichtMassgebende, CalcInteraktion.");
+            "Not verified: this version of the TR 029 calculation lacks CalcStahlVersagenVSeismic, "
+            "CalcPryoutDuebelSeismic, CalcStahlVersagenSeismic, CalcInteraktionSeismic.");
   EXPECT_FALSE(FResult.IsAdequate());
 }
 
