@@ -150,9 +150,9 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   void ClearCurrentLists();
   void CalcGebrauchstauglichkeit();
   void MarkNotVerified(const calc::TLastKombination& aKombination);
-  /// A partial factor or resistance the product lacks: the verification is not possible
-  /// (negative utilisation) and the result names the missing value once.
-  void NotPossible(calc::TCustomNachweis& v, const std::string& aMissing);
+  /// A verification that cannot be calculated (a partial factor or resistance the product
+  /// lacks, a lever arm of 0): negative utilisation, and the result names the reason once.
+  void NotPossible(calc::TCustomNachweis& v, const std::string& aReason);
   /// Capacity and utilisation from load, resistance and partial factor; not possible when the
   /// resistance or the factor is 0.
   void Utilisation(calc::TCustomNachweis& v, double aLoad, double aResistance, double aGamma,

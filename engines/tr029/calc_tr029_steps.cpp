@@ -319,17 +319,17 @@ void TCalcTR029::CalcPryoutDuebelWiderstand(const TSchnittkraft& aAnchor, calc::
 
 // ---------------------------------------------------------------- the step pattern
 
-void TCalcTR029::NotPossible(calc::TCustomNachweis& v, const std::string& aMissing) {
+void TCalcTR029::NotPossible(calc::TCustomNachweis& v, const std::string& aReason) {
   v.SetCapacity(0.0);
   v.Seteta(-1.0);
-  const std::string text = "Verification not possible: the product data lack " + aMissing + ".";
+  const std::string text = "Verification not possible: " + aReason + ".";
   if (std::find(FNotPossible.begin(), FNotPossible.end(), text) == FNotPossible.end()) FNotPossible.push_back(text);
 }
 
 void TCalcTR029::Utilisation(calc::TCustomNachweis& v, double aLoad, double aResistance, double aGamma,
                              const std::string& aResistanceName, const std::string& aGammaName) {
-  if (aGamma == 0.0) return NotPossible(v, aGammaName);
-  if (aResistance == 0.0) return NotPossible(v, aResistanceName);
+  if (aGamma == 0.0) return NotPossible(v, "the product data lack " + aGammaName);
+  if (aResistance == 0.0) return NotPossible(v, "the product data lack " + aResistanceName);
   v.SetCapacity(aResistance / aGamma);
   v.Seteta(std::fabs(aLoad) * 100.0 / v.Capacity());
 }
@@ -443,8 +443,8 @@ void TCalcTR029::CalcStahlversagenV(TSchnittkraefte& aSet) {
   v->SetNachweisGefuehrt(true);
   v->FVrks = GetVRks();
   v->FGammaMs = GetGammaMsV();
-  if (v->FGammaMs == 0.0) return NotPossible(*v, "γMs (no fyk/fuk)");
-  if (v->FVrks == 0.0) return NotPossible(*v, "VRk,s");
+  if (v->FGammaMs == 0.0) return NotPossible(*v, "the product data lack γMs (no fyk/fuk)");
+  if (v->FVrks == 0.0) return NotPossible(*v, "the product data lack VRk,s");
   v->FAbminderung = aSet.Count() > 1 && Duebel()->AbminderungStahlversagenQuer();
   v->fk2 = v->FAbminderung ? 0.8 : 1.0;
   v->SetCapacity(v->fk2 * v->FVrks / v->FGammaMs);
@@ -486,7 +486,7 @@ void TCalcTR029::CalcStahlversagenVH(TSchnittkraefte& aSet) {
     v->FMrks = (1.0 - v->FBetaN_s) * v->FMrks0;
     // A lever arm of 0 leaves no bending resistance to compute: not possible, no division.
     if (!(v->Fe > 0.0)) {
-      NotPossible(*v, "a lever arm for the shear with lever arm (it is 0)");
+      NotPossible(*v, "the lever arm of the shear with lever arm is 0");
       continue;
     }
     v->FVrksh = v->FAlphaM * v->FMrks / (v->Fe / 1000.0);

@@ -7,7 +7,7 @@
 #include "engines/tr029/calc_tr029_li.h"
 
 #include "calc/calc_parameter_tr029.h"
-#include "calc/nachweise_ec.h"
+#include "calc/nachweise_tr029.h"
 #include "model/anchors/duebel_tr029.h"
 
 #include <gtest/gtest.h>
@@ -407,6 +407,69 @@ TEST_F(HefMaxTest, AMemberThinnerThanHefGivesHef) {
   // h = 50 < hef = 80: the optimisation then calculates once at hef, whatever the bound says.
   EXPECT_EQ(HefMax(50.0), 80);
   EXPECT_EQ(HefMax(std::numeric_limits<double>::quiet_NaN()), 80);
+}
+
+// ---------------------------------------------------------------- interaction
+
+class TInteraction : public TCalcTR029 {
+ public:
+  void Run(calc::TNachweisList& aList) {
+    FCurNachweisList = &aList;
+    CalcInteraktion();
+    FCurNachweisList = nullptr;
+  }
+};
+
+template <class C>
+void AddCarriedOut(calc::TNachweisList& aList, double aEta) {
+  auto* v = aList.AddNew<C>();
+  v->SetNachweisGefuehrt(true);
+  v->Seteta(aEta);
+}
+
+TEST(Interaction, ExponentByTheDecidingModesAndTheLinearRule) {
+  struct TCase {
+    bool steel;
+    double bN, bV, eta, alpha;
+    bool flag120;
+  } cases[] = {
+      // g = 2 · 0.6^1.5 · 100 = 92.95 < f = 120 / 1.2 = 100.
+      {false, 60, 60, 92.95, 1.5, false},
+      // Steel decides both: (0.6² + 0.6²) · 100 = 72.
+      {true, 60, 60, 72.0, 2.0, false},
+      // g = (0.9^1.5 + 0.2^1.5) · 100 = 94.33; f = 110 / 1.2 = 91.67 < g: the linear value.
+      {false, 90, 20, 91.67, 1.5, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.bN);
+    calc::TNachweisList list;
+    if (c.steel) {
+      AddCarriedOut<calc::TNachweisStahlversagenTR029>(list, c.bN);
+      AddCarriedOut<calc::TNachweisStahlversagenVTR029>(list, c.bV);
+    } else {
+      AddCarriedOut<calc::TNachweisStahlversagenTR029>(list, c.bN / 2);
+      AddCarriedOut<calc::TNachweisBetonausbruchTR029>(list, c.bN);
+      AddCarriedOut<calc::TNachweisPryoutGruppeTR029>(list, c.bV);
+    }
+    TInteraction calc;
+    calc.Run(list);
+    const auto& v = static_cast<const calc::TCustomNachweisInteraktion&>(*list.Last());
+    EXPECT_NEAR(v.eta(), c.eta, 0.005);
+    EXPECT_EQ(v.Alpha(), c.alpha);
+    EXPECT_EQ(v.Interaktion120Prozent(), c.flag120);
+  }
+}
+
+TEST(Interaction, NotPossibleOrWithoutBothShares) {
+  calc::TNachweisList list;
+  AddCarriedOut<calc::TNachweisBetonausbruchTR029>(list, 50.0);
+  TInteraction calc;
+  calc.Run(list);  // no shear: not carried out
+  EXPECT_FALSE(list.Last()->NachweisGefuehrt());
+  list.Delete(list.Count() - 1);
+  AddCarriedOut<calc::TNachweisPryoutGruppeTR029>(list, -1.0);  // a verification not possible
+  calc.Run(list);
+  EXPECT_EQ(list.Last()->eta(), -1.0);
 }
 
 }  // namespace

@@ -11,7 +11,16 @@
 #include "calc/tests/test_queue.h"
 #include "calc/result.h"
 #include "core/units/unit_catalogue.h"
+#include "calc/nachweise_tr029.h"
+#include "engines/common/tests/test_sets.h"
+#include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/records/base_material.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +126,197 @@ TEST(TR029Library, CalculatesOnTheHostsObjectsAndIsUnloadedAfterThem) {
   EXPECT_FALSE(result->IsAdequate());
   result.reset();
   library.Close();
+}
+
+// ---------------------------------------------------------------- hand-worked designs
+
+// A bonded anchor M12 (d = dnom = 12, hef 110, fixed depth) in cracked C25/30 (fck,cube 30),
+// h = 300, every γM 1.5, τRk,cr 7.0 and, from its uncracked partner, τRk,ucr 12; hmin "hef+30",
+// ccr,sp "2*hef", scr,sp "2*ccrsp", ψc 1.0.
+class HandWorked : public ::testing::Test {
+ protected:
+  HandWorked() {
+    for (model::TDuebel_TR029* a : {&FAnchor, &FPartner}) {
+      a->SetDurchmesser("M12");
+      a->Setdnom(12.0);
+      a->Sethef(110.0);
+      a->Setmind("hef+30");
+      a->Setccrsp("2*hef");
+      a->Setscrsp_h("2*ccrsp");
+      a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);  // ψc = 1 throughout
+      a->SetNrks(50.0);
+      a->SetVrks(25.0);
+      for (auto set : {&model::TDuebel_TR029::SetGammaMs, &model::TDuebel_TR029::SetGammaMsq,
+                       &model::TDuebel_TR029::SetGammaMc, &model::TDuebel_TR029::SetGammaMp,
+                       &model::TDuebel_TR029::SetGammaMsp, &model::TDuebel_TR029::SetGammaMcq2,
+                       &model::TDuebel_TR029::SetGammaMcpq})
+        (a->*set)(1.5);
+    }
+    FCracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalCr);
+    FUncracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalUcr);
+    FAnchor.SetBaseMaterial(&FCracked);
+    FPartner.SetBaseMaterial(&FUncracked);
+    FAnchor.SetPartnerDuebel(&FPartner);
+    AddRange(FAnchor, 7.0);
+    AddRange(FPartner, 12.0);
+    FParameter.FConcrete->FTyp = model::TBetonType::btGerissen;
+    FParameter.FConcrete->FFestigkeitsklasse = model::TMemberStrengthClassType::C25_30;
+    FParameter.FConcrete->FFck = 25.0;
+    FParameter.FConcrete->FFck_cube = 30.0;
+    FParameter.FShortTimeTemperature = 40.0;
+    FParameter.FConsiderDisplacement = false;
+    SetEdges(false);
+  }
+  static void AddRange(model::TDuebel_TR029& aAnchor, double aTau) {
+    auto range = std::make_unique<model::TTemperaturbereichTR029>();
+    range->SetKurzzeitTemperatur(80.0);
+    range->SetLangzeitTemperatur(50.0);
+    range->SetTauRk_Trocken(aTau);
+    aAnchor.Temperaturbereiche().AddOwned(std::move(range));
+  }
+  // A large member; with aBottom its side y = 0 is an edge.
+  void SetEdges(bool aBottom) {
+    calc::TCalcParameterMember& m = *FParameter.FGeometry->FMember;
+    engines::common::test_support::SetRectMember(m, -5000, 0, 5000, 5000, aBottom, false, false, false);
+    m.FThickness = 300.0;
+  }
+  // Calculates one static combination with the anchors' default force set.
+  TNachweisList& Run(const std::vector<engines::common::test_support::TAnchor>& aAnchors) {
+    FResult = std::make_unique<TDuebelResult>();
+    FResult->SetCustomDuebel(&FAnchor);
+    TLastKombination& k = *FResult->LastKombinationen()->NewLastkombination();
+    k.SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
+    k.SetLastkombinationsnummer(1);
+    (*k.FLastfallResultList)[0]->FSchnittkraftList->Add(engines::common::test_support::Set(aAnchors));
+    const std::int32_t rc = FLibrary.FCalc(&FParameter, FResult.get());
+    EXPECT_EQ(rc, Errors(*FResult).empty() ? 0 : 1);
+    return *(*k.FLastfallResultList)[0]->FNachweise;
+  }
+  template <class C>
+  C& Get(TNachweisList& aList) {
+    // By name: the library's objects carry its own class records.
+    C* v = nullptr;
+    for (TCustomNachweis* n : aList)
+      if (!v && n->ClassType().QualifiedName() == C::StaticClass().QualifiedName()) v = static_cast<C*>(n);
+    EXPECT_NE(v, nullptr) << C::StaticClass().QualifiedName() << " among " << aList.Count();
+    static C none;
+    return v ? *v : none;
+  }
+
+  TLibrary FLibrary;
+  model::TDBBaseMaterial FCracked, FUncracked;
+  model::TDuebel_TR029 FAnchor, FPartner;
+  TCalcParameterTR029 FParameter;
+  std::unique_ptr<TDuebelResult> FResult;
+};
+
+TEST_F(HandWorked, OneAnchorWithoutEdges) {
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+  // N0Rk,c = 7.2 · √30 · 110^1.5 / 1000 = 7.2 · 5.4772 · 1153.69 / 1000 = 45.50 kN; no edge, one
+  // anchor: NRk,c = N0Rk,c; NRd,c = 45.50 / 1.5 = 30.33; 15 / 30.33 = 49.45 %.
+  const auto& c = Get<TNachweisBetonausbruchTR029>(list);
+  EXPECT_NEAR(c.FNrkc0, 45.50, 0.005);
+  EXPECT_NEAR(c.FNrkc, 45.50, 0.005);
+  EXPECT_NEAR(c.Capacity(), 30.33, 0.005);
+  EXPECT_NEAR(c.eta(), 49.45, 0.05);
+  // scr,Np = min(3 · 110, 20 · 12 · √(12 / 7.5)) = min(330, 303.58) = 303.6 mm;
+  // N0Rk,p = π · 12 · 110 · 7.0 · 1.0 / 1000 = 29.03 kN = NRk,p (one anchor, no edge);
+  // NRd,p = 19.35; 15 / 19.35 = 77.5 %.
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.Fscr_Np, 303.58, 0.01);
+  EXPECT_NEAR(p.FNrkp0, 29.03, 0.005);
+  EXPECT_NEAR(p.FNrkp, 29.03, 0.005);
+  EXPECT_NEAR(p.Capacity(), 19.35, 0.005);
+  EXPECT_NEAR(p.eta(), 77.5, 0.05);
+  // Splitting: no edge within 1.2 · ccr,sp = 264 and 2 · hmin = 2 · 140 = 280 ≤ 300: not required.
+  const auto& sp = Get<TNachweisSpaltenTR029>(list);
+  EXPECT_FALSE(sp.NachweisGefuehrt());
+  EXPECT_EQ(sp.eta(), 0.0);
+  EXPECT_TRUE(Errors(*FResult).empty());
+}
+
+TEST_F(HandWorked, TwoAnchorsNearAnEdge) {
+  SetEdges(true);
+  TNachweisList& list = Run({{.x = 0, .y = 100, .N = 10.0}, {.x = 150, .y = 100, .N = 10.0}});
+  // Ac,N = (330 + 150) · (165 + 100) = 127 200 mm²; A0c,N = 330² = 108 900 mm²;
+  // ψs,N = 0.7 + 0.3 · 100 / 165 = 0.8818; NRk,c = 45.50 · 127200 / 108900 · 0.8818 = 46.86 kN;
+  // 20 / (46.86 / 1.5) = 64.0 %.
+  const auto& c = Get<TNachweisBetonausbruchTR029>(list);
+  EXPECT_NEAR(c.FAcn, 1272.00, 0.01);
+  EXPECT_NEAR(c.FPsisn, 0.8818, 0.00005);
+  EXPECT_NEAR(c.FNrkc, 46.86, 0.005);
+  EXPECT_NEAR(c.eta(), 64.0, 0.05);
+  // Ap,N = (303.58 + 150) · (151.79 + 100) = 114 206 mm²; A0p,N = 303.58² = 92 161 mm²;
+  // ψs,Np = 0.7 + 0.3 · 100 / 151.79 = 0.8976;
+  // ψ0g,Np = √2 − (√2 − 1) · (12 · 1 · 7 / (2.3 · √(110 · 30)))^1.5 = 1.4142 − 0.4142 · 0.5069 = 1.2042;
+  // s = 150 (hull perimeter 300 over 2 vertices): ψg,Np = 1.2042 − √(150 / 303.58) · 0.2042 = 1.0607;
+  // NRk,p = 29.03 · 114206 / 92161 · 0.8976 · 1.0607 = 34.25 kN; 20 / (34.25 / 1.5) = 87.6 %.
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.FApn, 1142.06, 0.01);
+  EXPECT_NEAR(p.FPsisnp, 0.8976, 0.00005);
+  EXPECT_NEAR(p.FPsignp0, 1.2042, 0.00005);
+  EXPECT_NEAR(p.FPsignp, 1.0607, 0.00005);
+  EXPECT_NEAR(p.FNrkp, 34.25, 0.005);
+  EXPECT_NEAR(p.eta(), 87.6, 0.05);
+}
+
+// Missing product data: the verification is not possible (negative utilisation), the result
+// names what is missing and the candidate does not pass.
+TEST_F(HandWorked, MissingFactorsMakeTheVerificationsImpossible) {
+  // Only rotary drilling is approved: the chosen hammer drilling has no factors.
+  auto entries = std::make_shared<model::TBohrverfahren_ReinigungstypList>();
+  model::TBohrverfahren_Reinigungstyp entry;  // the list refers to it
+  entry.SetBohrverfahrenTyp(model::TBohrverfahrenType::bvtDrehbohren);
+  entry.SetGamma_Mc(1.5);
+  entry.SetGamma_Mp(1.5);
+  entry.SetGamma_Msp(1.5);
+  entries->Add(&entry);
+  FAnchor.SetBohrverfahren_Reinigungstyp(entries);
+  FParameter.FInst->FDrillingKind = model::TBohrverfahrenType::bvtHammerbohren;
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+  EXPECT_LT(Get<TNachweisBetonausbruchTR029>(list).eta(), 0.0);
+  EXPECT_LT(Get<TNachweisHerausziehenBetonausbruchTR029>(list).eta(), 0.0);
+  EXPECT_TRUE(list.NachweisNichtMoeglich());
+  EXPECT_EQ(Get<TNachweisInteraktionTR029>(list).eta(), -1.0);
+  const std::vector<std::string> errors = Errors(*FResult);
+  EXPECT_NE(std::find(errors.begin(), errors.end(),
+                      "Verification not possible: the product data lack γMc for this drilling and cleaning."),
+            errors.end());
+  EXPECT_FALSE(FResult->IsAdequate());
+}
+
+TEST_F(HandWorked, NoSteelStrengthMakesSteelImpossible) {
+  FAnchor.SetGammaMs(0.0);  // and no strength class: no fyk, no fuk
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+  EXPECT_LT(Get<TNachweisStahlversagenTR029>(list).eta(), 0.0);
+  EXPECT_TRUE(list.NachweisNichtMoeglich());
+  EXPECT_EQ(Errors(*FResult),
+            std::vector<std::string>{"Verification not possible: the product data lack γMs (no fyk/fuk)."});
+  EXPECT_FALSE(FResult->IsAdequate());
+}
+
+TEST_F(HandWorked, ALeverArmOfZeroIsNoDivision) {
+  TCalcParameterAnchorGroup& group = *FParameter.FGeometry->FAnchorGroup;
+  group.FDuebelBiegung = model::TDuebelBiegungType::dbtAbstandMitKlemmung;
+  group.FMountingDistance = 0.0;
+  group.FConstructiveMeasures = true;  // l = 0
+  FAnchor.SetMrks0(100000.0);
+  FAnchor.Setk(2.0);
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 0.0, .Vy = 5.0}});
+  const auto& vh = Get<TNachweisStahlversagenVHTR029>(list);
+  EXPECT_EQ(vh.eta(), -1.0);
+  EXPECT_EQ(vh.FVrksh, 0.0);
+  EXPECT_EQ(Errors(*FResult), std::vector<std::string>{"Verification not possible: the lever arm of the shear with lever arm is 0."});
+}
+
+// The formulas read the same under a German number locale.
+TEST_F(HandWorked, FormulasDoNotDependOnTheLocale) {
+  FAnchor.Setmind("hef+30,0");
+  const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+  if (german) std::setlocale(LC_NUMERIC, "C");
+  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(list).NachweisGefuehrt());  // 2 · 140 ≤ 300 as before
+  // The optimised depth reads hmin: hef rises until hmin = hef + 30 exceeds h = 300.
 }
 
 // ---------------------------------------------------------------- through the calculation thread
