@@ -8,6 +8,8 @@
 
 #include "calc/calc_parameter_tr029.h"
 #include "calc/nachweise_tr029.h"
+#include "core/format/number_format.h"
+#include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
 
 #include <gtest/gtest.h>
@@ -470,6 +472,114 @@ TEST(Interaction, NotPossibleOrWithoutBothShares) {
   AddCarriedOut<calc::TNachweisPryoutGruppeTR029>(list, -1.0);  // a verification not possible
   calc.Run(list);
   EXPECT_EQ(list.Last()->eta(), -1.0);
+}
+
+// ---------------------------------------------------------------- product values
+
+class TBound : public TCalcTR029 {
+ public:
+  void SetEinschraubtiefe(double aValue) { FEinschraubtiefe = aValue; }
+};
+
+class ProductValues : public ::testing::Test {
+ protected:
+  ProductValues() {
+    FAnchor.Sethef(110.0);
+    FAnchor.SetDurchmesser("M12");
+    FResult.SetCustomDuebel(&FAnchor);
+    FParameter.FGeometry->FMember->FThickness = 300.0;
+  }
+  TBound& Bound() {
+    FCalc.Calc(FParameter, FResult);  // no combination: binds the objects only
+    FCalc.SetEinschraubtiefe(110.0);
+    return FCalc;
+  }
+  model::TDuebel_TR029 FAnchor;
+  calc::TCalcParameterTR029 FParameter;
+  calc::TDuebelResult FResult;
+  TBound FCalc;
+};
+
+TEST_F(ProductValues, SteelFactorsFromTheStrengths) {
+  using F = model::TFestigkeitsklasseType;
+  struct TCase {
+    F klasse;
+    double stored, gammaN, gammaV;
+  } cases[] = {
+      // 8.8: fuk 800, fyk 640: max(1.4, 1.2 · 800 / 640) = 1.5; fuk = 800 and fyk/fuk = 0.8 are
+      // not above their limits: max(1.25, 800 / 640) = 1.25.
+      {F::fkt8_8, 0.0, 1.5, 1.25},
+      // 10.9: fuk 1000 > 800: 1.5 in shear; in tension max(1.4, 1.2 · 1000 / 900) = 1.4.
+      {F::fkt10_9, 0.0, 1.4, 1.5},
+      // 5.8: fyk/fuk = 0.8 exactly: max(1.25, 500 / 400) = 1.25; tension 1.2 · 500 / 400 = 1.5.
+      {F::fkt5_8, 0.0, 1.5, 1.25},
+      // A stored factor wins over the strengths.
+      {F::fkt8_8, 1.8, 1.8, 1.8},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.klasse));
+    FAnchor.SetFestigkeitsklasse(c.klasse);
+    FAnchor.SetGammaMs(c.stored);
+    FAnchor.SetGammaMsq(c.stored);
+    FAnchor.SetGammaMsqm(c.stored);
+    TBound& calc = Bound();
+    EXPECT_DOUBLE_EQ(calc.GetGammaMsN(), c.gammaN);
+    EXPECT_DOUBLE_EQ(calc.GetGammaMsV(), c.gammaV);
+    EXPECT_DOUBLE_EQ(calc.GetGammaMsVM(), c.gammaV);
+    EXPECT_FALSE(calc.HasError());
+  }
+}
+
+TEST_F(ProductValues, InstallationFactorsByDrillingAndCleaning) {
+  FAnchor.SetGammaMc(1.8);  // the anchor's own, used only without a list
+  FAnchor.SetGammaMp(1.8);
+  FAnchor.SetGammaMsp(1.8);
+  FAnchor.SetGammaMc_Wassergefuellt(2.1);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMc(), 1.8);
+  FParameter.FInst->FBohrlochType = model::TBohrlochType::bltWassergefuellt;
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMc(), 2.1);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMp(), 1.8);  // no water-filled value: the dry one
+
+  auto entries = std::make_shared<model::TBohrverfahren_ReinigungstypList>();
+  model::TBohrverfahren_Reinigungstyp entry;
+  entry.SetBohrverfahrenTyp(model::TBohrverfahrenType::bvtHammerbohren);
+  entry.SetGamma_Mc(1.5);
+  entry.SetGamma_Mp(1.5);
+  entry.SetGamma_Msp(1.5);
+  entry.SetGamma_MpWaterfilled(1.4);
+  entries->Add(&entry);
+  FAnchor.SetBohrverfahren_Reinigungstyp(entries);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMc(), 1.5);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMp(), 1.4);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMsp(), 1.5);
+  // The list lacks the chosen drilling method: no factor at all.
+  FParameter.FInst->FDrillingKind = model::TBohrverfahrenType::bvtDrehbohren;
+  EXPECT_EQ(Bound().GetGammaMc(), 0.0);
+  EXPECT_EQ(Bound().GetGammaMp(), 0.0);
+  EXPECT_EQ(Bound().GetGammaMsp(), 0.0);
+}
+
+TEST_F(ProductValues, FormulasAreIndependentOfTheNumberSettings) {
+  FAnchor.Setmind("hef+30");
+  FAnchor.Setccrsp("2*hef");
+  FAnchor.Setscrsp_h("2*ccrsp");
+  const core::TFormatSettings before = core::GetFormatSettings();
+  for (char16_t separator : {u'.', u','}) {
+    SCOPED_TRACE(static_cast<int>(separator));
+    core::SetFormatSettings({separator, separator == u',' ? u'.' : u','});
+    TBound& calc = Bound();
+    double scr = 0.0, ccr = 0.0;
+    calc.GetCcrSpScrSp(scr, ccr);
+    EXPECT_DOUBLE_EQ(ccr, 220.0);  // 2 · 110
+    EXPECT_DOUBLE_EQ(scr, 440.0);  // 2 · 220
+    EXPECT_DOUBLE_EQ(calc.CalcHminFormel(110.0), 140.0);
+    // h = 300: the largest depth with hef + 30 ≤ 300 is 270, at most hefmax.
+    FAnchor.Sethefmax(250);
+    EXPECT_EQ(calc.GetHefMax(), 250);
+    FAnchor.Sethefmax(400);
+    EXPECT_EQ(calc.GetHefMax(), 270);
+  }
+  core::SetFormatSettings(before.DecimalSeparator ? before : core::TFormatSettings{u'.', u','});
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "model/records/base_material.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -309,14 +308,19 @@ TEST_F(HandWorked, ALeverArmOfZeroIsNoDivision) {
   EXPECT_EQ(Errors(*FResult), std::vector<std::string>{"Verification not possible: the lever arm of the shear with lever arm is 0."});
 }
 
-// The formulas read the same under a German number locale.
-TEST_F(HandWorked, FormulasDoNotDependOnTheLocale) {
-  FAnchor.Setmind("hef+30,0");
-  const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
-  if (german) std::setlocale(LC_NUMERIC, "C");
-  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(list).NachweisGefuehrt());  // 2 · 140 ≤ 300 as before
-  // The optimised depth reads hmin: hef rises until hmin = hef + 30 exceeds h = 300.
+// The depth rises in 1 mm steps until the largest utilisation fits. One anchor, N = 25, no
+// edge: pull-out governs with NRd,p = π · 12 · h · 7.0 / 1000 / 1.5, which reaches 25 kN at
+// h = 25 · 1500 / (π · 84) = 142.1 mm: 142 gives 25 / 24.98 = 100.07 %, 143 gives 25 / 25.16 = 99.37 %. (At 143 the cone
+// gives 25 / (7.2 · √30 · 143^1.5 / 1000 / 1.5) = 55.6 %, steel 25 / (50 / 1.5) = 75 %, and
+// splitting, now required since 2 · hmin = 346 > 300, 25 / (67.44 · 1.398 / 1.5) = 39.8 %.)
+TEST_F(HandWorked, OptimisationRaisesTheDepthUntilItFits) {
+  FAnchor.Sethefmax(200);
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 25.0}});
+  EXPECT_EQ(FResult->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 143.0);
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.eta(), 99.37, 0.005);
+  EXPECT_TRUE(Get<TNachweisSpaltenTR029>(list).NachweisGefuehrt());
+  EXPECT_NEAR(list.MaxEta(), 99.37, 0.005);
 }
 
 // ---------------------------------------------------------------- through the calculation thread
