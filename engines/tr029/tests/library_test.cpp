@@ -310,7 +310,8 @@ TEST_F(HandWorked, ALeverArmOfZeroIsNoDivision) {
 
 // The depth rises in 1 mm steps until the largest utilisation fits. One anchor, N = 25, no
 // edge: pull-out governs with NRd,p = π · 12 · h · 7.0 / 1000 / 1.5, which reaches 25 kN at
-// h = 25 · 1500 / (π · 84) = 142.1 mm: 142 gives 25 / 24.98 = 100.07 %, 143 gives 25 / 25.16 = 99.37 %. (At 143 the cone
+// h = 25 · 1500 / (π · 84) = 142.1 mm: 142 gives 25 / 24.98 = 100.07 %, 143 gives
+// 25 / 25.16 = 99.37 %. (At 143 the cone
 // gives 25 / (7.2 · √30 · 143^1.5 / 1000 / 1.5) = 55.6 %, steel 25 / (50 / 1.5) = 75 %, and
 // splitting, now required since 2 · hmin = 346 > 300, 25 / (67.44 · 1.398 / 1.5) = 39.8 %.)
 TEST_F(HandWorked, OptimisationRaisesTheDepthUntilItFits) {
