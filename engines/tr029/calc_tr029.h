@@ -150,6 +150,8 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   void ClearCurrentLists();
   void CalcGebrauchstauglichkeit();
   void MarkNotVerified(const calc::TLastKombination& aKombination);
+  /// A steel partial factor: the stored one, else from fyk and fuk; 0 flags the error.
+  double SteelFactor(double aStored, double (*aFromSteel)(double fyk, double fuk));
   /// A verification that cannot be calculated (a partial factor or resistance the product
   /// lacks, a lever arm of 0): negative utilisation, and the result names the reason once.
   void NotPossible(calc::TCustomNachweis& v, const std::string& aReason);

@@ -50,29 +50,20 @@ void AddGoverning(calc::TNachweisList& aLocal, calc::TNachweisList& aTarget) {
 
 // ---------------------------------------------------------------- product values
 
+double TCalcTR029::SteelFactor(double aStored, double (*aFromSteel)(double fyk, double fuk)) {
+  const model::TDuebel_TR029& d = *Duebel();
+  const double g = aStored != 0.0 ? aStored : aFromSteel(d.fyk(), d.fuk());
+  if (g == 0.0) FHasError = true;
+  return g;
+}
+
 double TCalcTR029::GetGammaMsN() {
-  const model::TDuebel_TR029& d = *Duebel();
-  double g = d.GammaMs();
-  if (g == 0.0) g = (d.fyk() == 0.0 || d.fuk() == 0.0) ? 0.0 : std::max(1.4, 1.2 * d.fuk() / d.fyk());
-  if (g == 0.0) FHasError = true;
-  return g;
+  return SteelFactor(Duebel()->GammaMs(), [](double fyk, double fuk) {
+    return fyk == 0.0 || fuk == 0.0 ? 0.0 : std::max(1.4, 1.2 * fuk / fyk);
+  });
 }
-
-double TCalcTR029::GetGammaMsV() {
-  const model::TDuebel_TR029& d = *Duebel();
-  double g = d.GammaMsq();
-  if (g == 0.0) g = GammaMsVFromSteel(d.fyk(), d.fuk());
-  if (g == 0.0) FHasError = true;
-  return g;
-}
-
-double TCalcTR029::GetGammaMsVM() {
-  const model::TDuebel_TR029& d = *Duebel();
-  double g = d.GammaMsqm();
-  if (g == 0.0) g = GammaMsVFromSteel(d.fyk(), d.fuk());
-  if (g == 0.0) FHasError = true;
-  return g;
-}
+double TCalcTR029::GetGammaMsV() { return SteelFactor(Duebel()->GammaMsq(), GammaMsVFromSteel); }
+double TCalcTR029::GetGammaMsVM() { return SteelFactor(Duebel()->GammaMsqm(), GammaMsVFromSteel); }
 
 namespace {
 enum class TInstFactor { Mc, Mp, Msp };

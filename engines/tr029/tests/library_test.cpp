@@ -380,4 +380,82 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   EXPECT_EQ(hef, 75.0);
 }
 
+// The real resulting-forces library before the real TR 029 library: each candidate of a
+// European design case ends with its verifications; with 15 kN centric tension on one bonded
+// anchor, combined pull-out and cone governs (the bond resistance is the smallest).
+TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
+  core::TUnitCatalogue::RestoreStartState();
+  core::TUnitCatalogue::SwitchToMetric();
+  LoadCalculationLibraries({kLibraryDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
+  ASSERT_TRUE(IsCalculationLibraryLoaded(TR029LibraryName));
+
+  app::TAnchorPosition designCase;
+  designCase.Init();
+  designCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
+  designCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
+  designCase.Loads().N_u().SetValueAndUnit(15.0, core::TForceUnit::fu_kN, true);
+  std::vector<std::unique_ptr<model::TDuebel_TR029>> anchors;
+  for (double hef : {90.0, 110.0}) {
+    auto a = std::make_unique<model::TDuebel_TR029>();
+    a->SetDurchmesser("M12");
+    a->SetKerndurchmesser(10.0);
+    a->Setdnom(12.0);
+    a->Sethef(hef);
+    a->Setmind("hef+30");
+    a->Setccrsp("2*hef");
+    a->Setscrsp_h("2*ccrsp");
+    a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);
+    a->SetNrks(50.0);
+    a->SetVrks(25.0);
+    a->SetGammaMs(1.5);
+    a->SetGammaMsq(1.5);
+    a->SetGammaMc(1.5);
+    a->SetGammaMp(1.5);
+    a->SetGammaMsp(1.5);
+    a->SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
+    auto range = std::make_unique<model::TTemperaturbereichTR029>();
+    range->SetKurzzeitTemperatur(80.0);
+    range->SetLangzeitTemperatur(50.0);
+    range->SetTauRk_Trocken(7.0);
+    a->Temperaturbereiche().AddOwned(std::move(range));
+    anchors.push_back(std::move(a));
+  }
+
+  TTestQueue queue;
+  bool ended = false, failed = true;
+  std::vector<std::string> governing, notes;
+  {
+    TCalcThread thread(model::TCalcType::ctAll,
+                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr,
+                                           {anchors[0].get(), anchors[1].get()}, {}),
+                       queue, DefaultCalcServices());
+    thread.SetOnTerminate([&](TCalcThread& t) {
+      ended = true;
+      failed = t.Failed();
+      for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+        for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) notes.push_back(item->Text());
+        const TLastKombination* k = r->LastKombinationen()->First();
+        const TNachweisList* list = k ? k->FLastfallResultList->First()->FNachweise.get() : nullptr;
+        const TCustomNachweis* worst = nullptr;
+        if (list)
+          for (const TCustomNachweis* v : *list)
+            if (v->NachweisGefuehrt() && (!worst || v->eta() > worst->eta())) worst = v;
+        governing.push_back(worst ? std::string(worst->ClassType().ClassName) : "none");
+      }
+    });
+    thread.Start();
+    queue.DrainUntil([&] { return ended; });
+    thread.WaitFor();
+    queue.Drain();
+  }
+  FreeCalculationLibraries();
+  core::TUnitCatalogue::RestoreStartState();
+
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(failed);
+  for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
+  EXPECT_EQ(governing, (std::vector<std::string>{"TNachweisHerausziehenBetonausbruchTR029",
+                                                 "TNachweisHerausziehenBetonausbruchTR029"}));
+}
+
 }  // namespace
