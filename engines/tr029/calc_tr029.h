@@ -27,6 +27,7 @@ class TCustomNachweisBetonausbruch;
 class TCustomNachweisHerausziehenBetonausbruch;
 class TCustomNachweisSpalten;
 class TCustomNachweisPryoutQTR029;
+class TNachweisBetonausbruchTR029;
 }
 
 namespace engines::tr029 {
@@ -163,6 +164,9 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   void CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet);
   void CalcHerausziehenOn(calc::TCustomNachweisHerausziehenBetonausbruch& v, const calc::TSchnittkraefte& aSet,
                           bool aMassgebende);
+  /// The two partial verifications of pry-out, the cone one with its geometry, k1, fck,cube,
+  /// N0Rk,c and A0c,N.
+  calc::TNachweisBetonausbruchTR029& PryoutParts(calc::TCustomNachweisPryoutQTR029& v, const calc::TSchnittkraefte& aSet);
   /// Cone geometry (hef', scr,N, ccr,N, narrow member) at the current depth.
   void ConeGeometry(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet) const;
 

@@ -250,7 +250,8 @@ bool TCalcTR029::SpaltenNichtErforderlich(const TSchnittkraefte& aSchnittkraefte
   return edges == 0 && 2.0 * CalcHminFormel(FEinschraubtiefe) <= p.FGeometry->FMember->FThickness;
 }
 
-void TCalcTR029::CalcPryoutGruppeWiderstand(calc::TCustomNachweisPryoutQTR029& v, const TSchnittkraefte& aSet) {
+calc::TNachweisBetonausbruchTR029& TCalcTR029::PryoutParts(calc::TCustomNachweisPryoutQTR029& v,
+                                                           const TSchnittkraefte& aSet) {
   if (!v.FNachweisBetonausbruch) v.FNachweisBetonausbruch = std::make_unique<calc::TNachweisBetonausbruchTR029>();
   if (!v.FNachweisHerausziehenBetonausbruch)
     v.FNachweisHerausziehenBetonausbruch = std::make_unique<calc::TNachweisHerausziehenBetonausbruchTR029>();
@@ -261,6 +262,11 @@ void TCalcTR029::CalcPryoutGruppeWiderstand(calc::TCustomNachweisPryoutQTR029& v
   c.Ffck_cube = ParameterTR029().FConcrete->FFck_cube;
   c.FNrkc0 = c.Fk1 * std::sqrt(c.Ffck_cube) * std::pow(c.Fhef, 1.5) / 1000.0;
   c.FAcn0 = c.Fscr_N * c.Fscr_N / 100.0;
+  return c;
+}
+
+void TCalcTR029::CalcPryoutGruppeWiderstand(calc::TCustomNachweisPryoutQTR029& v, const TSchnittkraefte& aSet) {
+  calc::TNachweisBetonausbruchTR029& c = PryoutParts(v, aSet);
   c.FPsisn = Calc_PsiSN(aSet, c.FCmin, c.Fccr_N);
   c.FPsiren = GetPsiReN(c.FIsCalcedPsiRen);
   c.FPsiecn = CalcPsiEcNShear(aSet, c.Fscr_N, c.FeNx, c.FeNy);
@@ -277,16 +283,7 @@ void TCalcTR029::CalcPryoutGruppeWiderstand(calc::TCustomNachweisPryoutQTR029& v
 
 void TCalcTR029::CalcPryoutDuebelWiderstand(const TSchnittkraft& aAnchor, calc::TCustomNachweisPryoutQTR029& v,
                                             const TSchnittkraefte& aSet) {
-  if (!v.FNachweisBetonausbruch) v.FNachweisBetonausbruch = std::make_unique<calc::TNachweisBetonausbruchTR029>();
-  if (!v.FNachweisHerausziehenBetonausbruch)
-    v.FNachweisHerausziehenBetonausbruch = std::make_unique<calc::TNachweisHerausziehenBetonausbruchTR029>();
-  calc::TNachweisBetonausbruchTR029& c = *v.FNachweisBetonausbruch;
-  ConeGeometry(c, aSet);
-  v.SetNachweisGefuehrt(true);
-  c.Fk1 = GetK1Betonausbruch(IsCracked());
-  c.Ffck_cube = ParameterTR029().FConcrete->FFck_cube;
-  c.FNrkc0 = c.Fk1 * std::sqrt(c.Ffck_cube) * std::pow(c.Fhef, 1.5) / 1000.0;
-  c.FAcn0 = c.Fscr_N * c.Fscr_N / 100.0;
+  calc::TNachweisBetonausbruchTR029& c = PryoutParts(v, aSet);
   TSchnittkraefte single(false);
   single.Add(const_cast<TSchnittkraft*>(&aAnchor));
   c.FPsisn = Calc_PsiSN(single, c.FCmin, c.Fccr_N);

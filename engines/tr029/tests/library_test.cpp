@@ -25,6 +25,8 @@
 
 #include <dlfcn.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,17 +328,40 @@ TEST_F(HandWorked, OptimisationRaisesTheDepthUntilItFits) {
 
 // ---------------------------------------------------------------- through the calculation thread
 
-TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
+// Runs a European design case with centric tension aN (kN) over the candidates through the
+// calculation thread, the resulting-forces library taken from aForcesDir; aOnEnd sees the end.
+bool RunDesignCase(const std::string& aForcesDir, double aN, const std::vector<model::TCustomDuebel*>& aAnchors,
+                   const std::function<void(TCalcThread&)>& aOnEnd) {
   core::TUnitCatalogue::RestoreStartState();
   core::TUnitCatalogue::SwitchToMetric();
-  LoadCalculationLibraries({kStandInDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
-  ASSERT_TRUE(IsCalculationLibraryLoaded(TR029LibraryName));
-
+  LoadCalculationLibraries({aForcesDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
+  EXPECT_TRUE(IsCalculationLibraryLoaded(TR029LibraryName));
   app::TAnchorPosition designCase;
   designCase.Init();
   designCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
   designCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
-  designCase.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+  designCase.Loads().N_u().SetValueAndUnit(aN, core::TForceUnit::fu_kN, true);
+  TTestQueue queue;
+  bool ended = false;
+  {
+    TCalcThread thread(model::TCalcType::ctAll,
+                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, aAnchors, {}), queue,
+                       DefaultCalcServices());
+    thread.SetOnTerminate([&](TCalcThread& t) {
+      ended = true;
+      aOnEnd(t);
+    });
+    thread.Start();
+    queue.DrainUntil([&] { return ended; });
+    thread.WaitFor();
+    queue.Drain();
+  }
+  FreeCalculationLibraries();
+  core::TUnitCatalogue::RestoreStartState();
+  return ended;
+}
+
+TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   model::TDuebel_TR029 anchor;
   anchor.SetKerndurchmesser(10.0);
   anchor.Sethef(75.0);
@@ -347,29 +372,16 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   range->SetLangzeitTemperatur(50.0);
   anchor.Temperaturbereiche().AddOwned(std::move(range));
 
-  TTestQueue queue;
-  bool ended = false, failed = true;
+  bool failed = true;
   std::vector<std::string> notes;
   double hef = 0.0;
-  {
-    TCalcThread thread(model::TCalcType::ctAll,
-                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, {&anchor}, {}), queue,
-                       DefaultCalcServices());
-    thread.SetOnTerminate([&](TCalcThread& t) {
-      ended = true;
-      failed = t.Failed();
-      const TDuebelResultList& results = *t.CalcResult()->DuebelResultList();
-      if (results.IsEmpty()) return;
-      for (const TDuebelPlausibilityItem* item : *results[0]->PlausibilityList()) notes.push_back(item->Text());
-      hef = results[0]->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm);
-    });
-    thread.Start();
-    queue.DrainUntil([&] { return ended; });
-    thread.WaitFor();
-    queue.Drain();
-  }
-  FreeCalculationLibraries();
-  core::TUnitCatalogue::RestoreStartState();
+  const bool ended = RunDesignCase(kStandInDir, 5.0, {&anchor}, [&](TCalcThread& t) {
+    failed = t.Failed();
+    const TDuebelResultList& results = *t.CalcResult()->DuebelResultList();
+    if (results.IsEmpty()) return;
+    for (const TDuebelPlausibilityItem* item : *results[0]->PlausibilityList()) notes.push_back(item->Text());
+    hef = results[0]->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm);
+  });
 
   ASSERT_TRUE(ended);
   EXPECT_FALSE(failed);
@@ -384,16 +396,6 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
 // European design case ends with its verifications; with 15 kN centric tension on one bonded
 // anchor, combined pull-out and cone governs (the bond resistance is the smallest).
 TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
-  core::TUnitCatalogue::RestoreStartState();
-  core::TUnitCatalogue::SwitchToMetric();
-  LoadCalculationLibraries({kLibraryDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
-  ASSERT_TRUE(IsCalculationLibraryLoaded(TR029LibraryName));
-
-  app::TAnchorPosition designCase;
-  designCase.Init();
-  designCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
-  designCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
-  designCase.Loads().N_u().SetValueAndUnit(15.0, core::TForceUnit::fu_kN, true);
   std::vector<std::unique_ptr<model::TDuebel_TR029>> anchors;
   for (double hef : {90.0, 110.0}) {
     auto a = std::make_unique<model::TDuebel_TR029>();
@@ -421,35 +423,21 @@ TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
     anchors.push_back(std::move(a));
   }
 
-  TTestQueue queue;
-  bool ended = false, failed = true;
+  bool failed = true;
   std::vector<std::string> governing, notes;
-  {
-    TCalcThread thread(model::TCalcType::ctAll,
-                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr,
-                                           {anchors[0].get(), anchors[1].get()}, {}),
-                       queue, DefaultCalcServices());
-    thread.SetOnTerminate([&](TCalcThread& t) {
-      ended = true;
-      failed = t.Failed();
-      for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
-        for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) notes.push_back(item->Text());
-        const TLastKombination* k = r->LastKombinationen()->First();
-        const TNachweisList* list = k ? k->FLastfallResultList->First()->FNachweise.get() : nullptr;
-        const TCustomNachweis* worst = nullptr;
-        if (list)
-          for (const TCustomNachweis* v : *list)
-            if (v->NachweisGefuehrt() && (!worst || v->eta() > worst->eta())) worst = v;
-        governing.push_back(worst ? std::string(worst->ClassType().ClassName) : "none");
-      }
-    });
-    thread.Start();
-    queue.DrainUntil([&] { return ended; });
-    thread.WaitFor();
-    queue.Drain();
-  }
-  FreeCalculationLibraries();
-  core::TUnitCatalogue::RestoreStartState();
+  const bool ended = RunDesignCase(kLibraryDir, 15.0, {anchors[0].get(), anchors[1].get()}, [&](TCalcThread& t) {
+    failed = t.Failed();
+    for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+      for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) notes.push_back(item->Text());
+      const TLastKombination* k = r->LastKombinationen()->First();
+      const TNachweisList* list = k ? k->FLastfallResultList->First()->FNachweise.get() : nullptr;
+      const TCustomNachweis* worst = nullptr;
+      if (list)
+        for (const TCustomNachweis* v : *list)
+          if (v->NachweisGefuehrt() && (!worst || v->eta() > worst->eta())) worst = v;
+      governing.push_back(worst ? std::string(worst->ClassType().ClassName) : "none");
+    }
+  });
 
   ASSERT_TRUE(ended);
   EXPECT_FALSE(failed);
