@@ -89,6 +89,8 @@ bool TCalcTR029::Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelR
 
   if (aCalcParameter.FConsiderDisplacement) CalcGebrauchstauglichkeit();
 
+  for (const std::string& text : FNotPossible)
+    aDuebelResult.PlausibilityList()->AddError(text, model::TDuebelPlausibilityType::ptNone);
   if (!FMissingSteps.empty()) {
     std::string names;
     for (const std::string& step : FMissingSteps) names += (names.empty() ? "" : ", ") + step;
@@ -259,18 +261,6 @@ void TCalcTR029::StepNotAvailable(std::string_view aStep) {
     FMissingSteps.emplace_back(aStep);
 }
 
-void TCalcTR029::CalcKurzzeitVerschiebungen(TSchnittkraefte&) { StepNotAvailable("CalcKurzzeitVerschiebungen"); }
-void TCalcTR029::CalcLangzeitVerschiebungen(TSchnittkraefte&) { StepNotAvailable("CalcLangzeitVerschiebungen"); }
-void TCalcTR029::EntferneNichtMassgebende(calc::TNachweisList&) { StepNotAvailable("EntferneNichtMassgebende"); }
-void TCalcTR029::CalcHerausziehenBetonausbruch(TSchnittkraefte&) { StepNotAvailable("CalcHerausziehenBetonausbruch"); }
-void TCalcTR029::CalcBetonausbruch(TSchnittkraefte&) { StepNotAvailable("CalcBetonausbruch"); }
-void TCalcTR029::CalcSpalten(TSchnittkraefte&) { StepNotAvailable("CalcSpalten"); }
-void TCalcTR029::CalcHerausziehenBetonausbruchGerissen(TSchnittkraefte&) {
-  StepNotAvailable("CalcHerausziehenBetonausbruchGerissen");
-}
-void TCalcTR029::CalcBetonausbruchGerissen(TSchnittkraefte&) { StepNotAvailable("CalcBetonausbruchGerissen"); }
-void TCalcTR029::CalcPryoutGruppe(TSchnittkraefte&) { StepNotAvailable("CalcPryoutGruppe"); }
-void TCalcTR029::CalcBetonkantenbruch(TSchnittkraftList&) { StepNotAvailable("CalcBetonkantenbruch"); }
 void TCalcTR029::CalcHerausziehenBetonausbruchSeismic(TSchnittkraefte&) {
   StepNotAvailable("CalcHerausziehenBetonausbruchSeismic");
 }
@@ -284,11 +274,6 @@ void TCalcTR029::CalcBetonausbruchSeismicGerissen(TSchnittkraefte&) {
 }
 void TCalcTR029::CalcPryoutGruppeSeismic(TSchnittkraefte&) { StepNotAvailable("CalcPryoutGruppeSeismic"); }
 void TCalcTR029::CalcBetonkantenbruchSeismic(TSchnittkraftList&) { StepNotAvailable("CalcBetonkantenbruchSeismic"); }
-void TCalcTR029::CalcStahlversagen(TSchnittkraefte&) { StepNotAvailable("CalcStahlversagen"); }
-void TCalcTR029::CalcStahlversagenV(TSchnittkraefte&) { StepNotAvailable("CalcStahlversagenV"); }
-void TCalcTR029::CalcStahlversagenVH(TSchnittkraefte&) { StepNotAvailable("CalcStahlversagenVH"); }
-void TCalcTR029::CalcPryoutDuebel(TSchnittkraefte&) { StepNotAvailable("CalcPryoutDuebel"); }
-void TCalcTR029::CalcInteraktion() { StepNotAvailable("CalcInteraktion"); }
 void TCalcTR029::CalcStahlVersagenSeismic(TSchnittkraefte&) { StepNotAvailable("CalcStahlVersagenSeismic"); }
 void TCalcTR029::CalcStahlVersagenVSeismic(TSchnittkraefte&) { StepNotAvailable("CalcStahlVersagenVSeismic"); }
 void TCalcTR029::CalcPryoutDuebelSeismic(TSchnittkraefte&) { StepNotAvailable("CalcPryoutDuebelSeismic"); }

@@ -22,6 +22,12 @@ class TDuebel_TR029;
 }
 namespace calc {
 class TCalcParameterTR029;
+class TCustomNachweisBeton;
+class TCustomNachweisBetonausbruch;
+class TCustomNachweisHerausziehenBetonausbruch;
+class TCustomNachweisSpalten;
+class TCustomNachweisPryoutQTR029;
+class TNachweisBetonausbruchTR029;
 }
 
 namespace engines::tr029 {
@@ -82,6 +88,43 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// The product's minimum member thickness at the embedment depth aHef (its formula).
   double CalcHminFormel(double aHef) const;
 
+  // --- product values: partial factors (0: the product gives none for this installation) ---
+
+  double GetGammaMsN();
+  double GetGammaMsV();
+  double GetGammaMsVM();
+  double GetGammaMc() const;
+  double GetGammaMp() const;
+  double GetGammaMsp() const;
+  double GetGammaMcV() const;
+  double GetGammaMcp() const;
+  double GetNRks() const;
+  double GetVRks() const;
+  /// MRk,s0 in kNm.
+  double GetMRks0() const;
+  /// The stress diameter: the core diameter for reinforcing bars or without a flank diameter,
+  /// else the mean of core and flank diameter.
+  double GetStressDiameter() const;
+  /// The anchor itself when it is approved for that concrete condition, else its partner when
+  /// that one is, else none.
+  const model::TDuebel_TR029* GetDuebelByBetontyp(model::TBetonType aBetonType) const;
+  /// scr,sp and ccr,sp from the product's formulas at the current depth.
+  void GetCcrSpScrSp(double& aScrSp, double& aCcrSp) const;
+  double GetPsiC() const;
+
+  // --- resistance models ---
+
+  void CalcGeometrieBetonausbruch(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet);
+  double CalcNRkc(const calc::TSchnittkraefte& aSet, calc::TCustomNachweisBeton& v, double aCcr, double aScr);
+  void CalcTauRk(calc::TCustomNachweisHerausziehenBetonausbruch& v);
+  void CalcNRkp(calc::TCustomNachweisHerausziehenBetonausbruch& v, const calc::TSchnittkraefte& aSet);
+  void CalcPsiGNp(const calc::TSchnittkraefte& aSet, calc::TCustomNachweisHerausziehenBetonausbruch& v);
+  double GetPsiHSp(const calc::TCustomNachweisSpalten& v) const;
+  bool SpaltenNichtErforderlich(const calc::TSchnittkraefte& aSchnittkraefte, double aCcrSp) override;
+  void CalcPryoutGruppeWiderstand(calc::TCustomNachweisPryoutQTR029& v, const calc::TSchnittkraefte& aSet);
+  void CalcPryoutDuebelWiderstand(const calc::TSchnittkraft& aAnchor, calc::TCustomNachweisPryoutQTR029& v,
+                                  const calc::TSchnittkraefte& aSet);
+
   bool FesteEinschraubtiefe() const { return FFesteEinschraubtiefe; }
   /// The steps this build lacks that the calculation reached, in the order met.
   const std::vector<std::string>& MissingSteps() const { return FMissingSteps; }
@@ -108,8 +151,27 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   void ClearCurrentLists();
   void CalcGebrauchstauglichkeit();
   void MarkNotVerified(const calc::TLastKombination& aKombination);
+  /// A steel partial factor: the stored one, else from fyk and fuk; 0 flags the error.
+  double SteelFactor(double aStored, double (*aFromSteel)(double fyk, double fuk));
+  /// A verification that cannot be calculated (a partial factor or resistance the product
+  /// lacks, a lever arm of 0): negative utilisation, and the result names the reason once.
+  void NotPossible(calc::TCustomNachweis& v, const std::string& aReason);
+  /// Capacity and utilisation from load, resistance and partial factor; not possible when the
+  /// resistance or the factor is 0.
+  void Utilisation(calc::TCustomNachweis& v, double aLoad, double aResistance, double aGamma,
+                   const std::string& aResistanceName, const std::string& aGammaName);
+  /// Concrete cone and cone in cracked concrete share their steps.
+  void CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet);
+  void CalcHerausziehenOn(calc::TCustomNachweisHerausziehenBetonausbruch& v, const calc::TSchnittkraefte& aSet,
+                          bool aMassgebende);
+  /// The two partial verifications of pry-out, the cone one with its geometry, k1, fck,cube,
+  /// N0Rk,c and A0c,N.
+  calc::TNachweisBetonausbruchTR029& PryoutParts(calc::TCustomNachweisPryoutQTR029& v, const calc::TSchnittkraefte& aSet);
+  /// Cone geometry (hef', scr,N, ccr,N, narrow member) at the current depth.
+  void ConeGeometry(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet) const;
 
   std::vector<std::string> FMissingSteps;
+  std::vector<std::string> FNotPossible;  // the plausibility texts of missing product values
 };
 
 }  // namespace engines::tr029

@@ -7,7 +7,9 @@
 #include "engines/tr029/calc_tr029_li.h"
 
 #include "calc/calc_parameter_tr029.h"
-#include "calc/nachweise_ec.h"
+#include "calc/nachweise_tr029.h"
+#include "core/format/number_format.h"
+#include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +139,17 @@ class DriverTest : public ::testing::Test {
     return *(*(*FResult.LastKombinationen())[aKombination]->FLastfallResultList)[0]->FNachweise;
   }
   // The depth the scripted verification of that combination was calculated at.
-  double ListHef(int aKombination) { return List(aKombination).IsEmpty() ? -1.0 : List(aKombination)[0]->Load(); }
+  // The scripted verifications of a combination (the real steel steps add theirs beside them).
+  std::vector<calc::TCustomNachweis*> ScriptedOf(int aKombination) {
+    std::vector<calc::TCustomNachweis*> found;
+    for (calc::TCustomNachweis* v : List(aKombination))
+      if (&v->ClassType() == &calc::TCustomNachweisStahlVersagen::StaticClass()) found.push_back(v);
+    return found;
+  }
+  double ListHef(int aKombination) {
+    const auto found = ScriptedOf(aKombination);
+    return found.empty() ? -1.0 : found.front()->Load();
+  }
 
   bool Run() { return FCalc.Calc(FParameter, FResult); }
 
@@ -190,7 +202,7 @@ TEST_F(DriverTest, OptimisationRaisesHefByOneMillimetreUntilItFits) {
   Run();
   EXPECT_FALSE(FCalc.FesteEinschraubtiefe());
   EXPECT_EQ(FCalc.Passes, Passes(1, 100, 112));
-  EXPECT_EQ(List(0).Count(), 1);  // each depth starts from an empty list
+  EXPECT_EQ(ScriptedOf(0).size(), 1u);  // each depth starts from an empty list
   EXPECT_EQ(ListHef(0), 112.0);
   EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 112.0);
   EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 112.0);
@@ -249,10 +261,10 @@ TEST_F(DriverTest, UserDepthReplacesTheResultsAndKeepsTheOptimisedDepth) {
   // though 2 does not fit there.
   EXPECT_EQ(FCalc.Passes,
             Join(Passes(1, 100, 100), Passes(2, 100, 103), Passes(1, 103, 103), Passes(1, 90, 90), Passes(2, 90, 90)));
-  EXPECT_EQ(List(0).Count(), 1);
+  EXPECT_EQ(ScriptedOf(0).size(), 1u);
   EXPECT_EQ(ListHef(0), 90.0);
   EXPECT_EQ(ListHef(1), 90.0);
-  EXPECT_EQ(List(1)[0]->eta(), 120.0);
+  EXPECT_EQ(ScriptedOf(1).front()->eta(), 120.0);
   EXPECT_EQ(FResult.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 103.0);
   EXPECT_EQ(FResult.HefNutzerdefiniert().GetValueIn(core::TLengthUnit::lu_mm), 90.0);
 }
@@ -262,10 +274,8 @@ TEST_F(DriverTest, StaticStepsRunInOrderOnTheirSets) {
   Run();
   // A = {1, 2} (axial), B = {1} (tension), C = {1, 2, 3} (shear); edge failure on the list.
   EXPECT_EQ(FCalc.Log, (std::vector<std::string>{"Np:1", "Nc:1", "Nsp:1", "Vcp:1,2,3", "Vc:2"}));
-  // The steps this build lacks, as the pass met them.
-  EXPECT_EQ(FCalc.MissingSteps(),
-            (std::vector<std::string>{"CalcStahlversagen", "CalcStahlversagenV", "CalcStahlversagenVH",
-                                      "CalcPryoutDuebel", "EntferneNichtMassgebende", "CalcInteraktion"}));
+  // Every static step is built.
+  EXPECT_TRUE(FCalc.MissingSteps().empty());
 }
 
 TEST_F(DriverTest, SeismicCombinedPullOutWorksOnTheTensionSet) {
@@ -275,7 +285,7 @@ TEST_F(DriverTest, SeismicCombinedPullOutWorksOnTheTensionSet) {
   EXPECT_EQ(FCalc.Log,
             (std::vector<std::string>{"Np,seis:1", "Nc,seis:1", "Nsp,seis:1", "Vcp,seis:1,2,3", "Vc,seis:2"}));
   EXPECT_EQ(FCalc.MissingSteps(),
-            (std::vector<std::string>{"CalcStahlVersagenVSeismic", "CalcPryoutDuebelSeismic", "EntferneNichtMassgebende",
+            (std::vector<std::string>{"CalcStahlVersagenVSeismic", "CalcPryoutDuebelSeismic",
                                       "CalcStahlVersagenSeismic", "CalcInteraktionSeismic"}));
 }
 
@@ -301,14 +311,14 @@ TEST_F(DriverTest, FireDynamicAndAccidentalCombinationsAreNeverPassed) {
 }
 
 TEST_F(DriverTest, MissingStepsMakeTheResultNotVerified) {
-  AddKombination();
+  AddKombination(TLoadType::ltSeismic);
   Run();
   ASSERT_EQ(FResult.PlausibilityList()->Count(), 1);
   const calc::TDuebelPlausibilityItem& item = *(*FResult.PlausibilityList())[0];
   EXPECT_EQ(item.Severity(), calc::TSeverityType::Error);
   EXPECT_EQ(item.Text(),
-            "Not verified: this version of the TR 029 calculation lacks CalcStahlversagen, CalcStahlversagenV, "
-            "CalcStahlversagenVH, CalcPryoutDuebel, EntferneNichtMassgebende, CalcInteraktion.");
+            "Not verified: this version of the TR 029 calculation lacks CalcStahlVersagenVSeismic, "
+            "CalcPryoutDuebelSeismic, CalcStahlVersagenSeismic, CalcInteraktionSeismic.");
   EXPECT_FALSE(FResult.IsAdequate());
 }
 
@@ -399,6 +409,177 @@ TEST_F(HefMaxTest, AMemberThinnerThanHefGivesHef) {
   // h = 50 < hef = 80: the optimisation then calculates once at hef, whatever the bound says.
   EXPECT_EQ(HefMax(50.0), 80);
   EXPECT_EQ(HefMax(std::numeric_limits<double>::quiet_NaN()), 80);
+}
+
+// ---------------------------------------------------------------- interaction
+
+class TInteraction : public TCalcTR029 {
+ public:
+  void Run(calc::TNachweisList& aList) {
+    FCurNachweisList = &aList;
+    CalcInteraktion();
+    FCurNachweisList = nullptr;
+  }
+};
+
+template <class C>
+void AddCarriedOut(calc::TNachweisList& aList, double aEta) {
+  auto* v = aList.AddNew<C>();
+  v->SetNachweisGefuehrt(true);
+  v->Seteta(aEta);
+}
+
+TEST(Interaction, ExponentByTheDecidingModesAndTheLinearRule) {
+  struct TCase {
+    bool steel;
+    double bN, bV, eta, alpha;
+    bool flag120;
+  } cases[] = {
+      // g = 2 · 0.6^1.5 · 100 = 92.95 < f = 120 / 1.2 = 100.
+      {false, 60, 60, 92.95, 1.5, false},
+      // Steel decides both: (0.6² + 0.6²) · 100 = 72.
+      {true, 60, 60, 72.0, 2.0, false},
+      // g = (0.9^1.5 + 0.2^1.5) · 100 = 94.33; f = 110 / 1.2 = 91.67 < g: the linear value.
+      {false, 90, 20, 91.67, 1.5, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.bN);
+    calc::TNachweisList list;
+    if (c.steel) {
+      AddCarriedOut<calc::TNachweisStahlversagenTR029>(list, c.bN);
+      AddCarriedOut<calc::TNachweisStahlversagenVTR029>(list, c.bV);
+    } else {
+      AddCarriedOut<calc::TNachweisStahlversagenTR029>(list, c.bN / 2);
+      AddCarriedOut<calc::TNachweisBetonausbruchTR029>(list, c.bN);
+      AddCarriedOut<calc::TNachweisPryoutGruppeTR029>(list, c.bV);
+    }
+    TInteraction calc;
+    calc.Run(list);
+    const auto& v = static_cast<const calc::TCustomNachweisInteraktion&>(*list.Last());
+    EXPECT_NEAR(v.eta(), c.eta, 0.005);
+    EXPECT_EQ(v.Alpha(), c.alpha);
+    EXPECT_EQ(v.Interaktion120Prozent(), c.flag120);
+  }
+}
+
+TEST(Interaction, NotPossibleOrWithoutBothShares) {
+  calc::TNachweisList list;
+  AddCarriedOut<calc::TNachweisBetonausbruchTR029>(list, 50.0);
+  TInteraction calc;
+  calc.Run(list);  // no shear: not carried out
+  EXPECT_FALSE(list.Last()->NachweisGefuehrt());
+  list.Delete(list.Count() - 1);
+  AddCarriedOut<calc::TNachweisPryoutGruppeTR029>(list, -1.0);  // a verification not possible
+  calc.Run(list);
+  EXPECT_EQ(list.Last()->eta(), -1.0);
+}
+
+// ---------------------------------------------------------------- product values
+
+class TBound : public TCalcTR029 {
+ public:
+  void SetEinschraubtiefe(double aValue) { FEinschraubtiefe = aValue; }
+};
+
+class ProductValues : public ::testing::Test {
+ protected:
+  ProductValues() {
+    FAnchor.Sethef(110.0);
+    FAnchor.SetDurchmesser("M12");
+    FResult.SetCustomDuebel(&FAnchor);
+    FParameter.FGeometry->FMember->FThickness = 300.0;
+  }
+  TBound& Bound() {
+    FCalc.Calc(FParameter, FResult);  // no combination: binds the objects only
+    FCalc.SetEinschraubtiefe(110.0);
+    return FCalc;
+  }
+  model::TDuebel_TR029 FAnchor;
+  calc::TCalcParameterTR029 FParameter;
+  calc::TDuebelResult FResult;
+  TBound FCalc;
+};
+
+TEST_F(ProductValues, SteelFactorsFromTheStrengths) {
+  using F = model::TFestigkeitsklasseType;
+  struct TCase {
+    F klasse;
+    double stored, gammaN, gammaV;
+  } cases[] = {
+      // 8.8: fuk 800, fyk 640: max(1.4, 1.2 · 800 / 640) = 1.5; fuk = 800 and fyk/fuk = 0.8 are
+      // not above their limits: max(1.25, 800 / 640) = 1.25.
+      {F::fkt8_8, 0.0, 1.5, 1.25},
+      // 10.9: fuk 1000 > 800: 1.5 in shear; in tension max(1.4, 1.2 · 1000 / 900) = 1.4.
+      {F::fkt10_9, 0.0, 1.4, 1.5},
+      // 5.8: fyk/fuk = 0.8 exactly: max(1.25, 500 / 400) = 1.25; tension 1.2 · 500 / 400 = 1.5.
+      {F::fkt5_8, 0.0, 1.5, 1.25},
+      // A stored factor wins over the strengths.
+      {F::fkt8_8, 1.8, 1.8, 1.8},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.klasse));
+    FAnchor.SetFestigkeitsklasse(c.klasse);
+    FAnchor.SetGammaMs(c.stored);
+    FAnchor.SetGammaMsq(c.stored);
+    FAnchor.SetGammaMsqm(c.stored);
+    TBound& calc = Bound();
+    EXPECT_DOUBLE_EQ(calc.GetGammaMsN(), c.gammaN);
+    EXPECT_DOUBLE_EQ(calc.GetGammaMsV(), c.gammaV);
+    EXPECT_DOUBLE_EQ(calc.GetGammaMsVM(), c.gammaV);
+    EXPECT_FALSE(calc.HasError());
+  }
+}
+
+TEST_F(ProductValues, InstallationFactorsByDrillingAndCleaning) {
+  FAnchor.SetGammaMc(1.8);  // the anchor's own, used only without a list
+  FAnchor.SetGammaMp(1.8);
+  FAnchor.SetGammaMsp(1.8);
+  FAnchor.SetGammaMc_Wassergefuellt(2.1);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMc(), 1.8);
+  FParameter.FInst->FBohrlochType = model::TBohrlochType::bltWassergefuellt;
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMc(), 2.1);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMp(), 1.8);  // no water-filled value: the dry one
+
+  auto entries = std::make_shared<model::TBohrverfahren_ReinigungstypList>();
+  model::TBohrverfahren_Reinigungstyp entry;
+  entry.SetBohrverfahrenTyp(model::TBohrverfahrenType::bvtHammerbohren);
+  entry.SetGamma_Mc(1.5);
+  entry.SetGamma_Mp(1.5);
+  entry.SetGamma_Msp(1.5);
+  entry.SetGamma_MpWaterfilled(1.4);
+  entries->Add(&entry);
+  FAnchor.SetBohrverfahren_Reinigungstyp(entries);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMc(), 1.5);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMp(), 1.4);
+  EXPECT_DOUBLE_EQ(Bound().GetGammaMsp(), 1.5);
+  // The list lacks the chosen drilling method: no factor at all.
+  FParameter.FInst->FDrillingKind = model::TBohrverfahrenType::bvtDrehbohren;
+  EXPECT_EQ(Bound().GetGammaMc(), 0.0);
+  EXPECT_EQ(Bound().GetGammaMp(), 0.0);
+  EXPECT_EQ(Bound().GetGammaMsp(), 0.0);
+}
+
+TEST_F(ProductValues, FormulasAreIndependentOfTheNumberSettings) {
+  FAnchor.Setmind("hef+30");
+  FAnchor.Setccrsp("2*hef");
+  FAnchor.Setscrsp_h("2*ccrsp");
+  const core::TFormatSettings before = core::GetFormatSettings();
+  for (char16_t separator : {u'.', u','}) {
+    SCOPED_TRACE(static_cast<int>(separator));
+    core::SetFormatSettings({separator, separator == u',' ? u'.' : u','});
+    TBound& calc = Bound();
+    double scr = 0.0, ccr = 0.0;
+    calc.GetCcrSpScrSp(scr, ccr);
+    EXPECT_DOUBLE_EQ(ccr, 220.0);  // 2 · 110
+    EXPECT_DOUBLE_EQ(scr, 440.0);  // 2 · 220
+    EXPECT_DOUBLE_EQ(calc.CalcHminFormel(110.0), 140.0);
+    // h = 300: the largest depth with hef + 30 ≤ 300 is 270, at most hefmax.
+    FAnchor.Sethefmax(250);
+    EXPECT_EQ(calc.GetHefMax(), 250);
+    FAnchor.Sethefmax(400);
+    EXPECT_EQ(calc.GetHefMax(), 270);
+  }
+  core::SetFormatSettings(before.DecimalSeparator ? before : core::TFormatSettings{u'.', u','});
 }
 
 }  // namespace

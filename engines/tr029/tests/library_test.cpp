@@ -11,11 +11,21 @@
 #include "calc/tests/test_queue.h"
 #include "calc/result.h"
 #include "core/units/unit_catalogue.h"
+#include "calc/nachweise_tr029.h"
+#include "engines/common/tests/test_sets.h"
+#include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/records/base_material.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -119,19 +129,239 @@ TEST(TR029Library, CalculatesOnTheHostsObjectsAndIsUnloadedAfterThem) {
   library.Close();
 }
 
+// ---------------------------------------------------------------- hand-worked designs
+
+// A bonded anchor M12 (d = dnom = 12, hef 110, fixed depth) in cracked C25/30 (fck,cube 30),
+// h = 300, every γM 1.5, τRk,cr 7.0 and, from its uncracked partner, τRk,ucr 12; hmin "hef+30",
+// ccr,sp "2*hef", scr,sp "2*ccrsp", ψc 1.0.
+class HandWorked : public ::testing::Test {
+ protected:
+  HandWorked() {
+    for (model::TDuebel_TR029* a : {&FAnchor, &FPartner}) {
+      a->SetDurchmesser("M12");
+      a->Setdnom(12.0);
+      a->Sethef(110.0);
+      a->Setmind("hef+30");
+      a->Setccrsp("2*hef");
+      a->Setscrsp_h("2*ccrsp");
+      a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);  // ψc = 1 throughout
+      a->SetNrks(50.0);
+      a->SetVrks(25.0);
+      for (auto set : {&model::TDuebel_TR029::SetGammaMs, &model::TDuebel_TR029::SetGammaMsq,
+                       &model::TDuebel_TR029::SetGammaMc, &model::TDuebel_TR029::SetGammaMp,
+                       &model::TDuebel_TR029::SetGammaMsp, &model::TDuebel_TR029::SetGammaMcq2,
+                       &model::TDuebel_TR029::SetGammaMcpq})
+        (a->*set)(1.5);
+    }
+    FCracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalCr);
+    FUncracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalUcr);
+    FAnchor.SetBaseMaterial(&FCracked);
+    FPartner.SetBaseMaterial(&FUncracked);
+    FAnchor.SetPartnerDuebel(&FPartner);
+    AddRange(FAnchor, 7.0);
+    AddRange(FPartner, 12.0);
+    FParameter.FConcrete->FTyp = model::TBetonType::btGerissen;
+    FParameter.FConcrete->FFestigkeitsklasse = model::TMemberStrengthClassType::C25_30;
+    FParameter.FConcrete->FFck = 25.0;
+    FParameter.FConcrete->FFck_cube = 30.0;
+    FParameter.FShortTimeTemperature = 40.0;
+    FParameter.FConsiderDisplacement = false;
+    SetEdges(false);
+  }
+  static void AddRange(model::TDuebel_TR029& aAnchor, double aTau) {
+    auto range = std::make_unique<model::TTemperaturbereichTR029>();
+    range->SetKurzzeitTemperatur(80.0);
+    range->SetLangzeitTemperatur(50.0);
+    range->SetTauRk_Trocken(aTau);
+    aAnchor.Temperaturbereiche().AddOwned(std::move(range));
+  }
+  // A large member; with aBottom its side y = 0 is an edge.
+  void SetEdges(bool aBottom) {
+    calc::TCalcParameterMember& m = *FParameter.FGeometry->FMember;
+    engines::common::test_support::SetRectMember(m, -5000, 0, 5000, 5000, aBottom, false, false, false);
+    m.FThickness = 300.0;
+  }
+  // Calculates one static combination with the anchors' default force set.
+  TNachweisList& Run(const std::vector<engines::common::test_support::TAnchor>& aAnchors) {
+    FResult = std::make_unique<TDuebelResult>();
+    FResult->SetCustomDuebel(&FAnchor);
+    TLastKombination& k = *FResult->LastKombinationen()->NewLastkombination();
+    k.SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
+    k.SetLastkombinationsnummer(1);
+    (*k.FLastfallResultList)[0]->FSchnittkraftList->Add(engines::common::test_support::Set(aAnchors));
+    const std::int32_t rc = FLibrary.FCalc(&FParameter, FResult.get());
+    EXPECT_EQ(rc, Errors(*FResult).empty() ? 0 : 1);
+    return *(*k.FLastfallResultList)[0]->FNachweise;
+  }
+  template <class C>
+  C& Get(TNachweisList& aList) {
+    // By name: the library's objects carry its own class records.
+    C* v = nullptr;
+    for (TCustomNachweis* n : aList)
+      if (!v && n->ClassType().QualifiedName() == C::StaticClass().QualifiedName()) v = static_cast<C*>(n);
+    EXPECT_NE(v, nullptr) << C::StaticClass().QualifiedName() << " among " << aList.Count();
+    static C none;
+    return v ? *v : none;
+  }
+
+  TLibrary FLibrary;
+  model::TDBBaseMaterial FCracked, FUncracked;
+  model::TDuebel_TR029 FAnchor, FPartner;
+  TCalcParameterTR029 FParameter;
+  std::unique_ptr<TDuebelResult> FResult;
+};
+
+TEST_F(HandWorked, OneAnchorWithoutEdges) {
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+  // N0Rk,c = 7.2 · √30 · 110^1.5 / 1000 = 7.2 · 5.4772 · 1153.69 / 1000 = 45.50 kN; no edge, one
+  // anchor: NRk,c = N0Rk,c; NRd,c = 45.50 / 1.5 = 30.33; 15 / 30.33 = 49.45 %.
+  const auto& c = Get<TNachweisBetonausbruchTR029>(list);
+  EXPECT_NEAR(c.FNrkc0, 45.50, 0.005);
+  EXPECT_NEAR(c.FNrkc, 45.50, 0.005);
+  EXPECT_NEAR(c.Capacity(), 30.33, 0.005);
+  EXPECT_NEAR(c.eta(), 49.45, 0.05);
+  // scr,Np = min(3 · 110, 20 · 12 · √(12 / 7.5)) = min(330, 303.58) = 303.6 mm;
+  // N0Rk,p = π · 12 · 110 · 7.0 · 1.0 / 1000 = 29.03 kN = NRk,p (one anchor, no edge);
+  // NRd,p = 19.35; 15 / 19.35 = 77.5 %.
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.Fscr_Np, 303.58, 0.01);
+  EXPECT_NEAR(p.FNrkp0, 29.03, 0.005);
+  EXPECT_NEAR(p.FNrkp, 29.03, 0.005);
+  EXPECT_NEAR(p.Capacity(), 19.35, 0.005);
+  EXPECT_NEAR(p.eta(), 77.5, 0.05);
+  // Splitting: no edge within 1.2 · ccr,sp = 264 and 2 · hmin = 2 · 140 = 280 ≤ 300: not required.
+  const auto& sp = Get<TNachweisSpaltenTR029>(list);
+  EXPECT_FALSE(sp.NachweisGefuehrt());
+  EXPECT_EQ(sp.eta(), 0.0);
+  EXPECT_TRUE(Errors(*FResult).empty());
+}
+
+TEST_F(HandWorked, TwoAnchorsNearAnEdge) {
+  SetEdges(true);
+  TNachweisList& list = Run({{.x = 0, .y = 100, .N = 10.0}, {.x = 150, .y = 100, .N = 10.0}});
+  // Ac,N = (330 + 150) · (165 + 100) = 127 200 mm²; A0c,N = 330² = 108 900 mm²;
+  // ψs,N = 0.7 + 0.3 · 100 / 165 = 0.8818; NRk,c = 45.50 · 127200 / 108900 · 0.8818 = 46.86 kN;
+  // 20 / (46.86 / 1.5) = 64.0 %.
+  const auto& c = Get<TNachweisBetonausbruchTR029>(list);
+  EXPECT_NEAR(c.FAcn, 1272.00, 0.01);
+  EXPECT_NEAR(c.FPsisn, 0.8818, 0.00005);
+  EXPECT_NEAR(c.FNrkc, 46.86, 0.005);
+  EXPECT_NEAR(c.eta(), 64.0, 0.05);
+  // Ap,N = (303.58 + 150) · (151.79 + 100) = 114 206 mm²; A0p,N = 303.58² = 92 161 mm²;
+  // ψs,Np = 0.7 + 0.3 · 100 / 151.79 = 0.8976;
+  // ψ0g,Np = √2 − (√2 − 1) · (12 · 1 · 7 / (2.3 · √(110 · 30)))^1.5 = 1.4142 − 0.4142 · 0.5069 = 1.2042;
+  // s = 150 (hull perimeter 300 over 2 vertices): ψg,Np = 1.2042 − √(150 / 303.58) · 0.2042 = 1.0607;
+  // NRk,p = 29.03 · 114206 / 92161 · 0.8976 · 1.0607 = 34.25 kN; 20 / (34.25 / 1.5) = 87.6 %.
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.FApn, 1142.06, 0.01);
+  EXPECT_NEAR(p.FPsisnp, 0.8976, 0.00005);
+  EXPECT_NEAR(p.FPsignp0, 1.2042, 0.00005);
+  EXPECT_NEAR(p.FPsignp, 1.0607, 0.00005);
+  EXPECT_NEAR(p.FNrkp, 34.25, 0.005);
+  EXPECT_NEAR(p.eta(), 87.6, 0.05);
+}
+
+// Missing product data: the verification is not possible (negative utilisation), the result
+// names what is missing and the candidate does not pass.
+TEST_F(HandWorked, MissingFactorsMakeTheVerificationsImpossible) {
+  // Only rotary drilling is approved: the chosen hammer drilling has no factors.
+  auto entries = std::make_shared<model::TBohrverfahren_ReinigungstypList>();
+  model::TBohrverfahren_Reinigungstyp entry;  // the list refers to it
+  entry.SetBohrverfahrenTyp(model::TBohrverfahrenType::bvtDrehbohren);
+  entry.SetGamma_Mc(1.5);
+  entry.SetGamma_Mp(1.5);
+  entry.SetGamma_Msp(1.5);
+  entries->Add(&entry);
+  FAnchor.SetBohrverfahren_Reinigungstyp(entries);
+  FParameter.FInst->FDrillingKind = model::TBohrverfahrenType::bvtHammerbohren;
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+  EXPECT_LT(Get<TNachweisBetonausbruchTR029>(list).eta(), 0.0);
+  EXPECT_LT(Get<TNachweisHerausziehenBetonausbruchTR029>(list).eta(), 0.0);
+  EXPECT_TRUE(list.NachweisNichtMoeglich());
+  EXPECT_EQ(Get<TNachweisInteraktionTR029>(list).eta(), -1.0);
+  const std::vector<std::string> errors = Errors(*FResult);
+  EXPECT_NE(std::find(errors.begin(), errors.end(),
+                      "Verification not possible: the product data lack γMc for this drilling and cleaning."),
+            errors.end());
+  EXPECT_FALSE(FResult->IsAdequate());
+}
+
+TEST_F(HandWorked, NoSteelStrengthMakesSteelImpossible) {
+  FAnchor.SetGammaMs(0.0);  // and no strength class: no fyk, no fuk
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+  EXPECT_LT(Get<TNachweisStahlversagenTR029>(list).eta(), 0.0);
+  EXPECT_TRUE(list.NachweisNichtMoeglich());
+  EXPECT_EQ(Errors(*FResult),
+            std::vector<std::string>{"Verification not possible: the product data lack γMs (no fyk/fuk)."});
+  EXPECT_FALSE(FResult->IsAdequate());
+}
+
+TEST_F(HandWorked, ALeverArmOfZeroIsNoDivision) {
+  TCalcParameterAnchorGroup& group = *FParameter.FGeometry->FAnchorGroup;
+  group.FDuebelBiegung = model::TDuebelBiegungType::dbtAbstandMitKlemmung;
+  group.FMountingDistance = 0.0;
+  group.FConstructiveMeasures = true;  // l = 0
+  FAnchor.SetMrks0(100000.0);
+  FAnchor.Setk(2.0);
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 0.0, .Vy = 5.0}});
+  const auto& vh = Get<TNachweisStahlversagenVHTR029>(list);
+  EXPECT_EQ(vh.eta(), -1.0);
+  EXPECT_EQ(vh.FVrksh, 0.0);
+  EXPECT_EQ(Errors(*FResult), std::vector<std::string>{"Verification not possible: the lever arm of the shear with lever arm is 0."});
+}
+
+// The depth rises in 1 mm steps until the largest utilisation fits. One anchor, N = 25, no
+// edge: pull-out governs with NRd,p = π · 12 · h · 7.0 / 1000 / 1.5, which reaches 25 kN at
+// h = 25 · 1500 / (π · 84) = 142.1 mm: 142 gives 25 / 24.98 = 100.07 %, 143 gives
+// 25 / 25.16 = 99.37 %. (At 143 the cone
+// gives 25 / (7.2 · √30 · 143^1.5 / 1000 / 1.5) = 55.6 %, steel 25 / (50 / 1.5) = 75 %, and
+// splitting, now required since 2 · hmin = 346 > 300, 25 / (67.44 · 1.398 / 1.5) = 39.8 %.)
+TEST_F(HandWorked, OptimisationRaisesTheDepthUntilItFits) {
+  FAnchor.Sethefmax(200);
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 25.0}});
+  EXPECT_EQ(FResult->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 143.0);
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.eta(), 99.37, 0.005);
+  EXPECT_TRUE(Get<TNachweisSpaltenTR029>(list).NachweisGefuehrt());
+  EXPECT_NEAR(list.MaxEta(), 99.37, 0.005);
+}
+
 // ---------------------------------------------------------------- through the calculation thread
 
-TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
+// Runs a European design case with centric tension aN (kN) over the candidates through the
+// calculation thread, the resulting-forces library taken from aForcesDir; aOnEnd sees the end.
+bool RunDesignCase(const std::string& aForcesDir, double aN, const std::vector<model::TCustomDuebel*>& aAnchors,
+                   const std::function<void(TCalcThread&)>& aOnEnd) {
   core::TUnitCatalogue::RestoreStartState();
   core::TUnitCatalogue::SwitchToMetric();
-  LoadCalculationLibraries({kStandInDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
-  ASSERT_TRUE(IsCalculationLibraryLoaded(TR029LibraryName));
-
+  LoadCalculationLibraries({aForcesDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
+  EXPECT_TRUE(IsCalculationLibraryLoaded(TR029LibraryName));
   app::TAnchorPosition designCase;
   designCase.Init();
   designCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
   designCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
-  designCase.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+  designCase.Loads().N_u().SetValueAndUnit(aN, core::TForceUnit::fu_kN, true);
+  TTestQueue queue;
+  bool ended = false;
+  {
+    TCalcThread thread(model::TCalcType::ctAll,
+                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, aAnchors, {}), queue,
+                       DefaultCalcServices());
+    thread.SetOnTerminate([&](TCalcThread& t) {
+      ended = true;
+      aOnEnd(t);
+    });
+    thread.Start();
+    queue.DrainUntil([&] { return ended; });
+    thread.WaitFor();
+    queue.Drain();
+  }
+  FreeCalculationLibraries();
+  core::TUnitCatalogue::RestoreStartState();
+  return ended;
+}
+
+TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   model::TDuebel_TR029 anchor;
   anchor.SetKerndurchmesser(10.0);
   anchor.Sethef(75.0);
@@ -142,29 +372,16 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   range->SetLangzeitTemperatur(50.0);
   anchor.Temperaturbereiche().AddOwned(std::move(range));
 
-  TTestQueue queue;
-  bool ended = false, failed = true;
+  bool failed = true;
   std::vector<std::string> notes;
   double hef = 0.0;
-  {
-    TCalcThread thread(model::TCalcType::ctAll,
-                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, {&anchor}, {}), queue,
-                       DefaultCalcServices());
-    thread.SetOnTerminate([&](TCalcThread& t) {
-      ended = true;
-      failed = t.Failed();
-      const TDuebelResultList& results = *t.CalcResult()->DuebelResultList();
-      if (results.IsEmpty()) return;
-      for (const TDuebelPlausibilityItem* item : *results[0]->PlausibilityList()) notes.push_back(item->Text());
-      hef = results[0]->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm);
-    });
-    thread.Start();
-    queue.DrainUntil([&] { return ended; });
-    thread.WaitFor();
-    queue.Drain();
-  }
-  FreeCalculationLibraries();
-  core::TUnitCatalogue::RestoreStartState();
+  const bool ended = RunDesignCase(kStandInDir, 5.0, {&anchor}, [&](TCalcThread& t) {
+    failed = t.Failed();
+    const TDuebelResultList& results = *t.CalcResult()->DuebelResultList();
+    if (results.IsEmpty()) return;
+    for (const TDuebelPlausibilityItem* item : *results[0]->PlausibilityList()) notes.push_back(item->Text());
+    hef = results[0]->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm);
+  });
 
   ASSERT_TRUE(ended);
   EXPECT_FALSE(failed);
@@ -173,6 +390,60 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
   // have noted "Calc"). The stand-in forces library gives no force sets, so no step ran.
   EXPECT_EQ(notes, std::vector<std::string>{"CalcJson"});
   EXPECT_EQ(hef, 75.0);
+}
+
+// The real resulting-forces library before the real TR 029 library: each candidate of a
+// European design case ends with its verifications; with 15 kN centric tension on one bonded
+// anchor, combined pull-out and cone governs (the bond resistance is the smallest).
+TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
+  std::vector<std::unique_ptr<model::TDuebel_TR029>> anchors;
+  for (double hef : {90.0, 110.0}) {
+    auto a = std::make_unique<model::TDuebel_TR029>();
+    a->SetDurchmesser("M12");
+    a->SetKerndurchmesser(10.0);
+    a->Setdnom(12.0);
+    a->Sethef(hef);
+    a->Setmind("hef+30");
+    a->Setccrsp("2*hef");
+    a->Setscrsp_h("2*ccrsp");
+    a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);
+    a->SetNrks(50.0);
+    a->SetVrks(25.0);
+    a->SetGammaMs(1.5);
+    a->SetGammaMsq(1.5);
+    a->SetGammaMc(1.5);
+    a->SetGammaMp(1.5);
+    a->SetGammaMsp(1.5);
+    a->SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
+    auto range = std::make_unique<model::TTemperaturbereichTR029>();
+    range->SetKurzzeitTemperatur(80.0);
+    range->SetLangzeitTemperatur(50.0);
+    range->SetTauRk_Trocken(7.0);
+    a->Temperaturbereiche().AddOwned(std::move(range));
+    anchors.push_back(std::move(a));
+  }
+
+  bool failed = true;
+  std::vector<std::string> governing, notes;
+  const bool ended = RunDesignCase(kLibraryDir, 15.0, {anchors[0].get(), anchors[1].get()}, [&](TCalcThread& t) {
+    failed = t.Failed();
+    for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+      for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) notes.push_back(item->Text());
+      const TLastKombination* k = r->LastKombinationen()->First();
+      const TNachweisList* list = k ? k->FLastfallResultList->First()->FNachweise.get() : nullptr;
+      const TCustomNachweis* worst = nullptr;
+      if (list)
+        for (const TCustomNachweis* v : *list)
+          if (v->NachweisGefuehrt() && (!worst || v->eta() > worst->eta())) worst = v;
+      governing.push_back(worst ? std::string(worst->ClassType().ClassName) : "none");
+    }
+  });
+
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(failed);
+  for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
+  EXPECT_EQ(governing, (std::vector<std::string>{"TNachweisHerausziehenBetonausbruchTR029",
+                                                 "TNachweisHerausziehenBetonausbruchTR029"}));
 }
 
 }  // namespace
