@@ -1,0 +1,207 @@
+#include "engines/aci318/calc_aci318.h"
+
+#include "core/base/tolerance.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engines::aci318 {
+
+using model::TLoadType;
+
+bool TCustomCalcACI318::Calc(calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
+                             calc::TDuebelResult& aResult) {
+  const bool ok = common::TCustomCalc::Calc(aCalcParameter, aResult);
+  FDuebel = &aDuebel;
+  return ok;
+}
+
+const calc::TCustomCalcParameterACI318& TCustomCalcACI318::Parameter() const {
+  return static_cast<const calc::TCustomCalcParameterACI318&>(CalcParameter());
+}
+
+TFactorsACI318 TCustomCalcACI318::Factors() const { return TFactorsACI318(Parameter(), *FDuebel, FEdition); }
+
+TForceSubsets TCustomCalcACI318::BuildSubsets(const calc::TSchnittkraftList& aForces) {
+  TForceSubsets subsets;
+  const calc::TSchnittkraefte* set = aForces.GetDefaultSchnittkraft();
+  if (!set) {
+    subsets.A = std::make_unique<calc::TSchnittkraefte>();
+    subsets.B = std::make_unique<calc::TSchnittkraefte>();
+    subsets.C = std::make_unique<calc::TSchnittkraefte>();
+    return subsets;
+  }
+  subsets.A = GetSchnittkraefteAxial(*set);
+  subsets.B = GetSchnittkraefteZug(*set);
+  subsets.C = GetSchnittkraefteQuer(*set);
+  return subsets;
+}
+
+void TCustomCalcACI318::RunSteps(const calc::TSchnittkraftList& aForces, TLoadType aLoadType) {
+  const bool seismic = aLoadType == TLoadType::ltSeismic;
+  if (!seismic && aLoadType != TLoadType::ltNormal && aLoadType != TLoadType::ltStaendig &&
+      aLoadType != TLoadType::ltVeraenderlich)
+    return;  // fire, dynamic, accidental: no ACI 318 verification
+  const TForceSubsets s = BuildSubsets(aForces);
+  const auto& loads = *Parameter().FLoads;
+  if (seismic && loads.FSeismicTensionType != model::TACI_SeismicTensionType::stNone) {
+    CalcSteelFailureSeismicTension(*s.A);
+    CalcConcreteBreakoutSeismic(*s.B);
+    CalcAnchorTensionSeismic(*s.B);
+  } else {
+    CalcSteelFailureTension(*s.A);
+    CalcConcreteBreakout(*s.B);
+    CalcAnchorTension(*s.B);
+  }
+  if (seismic && loads.FSeismicShearType != model::TACI_SeismicShearType::ssNone)
+    CalcSeismicShear(*s.C, aForces);
+  else
+    CalcStaticShear(*s.C, aForces);
+  EntferneNichtMassgebende(aLoadType);
+  Interaktion(seismic);
+}
+
+bool TCustomCalcACI318::SelectLastkombination(const calc::TLastKombination& aCombination,
+                                              const calc::TSchnittkraftList*& aForces) {
+  calc::TLastfallResult* lastfall = aCombination.LastfallResult();
+  if (!lastfall || !lastfall->FSchnittkraftList || !lastfall->FNachweise || !lastfall->FBetonkantenNachweise)
+    return false;
+  FCurNachweisList = lastfall->FNachweise.get();
+  FCurrentBetonkantenList = lastfall->FBetonkantenNachweise.get();
+  aForces = lastfall->FSchnittkraftList.get();
+  return true;
+}
+
+void TCustomCalcACI318::StoreDepth(calc::TLengthCustomValue& aValue, double aDepth) const {
+  switch (Parameter().FUnitSystem) {
+    case model::TUnitSystem::usMetric: aValue.SetValueAndUnit(aDepth, core::TLengthUnit::lu_mm); break;
+    case model::TUnitSystem::usImperial: aValue.SetValueAndUnit(aDepth, core::TLengthUnit::lu_in); break;
+  }
+}
+
+// --- mechanical anchors ---
+
+bool TCalcACI318_Mechanical::Calc(calc::TCustomCalcParameterACI318& aCalcParameter,
+                                  calc::TCustomCalcDuebelACI318& aDuebel, calc::TDuebelResult& aResult) {
+  TCustomCalcACI318::Calc(aCalcParameter, aDuebel, aResult);
+  FEinschraubtiefe = static_cast<const calc::TCalcDuebelACI318_Mechanic&>(aDuebel).h_ef();
+  bool evaluated = false;
+  // Serviceability combinations are verified as ultimate ones: conservative, kept.
+  if (calc::TLastKombinationList* list = aResult.LastKombinationen()) {
+    for (int i = 0; i < list->Count(); ++i) {
+      const calc::TLastKombination& combination = *(*list)[i];
+      const calc::TSchnittkraftList* forces = nullptr;
+      if (!SelectLastkombination(combination, forces)) continue;
+      CalcLastkombination(*forces, combination.LoadType(), combination.LastanteilKleiner20Prozent());
+      evaluated = true;
+    }
+  }
+  calc::TLengthCustomValue depth = aResult.HefOptimiert();
+  StoreDepth(depth, FEinschraubtiefe);
+  aResult.SetHefOptimiert(depth);
+  aResult.SetHefNutzerdefiniert(depth);
+  return evaluated;
+}
+
+void TCalcACI318_Mechanical::CalcLastkombination(const calc::TSchnittkraftList& aForces, TLoadType aLoadType, bool) {
+  RunSteps(aForces, aLoadType);
+}
+
+// --- adhesive anchors ---
+
+const calc::TCalcDuebelACI318_Adhesive& TCalcACI318_Adhesive::Adhesive() const {
+  return static_cast<const calc::TCalcDuebelACI318_Adhesive&>(*FDuebel);
+}
+
+double TCalcACI318_Adhesive::GetHefMax() const {
+  const calc::TCalcDuebelACI318_Adhesive& duebel = Adhesive();
+  const auto& geometry = CalcParameter().FGeometry;
+  const double h = geometry && geometry->FMember ? geometry->FMember->FThickness : 0.0;
+  const double step = Factors().GetHefMaxStep();
+  const double lower = std::max(duebel.h_ef_min(), 0.0);
+  double c = std::min(h, duebel.h_ef_max());
+  // Reduce until the minimum member thickness fits; a formula that never fits stops at h_ef,min.
+  while (c > lower && duebel.Get_h_min(c) > h) c -= step;
+  c = std::max(c, lower);
+  return std::min(c, duebel.h_ef_max());
+}
+
+bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter,
+                                calc::TCustomCalcDuebelACI318& aDuebel, calc::TDuebelResult& aResult) {
+  TCustomCalcACI318::Calc(aCalcParameter, aDuebel, aResult);
+  calc::TLastKombinationList* list = aResult.LastKombinationen();
+  if (!list || list->IsEmpty()) return false;
+  FFesteEinschraubtiefe = false;
+  FEinschraubtiefe = Adhesive().h_ef_min();
+  std::vector<double> recorded(static_cast<std::size_t>(list->Count()), -1.0);
+  EvaluateCombinations(recorded);
+  calc::TLengthCustomValue depth = aResult.HefOptimiert();
+  StoreDepth(depth, FEinschraubtiefe);
+  aResult.SetHefOptimiert(depth);
+  const calc::TCalcParameterAnchorGroup* group =
+      CalcParameter().FGeometry ? CalcParameter().FGeometry->FAnchorGroup.get() : nullptr;
+  if (!group || !group->FIsUserEinbindetiefe) {
+    aResult.SetHefNutzerdefiniert(depth);
+    return true;
+  }
+  FFesteEinschraubtiefe = true;
+  FEinschraubtiefe = group->FHefNutzerdefiniert;
+  EvaluateCombinations(recorded);
+  calc::TLengthCustomValue user = aResult.HefNutzerdefiniert();
+  StoreDepth(user, group->FHefNutzerdefiniert);
+  aResult.SetHefNutzerdefiniert(user);
+  return true;
+}
+
+void TCalcACI318_Adhesive::EvaluateCombinations(std::vector<double>& aRecordedDepths) {
+  const calc::TLastKombinationList& list = *DuebelResult().LastKombinationen();
+  // Only ultimate-limit-state combinations; a deeper depth found later brings the earlier ones
+  // back, so all end at one common depth.
+  auto next = [&]() {
+    for (int i = 0; i < list.Count(); ++i)
+      if (list[i]->GrenzZustand() == model::TGrenzZustandType::gzTragfaehigkeit &&
+          !core::SameValue(aRecordedDepths[static_cast<std::size_t>(i)], FEinschraubtiefe))
+        return i;
+    return list.Count();
+  };
+  for (int i = next(); i < list.Count(); i = next()) {
+    const calc::TLastKombination& combination = *list[i];
+    const calc::TSchnittkraftList* forces = nullptr;
+    if (SelectLastkombination(combination, forces))
+      CalcLastkombination(*forces, combination.LoadType(), combination.LastanteilKleiner20Prozent());
+    aRecordedDepths[static_cast<std::size_t>(i)] = FEinschraubtiefe;
+  }
+}
+
+void TCalcACI318_Adhesive::CalcLastkombination(const calc::TSchnittkraftList& aForces, TLoadType aLoadType, bool) {
+  auto evaluate = [&]() {
+    FCurNachweisList->Clear();
+    FCurrentBetonkantenList->Clear();
+    RunSteps(aForces, aLoadType);
+  };
+  if (FFesteEinschraubtiefe) {
+    evaluate();
+    return;
+  }
+  // From the start depth in whole steps; h_max itself is the last depth tried, so a design that
+  // fits only there is found. A start at or above h_max is evaluated once.
+  const double hMax = GetHefMax();
+  const double step = Factors().GetHefStep();
+  const double start = FEinschraubtiefe;
+  for (int k = 0;; ++k) {
+    const double h = std::min(start + k * step, hMax);
+    FEinschraubtiefe = std::max(h, start);
+    evaluate();
+    if (FCurNachweisList->MaxEta() <= CalcParameter().FUtilisationMax) break;
+    if (FEinschraubtiefe >= hMax) break;
+  }
+}
+
+// --- edition classes ---
+
+std::unique_ptr<TCustomCalcACI318> CreateCalcACI318(TEditionACI318 aEdition, bool aAdhesive) {
+  if (aAdhesive) return std::make_unique<TCalcACI318_Adhesive>(aEdition);
+  return std::make_unique<TCalcACI318_Mechanical>(aEdition);
+}
+
+}  // namespace engines::aci318

@@ -1,0 +1,67 @@
+#include "engines/aci318/exports.h"
+
+#include "calc/calc_duebel_aci318.h"
+#include "calc/calc_parameter_aci318.h"
+#include "calc/engine_exports.h"
+#include "calc/result.h"
+#include "engines/aci318/calc_aci318.h"
+#include "platform/wide_string.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+using engines::aci318::TEditionACI318;
+
+void Report(const char* aEntryPoint, const char* aMessage) {
+  std::fprintf(stderr, "%s %s: %s\n", calc::ACI318LibraryName, aEntryPoint, aMessage);
+}
+
+// One call: read the three objects, calculate, write the result. Nothing leaves the library;
+// the result text is replaced only when everything succeeded.
+template <class Parameter, class Anchor>
+std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_t* aParamJson,
+                 const char16_t* aAnchorJson, char16_t** aResultJson) noexcept {
+  try {
+    if (!aParamJson || !aAnchorJson || !aResultJson || !*aResultJson) throw std::invalid_argument("no JSON text");
+    Parameter parameter;
+    parameter.FromJson(platform::WideToUtf8(aParamJson));
+    Anchor anchor;
+    anchor.FromJson(platform::WideToUtf8(aAnchorJson));
+    calc::TDuebelResult result;
+    if (!result.FromJson(platform::WideToUtf8(*aResultJson))) throw std::invalid_argument("the result is no JSON object");
+    constexpr bool adhesive = std::is_same_v<Anchor, calc::TCalcDuebelACI318_Adhesive>;
+    const bool evaluated = engines::aci318::CreateCalcACI318(aEdition, adhesive)->Calc(parameter, anchor, result);
+    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result.ToJson()));
+    if (!text) throw std::bad_alloc();
+    platform::FreeWideString(*aResultJson);
+    *aResultJson = text;
+    return evaluated ? 0 : 1;
+  } catch (const std::exception& e) {
+    Report(aEntryPoint, e.what());
+  } catch (...) {
+    Report(aEntryPoint, "unknown failure");
+  }
+  return engines::aci318::kCalcFailed;
+}
+
+using calc::TCalcDuebelACI318_Adhesive;
+using calc::TCalcDuebelACI318_Mechanic;
+
+}  // namespace
+
+#define ACI318_ENTRY(Name, Parameter, Anchor, Edition)                                                  \
+  std::int32_t Name(const char16_t* aParamJson, const char16_t* aAnchorJson, char16_t** aResultJson) { \
+    return Run<calc::Parameter, Anchor>(#Name, TEditionACI318::Edition, aParamJson, aAnchorJson, \
+                                        aResultJson);                                                   \
+  }
+
+ACI318_ENTRY(CalcACI318_08_Mech, TCalcParameterACI318_08, TCalcDuebelACI318_Mechanic, ed2008)
+ACI318_ENTRY(CalcACI318_11_Mech, TCalcParameterACI318_11, TCalcDuebelACI318_Mechanic, ed2011)
+ACI318_ENTRY(CalcACI318_14_Mech, TCalcParameterACI318_14, TCalcDuebelACI318_Mechanic, ed2014)
+ACI318_ENTRY(CalcACI318_08_Chem, TCalcParameterACI318_08, TCalcDuebelACI318_Adhesive, ed2008)
+ACI318_ENTRY(CalcACI318_11_Chem, TCalcParameterACI318_11, TCalcDuebelACI318_Adhesive, ed2011)
+ACI318_ENTRY(CalcACI318_14_Chem, TCalcParameterACI318_14, TCalcDuebelACI318_Adhesive, ed2014)

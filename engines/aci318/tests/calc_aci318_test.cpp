@@ -1,0 +1,189 @@
+// The ACI 318 driver in-process (depth optimisation, h_max) and the six entry points through the
+// built lib/AnchorEngine.ACI318.so (failures keep the result text, empty results).
+
+#include "engines/aci318/calc_aci318.h"
+#include "engines/aci318/exports.h"
+
+#include "calc/engine_exports.h"
+#include "platform/dynamic_library.h"
+#include "platform/wide_string.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engines::aci318;
+
+const std::string kLibrary = SUITE_BINARY_DIR "/bin/lib/AnchorEngine.ACI318.so";
+
+// An adhesive calculation whose one tension step fits from depth aFit on: eta = 100 aFit / h.
+class TFakeAdhesive : public TCalcACI318_Adhesive {
+ public:
+  explicit TFakeAdhesive(double aFit) : TCalcACI318_Adhesive(TEditionACI318::ed2014), FFit(aFit) {}
+  std::vector<double> FDepths;
+
+ protected:
+  void CalcAnchorTension(const calc::TSchnittkraefte&) override {
+    FDepths.push_back(FEinschraubtiefe);
+    calc::TCustomNachweis* n = FCurNachweisList->Add(std::make_unique<calc::TCustomNachweis>());
+    n->Seteta(100.0 * FFit / FEinschraubtiefe);
+    n->SetNachweisGefuehrt(true);
+  }
+
+ private:
+  double FFit;
+};
+
+struct TAdhesiveCase {
+  calc::TCalcParameterACI318_14 parameter;
+  calc::TCalcDuebelACI318_Adhesive anchor;
+  calc::TDuebelResult result;
+
+  TAdhesiveCase(double aHefMin, double aHefMax, double aThickness) {
+    parameter.FGeometry->FMember->FThickness = aThickness;
+    anchor.Seth_ef_min(aHefMin);
+    anchor.Seth_ef_max(aHefMax);
+    for (auto state : {model::TGrenzZustandType::gzTragfaehigkeit, model::TGrenzZustandType::gzGebrauchKurz}) {
+      calc::TLastKombination* k = result.LastKombinationen()->NewLastkombination();
+      k->SetGrenzZustand(state);
+      k->SetLoadType(model::TLoadType::ltNormal);
+    }
+  }
+};
+
+TEST(CalcACI318Adhesive, OptimisationEndsAtTheFirstFittingDepthAndEvaluatesHMax) {
+  struct Row { double hefMin, hefMax, fit; std::vector<double> depths; double hef; };
+  const Row rows[] = {
+      // 60 mm start, 1 mm steps: 60, 61, 62 fits.
+      {60, 120, 62, {60, 61, 62}, 62},
+      // Fits only at h_max = 63: 63 is the last depth evaluated and is kept.
+      {60, 63, 63, {60, 61, 62, 63}, 63},
+      // Never fits: h_max is evaluated, its (failing) verifications stay.
+      {60, 62, 100, {60, 61, 62}, 62},
+      // Start at or above h_max: one evaluation.
+      {70, 65, 100, {70}, 70},
+  };
+  for (const Row& r : rows) {
+    TAdhesiveCase c(r.hefMin, r.hefMax, 500);
+    TFakeAdhesive calc(r.fit);
+    EXPECT_TRUE(calc.Calc(c.parameter, c.anchor, c.result));
+    EXPECT_EQ(calc.FDepths, r.depths) << r.hefMax;
+    EXPECT_DOUBLE_EQ(calc.Einschraubtiefe(), r.hef);
+    EXPECT_DOUBLE_EQ(c.result.HefOptimiert().StoredValue(), r.hef);
+    EXPECT_EQ(c.result.HefOptimiert().InternalUnit(), core::TLengthUnit::lu_mm);
+    // The serviceability combination gets no verification.
+    EXPECT_EQ((*c.result.LastKombinationen())[0]->LastfallResult()->FNachweise->Count(), 1);
+    EXPECT_EQ((*c.result.LastKombinationen())[1]->LastfallResult()->FNachweise->Count(), 0);
+  }
+}
+
+TEST(CalcACI318Adhesive, UserDepthIsVerifiedAndOptimisedDepthKept) {
+  TAdhesiveCase c(60, 120, 500);
+  c.parameter.FGeometry->FAnchorGroup->FIsUserEinbindetiefe = true;
+  c.parameter.FGeometry->FAnchorGroup->FHefNutzerdefiniert = 90;
+  TFakeAdhesive calc(62);
+  EXPECT_TRUE(calc.Calc(c.parameter, c.anchor, c.result));
+  EXPECT_EQ(calc.FDepths, (std::vector<double>{60, 61, 62, 90}));
+  EXPECT_DOUBLE_EQ(c.result.HefOptimiert().StoredValue(), 62);
+  EXPECT_DOUBLE_EQ(c.result.HefNutzerdefiniert().StoredValue(), 90);
+  const calc::TNachweisList& n = *(*c.result.LastKombinationen())[0]->LastfallResult()->FNachweise;
+  ASSERT_EQ(n.Count(), 1);
+  EXPECT_NEAR(n[0]->eta(), 100.0 * 62 / 90, 1e-9);
+}
+
+TEST(CalcACI318Adhesive, HefMaxFollowsTheMinimumThicknessAndIsBounded) {
+  struct Row { const char* hMin; double thickness, hefMax, expected; };
+  const Row rows[] = {
+      {"0", 500, 120, 120},          // thickness no limit: h_ef,max
+      {"0", 100, 120, 100},          // limited by the member thickness
+      {"hef+30", 130, 120, 100},     // h_min = hef + 30 <= 130 from hef = 100 on
+      {"hef+1000", 130, 120, 60},    // never fits: stops at h_ef,min
+  };
+  for (const Row& r : rows) {
+    TAdhesiveCase c(60, r.hefMax, r.thickness);
+    c.anchor.Seth_min(r.hMin);
+    TCalcACI318_Adhesive calc(TEditionACI318::ed2014);
+    calc.Calc(c.parameter, c.anchor, c.result);
+    EXPECT_DOUBLE_EQ(calc.GetHefMax(), r.expected) << r.hMin << " " << r.thickness;
+  }
+}
+
+// --- through the built library ---
+
+class ACI318Library : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(FLibrary.Load(kLibrary)) << FLibrary.LastError(); }
+
+  calc::TCalcJsonProc Entry(const char* aName) const {
+    auto f = FLibrary.Function<calc::TCalcJsonProc>(aName);
+    EXPECT_NE(f, nullptr) << aName;
+    return f;
+  }
+
+  struct TCall { std::int32_t rc; std::string result; };
+  static TCall Call(calc::TCalcJsonProc aEntry, const std::string& aParameter, const std::string& aAnchor,
+                    const std::string& aResult) {
+    const std::u16string p = platform::Utf8ToUtf16(aParameter), a = platform::Utf8ToUtf16(aAnchor);
+    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(aResult));
+    TCall call{aEntry(p.c_str(), a.c_str(), &text), platform::WideToUtf8(text)};
+    platform::FreeWideString(text);
+    return call;
+  }
+
+  platform::TDynamicLibrary FLibrary;
+};
+
+const char* const kMech[] = {calc::CalcACI318_08_MechName, calc::CalcACI318_11_MechName, calc::CalcACI318_14_MechName};
+const char* const kChem[] = {calc::CalcACI318_08_ChemName, calc::CalcACI318_11_ChemName, calc::CalcACI318_14_ChemName};
+
+TEST_F(ACI318Library, FailuresAnswerNonZeroAndKeepTheResultText) {
+  const std::string good = R"({"FLastkombinationen":[]})";
+  const std::string param = R"({"FUnitSystem":"usMetric"})";
+  for (const char* name : {kMech[0], kMech[1], kMech[2], kChem[0], kChem[1], kChem[2]}) {
+    const calc::TCalcJsonProc f = Entry(name);
+    ASSERT_NE(f, nullptr);
+    struct Bad { std::string p, a, r; };
+    const Bad bad[] = {
+        {"{", "{}", good},                      // parameter no JSON
+        {param, "[1,", good},                   // anchor no JSON
+        {param, "{}", "not json"},              // result no JSON
+        // A parameter list item of no known class (the result itself is read leniently).
+        {R"({"FGeometry":{"FAnchorGroup":{"FPoints":{"@Items":[{"@Type":"CalcParameter.TNoSuchClass"}]}}}})", "{}", good},
+    };
+    for (const Bad& b : bad) {
+      const TCall call = Call(f, b.p, b.a, b.r);
+      EXPECT_EQ(call.rc, kCalcFailed) << name << " " << b.r;
+      EXPECT_EQ(call.result, b.r) << name;
+    }
+    char16_t* text = nullptr;
+    EXPECT_EQ(f(nullptr, nullptr, &text), kCalcFailed);
+    EXPECT_EQ(text, nullptr);
+  }
+}
+
+TEST_F(ACI318Library, EmptyResultAnswersOne) {
+  // Mechanical: the depths become h_ef (in, imperial); adhesive: they keep their values.
+  for (const char* name : kMech) {
+    const TCall call = Call(Entry(name), R"({"FUnitSystem":"usImperial"})", R"({"Fh_ef":4})",
+                            R"({"FLastkombinationen":[]})");
+    EXPECT_EQ(call.rc, 1) << name;
+    calc::TDuebelResult r;
+    ASSERT_TRUE(r.FromJson(call.result));
+    EXPECT_DOUBLE_EQ(r.HefOptimiert().StoredValue(), 4);
+    EXPECT_EQ(r.HefOptimiert().InternalUnit(), core::TLengthUnit::lu_in);
+    EXPECT_DOUBLE_EQ(r.HefNutzerdefiniert().StoredValue(), 4);
+  }
+  for (const char* name : kChem) {
+    const TCall call = Call(Entry(name), R"({"FUnitSystem":"usMetric"})", R"({"Fh_ef_min":60,"Fh_ef_max":120})",
+                            R"({"FLastkombinationen":[]})");
+    EXPECT_EQ(call.rc, 1) << name;
+    calc::TDuebelResult r;
+    ASSERT_TRUE(r.FromJson(call.result));
+    EXPECT_DOUBLE_EQ(r.HefOptimiert().StoredValue(), 0);
+  }
+}
+
+}  // namespace
