@@ -13,6 +13,7 @@ namespace cad::object {
 
 namespace {
 
+using K = TPropertyKind;
 constexpr std::uint8_t kTagIntegerList = 21;
 
 void ReadIntegerListRecord(core::TMemoryStream& aStream, TIntegerList& aList) {
@@ -205,11 +206,66 @@ TRowPropertyList_Short* TPr_Table_Short::InsertRow(int aIndex) {
   return FItems.Insert(aIndex, row) ? p : nullptr;
 }
 
-bool TPr_Table_Short::DeleteRow(int aIndex, bool aDoFree) {
-  std::unique_ptr<TRowPropertyList_Short> taken;
-  const bool done = FItems.Delete(aIndex, &taken);
-  if (!aDoFree) (void)taken.release();  // the caller holds the row
-  return done;
+bool TPr_Table_Short::DeleteRow(int aIndex, bool aDoFree, std::unique_ptr<TRowPropertyList_Short>* aTaken) {
+  return FItems.Delete(aIndex, aDoFree ? nullptr : aTaken);
+}
+
+int TPr_Table_Short::RemoveRow(const TRowPropertyList_Short* aRowToRemove, bool aDoFree,
+                               std::unique_ptr<TRowPropertyList_Short>* aTaken) {
+  const int i = IndexOfRow(aRowToRemove);
+  if (i >= 0) DeleteRow(i, aDoFree, aTaken);
+  return i;
+}
+
+namespace {
+
+/// Equal values within one family; False across families and for kinds that do not count.
+bool SameFamilyValue(const TPropertyObject_Short& a, const TPropertyObject_Short& b) {
+  if (const auto* ta = dynamic_cast<const TPr_Text_Short*>(&a)) {
+    const auto* tb = dynamic_cast<const TPr_Text_Short*>(&b);
+    return tb && ta->Value_Text() == tb->Value_Text();
+  }
+  const auto family = [](K aKind) {
+    switch (aKind) {
+      case K::pkByte: case K::pkSmallInt: case K::pkLongInt: return 1;
+      case K::pkSingle: case K::pkDouble: case K::pkMoney: return 2;
+      case K::pkDate: return 3;
+      case K::pkTime: return 4;
+      case K::pkBoolean: return 5;
+      default: return 0;
+    }
+  };
+  const int f = family(a.PropertyKind());
+  if (f == 0 || f != family(b.PropertyKind())) return false;
+  if (f == 5) {
+    bool va = false, vb = false;
+    return a.GetBoolean(va) && b.GetBoolean(vb) && va == vb;
+  }
+  bool okA = false, okB = false;
+  const double va = a.GetValueAsDouble(okA), vb = b.GetValueAsDouble(okB);
+  return okA && okB && va == vb;
+}
+
+}  // namespace
+
+int TPr_Table_Short::CountOfExistingValues(int aColIndex, const TPropertyObject_Short* aSearchedValue) const {
+  if (!aSearchedValue) return 0;
+  int n = 0;
+  for (const auto& row : FItems)
+    if (aColIndex >= 0 && aColIndex < row->Count() && SameFamilyValue(*(*row)[aColIndex], *aSearchedValue)) ++n;
+  return n;
+}
+
+int TPr_Table_Short::UpdateColComboItems(
+    TStrings& aCbxItems, std::int32_t aChoosedID_,
+    const TShortPropertyValue_To_FormatedStringProc& aShortPropValueToString) const {
+  int found = -1;
+  for (const auto& row : FItems) {
+    const TPropertyObject_Short* first = row->Count() > 0 ? (*row)[0] : nullptr;
+    aCbxItems.push_back({aShortPropValueToString && first ? aShortPropValueToString(first) : std::string(), row.get()});
+    if (row->RowID() == aChoosedID_) found = static_cast<int>(aCbxItems.size()) - 1;
+  }
+  return found;
 }
 
 TRowPropertyList_Short* TPr_Table_Short::SearchRowByRowID(std::int32_t aRowID_) const {
@@ -528,6 +584,33 @@ void TPr_Choose::LoadValue(core::TMemoryStream& aStream, int aVersion) {
   FChooseObjectID = core::ReadLE<std::int32_t>(aStream);
   FChooseObjectRef = nullptr;
   TChooseIDs::LoadValue(aStream, aVersion);
+}
+
+void TPr_Choose::UpdateObjectRef(const TUniversalList* aChooseObjectUniList) {
+  const std::int32_t id = FChooseObjectID;
+  FChooseObjectRef =
+      aChooseObjectUniList
+          ? aChooseObjectUniList->SearchObjectBy([id](const TUniversalObject& o) { return o.ID() == id; }, false)
+          : nullptr;
+}
+
+int TPr_Choose::UpdateComboItems(TStrings* aItems, const TUniversalList* aChooseObjectUniList,
+                                 std::int32_t aChoosedID_,
+                                 const TShortPropertyValue_To_FormatedStringProc& aShortPropValueToString) {
+  if (!aItems || !aChooseObjectUniList) return -1;
+  aItems->clear();
+  if (FChooseObjectID == 0) return -1;
+  UpdateObjectRef(aChooseObjectUniList);
+  const TPr_Table_Short* table = nullptr;
+  if (FChooseObjectRef && FChooseObjectRef->ShortProps() && FChooseObjectRef->ShortProps()->Count() > 0)
+    table = dynamic_cast<const TPr_Table_Short*>(FChooseObjectRef->ShortProps()->Get(0));
+  if (!table) {
+    ShowUniValueMessage("Die Verknüpfung zu der gewünschten Auswahleigenschaft wurde nicht gefunden!",
+                        TMsgDlgType::mtWarning);
+    aItems->clear();
+    return -1;
+  }
+  return table->UpdateColComboItems(*aItems, aChoosedID_, aShortPropValueToString);
 }
 
 TPr_Choose_Short::TPr_Choose_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject,

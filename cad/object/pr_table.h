@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cad/object/number_lists.h"
 #include "cad/object/owned_array.h"
@@ -14,6 +15,8 @@
 
 namespace cad::object {
 
+class TUniversalList;
+
 /// The application compares two chosen rows of the choice table aChooseID; 1 or more: after.
 using TChooseCompareProc = std::function<int(std::int32_t aChooseID, std::int32_t aRowID1, std::int32_t aRowID2,
                                              bool aAufSteigend)>;
@@ -21,6 +24,15 @@ using TChooseCompareProc = std::function<int(std::int32_t aChooseID, std::int32_
 using TRowCustomSortProc = std::function<bool(const TRowPropertyList_Short* aItem1,
                                               const TRowPropertyList_Short* aItem2, std::int32_t aColID,
                                               const TChooseCompareProc& aChooseCompareProc)>;
+
+/// One entry of a combo box item list: the text shown and the row behind it.
+struct TComboItem {
+  std::string Text;
+  const TRowPropertyList_Short* Object = nullptr;
+};
+using TStrings = std::vector<TComboItem>;
+/// The display text of a cell.
+using TShortPropertyValue_To_FormatedStringProc = std::function<std::string(const TPropertyObject_Short*)>;
 
 class TPr_Table final : public TPropertyObject {
  public:
@@ -103,7 +115,17 @@ class TPr_Table_Short final : public TPropertyObject_Short {
   TRowPropertyList_Short* NewRow_WithDefaultValues(std::int32_t aStartIDSearch);
   TRowPropertyList_Short* AddRow(std::unique_ptr<TRowPropertyList_Short> aRow);
   TRowPropertyList_Short* InsertRow(int aIndex);
-  bool DeleteRow(int aIndex, bool aDoFree = true);
+  /// Without aDoFree the row is handed to aTaken.
+  bool DeleteRow(int aIndex, bool aDoFree = true, std::unique_ptr<TRowPropertyList_Short>* aTaken = nullptr);
+  /// The index the row had, -1 when absent.
+  int RemoveRow(const TRowPropertyList_Short* aRowToRemove, bool aDoFree = true,
+                std::unique_ptr<TRowPropertyList_Short>* aTaken = nullptr);
+  /// Rows whose cell aColIndex equals aSearchedValue within its family (texts, integers, reals,
+  /// dates, times, Booleans).
+  int CountOfExistingValues(int aColIndex, const TPropertyObject_Short* aSearchedValue) const;
+  /// Appends every row's first cell text; the index of the last row with aChoosedID_, else -1.
+  int UpdateColComboItems(TStrings& aCbxItems, std::int32_t aChoosedID_,
+                          const TShortPropertyValue_To_FormatedStringProc& aShortPropValueToString) const;
   TRowPropertyList_Short* SearchRowByRowID(std::int32_t aRowID_) const;
   std::int32_t FindNextFreeRowID(std::int32_t aStartIDSearch) const;
   int IndexOfRow(const TRowPropertyList_Short* aRow_) const { return aRow_ ? FItems.IndexOf(aRow_) : -1; }
@@ -183,7 +205,12 @@ class TPr_Choose final : public TChooseIDs<TPropertyObject> {
   void SetDefaultValueID(std::int32_t aValue) { SetSingleID(aValue); }
   const TIntegerList& DefaultValueIDList() const { return FIDs; }
   TIntegerList& DefaultValueIDList() { return FIDs; }
-  std::string GetChoosedText() const { return {}; }
+  std::string GetChoosedText(const TUniversalList* = nullptr) const { return {}; }
+  /// ChooseObjectRef from the object with ChooseObjectID in the list or its child lists.
+  void UpdateObjectRef(const TUniversalList* aChooseObjectUniList);
+  /// The rows of the choice table as items; the index of the chosen row, else -1.
+  int UpdateComboItems(TStrings* aItems, const TUniversalList* aChooseObjectUniList, std::int32_t aChoosedID_,
+                       const TShortPropertyValue_To_FormatedStringProc& aShortPropValueToString);
 
   bool AssignValue(const TCustomPropertyObject* aSource) override;
   void Assign(const TPropertyObject& aSource) override;

@@ -214,5 +214,70 @@ TEST_F(TableTest, TableRowsAndChooseListsRoundTripThroughTheListStream) {
   EXPECT_EQ(cs->ValueIDList().Items(), (std::vector<std::int32_t>{4, 6}));
 }
 
+TEST_F(TableTest, CountsValuesAndFillsComboItems) {
+  Build({{true, 1}, {false, 2}, {true, 2}});
+  TPr_LongInt_Short two{nullptr, nullptr, K::pkLongInt};
+  two.SetValue_LongInt(2);
+  EXPECT_EQ(rows.CountOfExistingValues(1, &two), 2);
+  TPr_Double_Short twoReal{nullptr, nullptr, K::pkDouble};
+  twoReal.SetValue_Double(2.0);
+  EXPECT_EQ(rows.CountOfExistingValues(1, &twoReal), 0) << "integers and reals are different families";
+
+  // The list already holds an entry: the answer counts it.
+  TStrings items{{"alt", nullptr}};
+  const auto text = [](const TPropertyObject_Short* p) { return p->GetValueAsString(); };
+  EXPECT_EQ(rows.UpdateColComboItems(items, -2, text), 2);
+  ASSERT_EQ(items.size(), 4u);
+  EXPECT_EQ(items[2].Object, rows.GetRow(1));
+  EXPECT_EQ(rows.UpdateColComboItems(items, 99, text), -1);
+  EXPECT_EQ(rows.RemoveRow(rows.GetRow(0)), 0);
+  EXPECT_EQ(rows.RemoveRow(nullptr), -1);
+  EXPECT_EQ(rows.RowCount(), 2);
+}
+
+TEST_F(TableTest, ChooseFillsItemsFromTheTableOfTheChoiceObject) {
+  TUniversalList list;
+  TUniversalObject* holder = list.NewItem(-1, 0, 1, "Auswahl");
+  TUniversalObject* target = holder->PrepareChildList()->NewItem(-5, 0, 2, "Tabelle");
+  def.HeaderRow().NewItem(1, "Name", K::pkText);
+  auto* table = static_cast<TPr_Table_Short*>(target->PreparePropertyListShort()->NewItem(&def, K::pkTable));
+  static_cast<TPr_Text_Short*>(table->NewRow_WithDefaultValues(-1)->Get(0))->SetValue_Text("eins");
+  static_cast<TPr_Text_Short*>(table->NewRow_WithDefaultValues(-1)->Get(0))->SetValue_Text("zwei");
+  TPr_Choose choose{3, "Wahl", nullptr};
+  const auto text = [](const TPropertyObject_Short* p) { return p->GetValueAsString(); };
+  TStrings items{{"alt", nullptr}};
+  EXPECT_EQ(choose.UpdateComboItems(&items, &list, -2, text), -1) << "ChooseObjectID 0";
+  EXPECT_TRUE(items.empty());
+  choose.SetChooseObjectID(-5);
+  EXPECT_EQ(choose.UpdateComboItems(&items, &list, -2, text), 1);
+  EXPECT_EQ(choose.ChooseObjectRef(), target);
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[1].Text, "zwei");
+  choose.SetChooseObjectID(-77);
+  EXPECT_EQ(choose.UpdateComboItems(&items, &list, -2, text), -1);
+  EXPECT_TRUE(items.empty());
+  EXPECT_EQ(LastText(), "Die Verknüpfung zu der gewünschten Auswahleigenschaft wurde nicht gefunden!");
+}
+
+TEST_F(TableTest, EveryCutOfATableStreamFailsWithTheListEmpty) {
+  TUniversalList list;
+  TUniversalObject* o = list.NewItem(-1, 0, 1, "T");
+  def.HeaderRow().NewItem(1, "A", K::pkBoolean);
+  auto* table = static_cast<TPr_Table*>(o->PreparePropertyList()->NewItem(5, "Tab", K::pkTable));
+  table->Assign(def);
+  auto* t = static_cast<TPr_Table_Short*>(o->PreparePropertyListShort()->NewItem(table, K::pkTable));
+  t->NewRow_WithDefaultValues(-1);
+  t->NewRow_WithDefaultValues(-1);
+  core::TMemoryStream s;
+  ASSERT_TRUE(list.SaveTo_ExternMemoryStream(s, false, "", 0));
+  const auto bytes = s.Bytes();
+  for (std::size_t cut = 0; cut + 6 < bytes.size(); ++cut) {  // the last bytes are trimmable zeros
+    TUniversalList back;
+    EXPECT_NE(back.LoadFrom_OleVariant(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + cut), ""), 0)
+        << cut;
+    EXPECT_EQ(back.Count(), 0) << cut;
+  }
+}
+
 }  // namespace
 }  // namespace cad::object
