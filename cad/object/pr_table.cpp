@@ -542,13 +542,7 @@ void TPr_Table_Short::LoadValue(core::TMemoryStream& aStream, int aVersion) {
 
 template <class Base>
 void TChooseIDs<Base>::LoadValue(core::TMemoryStream& aStream, int aVersion) {
-  auto event = std::move(FIDs.OnChange);
-  FIDs.OnChange = nullptr;
-  struct TRestore {
-    TIntegerList& List;
-    TIntegerList::TNotifyEvent& Event;
-    ~TRestore() { List.OnChange = std::move(Event); }
-  } restore{FIDs, event};
+  TQuietIntegerList quiet(FIDs);
   FIDs.Clear();
   if (aVersion >= 11) ReadIntegerListRecord(aStream, FIDs);
   else FIDs.NewItem(core::ReadLE<std::int32_t>(aStream));

@@ -182,10 +182,8 @@ class TChooseIDs : public Base {
   }
   /// Copies without change events.
   void CopyIDs(const TIntegerList& aSource) {
-    auto event = std::move(FIDs.OnChange);
-    FIDs.OnChange = nullptr;
+    TQuietIntegerList quiet(FIDs);
     FIDs.Assign(aSource);
-    FIDs.OnChange = std::move(event);
   }
   int ValueSaveSize() const override { return FIDs.GetSaveSize(); }
   void SaveValue(core::TMemoryStream& aStream, int) const override { FIDs.SaveTo_MemoryStream(aStream); }
