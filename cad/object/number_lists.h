@@ -236,6 +236,21 @@ class TIntegerList : public TNumberList<detail::TIntegerTraits> {
   TUniListStatus FListStatus = TUniListStatus::lsCreating;
 };
 
+/// Keeps a list's change event quiet for a scope: reading or copying a value is no change.
+class TQuietIntegerList {
+ public:
+  explicit TQuietIntegerList(TIntegerList& aList) : FList(aList), FEvent(std::move(aList.OnChange)) {
+    aList.OnChange = nullptr;
+  }
+  ~TQuietIntegerList() { FList.OnChange = std::move(FEvent); }
+  TQuietIntegerList(const TQuietIntegerList&) = delete;
+  TQuietIntegerList& operator=(const TQuietIntegerList&) = delete;
+
+ private:
+  TIntegerList& FList;
+  TIntegerList::TNotifyEvent FEvent;
+};
+
 class TDoubleList : public TNumberList<detail::TDoubleTraits> {
  public:
   int Remove(double aNumber) { return RemoveKey(aNumber); }

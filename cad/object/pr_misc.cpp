@@ -176,14 +176,7 @@ void TGraphicLinkValue<Base>::SaveValue(core::TMemoryStream& aStream, int) const
 
 template <class Base>
 void TGraphicLinkValue<Base>::LoadValue(core::TMemoryStream& aStream, int aVersion) {
-  // Reading is no change of the value: the list's change event stays quiet meanwhile.
-  auto onChange = std::move(FConstructionIDList.OnChange);
-  FConstructionIDList.OnChange = nullptr;
-  struct TRestore {
-    TIntegerList& List;
-    TIntegerList::TNotifyEvent& Event;
-    ~TRestore() { List.OnChange = std::move(Event); }
-  } restore{FConstructionIDList, onChange};
+  TQuietIntegerList quiet(FConstructionIDList);
   FConstructionIDList.Clear();
   if (aVersion >= 11) {
     FZeichnungsID = core::ReadLE<std::int32_t>(aStream);

@@ -5,6 +5,7 @@
 #include "cad/object/pr_date_time.h"
 #include "cad/object/pr_misc.h"
 #include "cad/object/pr_numeric.h"
+#include "cad/object/pr_table.h"
 #include "cad/object/pr_text.h"
 
 namespace cad::object {
@@ -37,7 +38,7 @@ constexpr const char* kKindRefused = "Die angeforderte Eigenschaftsart wird nich
 
 using K = TPropertyKind;
 
-// By ordinal. Kinds 19 and 20 are still to come; 24 to 26
+// By ordinal. Kinds 24 to 26
 // are kinds of old files that are no longer supported.
 const std::array<TPropertyKindInfo, 32> kKinds = {{
     {K::pkText, Full<TPr_Text>, Short<TPr_Text_Short>},
@@ -59,8 +60,8 @@ const std::array<TPropertyKindInfo, 32> kKinds = {{
     {K::pkBoolean, Full<TPr_Boolean>, Short<TPr_Boolean_Short>},
     {K::pkLink, Full<TPr_Link>, Short<TPr_Link_Short>},
     {K::pkImage, Full<TPr_Image>, Short<TPr_Image_Short>},
-    {K::pkTable, nullptr, nullptr},
-    {K::pkChoose, nullptr, nullptr},
+    {K::pkTable, Full<TPr_Table>, Short<TPr_Table_Short>},
+    {K::pkChoose, Full<TPr_Choose>, Short<TPr_Choose_Short>},
     {K::pkStream, Full<TPr_Stream>, Short<TPr_Stream_Short>},
     {K::pkError, FullError, nullptr, nullptr, kKindRefused},
     {K::pkGraphicLink, FullGraphicLink, Short<TPr_GraphicLink_Short>},
