@@ -57,6 +57,12 @@ class TLines {
   // The fixed two decimals of the process-wide format, without unit conversion.
   std::string Plain(std::string_view aPattern, double v) const { return n.ValueStr(aPattern, {v}); }
 
+  // The two seismic reduction factors of the approval.
+  void SeismicFactors(double aAlphaGap, double aAlphaSeis) {
+    Formel("α_gap", Number(aAlphaGap), ltApproval);
+    Formel("α_seis", Number(aAlphaSeis), ltApproval);
+  }
+
   // A verification that was not possible (negative or infinite utilisation) has no
   // utilisation to show.
   bool NotPossible() const { return n.FEta < 0 || std::isinf(n.FEta); }
@@ -166,8 +172,7 @@ void SeismicSteelFactorLines(TLines& l, bool aUseAlpha, const std::string& aNV, 
     l.Formel(rkSeis, aAlphaFormula, ltApproval);
   else
     l.Formel(rkSeis, "α_gap * α_seis * " + aNV + "^0_Rk,s,seis", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(aAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(aAlphaSeis), ltApproval);
+  l.SeismicFactors(aAlphaGap, aAlphaSeis);
   if (aUseAlpha)
     l.Formel("α_" + aNV + ",seis", l.Number(aProductAlpha), ltApproval);
   else
@@ -344,8 +349,7 @@ void TNachweisBetonausbruchSeismicTR029::UpdateReport(TReportFormat aReportForma
   l.Result("N^g_Sd", l.Force(FNsdg), ltBemessungswert);
   l.Formel("N_Rd,c", "N_Rk,c,seis / γ_Mc,N", ltTR045, "5.6.2 (5.7)");
   l.Formel("N_Rk,c,seis", "α_gap * α_seis * N_Rk,c", ltApproval);
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
   l.Formel("N_Rk,c", "N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N", ltTR029, "5.2.2.4 (5.3)");
   ConeLines(l, *this, true);
   SeismicResistanceLines(l, {"N_Rk,c", "N_Rk,c,seis", "γ_Mc,N", "N_Rd,c,seis", "N_Rd,c,seis,red", "N_Rd,c", false},
@@ -408,8 +412,7 @@ void TNachweisSpaltenSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
   l.Result("N^g_Sd", l.Force(FNsdg), ltBemessungswert);
   l.Formel("N_Rd,sp", "N_Rk,sp,seis / γ_Msp,N", ltTR045, "5.6.2");
   l.Formel("N_Rk,sp,seis", "α_gap * α_seis * N_Rk,sp", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
   l.Formel("N_Rk,sp", "N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N * ψ_h,sp", ltTR029, "5.2.2.6 (5.4)");
   SplittingLines(l, *this, true);
   // Every force in the display unit (not a fixed "kN" text).
@@ -499,8 +502,7 @@ void TNachweisHerausziehenBetonausbruchSeismicTR029::UpdateReport(TReportFormat 
     l.Formel("N_Rk,p,seis", "α_N,seis * α_gap * α_seis * N_Rk,p", ltApproval);
   else
     l.Formel("N_Rk,p,seis", "α_gap * α_seis * N_Rk,p", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
   if (FUseAlphaFactor) l.Formel("α_N,seis", l.Number(FAlphaNSeis), ltApproval);
   l.Formel("N_Rk,p", kPullOutFormula, ltTR029, "5.2.2.3 (5.2)");
   l.Formel("ψ_c", l.Number(FPsiBeton, 2), ltApproval);
@@ -580,8 +582,7 @@ template <class V>
 void PryoutSeismicLines(TLines& l, const V& v, bool aGroup) {
   l.Formel("V_Rd,cp", "V_Rk,cp,seis / γ_Mc,V", ltTR029, "5.2.2.1");
   l.Formel("V_Rk,cp,seis", "α_gap * α_seis * V_Rk,cp", ltApproval);
-  l.Formel("α_gap", l.Number(v.FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(v.FAlphaSeis), ltApproval);
+  l.SeismicFactors(v.FAlphaGap, v.FAlphaSeis);
   PryoutResistanceLines(l, v);
   const double m = PryoutMin(v);
   l.Formel("V_Rk,cp", l.Fmt("%v * %v = %v", {v.Fk, m, v.Fk * m},
@@ -701,8 +702,7 @@ void TNachweisBetonkantenbruchSeismicTR029::UpdateReport(TReportFormat aReportFo
   l.Result("V_Sd", l.Force(FVsd), ltBemessungswert);
   l.Formel("V_Rd,c", "V_Rk,c,seis / γ_Ms,V", ltTR045, "5.6.2 (5.7)");
   l.Formel("V_Rk,c,seis", "α_gap * α_seis * V_Rk,c", ltApproval);
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
   l.Formel("V_Rk,c", kEdgeFormula, ltTR029, "5.2.3.4 (5.8)");
   EdgeLines(l, *this, true);
   // The reduction names the edge resistance it reduces.
