@@ -20,14 +20,8 @@ namespace calc {
   T();                       \
   std::string ShortName() const override
 
-// A class that adds no field to its base: its kind and symbol only.
-#define CALC_TR029_SIMPLE_CLASS(T, Base) \
-  class T : public Base {                \
-    CALC_TR029_CLASS(T);                 \
-  };                                     \
-  CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
-
-// The same with its own report lines (calc/nachweise_tr029_report.cpp).
+// A class that adds no field to its base: its kind, symbol and report lines
+// (calc/nachweise_tr029_report.cpp).
 #define CALC_TR029_REPORT \
  public:                  \
   void UpdateReport(TReportFormat aReportFormat) override
@@ -47,6 +41,16 @@ namespace calc {
    public:                                \
     T();                                  \
   };                                      \
+  CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
+// The same with its own report lines.
+#define CALC_TR029_KIND_REPORT_CLASS(T, Base) \
+  class T : public Base {                     \
+    CALC_NACHWEIS_CLASS(T);                   \
+                                              \
+   public:                                    \
+    T();                                      \
+    CALC_TR029_REPORT;                        \
+  };                                          \
   CALC_NACHWEIS_PERSIST(T, "CalcNachweiseTR029", Base) {}
 
 // ---------------------------------------------------------------- steel
@@ -209,15 +213,15 @@ CALC_NACHWEIS_DESCRIBE(TNachweisPryoutGruppeSeismicTR029, "CalcNachweiseTR029", 
 
 // ---------------------------------------------------------------- edge failure
 
-CALC_TR029_SIMPLE_CLASS(TNachweisBetonkantenbruchTR029, TCustomNachweisBetonkantenbruch)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisBetonkantenbruchTR029, TCustomNachweisBetonkantenbruch)
 
-CALC_TR029_SIMPLE_CLASS(TNachweisBetonkantenbruchSeismicTR029, TCustomNachweisBetonkantenbruchSeismic)
+CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisBetonkantenbruchSeismicTR029, TCustomNachweisBetonkantenbruchSeismic)
 
 // ---------------------------------------------------------------- interaction
 
-CALC_TR029_KIND_CLASS(TNachweisInteraktionTR029, TCustomNachweisInteraktion)
+CALC_TR029_KIND_REPORT_CLASS(TNachweisInteraktionTR029, TCustomNachweisInteraktion)
 
-CALC_TR029_KIND_CLASS(TNachweisInteraktionSeismicTR029, TCustomNachweisInteraktionSeismic)
+CALC_TR029_KIND_REPORT_CLASS(TNachweisInteraktionSeismicTR029, TCustomNachweisInteraktionSeismic)
 
 // ---------------------------------------------------------------- displacements
 
@@ -233,8 +237,10 @@ class TCustomNachweisVerschiebungenTR029 : public TCustomNachweisVerschiebungenE
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisVerschiebungenTR029, "CalcNachweiseTR029", TCustomNachweisVerschiebungenEC,
                        TCustomNachweisVerschiebungenTR029_FIELDS)
 
+// The long-term class writes the same lines with its own approval symbols.
 class TNachweisKurzzeitVerschiebungenTR029 : public TCustomNachweisVerschiebungenTR029 {
   CALC_TR029_CLASS(TNachweisKurzzeitVerschiebungenTR029);
+  CALC_TR029_REPORT;
 
  protected:
   TPeriodType GetPeriodType() const override { return TPeriodType::ptShort; }
@@ -252,7 +258,7 @@ CALC_NACHWEIS_PERSIST(TNachweisLangzeitVerschiebungenTR029, "CalcNachweiseTR029"
                       TNachweisKurzzeitVerschiebungenTR029) {}
 
 #undef CALC_TR029_KIND_CLASS
-#undef CALC_TR029_SIMPLE_CLASS
+#undef CALC_TR029_KIND_REPORT_CLASS
 #undef CALC_TR029_SIMPLE_REPORT_CLASS
 #undef CALC_TR029_REPORT
 #undef CALC_TR029_CLASS

@@ -7,6 +7,7 @@
 #include "calc/nachweise_tr029.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,32 @@ class TLines {
   std::string Number(double v, int aAdditional = 0) const { return Fmt("%v", {v}, {TFormatUnit::fu_None}, {aAdditional}); }
   // A displacement: a length with 2 more decimals.
   std::string Delta(double v) const { return Length(v, 2); }
-  std::string Utilisation() const { return Number(n.FEta / 100); }
+  // Values without unit into a pattern ("%v / %v = ").
+  std::string Numbers(std::string_view aPattern, const std::vector<double>& aValues) const {
+    return Fmt(aPattern, aValues, std::vector<TFormatUnit>(aValues.size(), TFormatUnit::fu_None));
+  }
+  // The fixed two decimals of the process-wide format, without unit conversion.
+  std::string Plain(std::string_view aPattern, double v) const { return n.ValueStr(aPattern, {v}); }
 
-  // The closing line with the utilisation.
-  void Final(const std::string& aZeichen) { Result(aZeichen, Utilisation(), ltFinalResult); }
+  // The two seismic reduction factors of the approval.
+  void SeismicFactors(double aAlphaGap, double aAlphaSeis) {
+    Formel("α_gap", Number(aAlphaGap), ltApproval);
+    Formel("α_seis", Number(aAlphaSeis), ltApproval);
+  }
 
-  // A header line (decisive anchors, anchor number): no symbol, no operator.
-  void Header(TLineType aKind, const std::string& aText) { n.FReportResult->AddLine({}, {}, aText, {}, aKind, {}); }
+  // A verification that was not possible (negative or infinite utilisation) has no
+  // utilisation to show.
+  bool NotPossible() const { return n.FEta < 0 || std::isinf(n.FEta); }
+  // The closing line with the utilisation, or "∞".
+  void Final(const std::string& aZeichen) {
+    Result(aZeichen, NotPossible() ? "∞" : Number(n.FEta / 100), ltFinalResult);
+  }
+
+  // A line without symbol and operator: a header (decisive anchors, anchor number), an
+  // inequality, an empty separator.
+  void Header(TLineType aKind, const std::string& aText, const std::string& aClause = {}) {
+    n.FReportResult->AddLine({}, {}, aText, {}, aKind, aClause);
+  }
   void Duebel(const std::string& aMassgebend) { Header(ltMassgebendeDuebel, aMassgebend); }
 
  private:
@@ -82,37 +102,54 @@ struct TSeismicSymbols {
   TLineType RkKind = ltGeneral;  // the line of the static resistance
 };
 
-// The seismic resistances of a tension mode: R is the stored characteristic resistance, already
-// reduced by α_gap · α_seis and, in C2 with δ_N,req < δ_N,seis, by r = δ_N,req / δ_N,seis; the
+// The seismic factors, the category and the required and seismic displacements of a mode in
+// tension ("N") or in shear ("V").
+struct TSeismicState {
+  double AlphaGap, AlphaSeis;
+  bool IsC2;
+  std::string NV;
+  double DeltaReq, DeltaSeis;
+};
+template <class V>
+TSeismicState SeismicN(const V& v) {
+  return {v.FAlphaGap, v.FAlphaSeis, v.FIsC2, "N", v.FDeltaNReq, v.FDeltaNSeis};
+}
+template <class V>
+TSeismicState SeismicV(const V& v) {
+  return {v.FAlphaGap, v.FAlphaSeis, v.FIsC2, "V", v.FDeltaVReq, v.FDeltaVSeis};
+}
+
+// The seismic resistances of a concrete mode: R is the stored characteristic resistance,
+// already reduced by α_gap · α_seis and, in C2 with δ_req < δ_seis, by r = δ_req / δ_seis; the
 // lines show it unreduced, then the design and the reduced design resistance.
 // aProductAlpha: the product's own seismic factor applied on top of α_gap · α_seis (or 1).
-template <class V>
-void SeismicTensionLines(TLines& l, const TSeismicSymbols& aSym, const V& v, double R, double aGamma,
-                         double aProductAlpha = 1.0) {
-  const double a = v.FAlphaGap * v.FAlphaSeis * aProductAlpha;
+void SeismicResistanceLines(TLines& l, const TSeismicSymbols& aSym, const TSeismicState& v, double R, double aGamma,
+                            double aProductAlpha = 1.0) {
+  const double a = v.AlphaGap * v.AlphaSeis * aProductAlpha;
   auto design = [&](double aValue) {
     if (aSym.RdSeisAsResult)
       l.Result(aSym.RdSeis, l.Force(aValue));
     else
       l.Formel(aSym.RdSeis, l.Force(aValue), ltGeneral);
   };
-  if (!v.FIsC2) {
+  if (!v.IsC2) {
     l.Formel(aSym.Rk, l.Force(R / a), aSym.RkKind);
     l.Formel(aSym.RkSeis, l.Force(R), ltGeneral);
     l.Formel(aSym.Gamma, l.Number(aGamma), ltApproval);
     l.Result(aSym.RdSeis, l.Force(R / aGamma));
     return;
   }
-  const bool reduced = v.FDeltaNReq < v.FDeltaNSeis;
-  const double r = reduced ? v.FDeltaNReq / v.FDeltaNSeis : 1.0;
+  const bool reduced = v.DeltaReq < v.DeltaSeis;
+  const double r = reduced ? v.DeltaReq / v.DeltaSeis : 1.0;
   l.Formel(aSym.Rk, l.Force(R / (r * a)), aSym.RkKind);
   l.Formel(aSym.RkSeis, l.Force(R / r), ltGeneral);
   l.Formel(aSym.Gamma, l.Number(aGamma), ltApproval);
   design(R / (aGamma * r));
   if (reduced) {
-    l.Formel(aSym.RdRed, "δ_N,Req / δ_N,seis * " + aSym.Rd, ltTR045, "5.7 (5.11)");
-    l.Formel("δ_N,Req", l.Delta(v.FDeltaNReq), ltInput);
-    l.Formel("δ_N,Seis", l.Delta(v.FDeltaNSeis), ltApproval);
+    const std::string d = "δ_" + v.NV;
+    l.Formel(aSym.RdRed, d + ",Req / " + d + ",seis * " + aSym.Rd, ltTR045, v.NV == "N" ? "5.7 (5.11)" : "5.7 (5.12)");
+    l.Formel(d + ",Req", l.Delta(v.DeltaReq), ltInput);
+    l.Formel(d + ",Seis", l.Delta(v.DeltaSeis), ltApproval);
   } else {
     l.Formel(aSym.RdRed, "1 * " + aSym.Rd, ltTR045, "5.7");
   }
@@ -135,8 +172,7 @@ void SeismicSteelFactorLines(TLines& l, bool aUseAlpha, const std::string& aNV, 
     l.Formel(rkSeis, aAlphaFormula, ltApproval);
   else
     l.Formel(rkSeis, "α_gap * α_seis * " + aNV + "^0_Rk,s,seis", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(aAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(aAlphaSeis), ltApproval);
+  l.SeismicFactors(aAlphaGap, aAlphaSeis);
   if (aUseAlpha)
     l.Formel("α_" + aNV + ",seis", l.Number(aProductAlpha), ltApproval);
   else
@@ -187,10 +223,7 @@ void TNachweisStahlversagenVHTR029::UpdateReport(TReportFormat aReportFormat) {
   l.Formel("V_Rk,s", l.Force(FVrksh), ltGeneral);
   l.Formel("γ_Ms,VH", l.Number(FGammaMs), ltApproval);
   l.Result("V_Rd,s", l.Force(FCapacity));
-  if (FEta < 0 || std::isinf(FEta))
-    l.Result("β_VH,s", "∞", ltFinalResult);
-  else
-    l.Final("β_VH,s");
+  l.Final("β_VH,s");
 }
 
 void TNachweisStahlVersagenSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
@@ -257,30 +290,52 @@ void TNachweisStahlVersagenVSeismicTR029::UpdateReport(TReportFormat aReportForm
 
 // ---------------------------------------------------------------- concrete cone and splitting
 
+namespace {
+
+// The cone lines that the static and the seismic writer share, from N^0_Rk,c to ψ_ec,N, primed
+// for a narrow member; the seismic writer adds the concrete strength, gives s_cr,N its value and
+// writes its formulas with the decimal point.
+void ConeLines(TLines& l, const TCustomNachweisBetonausbruch& v, bool aSeismic) {
+  const bool narrow = v.FSchmalesBauteil;
+  const std::string hef = narrow ? "h'_ef" : "h_ef";
+  l.Formel("N^0_Rk,c", "k_1 * f_ck,cube^" + std::string(aSeismic ? "0.5" : "0,5") + " * " + hef + "^" +
+                           (aSeismic ? "1.5" : "1,5"),
+           ltTR029, "5.2.2.4a) (5.3a)");
+  l.Formel("k_1", l.Number(v.Fk1), ltTR029, "5.2.2.4a)");
+  if (aSeismic) l.Formel("f_ck,cube", l.Stress(v.Ffck_cube), ltBeton);
+  if (narrow)
+    l.Formel(hef, l.Length(v.Fhef), ltTR029, "5.2.2.4f)");
+  else
+    l.Formel(hef, l.Length(v.Fhef), ltApproval);
+  l.Formel("N^0_Rk,c", l.Force(v.FNrkc0), ltGeneral);
+  l.Formel("A_c,N", l.Area(v.FAcn), ltTR029, "5.2.2.4b)");
+  const std::string acn0 =
+      aSeismic ? l.Fmt("s_cr,N² = (%v)² = %v", {v.Fscr_N, v.FAcn0}, {TFormatUnit::flu_mm, TFormatUnit::fsu_cm2})
+               : l.Fmt("s_cr,N² = (3 * " + hef + ")² = %v", {v.FAcn0}, {TFormatUnit::fsu_cm2});
+  l.Formel("A^0_c,N", acn0, ltTR029, "5.2.2.4b) (5.3b)");
+  l.Formel("ψ_s,N", aSeismic ? "0.7 + 0.3 * c / c_cr,N ≤ 1.0" : "0,7 + 0,3 * c / c_cr,N ≤ 1,0", ltTR029,
+           "5.2.2.4c) (5.3c)");
+  l.Formel("", l.Number(v.FPsisn, 2), ltGeneral);
+  if (aSeismic) {
+    l.Formel("ψ_re,N", "0.5 + h_ef / 200 ≤ 1.0", ltTR029, "5.2.2.4d) (5.3d)");
+    l.Formel("ψ_re,N", l.Number(v.FPsiren, 2), ltTR029, "5.2.2.4d) (5.3d)");
+  } else {
+    l.Formel("ψ_re,N", l.Fmt("0,5 + h_ef / %v ≤ 1,0", {200}, {TFormatUnit::flu_mm}), ltTR029, "5.2.2.4d) (5.3d)");
+    l.Formel("", l.Number(v.FPsiren, 2), ltGeneral);
+  }
+  EccentricityLines(l, narrow ? "s'_cr,N" : "s_cr,N", v);
+}
+
+}  // namespace
+
 void TNachweisBetonausbruchTR029::UpdateReport(TReportFormat aReportFormat) {
   TLines l(*this, aReportFormat);
-  const bool narrow = FSchmalesBauteil;
-  const std::string hef = narrow ? "h'_ef" : "h_ef";
   l.Duebel(FMassgebendeDuebel);
   l.Formel("β_N,c", "N^g_Sd / N_Rd,c", ltAuslastung);
   l.Result("N^g_Sd", l.Force(FNsdg), ltBemessungswert);
   l.Formel("N_Rd,c", "N_Rk,c / γ_Mc,N", ltTR029, "5.2.2.1");
   l.Formel("N_Rk,c", "N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N", ltTR029, "5.2.2.4 (5.3)");
-  l.Formel("N^0_Rk,c", "k_1 * f_ck,cube^0,5 * " + hef + "^1,5", ltTR029, "5.2.2.4a) (5.3a)");
-  l.Formel("k_1", l.Number(Fk1), ltTR029, "5.2.2.4a)");
-  if (narrow)
-    l.Formel(hef, l.Length(Fhef), ltTR029, "5.2.2.4f)");
-  else
-    l.Formel(hef, l.Length(Fhef), ltApproval);
-  l.Formel("N^0_Rk,c", l.Force(FNrkc0), ltGeneral);
-  l.Formel("A_c,N", l.Area(FAcn), ltTR029, "5.2.2.4b)");
-  l.Formel("A^0_c,N", l.Fmt("s_cr,N² = (3 * " + hef + ")² = %v", {FAcn0}, {TFormatUnit::fsu_cm2}), ltTR029,
-           "5.2.2.4b) (5.3b)");
-  l.Formel("ψ_s,N", "0,7 + 0,3 * c / c_cr,N ≤ 1,0", ltTR029, "5.2.2.4c) (5.3c)");
-  l.Formel("", l.Number(FPsisn, 2), ltGeneral);
-  l.Formel("ψ_re,N", l.Fmt("0,5 + h_ef / %v ≤ 1,0", {200}, {TFormatUnit::flu_mm}), ltTR029, "5.2.2.4d) (5.3d)");
-  l.Formel("", l.Number(FPsiren, 2), ltGeneral);
-  EccentricityLines(l, narrow ? "s'_cr,N" : "s_cr,N", *this);
+  ConeLines(l, *this, false);
   l.Formel("N_Rk,c", l.Force(FNrkc), ltGeneral);
   l.Formel("γ_Mc,N", l.Number(FGammaMc), ltApproval);
   l.Result("N_Rd,c", l.Force(FCapacity));
@@ -289,34 +344,16 @@ void TNachweisBetonausbruchTR029::UpdateReport(TReportFormat aReportFormat) {
 
 void TNachweisBetonausbruchSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
   TLines l(*this, aReportFormat);
-  const bool narrow = FSchmalesBauteil;
-  const std::string hef = narrow ? "h'_ef" : "h_ef";
   l.Duebel(FMassgebendeDuebel);
   l.Formel("β_N,c", "N^g_Sd / N_Rd,c", ltAuslastung);
   l.Result("N^g_Sd", l.Force(FNsdg), ltBemessungswert);
   l.Formel("N_Rd,c", "N_Rk,c,seis / γ_Mc,N", ltTR045, "5.6.2 (5.7)");
   l.Formel("N_Rk,c,seis", "α_gap * α_seis * N_Rk,c", ltApproval);
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
   l.Formel("N_Rk,c", "N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N", ltTR029, "5.2.2.4 (5.3)");
-  l.Formel("N^0_Rk,c", "k_1 * f_ck,cube^0.5 * " + hef + "^1.5", ltTR029, "5.2.2.4a) (5.3a)");
-  l.Formel("k_1", l.Number(Fk1), ltTR029, "5.2.2.4a)");
-  l.Formel("f_ck,cube", l.Stress(Ffck_cube), ltBeton);
-  if (narrow)
-    l.Formel(hef, l.Length(Fhef), ltTR029, "5.2.2.4f)");
-  else
-    l.Formel(hef, l.Length(Fhef), ltApproval);
-  l.Formel("N^0_Rk,c", l.Force(FNrkc0), ltGeneral);
-  l.Formel("A_c,N", l.Area(FAcn), ltTR029, "5.2.2.4b)");
-  l.Formel("A^0_c,N", l.Fmt("s_cr,N² = (%v)² = %v", {Fscr_N, FAcn0}, {TFormatUnit::flu_mm, TFormatUnit::fsu_cm2}),
-           ltTR029, "5.2.2.4b) (5.3b)");
-  l.Formel("ψ_s,N", "0.7 + 0.3 * c / c_cr,N ≤ 1.0", ltTR029, "5.2.2.4c) (5.3c)");
-  l.Formel("", l.Number(FPsisn, 2), ltGeneral);
-  l.Formel("ψ_re,N", "0.5 + h_ef / 200 ≤ 1.0", ltTR029, "5.2.2.4d) (5.3d)");
-  l.Formel("ψ_re,N", l.Number(FPsiren, 2), ltTR029, "5.2.2.4d) (5.3d)");
-  EccentricityLines(l, narrow ? "s'_cr,N" : "s_cr,N", *this);
-  SeismicTensionLines(l, {"N_Rk,c", "N_Rk,c,seis", "γ_Mc,N", "N_Rd,c,seis", "N_Rd,c,seis,red", "N_Rd,c", false},
-                      *this, FNrkc, FGammaMc);
+  ConeLines(l, *this, true);
+  SeismicResistanceLines(l, {"N_Rk,c", "N_Rk,c,seis", "γ_Mc,N", "N_Rd,c,seis", "N_Rd,c,seis,red", "N_Rd,c", false},
+                         SeismicN(*this), FNrkc, FGammaMc);
   l.Final("β_N,c");
 }
 
@@ -375,13 +412,12 @@ void TNachweisSpaltenSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
   l.Result("N^g_Sd", l.Force(FNsdg), ltBemessungswert);
   l.Formel("N_Rd,sp", "N_Rk,sp,seis / γ_Msp,N", ltTR045, "5.6.2");
   l.Formel("N_Rk,sp,seis", "α_gap * α_seis * N_Rk,sp", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
   l.Formel("N_Rk,sp", "N^0_Rk,c * A_c,N / A^0_c,N * ψ_s,N * ψ_re,N * ψ_ec,N * ψ_h,sp", ltTR029, "5.2.2.6 (5.4)");
   SplittingLines(l, *this, true);
   // Every force in the display unit (not a fixed "kN" text).
-  SeismicTensionLines(l, {"N_Rk,sp", "N_Rk,sp,seis", "γ_Msp,N", "N_Rd,sp", "N_Rd,sp,seis,red", "N_Rd,sp", true},
-                      *this, FNrksp, FGammaMsp);
+  SeismicResistanceLines(l, {"N_Rk,sp", "N_Rk,sp,seis", "γ_Msp,N", "N_Rd,sp", "N_Rd,sp,seis,red", "N_Rd,sp", true},
+                         SeismicN(*this), FNrksp, FGammaMsp);
   l.Final("β_N,sp");
 }
 
@@ -466,8 +502,7 @@ void TNachweisHerausziehenBetonausbruchSeismicTR029::UpdateReport(TReportFormat 
     l.Formel("N_Rk,p,seis", "α_N,seis * α_gap * α_seis * N_Rk,p", ltApproval);
   else
     l.Formel("N_Rk,p,seis", "α_gap * α_seis * N_Rk,p", ltTR045, "5.6.2 (5.8)");
-  l.Formel("α_gap", l.Number(FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(FAlphaSeis), ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
   if (FUseAlphaFactor) l.Formel("α_N,seis", l.Number(FAlphaNSeis), ltApproval);
   l.Formel("N_Rk,p", kPullOutFormula, ltTR029, "5.2.2.3 (5.2)");
   l.Formel("ψ_c", l.Number(FPsiBeton, 2), ltApproval);
@@ -483,9 +518,9 @@ void TNachweisHerausziehenBetonausbruchSeismicTR029::UpdateReport(TReportFormat 
   l.Formel("A_p,N", l.Area(FApn), ltTR029, "5.2.2.3b)");
   PullOutAreaLines(l, *this, true);
   // The reduction names the pull-out resistance it reduces.
-  SeismicTensionLines(l,
+  SeismicResistanceLines(l,
                       {"N_Rk,p", "N_Rk,p,seis", "γ_Mp,N", "N_Rd,p", "N_Rd,p,seis,red", "N_Rd,p", true, ltApproval},
-                      *this, FNrkp, FGammaMp, FUseAlphaFactor ? FAlphaNSeis : 1.0);
+                         SeismicN(*this), FNrkp, FGammaMp, FUseAlphaFactor ? FAlphaNSeis : 1.0);
   l.Final("β_N,p");
 }
 
@@ -547,8 +582,7 @@ template <class V>
 void PryoutSeismicLines(TLines& l, const V& v, bool aGroup) {
   l.Formel("V_Rd,cp", "V_Rk,cp,seis / γ_Mc,V", ltTR029, "5.2.2.1");
   l.Formel("V_Rk,cp,seis", "α_gap * α_seis * V_Rk,cp", ltApproval);
-  l.Formel("α_gap", l.Number(v.FAlphaGap), ltApproval);
-  l.Formel("α_seis", l.Number(v.FAlphaSeis), ltApproval);
+  l.SeismicFactors(v.FAlphaGap, v.FAlphaSeis);
   PryoutResistanceLines(l, v);
   const double m = PryoutMin(v);
   l.Formel("V_Rk,cp", l.Fmt("%v * %v = %v", {v.Fk, m, v.Fk * m},
@@ -603,6 +637,148 @@ void TNachweisPryoutGruppeSeismicTR029::UpdateReport(TReportFormat aReportFormat
   TLines l(*this, aReportFormat);
   PryoutHead(l, ltMassgebendeDuebel, FMassgebendeDuebel, "V^g_Sd", FVsdg);
   PryoutSeismicLines(l, *this, true);
+}
+
+// ---------------------------------------------------------------- concrete edge failure
+
+namespace {
+
+const char* const kEdgeFormula = "V^0_Rk,c * A_c,V / A^0_c,V * ψ_s,V * ψ_h,V * ψ_α,V * ψ_ec,V * ψ_re,V";
+
+// The edge lines that the static and the seismic writer share, from V^0_Rk,c to ψ_re,V, with c'_1
+// and the c'_1 the calculation used for a narrow thin member. The embedment depth of the
+// formulas is the influence length l_f = min(h_ef, 8 d_nom) the calculation used.
+void EdgeLines(TLines& l, const TCustomNachweisBetonkantenbruch& v, bool aSeismic) {
+  const bool narrow = v.FIsSchmalesBauteil;
+  const std::string c1 = narrow ? "c'_1" : "c_1";
+  l.Formel("V^0_Rk,c", "k_1 * d_nom^α * h_ef^β * f_ck,cube^0.5 * " + c1 + "^1.5", ltTR029, "5.2.3.4a) (5.8a)");
+  l.Formel("k_1", l.Number(v.Fk1), ltTR029, "5.2.3.4a)");
+  l.Formel("d_nom", l.Length(v.Fdnom), ltApproval);
+  l.Formel("h_ef", l.Length(v.Flf), ltApproval);
+  l.Formel("α", "0.1 * (h_ef / " + c1 + ")^0.5", ltTR029, "5.2.3.4a) (5.8b)");
+  l.Formel("h_ef", l.Plain("%v mm", v.Flf), ltApproval);
+  l.Formel(c1, l.Length(narrow ? v.Fc1_ : v.Fc1), ltGeneral);
+  l.Formel("α", l.Number(v.Falpha), ltGeneral);
+  l.Formel("β", l.Numbers("0.1 * (d_nom / " + c1 + ")^0.2 = %v", {v.Fbeta}), ltTR029,
+           "5.2.3.4a) (5.8c)");
+  l.Formel("V^0_Rk,c", l.Force(v.FVrkc0), ltGeneral);
+  l.Formel("A_c,V", l.Area(v.FAcv), ltTR029, "5.2.3.4b)");
+  l.Formel("A^0_c,V", l.Fmt("4.5 * " + c1 + "² = %v", {v.FAcv0}, {TFormatUnit::fsu_cm2}), ltTR029,
+           "5.2.3.4b) (5.8d)");
+  l.Formel("ψ_s,V", "0.7 + 0.3 * c_2 / (1.5 * " + c1 + ") ≤ 1.0", ltTR029, "5.2.3.4c) (5.8e)");
+  l.Formel("", l.Number(v.FPsisv, 2), ltGeneral);
+  l.Formel("ψ_h,V", "(1.5 * " + c1 + " / h)^0.5 ≥ 1.0", ltTR029, "5.2.3.4d) (5.8f)");
+  l.Formel("h", l.Length(v.Fh), ltGeneral);
+  l.Formel("ψ_h,V", l.Number(v.FPsihv, 2), ltGeneral);
+  l.Formel("ψ_α,V", "(1 / [(cosα_V)² + (sinα_V / 2.5)²])^0.5 ≥ 1.0", ltTR029, "5.2.3.4e) (5.8g)");
+  l.Formel("α_V", l.Numbers("%v°", {v.FalphaV * 180 / std::numbers::pi}), ltTR029,
+           "5.2.3.4e)");
+  l.Formel("ψ_α,V", l.Number(v.FPsiav, 2), ltGeneral);
+  l.Formel("ψ_ec,V", "1 / (1 + 2 * e_V / (3 * " + c1 + ")) ≤ 1.0", ltTR029,
+           aSeismic ? "5.2.3.4f) (5.8h)" : "5.2.3.4e) (5.8h)");
+  l.Formel("e_V", l.Length(v.FeV), ltGeneral);
+  l.Formel("ψ_ec,V", l.Number(v.FPsiecv, 2), ltGeneral);
+  l.Formel("ψ_re,V", l.Number(v.FPsirev, 2), ltTR029, "5.2.3.4g)");
+}
+
+}  // namespace
+
+void TNachweisBetonkantenbruchTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  l.Formel("β_V,c", "V_Sd / V_Rd,c", ltAuslastung);
+  l.Result("V_Sd", l.Force(FVsd), ltBemessungswert);
+  l.Formel("V_Rd,c", "V_Rk,c / γ_Mcp,V", ltTR029, "5.2.3.1");
+  l.Formel("V_Rk,c", kEdgeFormula, ltTR029, "5.2.3.4 (5.8)");
+  EdgeLines(l, *this, false);
+  l.Formel("V_Rk,c", l.Force(FVrkc), ltGeneral);
+  l.Formel("γ_Mc,V", l.Number(FGammaMc), ltApproval);
+  l.Result("V_Rd,c", l.Force(FCapacity));
+  l.Final("β_V,c");
+}
+
+void TNachweisBetonkantenbruchSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  l.Formel("β_V,c", "V_Sd / V_Rd,c", ltAuslastung);
+  l.Result("V_Sd", l.Force(FVsd), ltBemessungswert);
+  l.Formel("V_Rd,c", "V_Rk,c,seis / γ_Ms,V", ltTR045, "5.6.2 (5.7)");
+  l.Formel("V_Rk,c,seis", "α_gap * α_seis * V_Rk,c", ltApproval);
+  l.SeismicFactors(FAlphaGap, FAlphaSeis);
+  l.Formel("V_Rk,c", kEdgeFormula, ltTR029, "5.2.3.4 (5.8)");
+  EdgeLines(l, *this, true);
+  // The reduction names the edge resistance it reduces.
+  SeismicResistanceLines(
+      l, {"V_Rk,c", "V_Rk,c,seis", "γ_Mc,V", "V_Rd,c", "V_Rd,c,seis,red", "V_Rd,c", false, ltApproval},
+      SeismicV(*this), FVrkc, FGammaMc);
+  l.Final("β_V,c");
+}
+
+// ---------------------------------------------------------------- interaction
+
+namespace {
+
+// A ratio against the limit 1: "0.60 ≤ 1.00", "1.20 > 1.00" (strictly above 100 %).
+std::string AgainstOne(const TLines& l, double aPercent) {
+  return l.Numbers(aPercent > 100 ? "%v > %v" : "%v ≤ %v", {aPercent / 100, 1.0});
+}
+
+// An interaction that was not possible (a verification of the combination was not, or a ratio
+// is infinite) writes only its infinite utilisation; one without tension or shear writes nothing.
+// Answers whether the ratio lines follow.
+bool InteractionHead(TLines& l, const TCustomNachweisInteraktion& v) {
+  if (l.NotPossible() || std::isinf(v.FBetaN) || std::isinf(v.FBetaV)) {
+    l.Result("β_NV", "∞", ltFinalResult);
+    return false;
+  }
+  return v.FBetaN > 0 && v.FBetaV > 0;
+}
+
+}  // namespace
+
+void TNachweisInteraktionTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  if (!InteractionHead(l, *this)) return;
+  l.Add("β_N,max", {}, AgainstOne(l, FBetaN), ltTR029, "5.2.4 (5.9a)");
+  l.Add("β_V,max", {}, AgainstOne(l, FBetaV), ltTR029, "5.2.4 (5.9b)");
+  if (FInteraktion120Prozent) {
+    l.Header(ltTR029, l.Numbers("β_N,max + β_V,max ≤ %v", {1.2}), "5.2.4 (5.9c)");
+    l.Add("β_NV", l.Numbers("%v / %v = ", {FEta / 100 * 1.2, 1.2}),
+          l.Number(FEta / 100), ltFinalResult);
+  } else {
+    l.Header(ltTR029, l.Numbers("(β_N,max)^α + (β_V,max)^α ≤ %v", {1.0}), "5.2.4 (5.10)");
+    l.Add("α", {}, l.Number(FAlpha), ltTR029, "5.2.4");
+    l.Result("β_NV", AgainstOne(l, FEta), ltFinalResult);
+  }
+}
+
+void TNachweisInteraktionSeismicTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  if (!InteractionHead(l, *this)) return;
+  l.Header(ltTR045, l.Numbers("β_N,max + β_V,max ≤ %v", {1.0}), "5.6.3 (5.9)");
+  l.Result("β_N,max", l.Number(FBetaN / 100));
+  l.Result("β_V,max", l.Number(FBetaV / 100));
+  l.Result("β_NV", AgainstOne(l, FEta), ltFinalResult);
+}
+
+// ---------------------------------------------------------------- displacements
+
+// The short-term and the long-term class: the approval values are δ_N0, δ_V0 or δ_N∞, δ_V∞.
+void TNachweisKurzzeitVerschiebungenTR029::UpdateReport(TReportFormat aReportFormat) {
+  TLines l(*this, aReportFormat);
+  const std::string t = PeriodType() == TPeriodType::ptLong ? "∞" : "0";
+  l.Header(ltDuebelnummer, std::to_string(FDuebelIndex));
+  l.Formel("δ_N", "δ_N" + t + " * τ_Ed", ltApproval);
+  l.Formel("δ_N" + t, l.Delta(FDeltaN), ltApproval);
+  l.Formel("τ_Ed", "N_Ed / (h_ef * π * d)", ltGeneral);
+  l.Formel("N", l.Force(FN), ltBemessungswert);
+  l.Formel("τ_Ed", l.Stress(FTauSd), ltGeneral);
+  l.Result("δ_N", l.Delta(FVerschiebungN));
+  l.Header(ltGeneral, {});
+  l.Formel("δ_V", "δ_V" + t + " * V_Ed", ltApproval);
+  l.Formel("δ_V" + t, l.Delta(FDeltaV), ltApproval);
+  l.Formel("V", l.Force(FV), ltBemessungswert);
+  l.Result("δ_V", l.Delta(FVerschiebungV));
+  l.Header(ltGeneral, {});
+  l.Add("δ_NV", l.Numbers("(δ_N^2 + δ_V^2)^%v = ", {0.5}), l.Delta(FVerschiebungNV), ltGeneral);
 }
 
 }  // namespace calc

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,9 @@ Lines Report(TCustomNachweis& n) {
     for (const TProofReportLine* l : *n.ReportResult())
       lines.push_back(l->FZeichen + " | " + l->FVergleichsOperator + " | " + l->FFormel + " | " + l->FErgebnis +
                       " | " + l->FZeilenZusatz + " | " + std::string(core::EnumName(l->FZeilenTyp)));
-    if (pass == 1) EXPECT_EQ(lines, result) << "rebuilt report differs";
+    if (pass == 1) {
+      EXPECT_EQ(lines, result) << "rebuilt report differs";
+    }
     result = lines;
   }
   return result;
@@ -1163,6 +1166,443 @@ TEST_F(TR029ReportTest, PryoutSeismic) {
                    "V_Rd,cp,seis,red | = | 1 * V_Rd,cp,seis |  | 5.7 | ltTR045",
                    "V_Rd,cp,seis,red | = |  | 25.92 kN |  | ltGeneral",
                    "V_Rd,cp,seis,red | = |  | 25.92 kN |  | ltGeneral", "β_V,cp | = |  | 0.50 |  | ltFinalResult"}));
+}
+
+// ---------------------------------------------------------------- concrete edge failure
+
+// One anchor, d_nom = 12 mm, h_ef = 120 mm, so l_f = min(120, 8 · 12) = 96 mm; c_1 = 100 mm
+// (c'_1 = 100 mm in the narrow member), c_2 = 100 mm, h = 200 mm, k_1 = 2.4, f_ck,cube = 25,
+// load at 90° to the edge, no eccentricity:
+//   α = 0.1 · (96 / 100)^0.5 = 0.09798, β = 0.1 · (12 / 100)^0.2 = 0.06544;
+//   V^0_Rk,c = 2.4 · 12^0.09798 · 96^0.06544 · 25^0.5 · 100^1.5 / 1000
+//            = 2.4 · 1.27567 · 1.34809 · 5 · 1000 / 1000 = 20.6366 kN;
+//   A_c,V = (1.5 · 100 + 100) · 1.5 · 100 = 375 cm², A^0_c,V = 4.5 · 100² = 450 cm²;
+//   ψ_s,V = 0.7 + 0.3 · 100 / 150 = 0.9; ψ_h,V = max(1, (150 / 200)^0.5) = 1;
+//   ψ_α,V = (1 / (0 + (1 / 2.5)²))^0.5 = 2.5; ψ_ec,V = 1; ψ_re,V = 1;
+//   V_Rk,c = 20.6366 · 375 / 450 · 0.9 · 2.5 = 38.6936 kN.
+constexpr double kEdgeVrkc0 = 20.6366;
+constexpr double kEdgeVrkc = 38.6936;
+
+void FillEdge(TCustomNachweisBetonkantenbruch& v) {
+  v.FVsd = 10;
+  v.Fk1 = 2.4;
+  v.Fdnom = 12;
+  v.Fhef = 120;
+  v.Flf = 96;
+  v.Fc1 = 100;
+  v.Fc1_ = 100;
+  v.Fc2 = 100;
+  v.Falpha = 0.1 * std::sqrt(96.0 / 100);
+  v.Fbeta = 0.1 * std::pow(12.0 / 100, 0.2);
+  v.Ffck_cube = 25;
+  v.FVrkc0 = kEdgeVrkc0;
+  v.FAcv = 375;
+  v.FAcv0 = 450;
+  v.FPsisv = 0.9;
+  v.Fh = 200;
+  v.FPsihv = 1;
+  v.FalphaV = std::numbers::pi / 2;
+  v.FPsiav = 2.5;
+  v.FeV = 0;
+  v.FPsiecv = 1;
+  v.FPsirev = 1;
+  v.FGammaMc = 1.5;
+}
+
+// The lines from V^0_Rk,c to ψ_re,V with c_1 or c'_1 and the clause of ψ_ec,V.
+Lines EdgeBody(const std::string& c1, const std::string& aPsiEcClause) {
+  return {
+      "V^0_Rk,c | = | k_1 * d_nom^α * h_ef^β * f_ck,cube^0.5 * " + c1 + "^1.5 |  | 5.2.3.4a) (5.8a) | ltTR029",
+      "k_1 | = | 2.40 |  | 5.2.3.4a) | ltTR029",
+      "d_nom | = | 12 mm |  |  | ltApproval",
+      "h_ef | = | 96 mm |  |  | ltApproval",
+      "α | = | 0.1 * (h_ef / " + c1 + ")^0.5 |  | 5.2.3.4a) (5.8b) | ltTR029",
+      "h_ef | = | 96.00 mm |  |  | ltApproval",
+      c1 + " | = | 100 mm |  |  | ltGeneral",
+      "α | = | 0.10 |  |  | ltGeneral",
+      "β | = | 0.1 * (d_nom / " + c1 + ")^0.2 = 0.07 |  | 5.2.3.4a) (5.8c) | ltTR029",
+      "V^0_Rk,c | = | 20.64 kN |  |  | ltGeneral",
+      "A_c,V | = | 375.00 cm² |  | 5.2.3.4b) | ltTR029",
+      "A^0_c,V | = | 4.5 * " + c1 + "² = 450.00 cm² |  | 5.2.3.4b) (5.8d) | ltTR029",
+      "ψ_s,V | = | 0.7 + 0.3 * c_2 / (1.5 * " + c1 + ") ≤ 1.0 |  | 5.2.3.4c) (5.8e) | ltTR029",
+      " | = | 0.9000 |  |  | ltGeneral",
+      "ψ_h,V | = | (1.5 * " + c1 + " / h)^0.5 ≥ 1.0 |  | 5.2.3.4d) (5.8f) | ltTR029",
+      "h | = | 200 mm |  |  | ltGeneral",
+      "ψ_h,V | = | 1.0000 |  |  | ltGeneral",
+      "ψ_α,V | = | (1 / [(cosα_V)² + (sinα_V / 2.5)²])^0.5 ≥ 1.0 |  | 5.2.3.4e) (5.8g) | ltTR029",
+      "α_V | = | 90.00° |  | 5.2.3.4e) | ltTR029",
+      "ψ_α,V | = | 2.5000 |  |  | ltGeneral",
+      "ψ_ec,V | = | 1 / (1 + 2 * e_V / (3 * " + c1 + ")) ≤ 1.0 |  | " + aPsiEcClause + " | ltTR029",
+      "e_V | = | 0 mm |  |  | ltGeneral",
+      "ψ_ec,V | = | 1.0000 |  |  | ltGeneral",
+      "ψ_re,V | = | 1.0000 |  | 5.2.3.4g) | ltTR029",
+  };
+}
+
+Lines Joined(std::initializer_list<Lines> aParts) {
+  Lines result;
+  for (const Lines& part : aParts) result.insert(result.end(), part.begin(), part.end());
+  return result;
+}
+
+TEST_F(TR029ReportTest, EdgeStaticWideAndNarrowMember) {
+  // V_Rd,c = 38.6936 / 1.5 = 25.7957 kN; β = 10 / 25.7957 = 0.39.
+  TNachweisBetonkantenbruchTR029 v;
+  FillEdge(v);
+  v.FVrkc = kEdgeVrkc;
+  v.FCapacity = kEdgeVrkc / 1.5;
+  v.FEta = 10 / (kEdgeVrkc / 1.5) * 100;
+  Metric(v);
+  const Lines head{
+      "β_V,c | = | V_Sd / V_Rd,c |  |  | ltAuslastung",
+      "V_Sd | = |  | 10.00 kN |  | ltBemessungswert",
+      "V_Rd,c | = | V_Rk,c / γ_Mcp,V |  | 5.2.3.1 | ltTR029",
+      "V_Rk,c | = | V^0_Rk,c * A_c,V / A^0_c,V * ψ_s,V * ψ_h,V * ψ_α,V * ψ_ec,V * ψ_re,V |  | 5.2.3.4 (5.8) | ltTR029",
+  };
+  const Lines foot{
+      "V_Rk,c | = | 38.69 kN |  |  | ltGeneral",
+      "γ_Mc,V | = | 1.50 |  |  | ltApproval",
+      "V_Rd,c | = |  | 25.80 kN |  | ltGeneral",
+      "β_V,c | = |  | 0.39 |  | ltFinalResult",
+  };
+  EXPECT_EQ(Report(v), Joined({head, EdgeBody("c_1", "5.2.3.4e) (5.8h)"), foot}));
+
+  // A narrow thin member: c_1 = 200 mm, the calculation used c'_1 = max(100 / 1.5, 150 / 1.5)
+  // = 100 mm in a member of h = 150 mm, which gives the same areas and factors
+  // (ψ_h,V = max(1, (150 / 150)^0.5) = 1); every formula and value names c'_1.
+  v.FIsSchmalesBauteil = true;
+  v.Fc1 = 200;
+  v.Fh = 150;
+  Lines narrow = Joined({head, EdgeBody("c'_1", "5.2.3.4e) (5.8h)"), foot});
+  narrow[19] = "h | = | 150 mm |  |  | ltGeneral";
+  EXPECT_EQ(Report(v), narrow);
+
+  // daN and cm with the decimal comma: values in the display units, the formula texts and the
+  // plain h_ef keep their point; 20.6366 kN = 2063.7 daN, 96 mm = 9.6 cm.
+  v.FIsSchmalesBauteil = false;
+  v.Fc1 = 100;
+  v.Fh = 200;
+  DaN(v);
+  EXPECT_EQ(Report(v),
+            (Lines{
+                "β_V,c | = | V_Sd / V_Rd,c |  |  | ltAuslastung",
+                "V_Sd | = |  | 1000,0 daN |  | ltBemessungswert",
+                "V_Rd,c | = | V_Rk,c / γ_Mcp,V |  | 5.2.3.1 | ltTR029",
+                "V_Rk,c | = | V^0_Rk,c * A_c,V / A^0_c,V * ψ_s,V * ψ_h,V * ψ_α,V * ψ_ec,V * ψ_re,V |  | 5.2.3.4 (5.8) | ltTR029",
+                "V^0_Rk,c | = | k_1 * d_nom^α * h_ef^β * f_ck,cube^0.5 * c_1^1.5 |  | 5.2.3.4a) (5.8a) | ltTR029",
+                "k_1 | = | 2,40 |  | 5.2.3.4a) | ltTR029",
+                "d_nom | = | 1,2 cm |  |  | ltApproval",
+                "h_ef | = | 9,6 cm |  |  | ltApproval",
+                "α | = | 0.1 * (h_ef / c_1)^0.5 |  | 5.2.3.4a) (5.8b) | ltTR029",
+                "h_ef | = | 96.00 mm |  |  | ltApproval",
+                "c_1 | = | 10,0 cm |  |  | ltGeneral",
+                "α | = | 0,10 |  |  | ltGeneral",
+                "β | = | 0.1 * (d_nom / c_1)^0.2 = 0,07 |  | 5.2.3.4a) (5.8c) | ltTR029",
+                "V^0_Rk,c | = | 2063,7 daN |  |  | ltGeneral",
+                "A_c,V | = | 375,00 cm² |  | 5.2.3.4b) | ltTR029",
+                "A^0_c,V | = | 4.5 * c_1² = 450,00 cm² |  | 5.2.3.4b) (5.8d) | ltTR029",
+                "ψ_s,V | = | 0.7 + 0.3 * c_2 / (1.5 * c_1) ≤ 1.0 |  | 5.2.3.4c) (5.8e) | ltTR029",
+                " | = | 0,9000 |  |  | ltGeneral",
+                "ψ_h,V | = | (1.5 * c_1 / h)^0.5 ≥ 1.0 |  | 5.2.3.4d) (5.8f) | ltTR029",
+                "h | = | 20,0 cm |  |  | ltGeneral",
+                "ψ_h,V | = | 1,0000 |  |  | ltGeneral",
+                "ψ_α,V | = | (1 / [(cosα_V)² + (sinα_V / 2.5)²])^0.5 ≥ 1.0 |  | 5.2.3.4e) (5.8g) | ltTR029",
+                "α_V | = | 90,00° |  | 5.2.3.4e) | ltTR029",
+                "ψ_α,V | = | 2,5000 |  |  | ltGeneral",
+                "ψ_ec,V | = | 1 / (1 + 2 * e_V / (3 * c_1)) ≤ 1.0 |  | 5.2.3.4e) (5.8h) | ltTR029",
+                "e_V | = | 0,0 cm |  |  | ltGeneral",
+                "ψ_ec,V | = | 1,0000 |  |  | ltGeneral",
+                "ψ_re,V | = | 1,0000 |  | 5.2.3.4g) | ltTR029",
+                "V_Rk,c | = | 3869,4 daN |  |  | ltGeneral",
+                "γ_Mc,V | = | 1,50 |  |  | ltApproval",
+                "V_Rd,c | = |  | 2579,6 daN |  | ltGeneral",
+                "β_V,c | = |  | 0,39 |  | ltFinalResult",
+            }));
+}
+
+TEST_F(TR029ReportTest, EdgeSeismic) {
+  // C1: R = 1.0 · 0.85 · 38.6936 = 32.8896 kN stored; V_Rd,c = 32.8896 / 1.5 = 21.9264 kN;
+  // β = 10 / 21.9264 = 0.46.
+  TNachweisBetonkantenbruchSeismicTR029 v;
+  FillEdge(v);
+  v.FAlphaGap = 1.0;
+  v.FAlphaSeis = 0.85;
+  v.FVrkc = 0.85 * kEdgeVrkc;
+  v.FCapacity = 0.85 * kEdgeVrkc / 1.5;
+  v.FEta = 10 / v.FCapacity * 100;
+  Metric(v);
+  const Lines head{
+      "β_V,c | = | V_Sd / V_Rd,c |  |  | ltAuslastung",
+      "V_Sd | = |  | 10.00 kN |  | ltBemessungswert",
+      "V_Rd,c | = | V_Rk,c,seis / γ_Ms,V |  | 5.6.2 (5.7) | ltTR045",
+      "V_Rk,c,seis | = | α_gap * α_seis * V_Rk,c |  |  | ltApproval",
+      "α_gap | = | 1.00 |  |  | ltApproval",
+      "α_seis | = | 0.85 |  |  | ltApproval",
+      "V_Rk,c | = | V^0_Rk,c * A_c,V / A^0_c,V * ψ_s,V * ψ_h,V * ψ_α,V * ψ_ec,V * ψ_re,V |  | 5.2.3.4 (5.8) | ltTR029",
+  };
+  const Lines body = EdgeBody("c_1", "5.2.3.4f) (5.8h)");
+  const Lines resistance{
+      "V_Rk,c | = | 38.69 kN |  |  | ltApproval",
+      "V_Rk,c,seis | = | 32.89 kN |  |  | ltGeneral",
+      "γ_Mc,V | = | 1.50 |  |  | ltApproval",
+  };
+  EXPECT_EQ(Report(v), Joined({head, body, resistance,
+                               {"V_Rd,c | = |  | 21.93 kN |  | ltGeneral", "β_V,c | = |  | 0.46 |  | ltFinalResult"}}));
+
+  // C2 with δ_V,req ≥ δ_V,seis: no reduction; the reduction names the edge resistance.
+  v.FIsC2 = true;
+  v.FDeltaVReq = 6;
+  v.FDeltaVSeis = 5;
+  EXPECT_EQ(Report(v), Joined({head, body, resistance,
+                               {"V_Rd,c | = | 21.93 kN |  |  | ltGeneral",
+                                "V_Rd,c,seis,red | = | 1 * V_Rd,c |  | 5.7 | ltTR045",
+                                "V_Rd,c,seis,red | = |  | 21.93 kN |  | ltGeneral",
+                                "β_V,c | = |  | 0.46 |  | ltFinalResult"}}));
+
+  // C2 with r = 3 / 6: R = 0.85 · 38.6936 · 0.5 = 16.4448 kN stored; V_Rk,c = 16.4448 /
+  // (0.85 · 0.5) = 38.6936 kN, V_Rk,c,seis = 16.4448 / 0.5 = 32.8896 kN, V_Rd,c = 21.9264 kN;
+  // V_Rd,c,seis,red = 16.4448 / 1.5 = 10.9632 kN; β = 10 / 10.9632 = 0.91.
+  v.FDeltaVReq = 3;
+  v.FDeltaVSeis = 6;
+  v.FVrkc = 0.85 * kEdgeVrkc * 0.5;
+  v.FCapacity = v.FVrkc / 1.5;
+  v.FEta = 10 / v.FCapacity * 100;
+  EXPECT_EQ(Report(v), Joined({head, body, resistance,
+                               {"V_Rd,c | = | 21.93 kN |  |  | ltGeneral",
+                                "V_Rd,c,seis,red | = | δ_V,Req / δ_V,seis * V_Rd,c |  | 5.7 (5.12) | ltTR045",
+                                "δ_V,Req | = | 3.00 mm |  |  | ltInput", "δ_V,Seis | = | 6.00 mm |  |  | ltApproval",
+                                "V_Rd,c,seis,red | = |  | 10.96 kN |  | ltGeneral",
+                                "β_V,c | = |  | 0.91 |  | ltFinalResult"}}));
+
+  // The same in daN and cm: 32.8896 kN = 3289,0 daN, 3 mm = 0,300 cm, 10.9632 kN = 1096,3 daN.
+  DaN(v);
+  const Lines lines = Report(v);
+  ASSERT_EQ(lines.size(), head.size() + body.size() + resistance.size() + 6);
+  EXPECT_EQ(Lines(lines.end() - 9, lines.end()),
+            (Lines{"V_Rk,c | = | 3869,4 daN |  |  | ltApproval", "V_Rk,c,seis | = | 3289,0 daN |  |  | ltGeneral",
+                   "γ_Mc,V | = | 1,50 |  |  | ltApproval", "V_Rd,c | = | 2192,6 daN |  |  | ltGeneral",
+                   "V_Rd,c,seis,red | = | δ_V,Req / δ_V,seis * V_Rd,c |  | 5.7 (5.12) | ltTR045",
+                   "δ_V,Req | = | 0,300 cm |  |  | ltInput", "δ_V,Seis | = | 0,600 cm |  |  | ltApproval",
+                   "V_Rd,c,seis,red | = |  | 1096,3 daN |  | ltGeneral", "β_V,c | = |  | 0,91 |  | ltFinalResult"}));
+}
+
+// ---------------------------------------------------------------- interaction
+
+TEST_F(TR029ReportTest, InteractionStatic) {
+  struct Case {
+    const char* name;
+    double betaN, betaV, alpha, eta;
+    bool linear;
+    Lines expected;
+  };
+  const Case cases[] = {
+      // Concrete decides: g = 2 · 0.6^1.5 = 0.9295 below f = 1.2 / 1.2 = 1.
+      {"exponent rule",
+       60, 60, 1.5, 92.95, false,
+       {"β_N,max | = |  | 0.60 ≤ 1.00 | 5.2.4 (5.9a) | ltTR029", "β_V,max | = |  | 0.60 ≤ 1.00 | 5.2.4 (5.9b) | ltTR029",
+        " |  | (β_N,max)^α + (β_V,max)^α ≤ 1.00 |  | 5.2.4 (5.10) | ltTR029", "α | = |  | 1.50 | 5.2.4 | ltTR029",
+        "β_NV | = |  | 0.93 ≤ 1.00 |  | ltFinalResult"}},
+      // Steel decides both: α = 2, 0.6² + 0.6² = 0.72.
+      {"steel decides",
+       60, 60, 2, 72, false,
+       {"β_N,max | = |  | 0.60 ≤ 1.00 | 5.2.4 (5.9a) | ltTR029", "β_V,max | = |  | 0.60 ≤ 1.00 | 5.2.4 (5.9b) | ltTR029",
+        " |  | (β_N,max)^α + (β_V,max)^α ≤ 1.00 |  | 5.2.4 (5.10) | ltTR029", "α | = |  | 2.00 | 5.2.4 | ltTR029",
+        "β_NV | = |  | 0.72 ≤ 1.00 |  | ltFinalResult"}},
+      // f = (0.9 + 0.2) / 1.2 = 0.9167 below g = 0.9^1.5 + 0.2^1.5 = 0.9433; 0.9167 · 1.2 = 1.10.
+      {"linear rule",
+       90, 20, 1.5, 1.1 / 1.2 * 100, true,
+       {"β_N,max | = |  | 0.90 ≤ 1.00 | 5.2.4 (5.9a) | ltTR029", "β_V,max | = |  | 0.20 ≤ 1.00 | 5.2.4 (5.9b) | ltTR029",
+        " |  | β_N,max + β_V,max ≤ 1.20 |  | 5.2.4 (5.9c) | ltTR029", "β_NV | = | 1.10 / 1.20 =  | 0.92 |  | ltFinalResult"}},
+      // f = (1.2 + 0.3) / 1.2 = 1.25 below g = 1.2^1.5 + 0.3^1.5 = 1.4789: the ratio above 1 with ">".
+      {"ratio above one",
+       120, 30, 1.5, 125, true,
+       {"β_N,max | = |  | 1.20 > 1.00 | 5.2.4 (5.9a) | ltTR029", "β_V,max | = |  | 0.30 ≤ 1.00 | 5.2.4 (5.9b) | ltTR029",
+        " |  | β_N,max + β_V,max ≤ 1.20 |  | 5.2.4 (5.9c) | ltTR029", "β_NV | = | 1.50 / 1.20 =  | 1.25 |  | ltFinalResult"}},
+      // Exactly 1 is written with "≤"; slightly above with ">".
+      {"exactly one",
+       100, 50, 2, 100, false,
+       {"β_N,max | = |  | 1.00 ≤ 1.00 | 5.2.4 (5.9a) | ltTR029", "β_V,max | = |  | 0.50 ≤ 1.00 | 5.2.4 (5.9b) | ltTR029",
+        " |  | (β_N,max)^α + (β_V,max)^α ≤ 1.00 |  | 5.2.4 (5.10) | ltTR029", "α | = |  | 2.00 | 5.2.4 | ltTR029",
+        "β_NV | = |  | 1.00 ≤ 1.00 |  | ltFinalResult"}},
+      {"slightly above one",
+       50, 50, 1.5, 100.4, false,
+       {"β_N,max | = |  | 0.50 ≤ 1.00 | 5.2.4 (5.9a) | ltTR029", "β_V,max | = |  | 0.50 ≤ 1.00 | 5.2.4 (5.9b) | ltTR029",
+        " |  | (β_N,max)^α + (β_V,max)^α ≤ 1.00 |  | 5.2.4 (5.10) | ltTR029", "α | = |  | 1.50 | 5.2.4 | ltTR029",
+        "β_NV | = |  | 1.00 > 1.00 |  | ltFinalResult"}},
+      // No shear verification carried out: no line at all.
+      {"no shear", 60, 0, 0, 0, false, {}},
+      // A verification of the combination was not possible: only the infinite utilisation, also
+      // when ratios of an earlier state are left in the object.
+      {"not possible", 0, 0, 0, -1, false, {"β_NV | = |  | ∞ |  | ltFinalResult"}},
+      {"not possible with ratios", 60, 60, 1.5, -1, false, {"β_NV | = |  | ∞ |  | ltFinalResult"}},
+      // A lever-arm shear of infinite utilisation: the interaction is not carried out.
+      {"infinite ratio", 50, std::numeric_limits<double>::infinity(), 0, 0, false,
+       {"β_NV | = |  | ∞ |  | ltFinalResult"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TNachweisInteraktionTR029 v;
+    v.FBetaN = c.betaN;
+    v.FBetaV = c.betaV;
+    v.FAlpha = c.alpha;
+    v.FEta = c.eta;
+    v.FInteraktion120Prozent = c.linear;
+    Metric(v);
+    EXPECT_EQ(Report(v), c.expected);
+  }
+
+  // The decimal comma of daN also in the numbers inside the formulas.
+  TNachweisInteraktionTR029 v;
+  v.FBetaN = 90;
+  v.FBetaV = 20;
+  v.FAlpha = 1.5;
+  v.FEta = 1.1 / 1.2 * 100;
+  v.FInteraktion120Prozent = true;
+  DaN(v);
+  EXPECT_EQ(Report(v), (Lines{"β_N,max | = |  | 0,90 ≤ 1,00 | 5.2.4 (5.9a) | ltTR029",
+                              "β_V,max | = |  | 0,20 ≤ 1,00 | 5.2.4 (5.9b) | ltTR029",
+                              " |  | β_N,max + β_V,max ≤ 1,20 |  | 5.2.4 (5.9c) | ltTR029",
+                              "β_NV | = | 1,10 / 1,20 =  | 0,92 |  | ltFinalResult"}));
+}
+
+TEST_F(TR029ReportTest, InteractionSeismic) {
+  // β_N + β_V = 0.4 + 0.5 = 0.9.
+  TNachweisInteraktionSeismicTR029 v;
+  v.FBetaN = 40;
+  v.FBetaV = 50;
+  v.FEta = 90;
+  Metric(v);
+  const Lines lines{
+      " |  | β_N,max + β_V,max ≤ 1.00 |  | 5.6.3 (5.9) | ltTR045",
+      "β_N,max | = |  | 0.40 |  | ltGeneral",
+      "β_V,max | = |  | 0.50 |  | ltGeneral",
+      "β_NV | = |  | 0.90 ≤ 1.00 |  | ltFinalResult",
+  };
+  EXPECT_EQ(Report(v), lines);
+  DaN(v);
+  EXPECT_EQ(Report(v), (Lines{" |  | β_N,max + β_V,max ≤ 1,00 |  | 5.6.3 (5.9) | ltTR045",
+                              "β_N,max | = |  | 0,40 |  | ltGeneral", "β_V,max | = |  | 0,50 |  | ltGeneral",
+                              "β_NV | = |  | 0,90 ≤ 1,00 |  | ltFinalResult"}));
+
+  // 0.7 + 0.6 = 1.3 > 1.
+  Metric(v);
+  v.FBetaN = 70;
+  v.FBetaV = 60;
+  v.FEta = 130;
+  EXPECT_EQ(Report(v).back(), "β_NV | = |  | 1.30 > 1.00 |  | ltFinalResult");
+
+  v.FEta = -1;
+  EXPECT_EQ(Report(v), (Lines{"β_NV | = |  | ∞ |  | ltFinalResult"}));
+  v.FEta = 0;
+  v.FBetaV = 0;
+  EXPECT_EQ(Report(v), Lines{});
+}
+
+// ---------------------------------------------------------------- displacements
+
+TEST_F(TR029ReportTest, Displacements) {
+  // Anchor 3, N = 10 kN, d = 12 mm, h_ef = 100 mm: τ_Ed = 10 · 1000 / (12 · π · 100)
+  // = 2.6526 N/mm²; δ_N = 0.05 · 2.6526 = 0.1326 mm; δ_V = 0.1 · 5 = 0.5 mm;
+  // δ_NV = (0.1326² + 0.5²)^0.5 = 0.5173 mm.
+  auto fill = [](TCustomNachweisVerschiebungenTR029& v) {
+    v.FDuebelIndex = 3;
+    v.FN = 10;
+    v.FV = 5;
+    v.FDeltaN = 0.05;
+    v.FDeltaV = 0.1;
+    v.FTauSd = 10 * 1000 / (12 * std::numbers::pi * 100);
+    v.FVerschiebungN = 0.05 * v.FTauSd;
+    v.FVerschiebungV = 0.5;
+    v.FVerschiebungNV = std::hypot(v.FVerschiebungN, 0.5);
+    Metric(v);
+  };
+  auto expected = [](const std::string& t) {
+    return Lines{
+        " |  | 3 |  |  | ltDuebelnummer",
+        "δ_N | = | δ_N" + t + " * τ_Ed |  |  | ltApproval",
+        "δ_N" + t + " | = | 0.05 mm |  |  | ltApproval",
+        "τ_Ed | = | N_Ed / (h_ef * π * d) |  |  | ltGeneral",
+        "N | = | 10.00 kN |  |  | ltBemessungswert",
+        "τ_Ed | = | 2.65 N/mm² |  |  | ltGeneral",
+        "δ_N | = |  | 0.13 mm |  | ltGeneral",
+        " |  |  |  |  | ltGeneral",
+        "δ_V | = | δ_V" + t + " * V_Ed |  |  | ltApproval",
+        "δ_V" + t + " | = | 0.10 mm |  |  | ltApproval",
+        "V | = | 5.00 kN |  |  | ltBemessungswert",
+        "δ_V | = |  | 0.50 mm |  | ltGeneral",
+        " |  |  |  |  | ltGeneral",
+        "δ_NV | = | (δ_N^2 + δ_V^2)^0.50 =  | 0.52 mm |  | ltGeneral",
+    };
+  };
+  TNachweisKurzzeitVerschiebungenTR029 shortTerm;
+  fill(shortTerm);
+  EXPECT_EQ(Report(shortTerm), expected("0"));
+  TNachweisLangzeitVerschiebungenTR029 longTerm;
+  fill(longTerm);
+  EXPECT_EQ(Report(longTerm), expected("∞"));
+
+  // daN and cm (1 decimal, displacements 3): 0.05 mm = 0,005 cm, 0.1326 mm = 0,013 cm; the
+  // bond stress stays a stress.
+  DaN(shortTerm);
+  EXPECT_EQ(Report(shortTerm), (Lines{
+                                   " |  | 3 |  |  | ltDuebelnummer",
+                                   "δ_N | = | δ_N0 * τ_Ed |  |  | ltApproval",
+                                   "δ_N0 | = | 0,005 cm |  |  | ltApproval",
+                                   "τ_Ed | = | N_Ed / (h_ef * π * d) |  |  | ltGeneral",
+                                   "N | = | 1000,0 daN |  |  | ltBemessungswert",
+                                   "τ_Ed | = | 2,65 N/mm² |  |  | ltGeneral",
+                                   "δ_N | = |  | 0,013 cm |  | ltGeneral",
+                                   " |  |  |  |  | ltGeneral",
+                                   "δ_V | = | δ_V0 * V_Ed |  |  | ltApproval",
+                                   "δ_V0 | = | 0,010 cm |  |  | ltApproval",
+                                   "V | = | 500,0 daN |  |  | ltBemessungswert",
+                                   "δ_V | = |  | 0,050 cm |  | ltGeneral",
+                                   " |  |  |  |  | ltGeneral",
+                                   "δ_NV | = | (δ_N^2 + δ_V^2)^0,50 =  | 0,052 cm |  | ltGeneral",
+                               }));
+
+  // An anchor without tension still writes all 14 lines, with δ_N = 0.
+  TNachweisKurzzeitVerschiebungenTR029 shearOnly;
+  fill(shearOnly);
+  shearOnly.FN = 0;
+  shearOnly.FTauSd = 0;
+  shearOnly.FVerschiebungN = 0;
+  shearOnly.FVerschiebungNV = 0.5;
+  const Lines lines = Report(shearOnly);
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[6], "δ_N | = |  | 0.00 mm |  | ltGeneral");
+  EXPECT_EQ(lines[13], "δ_NV | = | (δ_N^2 + δ_V^2)^0.50 =  | 0.50 mm |  | ltGeneral");
+}
+
+// ---------------------------------------------------------------- not possible
+
+TEST_F(TR029ReportTest, AVerificationThatWasNotPossibleSaysSo) {
+  // Every writer ends with "∞" in place of a negative or infinite utilisation, never "-0.01".
+  std::vector<std::unique_ptr<TCustomNachweis>> all;
+  all.push_back(std::make_unique<TNachweisStahlversagenTR029>());
+  all.push_back(std::make_unique<TNachweisStahlversagenVTR029>());
+  all.push_back(std::make_unique<TNachweisStahlVersagenSeismicTR029>());
+  all.push_back(std::make_unique<TNachweisStahlVersagenVSeismicTR029>());
+  all.push_back(std::make_unique<TNachweisBetonausbruchTR029>());
+  all.push_back(std::make_unique<TNachweisBetonausbruchSeismicTR029>());
+  all.push_back(std::make_unique<TNachweisSpaltenTR029>());
+  all.push_back(std::make_unique<TNachweisSpaltenSeismicTR029>());
+  all.push_back(std::make_unique<TNachweisHerausziehenBetonausbruchTR029>());
+  all.push_back(std::make_unique<TNachweisHerausziehenBetonausbruchSeismicTR029>());
+  all.push_back(std::make_unique<TNachweisPryoutDuebelTR029>());
+  all.push_back(std::make_unique<TNachweisPryoutGruppeSeismicTR029>());
+  all.push_back(std::make_unique<TNachweisBetonkantenbruchTR029>());
+  all.push_back(std::make_unique<TNachweisBetonkantenbruchSeismicTR029>());
+  for (const double eta : {-1.0, std::numeric_limits<double>::infinity()}) {
+    for (const auto& n : all) {
+      SCOPED_TRACE(std::string(n->ClassType().ClassName) + " " + std::to_string(eta));
+      n->FEta = eta;
+      Metric(*n);
+      const Lines lines = Report(*n);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_TRUE(lines.back().ends_with(" | = |  | ∞ |  | ltFinalResult")) << lines.back();
+    }
+  }
 }
 
 }  // namespace
