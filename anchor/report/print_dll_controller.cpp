@@ -10,6 +10,7 @@
 
 #include "anchor/equation/render/equation_viewer.h"
 #include "anchor/report/text_lines.h"
+#include "app/utils.h"
 #include "platform/wide_string.h"
 
 namespace anchor::report {
@@ -281,6 +282,8 @@ std::int32_t TPipeDataContainer::AddToContainer(TUniversalObject* /*uoSubReport*
 }
 
 // --- TPrintDLL -----------------------------------------------------------------------------
+
+std::string TPrintDLL::DefaultLibraryPath() { return app::TUtils::GetDirectoryPrintDll() + kLibraryFileName; }
 
 TPrintDLL::TPrintDLL(const std::string& aDLLPath, QWidget* aDrawingParent, const TFont* aDefaultFormulaFont)
     : FDLLPath(aDLLPath), FDrawingParent(aDrawingParent) {

@@ -195,6 +195,9 @@ class TPrintDLL {
   static constexpr std::int32_t kNotReady = -3;
   static constexpr const char* kLibraryFileName = "Print.so";
 
+  /// The installation's library: the print-library directory + "Print.so".
+  static std::string DefaultLibraryPath();
+
   /// Loads and binds the library; ErrorCode and IsReady tell the outcome. A null font gives
   /// Arial 10.
   TPrintDLL(const std::string& aDLLPath, QWidget* aDrawingParent, const TFont* aDefaultFormulaFont);

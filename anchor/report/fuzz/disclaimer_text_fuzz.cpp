@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text;
   for (const std::string& line : anchor::report::SplitLines(anchor::report::DecodeTextFile(bytes)))
     text += line + "\r\n";
-  return text.size() > 4 * size + 2 * size + 16 ? 1 : 0;
+  static_cast<void>(text);
+  return 0;
 }

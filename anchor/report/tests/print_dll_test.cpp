@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "app/language_resources.h"
+#include "platform/directories.h"
 #include "report_test_support.h"
 
 namespace anchor::report::test {
@@ -92,6 +93,10 @@ TEST_F(PrintDLLTest, BindsOnlyACompleteLibraryWithAParentAndCallsNothingOtherwis
         },
         std::runtime_error);
   }
+}
+
+TEST_F(PrintDLLTest, TheInstallationsLibraryIsPrintSoInLib) {
+  EXPECT_EQ(TPrintDLL::DefaultLibraryPath(), platform::ProgramDirectory() + "lib/Print.so");
 }
 
 TEST_F(PrintDLLTest, NothingToSendCallsNothing) {
