@@ -14,6 +14,7 @@
 #include "core/units/unit_catalogue.h"
 #include "model/anchors/anchor_data_aci318.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
+#include "model/anchors/duebel_tr029.h"
 
 namespace anchor::report {
 namespace {
@@ -284,6 +285,11 @@ TEST_F(ReportUtilsTest, LengthAndAnchorTexts) {
   anchor.SetDiameterType(TAnchorDiameterType::adMetric);
   const app::TToStr names;
   EXPECT_EQ(R::ReportHeaderAnchorText(anchor), "Anchor Calculation " + names.AnchorNameForReportHeader(&anchor) + " M12");
+
+  TDuebel_TR029 european;
+  european.SetDurchmesser("M16");
+  EXPECT_EQ(R::ReportHeaderAnchorTextEU(european),
+            "Anchor Calculation " + names.AnchorNameForReportHeader(&european) + " M16");
 }
 
 }  // namespace
