@@ -1,8 +1,13 @@
 #include "app/anchor_utils.h"
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "app/project/anchor_model_host.h"
+#include "app/project/anchor_position.h"
+#include "core/format/number_format.h"
+#include "core/units/quantity_values.h"
 #include "model/records/dokument.h"
 
 #include "platform/directories.h"
@@ -53,6 +58,20 @@ double TAnchorUtils::GetCompressiveStrengthPsiValue(model::TACI_ConcreteCompress
   if (!core::EnumInRange<model::TACI_ConcreteCompressiveStrength>(ordinal))
     return std::numeric_limits<double>::quiet_NaN();
   return 2500.0 + 500.0 * ordinal;
+}
+
+std::string TAnchorUtils::GetCompressiveStrengthByConcreteQualityAsString(
+    model::TACI_ConcreteCompressiveStrength aConcreteQuality) {
+  const double psi = GetCompressiveStrengthPsiValue(aConcreteQuality);
+  if (std::isnan(psi)) return {};
+  using core::TStressUnit;
+  using core::TStressValue;
+  const std::string text = core::FormatGeneral(psi) + " " + TStressValue::GetUnitSuffix(TStressUnit::su_psi);
+  const IAnchorModelHost* host = GetAnchorModelHost();
+  const TAnchorPosition* position = host ? host->GetCurrentPosition() : nullptr;
+  if (position && position->GetUnitSystem() == model::TUnitSystem::usImperial) return text;
+  return text + " (" + core::FormatFixed(TStressValue::ConvertedValue(psi, TStressUnit::su_psi), 1) + " " +
+         TStressValue::GetUnitSuffix() + ")";
 }
 
 }  // namespace app

@@ -40,6 +40,11 @@ class TAnchorUtils {
 
   /// 2500 + 500 x ordinal psi for ccs2500 .. ccs8500; NaN for a value outside the enumeration.
   static double GetCompressiveStrengthPsiValue(model::TACI_ConcreteCompressiveStrength aConcreteQuality);
+  /// Metric design case (or none): "%g %s (%.1f %s)" of the psi value and suffix and the value
+  /// in the display stress unit with its suffix ("4000 psi (27.6 N/mm²)"); imperial: "%g %s"
+  /// of the psi value and suffix. Empty for a value outside the enumeration.
+  static std::string GetCompressiveStrengthByConcreteQualityAsString(
+      model::TACI_ConcreteCompressiveStrength aConcreteQuality);
 };
 
 }  // namespace app
