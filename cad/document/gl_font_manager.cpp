@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace cad::document {
 
@@ -199,6 +200,12 @@ unsigned FontManagerMsgID() {
 }
 
 std::optional<TFontFace> ResolveFontFace(const std::string& aName, TFontStyles aStyles) {
+  static const bool initialised = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);  // gives fontconfig's configuration back before the leak check
+    return true;
+  }();
+  if (!initialised) return std::nullopt;
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return std::nullopt;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(aName.c_str()));

@@ -57,6 +57,7 @@ struct TGlyphData {
 class TglDataDictionary {
  public:
   bool TryGetValue(char16_t aCharacter, TGlyphData& aValue) const;
+  void AddOrSetValue(char16_t aCharacter, const TGlyphData& aValue) { FItems[aCharacter] = aValue; }
   std::size_t Count() const { return FItems.size(); }
 
  private:
