@@ -2,7 +2,6 @@
 
 #include "platform/wide_string.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -10,7 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
+#include <stdexcept>
 
 namespace cad::document {
 
@@ -200,39 +199,11 @@ unsigned FontManagerMsgID() {
 }
 
 std::optional<TFontFace> ResolveFontFace(const std::string& aName, TFontStyles aStyles) {
-  static const bool initialised = [] {
-    if (!FcInit()) return false;
-    std::atexit(FcFini);  // gives fontconfig's configuration back before the leak check
-    return true;
-  }();
-  if (!initialised) return std::nullopt;
-  FcPattern* pattern = FcPatternCreate();
-  if (!pattern) return std::nullopt;
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(aName.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, aStyles.Contains(TFontStyle::fsBold) ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, aStyles.Contains(TFontStyle::fsItalic) ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return std::nullopt;
-  std::optional<TFontFace> face;
-  FcChar8* file = nullptr;
-  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file) {
-    face.emplace();
-    face->File = reinterpret_cast<const char*>(file);
-    FcChar8* text = nullptr;
-    if (FcPatternGetString(match, FC_FAMILY, 0, &text) == FcResultMatch && text)
-      face->Family = reinterpret_cast<const char*>(text);
-    if (FcPatternGetString(match, FC_STYLE, 0, &text) == FcResultMatch && text)
-      face->Style = reinterpret_cast<const char*>(text);
-    int index = 0;
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face->Index = index;
+  try {
+    return platform::MatchFontFile(aName, aStyles.Contains(TFontStyle::fsBold), aStyles.Contains(TFontStyle::fsItalic));
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // no fontconfig: texts without glyphs
   }
-  FcPatternDestroy(match);
-  return face;
 }
 
 TFontManager::TFontManager() : FLibrary(std::make_unique<TLibrary>()) {}
@@ -253,7 +224,7 @@ TFontEntry::TFaceCache& TFontManager::FaceCache(const std::string& aName, TFontS
   if (bold) faceStyles.Include(TFontStyle::fsBold);
   if (italic) faceStyles.Include(TFontStyle::fsItalic);
   if (const auto face = ResolveFontFace(aName, faceStyles); face && FLibrary->Library) {
-    if (FT_New_Face(FLibrary->Library, face->File.c_str(), face->Index, &cache->FTFace) == 0)
+    if (FT_New_Face(FLibrary->Library, face->Path.c_str(), face->Index, &cache->FTFace) == 0)
       cache->Face = *face;
     else
       cache->FTFace = nullptr;

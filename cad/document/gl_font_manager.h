@@ -17,6 +17,7 @@
 
 #include "cad/document/gl_context.h"
 #include "core/base/enums.h"
+#include "platform/font_files.h"
 
 #include <cstddef>
 #include <map>
@@ -80,12 +81,7 @@ class TFontManagerClient {
 };
 
 /// A face on disk as fontconfig resolved a name and a style.
-struct TFontFace {
-  std::string Family;
-  std::string Style;
-  std::string File;
-  int Index = 0;
-};
+using TFontFace = platform::TFontFile;
 
 /// The face fontconfig picks for the name, bold and italic (underline and strike-out have no
 /// face of their own); nothing when fontconfig has no font at all.

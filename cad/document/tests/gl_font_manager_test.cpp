@@ -14,7 +14,7 @@ TFontFace RequireFace(const std::string& aName, TFontStyles aStyles, const std::
   const std::optional<TFontFace> face = ResolveFontFace(aName, aStyles);
   EXPECT_TRUE(face.has_value()) << "fontconfig knows no font at all";
   if (!face) return {};
-  EXPECT_EQ(face->Family, aFamily) << "\"" << aName << "\" resolved to " << face->File
+  EXPECT_EQ(face->Family, aFamily) << "\"" << aName << "\" resolved to " << face->Path
                                    << "; the metric-compatible face comes with the package fonts-liberation2";
   return *face;
 }
