@@ -39,6 +39,9 @@ void CALLBACK TessCombine(GLdouble coords[3], void* /*vertexData*/[4], GLfloat /
   *outData = context->Vertices.back().data();
 }
 
+// Registered only to make the tessellator emit separate triangles.
+void CALLBACK TessEdgeFlag(GLboolean /*flag*/, void* /*data*/) {}
+
 void CALLBACK TessError(GLenum /*errorCode*/, void* data) { static_cast<TTessContext*>(data)->Failed = true; }
 
 using TTessCallback = void(CALLBACK*)();
@@ -59,6 +62,8 @@ bool TessellateContours(const std::vector<TGLContour>& contours, TGLTessSink& aS
   gluTessCallback(tess, GLU_TESS_END_DATA, reinterpret_cast<TTessCallback>(&TessEnd));
   gluTessCallback(tess, GLU_TESS_COMBINE_DATA, reinterpret_cast<TTessCallback>(&TessCombine));
   gluTessCallback(tess, GLU_TESS_ERROR_DATA, reinterpret_cast<TTessCallback>(&TessError));
+  if (aSink.TrianglesOnly())
+    gluTessCallback(tess, GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<TTessCallback>(&TessEdgeFlag));
   gluTessProperty(tess, GLU_TESS_WINDING_RULE, windingRule);
   gluTessNormal(tess, normal.x, normal.y, normal.z);
   gluTessBeginPolygon(tess, &context);

@@ -38,6 +38,8 @@ class TGLTessSink {
   virtual void Begin(GLenum mode) = 0;
   virtual void Vertex(GLdouble x, GLdouble y, GLdouble z) = 0;
   virtual void End() = 0;
+  /// True asks for separate triangles only (no fans or strips).
+  virtual bool TrianglesOnly() const { return false; }
 };
 
 /// Fills the polygon bounded by the contours through the GLU tessellator (software, no

@@ -102,6 +102,7 @@ class TPrimitiveSink : public TGLTessSink {
     if (!FOut.empty()) FOut.back().Vertices.push_back({x, y});
   }
   void End() override {}
+  bool TrianglesOnly() const override { return true; }
 
  private:
   std::vector<TGlyphPrimitive>& FOut;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace cad::document {
 namespace {
 
@@ -59,14 +61,16 @@ TEST_F(FontManagerTest, MetricsAreInEmUnits) {
   FFonts.Release(entry, &FClient);
 }
 
-TEST_F(FontManagerTest, GlyphTrianglesStayInsideTheBlackBox) {
+TEST_F(FontManagerTest, GlyphsAreTrianglesInsideTheBlackBox) {
   TFontEntry* entry = FFonts.GetFontBase(FGL, "Arial", "O", {}, 0.0f, 0.0f, &FClient);
   const TGlyphData o = Glyph(*entry, u'O');
   FGL.ClearLog();
   FGL.CallList(o.Base);
   const TGlyphMetricsFloat& m = o.GlyphMetricsFloat;
   std::size_t vertices = 0;
-  for (const TGLRecord& r : FGL.Records(TGLRecordKind::rkPrimitive))
+  for (const TGLRecord& r : FGL.Records(TGLRecordKind::rkPrimitive)) {
+    EXPECT_EQ(r.Mode, static_cast<GLenum>(GL_TRIANGLES));
+    EXPECT_EQ(r.Vertices.size() % 3, 0u);
     for (const core::TPoint3D& p : r.Vertices) {
       ++vertices;
       EXPECT_GE(p.x, m.gmfptGlyphOrigin.x - 1e-6);
@@ -74,7 +78,42 @@ TEST_F(FontManagerTest, GlyphTrianglesStayInsideTheBlackBox) {
       EXPECT_LE(p.y, m.gmfptGlyphOrigin.y + 1e-6);
       EXPECT_GE(p.y, m.gmfptGlyphOrigin.y - m.gmfBlackBoxY - 1e-6);
     }
+  }
   EXPECT_GT(vertices, 30u);  // the curves are flattened into many chords
+  FFonts.Release(entry, &FClient);
+}
+
+// Twice the signed area of the triangle; positive counter-clockwise.
+double Cross(const core::TPoint3D& a, const core::TPoint3D& b, const core::TPoint3D& c) {
+  return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+TEST_F(FontManagerTest, FillCoversTheOutlineAndLeavesHolesOpen) {
+  TFontEntry* entry = FFonts.GetFontBase(FGL, "Arial", "IO", {}, 0.0f, 0.0f, &FClient);
+  const auto triangles = [&](char16_t c) {
+    FGL.ClearLog();
+    FGL.LoadIdentity();  // each glyph list moved the position on by its advance
+    FGL.CallList(Glyph(*entry, c).Base);
+    std::vector<core::TPoint3D> points;
+    for (const TGLRecord& r : FGL.Records(TGLRecordKind::rkPrimitive))
+      points.insert(points.end(), r.Vertices.begin(), r.Vertices.end());
+    return points;
+  };
+  // The sans-serif I is one rectangle: its triangles add up to its black box.
+  const std::vector<core::TPoint3D> i = triangles(u'I');
+  double area = 0.0;
+  for (std::size_t k = 0; k + 2 < i.size(); k += 3) area += std::fabs(Cross(i[k], i[k + 1], i[k + 2])) / 2.0;
+  const TGlyphMetricsFloat& mi = Glyph(*entry, u'I').GlyphMetricsFloat;
+  EXPECT_NEAR(area, mi.gmfBlackBoxX * mi.gmfBlackBoxY, 1e-6);
+  // The middle of the O is its counter: no triangle covers it.
+  const std::vector<core::TPoint3D> o = triangles(u'O');
+  const TGlyphMetricsFloat& mo = Glyph(*entry, u'O').GlyphMetricsFloat;
+  const core::TPoint3D centre(mo.gmfptGlyphOrigin.x + mo.gmfBlackBoxX / 2, mo.gmfptGlyphOrigin.y - mo.gmfBlackBoxY / 2, 0);
+  for (std::size_t k = 0; k + 2 < o.size(); k += 3) {
+    const double a = Cross(o[k], o[k + 1], centre), b = Cross(o[k + 1], o[k + 2], centre),
+                 c = Cross(o[k + 2], o[k], centre);
+    EXPECT_FALSE((a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0)) << "triangle " << k / 3;
+  }
   FFonts.Release(entry, &FClient);
 }
 
