@@ -62,6 +62,7 @@ TCAD_Document::TCAD_Document()
       FModelSpaces(std::make_unique<TCAD_ModelSpaceList>(this)),
       FLayouts(std::make_unique<TCAD_LayoutList>(this)),
       FCADColors(std::make_unique<TQRTCADColors>()),
+      FGLFontManager(std::make_unique<TFontManager>()),
       Globals(std::make_unique<TCAD_Globals>(this)),
       Layers(std::make_unique<TCAD_LayerList>(this)),
       Styles(std::make_unique<TCAD_StyleList>(this)),

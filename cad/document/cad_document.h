@@ -7,6 +7,7 @@
 #include "cad/document/cad_colors.h"
 #include "cad/document/cad_host.h"
 #include "cad/document/cad_tables.h"
+#include "cad/document/gl_font_manager.h"
 
 #include <cstdint>
 #include <memory>
@@ -122,6 +123,8 @@ class TCAD_Document {
   TCAD_ModelSpaceList& ModelSpaces() const { return *FModelSpaces; }
   TCAD_LayoutList& Layouts() const { return *FLayouts; }
   TQRTCADColors& ColorLibrary() const { return *FCADColors; }
+  /// The glyphs of the drawing's texts.
+  TFontManager& FontManager() const { return *FGLFontManager; }
 
   /// Whether entities of the drawing refer to the entry. The object tree and the block table
   /// answer these; a document without them has no references.
@@ -142,6 +145,7 @@ class TCAD_Document {
   std::unique_ptr<TCAD_LayoutList> FLayouts;
   const void* FCurrentSpace = nullptr;
   std::unique_ptr<TQRTCADColors> FCADColors;
+  std::unique_ptr<TFontManager> FGLFontManager;
 
  public:
   // Declared after the fields above so that they are built after, and freed before, them.

@@ -31,6 +31,24 @@ struct TGLQuadric {
 /// One contour of a polygon handed to the tessellator.
 using TGLContour = std::vector<core::TPoint3D>;
 
+/// Where the tessellator's primitives go.
+class TGLTessSink {
+ public:
+  virtual ~TGLTessSink() = default;
+  virtual void Begin(GLenum mode) = 0;
+  virtual void Vertex(GLdouble x, GLdouble y, GLdouble z) = 0;
+  virtual void End() = 0;
+  /// True asks for separate triangles only (no fans or strips).
+  virtual bool TrianglesOnly() const { return false; }
+};
+
+/// Fills the polygon bounded by the contours through the GLU tessellator (software, no
+/// context needed) and hands its primitives to aSink. The normal (0, 0, 0) lets the
+/// tessellator find the plane itself. False when the tessellator reported an error (what it
+/// emitted up to then stays emitted).
+bool TessellateContours(const std::vector<TGLContour>& contours, TGLTessSink& aSink,
+                        GLenum windingRule = GLU_TESS_WINDING_ODD, const core::TPoint3D& normal = {});
+
 class TGLApi {
  public:
   TGLApi();
@@ -112,6 +130,14 @@ class TGLApi {
   virtual void NewList(GLuint list, GLenum mode) = 0;
   virtual void EndList() = 0;
   virtual void CallList(GLuint list) = 0;
+  /// The offset glCallLists adds to its names (glCallList ignores it).
+  virtual void ListBase(GLuint base) = 0;
+  /// True when the name is a compiled list; executed at once, never compiled.
+  virtual bool IsList(GLuint list) const = 0;
+
+  // Attribute stack.
+  virtual void PushAttrib(GLbitfield mask) = 0;
+  virtual void PopAttrib() = 0;
 
   // Textures.
   virtual GLuint GenTexture() = 0;
@@ -141,10 +167,7 @@ class TGLApi {
   virtual void Flush() = 0;
   virtual void Finish() = 0;
 
-  /// Fills the polygon bounded by the contours through the GLU tessellator, which runs in
-  /// software in both back ends and hands its triangles to Begin/Vertex3d/End here. The
-  /// normal (0, 0, 0) lets the tessellator find the plane itself. False when the
-  /// tessellator reported an error (what it emitted up to then stays drawn).
+  /// TessellateContours drawing its triangles through Begin/Vertex3d/End of this door.
   bool TessPolygon(const std::vector<TGLContour>& contours, GLenum windingRule = GLU_TESS_WINDING_ODD,
                    const core::TPoint3D& normal = {});
 

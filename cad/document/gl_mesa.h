@@ -82,6 +82,11 @@ class TGLMesa : public TGLApi {
   void NewList(GLuint list, GLenum mode) override { glNewList(list, mode); }
   void EndList() override { glEndList(); }
   void CallList(GLuint list) override { glCallList(list); }
+  void ListBase(GLuint base) override { glListBase(base); }
+  bool IsList(GLuint list) const override { return glIsList(list) == GL_TRUE; }
+
+  void PushAttrib(GLbitfield mask) override { glPushAttrib(mask); }
+  void PopAttrib() override { glPopAttrib(); }
 
   GLuint GenTexture() override;
   void DeleteTexture(GLuint texture) override;

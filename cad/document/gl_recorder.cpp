@@ -345,6 +345,28 @@ void TGLRecorder::CallList(GLuint list) {
   Command([this, list] { Replay(list); });
 }
 
+void TGLRecorder::ListBase(GLuint base) {
+  Command([this, base] {
+    TGLRecord r = Snapshot(TGLRecordKind::rkListBase);
+    r.List = base;
+    FLog.push_back(std::move(r));
+  });
+}
+
+void TGLRecorder::PushAttrib(GLbitfield) {
+  Command([this] { ++FAttribDepth; });
+}
+
+void TGLRecorder::PopAttrib() {
+  Command([this] {
+    if (FAttribDepth == 0) {
+      Error("PopAttrib: stack underflow");
+      return;
+    }
+    --FAttribDepth;
+  });
+}
+
 GLuint TGLRecorder::GenTexture() {
   FTextures.insert(FNextTexture);
   return FNextTexture++;

@@ -17,7 +17,7 @@
 
 namespace cad::document {
 
-SUITE_ENUM(TGLRecordKind, rkPrimitive, rkQuadric, rkClear, rkNewList, rkEndList, rkCallList)
+SUITE_ENUM(TGLRecordKind, rkPrimitive, rkQuadric, rkClear, rkNewList, rkEndList, rkCallList, rkListBase)
 
 using TGLColor4 = std::array<GLfloat, 4>;
 
@@ -34,7 +34,7 @@ struct TGLRecord {
   TGLRecordKind Kind = TGLRecordKind::rkPrimitive;
   /// Primitive mode (GL_LINE_STRIP, ...), the compile mode of NewList, the mask of Clear.
   GLenum Mode = 0;
-  /// NewList/EndList/CallList: the list. Primitives and quadrics: the innermost list being
+  /// NewList/EndList/CallList: the list; ListBase: the base. Primitives and quadrics: the innermost list being
   /// replayed when they were drawn, 0 when drawn directly.
   GLuint List = 0;
   /// Primitive vertices after the model-view matrix (eye coordinates).
@@ -81,7 +81,9 @@ class TGLRecorder : public TGLApi {
   std::size_t StackDepth(GLenum mode) const;
   /// Names of the lists that exist (generated and not deleted).
   std::size_t ListCount() const { return FListNames.size(); }
-  bool IsList(GLuint list) const { return FLists.count(list) != 0; }
+  bool IsList(GLuint list) const override { return FLists.count(list) != 0; }
+  /// Depth of the attribute stack (PushAttrib less PopAttrib).
+  std::size_t AttribDepth() const { return FAttribDepth; }
   /// Errors GL would have raised (unbalanced stacks, lists nested in lists, ...), in order.
   const std::vector<std::string>& Errors() const { return FErrors; }
 
@@ -147,6 +149,10 @@ class TGLRecorder : public TGLApi {
   void NewList(GLuint list, GLenum mode) override;
   void EndList() override;
   void CallList(GLuint list) override;
+  void ListBase(GLuint base) override;
+
+  void PushAttrib(GLbitfield mask) override;
+  void PopAttrib() override;
 
   GLuint GenTexture() override;
   void DeleteTexture(GLuint texture) override;
@@ -209,6 +215,7 @@ class TGLRecorder : public TGLApi {
   GLenum FCompileMode = GL_COMPILE;
   std::vector<TCommand> FCompiled;
   std::vector<GLuint> FReplaying;
+  std::size_t FAttribDepth = 0;
 
   std::set<GLuint> FTextures;
   GLuint FNextTexture = 1;

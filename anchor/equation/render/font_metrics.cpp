@@ -1,6 +1,5 @@
 #include "anchor/equation/render/font_metrics.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -75,32 +74,9 @@ TFontFile FindFontFile(const TEquationFont& aFont) {
   const std::uint8_t style = aFont.Style & (TEquationFont::fsBold | TEquationFont::fsItalic);
   const auto key = std::make_tuple(aFont.Name, style);
   if (auto found = cache.find(key); found != cache.end()) return found->second;
-  static const bool initialised = [] {
-    if (!FcInit()) return false;
-    std::atexit(FcFini);  // gives fontconfig's configuration back before the leak check
-    return true;
-  }();
-  if (!initialised) throw std::runtime_error("fontconfig could not be initialised.");
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(aFont.Name.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, style & TEquationFont::fsBold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, style & TEquationFont::fsItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  TFontFile file;
-  FcChar8* path = nullptr;
-  FcChar8* family = nullptr;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    file.Path = reinterpret_cast<const char*>(path);
-    FcPatternGetInteger(match, FC_INDEX, 0, &file.Index);
-    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
-      file.Family = reinterpret_cast<const char*>(family);
-  }
-  if (match) FcPatternDestroy(match);
+  const std::optional<TFontFile> found = platform::MatchFontFile(
+      aFont.Name, style & TEquationFont::fsBold, style & TEquationFont::fsItalic);
+  TFontFile file = found.value_or(TFontFile{});
   if (file.Path.empty()) throw std::runtime_error("No font file found for " + aFont.Name + ".");
   return cache.emplace(key, file).first->second;
 }

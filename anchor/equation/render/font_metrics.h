@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "anchor/equation/equation_canvas.h"
+#include "platform/font_files.h"
 
 namespace anchor::equation::render {
 
@@ -19,11 +20,7 @@ namespace anchor::equation::render {
 std::int32_t PixelSize(std::int32_t aPoints);
 
 /// The font file fontconfig chooses for a record; std::runtime_error when there is none.
-struct TFontFile {
-  std::string Path;
-  int Index = 0;
-  std::string Family;  // the family name inside the file
-};
+using TFontFile = platform::TFontFile;
 TFontFile FindFontFile(const TEquationFont& aFont);
 
 /// One face at one pixel size. Metrics are cached; the object is not thread-safe.
