@@ -62,6 +62,9 @@ TCAD_Document::TCAD_Document()
       FModelSpaces(std::make_unique<TCAD_ModelSpaceList>(this)),
       FLayouts(std::make_unique<TCAD_LayoutList>(this)),
       FCADColors(std::make_unique<TQRTCADColors>()),
+      FFang(std::make_unique<TCAD_Fang>(this)),
+      FOwnMaterialLibrary(std::make_unique<TGLMaterialLibrary>()),
+      FMaterialLibrary(FOwnMaterialLibrary.get()),
       Globals(std::make_unique<TCAD_Globals>(this)),
       Layers(std::make_unique<TCAD_LayerList>(this)),
       Styles(std::make_unique<TCAD_StyleList>(this)),
@@ -69,7 +72,7 @@ TCAD_Document::TCAD_Document()
   Globals->Initialize();
 }
 
-TCAD_Document::~TCAD_Document() = default;
+TCAD_Document::~TCAD_Document() { FDestroying = true; }
 
 void TCAD_Document::New(bool aStandard) {
   FCurrentSpace = nullptr;

@@ -5,6 +5,8 @@
 // kit's questions, warnings and notifications; without one they go to the null host.
 
 #include "cad/document/cad_colors.h"
+#include "cad/document/cad_fang.h"
+#include "cad/document/gl_material.h"
 #include "cad/document/cad_host.h"
 #include "cad/document/cad_tables.h"
 
@@ -122,6 +124,13 @@ class TCAD_Document {
   TCAD_ModelSpaceList& ModelSpaces() const { return *FModelSpaces; }
   TCAD_LayoutList& Layouts() const { return *FLayouts; }
   TQRTCADColors& ColorLibrary() const { return *FCADColors; }
+  TCAD_Fang& Fang() const { return *FFang; }
+  /// The document's own library unless a caller set another (not owned then); may be null.
+  TGLMaterialLibrary* MaterialLibrary() const { return FMaterialLibrary; }
+  void SetMaterialLibrary(TGLMaterialLibrary* aLibrary) { FMaterialLibrary = aLibrary; }
+  /// Set while the destructor runs: entities freed with it give nothing back to the tables,
+  /// which may be gone already.
+  bool Destroying() const { return FDestroying; }
 
   /// Whether entities of the drawing refer to the entry. The object tree and the block table
   /// answer these; a document without them has no references.
@@ -130,6 +139,8 @@ class TCAD_Document {
   bool IsDimStyleUsed(const std::string& aHandle) const;
 
  private:
+  // First, so that it outlives every table the destructor frees.
+  bool FDestroying = false;
   int FUniobjectID = -1;
   std::int16_t FCurrentColIndex = 256;
   TCAD_Layer* FCurrentLayer = nullptr;
@@ -142,6 +153,9 @@ class TCAD_Document {
   std::unique_ptr<TCAD_LayoutList> FLayouts;
   const void* FCurrentSpace = nullptr;
   std::unique_ptr<TQRTCADColors> FCADColors;
+  std::unique_ptr<TCAD_Fang> FFang;
+  std::unique_ptr<TGLMaterialLibrary> FOwnMaterialLibrary;
+  TGLMaterialLibrary* FMaterialLibrary = nullptr;
 
  public:
   // Declared after the fields above so that they are built after, and freed before, them.

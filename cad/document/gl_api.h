@@ -85,6 +85,9 @@ class TGLApi {
   virtual void ClearDepth(GLclampd depth) = 0;
   virtual void ClearStencil(GLint s) = 0;
   virtual void Clear(GLbitfield mask) = 0;
+  /// Only GL_LINE_BIT (the line width) is kept by the recorder; the real library keeps all.
+  virtual void PushAttrib(GLbitfield mask) = 0;
+  virtual void PopAttrib() = 0;
 
   // Immediate mode.
   virtual void Begin(GLenum mode) = 0;
@@ -121,6 +124,8 @@ class TGLApi {
   virtual void TexImage2D(GLsizei width, GLsizei height, const void* rgba) = 0;
   virtual void TexParameteri(GLenum target, GLenum pname, GLint param) = 0;
   virtual void TexEnvi(GLenum target, GLenum pname, GLint param) = 0;
+  virtual void TexGeni(GLenum coord, GLenum pname, GLint param) = 0;
+  virtual void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) = 0;
 
   // Occlusion queries.
   virtual GLuint GenQuery() = 0;

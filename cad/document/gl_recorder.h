@@ -125,6 +125,9 @@ class TGLRecorder : public TGLApi {
   void ClearDepth(GLclampd depth) override;
   void ClearStencil(GLint s) override;
   void Clear(GLbitfield mask) override;
+  void PushAttrib(GLbitfield mask) override;
+  void PopAttrib() override;
+  std::size_t AttribDepth() const { return FAttribs.size(); }
 
   void Begin(GLenum mode) override;
   void End() override;
@@ -154,6 +157,10 @@ class TGLRecorder : public TGLApi {
   void TexImage2D(GLsizei width, GLsizei height, const void* rgba) override;
   void TexParameteri(GLenum target, GLenum pname, GLint param) override;
   void TexEnvi(GLenum target, GLenum pname, GLint param) override;
+  void TexGeni(GLenum coord, GLenum pname, GLint param) override;
+  /// GL_EYE_PLANE and GL_OBJECT_PLANE of GL_S, GL_T, GL_R and GL_Q are kept.
+  void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) override;
+  TGLColor4 TexGenPlane(GLenum coord, GLenum pname) const;
 
   GLuint GenQuery() override;
   void DeleteQuery(GLuint query) override;
@@ -198,6 +205,12 @@ class TGLRecorder : public TGLApi {
   GLenum FBlendSrc = GL_ONE, FBlendDst = GL_ZERO;
   GLboolean FDepthMask = GL_TRUE;
   GLuint FTexture = 0;
+  struct TAttribs {
+    GLbitfield Mask;
+    GLfloat LineWidth;
+  };
+  std::vector<TAttribs> FAttribs;
+  std::map<std::pair<GLenum, GLenum>, TGLColor4> FTexGenPlanes;
 
   bool FInPrimitive = false;
   TGLRecord FPrimitive;

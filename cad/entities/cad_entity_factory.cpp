@@ -1,0 +1,12 @@
+// The kit's factory table: one entry per kind number that NewItem and the readers recreate.
+// Each entity class adds its entry here when it lands; numbers without a class stay null.
+#include "cad/entities/cad_entity_list.h"
+
+namespace cad::entities {
+
+std::array<TEntityFactory, 256> BuiltInEntityFactories() {
+  std::array<TEntityFactory, 256> table{};
+  return table;
+}
+
+}  // namespace cad::entities

@@ -1,0 +1,310 @@
+#include "cad/entities/cad_entity_list.h"
+
+#include "cad/document/cad_document.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace cad::entities {
+
+// The kinds the kit makes from a kind number (cad_entity_factory.cpp).
+std::array<TEntityFactory, 256> BuiltInEntityFactories();
+
+namespace {
+
+constexpr int kObjectTypeGroup = 101;
+constexpr int kObjectTypeConstruction = 102;
+
+std::array<TEntityFactory, 256>& Factories() {
+  static std::array<TEntityFactory, 256> table = BuiltInEntityFactories();
+  return table;
+}
+
+}  // namespace
+
+TEntityFactory EntityFactory(std::uint8_t aKind) { return Factories()[aKind]; }
+
+TEntityFactory SetEntityFactory(std::uint8_t aKind, TEntityFactory aFactory) {
+  return std::exchange(Factories()[aKind], aFactory);
+}
+
+TCAD_EntityList::TCAD_EntityList(document::TCAD_Document* Document_, TEntityListType ListType)
+    : FDocument(Document_), FListType(ListType), FBlendColor(document::clNone) {}
+
+TCAD_EntityList::~TCAD_EntityList() {
+  TWriteGuard write(*this);
+  FOnChange = nullptr;
+  FOnDataChange = nullptr;
+  // The owner is being torn down with its list: it is told nothing more.
+  FParentObject = nullptr;
+  Clear();
+}
+
+void TCAD_EntityList::Hook(TCAD_Entity& aEntity) {
+  aEntity.SetOnChange([this](TGLPersistent* Sender) { EntityChanged(Sender); });
+}
+
+void TCAD_EntityList::DoChange(const void* Sender) {
+  TWriteGuard write(*this);
+  if (FOnChange) FOnChange(Sender);
+}
+
+void TCAD_EntityList::DoDataChange(const void* Sender) {
+  if (FParentObject) FParentObject->SetChanged(true);
+  if (FOnDataChange) FOnDataChange(Sender);
+}
+
+void TCAD_EntityList::EntityChanged(TGLPersistent* Sender) {
+  TWriteGuard write(*this);
+  auto* entity = dynamic_cast<TCAD_Entity*>(Sender);
+  if (entity && FDocument) entity->StructureChanged();
+  DoChange(entity ? static_cast<const void*>(entity) : Sender);
+}
+
+void TCAD_EntityList::EntitiesChanged(const TCAD_EntityList& AEntities) {
+  TWriteGuard write(*this);
+  for (int i = 0; i < AEntities.Count(); ++i) EntityChanged(AEntities.GetItem(i));
+}
+
+TCAD_Entity* TCAD_EntityList::GetItem(int Index) const {
+  return Index >= 0 && Index < Count() ? FEntities[static_cast<std::size_t>(Index)].get() : nullptr;
+}
+
+std::unique_ptr<TCAD_Entity> TCAD_EntityList::SetItem(int Index, std::unique_ptr<TCAD_Entity> Item) {
+  if (Index < 0 || Index >= Count()) return Item;
+  TWriteGuard write(*this);
+  std::unique_ptr<TCAD_Entity> old = std::exchange(FEntities[static_cast<std::size_t>(Index)], std::move(Item));
+  DoChange(this);
+  DoDataChange(this);
+  return old;
+}
+
+TCAD_Entity* TCAD_EntityList::GetEntityByHandle(const std::string& ahandle) const {
+  for (const auto& entity : FEntities)
+    if (entity->Entityhandle() == ahandle) return entity.get();
+  return nullptr;
+}
+
+bool TCAD_EntityList::AddEntity(std::unique_ptr<TCAD_Entity> Entity) {
+  if (!Entity) return false;
+  TWriteGuard write(*this);
+  TCAD_Entity& entity = *Entity;
+  Hook(entity);
+  FEntities.push_back(std::move(Entity));
+  // Without a document there is no seed: the handle stays empty.
+  if (entity.Entityhandle().empty() && FDocument) entity.SetEntityhandle(FDocument->Globals->IncHandseed());
+  if (FDocument) entity.StructureChanged();
+  DoChange(this);
+  DoDataChange(this);
+  return true;
+}
+
+bool TCAD_EntityList::AddEntityWithParent(std::unique_ptr<TCAD_Entity> Entity) {
+  if (!Entity) return false;
+  TWriteGuard write(*this);
+  TCAD_Entity& entity = *Entity;
+  entity.SetParentEntityList(this);
+  Hook(entity);
+  FEntities.push_back(std::move(Entity));
+  if (entity.Entityhandle().empty() && FDocument) entity.SetEntityhandle(FDocument->Globals->IncHandseed());
+  entity.StructureChanged();
+  DoChange(this);
+  DoDataChange(this);
+  return true;
+}
+
+TCAD_Entity* TCAD_EntityList::NewItem(std::uint8_t EntityKind_) {
+  TWriteGuard write(*this);
+  const TEntityFactory factory = EntityFactory(EntityKind_);
+  if (!factory) return nullptr;
+  std::unique_ptr<TCAD_Entity> entity = factory(this);
+  TCAD_Entity* result = entity.get();
+  AddEntity(std::move(entity));
+  DoChange(this);
+  return result;
+}
+
+TCAD_Entity* TCAD_EntityList::CopyItem(const TCAD_Entity& SourceItem) {
+  TWriteGuard write(*this);
+  TCAD_Entity* entity = NewItem(SourceItem.EntityKind());
+  if (!entity) return nullptr;
+  entity->Assign(SourceItem);
+  Hook(*entity);
+  DoChange(this);
+  return entity;
+}
+
+bool TCAD_EntityList::CopyEntityList(const TCAD_EntityList* SourceList) {
+  TWriteGuard write(*this);
+  if (!SourceList || SourceList == this) return true;
+  FDocument = SourceList->FDocument;
+  bool complete = true;
+  for (const auto& entity : SourceList->FEntities)
+    if (!CopyItem(*entity)) complete = false;
+  return complete;
+}
+
+bool TCAD_EntityList::assign(const TCAD_EntityList* Source) {
+  if (Source == this) return true;
+  TWriteGuard write(*this);
+  bool complete = true;
+  // The old entities are freed, not only dropped.
+  for (auto& entity : FEntities) entity.reset();
+  FEntities.clear();
+  if (Source) {
+    FEntities.reserve(Source->FEntities.size());
+    FDocument = Source->FDocument;
+    FDrawStyle = Source->FDrawStyle;
+    FListType = Source->FListType;
+    FBlockcolinx = Source->FBlockcolinx;
+    FBlockMaterialInfo = Source->FBlockMaterialInfo;
+    for (const auto& entity : Source->FEntities)
+      if (!CopyItem(*entity)) complete = false;
+    FListFlag = Source->FListFlag;
+  }
+  DoDataChange(this);
+  DoChange(this);
+  return complete;
+}
+
+void TCAD_EntityList::Clear() {
+  if (FEntities.empty()) return;
+  TWriteGuard write(*this);
+  for (auto& entity : FEntities) entity.reset();
+  FEntities.clear();
+  DoChange(this);
+  DoDataChange(this);
+}
+
+std::vector<std::unique_ptr<TCAD_Entity>> TCAD_EntityList::ClearListOnly() {
+  TWriteGuard write(*this);
+  std::vector<std::unique_ptr<TCAD_Entity>> released = std::move(FEntities);
+  FEntities.clear();
+  DoDataChange(this);
+  return released;
+}
+
+std::unique_ptr<TCAD_Entity> TCAD_EntityList::RemoveEntity(TCAD_Entity* Entity, bool DoDeleteEntity) {
+  TWriteGuard write(*this);
+  std::unique_ptr<TCAD_Entity> removed;
+  const auto it = std::ranges::find_if(FEntities, [Entity](const auto& e) { return e.get() == Entity; });
+  if (it != FEntities.end()) {
+    removed = std::move(*it);
+    FEntities.erase(it);
+    if (DoDeleteEntity) removed.reset();
+  }
+  DoChange(this);
+  DoDataChange(this);
+  return removed;
+}
+
+bool TCAD_EntityList::ReserveCapacity(std::uint16_t ItemCount_ToReserve) {
+  if (ItemCount_ToReserve == 0) return false;
+  FEntities.reserve(FEntities.capacity() + ItemCount_ToReserve);
+  return true;
+}
+
+void TCAD_EntityList::ChooseAll(bool aChoosed) {
+  for (int i = 0; i < Count(); ++i) GetItem(i)->SetChoosed(aChoosed);
+}
+
+void TCAD_EntityList::Move_AllEntities(const TPoint3D& Relativ_dPoint) {
+  TWriteGuard write(*this);
+  for (int i = 0; i < Count(); ++i) GetItem(i)->Move_(Relativ_dPoint);
+}
+
+void TCAD_EntityList::ClearAllLtypeELists() {
+  for (const auto& entity : FEntities) entity->DeleteLineTypeEntityList();
+}
+
+void TCAD_EntityList::Render_Primitives(TRenderContextInfo& rci, TSelectDrawStyle DrawStyle,
+                                        TParentDrawStates ParentDrawStates) {
+  SetDrawStyle(DrawStyle);
+  // Without a document there is no layer an entity could be drawn on.
+  if (!FDocument || !FDocument->Layers) return;
+  for (int i = 0; i < Count(); ++i) {
+    TCAD_Entity& entity = *GetItem(i);
+    const document::TCAD_Layer* layer = FDocument->Layers->GetLayer_ByID(entity.LayerID());
+    if (!layer || !layer->Visible() || !entity.Visibility()) continue;
+    const bool insert = entity.EntityKind() == kInsertKind;
+    bool draw = false;
+    switch (ParentDrawStates.ParentRenderMode) {
+      case core::TRenderMode::rmAll:
+        draw = true;
+        break;
+      case core::TRenderMode::rmSolidOnly:
+        draw = insert || !entity.IsBlended();
+        break;
+      case core::TRenderMode::rmTransparentOnly:
+        draw = insert || entity.IsBlended();
+        break;
+    }
+    if (draw) entity.Render(rci, ParentDrawStates);
+  }
+}
+
+bool TCAD_EntityList::GetEntityVisible(const TCAD_Entity& AEntity) const {
+  if (!FParentObject) return true;
+  const auto visible = [](const TCAD_EntityListOwner* aNode) { return !aNode || aNode->Visible(); };
+  bool result = AEntity.Visibility() && FParentObject->Visible();
+  const int type = FParentObject->TypID();
+  const TCAD_EntityListOwner* parent = FParentObject->ParentNode();
+  if (type == kObjectTypeConstruction || type == 3) {
+    result = result && visible(parent) && visible(parent ? parent->ParentNode() : nullptr);
+  } else if (type == kObjectTypeGroup || type == 2) {
+    result = result && visible(parent);
+  }
+  if (FListType != TEntityListType::eltStandard) return false;
+  const document::TCAD_Layer* layer =
+      FDocument && FDocument->Layers ? FDocument->Layers->GetLayer_ByID(AEntity.LayerID()) : nullptr;
+  return result && layer && layer->Visible();
+}
+
+int TCAD_EntityList::GetEntityLineWidth(const TCAD_Entity& Entity, TParentDrawStates ParentDrawStates) const {
+  int width = Entity.LineWidth();
+  const bool partOfParent = FListType == TEntityListType::eltBlock || FListType == TEntityListType::eltLinetype;
+  if (partOfParent && ParentDrawStates.ParentChoosed) ++width;
+  else if (Entity.Choosed()) ++width;
+  if ((FDrawStyle == TSelectDrawStyle::sdSelected || FDrawStyle == TSelectDrawStyle::sdHighlighted) && FDocument) {
+    using document::TCADFang_Style;
+    const TCADFang_Style style = FDocument->Fang().FangStyle();
+    if (style != TCADFang_Style::fsRedAndGrey && style != TCADFang_Style::fsBlinking) ++width;
+  }
+  return width;
+}
+
+bool TCAD_EntityList::max_min_extents(TPoint3D& emax, TPoint3D& emin) {
+  TWriteGuard write(*this);
+  bool any = false;
+  for (const auto& entity : FEntities)
+    if (entity->Max_Min_Extents(emax, emin)) any = true;
+  return any;
+}
+
+void TCAD_EntityList::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
+  const TPoint point = P_;
+  const TFangContextInfo context = FCI;
+  for (int i = 0; i < Count(); ++i) GetItem(i)->ClosestVertex(point, context, Fangresult);
+}
+
+void TCAD_EntityList::SetDrawStyle(TSelectDrawStyle aValue) {
+  if (aValue == FDrawStyle) return;
+  TWriteGuard write(*this);
+  FDrawStyle = aValue;
+}
+
+void TCAD_EntityList::SetBlockColInx(int aValue) {
+  if (aValue == FBlockcolinx) return;
+  TWriteGuard write(*this);
+  FBlockcolinx = aValue;
+}
+
+void TCAD_EntityList::SetParentObject(TCAD_EntityListOwner* aValue) {
+  if (aValue == FParentObject) return;
+  TWriteGuard write(*this);
+  FParentObject = aValue;
+}
+
+bool TCAD_EntityList::HasBlendColor() const { return FBlendIntensity > 0 && FBlendColor != document::clNone; }
+
+}  // namespace cad::entities
