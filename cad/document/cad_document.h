@@ -8,6 +8,7 @@
 #include "cad/document/cad_fang.h"
 #include "cad/document/gl_material.h"
 #include "cad/document/cad_host.h"
+#include "cad/document/cad_ltypes.h"
 #include "cad/document/cad_tables.h"
 
 #include <cstdint>
@@ -108,6 +109,8 @@ class TCAD_Document {
   void SetCurrentStyle(TCAD_Style* aStyle) { FCurrentStyle = aStyle; }
   TCAD_DimStyle* CurrentDimStyle() const { return FCurrentDimStyle; }
   void SetCurrentDimStyle(TCAD_DimStyle* aStyle) { FCurrentDimStyle = aStyle; }
+  TCAD_LType* CurrentLType() const { return FCurrentLType; }
+  void SetCurrentLType(TCAD_LType* aLType) { FCurrentLType = aLType; }
   const std::string& CurrentEntityhandle() const { return FEntityhandle; }
   void SetCurrentEntityhandle(const std::string& aValue) { FEntityhandle = aValue; }
   /// The current model space or paper space.
@@ -137,6 +140,7 @@ class TCAD_Document {
   bool IsLayerUsed(int aLayerID) const;
   bool IsStyleUsed(const std::string& aName) const;
   bool IsDimStyleUsed(const std::string& aHandle) const;
+  bool IsLTypeUsed(int aLTypeID) const;
 
  private:
   // First, so that it outlives every table the destructor frees.
@@ -146,6 +150,7 @@ class TCAD_Document {
   TCAD_Layer* FCurrentLayer = nullptr;
   TCAD_Style* FCurrentStyle = nullptr;
   TCAD_DimStyle* FCurrentDimStyle = nullptr;
+  TCAD_LType* FCurrentLType = nullptr;
   std::string FEntityhandle;
   TCAD_Host* FHost = nullptr;
   std::unique_ptr<TCAD_PaperSpaceList> FPaperSpaces;
@@ -161,6 +166,7 @@ class TCAD_Document {
   // Declared after the fields above so that they are built after, and freed before, them.
   std::unique_ptr<TCAD_Globals> Globals;
   std::unique_ptr<TCAD_LayerList> Layers;
+  std::unique_ptr<TCAD_LTypeList> LTypes;
   std::unique_ptr<TCAD_StyleList> Styles;
   std::unique_ptr<TCAD_DimStyleList> DimStyles;
 };

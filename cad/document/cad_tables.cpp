@@ -41,6 +41,16 @@ struct TCAD_StyleTraits {
   }
 };
 
+struct TCAD_LTypeTraits {
+  static const std::string& DefaultName() { return kContinuousName; }
+  static const std::string& Refusal() { return kCannotDeleteLType; }
+  static TCAD_LType* Current(const TCAD_Document& d) { return d.CurrentLType(); }
+  static void SetCurrent(TCAD_Document& d, TCAD_LType* l) { d.SetCurrentLType(l); }
+  static bool IsCurrentIndex(const TCAD_LTypeList& aList, int aIndex, const TCAD_LType& aCurrent) {
+    return aList.GetItem(aIndex) == &aCurrent;
+  }
+};
+
 template <class TItem, class TList, class TTraits>
 void TCAD_IDTable<TItem, TList, TTraits>::CheckIndex(int aIndex) const {
   if (aIndex < 0 || aIndex >= Count()) throw core::EArgumentOutOfRangeException();
@@ -125,6 +135,7 @@ void TCAD_IDTable<TItem, TList, TTraits>::Put(int aIndex, std::unique_ptr<TItem>
 
 template class TCAD_IDTable<TCAD_Layer, TCAD_LayerList, TCAD_LayerTraits>;
 template class TCAD_IDTable<TCAD_Style, TCAD_StyleList, TCAD_StyleTraits>;
+template class TCAD_IDTable<TCAD_LType, TCAD_LTypeList, TCAD_LTypeTraits>;
 
 // --- layers ------------------------------------------------------------------------------------
 

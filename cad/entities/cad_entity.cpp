@@ -1,6 +1,7 @@
 #include "cad/entities/cad_entity.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_entity_list.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/convex_hull.h"
@@ -450,6 +451,43 @@ bool TCAD_Entity::Max_Min_Extents(TPoint3D& eMax, TPoint3D& eMin) {
 }
 
 void TCAD_Entity::DeleteLineTypeEntityList() { FLTypeElist.reset(); }
+
+void TCAD_Entity::WidenExtents(const TPoint3D& aPoint) {
+  FMaxExtent = {std::max(FMaxExtent.x, aPoint.x), std::max(FMaxExtent.y, aPoint.y), std::max(FMaxExtent.z, aPoint.z)};
+  FMinExtent = {std::min(FMinExtent.x, aPoint.x), std::min(FMinExtent.y, aPoint.y), std::min(FMinExtent.z, aPoint.z)};
+}
+
+void TCAD_Entity::RenderLineTypePattern(document::TCAD_LType& LType, TRenderContextInfo& rci,
+                                        TParentDrawStates ParentDrawStates) {
+  if (!FLTypeElist) {
+    auto cache = std::make_unique<TCAD_EntityList>(Document(), TEntityListType::eltStandard);
+    cache->BeginWrite();
+    struct TEnd {
+      TCAD_EntityList& List;
+      ~TEnd() { List.EndWrite(); }
+    } end{*cache};
+    LType.GetLTypePoints(*this, cache.get());
+    const bool lit = !FEntityOptions.Contains(TEntityOption::eoNoLightning);
+    for (int i = 0; i < cache->Count(); ++i) cache->GetItem(i)->EnableLightning(lit);
+    FLTypeElist = std::move(cache);
+  }
+  const TSelectDrawStyle style = FParentEntityList ? FParentEntityList->DrawStyle() : TSelectDrawStyle::sdLayer;
+  TParentDrawStates states = ParentDrawStates;
+  states.ParentChoosed = ParentDrawStates.ParentChoosed || Choosed();
+  FLTypeElist->Render_Primitives(rci, style, states);
+}
+
+core::Matrix TCAD_Entity::ContextMatrix(const TFangContextInfo& FCI) {
+  const core::Matrix& own = GetOCS_WCS();
+  return FCI.OCS ? own.MatrixMultiply(*FCI.OCS) : own;
+}
+
+bool TCAD_Entity::ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen) {
+  if (!FCI.map_fn) return false;
+  core::Matrix M = ContextMatrix(FCI);
+  aScreen = FCI.map_fn(aLocal, &M);
+  return true;
+}
 
 void TCAD_Entity::Changed() {
   NotifyChange(this);

@@ -19,6 +19,7 @@
 
 namespace cad::document {
 class TCAD_Document;
+class TCAD_LType;
 class TQRTCADColor;
 }  // namespace cad::document
 
@@ -176,6 +177,16 @@ class TCAD_Entity : public TGLQRTSceneObject {
   void DrawExtrudedStrip(TRenderContextInfo& rci, TPoint3D A, TPoint3D B, bool Reversed);
   /// The property setters' change: NotifyChange, then NotifyEntityDataChange.
   void Changed();
+  /// Widens FMaxExtent/FMinExtent by a world point.
+  void WidenExtents(const TPoint3D& aPoint);
+  /// Draws the dash pieces of the line type along the entity, expanding them first when the
+  /// cache is empty.
+  void RenderLineTypePattern(document::TCAD_LType& LType, TRenderContextInfo& rci, TParentDrawStates ParentDrawStates);
+  /// The screen point of a local point under the entity's matrix and the context's; false
+  /// without a projection.
+  bool ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen);
+  /// OCS_WCS x the context's OCS (identity when null).
+  core::Matrix ContextMatrix(const TFangContextInfo& FCI);
 
   std::uint8_t FEntityKind;
   TCAD_EntityList* FParentEntityList;

@@ -1,6 +1,9 @@
 #include "cad/entities/cad_entity_list.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_ltypes.h"
+#include "cad/entities/cad_line.h"
+#include "cad/entities/cad_point.h"
 
 #include <algorithm>
 #include <utility>
@@ -285,6 +288,91 @@ void TCAD_EntityList::ClosestVertex(const TPoint& P_, const TFangContextInfo& FC
   const TPoint point = P_;
   const TFangContextInfo context = FCI;
   for (int i = 0; i < Count(); ++i) GetItem(i)->ClosestVertex(point, context, Fangresult);
+}
+
+document::TCAD_LType* TCAD_EntityList::GetEntityLineType(const TCAD_Entity& Entity) const {
+  if (!FDocument || !FDocument->LTypes || FDocument->LTypes->Count() == 0) return nullptr;
+  const document::TCAD_LTypeList& ltypes = *FDocument->LTypes;
+  const int index = ltypes.IndexOfID(Entity.LineTypeID());
+  document::TCAD_LType* ltype = ltypes.GetItem(index < 0 ? 0 : index);
+  if (ltype->Name() == document::kByLayerName) {
+    const document::TCAD_Layer* layer = FDocument->Layers->GetLayer_ByID(Entity.LayerID());
+    // A layer that is gone, or one naming no line type, draws with the first.
+    const int layerType = layer ? layer->LinetypeIndex() : 0;
+    ltype = ltypes.GetItem(layerType >= 0 && layerType < ltypes.Count() ? layerType : 0);
+  }
+  if (ltype->Name() != document::kByBlockName) return ltype;
+  const TCAD_EntityList* parent = Entity.ParentEntityList();
+  if (parent && parent->ListType() == TEntityListType::eltBlock && FDocument->CurrentLType())
+    return FDocument->CurrentLType();
+  return ltypes.GetItem(0);
+}
+
+void TCAD_EntityList::GetCurrentIndexValues(std::int16_t& ColIndex, int& LayerID, int& LinetypeID,
+                                            std::string& Entityhandle) {
+  Entityhandle.clear();
+  ColIndex = 0;
+  LayerID = 0;
+  LinetypeID = 0;
+  if (!FDocument) return;
+  TWriteGuard write(*this);
+  ColIndex = FDocument->CurrentColIndex();
+  if (!FDocument->CurrentLayer() && FDocument->Layers->Count() > 0)
+    FDocument->SetCurrentLayer(FDocument->Layers->GetLayer(0));
+  if (FDocument->CurrentLayer()) LayerID = FDocument->CurrentLayer()->ID();
+  if (!FDocument->CurrentLType() && FDocument->LTypes->Count() > 0)
+    FDocument->SetCurrentLType(FDocument->LTypes->GetItem(0));
+  if (FDocument->CurrentLType()) LinetypeID = FDocument->CurrentLType()->ID();
+  // Used once: a handle left set would go to every following entity.
+  Entityhandle = FDocument->CurrentEntityhandle();
+  FDocument->SetCurrentEntityhandle({});
+}
+
+template <class T, class Make>
+T* TCAD_EntityList::Create(Make aMake) {
+  TWriteGuard write(*this);
+  std::int16_t colIndex = 0;
+  int layerID = 0, linetypeID = 0;
+  std::string handle;
+  GetCurrentIndexValues(colIndex, layerID, linetypeID, handle);
+  std::unique_ptr<T> entity = aMake(colIndex, layerID, linetypeID, std::move(handle));
+  T* result = entity.get();
+  AddEntity(std::move(entity));
+  return result;
+}
+
+TPoint_* TCAD_EntityList::AddPoint(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                                   double Thickness_, double Angle_, const TPoint3D& P1_) {
+  return Create<TPoint_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TPoint_>(1, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_, c, l,
+                                     t, this, TPoint_::kKind, std::move(h));
+  });
+}
+
+TLine_* TCAD_EntityList::AddLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                 const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                                 const TPoint3D& P2_) {
+  return Create<TLine_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLine_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
+                                    this, TLine_::kKind, std::move(h));
+  });
+}
+
+TRay_* TCAD_EntityList::AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                               const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                               const TPoint3D& P2_) {
+  return Create<TRay_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TRay_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
+                                   this, TRay_::kKind, std::move(h));
+  });
+}
+
+bool TCAD_EntityList::IsLayerUsed(int LayerID_) const {
+  return std::ranges::any_of(FEntities, [LayerID_](const auto& e) { return e->LayerID() == LayerID_; });
+}
+
+bool TCAD_EntityList::IsLTypeUsed(int LTypeID_) const {
+  return std::ranges::any_of(FEntities, [LTypeID_](const auto& e) { return e->LineTypeID() == LTypeID_; });
 }
 
 void TCAD_EntityList::SetDrawStyle(TSelectDrawStyle aValue) {

@@ -12,7 +12,15 @@
 #include <string>
 #include <vector>
 
+namespace cad::document {
+class TCAD_LType;
+}
+
 namespace cad::entities {
+
+class TPoint_;
+class TLine_;
+class TRay_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -90,10 +98,30 @@ class TCAD_EntityList {
   /// both passes.
   void Render_Primitives(TRenderContextInfo& rci, TSelectDrawStyle DrawStyle, TParentDrawStates ParentDrawStates);
   bool GetEntityVisible(const TCAD_Entity& AEntity) const;
+  /// The line type the entity draws with: by ID, "ByLayer" through the layer, "ByBlock" the
+  /// current one in a block and the first elsewhere; an unknown ID gives the first. Null
+  /// without a document or line types.
+  document::TCAD_LType* GetEntityLineType(const TCAD_Entity& Entity) const;
   int GetEntityLineWidth(const TCAD_Entity& Entity, TParentDrawStates ParentDrawStates) const;
   /// Widens the box by every entity; true when one contributed.
   bool max_min_extents(TPoint3D& emax, TPoint3D& emin);
   void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult);
+  /// Whether an entity of the list is on that layer / draws with that line type (what the
+  /// drawing tree and the block table ask of their lists before a table entry goes).
+  bool IsLayerUsed(int LayerID_) const;
+  bool IsLTypeUsed(int LTypeID_) const;
+
+  /// The document's current colour index, layer ID, line-type ID and entity handle (the first
+  /// layer and line type become current when there is none). Without a layer or line type the
+  /// IDs are 0; a set current handle is handed out once and then cleared.
+  void GetCurrentIndexValues(std::int16_t& ColIndex, int& LayerID, int& LinetypeID, std::string& Entityhandle);
+  /// Creation with the document's current settings; Visibility_ 0 is visible.
+  TPoint_* AddPoint(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_, double Thickness_,
+                    double Angle_, const TPoint3D& P1_);
+  TLine_* AddLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                  double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 
   void BeginWrite() { ++Faccessflag; }
   void EndWrite() { --Faccessflag; }
@@ -141,6 +169,9 @@ class TCAD_EntityList {
   void DoChange(const void* Sender);
   void DoDataChange(const void* Sender);
   void Hook(TCAD_Entity& aEntity);
+  // The common steps of the creation methods: current settings, construction, AddEntity.
+  template <class T, class Make>
+  T* Create(Make aMake);
 
   std::vector<std::unique_ptr<TCAD_Entity>> FEntities;
   int Faccessflag = 0;

@@ -32,9 +32,10 @@ TEST_F(EntityListTest, NewItemTakesTheSeedAsHandleAndNeutralValues) {
   TCAD_Entity* e = List.NewItem(testing::kTestKind);
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->Entityhandle(), seed);
-  // New gave "01" to the globals' standard dimension style and "2" to the table's one.
-  EXPECT_EQ(seed, "3");
-  EXPECT_EQ(Doc.Globals->Handseed(), "4");
+  // New gave "01" to the globals' standard dimension style, "2" to "6" to the five built-in
+  // line types and "7" to the table's standard dimension style.
+  EXPECT_EQ(seed, "8");
+  EXPECT_EQ(Doc.Globals->Handseed(), "9");
   EXPECT_EQ(e->LineWidth(), 1);
   EXPECT_EQ(e->LineTypeScale(), 1.0);
   EXPECT_TRUE(e->Visibility());
@@ -234,6 +235,13 @@ TEST_F(EntityListTest, ExtentsOfAllEntities) {
   EXPECT_TRUE(List.max_min_extents(emax, emin));
   EXPECT_EQ(emax, (TPoint3D{5, 1, 0}));
   EXPECT_EQ(emin, (TPoint3D{-3, -2, -1}));
+  // Use queries ignore visibility.
+  hidden.SetLayerID(8);
+  hidden.SetLineTypeID(2);
+  EXPECT_TRUE(List.IsLayerUsed(8));
+  EXPECT_TRUE(List.IsLTypeUsed(2));
+  EXPECT_FALSE(List.IsLayerUsed(9));
+  EXPECT_FALSE(List.IsLTypeUsed(3));
 }
 
 TEST_F(EntityListTest, ChooseMoveAndCapacity) {
