@@ -6,6 +6,7 @@
 #include "cad/entities/cad_entity_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace cad::entities::testing {
@@ -42,7 +43,8 @@ class TTestEntity : public TCAD_Entity {
   void ClosestVertex(const TPoint&, const TFangContextInfo&, TFangResult&) override {}
   bool IsInsideRect3D(const TFangContextInfo&, const TPoint&, const TPoint&) override { return false; }
   bool IsTouchRect3D(const TFangContextInfo&, const TPoint&, const TPoint&) override { return false; }
-  int SortOrder() const override { return 0; }
+  int SortOrder() const override { return Order; }
+  int Order = 0;
   void Assign(const TGLPersistent& Source) override {
     if (const auto* source = dynamic_cast<const TTestEntity*>(&Source)) {
       P1 = source->P1;
@@ -76,6 +78,14 @@ struct TRecording {
   }
   std::vector<document::TGLRecord> Primitives() const { return GL.Records(document::TGLRecordKind::rkPrimitive); }
 };
+
+/// A top view: screen = (x, y) of the point under the matrix, rounded.
+inline core::coord_convert TopView() {
+  return [](const TPoint3D& P, core::pMatrix M) {
+    const TPoint3D w = core::PointTransform(P, *M);
+    return TPoint{static_cast<std::int32_t>(std::lround(w.x)), static_cast<std::int32_t>(std::lround(w.y))};
+  };
+}
 
 /// A document with the standard tables (layer "0" has ID 0).
 struct TStandardDocument {
