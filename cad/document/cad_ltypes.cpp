@@ -221,16 +221,14 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
   doc->SetCurrentLayer(doc->Layers->GetLayer_ByID(aEntity.LayerID()));
   aList->Clear();
   switch (aEntity.EntityKind()) {
-    case entities::TLine_::kKind: {
-      const auto& line = dynamic_cast<const entities::TLine_&>(aEntity);
-      WalkSegment(line.P1(), line.P2(), aEntity, *aList);
+    case entities::TLine_::kKind:
+      if (const auto* line = dynamic_cast<const entities::TLine_*>(&aEntity))
+        WalkSegment(line->P1(), line->P2(), aEntity, *aList);
       break;
-    }
-    case entities::TRay_::kKind: {
-      const auto& ray = dynamic_cast<const entities::TRay_&>(aEntity);
-      WalkSegment(ray.P1(), ray.CalculatedP2(), aEntity, *aList);
+    case entities::TRay_::kKind:
+      if (const auto* ray = dynamic_cast<const entities::TRay_*>(&aEntity))
+        WalkSegment(ray->P1(), ray->CalculatedP2(), aEntity, *aList);
       break;
-    }
     default:
       break;  // the other kinds add their paths when they land
   }

@@ -3,6 +3,8 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_xml.h"
+#include "core/base/errors.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/convex_hull.h"
 #include "core/geometry/cube_points.h"
@@ -420,6 +422,50 @@ void TCAD_Entity::EnableLightning(bool Value) {
   if (Value) FEntityOptions.Exclude(TEntityOption::eoNoLightning);
   else FEntityOptions.Include(TEntityOption::eoNoLightning);
   NotifyChange(this);
+}
+
+bool TCAD_Entity::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!aParentNode) return false;
+  pugi::xml_node node = aParentNode.append_child("entity");
+  XMLWriteNameAttr(node, aName);
+  XMLWriteEntityKind(node, FEntityKind);
+  FEntityXMLNode = node;
+  XMLWriteInt(FColIndex, node, "FColIndex");
+  XMLWriteInt(FLayerID, node, "FLayerID");
+  XMLWriteInt(FLineTypID, node, "FLineTypID");
+  XMLWriteFloat(FLineTypScale, node, "FLineTypScale");
+  XMLWriteBool(FVisibility, node, "FVisibility");
+  XMLWriteInt(FLineWidth, node, "FLineWidth");
+  XMLWriteStr(FEntityHandle, node, "FEntityHandle");
+  XMLWriteInt(FZTFlag, node, "FZTFlag");
+  XMLWriteInt(FTag, node, "FTag");
+  XMLWriteFloat(FThickness, node, "FThickness");
+  XMLWriteStr(FPrivateBrush, node, "FPrivateBrush");
+  XMLWritePoint3D(FExtrusion, node, "FExtrusion");
+  XMLWritePoint3D(FMaxExtent, node, "FMaxExtent");
+  XMLWritePoint3D(FMinExtent, node, "FMinExtent");
+  return true;
+}
+
+bool TCAD_Entity::LoadFromXML(pugi::xml_node aEntityNode) {
+  const bool read = XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
+    if (name == "FColIndex") SetColIndex(static_cast<std::int16_t>(XMLReadInt(child, FColIndex)));
+    else if (name == "FLayerID") FLayerID = XMLReadInt(child, FLayerID);
+    else if (name == "FLineTypID") FLineTypID = XMLReadInt(child, FLineTypID);
+    else if (name == "FLineTypScale") FLineTypScale = XMLReadFloat(child, FLineTypScale);
+    else if (name == "FVisibility") FVisibility = XMLReadBool(child, FVisibility);
+    else if (name == "FLineWidth") FLineWidth = static_cast<std::uint8_t>(XMLReadInt(child, FLineWidth));
+    else if (name == "FEntityHandle") FEntityHandle = XMLReadStr(child, FEntityHandle);
+    else if (name == "FZTFlag") FZTFlag = XMLReadInt(child, FZTFlag);
+    else if (name == "FTag") FTag = XMLReadInt(child, FTag);
+    else if (name == "FThickness") FThickness = XMLReadFloat(child, FThickness);
+    else if (name == "FPrivateBrush") SetPrivateBrush(XMLReadStr(child, FPrivateBrush));
+    else if (name == "FExtrusion") FExtrusion = XMLReadPoint3D(child);
+    else if (name == "FMaxExtent") FMaxExtent = XMLReadPoint3D(child);
+    else if (name == "FMinExtent") FMinExtent = XMLReadPoint3D(child);
+  });
+  FEntityOptions.Include(TEntityOption::eoOCSWCSDirty);
+  return read;
 }
 
 bool TCAD_Entity::IsIntersection(const TPoint&, int, const TFangContextInfo&, TFangResult&) { return false; }

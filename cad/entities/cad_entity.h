@@ -12,6 +12,8 @@
 #include "core/geometry/point.h"
 #include "core/geometry/point3d.h"
 
+#include <pugixml.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -102,6 +104,12 @@ class TCAD_Entity : public TGLQRTSceneObject {
   /// Kinds move their points; the base only notifies.
   virtual void Move_(const TPoint3D& Relativ_dPoint);
   virtual void EnableLightning(bool Value);
+  /// The base fields from an "entity" element (other children are skipped). False for
+  /// another element or a value that is no number; the kind stays the class's own.
+  virtual bool LoadFromXML(pugi::xml_node aEntityNode);
+  /// An "entity" element with "name" and "kind" and the fourteen base fields in fixed order;
+  /// kinds append theirs to FEntityXMLNode. False without a parent.
+  virtual bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName);
   /// Kinds that intersect with others add the points; the base has none.
   virtual bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult);
   /// A material that blends and whose front diffuse alpha is below 1.
@@ -212,8 +220,11 @@ class TCAD_Entity : public TGLQRTSceneObject {
   std::unique_ptr<core::Matrix> FOCS_WCS;
   TPoint3D FMaxExtent = core::MinPoint3D;
   TPoint3D FMinExtent = core::MaxPoint3D;
+  /// The element last written.
+  pugi::xml_node FEntityXMLNode;
 
  private:
+  friend class TCAD_EntityList;
   // Whether ApplyMaterial applied the library material (UnApplyMaterial ends its pass).
   bool MaterialApplied(int aColor, const document::TGLLibMaterial* aMat) const;
 };

@@ -4,6 +4,7 @@
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_xml.h"
 
 #include <algorithm>
 #include <utility>
@@ -365,6 +366,62 @@ TRay_* TCAD_EntityList::AddRay(std::uint8_t LW, double LineTypeScale_, std::uint
     return std::make_unique<TRay_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
                                    this, TRay_::kKind, std::move(h));
   });
+}
+
+bool TCAD_EntityList::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!aParentNode) return false;
+  pugi::xml_node node = aParentNode.append_child("entitylist");
+  XMLWriteNameAttr(node, aName);
+  XMLWriteInt(Faccessflag, node, "accessflag");
+  XMLWriteInt(FBlockcolinx, node, "FBlockcolinx");
+  XMLWriteInt(FListFlag, node, "FListFlag");
+  XMLWriteInt(static_cast<int>(FDrawStyle), node, "FDrawStyle");
+  XMLWriteInt(static_cast<int>(FListType), node, "FListType");
+  bool complete = true;
+  for (const auto& entity : FEntities)
+    if (!entity->SaveToXML(node, {})) complete = false;
+  return complete;
+}
+
+bool TCAD_EntityList::LoadFromXML(pugi::xml_node aEntityListNode) {
+  Clear();
+  if (!aEntityListNode || std::string_view(aEntityListNode.name()) != "entitylist") return false;
+  // Ordinals outside the enumerations read as their first member.
+  const auto ordinal = [](pugi::xml_node child, int aCount) {
+    const int value = XMLReadInt(child, 0) & 0xFF;
+    return value < aCount ? value : 0;
+  };
+  bool complete = true;
+  for (pugi::xml_node child : aEntityListNode.children()) {
+    if (const pugi::xml_attribute nameAttr = child.attribute("name")) {
+      const std::string_view name = nameAttr.value();
+      if (name == "accessflag") Faccessflag = XMLReadInt(child, 0);
+      else if (name == "FBlockcolinx") FBlockcolinx = XMLReadInt(child, 0);
+      else if (name == "FListFlag") FListFlag = XMLReadInt(child, 0);
+      else if (name == "FDrawStyle")
+        FDrawStyle = static_cast<TSelectDrawStyle>(ordinal(child, static_cast<int>(core::EnumCount<TSelectDrawStyle>())));
+      else if (name == "FListType")
+        FListType = static_cast<TEntityListType>(ordinal(child, static_cast<int>(core::EnumCount<TEntityListType>())));
+      continue;
+    }
+    int kind = 0;
+    if (!XMLReadEntityKind(child, kind)) continue;
+    TCAD_Entity* entity = NewItem(static_cast<std::uint8_t>(kind));
+    if (!entity) {
+      complete = false;
+      continue;
+    }
+    if (!entity->LoadFromXML(child)) {
+      // No half-read entity stays in the list.
+      RemoveEntity(entity, true);
+      complete = false;
+      continue;
+    }
+    entity->InitMatrix();
+    entity->ResetExtents();
+    entity->RebuildExtents();
+  }
+  return complete;
 }
 
 bool TCAD_EntityList::IsLayerUsed(int LayerID_) const {

@@ -111,6 +111,13 @@ class TCAD_EntityList {
   bool IsLayerUsed(int LayerID_) const;
   bool IsLTypeUsed(int LTypeID_) const;
 
+  /// An "entitylist" element: the five list values, then every entity; true when every
+  /// entity was written.
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName);
+  /// Replaces the contents from an "entitylist" element. False for another element and when
+  /// an entity could not be made (unknown kind) or read; such an entity is not kept.
+  bool LoadFromXML(pugi::xml_node aEntityListNode);
+
   /// The document's current colour index, layer ID, line-type ID and entity handle (the first
   /// layer and line type become current when there is none). Without a layer or line type the
   /// IDs are 0; a set current handle is handed out once and then cleared.

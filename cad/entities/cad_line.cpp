@@ -5,6 +5,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/point_utils.h"
 
@@ -182,6 +183,21 @@ void TLine_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
+bool TLine_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
+  XMLWritePoint3D(FP1, FEntityXMLNode, "FP1");
+  XMLWritePoint3D(FP2, FEntityXMLNode, "FP2");
+  return true;
+}
+
+bool TLine_::LoadFromXML(pugi::xml_node aEntityNode) {
+  if (!TCAD_Entity::LoadFromXML(aEntityNode)) return false;
+  return XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
+    if (name == "FP1") FP1 = XMLReadPoint3D(child);
+    else if (name == "FP2") FP2 = XMLReadPoint3D(child);
+  });
+}
+
 void TLine_::SetP1(const TPoint3D& aValue) {
   if (core::SamePoint3D(aValue, FP1, 1e-10)) return;
   FP1 = aValue;
@@ -212,6 +228,19 @@ void TRay_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawState
 void TRay_::RebuildExtents() {
   WidenExtents(FP1);
   FEntityOptions.Exclude(TEntityOption::eoExtentsDirty);
+}
+
+bool TRay_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!TLine_::SaveToXML(aParentNode, aName)) return false;
+  XMLWriteFloat(FLength, FEntityXMLNode, "FLength");
+  return true;
+}
+
+bool TRay_::LoadFromXML(pugi::xml_node aEntityNode) {
+  if (!TLine_::LoadFromXML(aEntityNode)) return false;
+  return XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
+    if (name == "FLength") FLength = XMLReadFloat(child, FLength);
+  });
 }
 
 void TRay_::Move_(const TPoint3D& Relativ_dPoint) {

@@ -29,6 +29,9 @@ class TLine_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// Both points moved directly: no data-change event.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// The base fields, then point3d "FP1" and "FP2".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
   int SortOrder() const override { return 20; }
 
   const TPoint3D& P1() const { return FP1; }
@@ -66,6 +69,9 @@ class TRay_ : public TLine_ {
   }
   bool IsTouchRect3D(const TFangContextInfo&, const TPoint&, const TPoint&) override { return false; }
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// The line's fields, then float "FLength".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
   int SortOrder() const override { return 22; }
 
   const TPoint3D& CalculatedP2() const { return FCalculatedP2; }

@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
+#include "cad/entities/cad_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
@@ -218,6 +219,21 @@ void TPoint_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFang
 void TPoint_::Move_(const TPoint3D& Relativ_dPoint) {
   SetP1(Fp1 + Relativ_dPoint);
   NotifyChange(this);
+}
+
+bool TPoint_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
+  XMLWritePoint3D(Fp1, FEntityXMLNode, "Fp1");
+  XMLWriteFloat(FAngle, FEntityXMLNode, "FAngle");
+  return true;
+}
+
+bool TPoint_::LoadFromXML(pugi::xml_node aEntityNode) {
+  if (!TCAD_Entity::LoadFromXML(aEntityNode)) return false;
+  return XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
+    if (name == "Fp1") Fp1 = XMLReadPoint3D(child);
+    else if (name == "FAngle") FAngle = XMLReadFloat(child, FAngle);
+  });
 }
 
 void TPoint_::SetP1(const TPoint3D& aValue) {

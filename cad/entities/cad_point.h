@@ -31,6 +31,9 @@ class TPoint_ : public TCAD_Entity {
   /// The insertion point inside the rectangle.
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// The base fields, then point3d "Fp1" and float "FAngle".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
   int SortOrder() const override { return 11; }
 
   const TPoint3D& P1() const { return Fp1; }
