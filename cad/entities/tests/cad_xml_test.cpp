@@ -12,8 +12,13 @@
 #include <clocale>
 #include <locale>
 #include <sstream>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace cad::entities {
 namespace {
@@ -72,26 +77,35 @@ TEST(XMLValueTest, BooleansAndBadNumbers) {
   EXPECT_TRUE(XMLReadBool(r.child("bool").next_sibling(), true));
 }
 
+// Runs only inside the child process of the next test, in a German environment with a
+// comma-decimal C++ locale; the writer looks at neither.
+TEST(XMLValueTest, GermanLocaleChild) {
+  if (!std::getenv("SUITE_XML_LOCALE_CHILD")) GTEST_SKIP() << "run by FloatsKeepTheirPointUnderAGermanLocale";
+  std::setlocale(LC_ALL, "");
+  struct TComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+  };
+  std::locale::global(std::locale(std::locale::classic(), new TComma));
+  pugi::xml_document xml;
+  XMLWriteFloat(2.5, xml, "v");
+  XMLWritePoint3D({0.25, 0, -1.5}, xml, "p");
+  EXPECT_STREQ(xml.child("float").attribute("value").value(), "2.5");
+  EXPECT_STREQ(xml.child("point3d").attribute("x").value(), "0.25");
+  EXPECT_EQ(XMLReadFloat(xml.child("float"), 0.0), 2.5);
+}
+
 TEST(XMLValueTest, FloatsKeepTheirPointUnderAGermanLocale) {
-  // The child process runs with a German environment and a comma-decimal C++ locale; the
-  // writer never looks at either.
-  const pid_t child = fork();
-  ASSERT_NE(child, -1);
-  if (child == 0) {
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    std::setlocale(LC_ALL, "");
-    struct TComma : std::numpunct<char> {
-      char do_decimal_point() const override { return ','; }
-    };
-    std::locale::global(std::locale(std::locale::classic(), new TComma));
-    pugi::xml_document xml;
-    XMLWriteFloat(2.5, xml, "v");
-    XMLWritePoint3D({0.25, 0, -1.5}, xml, "p");
-    const bool ok = std::string(xml.child("float").attribute("value").value()) == "2.5" &&
-                    std::string(xml.child("point3d").attribute("x").value()) == "0.25" &&
-                    XMLReadFloat(xml.child("float"), 0.0) == 2.5;
-    _exit(ok ? 0 : 1);
-  }
+  const std::string filter = "--gtest_filter=XMLValueTest.GermanLocaleChild";
+  char self[] = "/proc/self/exe";
+  std::vector<char*> args = {self, const_cast<char*>(filter.c_str()), nullptr};
+  std::vector<std::string> env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8", "SUITE_XML_LOCALE_CHILD=1"};
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "LC_", 3) != 0 && std::strncmp(*e, "LANG=", 5) != 0) env.emplace_back(*e);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  pid_t child = 0;
+  ASSERT_EQ(posix_spawn(&child, self, nullptr, nullptr, args.data(), envp.data()), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
