@@ -424,46 +424,40 @@ void TCAD_Entity::EnableLightning(bool Value) {
   NotifyChange(this);
 }
 
+const std::vector<TXMLField<TCAD_Entity>>& TCAD_Entity::XMLFields() {
+  static const std::vector<TXMLField<TCAD_Entity>> fields = {
+      // The colour index goes through its setter: the entity holds its colour entry.
+      {"FColIndex", [](const TCAD_Entity& e, pugi::xml_node p, const char* n) { XMLWriteValue(e.FColIndex, p, n); },
+       [](TCAD_Entity& e, pugi::xml_node c) { e.SetColIndex(XMLReadValue(c, e.FColIndex)); }},
+      XMLField("FLayerID", &TCAD_Entity::FLayerID),
+      XMLField("FLineTypID", &TCAD_Entity::FLineTypID),
+      XMLField("FLineTypScale", &TCAD_Entity::FLineTypScale),
+      XMLField("FVisibility", &TCAD_Entity::FVisibility),
+      XMLField("FLineWidth", &TCAD_Entity::FLineWidth),
+      XMLField("FEntityHandle", &TCAD_Entity::FEntityHandle),
+      XMLField("FZTFlag", &TCAD_Entity::FZTFlag),
+      XMLField("FTag", &TCAD_Entity::FTag),
+      XMLField("FThickness", &TCAD_Entity::FThickness),
+      {"FPrivateBrush", [](const TCAD_Entity& e, pugi::xml_node p, const char* n) { XMLWriteValue(e.FPrivateBrush, p, n); },
+       [](TCAD_Entity& e, pugi::xml_node c) { e.SetPrivateBrush(XMLReadValue(c, e.FPrivateBrush)); }},
+      XMLField("FExtrusion", &TCAD_Entity::FExtrusion),
+      XMLField("FMaxExtent", &TCAD_Entity::FMaxExtent),
+      XMLField("FMinExtent", &TCAD_Entity::FMinExtent),
+  };
+  return fields;
+}
+
 bool TCAD_Entity::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
   if (!aParentNode) return false;
   pugi::xml_node node = aParentNode.append_child("entity");
   XMLWriteNameAttr(node, aName);
   XMLWriteEntityKind(node, FEntityKind);
   FEntityXMLNode = node;
-  XMLWriteInt(FColIndex, node, "FColIndex");
-  XMLWriteInt(FLayerID, node, "FLayerID");
-  XMLWriteInt(FLineTypID, node, "FLineTypID");
-  XMLWriteFloat(FLineTypScale, node, "FLineTypScale");
-  XMLWriteBool(FVisibility, node, "FVisibility");
-  XMLWriteInt(FLineWidth, node, "FLineWidth");
-  XMLWriteStr(FEntityHandle, node, "FEntityHandle");
-  XMLWriteInt(FZTFlag, node, "FZTFlag");
-  XMLWriteInt(FTag, node, "FTag");
-  XMLWriteFloat(FThickness, node, "FThickness");
-  XMLWriteStr(FPrivateBrush, node, "FPrivateBrush");
-  XMLWritePoint3D(FExtrusion, node, "FExtrusion");
-  XMLWritePoint3D(FMaxExtent, node, "FMaxExtent");
-  XMLWritePoint3D(FMinExtent, node, "FMinExtent");
-  return true;
+  return XMLWriteFields(*this, node, XMLFields());
 }
 
 bool TCAD_Entity::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool read = XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
-    if (name == "FColIndex") SetColIndex(static_cast<std::int16_t>(XMLReadInt(child, FColIndex)));
-    else if (name == "FLayerID") FLayerID = XMLReadInt(child, FLayerID);
-    else if (name == "FLineTypID") FLineTypID = XMLReadInt(child, FLineTypID);
-    else if (name == "FLineTypScale") FLineTypScale = XMLReadFloat(child, FLineTypScale);
-    else if (name == "FVisibility") FVisibility = XMLReadBool(child, FVisibility);
-    else if (name == "FLineWidth") FLineWidth = static_cast<std::uint8_t>(XMLReadInt(child, FLineWidth));
-    else if (name == "FEntityHandle") FEntityHandle = XMLReadStr(child, FEntityHandle);
-    else if (name == "FZTFlag") FZTFlag = XMLReadInt(child, FZTFlag);
-    else if (name == "FTag") FTag = XMLReadInt(child, FTag);
-    else if (name == "FThickness") FThickness = XMLReadFloat(child, FThickness);
-    else if (name == "FPrivateBrush") SetPrivateBrush(XMLReadStr(child, FPrivateBrush));
-    else if (name == "FExtrusion") FExtrusion = XMLReadPoint3D(child);
-    else if (name == "FMaxExtent") FMaxExtent = XMLReadPoint3D(child);
-    else if (name == "FMinExtent") FMinExtent = XMLReadPoint3D(child);
-  });
+  const bool read = XMLReadFields(*this, aEntityNode, XMLFields());
   FEntityOptions.Include(TEntityOption::eoOCSWCSDirty);
   return read;
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cad::document {
 class TCAD_Document;
@@ -28,6 +29,8 @@ class TQRTCADColor;
 namespace cad::entities {
 
 class TCAD_EntityList;
+template <class T>
+struct TXMLField;
 
 using core::TPoint;
 using core::TPoint3D;
@@ -222,6 +225,10 @@ class TCAD_Entity : public TGLQRTSceneObject {
   TPoint3D FMinExtent = core::MaxPoint3D;
   /// The element last written.
   pugi::xml_node FEntityXMLNode;
+
+ private:
+  /// The fourteen base fields in their stored order.
+  static const std::vector<TXMLField<TCAD_Entity>>& XMLFields();
 
  private:
   friend class TCAD_EntityList;

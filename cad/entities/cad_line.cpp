@@ -183,19 +183,17 @@ void TLine_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
+const std::vector<TXMLField<TLine_>>& TLine_::XMLFields() {
+  static const std::vector<TXMLField<TLine_>> fields = {XMLField("FP1", &TLine_::FP1), XMLField("FP2", &TLine_::FP2)};
+  return fields;
+}
+
 bool TLine_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
-  XMLWritePoint3D(FP1, FEntityXMLNode, "FP1");
-  XMLWritePoint3D(FP2, FEntityXMLNode, "FP2");
-  return true;
+  return TCAD_Entity::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
 }
 
 bool TLine_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TCAD_Entity::LoadFromXML(aEntityNode)) return false;
-  return XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
-    if (name == "FP1") FP1 = XMLReadPoint3D(child);
-    else if (name == "FP2") FP2 = XMLReadPoint3D(child);
-  });
+  return TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
 }
 
 void TLine_::SetP1(const TPoint3D& aValue) {
@@ -230,17 +228,17 @@ void TRay_::RebuildExtents() {
   FEntityOptions.Exclude(TEntityOption::eoExtentsDirty);
 }
 
+const std::vector<TXMLField<TRay_>>& TRay_::XMLFields() {
+  static const std::vector<TXMLField<TRay_>> fields = {XMLField("FLength", &TRay_::FLength)};
+  return fields;
+}
+
 bool TRay_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TLine_::SaveToXML(aParentNode, aName)) return false;
-  XMLWriteFloat(FLength, FEntityXMLNode, "FLength");
-  return true;
+  return TLine_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
 }
 
 bool TRay_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TLine_::LoadFromXML(aEntityNode)) return false;
-  return XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
-    if (name == "FLength") FLength = XMLReadFloat(child, FLength);
-  });
+  return TLine_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
 }
 
 void TRay_::Move_(const TPoint3D& Relativ_dPoint) {

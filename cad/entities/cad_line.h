@@ -45,6 +45,9 @@ class TLine_ : public TCAD_Entity {
 
   TPoint3D FP1;
   TPoint3D FP2;
+
+ private:
+  static const std::vector<TXMLField<TLine_>>& XMLFields();
 };
 
 class TRay_ : public TLine_ {
@@ -83,6 +86,9 @@ class TRay_ : public TLine_ {
 
   TPoint3D FCalculatedP2;
   double FLength = 0.0;
+
+ private:
+  static const std::vector<TXMLField<TRay_>>& XMLFields();
 };
 
 }  // namespace cad::entities

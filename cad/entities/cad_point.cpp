@@ -221,19 +221,18 @@ void TPoint_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
+const std::vector<TXMLField<TPoint_>>& TPoint_::XMLFields() {
+  static const std::vector<TXMLField<TPoint_>> fields = {XMLField("Fp1", &TPoint_::Fp1),
+                                                         XMLField("FAngle", &TPoint_::FAngle)};
+  return fields;
+}
+
 bool TPoint_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
-  XMLWritePoint3D(Fp1, FEntityXMLNode, "Fp1");
-  XMLWriteFloat(FAngle, FEntityXMLNode, "FAngle");
-  return true;
+  return TCAD_Entity::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
 }
 
 bool TPoint_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TCAD_Entity::LoadFromXML(aEntityNode)) return false;
-  return XMLReadNamedValues(aEntityNode, "entity", [this](std::string_view name, pugi::xml_node child) {
-    if (name == "Fp1") Fp1 = XMLReadPoint3D(child);
-    else if (name == "FAngle") FAngle = XMLReadFloat(child, FAngle);
-  });
+  return TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
 }
 
 void TPoint_::SetP1(const TPoint3D& aValue) {

@@ -50,6 +50,9 @@ class TPoint_ : public TCAD_Entity {
  protected:
   TPoint3D Fp1;
   double FAngle;
+
+ private:
+  static const std::vector<TXMLField<TPoint_>>& XMLFields();
 };
 
 }  // namespace cad::entities

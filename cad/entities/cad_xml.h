@@ -48,6 +48,62 @@ core::TPoint3D XMLReadPoint3D(pugi::xml_node aNode);
 bool XMLReadNamedValues(pugi::xml_node aNode, const char* aElement,
                         const std::function<void(std::string_view aName, pugi::xml_node aChild)>& aRead);
 
+// --- declared fields ---------------------------------------------------------------------------
+
+/// One stored field of a class: its element name and how it is written and read back. Each
+/// class lists its fields once; the writers and readers walk that list.
+template <class T>
+struct TXMLField {
+  const char* Name;
+  std::function<void(const T& aObject, pugi::xml_node aParent, const char* aName)> Write;
+  std::function<void(T& aObject, pugi::xml_node aChild)> Read;
+};
+
+inline void XMLWriteValue(std::int32_t aValue, pugi::xml_node aParent, const char* aName) { XMLWriteInt(aValue, aParent, aName); }
+inline void XMLWriteValue(std::int16_t aValue, pugi::xml_node aParent, const char* aName) { XMLWriteInt(aValue, aParent, aName); }
+inline void XMLWriteValue(std::uint8_t aValue, pugi::xml_node aParent, const char* aName) { XMLWriteInt(aValue, aParent, aName); }
+inline void XMLWriteValue(double aValue, pugi::xml_node aParent, const char* aName) { XMLWriteFloat(aValue, aParent, aName); }
+inline void XMLWriteValue(bool aValue, pugi::xml_node aParent, const char* aName) { XMLWriteBool(aValue, aParent, aName); }
+inline void XMLWriteValue(const std::string& aValue, pugi::xml_node aParent, const char* aName) { XMLWriteStr(aValue, aParent, aName); }
+inline void XMLWriteValue(const core::TPoint3D& aValue, pugi::xml_node aParent, const char* aName) { XMLWritePoint3D(aValue, aParent, aName); }
+
+inline std::int32_t XMLReadValue(pugi::xml_node aNode, std::int32_t aDefault) { return XMLReadInt(aNode, aDefault); }
+/// The low bits of the integer, as the stored field is narrower.
+inline std::int16_t XMLReadValue(pugi::xml_node aNode, std::int16_t aDefault) {
+  return static_cast<std::int16_t>(XMLReadInt(aNode, aDefault));
+}
+inline std::uint8_t XMLReadValue(pugi::xml_node aNode, std::uint8_t aDefault) {
+  return static_cast<std::uint8_t>(XMLReadInt(aNode, aDefault));
+}
+inline double XMLReadValue(pugi::xml_node aNode, double aDefault) { return XMLReadFloat(aNode, aDefault); }
+inline bool XMLReadValue(pugi::xml_node aNode, bool aDefault) { return XMLReadBool(aNode, aDefault); }
+inline std::string XMLReadValue(pugi::xml_node aNode, const std::string& aDefault) { return XMLReadStr(aNode, aDefault); }
+inline core::TPoint3D XMLReadValue(pugi::xml_node aNode, const core::TPoint3D&) { return XMLReadPoint3D(aNode); }
+
+/// A field stored as it stands in the member.
+template <class T, class V>
+TXMLField<T> XMLField(const char* aName, V T::*aMember) {
+  return {aName, [aMember](const T& o, pugi::xml_node p, const char* n) { XMLWriteValue(o.*aMember, p, n); },
+          [aMember](T& o, pugi::xml_node c) { o.*aMember = XMLReadValue(c, o.*aMember); }};
+}
+
+/// Every field in list order; true.
+template <class T>
+bool XMLWriteFields(const T& aObject, pugi::xml_node aNode, const std::vector<TXMLField<T>>& aFields) {
+  for (const TXMLField<T>& field : aFields) field.Write(aObject, aNode, field.Name);
+  return true;
+}
+
+/// The fields found among the named children of an "entity" element, in any order; false
+/// for another element or a value that is no number.
+template <class T>
+bool XMLReadFields(T& aObject, pugi::xml_node aNode, const std::vector<TXMLField<T>>& aFields) {
+  return XMLReadNamedValues(aNode, "entity", [&](std::string_view aName, pugi::xml_node aChild) {
+    for (const TXMLField<T>& field : aFields)
+      if (aName == field.Name) field.Read(aObject, aChild);
+  });
+}
+
 /// Sets "kind" on an "entity" element.
 void XMLWriteEntityKind(pugi::xml_node aNode, std::uint8_t aKind);
 /// True with the kind for an "entity" element whose "kind" is a number 0 .. 255.
