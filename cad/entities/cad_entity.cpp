@@ -554,29 +554,13 @@ void TCAD_Entity::SetColIndex(std::int16_t aValue) {
   NotifyEntityDataChange(this);
 }
 
-void TCAD_Entity::SetLayerID(int aValue) {
-  if (aValue == FLayerID) return;
-  FLayerID = aValue;
-  Changed();
-}
+void TCAD_Entity::SetLayerID(int aValue) { SetField(FLayerID, aValue); }
 
-void TCAD_Entity::SetLineTypeID(int aValue) {
-  if (aValue == FLineTypID) return;
-  FLineTypID = aValue;
-  Changed();
-}
+void TCAD_Entity::SetLineTypeID(int aValue) { SetField(FLineTypID, aValue); }
 
-void TCAD_Entity::SetLineTypeScale(double aValue) {
-  if (aValue == FLineTypScale) return;
-  FLineTypScale = aValue;
-  Changed();
-}
+void TCAD_Entity::SetLineTypeScale(double aValue) { SetField(FLineTypScale, aValue); }
 
-void TCAD_Entity::SetVisibility(bool aValue) {
-  if (aValue == FVisibility) return;
-  FVisibility = aValue;
-  Changed();
-}
+void TCAD_Entity::SetVisibility(bool aValue) { SetField(FVisibility, aValue); }
 
 void TCAD_Entity::SetLineWidth(std::uint8_t aValue) {
   if (aValue == FLineWidth) return;
@@ -586,17 +570,9 @@ void TCAD_Entity::SetLineWidth(std::uint8_t aValue) {
   NotifyEntityDataChange(this);
 }
 
-void TCAD_Entity::SetEntityhandle(const std::string& aValue) {
-  if (aValue == FEntityHandle) return;
-  FEntityHandle = aValue;
-  Changed();
-}
+void TCAD_Entity::SetEntityhandle(const std::string& aValue) { SetField(FEntityHandle, aValue); }
 
-void TCAD_Entity::SetZTFlag(int aValue) {
-  if (aValue == FZTFlag) return;
-  FZTFlag = aValue;
-  Changed();
-}
+void TCAD_Entity::SetZTFlag(int aValue) { SetField(FZTFlag, aValue); }
 
 void TCAD_Entity::SetExtrusion(const TPoint3D& aValue) {
   if (core::SamePoint3D(aValue, FExtrusion, kSameDirection)) return;
@@ -605,16 +581,13 @@ void TCAD_Entity::SetExtrusion(const TPoint3D& aValue) {
   Changed();
 }
 
-void TCAD_Entity::SetThickness(double aValue) {
-  if (aValue == FThickness) return;
-  FThickness = aValue;
-  Changed();
-}
+void TCAD_Entity::SetThickness(double aValue) { SetField(FThickness, aValue); }
 
-void TCAD_Entity::SetStacks(int aValue) {
-  aValue = std::max(aValue, 1);
-  if (aValue == FStacks) return;
-  FStacks = aValue;
+void TCAD_Entity::SetStacks(int aValue) { SetField(FStacks, std::max(aValue, 1)); }
+
+void TCAD_Entity::SetPointField(TPoint3D& aField, const TPoint3D& aValue) {
+  if (core::SamePoint3D(aValue, aField, kSameDirection)) return;
+  aField = aValue;
   Changed();
 }
 

@@ -188,6 +188,15 @@ class TCAD_Entity : public TGLQRTSceneObject {
   void DrawExtrudedStrip(TRenderContextInfo& rci, TPoint3D A, TPoint3D B, bool Reversed);
   /// The property setters' change: NotifyChange, then NotifyEntityDataChange.
   void Changed();
+  /// Stores and announces a value that differs (numbers and texts exactly).
+  template <class V>
+  void SetField(V& aField, const V& aValue) {
+    if (aField == aValue) return;
+    aField = aValue;
+    Changed();
+  }
+  /// The same for points, which are equal within 1e-10 per component.
+  void SetPointField(TPoint3D& aField, const TPoint3D& aValue);
   /// Widens FMaxExtent/FMinExtent by a world point.
   void WidenExtents(const TPoint3D& aPoint);
   /// Draws the dash pieces of the line type along the entity, expanding them first when the

@@ -129,6 +129,15 @@ bool RectTest(bool aTouch, const TPoint& RectP1, const TPoint& RectP2, const coo
 
 }  // namespace
 
+core::TDblRect TCADEntityUtils::NormalizedRect(const TPoint& aRectP1, const TPoint& aRectP2) {
+  core::TDblRect r;
+  r.Left = std::min(aRectP1.x, aRectP2.x);
+  r.Right = std::max(aRectP1.x, aRectP2.x);
+  r.Top = std::min(aRectP1.y, aRectP2.y);
+  r.Bottom = std::max(aRectP1.y, aRectP2.y);
+  return r;
+}
+
 bool TCADEntityUtils::IsPointInRect(const core::TPoint2D& aP, const core::TDblRect& aRect) {
   return aRect.Left <= aP.x && aP.x <= aRect.Right && aRect.Top <= aP.y && aP.y <= aRect.Bottom;
 }

@@ -20,15 +20,6 @@ constexpr int kEndPoint = 1;
 constexpr int kMidPoint = 2;
 constexpr int kPerpendicular = 128;
 
-core::TDblRect NormalisedRect(const TPoint& R1, const TPoint& R2) {
-  core::TDblRect r;
-  r.Left = std::min(R1.x, R2.x);
-  r.Right = std::max(R1.x, R2.x);
-  r.Top = std::min(R1.y, R2.y);
-  r.Bottom = std::max(R1.y, R2.y);
-  return r;
-}
-
 }  // namespace
 
 TLine_::TLine_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, const TPoint3D& p_1,
@@ -121,7 +112,7 @@ bool TLine_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& Re
 }
 
 bool TLine_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
-  const core::TDblRect rect = NormalisedRect(RectP1, RectP2);
+  const core::TDblRect rect = TCADEntityUtils::NormalizedRect(RectP1, RectP2);
   for (const TPoint3D& p : {FP1, FP2}) {
     TPoint s;
     if (!ProjectLocal(FangContext, p, s)) return false;
@@ -196,17 +187,9 @@ bool TLine_::LoadFromXML(pugi::xml_node aEntityNode) {
   return TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
 }
 
-void TLine_::SetP1(const TPoint3D& aValue) {
-  if (core::SamePoint3D(aValue, FP1, 1e-10)) return;
-  FP1 = aValue;
-  Changed();
-}
+void TLine_::SetP1(const TPoint3D& aValue) { SetPointField(FP1, aValue); }
 
-void TLine_::SetP2(const TPoint3D& aValue) {
-  if (core::SamePoint3D(aValue, FP2, 1e-10)) return;
-  FP2 = aValue;
-  Changed();
-}
+void TLine_::SetP2(const TPoint3D& aValue) { SetPointField(FP2, aValue); }
 
 TRay_::TRay_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, const TPoint3D& p_1,
              const TPoint3D& p_2, std::int16_t ColIndex, int LayerID, int LinetypeID,

@@ -66,15 +66,6 @@ void Figure(document::TGLApi& gl, int aFigure) {
   }
 }
 
-core::TDblRect NormalisedRect(const TPoint& R1, const TPoint& R2) {
-  core::TDblRect r;
-  r.Left = std::min(R1.x, R2.x);
-  r.Right = std::max(R1.x, R2.x);
-  r.Top = std::min(R1.y, R2.y);
-  r.Bottom = std::max(R1.y, R2.y);
-  return r;
-}
-
 }  // namespace
 
 TPoint_::TPoint_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, double Angle_,
@@ -190,7 +181,7 @@ bool TPoint_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& 
   else if (base == 0 && figure == 0) outline = {{0, 0, 0}, {0, core::IsZero(size) ? 0.0 : 0.01 / size, 0}};
   else if (base == 4 && figure == 0) outline = {{0, 0, 0}, {0, size / 2.0, 0}};
   else return false;  // base 1 alone draws nothing; other modes have no outline
-  const core::TDblRect rect = NormalisedRect(RectP1, RectP2);
+  const core::TDblRect rect = TCADEntityUtils::NormalizedRect(RectP1, RectP2);
   const double a = FAngle * kDegToRad;
   for (const TPoint3D& p : outline) {
     const TPoint3D turned{p.x * std::cos(a) - p.y * std::sin(a), p.x * std::sin(a) + p.y * std::cos(a), 0.0};
@@ -235,16 +226,8 @@ bool TPoint_::LoadFromXML(pugi::xml_node aEntityNode) {
   return TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
 }
 
-void TPoint_::SetP1(const TPoint3D& aValue) {
-  if (core::SamePoint3D(aValue, Fp1, 1e-10)) return;
-  Fp1 = aValue;
-  Changed();
-}
+void TPoint_::SetP1(const TPoint3D& aValue) { SetPointField(Fp1, aValue); }
 
-void TPoint_::SetAngle(double Value) {
-  if (Value == FAngle) return;
-  FAngle = Value;
-  Changed();
-}
+void TPoint_::SetAngle(double Value) { SetField(FAngle, Value); }
 
 }  // namespace cad::entities
