@@ -48,7 +48,10 @@ void TLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStat
   document::TCAD_LType* LT = FParentEntityList ? FParentEntityList->GetEntityLineType(*this) : nullptr;
   const TPoint3D E = FExtrusion * FThickness;
   const TPoint3D P2 = DrawnP2();
-  if (!LT || LT->Linestyle().Flag73() == 0 || LT->Handle().empty()) {
+  // Dash pieces draw solid whatever the table's first line type is: a patterned piece would
+  // expand into pieces of itself without end.
+  const bool piece = FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltLinetype;
+  if (!LT || piece || LT->Linestyle().Flag73() == 0 || LT->Handle().empty()) {
     const core::Matrix M = GetOCS_WCS();
     gl.MultMatrixd(&M.val[0][0]);
     gl.Begin(GL_LINE_STRIP);

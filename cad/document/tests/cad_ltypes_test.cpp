@@ -4,6 +4,7 @@
 #include "cad/document/cad_ltypes.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/gl_recorder.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
@@ -185,6 +186,21 @@ TEST_F(LTypeTest, ExpansionLeavesTheDocumentsCurrentSettings) {
   EXPECT_EQ(Doc.CurrentLType(), Doc.LTypes->GetItem(3));
   EXPECT_EQ(Doc.CurrentLayer(), before);
   EXPECT_EQ(Doc.CurrentEntityhandle(), "ABC");
+}
+
+TEST_F(LTypeTest, PiecesDrawSolidEvenWhenTheFirstLineTypeIsPatterned) {
+  // Without "Continuous" the pieces take a patterned first line type; they must not expand again.
+  Doc.LTypes->Clear(false);
+  TCAD_LType* dashed = Doc.LTypes->NewLType("Dashed");
+  dashed->Linestyle().setdashlength({5.0, -5.0});
+  dashed->Linestyle().SetFlag73(2);
+  dashed->Linestyle().SetPatternLength(10.0);
+  TLine_& line = Line(20, dashed->ID());
+  TGLRecorder gl;
+  TGLStateCache states(gl);
+  TRenderContextInfo rci{&gl, &states};
+  line.Render(rci, {});
+  EXPECT_EQ(gl.CountOf(TGLRecordKind::rkPrimitive), 3u);  // 0-5, 10-15, 20-20
 }
 
 TEST_F(LTypeTest, EntityLineTypeResolvesByLayerAndByBlock) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <locale>
 #include <sstream>
 #include <cstdlib>
@@ -145,6 +146,28 @@ TEST(XMLValueTest, VerticesAndFaces) {
   EXPECT_EQ(read[1], (TPolyFace{0, 0, 0, 0}));
   XMLReadFaceList(faces.child("facelist").first_child(), read);
   EXPECT_TRUE(read.empty());
+}
+
+TEST(XMLValueTest, LoadDocumentElementFromAFile) {
+  pugi::xml_document xml;
+  pugi::xml_node root;
+  EXPECT_FALSE(XMLLoadDocumentElement("/nonexistent/block.xml", xml, root));
+  const std::string path = ::testing::TempDir() + "cad_xml_block.xml";
+  {
+    pugi::xml_document out;
+    out.append_child("block").append_attribute("name") = "B";
+    ASSERT_TRUE(out.save_file(path.c_str()));
+  }
+  ASSERT_TRUE(XMLLoadDocumentElement(path, xml, root));
+  EXPECT_STREQ(root.name(), "block");
+  {
+    std::FILE* broken = std::fopen(path.c_str(), "w");
+    ASSERT_NE(broken, nullptr);
+    std::fputs("<block><", broken);
+    std::fclose(broken);
+  }
+  EXPECT_FALSE(XMLLoadDocumentElement(path, xml, root));
+  std::remove(path.c_str());
 }
 
 class EntityXMLTest : public ::testing::Test, public TStandardDocument {
