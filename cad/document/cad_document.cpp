@@ -63,19 +63,24 @@ TCAD_Document::TCAD_Document()
       FLayouts(std::make_unique<TCAD_LayoutList>(this)),
       FCADColors(std::make_unique<TQRTCADColors>()),
       FGLFontManager(std::make_unique<TFontManager>()),
+      FFang(std::make_unique<TCAD_Fang>(this)),
+      FOwnMaterialLibrary(std::make_unique<TGLMaterialLibrary>()),
+      FMaterialLibrary(FOwnMaterialLibrary.get()),
       Globals(std::make_unique<TCAD_Globals>(this)),
       Layers(std::make_unique<TCAD_LayerList>(this)),
+      LTypes(std::make_unique<TCAD_LTypeList>(this)),
       Styles(std::make_unique<TCAD_StyleList>(this)),
       DimStyles(std::make_unique<TCAD_DimStyleList>(this)) {
   Globals->Initialize();
 }
 
-TCAD_Document::~TCAD_Document() = default;
+TCAD_Document::~TCAD_Document() { FDestroying = true; }
 
 void TCAD_Document::New(bool aStandard) {
   FCurrentSpace = nullptr;
   if (aStandard) Globals->Initialize();
   Layers->Clear(aStandard);
+  LTypes->Clear(aStandard);
   Styles->Clear(aStandard);
   DimStyles->Clear(aStandard);
   FPaperSpaces->Clear();
@@ -89,5 +94,6 @@ void TCAD_Document::New(bool aStandard) {
 bool TCAD_Document::IsLayerUsed(int) const { return false; }
 bool TCAD_Document::IsStyleUsed(const std::string&) const { return false; }
 bool TCAD_Document::IsDimStyleUsed(const std::string&) const { return false; }
+bool TCAD_Document::IsLTypeUsed(int) const { return false; }
 
 }  // namespace cad::document

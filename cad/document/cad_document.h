@@ -5,7 +5,10 @@
 // kit's questions, warnings and notifications; without one they go to the null host.
 
 #include "cad/document/cad_colors.h"
+#include "cad/document/cad_fang.h"
+#include "cad/document/gl_material.h"
 #include "cad/document/cad_host.h"
+#include "cad/document/cad_ltypes.h"
 #include "cad/document/cad_tables.h"
 #include "cad/document/gl_font_manager.h"
 
@@ -107,6 +110,8 @@ class TCAD_Document {
   void SetCurrentStyle(TCAD_Style* aStyle) { FCurrentStyle = aStyle; }
   TCAD_DimStyle* CurrentDimStyle() const { return FCurrentDimStyle; }
   void SetCurrentDimStyle(TCAD_DimStyle* aStyle) { FCurrentDimStyle = aStyle; }
+  TCAD_LType* CurrentLType() const { return FCurrentLType; }
+  void SetCurrentLType(TCAD_LType* aLType) { FCurrentLType = aLType; }
   const std::string& CurrentEntityhandle() const { return FEntityhandle; }
   void SetCurrentEntityhandle(const std::string& aValue) { FEntityhandle = aValue; }
   /// The current model space or paper space.
@@ -125,19 +130,30 @@ class TCAD_Document {
   TQRTCADColors& ColorLibrary() const { return *FCADColors; }
   /// The glyphs of the drawing's texts.
   TFontManager& FontManager() const { return *FGLFontManager; }
+  TCAD_Fang& Fang() const { return *FFang; }
+  /// The document's own library unless a caller set another (not owned then); may be null.
+  TGLMaterialLibrary* MaterialLibrary() const { return FMaterialLibrary; }
+  void SetMaterialLibrary(TGLMaterialLibrary* aLibrary) { FMaterialLibrary = aLibrary; }
+  /// Set while the destructor runs: entities freed with it give nothing back to the tables,
+  /// which may be gone already.
+  bool Destroying() const { return FDestroying; }
 
   /// Whether entities of the drawing refer to the entry. The object tree and the block table
   /// answer these; a document without them has no references.
   bool IsLayerUsed(int aLayerID) const;
   bool IsStyleUsed(const std::string& aName) const;
   bool IsDimStyleUsed(const std::string& aHandle) const;
+  bool IsLTypeUsed(int aLTypeID) const;
 
  private:
+  // First, so that it outlives every table the destructor frees.
+  bool FDestroying = false;
   int FUniobjectID = -1;
   std::int16_t FCurrentColIndex = 256;
   TCAD_Layer* FCurrentLayer = nullptr;
   TCAD_Style* FCurrentStyle = nullptr;
   TCAD_DimStyle* FCurrentDimStyle = nullptr;
+  TCAD_LType* FCurrentLType = nullptr;
   std::string FEntityhandle;
   TCAD_Host* FHost = nullptr;
   std::unique_ptr<TCAD_PaperSpaceList> FPaperSpaces;
@@ -146,11 +162,15 @@ class TCAD_Document {
   const void* FCurrentSpace = nullptr;
   std::unique_ptr<TQRTCADColors> FCADColors;
   std::unique_ptr<TFontManager> FGLFontManager;
+  std::unique_ptr<TCAD_Fang> FFang;
+  std::unique_ptr<TGLMaterialLibrary> FOwnMaterialLibrary;
+  TGLMaterialLibrary* FMaterialLibrary = nullptr;
 
  public:
   // Declared after the fields above so that they are built after, and freed before, them.
   std::unique_ptr<TCAD_Globals> Globals;
   std::unique_ptr<TCAD_LayerList> Layers;
+  std::unique_ptr<TCAD_LTypeList> LTypes;
   std::unique_ptr<TCAD_StyleList> Styles;
   std::unique_ptr<TCAD_DimStyleList> DimStyles;
 };

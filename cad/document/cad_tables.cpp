@@ -1,5 +1,7 @@
 #include "cad/document/cad_tables.h"
 
+#include "cad/entities/cad_entity_list.h"
+
 #include "cad/document/cad_document.h"
 #include "core/base/enums.h"
 #include "core/base/errors.h"
@@ -36,6 +38,16 @@ struct TCAD_StyleTraits {
   /// Whatever entry has the current style's ID.
   static bool IsCurrentIndex(const TCAD_StyleList& aList, int aIndex, const TCAD_Style& aCurrent) {
     return aList.IndexOfID(aCurrent.ID()) == aIndex;
+  }
+};
+
+struct TCAD_LTypeTraits {
+  static const std::string& DefaultName() { return kContinuousName; }
+  static const std::string& Refusal() { return kCannotDeleteLType; }
+  static TCAD_LType* Current(const TCAD_Document& d) { return d.CurrentLType(); }
+  static void SetCurrent(TCAD_Document& d, TCAD_LType* l) { d.SetCurrentLType(l); }
+  static bool IsCurrentIndex(const TCAD_LTypeList& aList, int aIndex, const TCAD_LType& aCurrent) {
+    return aList.GetItem(aIndex) == &aCurrent;
   }
 };
 
@@ -123,6 +135,7 @@ void TCAD_IDTable<TItem, TList, TTraits>::Put(int aIndex, std::unique_ptr<TItem>
 
 template class TCAD_IDTable<TCAD_Layer, TCAD_LayerList, TCAD_LayerTraits>;
 template class TCAD_IDTable<TCAD_Style, TCAD_StyleList, TCAD_StyleTraits>;
+template class TCAD_IDTable<TCAD_LType, TCAD_LTypeList, TCAD_LTypeTraits>;
 
 // --- layers ------------------------------------------------------------------------------------
 
@@ -396,15 +409,38 @@ void TCAD_ModelSpace::assign(const TCAD_ModelSpace& aSource) {
 }
 
 TCAD_PaperSpace::TCAD_PaperSpace(TCAD_Document* aDocument)
-    : FDocument(aDocument), FMatrix(std::make_unique<core::Matrix>(core::IdentityMatrix)) {
+    : FDocument(aDocument),
+      FEntityList(std::make_unique<entities::TCAD_EntityList>(aDocument)),
+      FMatrix(std::make_unique<core::Matrix>(core::IdentityMatrix)) {
   FMatrix->val[1][1] = -1.0;
   FMatrix->val[2][2] = -1.0;
 }
 
+TCAD_PaperSpace::~TCAD_PaperSpace() = default;
+
 void TCAD_PaperSpace::assign(const TCAD_PaperSpace& aSource) {
   AssignCommon(aSource);
   FBasePoint = aSource.FBasePoint;
+  FEntityList->assign(aSource.FEntityList.get());
   Fire();
+}
+
+void TCAD_PaperSpace::SetEntityList(const entities::TCAD_EntityList* aList) {
+  if (aList) FEntityList->assign(aList);
+}
+
+entities::TCAD_Entity* TCAD_PaperSpace::GetEntityByHandle(const std::string& aHandle) const {
+  return FEntityList->GetEntityByHandle(aHandle);
+}
+
+bool TCAD_PaperSpace::max_min_extents(core::TPoint3D& emin, core::TPoint3D& emax) const {
+  return FEntityList->max_min_extents(emax, emin);
+}
+
+entities::TCAD_Entity* TCAD_PaperSpaceList::GetEntityByHandle(const std::string& aHandle) const {
+  for (const auto& space : FList)
+    if (entities::TCAD_Entity* entity = space->GetEntityByHandle(aHandle)) return entity;
+  return nullptr;
 }
 
 void TCAD_Layout::assign(const TCAD_Layout& aSource) {

@@ -17,6 +17,11 @@
 #include <string_view>
 #include <vector>
 
+namespace cad::entities {
+class TCAD_Entity;
+class TCAD_EntityList;
+}  // namespace cad::entities
+
 namespace cad::document {
 
 class TCAD_Document;
@@ -462,15 +467,25 @@ class TCAD_PaperSpace : public TCAD_SpaceItem {
  public:
   /// The view matrix is a half turn about X: diag(1, -1, -1, 1).
   explicit TCAD_PaperSpace(TCAD_Document* aDocument);
+  ~TCAD_PaperSpace() override;
   const std::string& PaperSpaceHandle() const { return FHandle; }
   void SetPaperSpaceHandle(const std::string& aValue) { SetHandleValue(aValue); }
-  /// The common fields and the base point, not the matrix; then OnChange.
+  /// The common fields, the base point and copies of the entities, not the matrix; then
+  /// OnChange.
   void assign(const TCAD_PaperSpace& aSource);
   const core::Matrix& OCS() const { return *FMatrix; }
   core::Matrix& OCS() { return *FMatrix; }
+  /// The paper space's own drawing (no parent object).
+  entities::TCAD_EntityList& EntityList() const { return *FEntityList; }
+  /// Copies the entities of aList into the own list; null is ignored.
+  void SetEntityList(const entities::TCAD_EntityList* aList);
+  entities::TCAD_Entity* GetEntityByHandle(const std::string& aHandle) const;
+  /// Widens the box by the entities; true when one contributed.
+  bool max_min_extents(core::TPoint3D& emin, core::TPoint3D& emax) const;
 
  private:
   TCAD_Document* FDocument;
+  std::unique_ptr<entities::TCAD_EntityList> FEntityList;
   std::unique_ptr<core::Matrix> FMatrix;
 };
 
@@ -631,6 +646,8 @@ class TCAD_PaperSpaceList : public TCAD_SpaceList<TCAD_PaperSpace> {
   void Assign(const TCAD_PaperSpaceList& aSource);
   TCAD_PaperSpace* GetPaperSpace(std::string_view aName) const { return ByName(aName); }
   TCAD_PaperSpace* GetPaperSpace_ByHandle(std::string_view aHandle) const { return ByHandle(aHandle); }
+  /// The first entity of that handle in the paper spaces in order, or null.
+  entities::TCAD_Entity* GetEntityByHandle(const std::string& aHandle) const;
 
   int SecurityValue() const { return FSecurityValue; }
   void SetSecurityValue(int aValue) { FSecurityValue = aValue; }

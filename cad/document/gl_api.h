@@ -103,6 +103,9 @@ class TGLApi {
   virtual void ClearDepth(GLclampd depth) = 0;
   virtual void ClearStencil(GLint s) = 0;
   virtual void Clear(GLbitfield mask) = 0;
+  /// Only GL_LINE_BIT (the line width) is kept by the recorder; the real library keeps all.
+  virtual void PushAttrib(GLbitfield mask) = 0;
+  virtual void PopAttrib() = 0;
 
   // Immediate mode.
   virtual void Begin(GLenum mode) = 0;
@@ -135,10 +138,6 @@ class TGLApi {
   /// True when the name is a compiled list; executed at once, never compiled.
   virtual bool IsList(GLuint list) const = 0;
 
-  // Attribute stack.
-  virtual void PushAttrib(GLbitfield mask) = 0;
-  virtual void PopAttrib() = 0;
-
   // Textures.
   virtual GLuint GenTexture() = 0;
   virtual void DeleteTexture(GLuint texture) = 0;
@@ -147,6 +146,8 @@ class TGLApi {
   virtual void TexImage2D(GLsizei width, GLsizei height, const void* rgba) = 0;
   virtual void TexParameteri(GLenum target, GLenum pname, GLint param) = 0;
   virtual void TexEnvi(GLenum target, GLenum pname, GLint param) = 0;
+  virtual void TexGeni(GLenum coord, GLenum pname, GLint param) = 0;
+  virtual void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) = 0;
 
   // Occlusion queries.
   virtual GLuint GenQuery() = 0;

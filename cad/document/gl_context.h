@@ -73,6 +73,10 @@ struct TRenderContextInfo {
   const TGLCamera* Camera = nullptr;
   int ViewPortWidth = 0;
   int ViewPortHeight = 0;
+  /// Drawing without materials or colours (shadow and outline passes).
+  bool IgnoreMaterials = false;
+  /// Materials leave the blending state alone.
+  bool IgnoreBlendingRequests = false;
 
   TGLApi& gl() const { return *GL; }
 };

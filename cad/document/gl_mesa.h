@@ -45,6 +45,8 @@ class TGLMesa : public TGLApi {
   void DepthMask(GLboolean flag) override { glDepthMask(flag); }
   void AlphaFunc(GLenum func, GLclampf ref) override { glAlphaFunc(func, ref); }
   void LineWidth(GLfloat width) override { glLineWidth(width); }
+  void PushAttrib(GLbitfield mask) override { glPushAttrib(mask); }
+  void PopAttrib() override { glPopAttrib(); }
   void PointSize(GLfloat size) override { glPointSize(size); }
   void LineStipple(GLint factor, GLushort pattern) override { glLineStipple(factor, pattern); }
   void PolygonMode(GLenum face, GLenum mode) override { glPolygonMode(face, mode); }
@@ -85,15 +87,14 @@ class TGLMesa : public TGLApi {
   void ListBase(GLuint base) override { glListBase(base); }
   bool IsList(GLuint list) const override { return glIsList(list) == GL_TRUE; }
 
-  void PushAttrib(GLbitfield mask) override { glPushAttrib(mask); }
-  void PopAttrib() override { glPopAttrib(); }
-
   GLuint GenTexture() override;
   void DeleteTexture(GLuint texture) override;
   void BindTexture(GLenum target, GLuint texture) override { glBindTexture(target, texture); }
   void TexImage2D(GLsizei width, GLsizei height, const void* rgba) override;
   void TexParameteri(GLenum target, GLenum pname, GLint param) override { glTexParameteri(target, pname, param); }
   void TexEnvi(GLenum target, GLenum pname, GLint param) override { glTexEnvi(target, pname, param); }
+  void TexGeni(GLenum coord, GLenum pname, GLint param) override { glTexGeni(coord, pname, param); }
+  void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) override { glTexGenfv(coord, pname, params); }
 
   GLuint GenQuery() override;
   void DeleteQuery(GLuint query) override;

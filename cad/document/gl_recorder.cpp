@@ -206,6 +206,18 @@ void TGLRecorder::ClearColor(GLclampf, GLclampf, GLclampf, GLclampf) {}
 void TGLRecorder::ClearDepth(GLclampd) {}
 void TGLRecorder::ClearStencil(GLint) {}
 
+void TGLRecorder::PushAttrib(GLbitfield mask) {
+  Command([this, mask] { FAttribs.push_back({mask, FLineWidth}); });
+}
+
+void TGLRecorder::PopAttrib() {
+  Command([this] {
+    if (FAttribs.empty()) return Error("PopAttrib: attribute stack underflow");
+    if (FAttribs.back().Mask & GL_LINE_BIT) FLineWidth = FAttribs.back().LineWidth;
+    FAttribs.pop_back();
+  });
+}
+
 void TGLRecorder::Clear(GLbitfield mask) {
   Command([this, mask] {
     TGLRecord r = Snapshot(TGLRecordKind::rkClear);
@@ -353,19 +365,6 @@ void TGLRecorder::ListBase(GLuint base) {
   });
 }
 
-void TGLRecorder::PushAttrib(GLbitfield) {
-  Command([this] { ++FAttribDepth; });
-}
-
-void TGLRecorder::PopAttrib() {
-  Command([this] {
-    if (FAttribDepth == 0) {
-      Error("PopAttrib: stack underflow");
-      return;
-    }
-    --FAttribDepth;
-  });
-}
 
 GLuint TGLRecorder::GenTexture() {
   FTextures.insert(FNextTexture);
@@ -384,6 +383,18 @@ void TGLRecorder::BindTexture(GLenum, GLuint texture) {
 void TGLRecorder::TexImage2D(GLsizei, GLsizei, const void*) {}
 void TGLRecorder::TexParameteri(GLenum, GLenum, GLint) {}
 void TGLRecorder::TexEnvi(GLenum, GLenum, GLint) {}
+void TGLRecorder::TexGeni(GLenum, GLenum, GLint) {}
+
+void TGLRecorder::TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) {
+  if (pname != GL_EYE_PLANE && pname != GL_OBJECT_PLANE) return;
+  const TGLColor4 plane{params[0], params[1], params[2], params[3]};
+  Command([=, this] { FTexGenPlanes[{coord, pname}] = plane; });
+}
+
+TGLColor4 TGLRecorder::TexGenPlane(GLenum coord, GLenum pname) const {
+  const auto it = FTexGenPlanes.find({coord, pname});
+  return it == FTexGenPlanes.end() ? TGLColor4{0.0f, 0.0f, 0.0f, 0.0f} : it->second;
+}
 
 GLuint TGLRecorder::GenQuery() {
   FQueries[FNextQuery] = 0;

@@ -82,8 +82,6 @@ class TGLRecorder : public TGLApi {
   /// Names of the lists that exist (generated and not deleted).
   std::size_t ListCount() const { return FListNames.size(); }
   bool IsList(GLuint list) const override { return FLists.count(list) != 0; }
-  /// Depth of the attribute stack (PushAttrib less PopAttrib).
-  std::size_t AttribDepth() const { return FAttribDepth; }
   /// Errors GL would have raised (unbalanced stacks, lists nested in lists, ...), in order.
   const std::vector<std::string>& Errors() const { return FErrors; }
 
@@ -127,6 +125,9 @@ class TGLRecorder : public TGLApi {
   void ClearDepth(GLclampd depth) override;
   void ClearStencil(GLint s) override;
   void Clear(GLbitfield mask) override;
+  void PushAttrib(GLbitfield mask) override;
+  void PopAttrib() override;
+  std::size_t AttribDepth() const { return FAttribs.size(); }
 
   void Begin(GLenum mode) override;
   void End() override;
@@ -151,15 +152,16 @@ class TGLRecorder : public TGLApi {
   void CallList(GLuint list) override;
   void ListBase(GLuint base) override;
 
-  void PushAttrib(GLbitfield mask) override;
-  void PopAttrib() override;
-
   GLuint GenTexture() override;
   void DeleteTexture(GLuint texture) override;
   void BindTexture(GLenum target, GLuint texture) override;
   void TexImage2D(GLsizei width, GLsizei height, const void* rgba) override;
   void TexParameteri(GLenum target, GLenum pname, GLint param) override;
   void TexEnvi(GLenum target, GLenum pname, GLint param) override;
+  void TexGeni(GLenum coord, GLenum pname, GLint param) override;
+  /// GL_EYE_PLANE and GL_OBJECT_PLANE of GL_S, GL_T, GL_R and GL_Q are kept.
+  void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) override;
+  TGLColor4 TexGenPlane(GLenum coord, GLenum pname) const;
 
   GLuint GenQuery() override;
   void DeleteQuery(GLuint query) override;
@@ -204,6 +206,12 @@ class TGLRecorder : public TGLApi {
   GLenum FBlendSrc = GL_ONE, FBlendDst = GL_ZERO;
   GLboolean FDepthMask = GL_TRUE;
   GLuint FTexture = 0;
+  struct TAttribs {
+    GLbitfield Mask;
+    GLfloat LineWidth;
+  };
+  std::vector<TAttribs> FAttribs;
+  std::map<std::pair<GLenum, GLenum>, TGLColor4> FTexGenPlanes;
 
   bool FInPrimitive = false;
   TGLRecord FPrimitive;
@@ -215,7 +223,6 @@ class TGLRecorder : public TGLApi {
   GLenum FCompileMode = GL_COMPILE;
   std::vector<TCommand> FCompiled;
   std::vector<GLuint> FReplaying;
-  std::size_t FAttribDepth = 0;
 
   std::set<GLuint> FTextures;
   GLuint FNextTexture = 1;

@@ -119,7 +119,24 @@ bool DiskEdges(double innerRadius, double outerRadius, double startAngle, double
   return false;
 }
 
+// The touch test holds at the first edge that meets the rectangle, the inside test fails at
+// the first edge that leaves it; aWalk walks the shape's edges and answers whether it stopped.
+bool RectTest(bool aTouch, const TPoint& RectP1, const TPoint& RectP2, const coord_convert& mapfn,
+              const Matrix& aMatrix, const std::function<bool(const TEdgeVisitor&)>& aWalk) {
+  const TEdgeTest test = aTouch ? TouchEdge(RectP1, RectP2) : InsideEdge(RectP1, RectP2);
+  return aWalk(Projecting(mapfn, aMatrix, test, aTouch)) == aTouch;
+}
+
 }  // namespace
+
+core::TDblRect TCADEntityUtils::NormalizedRect(const TPoint& aRectP1, const TPoint& aRectP2) {
+  core::TDblRect r;
+  r.Left = std::min(aRectP1.x, aRectP2.x);
+  r.Right = std::max(aRectP1.x, aRectP2.x);
+  r.Top = std::min(aRectP1.y, aRectP2.y);
+  r.Bottom = std::max(aRectP1.y, aRectP2.y);
+  return r;
+}
 
 bool TCADEntityUtils::IsPointInRect(const core::TPoint2D& aP, const core::TDblRect& aRect) {
   return aRect.Left <= aP.x && aP.x <= aRect.Right && aRect.Top <= aP.y && aP.y <= aRect.Bottom;
@@ -183,36 +200,36 @@ bool TCADEntityUtils::IsTouchRect_Cylinder(double baseRadius, double topRadius, 
                                            int Slices, int Stacks, const TPoint& RectP1,
                                            const TPoint& RectP2, const coord_convert& mapfn,
                                            const core::Matrix& Matrix) {
-  const TEdgeTest test = TouchEdge(RectP1, RectP2);
-  return CylinderEdges(baseRadius, topRadius, Height, Slices, Stacks,
-                       Projecting(mapfn, Matrix, test, true));
+  return RectTest(true, RectP1, RectP2, mapfn, Matrix, [&](const TEdgeVisitor& aVisit) {
+    return CylinderEdges(baseRadius, topRadius, Height, Slices, Stacks, aVisit);
+  });
 }
 
 bool TCADEntityUtils::IsInsideRect_Cylinder(double baseRadius, double topRadius, double Height,
                                             int Slices, int Stacks, const TPoint& RectP1,
                                             const TPoint& RectP2, const coord_convert& mapfn,
                                             const core::Matrix& Matrix) {
-  const TEdgeTest test = InsideEdge(RectP1, RectP2);
-  return !CylinderEdges(baseRadius, topRadius, Height, Slices, Stacks,
-                        Projecting(mapfn, Matrix, test, false));
+  return RectTest(false, RectP1, RectP2, mapfn, Matrix, [&](const TEdgeVisitor& aVisit) {
+    return CylinderEdges(baseRadius, topRadius, Height, Slices, Stacks, aVisit);
+  });
 }
 
 bool TCADEntityUtils::IsTouchRect_Disk(double innerRadius, double outerRadius, double startAngle,
                                        double sweepAngle, int Slices, int loops,
                                        const TPoint& RectP1, const TPoint& RectP2,
                                        const coord_convert& mapfn, const core::Matrix& Matrix) {
-  const TEdgeTest test = TouchEdge(RectP1, RectP2);
-  return DiskEdges(innerRadius, outerRadius, startAngle, sweepAngle, Slices, loops,
-                   Projecting(mapfn, Matrix, test, true));
+  return RectTest(true, RectP1, RectP2, mapfn, Matrix, [&](const TEdgeVisitor& aVisit) {
+    return DiskEdges(innerRadius, outerRadius, startAngle, sweepAngle, Slices, loops, aVisit);
+  });
 }
 
 bool TCADEntityUtils::IsInsideRect_Disk(double innerRadius, double outerRadius, double startAngle,
                                         double sweepAngle, int Slices, int loops,
                                         const TPoint& RectP1, const TPoint& RectP2,
                                         const coord_convert& mapfn, const core::Matrix& Matrix) {
-  const TEdgeTest test = InsideEdge(RectP1, RectP2);
-  return !DiskEdges(innerRadius, outerRadius, startAngle, sweepAngle, Slices, loops,
-                    Projecting(mapfn, Matrix, test, false));
+  return RectTest(false, RectP1, RectP2, mapfn, Matrix, [&](const TEdgeVisitor& aVisit) {
+    return DiskEdges(innerRadius, outerRadius, startAngle, sweepAngle, Slices, loops, aVisit);
+  });
 }
 
 bool TCADEntityUtils::IsTouchRect_Torus(double majorRadius, double minorRadius, double startAngle,

@@ -19,6 +19,8 @@ class TCADEntityUtils {
  public:
   TCADEntityUtils() = delete;
 
+  /// The rectangle spanned by two corners in either order (Left/Top the smaller values).
+  static core::TDblRect NormalizedRect(const TPoint& aRectP1, const TPoint& aRectP2);
   /// Left <= x <= Right and Top <= y <= Bottom, all bounds included; not normalised.
   static bool IsPointInRect(const core::TPoint2D& aP, const core::TDblRect& aRect);
   /// The point lies in the rectangle spanned by the corners (either order), edges included.

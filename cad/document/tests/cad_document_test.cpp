@@ -62,8 +62,11 @@ TEST(DocumentTest, NewSetsUpTheStandardTables) {
   EXPECT_EQ(doc.CurrentStyle(), doc.Styles->GetStyle_ByName("Standard"));
   ASSERT_NE(doc.CurrentDimStyle(), nullptr);
   EXPECT_EQ(doc.CurrentDimStyle()->DimStyle_Name(), "Standard");
-  // The globals take "01", the table's standard style the next handle.
-  EXPECT_EQ(doc.CurrentDimStyle()->DimStyle_Handle(), "2");
+  // The globals take "01", the five built-in line types "2" to "6" (they are made before the
+  // dimension styles), the table's standard style the next handle.
+  EXPECT_EQ(doc.CurrentDimStyle()->DimStyle_Handle(), "7");
+  ASSERT_EQ(doc.LTypes->Count(), 5);
+  EXPECT_EQ(doc.CurrentLType(), doc.LTypes->GetItem(0));
   EXPECT_EQ(doc.CurrentSpace(), doc.ModelSpaces().Get(0));
   EXPECT_EQ(doc.CurrentColIndex(), 256);
 

@@ -1,0 +1,226 @@
+// The line-type table and the dash walks: built-ins, new line types, single segments and
+// paths with carry over the corners, patterns that cannot be walked, and the document's
+// current settings around an expansion.
+#include "cad/document/cad_ltypes.h"
+
+#include "cad/document/cad_document.h"
+#include "cad/document/gl_recorder.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_line.h"
+#include "cad/entities/cad_point.h"
+#include "cad/document/tests/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+namespace cad::document {
+namespace {
+
+using core::TPoint3D;
+using entities::TCAD_EntityList;
+using entities::TLine_;
+using entities::TPoint_;
+
+struct TPiece {
+  bool Dot;
+  TPoint3D A, B;
+};
+
+std::vector<TPiece> Pieces(const TCAD_EntityList& aList) {
+  std::vector<TPiece> result;
+  for (int i = 0; i < aList.Count(); ++i) {
+    if (const auto* line = dynamic_cast<const TLine_*>(aList.GetItem(i))) result.push_back({false, line->P1(), line->P2()});
+    else if (const auto* dot = dynamic_cast<const TPoint_*>(aList.GetItem(i))) result.push_back({true, dot->P1(), dot->P1()});
+  }
+  return result;
+}
+
+void ExpectPieces(const std::vector<TPiece>& actual, const std::vector<TPiece>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(actual[i].Dot, expected[i].Dot);
+    EXPECT_NEAR(actual[i].A.x, expected[i].A.x, 1e-9);
+    EXPECT_NEAR(actual[i].A.y, expected[i].A.y, 1e-9);
+    EXPECT_NEAR(actual[i].B.x, expected[i].B.x, 1e-9);
+    EXPECT_NEAR(actual[i].B.y, expected[i].B.y, 1e-9);
+  }
+}
+
+class LTypeTest : public ::testing::Test {
+ protected:
+  TCAD_Document Doc;
+  TCAD_EntityList Drawing{&Doc};
+  TCAD_EntityList Dashes{&Doc};
+  LTypeTest() { Doc.New(true); }
+
+  TLine_& Line(double aLength, int aLTypeID, double aScale = 1.0) {
+    TLine_* line = Drawing.AddLine(3, aScale, 0, core::UnitZ3D, 0.0, {0, 0, 0}, {aLength, 0, 0});
+    line->SetLineTypeID(aLTypeID);
+    return *line;
+  }
+  TCAD_LType& LType(int aID) { return *Doc.LTypes->GetLType_ByID(aID); }
+};
+
+TEST_F(LTypeTest, BuiltInsAndNewLineTypes) {
+  const char* names[] = {"Continuous", "Dashed line", "Dotted line", "Dash-dotted line", "Dash-dot-dotted line"};
+  for (int id = 0; id < 5; ++id) {
+    const TCAD_LType& lt = *Doc.LTypes->GetItem(id);
+    EXPECT_EQ(lt.Name(), names[id]);
+    EXPECT_EQ(lt.ID(), id);
+    EXPECT_EQ(lt.Handle(), std::to_string(id + 2));
+    EXPECT_EQ(lt.Linestyle().Flag73(), lt.Linestyle().dashlength().size());
+    EXPECT_EQ(lt.Linestyle().complexelement().Count(), lt.Linestyle().Flag73());
+  }
+  EXPECT_EQ(Doc.LTypes->GetItem(3)->Linestyle().PatternLength(), 15.0);
+  // A new line type takes ID 5 and a handle, so it draws its pattern.
+  TCAD_LType* mine = Doc.LTypes->NewLType("Mine");
+  EXPECT_EQ(mine->ID(), 5);
+  EXPECT_FALSE(mine->Handle().empty());
+  mine->Linestyle().Assign(Doc.LTypes->GetItem(1)->Linestyle());
+  TLine_& line = Line(20, 5);
+  EXPECT_EQ(Drawing.GetEntityLineType(line), mine);
+  mine->GetLTypePoints(line, &Dashes);
+  EXPECT_EQ(Dashes.Count(), 3);  // 0-5, 10-15 and the cut-off 20-20
+  EXPECT_EQ(Dashes.ListType(), entities::TEntityListType::eltLinetype);
+
+  // The protected entries refuse deletion.
+  testing::TScriptedHost host;
+  Doc.SetMainhandle(&host);
+  EXPECT_FALSE(Doc.LTypes->Delete(0));
+  EXPECT_TRUE(Doc.LTypes->Delete(Doc.LTypes->IndexOfName("Mine")));
+  ASSERT_EQ(host.Warnings.size(), 1u);
+  EXPECT_EQ(host.Warnings[0], "Can not delete LType");
+  Doc.SetMainhandle(nullptr);
+  // Without a handle an ID below 5 counts as used, without asking the drawing.
+  TCAD_LType* dashDot = Doc.LTypes->GetItem(3);
+  EXPECT_FALSE(dashDot->IsLTypeUsed());
+  dashDot->SetHandle("");
+  EXPECT_TRUE(dashDot->IsLTypeUsed());
+}
+
+TEST_F(LTypeTest, SingleSegmentWalks) {
+  std::vector<TPiece> dashed;
+  for (int x = 0; x <= 90; x += 10) dashed.push_back({false, {double(x), 0, 0}, {x + 5.0, 0, 0}});
+  dashed.push_back({false, {100, 0, 0}, {100, 0, 0}});  // the walk goes on while t <= L
+  std::vector<TPiece> dotted;
+  for (int x = 5; x <= 100; x += 5) dotted.push_back({true, {double(x), 0, 0}, {double(x), 0, 0}});
+  struct TCase {
+    const char* Name;
+    int LTypeID;
+    double Scale;
+    std::vector<TPiece> Expected;
+  };
+  const std::vector<TCase> cases = {
+      {"dashed", 1, 1.0, dashed},
+      {"dotted", 2, 1.0, dotted},
+      // 0.002 x 100 = 0.2 exceeds the scaled pattern 10 x 0.0001.
+      {"too fine", 1, 0.0001, {{false, {0, 0, 0}, {100, 0, 0}}}},
+      {"continuous", 0, 1.0, {{false, {0, 0, 0}, {100, 0, 0}}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLine_& line = Line(100, c.LTypeID, c.Scale);
+    LType(c.LTypeID).GetLTypePoints(line, &Dashes);
+    ExpectPieces(Pieces(Dashes), c.Expected);
+  }
+  // Dots of a line take its width; dashes always do.
+  TLine_& line = Line(10, 2);
+  LType(2).GetLTypePoints(line, &Dashes);
+  EXPECT_EQ(Dashes.GetItem(0)->LineWidth(), 3);
+  // A zero-length line gives nothing.
+  LType(1).GetLTypePoints(Line(0, 1), &Dashes);
+  EXPECT_EQ(Dashes.Count(), 0);
+}
+
+TEST_F(LTypeTest, PatternsThatCannotBeWalkedDrawSolid) {
+  TCAD_LType* bad = Doc.LTypes->NewLType("Bad");
+  struct TCase {
+    const char* Name;
+    std::vector<double> Lengths;
+    int Flag73;
+  };
+  for (const TCase& c : {TCase{"only dots", {0.0, 0.0}, 2}, TCase{"no count", {5.0, -5.0}, 0},
+                         TCase{"count beyond the lengths", {5.0, -5.0}, 9}}) {
+    SCOPED_TRACE(c.Name);
+    bad->Linestyle().setdashlength(c.Lengths);
+    bad->Linestyle().SetFlag73(static_cast<std::uint8_t>(c.Flag73));
+    bad->Linestyle().SetPatternLength(10.0);
+    TLine_& line = Line(50, bad->ID());
+    bad->GetLTypePoints(line, &Dashes);
+    ExpectPieces(Pieces(Dashes), {{false, {0, 0, 0}, {50, 0, 0}}});
+    Dashes.Clear();
+    bad->WalkPath({{0, 0, 0}, {7, 0, 0}, {7, 7, 0}}, line, Dashes);
+    EXPECT_EQ(Dashes.Count(), 2);
+  }
+}
+
+TEST_F(LTypeTest, PathWalkCarriesTheDashesRoundTheCorners) {
+  // A closed square of side 7, "Dashed line" (5, -5): side 1 dash 0-5, gap 5-7 (3 carried);
+  // side 2 gap 0-3, dash 3-7 (1 carried); side 3 dash 0-1, gap 1-6, dash 6-7 (4 carried);
+  // side 4 dash 0-4, gap 4-7.
+  TLine_& line = Line(1, 1);
+  LType(1).WalkPath({{0, 0, 0}, {7, 0, 0}, {7, 7, 0}, {0, 7, 0}, {0, 0, 0}}, line, Dashes);
+  ExpectPieces(Pieces(Dashes), {{false, {0, 0, 0}, {5, 0, 0}},
+                                {false, {7, 3, 0}, {7, 7, 0}},
+                                {false, {7, 7, 0}, {6, 7, 0}},
+                                {false, {1, 7, 0}, {0, 7, 0}},
+                                {false, {0, 7, 0}, {0, 3, 0}}});
+}
+
+TEST_F(LTypeTest, ExpansionLeavesTheDocumentsCurrentSettings) {
+  TCAD_Layer* walls = Doc.Layers->NewLayer("Walls");
+  TLine_& line = Line(30, 1);
+  line.SetColIndex(4);
+  line.SetLayerID(walls->ID());
+  Doc.SetCurrentColIndex(9);
+  Doc.SetCurrentLType(Doc.LTypes->GetItem(3));
+  Doc.SetCurrentEntityhandle("ABC");
+  TCAD_Layer* before = Doc.CurrentLayer();
+  LType(1).GetLTypePoints(line, &Dashes);
+  ASSERT_GT(Dashes.Count(), 0);
+  // The pieces took the entity's colour and layer and a solid line type.
+  EXPECT_EQ(Dashes.GetItem(0)->ColIndex(), 4);
+  EXPECT_EQ(Dashes.GetItem(0)->LayerID(), walls->ID());
+  EXPECT_EQ(Dashes.GetItem(0)->LineTypeID(), 0);
+  EXPECT_EQ(Doc.CurrentColIndex(), 9);
+  EXPECT_EQ(Doc.CurrentLType(), Doc.LTypes->GetItem(3));
+  EXPECT_EQ(Doc.CurrentLayer(), before);
+  EXPECT_EQ(Doc.CurrentEntityhandle(), "ABC");
+}
+
+TEST_F(LTypeTest, PiecesDrawSolidEvenWhenTheFirstLineTypeIsPatterned) {
+  // Without "Continuous" the pieces take a patterned first line type; they must not expand again.
+  Doc.LTypes->Clear(false);
+  TCAD_LType* dashed = Doc.LTypes->NewLType("Dashed");
+  dashed->Linestyle().setdashlength({5.0, -5.0});
+  dashed->Linestyle().SetFlag73(2);
+  dashed->Linestyle().SetPatternLength(10.0);
+  TLine_& line = Line(20, dashed->ID());
+  TGLRecorder gl;
+  TGLStateCache states(gl);
+  TRenderContextInfo rci{&gl, &states};
+  line.Render(rci, {});
+  EXPECT_EQ(gl.CountOf(TGLRecordKind::rkPrimitive), 3u);  // 0-5, 10-15, 20-20
+}
+
+TEST_F(LTypeTest, EntityLineTypeResolvesByLayerAndByBlock) {
+  TCAD_LType* byLayer = Doc.LTypes->NewLType("ByLayer");
+  TCAD_LType* byBlock = Doc.LTypes->NewLType("ByBlock");
+  Doc.Layers->GetLayer(0)->SetLinetypeIndex(2);
+  TLine_& line = Line(1, byLayer->ID());
+  EXPECT_EQ(Drawing.GetEntityLineType(line), Doc.LTypes->GetItem(2));
+  line.SetLineTypeID(byBlock->ID());
+  EXPECT_EQ(Drawing.GetEntityLineType(line), Doc.LTypes->GetItem(0));
+  TCAD_EntityList block(&Doc, entities::TEntityListType::eltBlock);
+  TLine_* inBlock = block.AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, {}, {1, 0, 0});
+  inBlock->SetLineTypeID(byBlock->ID());
+  Doc.SetCurrentLType(Doc.LTypes->GetItem(4));
+  EXPECT_EQ(block.GetEntityLineType(*inBlock), Doc.LTypes->GetItem(4));
+  line.SetLineTypeID(77);  // unknown: the first
+  EXPECT_EQ(Drawing.GetEntityLineType(line), Doc.LTypes->GetItem(0));
+  TCAD_EntityList loose(nullptr);
+  EXPECT_EQ(loose.GetEntityLineType(line), nullptr);
+}
+
+}  // namespace
+}  // namespace cad::document

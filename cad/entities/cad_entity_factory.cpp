@@ -1,0 +1,17 @@
+// The kit's factory table: one entry per kind number that NewItem and the readers recreate.
+// Each entity class adds its entry here when it lands; numbers without a class stay null.
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_line.h"
+#include "cad/entities/cad_point.h"
+
+namespace cad::entities {
+
+std::array<TEntityFactory, 256> BuiltInEntityFactories() {
+  std::array<TEntityFactory, 256> table{};
+  table[TPoint_::kKind] = &TPoint_::NewNeutral;
+  table[TLine_::kKind] = &TLine_::NewNeutral;
+  table[TRay_::kKind] = &TRay_::NewNeutral;
+  return table;
+}
+
+}  // namespace cad::entities

@@ -1,0 +1,199 @@
+#pragma once
+// The owner of a group of entities: it makes them by kind number, hands out handles from the
+// document's seed, relays their change notices, draws them pass by pass and answers extents,
+// snap and line-width questions for all of them.
+
+#include "cad/entities/cad_entity.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace cad::document {
+class TCAD_LType;
+}
+
+namespace cad::entities {
+
+class TPoint_;
+class TLine_;
+class TRay_;
+
+/// What a list needs of the drawing-tree node that owns it.
+class TCAD_EntityListOwner {
+ public:
+  virtual ~TCAD_EntityListOwner() = default;
+  virtual void SetChanged(bool aValue) = 0;
+  virtual bool Visible() const = 0;
+  /// The node type (floor 100, group 101, construction 102).
+  virtual int TypID() const = 0;
+  /// The node one level up, or null.
+  virtual const TCAD_EntityListOwner* ParentNode() const = 0;
+};
+
+/// Makes an entity of one kind with the neutral values of the factory, for the list.
+using TEntityFactory = std::unique_ptr<TCAD_Entity> (*)(TCAD_EntityList* aList);
+
+/// The factory's entry of a kind number, null for a number without a class.
+TEntityFactory EntityFactory(std::uint8_t aKind);
+/// Installs an entry (null removes it) and answers the previous one.
+TEntityFactory SetEntityFactory(std::uint8_t aKind, TEntityFactory aFactory);
+
+class TCAD_EntityList {
+ public:
+  /// The list or the entity that changed.
+  using TNotifyEvent = std::function<void(const void* Sender)>;
+
+  /// Draw style sdLayer, block colour 0, identity parent matrix, no parent object, no blend.
+  explicit TCAD_EntityList(document::TCAD_Document* Document_,
+                           TEntityListType ListType = TEntityListType::eltStandard);
+  /// Frees the entities without telling the events.
+  ~TCAD_EntityList();
+  TCAD_EntityList(const TCAD_EntityList&) = delete;
+  TCAD_EntityList& operator=(const TCAD_EntityList&) = delete;
+
+  /// Becomes a copy of Source (null empties it): the old entities are freed; document, draw
+  /// style, list type, block colour and material, entities and list flag are taken. False when
+  /// an entity of a kind without a factory entry was skipped.
+  bool assign(const TCAD_EntityList* Source);
+  /// Appends copies of the source's entities and takes its document; false when one was skipped.
+  bool CopyEntityList(const TCAD_EntityList* SourceList);
+  /// Appends a copy; null (nothing added) for a kind without a factory entry.
+  TCAD_Entity* CopyItem(const TCAD_Entity& SourceItem);
+  void Clear();
+  /// Empties the list and hands the entities to the caller.
+  std::vector<std::unique_ptr<TCAD_Entity>> ClearListOnly();
+  void ClearAllLtypeELists();
+
+  int Count() const { return static_cast<int>(FEntities.size()); }
+  /// Null outside 0 .. Count - 1.
+  TCAD_Entity* GetItem(int Index) const;
+  /// Replaces the entity at a valid index and hands the old one back (null otherwise).
+  std::unique_ptr<TCAD_Entity> SetItem(int Index, std::unique_ptr<TCAD_Entity> Item);
+  /// The first entity with exactly that handle, or null.
+  TCAD_Entity* GetEntityByHandle(const std::string& ahandle) const;
+
+  /// Creates and appends an entity of the kind with neutral values; null for a kind without a
+  /// factory entry (nothing added).
+  TCAD_Entity* NewItem(std::uint8_t EntityKind_);
+  /// Appends, hooks OnChange and gives an entity without handle the document's next one.
+  bool AddEntity(std::unique_ptr<TCAD_Entity> Entity);
+  /// The same after making this list the entity's parent.
+  bool AddEntityWithParent(std::unique_ptr<TCAD_Entity> Entity);
+  /// Takes the first occurrence out; frees it when DoDeleteEntity, else hands it back.
+  std::unique_ptr<TCAD_Entity> RemoveEntity(TCAD_Entity* Entity, bool DoDeleteEntity);
+  /// False (nothing changed) for 0.
+  bool ReserveCapacity(std::uint16_t ItemCount_ToReserve);
+  void ResetCapacity() { FEntities.shrink_to_fit(); }
+  void ChooseAll(bool aChoosed);
+  void Move_AllEntities(const TPoint3D& Relativ_dPoint);
+  void EntitiesChanged(const TCAD_EntityList& AEntities);
+  /// The handler on every entity's OnChange.
+  void EntityChanged(TGLPersistent* Sender);
+
+  /// One pass: visible entities on visible layers, filtered by the pass; block references in
+  /// both passes.
+  void Render_Primitives(TRenderContextInfo& rci, TSelectDrawStyle DrawStyle, TParentDrawStates ParentDrawStates);
+  bool GetEntityVisible(const TCAD_Entity& AEntity) const;
+  /// The line type the entity draws with: by ID, "ByLayer" through the layer, "ByBlock" the
+  /// current one in a block and the first elsewhere; an unknown ID gives the first. Null
+  /// without a document or line types.
+  document::TCAD_LType* GetEntityLineType(const TCAD_Entity& Entity) const;
+  int GetEntityLineWidth(const TCAD_Entity& Entity, TParentDrawStates ParentDrawStates) const;
+  /// Widens the box by every entity; true when one contributed.
+  bool max_min_extents(TPoint3D& emax, TPoint3D& emin);
+  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult);
+  /// Whether an entity of the list is on that layer / draws with that line type (what the
+  /// drawing tree and the block table ask of their lists before a table entry goes).
+  bool IsLayerUsed(int LayerID_) const;
+  bool IsLTypeUsed(int LTypeID_) const;
+
+  /// An "entitylist" element: the five list values, then every entity; true when every
+  /// entity was written.
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName);
+  /// Replaces the contents from an "entitylist" element. False for another element and when
+  /// an entity could not be made (unknown kind) or read; such an entity is not kept.
+  bool LoadFromXML(pugi::xml_node aEntityListNode);
+
+  /// The document's current colour index, layer ID, line-type ID and entity handle (the first
+  /// layer and line type become current when there is none). Without a layer or line type the
+  /// IDs are 0; a set current handle is handed out once and then cleared.
+  void GetCurrentIndexValues(std::int16_t& ColIndex, int& LayerID, int& LinetypeID, std::string& Entityhandle);
+  /// Creation with the document's current settings; Visibility_ 0 is visible.
+  TPoint_* AddPoint(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_, double Thickness_,
+                    double Angle_, const TPoint3D& P1_);
+  TLine_* AddLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                  double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+
+  void BeginWrite() { ++Faccessflag; }
+  void EndWrite() { --Faccessflag; }
+  int accessflag() const { return Faccessflag; }
+
+  document::TCAD_Document* Document() const { return FDocument; }
+  TEntityListType ListType() const { return FListType; }
+  void SetListType(TEntityListType aValue) { FListType = aValue; }
+  TSelectDrawStyle DrawStyle() const { return FDrawStyle; }
+  void SetDrawStyle(TSelectDrawStyle aValue);
+  int BlockColInx() const { return FBlockcolinx; }
+  void SetBlockColInx(int aValue);
+  const TMaterialInfo& BlockMaterialInfo() const { return FBlockMaterialInfo; }
+  void SetBlockMaterialInfo(const TMaterialInfo& aValue) { FBlockMaterialInfo = aValue; }
+  int ListFlag() const { return FListFlag; }
+  void SetListFlag(int aValue) { FListFlag = aValue; }
+  TCAD_EntityListOwner* ParentObject() const { return FParentObject; }
+  void SetParentObject(TCAD_EntityListOwner* aValue);
+  const core::Matrix& parentMatrix() const { return FParentmatrix; }
+  void SetParentMatrix(const core::Matrix& aValue) { FParentmatrix = aValue; }
+  document::TColor BlendColor() const { return FBlendColor; }
+  void SetBlendColor(document::TColor aValue) { FBlendColor = aValue; }
+  std::uint8_t BlendIntensity() const { return FBlendIntensity; }
+  void SetBlendIntensity(std::uint8_t aValue) { FBlendIntensity = aValue; }
+  /// BlendIntensity above 0 and a blend colour set.
+  bool HasBlendColor() const;
+  const TNotifyEvent& OnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent aEvent) { FOnChange = std::move(aEvent); }
+  const TNotifyEvent& OnDataChange() const { return FOnDataChange; }
+  void SetOnDataChange(TNotifyEvent aEvent) { FOnDataChange = std::move(aEvent); }
+
+ private:
+  // Balances the write counter whatever leaves the scope.
+  class TWriteGuard {
+   public:
+    explicit TWriteGuard(TCAD_EntityList& aList) : FList(aList) { FList.BeginWrite(); }
+    ~TWriteGuard() { FList.EndWrite(); }
+    TWriteGuard(const TWriteGuard&) = delete;
+    TWriteGuard& operator=(const TWriteGuard&) = delete;
+
+   private:
+    TCAD_EntityList& FList;
+  };
+
+  void DoChange(const void* Sender);
+  void DoDataChange(const void* Sender);
+  void Hook(TCAD_Entity& aEntity);
+  // The common steps of the creation methods: current settings, construction, AddEntity.
+  template <class T, class Make>
+  T* Create(Make aMake);
+
+  std::vector<std::unique_ptr<TCAD_Entity>> FEntities;
+  int Faccessflag = 0;
+  document::TCAD_Document* FDocument;
+  TSelectDrawStyle FDrawStyle = TSelectDrawStyle::sdLayer;
+  TEntityListType FListType;
+  int FBlockcolinx = 0;
+  TMaterialInfo FBlockMaterialInfo;
+  TNotifyEvent FOnChange;
+  int FListFlag = 0;
+  TCAD_EntityListOwner* FParentObject = nullptr;
+  TNotifyEvent FOnDataChange;
+  core::Matrix FParentmatrix = core::IdentityMatrix;
+  document::TColor FBlendColor;
+  std::uint8_t FBlendIntensity = 0;
+};
+
+}  // namespace cad::entities
