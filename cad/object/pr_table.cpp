@@ -299,6 +299,17 @@ bool TPr_Table_Short::FindAndReplace_LinkDocumentID(std::uint8_t aLinkTyp, std::
   return any;
 }
 
+bool TPr_Table_Short::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID,
+                                                       std::int32_t aOldRowID, std::int32_t aNewRowID,
+                                                       bool aSetStatus_Changed, const TUniversalList* aTypList,
+                                                       bool aEditOnlyNotServerSavedProps) {
+  bool any = false;
+  for (const auto& row : FItems)
+    any |= row->FindAndReplace_ChooseRowIDValues(aChooseID, aTableID, aOldRowID, aNewRowID, aSetStatus_Changed,
+                                                 aTypList, aEditOnlyNotServerSavedProps);
+  return any;
+}
+
 void TPr_Table_Short::ResetStatusTableValues() {
   for (const auto& row : FItems) row->ResetStatus();
 }

@@ -134,6 +134,10 @@ class TPr_Table_Short final : public TPropertyObject_Short {
   bool FindAndReplace_LinkDocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID, std::int32_t aNewDocumentID,
                                      std::int32_t aOldDocumentID2, std::int32_t aNewDocumentID2,
                                      bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps);
+  /// Passed on to every row (rows are not re-bound from here).
+  bool FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID, std::int32_t aOldRowID,
+                                        std::int32_t aNewRowID, bool aSetStatus_Changed, const TUniversalList* aTypList,
+                                        bool aEditOnlyNotServerSavedProps);
   void ResetStatusTableValues();
   /// Brings every row in line with the definition aReferenzTableProperty.
   bool ReferenzUpdate(TPropertyObject* aReferenzTableProperty) override;

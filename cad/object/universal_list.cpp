@@ -526,6 +526,12 @@ TUniversalObject* TUniversalList::SearchObjectBySelectedIndex(std::uint16_t aSel
 TUniversalObject* TUniversalList::SearchObjectByData(const void* aData, bool aOnlyOneLevel) const {
   return SearchObjectBy([&](const TUniversalObject& o) { return o.Data() == aData; }, aOnlyOneLevel);
 }
+TUniversalObject* TUniversalList::SearchObjectByConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID,
+                                                             bool aOnlyOneLevel) const {
+  return SearchObjectBy(
+      [&](const TUniversalObject& o) { return o.SearchConstruction(aConstructionID, aZeichnungsID) != nullptr; },
+      aOnlyOneLevel);
+}
 TUniversalObject* TUniversalList::SearchObjectByName(const std::string& aItem_Name, bool aOnlyOneLevel,
                                                      bool aCompareLowerCase) const {
   return SearchObjectBy([&](const TUniversalObject& o) { return SameName(o.Name(), aItem_Name, aCompareLowerCase); },

@@ -154,6 +154,16 @@ class TUniversalObject {
   TPropertyObject* SearchPropertyByID(std::int32_t aPropID) const;
   TPropertyObject_Short* SearchShortPropertyByID(std::int32_t aPropID) const;
   std::string GetStringValueByPropertyName(const std::string& aPropertyName) const;
+  TPr_GraphicLink* SearchFirstCADConstruction() const;
+  /// The full list's graphic link for the construction, else the short list's.
+  TCustomPropertyObject* SearchConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID) const;
+  TCustomPropertyObject* SearchConstructionByList(const TIntegerList* aConstructionList,
+                                                  std::int32_t aZeichnungsID) const;
+  /// The error at that place and index, else the first error (the flag changes nothing).
+  TPr_Error* GetError(std::uint8_t aFehlerObjektOrt, std::int32_t aFehlerObjektIndex,
+                      bool aOnFailGiveFirstError) const;
+  /// This object or its nearest ancestor with a short graphic link to a construction.
+  TUniversalObject* GetPrevObject_WithGraphicLink() const;
 
   // Short properties addressed by ID alone: the setters take the kind by exact ordinal
   // (creating a missing property without definition), the getters by class with a fallback.
@@ -349,6 +359,8 @@ class TUniversalList {
   TUniversalObject* SearchObjectByImageIndex(std::uint16_t aImageIndex, bool aOnlyOneLevel) const;
   TUniversalObject* SearchObjectBySelectedIndex(std::uint16_t aSelectedIndex, bool aOnlyOneLevel) const;
   TUniversalObject* SearchObjectByData(const void* aData, bool aOnlyOneLevel) const;
+  TUniversalObject* SearchObjectByConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID,
+                                               bool aOnlyOneLevel) const;
   TUniversalObject* SearchObjectByName(const std::string& aItem_Name, bool aOnlyOneLevel,
                                        bool aCompareLowerCase) const;
   TUniversalObject* SearchObjectByNameAndParentID(const std::string& aItem_Name, std::int32_t aItem_ParentID,
