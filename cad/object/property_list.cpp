@@ -1139,9 +1139,9 @@ bool TPropertyList_Short::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseI
                                                            bool aSetStatus_Changed, const TUniversalList* aTypList,
                                                            bool aEditOnlyNotServerSavedProps) {
   // Only the object's own short list is re-bound, and only from its own walk: re-binding from
-  // inside a table row could free the table that is being walked.
+  // inside a table row could free the table that is being walked. It is done once, before the
+  // walk, so that no value moves past the walk when an earlier one is deleted.
   TUniversalObject* owner = ParentObject();
-  const bool mayRebind = owner && owner->ShortProps() == this && aTypList;
   auto unbound = [](const TPropertyObject_Short* p) {
     if (p->PropertyKind() == K::pkChoose) return p->SourceProperty() == nullptr;
     if (const auto* table = dynamic_cast<const TPr_Table_Short*>(p))
@@ -1150,17 +1150,14 @@ bool TPropertyList_Short::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseI
           if (cell->PropertyKind() == K::pkChoose && !cell->SourceProperty()) return true;
     return false;
   };
+  if (owner && owner->ShortProps() == this && aTypList &&
+      std::any_of(begin(), end(), [&](const auto& p) { return unbound(p.get()); })) {
+    const TUniversalObject* type = aTypList->SearchObjectByTypID(owner->TypID(), false);
+    if (type && type->Props()) ReferenzUpdate(type->Props());
+  }
   bool changed = false;
-  bool rebound = false;
   for (int i = 0; i < Count(); ++i) {
     TPropertyObject_Short* p = At(i);
-    if (mayRebind && !rebound && unbound(p)) {
-      rebound = true;  // one re-binding binds all that can be bound
-      const TUniversalObject* type = aTypList->SearchObjectByTypID(owner->TypID(), false);
-      if (type && type->Props()) ReferenzUpdate(type->Props());
-      if (i >= Count()) break;
-      p = At(i);  // the re-binding may have deleted the value: go on with the one now here
-    }
     if (auto* table = dynamic_cast<TPr_Table_Short*>(p)) {
       changed |= table->FindAndReplace_ChooseRowIDValues(aChooseID, aTableID, aOldRowID, aNewRowID,
                                                          aSetStatus_Changed, aTypList, aEditOnlyNotServerSavedProps);
