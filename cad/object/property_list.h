@@ -176,6 +176,13 @@ class TPropertyList : public TPropertyListOf<TPropertyObject> {
   std::int32_t FindNextFreeID(std::int32_t aStartID) const;
   std::string FindName_AlsEindeutig(const std::string& aCurName) const;
   std::int16_t MaxPropSortOrder() const;
+  /// Appends to aResultList, for every property whose name matches aSearchObject's name (its
+  /// object status bits are the options), a copy of the property's object holding a copy of
+  /// the property (inside a copy of aTableProp with only that column, when given); with
+  /// aSearchInTableCols only the columns of the tables are searched.
+  bool SearchPropNameEx(const TUniversalObject& aSearchObject, TUniversalList& aResultList, int& aResultCount,
+                        std::uint16_t aObjectArtAsSelectedIndex, const TPropertyObject* aTableProp,
+                        bool aSearchInTableCols) const;
 
   /// Deletes every error property (from the end) and answers how many.
   int Delete_AllErrors();

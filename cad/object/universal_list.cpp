@@ -90,13 +90,8 @@ int CompareObjectRefs(const TUniversalObject* aItem1, const TUniversalObject* aI
 
 TUniversalList::~TUniversalList() {
   FListStatus = TUniListStatus::lsDestroying;
+  ResetWalk();
   FItems.Clear();
-}
-
-void TUniversalList::ResetWalk() {
-  FGet_UniListSearchArray.clear();
-  FGet_UniListLastIndex = -1;
-  FSearchNextKind = 0;
 }
 
 void TUniversalList::Clear() {

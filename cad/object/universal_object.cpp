@@ -24,8 +24,6 @@ TUniversalObject::TUniversalObject(std::int32_t aID, std::uint8_t aID2, std::int
   SetStatus_Changed(true);
 }
 
-TUniversalObject::~TUniversalObject() = default;
-
 bool TUniversalObject::Delete() {
   TUniversalList* list = FParentList;
   if (!list || list->IndexOfObject(this) < 0) return false;
