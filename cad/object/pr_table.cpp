@@ -81,9 +81,10 @@ void TPr_Table::SortHeader() {
       });
 }
 
-void TPr_Table::DeleteColByID(std::int32_t aColIDToDelete) {
-  const int k = FColValue.IndexOfID(aColIDToDelete);
-  if (k < 0) return;
+void TPr_Table::DeleteColByID(std::int32_t aColIDToDelete) { DeleteCol(FColValue.IndexOfID(aColIDToDelete)); }
+
+void TPr_Table::DeleteCol(int k) {
+  if (k < 0 || k >= FColValue.Count()) return;
   FColValue.Delete(k);
   if (k < FColWidths.Count()) FColWidths.Delete(k);
   if (k < FColSortIndexes.Count()) FColSortIndexes.Delete(k);

@@ -52,6 +52,8 @@ class TPr_Table final : public TPropertyObject {
   /// Orders the columns by PropSortOrder; widths and sort indexes move with them.
   void SortHeader();
   void DeleteColByID(std::int32_t aColIDToDelete);
+  /// The column at aColIndex with its width and sort index; nothing for another index.
+  void DeleteCol(int aColIndex);
   /// One width (DefaultColWidth) and one sort index (0) per column.
   void UpdateColWidthMemory();
   bool ExistsStaticSortOrder() const;

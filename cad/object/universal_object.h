@@ -216,6 +216,8 @@ class TUniversalObject {
  private:
   friend class TUniversalList;
   friend class TUniversalSaveObject;
+  friend class TUniversalSaveList;
+  friend class TSavedListUpdate;
   friend class TListStreamCodec;
   bool StatusBit(int aBit) const { return IsBitSet(FStatusDef, aBit); }
   void SetStatusBit(int aBit, bool aValue) { SetBit(FStatusDef, aBit, aValue); }
