@@ -27,19 +27,7 @@ std::vector<TUniversalList*>& OpenWalks() {
   return walks;
 }
 
-/// Every object of the tree in pre-order.
-void CollectPreOrder(const TUniversalList& aList, std::vector<TUniversalObject*>& aOut) {
-  for (const auto& o : aList) {
-    aOut.push_back(o.get());
-    if (o->ChildList()) CollectPreOrder(*o->ChildList(), aOut);
-  }
-}
-
-std::vector<TUniversalObject*> PreOrder(const TUniversalList& aList) {
-  std::vector<TUniversalObject*> out;
-  CollectPreOrder(aList, out);
-  return out;
-}
+std::vector<TUniversalObject*> PreOrder(const TUniversalList& aList) { return aList.AllObjects(); }
 
 /// The pattern as the name match wants it: lower-cased unless option 1 (case-sensitive).
 std::string SearchPattern(const TUniversalObject& aSearchObject) {
@@ -102,6 +90,18 @@ void DropErrorsResetOthers(List* aList) {
 }
 
 }  // namespace
+
+std::vector<TUniversalObject*> TUniversalList::AllObjects() const {
+  std::vector<TUniversalObject*> out;
+  for (const auto& o : FItems) {
+    out.push_back(o.get());
+    if (o->ChildList()) {
+      const auto below = o->ChildList()->AllObjects();
+      out.insert(out.end(), below.begin(), below.end());
+    }
+  }
+  return out;
+}
 
 TUniversalObject::~TUniversalObject() {
   // A walk over a snapshot that holds this object must not go on: it would hand it out.

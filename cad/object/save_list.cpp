@@ -35,17 +35,16 @@ TAnswer AnswerOf(TServerInfo aInfo) {
 
 bool IsConflict(TAnswer a) { return a == TAnswer::NameExists || a == TAnswer::NewerExists || a == TAnswer::Error; }
 
-/// Every object of the tree in pre-order.
-void PreOrder(const TUniversalList& aList, std::vector<TUniversalObject*>& aOut) {
-  for (const auto& o : aList) {
-    aOut.push_back(o.get());
-    if (o->ChildList()) PreOrder(*o->ChildList(), aOut);
+std::vector<TUniversalObject*> PreOrder(const TUniversalList& aList) { return aList.AllObjects(); }
+
+/// The object and every object below it.
+std::vector<TUniversalObject*> Subtree(const TUniversalObject* aObject) {
+  std::vector<TUniversalObject*> all{const_cast<TUniversalObject*>(aObject)};
+  if (aObject->ChildList()) {
+    const auto below = aObject->ChildList()->AllObjects();
+    all.insert(all.end(), below.begin(), below.end());
   }
-}
-std::vector<TUniversalObject*> PreOrder(const TUniversalList& aList) {
-  std::vector<TUniversalObject*> out;
-  PreOrder(aList, out);
-  return out;
+  return all;
 }
 
 /// The objects whose child lists the access rule lets the walk enter, in pre-order.
@@ -80,9 +79,7 @@ void Owned(const TPropertyObject* aFull, std::vector<const void*>& aOut) {
     for (const auto& col : table->HeaderRow()) aOut.push_back(col.get());
 }
 void Owned(const TUniversalObject* aObject, std::vector<const void*>& aOut) {
-  std::vector<TUniversalObject*> all{const_cast<TUniversalObject*>(aObject)};
-  if (aObject->ChildList()) PreOrder(*aObject->ChildList(), all);
-  for (const TUniversalObject* o : all) {
+  for (const TUniversalObject* o : Subtree(aObject)) {
     aOut.push_back(o);
     if (o->Props())
       for (const auto& p : *o->Props()) Owned(p.get(), aOut);
@@ -700,17 +697,14 @@ int TUniversalSaveList::RemoveObjects_WithNegativeTypID(int& aDeletedChildCount)
     if (!o) break;
     // The pairs of the removed subtree, whose dependants go as well.
     std::vector<std::pair<std::int32_t, std::uint8_t>> pairs;
-    std::vector<TUniversalObject*> subtree{o};
-    if (o->ChildList()) PreOrder(*o->ChildList(), subtree);
-    for (const TUniversalObject* x : subtree) pairs.emplace_back(x->ID(), x->ID2());
+    for (const TUniversalObject* x : Subtree(o)) pairs.emplace_back(x->ID(), x->ID2());
     o->Delete();
     ++removed;
     while (!pairs.empty()) {
       const auto [id, id2] = pairs.back();
       pairs.pop_back();
       while (TUniversalObject* d = top->SearchObjectByParentID(id, id2, false)) {
-        std::vector<TUniversalObject*> dependants{d};
-        if (d->ChildList()) PreOrder(*d->ChildList(), dependants);
+        const std::vector<TUniversalObject*> dependants = Subtree(d);
         for (const TUniversalObject* x : dependants) pairs.emplace_back(x->ID(), x->ID2());
         aDeletedChildCount += static_cast<int>(dependants.size());
         d->Delete();

@@ -304,6 +304,8 @@ class TUniversalList {
   int Level() const;
   int MaxLevel() const;
   int CountOfAllObjects() const;
+  /// Every object of the tree, in pre-order (not owned).
+  std::vector<TUniversalObject*> AllObjects() const;
   bool ReserveCapacity(int aNewItemCount_ToReserve) { return FItems.ReserveCapacity(aNewItemCount_ToReserve); }
   void ResetAllCapacity(bool aWithProps);
 

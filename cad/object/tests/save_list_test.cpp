@@ -82,6 +82,7 @@ class SaveListTest : public ObjectModelTest {
     TUniversalObject* an = A(0);
     an->SetServerInfo(S::siPrivateNew);
     an->SetID(101);
+    an->SetTypID(70);
     an->SetLastUpdate(500.0);
     an->SetUpdateNr(3);
     TPropertyObject* al = an->Props()->Get(0);
@@ -280,12 +281,16 @@ TEST_F(SaveListTest, RecordedChangesReachOtherTreesAndNumberLists) {
   TUniversalList objects;
   objects.NewItem(20, 0, 7, "a");
   objects.NewItem(21, 0, 8, "b");
+  objects.NewItem(22, 0, 70, "c");
   save.AfterPropIDChangeUpdate(3, false, &objects, proc);
-  EXPECT_EQ(calls, (std::vector<std::string>{"3:20>20 -5>105 0>0"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"3:22>22 -5>105 0>0"})) << "the record holds the new type";
+  calls.clear();
+  save.AfterObjectIDChangeUpdate(4, true, proc);
+  EXPECT_EQ(calls, (std::vector<std::string>{"4:7>70 0>0 0>0", "4:7>7 0>0 0>0"}));
 
   // A second tree that still uses the old IDs: parents, choose rows, short property IDs.
   TUniversalList second;
-  TUniversalObject* ref = second.NewItem(-1, 0, 7, "Verweis");
+  TUniversalObject* ref = second.NewItem(-1, 0, 70, "Verweis");
   ref->ResetStatus(false);
   TUniversalObject* child = second.NewItem(30, 0, 1, "Kind");
   child->SetParentID(-1);
@@ -302,8 +307,14 @@ TEST_F(SaveListTest, RecordedChangesReachOtherTreesAndNumberLists) {
   save.Update_SavedPropIDDefinition(&second);
   EXPECT_EQ(v->ID(), 105);
 
+  // N's type became 70: column 0 of the page table follows, column 1 does not.
   TIntegerList2D pages(2);
   save.Update_SavedTypIDDefinitionForLastPropertyPages(&pages);  // no rows: nothing
+  TIntegerList* page = pages.NewItem();
+  page->Put(0, 7);
+  page->Put(1, 7);
+  save.Update_SavedTypIDDefinitionForLastPropertyPages(&pages);
+  EXPECT_EQ(page->Items(), (std::vector<std::int32_t>{70, 7}));
   TIntegerDoubleList parted;
   parted.NewItem({-1, 0.5});
   parted.NewItem({-2, 1.5});
