@@ -400,5 +400,41 @@ TEST_F(SaveListTest, FiltersBeforeASave) {
   EXPECT_EQ(s[0]->Name(), "neu");
 }
 
+
+TEST_F(SaveListTest, OneLevelFiltersSourceIDsAndTableRebinding) {
+  TUniversalSaveList s;
+  TUniversalObject* top = s.NewItem(1, 0, 1, "oben");
+  top->SetParentID(-1);
+  TUniversalObject* inner = s.NewItem(2, 0, 1, "bleibt")->PrepareChildList()->NewItem(3, 0, 1, "innen");
+  inner->SetParentID(-1);
+  EXPECT_TRUE(s.RemoveOneLevelObjects_WithNegativeParentID());
+  ASSERT_EQ(s.Count(), 1);
+  EXPECT_EQ(s[0]->ChildList()->Count(), 1) << "one level only";
+  EXPECT_TRUE(s.RemoveObjects_WithNegativeParentIDOrZuordnungID());
+  EXPECT_EQ(s[0]->ChildList()->Count(), 0);
+
+  // Negative source IDs lose their row of the PS table; positive ones keep it.
+  TPropertyObject* a = s[0]->PreparePropertyList()->NewItem(1, "a", K::pkBoolean);
+  a->SetPropSourceIDex(1, -4);
+  a->SetPropSourceIDex(2, 5);
+  s.PreparePropSourceIDs();
+  EXPECT_EQ(a->GetPropSourceIDex(1), 0);
+  EXPECT_EQ(a->GetPropSourceIDex(2), 5);
+
+  // After a type with a table was saved, the objects of that type are re-bound to it.
+  TUniversalList types;
+  TUniversalObject* type = types.NewItem(1, 0, 40, "Typ");
+  auto* def = static_cast<TPr_Table*>(type->PreparePropertyList()->NewItem(8, "T", K::pkTable));
+  def->HeaderRow().NewItem(1, "A", K::pkLongInt);
+  TUniversalSaveList typeSave;
+  typeSave.CopySaveItem(type, true, false);
+  TUniversalList objects;
+  TUniversalObject* o = objects.NewItem(5, 0, 40, "o");
+  auto* cells = static_cast<TPr_Table_Short*>(o->PreparePropertyListShort()->NewItem(nullptr, K::pkTable));
+  cells->SetID(8);
+  typeSave.TableReferenzUpdate_AfterTypSave(&objects);
+  EXPECT_EQ(cells->SourceProperty(), def);
+}
+
 }  // namespace
 }  // namespace cad::object
