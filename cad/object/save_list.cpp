@@ -234,6 +234,14 @@ class TSavedListUpdate {
     FLater.push_back({aDepth, aInner, [aItem](std::vector<const void*>& out) { Owned(aItem, out); },
                       std::move(aRemove)});
   }
+  /// A confirmed deletion: the sent copy is marked; the item is removed after the walk
+  /// (DeleteValuesDirectly) or marked.
+  template <class List, class Item>
+  void DeleteOrMark(List* aList, Item* aItem, TCustomPropertyObject* aSentCopy, int aDepth, int aInner) {
+    if (aSentCopy) aSentCopy->SetPropServerInfo(S::siDeletedSuccess);
+    if (FDirect && aList) Later(aDepth, aInner, aItem, [aList, aItem] { aList->Remove_ByProperty(aItem); });
+    else aItem->SetPropServerInfo(S::siDeletedSuccess);
+  }
 
   template <class Event, class Item>
   void FireConflict(const Event& aEvent, Item* aBefore, Item* aAfter) {
@@ -289,10 +297,7 @@ class TSavedListUpdate {
           L.Record(L.FSavedNewProps, {o.ID(), o.ID2(), o.TypID(), oldID, p->ID(), p});
       } else if (a == TAnswer::Deleted) {
         if (L.SaveDeletedValues) L.Record(L.FDeletedProps, {o.ID(), o.ID2(), o.TypID(), p->ID(), p});
-        aSent.Get(i)->SetPropServerInfo(S::siDeletedSuccess);
-        TPropertyList* list = o.Props();
-        if (FDirect && list) Later(aDepth, 1, p, [list, p] { list->Remove_ByProperty(p); });
-        else p->SetPropServerInfo(S::siDeletedSuccess);
+        DeleteOrMark(o.Props(), p, aSent.Get(i), aDepth, 1);
         continue;
       } else if (IsConflict(a)) {
         PropConflict(a, p, q, TPropertySource::psProperty, nullptr, nullptr);
@@ -341,10 +346,7 @@ class TSavedListUpdate {
       if (a == TAnswer::New || a == TAnswer::Changed) {
         TakeUpdateData(*p, *q, true);
       } else if (a == TAnswer::Deleted) {
-        aSent.Get(i)->SetPropServerInfo(S::siDeletedSuccess);
-        TPropertyList_Short* list = o.ShortProps();
-        if (FDirect && list) Later(aDepth, 1, p, [list, p] { list->Remove_ByProperty(p); });
-        else p->SetPropServerInfo(S::siDeletedSuccess);
+        DeleteOrMark(o.ShortProps(), p, aSent.Get(i), aDepth, 1);
         continue;
       } else if (IsConflict(a)) {
         PropConflict(a, p, q, TPropertySource::psShortProperty, nullptr, nullptr);
@@ -418,13 +420,7 @@ class TSavedListUpdate {
       if (a == TAnswer::New || a == TAnswer::Changed) {
         TakeUpdateData(*cell, *answer, false);
       } else if (a == TAnswer::Deleted) {
-        if (k < cr.Count()) cr.Get(k)->SetPropServerInfo(S::siDeletedSuccess);
-        if (FDirect) {
-          TRowPropertyList_Short* row = &pr;
-          Later(aDepth, 3, cell, [row, cell] { row->Remove_ByProperty(cell); });
-        } else {
-          cell->SetPropServerInfo(S::siDeletedSuccess);
-        }
+        DeleteOrMark(&pr, cell, k < cr.Count() ? cr.Get(k) : nullptr, aDepth, 3);
       } else if (IsConflict(a)) {
         PropConflict(a, cell, answer, TPropertySource::psTableShortProperty, &ct, &pr);
       }

@@ -419,6 +419,14 @@ TEST_F(ListChangesTest, NameSearchByPatternOptionsAndInclusion) {
     EXPECT_EQ(found, c.Found) << c.Pattern << " " << c.Options;
     EXPECT_EQ(count, result.Count());
   }
+  // Results put into a list of the searched tree itself: the matches are taken first, so the
+  // copies are not found again.
+  TUniversalObject search(0, 0, 0, 0, 0, "anker", nullptr);
+  search.SetObjectStatusBit(5, true);
+  int count = 0;
+  EXPECT_TRUE(l.SearchNameEx(search, *b->ChildList(), count, 0, 0));
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(b->ChildList()->Count(), 4);
 }
 
 TEST_F(ListChangesTest, PropertyNameSearchAndReferenceSearch) {
