@@ -355,7 +355,7 @@ int TPropertyList::CountOfAllCADConstructions() const { return CountOfKind(FItem
 
 bool TPropertyList::FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID,
                                              bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps) {
-  return ReplaceWhere(
+  const bool own = ReplaceWhere(
       FItems, aSetStatus_Changed,
       [&](TPropertyObject* p) {
         auto* num = dynamic_cast<TPr_CustomNum*>(p);
@@ -364,34 +364,34 @@ bool TPropertyList::FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::in
                    ? num
                    : nullptr;
       },
-      [&](TPr_CustomNum& num) { num.SetUnitDefID(aNewUnitDefID); }) |
-         InHeaderRows(FItems, [&](TPropertyList& aHeader) {
+      [&](TPr_CustomNum& num) { num.SetUnitDefID(aNewUnitDefID); });
+  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
            return aHeader.FindAndReplace_UnitDefID(aOldUnitDefID, aNewUnitDefID, aSetStatus_Changed,
                                                    aEditOnlyNotServerSavedProps);
-         });
+         }) || own;
 }
 
 bool TPropertyList::FindAndReplace_DocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID,
                                               std::int32_t aNewDocumentID, std::int32_t aOldDocumentID2,
                                               std::int32_t aNewDocumentID2, bool aSetStatus_Changed,
                                               bool aEditOnlyNotServerSavedProps) {
-  return ReplaceLinkDocumentID<TPr_Link>(FItems, aLinkTyp, aOldDocumentID, aNewDocumentID, aOldDocumentID2,
-                                         aNewDocumentID2, aSetStatus_Changed, aEditOnlyNotServerSavedProps) |
-         InHeaderRows(FItems, [&](TPropertyList& aHeader) {
+  const bool own = ReplaceLinkDocumentID<TPr_Link>(FItems, aLinkTyp, aOldDocumentID, aNewDocumentID, aOldDocumentID2,
+                                         aNewDocumentID2, aSetStatus_Changed, aEditOnlyNotServerSavedProps);
+  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
            return aHeader.FindAndReplace_DocumentID(aLinkTyp, aOldDocumentID, aNewDocumentID, aOldDocumentID2,
                                                     aNewDocumentID2, aSetStatus_Changed, aEditOnlyNotServerSavedProps);
-         });
+         }) || own;
 }
 
 bool TPropertyList::FindAndReplace_LinkName(std::uint8_t aLinkTyp, std::int32_t aDocumentID,
                                             std::int32_t aDocumentID2, const std::string& aNewLinkCaption,
                                             bool aReplaceNameOnlyInNotServerSavedProps, bool aSetStatus_Changed) {
-  return ReplaceLinkName<TPr_Link>(FItems, aLinkTyp, aDocumentID, aDocumentID2, aNewLinkCaption,
-                                   aReplaceNameOnlyInNotServerSavedProps, aSetStatus_Changed) |
-         InHeaderRows(FItems, [&](TPropertyList& aHeader) {
+  const bool own = ReplaceLinkName<TPr_Link>(FItems, aLinkTyp, aDocumentID, aDocumentID2, aNewLinkCaption,
+                                   aReplaceNameOnlyInNotServerSavedProps, aSetStatus_Changed);
+  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
            return aHeader.FindAndReplace_LinkName(aLinkTyp, aDocumentID, aDocumentID2, aNewLinkCaption,
                                                   aReplaceNameOnlyInNotServerSavedProps, aSetStatus_Changed);
-         });
+         }) || own;
 }
 
 bool TPropertyList::FindAndReplace_SourceConditionID(std::int32_t aOldValue, std::int32_t aNewValue,
@@ -1042,22 +1042,22 @@ TPr_Error* TPropertyList::GetFirstError() const {
 
 bool TPropertyList::FindAndReplace_ChooseID(std::int32_t aOldChooseObjectID, std::int32_t aNewChooseObjectID,
                                             bool aSetStatus_Changed) {
-  return ReplaceWhere(
+  const bool own = ReplaceWhere(
              FItems, aSetStatus_Changed,
              [&](TPropertyObject* p) {
                auto* c = dynamic_cast<TPr_Choose*>(p);
                return c && c->ChooseObjectID() == aOldChooseObjectID ? c : nullptr;
              },
-             [&](TPr_Choose& c) { c.SetChooseObjectID(aNewChooseObjectID); }) |
-         InHeaderRows(FItems, [&](TPropertyList& aHeader) {
+             [&](TPr_Choose& c) { c.SetChooseObjectID(aNewChooseObjectID); });
+  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
            return aHeader.FindAndReplace_ChooseID(aOldChooseObjectID, aNewChooseObjectID, aSetStatus_Changed);
-         });
+         }) || own;
 }
 
 bool TPropertyList::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID,
                                                      std::int32_t aOldRowID, std::int32_t aNewRowID,
                                                      bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps) {
-  return ReplaceWhere(
+  const bool own = ReplaceWhere(
              FItems, aSetStatus_Changed,
              [&](TPropertyObject* p) {
                auto* c = dynamic_cast<TPr_Choose*>(p);
@@ -1067,11 +1067,11 @@ bool TPropertyList::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std
                           ? c
                           : nullptr;
              },
-             [&](TPr_Choose& c) { c.DefaultValueIDList().SearchAndReplace(aOldRowID, aNewRowID); }) |
-         InHeaderRows(FItems, [&](TPropertyList& aHeader) {
+             [&](TPr_Choose& c) { c.DefaultValueIDList().SearchAndReplace(aOldRowID, aNewRowID); });
+  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
            return aHeader.FindAndReplace_ChooseRowIDValues(aChooseID, aTableID, aOldRowID, aNewRowID,
                                                            aSetStatus_Changed, aEditOnlyNotServerSavedProps);
-         });
+         }) || own;
 }
 
 bool TPropertyList::FindAndReplace_GraphicLink_ID(std::uint8_t aGraphicTyp, std::int32_t aOldID,

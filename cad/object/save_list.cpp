@@ -1,6 +1,8 @@
 #include "cad/object/save_list.h"
 
 #include <algorithm>
+#include <set>
+#include <unordered_set>
 
 #include "cad/object/pr_misc.h"
 
@@ -89,6 +91,29 @@ void Owned(const TUniversalObject* aObject, std::vector<const void*>& aOut) {
   }
 }
 
+/// Clears, in the tree, every reference to a freed item: a save object's SourceObject, a
+/// property's or cell's SourceProperty.
+void ForgetFreedIn(const TUniversalList& aList, const std::unordered_set<const void*>& aFreed) {
+  auto clear = [&](TCustomPropertyObject& p) {
+    if (p.SourceProperty() && aFreed.count(p.SourceProperty())) p.SetSourceProperty(nullptr);
+  };
+  for (TUniversalObject* o : aList.AllObjects()) {
+    if (auto* saved = dynamic_cast<TUniversalSaveObject*>(o); saved && aFreed.count(saved->SourceObject()))
+      saved->SetSourceObject(nullptr);
+    if (o->Props())
+      for (const auto& p : *o->Props()) clear(*p);
+    for (const TPropertyList_Short* l : {o->ShortProps(), o->Refs()}) {
+      if (!l) continue;
+      for (const auto& p : *l) {
+        clear(*p);
+        if (auto* table = dynamic_cast<TPr_Table_Short*>(p.get()))
+          for (int r = 0; r < table->RowCount(); ++r)
+            for (const auto& cell : *table->GetRow(r)) clear(*cell);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // --- save objects and the change tables ------------------------------------------------------
@@ -170,6 +195,7 @@ class TSavedListUpdate {
     if (!sent || !s) return;
     TUniversalObject* o = sent->SourceObject();
     if (!o) return;
+    if (o->ParentList()) FWorkingTrees.insert(o->ParentList()->TopList());
     const TAnswer a = AnswerOf(s->ServerInfo());
     switch (a) {
       case TAnswer::New: {
@@ -216,7 +242,12 @@ class TSavedListUpdate {
       r.Collect(freed);
       r.Remove();
     }
+    if (freed.empty()) return;
     L.ForgetFreed(freed);
+    // The sent list and the working trees must not keep pointing at what went.
+    const std::unordered_set<const void*> gone(freed.begin(), freed.end());
+    ForgetFreedIn(L, gone);
+    for (TUniversalList* top : FWorkingTrees) ForgetFreedIn(*top, gone);
   }
 
   int Conflicts = 0;
@@ -431,6 +462,7 @@ class TSavedListUpdate {
   const bool FDirect;
   const bool FParentStatus;
   std::vector<TLater> FLater;
+  std::set<TUniversalList*> FWorkingTrees;
 };
 
 int TUniversalSaveList::Update_SavedListFromServer(TUniversalList* aListAfterSave, bool aDeleteValuesDirectly,

@@ -206,7 +206,7 @@ TEST_F(SaveListTest, DeletionsCarriedOutDirectlyAfterTheWalk) {
   A(0)->ShortProps()->Get(0)->SetPropServerInfo(S::siPrivateDeleted);
   auto* ar = static_cast<TPr_Table_Short*>(A(0)->ShortProps()->Get(1));
   ar->GetRow(0)->SetPropServerInfo(S::siPrivateDeleted);
-  ar->GetRow(1)->Get(1)->SetPropServerInfo(S::siPrivateDeleted);
+  ar->GetRow(1)->Get(0)->SetPropServerInfo(S::siPrivateDeleted);
   A(2)->SetServerInfo(S::siPrivateDeleted);
   A(3)->SetServerInfo(S::siPrivateChanged);
   A(3)->SetSecurityValue(9);
@@ -222,10 +222,15 @@ TEST_F(SaveListTest, DeletionsCarriedOutDirectlyAfterTheWalk) {
   EXPECT_EQ(n->ShortProps()->Get(0), rows);
   ASSERT_EQ(rows->RowCount(), 1);
   EXPECT_EQ(rows->GetRow(0), r2);
-  EXPECT_EQ(r2->Count(), 1);
+  ASSERT_EQ(r2->Count(), 1);
+  EXPECT_EQ(r2->Get(0)->ID(), -8);
+  EXPECT_EQ(r2->Get(0)->SourceProperty(), nullptr) << "its column went";
   // The sent list is marked; records of what was freed point at nothing.
   EXPECT_EQ(save[2]->ServerInfo(), S::siDeletedSuccess);
   EXPECT_EQ(save[0]->Props()->Get(0)->PropServerInfo(), S::siDeletedSuccess);
+  EXPECT_EQ(dynamic_cast<TUniversalSaveObject*>(save[2])->SourceObject(), nullptr);
+  EXPECT_EQ(dynamic_cast<TUniversalSaveObject*>(save[3])->SourceObject(), nullptr) << "D1 went with D";
+  EXPECT_EQ(save[0]->Props()->Get(0)->SourceProperty(), nullptr);
   ASSERT_EQ(save.CountOfDeletedObject(), 1);
   EXPECT_EQ(save.GetDeletedObject(0).ID, 3);
   EXPECT_EQ(save.GetDeletedObject(0).Referenz, nullptr);
