@@ -782,6 +782,21 @@ int RemoveRows(TPr_Table_Short& aTable, Pred aRemove) {
   return n;
 }
 
+/// Deletes the full properties that aRemove selects, and the table columns it selects.
+template <class Pred>
+int RemovePropsAndColumns(TPropertyList* aList, Pred aRemove) {
+  int n = RemoveFromList(aList, aRemove);
+  if (!aList) return n;
+  for (const auto& p : *aList)
+    if (auto* table = dynamic_cast<TPr_Table*>(p.get()))
+      for (int k = table->ColCount() - 1; k >= 0; --k)
+        if (aRemove(table->GetCol(k))) {
+          table->DeleteCol(k);
+          ++n;
+        }
+  return n;
+}
+
 bool HasNegative(const TIntegerList& aList) {
   return std::any_of(aList.Items().begin(), aList.Items().end(), [](std::int32_t v) { return v < 0; });
 }
@@ -816,15 +831,7 @@ bool TUniversalSaveList::RemoveProperties_WithNegativeChooseObjectID() {
   };
   int n = 0;
   for (TUniversalObject* o : PreOrder(*this)) {
-    n += RemoveFromList(o->Props(), negative);
-    if (o->Props())
-      for (const auto& p : *o->Props())
-        if (auto* table = dynamic_cast<TPr_Table*>(p.get()))
-          for (int k = table->ColCount() - 1; k >= 0; --k)
-            if (negative(table->GetCol(k))) {
-              table->DeleteCol(k);
-              ++n;
-            }
+    n += RemovePropsAndColumns(o->Props(), negative);
   }
   return n > 0;
 }
@@ -840,15 +847,7 @@ int TUniversalSaveList::RemoveProperties_WithNegativeChooseRows() {
   };
   int n = 0;
   for (TUniversalObject* o : PreOrder(*this)) {
-    n += RemoveFromList(o->Props(), negativeDefault);
-    if (o->Props())
-      for (const auto& p : *o->Props())
-        if (auto* table = dynamic_cast<TPr_Table*>(p.get()))
-          for (int k = table->ColCount() - 1; k >= 0; --k)
-            if (negativeDefault(table->GetCol(k))) {
-              table->DeleteCol(k);
-              ++n;
-            }
+    n += RemovePropsAndColumns(o->Props(), negativeDefault);
     n += RemoveFromList(o->ShortProps(), negativeValue);
     if (o->ShortProps())
       for (const auto& p : *o->ShortProps())
