@@ -1,6 +1,7 @@
 #include "cad/object/pr_misc.h"
 
 #include "cad/object/list_stream.h"
+#include "cad/object/save_list.h"
 #include "cad/object/universal_object.h"
 
 namespace cad::object {
@@ -351,6 +352,11 @@ TPr_MultiList::TPr_MultiList(std::int32_t aID, const std::string& aName, TUniver
 TPr_MultiList_Short::TPr_MultiList_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject,
                                          TPropertyKind aKind)
     : TMultiListValue(aSourceProperty, aParentObject, aKind) {}
+
+TUniversalSaveList* TPr_MultiList_Short::PrepareUniSaveList() {
+  if (!dynamic_cast<TUniversalSaveList*>(FUniListValue.get())) FUniListValue = std::make_unique<TUniversalSaveList>();
+  return static_cast<TUniversalSaveList*>(FUniListValue.get());
+}
 
 void TPr_MultiList::Assign(const TPropertyObject& aSource) {
   CopyLists(CastProperty<TPr_MultiList>(aSource));

@@ -322,6 +322,7 @@ class TPr_GraphicLink_Short final : public TGraphicLinkValue<TPropertyObject_Sho
 };
 
 class TUniversalList;
+class TUniversalSaveList;
 
 /// Up to six typed lists in one property, each created on first use.
 template <class Base>
@@ -371,6 +372,9 @@ class TPr_MultiList final : public TMultiListValue<TPropertyObject> {
 class TPr_MultiList_Short final : public TMultiListValue<TPropertyObject_Short> {
  public:
   TPr_MultiList_Short(TPropertyObject* aSourceProperty, TUniversalObject* aParentObject, TPropertyKind aKind);
+  /// The universal list as a save list: one of another class is freed and replaced by a new,
+  /// empty save list.
+  TUniversalSaveList* PrepareUniSaveList();
   void Assign(const TPropertyObject_Short& aSource) override;
 };
 

@@ -81,9 +81,10 @@ void TPr_Table::SortHeader() {
       });
 }
 
-void TPr_Table::DeleteColByID(std::int32_t aColIDToDelete) {
-  const int k = FColValue.IndexOfID(aColIDToDelete);
-  if (k < 0) return;
+void TPr_Table::DeleteColByID(std::int32_t aColIDToDelete) { DeleteCol(FColValue.IndexOfID(aColIDToDelete)); }
+
+void TPr_Table::DeleteCol(int k) {
+  if (k < 0 || k >= FColValue.Count()) return;
   FColValue.Delete(k);
   if (k < FColWidths.Count()) FColWidths.Delete(k);
   if (k < FColSortIndexes.Count()) FColSortIndexes.Delete(k);
@@ -296,6 +297,17 @@ bool TPr_Table_Short::FindAndReplace_LinkDocumentID(std::uint8_t aLinkTyp, std::
   for (const auto& row : FItems)
     any |= row->FindAndReplace_LinkDocumentID(aLinkTyp, aOldDocumentID, aNewDocumentID, aOldDocumentID2,
                                               aNewDocumentID2, aSetStatus_Changed, aEditOnlyNotServerSavedProps);
+  return any;
+}
+
+bool TPr_Table_Short::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID,
+                                                       std::int32_t aOldRowID, std::int32_t aNewRowID,
+                                                       bool aSetStatus_Changed, const TUniversalList* aTypList,
+                                                       bool aEditOnlyNotServerSavedProps) {
+  bool any = false;
+  for (const auto& row : FItems)
+    any |= row->FindAndReplace_ChooseRowIDValues(aChooseID, aTableID, aOldRowID, aNewRowID, aSetStatus_Changed,
+                                                 aTypList, aEditOnlyNotServerSavedProps);
   return any;
 }
 

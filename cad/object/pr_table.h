@@ -52,6 +52,8 @@ class TPr_Table final : public TPropertyObject {
   /// Orders the columns by PropSortOrder; widths and sort indexes move with them.
   void SortHeader();
   void DeleteColByID(std::int32_t aColIDToDelete);
+  /// The column at aColIndex with its width and sort index; nothing for another index.
+  void DeleteCol(int aColIndex);
   /// One width (DefaultColWidth) and one sort index (0) per column.
   void UpdateColWidthMemory();
   bool ExistsStaticSortOrder() const;
@@ -134,6 +136,10 @@ class TPr_Table_Short final : public TPropertyObject_Short {
   bool FindAndReplace_LinkDocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID, std::int32_t aNewDocumentID,
                                      std::int32_t aOldDocumentID2, std::int32_t aNewDocumentID2,
                                      bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps);
+  /// Passed on to every row (rows are not re-bound from here).
+  bool FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID, std::int32_t aOldRowID,
+                                        std::int32_t aNewRowID, bool aSetStatus_Changed, const TUniversalList* aTypList,
+                                        bool aEditOnlyNotServerSavedProps);
   void ResetStatusTableValues();
   /// Brings every row in line with the definition aReferenzTableProperty.
   bool ReferenzUpdate(TPropertyObject* aReferenzTableProperty) override;

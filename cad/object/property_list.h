@@ -23,6 +23,10 @@ namespace cad::object {
 class TUniversalList;
 class TPropertyList;
 class TPropertyList_Short;
+class TIntegerList;
+class TPr_GraphicLink;
+class TPr_GraphicLink_Short;
+class TPr_Error;
 
 /// Stream tags of the property list sections.
 inline constexpr std::uint8_t kTagPropertyListStart = 5, kTagPropertyListEnd = 6, kTagShortPropertyListStart = 9,
@@ -172,6 +176,13 @@ class TPropertyList : public TPropertyListOf<TPropertyObject> {
   std::int32_t FindNextFreeID(std::int32_t aStartID) const;
   std::string FindName_AlsEindeutig(const std::string& aCurName) const;
   std::int16_t MaxPropSortOrder() const;
+  /// Appends to aResultList, for every property whose name matches aSearchObject's name (its
+  /// object status bits are the options), a copy of the property's object holding a copy of
+  /// the property (inside a copy of aTableProp with only that column, when given); with
+  /// aSearchInTableCols only the columns of the tables are searched.
+  bool SearchPropNameEx(const TUniversalObject& aSearchObject, TUniversalList& aResultList, int& aResultCount,
+                        std::uint16_t aObjectArtAsSelectedIndex, const TPropertyObject* aTableProp,
+                        bool aSearchInTableCols) const;
 
   /// Deletes every error property (from the end) and answers how many.
   int Delete_AllErrors();
@@ -180,7 +191,29 @@ class TPropertyList : public TPropertyListOf<TPropertyObject> {
   void Move_AllErrors_ToErrorList(TPropertyList* aErrorList);
   int CountOfAllCADConstructions() const;
 
-  // Find and replace of the kinds present; each answers True when a value changed.
+  /// The first choose property of that choice object, or nil.
+  TPropertyObject* SearchPropertyByChooseID(std::int32_t aChooseID) const;
+  /// The last table whose header row has such a column (aColProp); both nil when none has.
+  TPropertyObject* SearchPropertyTableByChooseID(std::int32_t aChooseID, TPropertyObject*& aColProp) const;
+
+  /// A new graphic link with the next free negative ID; nil when creation failed.
+  TPropertyObject* NewCADConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID);
+  TPr_GraphicLink* FindFirstCADConstruction() const;
+  /// The first link whose ID is not in the short list; nil for no short list.
+  TPr_GraphicLink* FindFirstUnAssignedCADConstruction(const TPropertyList_Short* aObjectPropertyList_Short) const;
+  TPr_GraphicLink* SearchConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID) const;
+  /// The first link of the drawing whose construction list equals the given one.
+  TPr_GraphicLink* SearchConstructionByList(const TIntegerList* aConstructionIDList, std::int32_t aZeichnungsID) const;
+
+  /// Appends an error property (ID 999) with the given fields; nil when creation failed.
+  TPropertyObject* NewError(std::int32_t aFehlerNummer, std::uint8_t aSchweregrad, const std::string& aSender,
+                            std::uint8_t aFehlerObjektOrt, std::int32_t aFehlerObjektIndex,
+                            const std::string& aFehlermeldungEinfach, const std::string& aFehlermeldungErweitert);
+  TPr_Error* GetError(std::uint8_t aFehlerObjektOrt, std::int32_t aFehlerObjektIndex) const;
+  TPr_Error* GetFirstError() const;
+
+  // Find and replace of the kinds present; each answers True when a value changed. Those that
+  // reach into tables apply themselves to every table's header row as well.
   bool FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID, bool aSetStatus_Changed,
                                 bool aEditOnlyNotServerSavedProps);
   bool FindAndReplace_DocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID, std::int32_t aNewDocumentID,
@@ -192,6 +225,23 @@ class TPropertyList : public TPropertyListOf<TPropertyObject> {
   bool FindAndReplace_SourceConditionID(std::int32_t aOldValue, std::int32_t aNewValue, bool aDoSetStatus_Changed);
   bool FindAndReplace_PropSourceID(std::int32_t aOldID, std::int32_t aOldID2, std::int32_t aNewID,
                                    std::int32_t aNewID2, bool aSetStatus_Changed, std::int32_t aDataDef);
+  bool FindAndReplace_ChooseID(std::int32_t aOldChooseObjectID, std::int32_t aNewChooseObjectID,
+                               bool aSetStatus_Changed);
+  /// The default row IDs of the choose properties of choice object aChooseID; aTableID is only
+  /// passed on.
+  bool FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID, std::int32_t aOldRowID,
+                                        std::int32_t aNewRowID, bool aSetStatus_Changed,
+                                        bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_GraphicLink_ID(std::uint8_t aGraphicTyp, std::int32_t aOldID, std::int32_t aNewID,
+                                     bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_ConstructionIDs(std::int32_t aZeichnungsID, std::int32_t aOldConstrID,
+                                      std::int32_t aNewConstrID, bool aSetStatus_Changed,
+                                      bool aEditOnlyNotServerSavedProps);
+
+  /// Every image property becomes a stream property holding its picture record at the same
+  /// place (and the reverse); True when anything was converted.
+  bool ConvertPropertyKind_ImagesToStreams();
+  bool ConvertPropertyKind_StreamsToImages();
 
   /// Copies of the changed properties appended to aDestination (SourceProperty the original).
   void GetListWithChanges(TPropertyList& aDestination, TSearchTyp aSearchTyp) const;
@@ -263,6 +313,29 @@ class TPropertyList_Short : public TPropertyListOf<TPropertyObject_Short> {
   bool FindAndReplace_LinkName(std::uint8_t aLinkTyp, std::int32_t aDocumentID, std::int32_t aDocumentID2,
                                const std::string& aNewLinkCaption, bool aReplaceNameOnlyInNotServerSavedProps,
                                bool aSetStatus_Changed);
+  bool FindAndReplace_GraphicLinkPropertyPageID(std::int32_t aOldPageID, std::int32_t aNewPageID,
+                                                bool aSetStatus_Changed);
+  bool FindAndReplace_GraphicLink_ID(std::uint8_t aGraphicTyp, std::int32_t aOldID, std::int32_t aNewID,
+                                     bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_ConstructionIDs(std::int32_t aZeichnungsID, std::int32_t aOldConstrID,
+                                      std::int32_t aNewConstrID, bool aSetStatus_Changed,
+                                      bool aEditOnlyNotServerSavedProps);
+  /// The chosen row IDs of the choose values (and table cells) of choice object aChooseID. A
+  /// value without definition first has the object's short list re-bound against its type in
+  /// aTypList; table rows are never re-bound from inside their table.
+  bool FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID, std::int32_t aOldRowID,
+                                        std::int32_t aNewRowID, bool aSetStatus_Changed, const TUniversalList* aTypList,
+                                        bool aEditOnlyNotServerSavedProps);
+
+  /// Graphic links, only those of aGraphicTyp when that is not 0.
+  int CADConstructionCount(std::uint8_t aGraphicTyp) const;
+  TPr_GraphicLink_Short* SearchConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID) const;
+  TPr_GraphicLink_Short* SearchConstructionByList(const TIntegerList* aConstructionIDList,
+                                                  std::int32_t aZeichnungsID) const;
+  TPr_GraphicLink_Short* GetFirstGraphicLink(std::int32_t aZeichnungsID) const;
+  /// The graphic links by ascending Priority (equal ones keep their order) into aDestination,
+  /// which is emptied first and only points at them; -1 for no destination, else their number.
+  int GetSortedCADConstructionList(std::vector<TPr_GraphicLink_Short*>* aDestination) const;
 
   void GetListWithChanges(TPropertyList_Short& aDestination, TSearchTyp aSearchTyp) const;
   bool IsShortPropertyToView_ByCondition(std::int32_t aPropID, const TPropertyList* aSourcePropertyList) const;

@@ -51,6 +51,8 @@ inline constexpr std::uint8_t kTagPropertyStart = 7, kTagPropertyEnd = 8, kTagSh
 class TPropStatusBits {
  public:
   std::uint8_t StatusDef() const { return FStatusDef; }
+  /// All status bits at once, as another property carries them.
+  void SetStatusDef(std::uint8_t aValue) { FStatusDef = aValue; }
   bool Status_Changed() const { return IsBitSet(FStatusDef, 0); }
   void SetStatus_Changed(bool aValue) { SetBit(FStatusDef, 0, aValue); }
   bool Status_Deleted() const { return IsBitSet(FStatusDef, 1); }

@@ -90,13 +90,8 @@ int CompareObjectRefs(const TUniversalObject* aItem1, const TUniversalObject* aI
 
 TUniversalList::~TUniversalList() {
   FListStatus = TUniListStatus::lsDestroying;
+  ResetWalk();
   FItems.Clear();
-}
-
-void TUniversalList::ResetWalk() {
-  FGet_UniListSearchArray.clear();
-  FGet_UniListLastIndex = -1;
-  FSearchNextKind = 0;
 }
 
 void TUniversalList::Clear() {
@@ -525,6 +520,12 @@ TUniversalObject* TUniversalList::SearchObjectBySelectedIndex(std::uint16_t aSel
 }
 TUniversalObject* TUniversalList::SearchObjectByData(const void* aData, bool aOnlyOneLevel) const {
   return SearchObjectBy([&](const TUniversalObject& o) { return o.Data() == aData; }, aOnlyOneLevel);
+}
+TUniversalObject* TUniversalList::SearchObjectByConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID,
+                                                             bool aOnlyOneLevel) const {
+  return SearchObjectBy(
+      [&](const TUniversalObject& o) { return o.SearchConstruction(aConstructionID, aZeichnungsID) != nullptr; },
+      aOnlyOneLevel);
 }
 TUniversalObject* TUniversalList::SearchObjectByName(const std::string& aItem_Name, bool aOnlyOneLevel,
                                                      bool aCompareLowerCase) const {

@@ -24,8 +24,6 @@ TUniversalObject::TUniversalObject(std::int32_t aID, std::uint8_t aID2, std::int
   SetStatus_Changed(true);
 }
 
-TUniversalObject::~TUniversalObject() = default;
-
 bool TUniversalObject::Delete() {
   TUniversalList* list = FParentList;
   if (!list || list->IndexOfObject(this) < 0) return false;
@@ -304,6 +302,40 @@ bool TUniversalObject::HasObjectServerInfo(const TServerInfos& aServerInfos, boo
 
 TPropertyObject* TUniversalObject::SearchPropertyByName(const std::string& aPropertyName) const {
   return FProps ? FProps->SearchPropertyByName(aPropertyName) : nullptr;
+}
+
+TPr_GraphicLink* TUniversalObject::SearchFirstCADConstruction() const {
+  return FProps ? FProps->FindFirstCADConstruction() : nullptr;
+}
+
+TCustomPropertyObject* TUniversalObject::SearchConstruction(std::int32_t aConstructionID,
+                                                            std::int32_t aZeichnungsID) const {
+  if (FProps)
+    if (TPr_GraphicLink* l = FProps->SearchConstruction(aConstructionID, aZeichnungsID)) return l;
+  return FShortProps ? FShortProps->SearchConstruction(aConstructionID, aZeichnungsID) : nullptr;
+}
+
+TCustomPropertyObject* TUniversalObject::SearchConstructionByList(const TIntegerList* aConstructionList,
+                                                                  std::int32_t aZeichnungsID) const {
+  if (FProps)
+    if (TPr_GraphicLink* l = FProps->SearchConstructionByList(aConstructionList, aZeichnungsID)) return l;
+  return FShortProps ? FShortProps->SearchConstructionByList(aConstructionList, aZeichnungsID) : nullptr;
+}
+
+TPr_Error* TUniversalObject::GetError(std::uint8_t aFehlerObjektOrt, std::int32_t aFehlerObjektIndex, bool) const {
+  if (!FProps) return nullptr;
+  TPr_Error* error = FProps->GetError(aFehlerObjektOrt, aFehlerObjektIndex);
+  return error ? error : FProps->GetFirstError();
+}
+
+TUniversalObject* TUniversalObject::GetPrevObject_WithGraphicLink() const {
+  for (const TUniversalObject* o = this; o; o = o->ParentObject()) {
+    if (!o->FShortProps) continue;
+    for (const auto& p : *o->FShortProps)
+      if (auto* l = dynamic_cast<const TPr_GraphicLink_Short*>(p.get()); l && l->ConstructionIDList().Count() > 0)
+        return const_cast<TUniversalObject*>(o);
+  }
+  return nullptr;
 }
 
 TPropertyObject* TUniversalObject::SearchPropertyByID(std::int32_t aPropID) const {

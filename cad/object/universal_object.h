@@ -23,6 +23,11 @@
 
 namespace cad::object {
 
+class TUniversalSaveList;
+
+/// The order of the step-by-step walk: one pass, or the deleted objects in a second pass.
+SUITE_ENUM(TOrderKind, orNormal, orDeletedLast)
+
 SUITE_ENUM(TAccessKind, akNavigate, akRead, akWrite, akCreate, akPositionChange, akDelete, akEditAccess, akExecute,
            akAll)
 
@@ -39,7 +44,8 @@ class TUniversalObject {
  public:
   TUniversalObject(std::int32_t aID, std::uint8_t aID2, std::int32_t aTypID, std::int32_t aParentID,
                    std::uint8_t aParentID2, const std::string& aName, TUniversalList* aParentList);
-  ~TUniversalObject();
+  /// Ends every open walk whose snapshot holds the object.
+  virtual ~TUniversalObject();
   TUniversalObject(const TUniversalObject&) = delete;
   TUniversalObject& operator=(const TUniversalObject&) = delete;
 
@@ -154,6 +160,16 @@ class TUniversalObject {
   TPropertyObject* SearchPropertyByID(std::int32_t aPropID) const;
   TPropertyObject_Short* SearchShortPropertyByID(std::int32_t aPropID) const;
   std::string GetStringValueByPropertyName(const std::string& aPropertyName) const;
+  TPr_GraphicLink* SearchFirstCADConstruction() const;
+  /// The full list's graphic link for the construction, else the short list's.
+  TCustomPropertyObject* SearchConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID) const;
+  TCustomPropertyObject* SearchConstructionByList(const TIntegerList* aConstructionList,
+                                                  std::int32_t aZeichnungsID) const;
+  /// The error at that place and index, else the first error (the flag changes nothing).
+  TPr_Error* GetError(std::uint8_t aFehlerObjektOrt, std::int32_t aFehlerObjektIndex,
+                      bool aOnFailGiveFirstError) const;
+  /// This object or its nearest ancestor with a short graphic link to a construction.
+  TUniversalObject* GetPrevObject_WithGraphicLink() const;
 
   // Short properties addressed by ID alone: the setters take the kind by exact ordinal
   // (creating a missing property without definition), the getters by class with a fallback.
@@ -199,6 +215,9 @@ class TUniversalObject {
 
  private:
   friend class TUniversalList;
+  friend class TUniversalSaveObject;
+  friend class TUniversalSaveList;
+  friend class TSavedListUpdate;
   friend class TListStreamCodec;
   bool StatusBit(int aBit) const { return IsBitSet(FStatusDef, aBit); }
   void SetStatusBit(int aBit, bool aValue) { SetBit(FStatusDef, aBit, aValue); }
@@ -247,7 +266,7 @@ int CompareObjectRefs(const TUniversalObject* aItem1, const TUniversalObject* aI
 class TUniversalList {
  public:
   explicit TUniversalList(TUniversalObject* aParentObject = nullptr) : FParentObject(aParentObject) {}
-  ~TUniversalList();
+  virtual ~TUniversalList();
   TUniversalList(const TUniversalList&) = delete;
   TUniversalList& operator=(const TUniversalList&) = delete;
 
@@ -285,6 +304,8 @@ class TUniversalList {
   int Level() const;
   int MaxLevel() const;
   int CountOfAllObjects() const;
+  /// Every object of the tree, in pre-order (not owned).
+  std::vector<TUniversalObject*> AllObjects() const;
   bool ReserveCapacity(int aNewItemCount_ToReserve) { return FItems.ReserveCapacity(aNewItemCount_ToReserve); }
   void ResetAllCapacity(bool aWithProps);
 
@@ -349,6 +370,8 @@ class TUniversalList {
   TUniversalObject* SearchObjectByImageIndex(std::uint16_t aImageIndex, bool aOnlyOneLevel) const;
   TUniversalObject* SearchObjectBySelectedIndex(std::uint16_t aSelectedIndex, bool aOnlyOneLevel) const;
   TUniversalObject* SearchObjectByData(const void* aData, bool aOnlyOneLevel) const;
+  TUniversalObject* SearchObjectByConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID,
+                                               bool aOnlyOneLevel) const;
   TUniversalObject* SearchObjectByName(const std::string& aItem_Name, bool aOnlyOneLevel,
                                        bool aCompareLowerCase) const;
   TUniversalObject* SearchObjectByNameAndParentID(const std::string& aItem_Name, std::int32_t aItem_ParentID,
@@ -374,6 +397,82 @@ class TUniversalList {
   /// An object of the list (or, with aTestChildLists, of a list below) passes HasObjectChanges.
   bool HasListChanges(TSearchTyp aSearchTyp, bool aTestChildLists) const;
   bool HasListServerInfo(const TServerInfos& aServerInfos, bool aTestChildLists) const;
+
+  // --- change tracking, merge and text search ---------------------------------------------
+  /// Objects of the whole tree that pass HasObjectChanges(aSearchTyp, False, False).
+  int CalcListWithChanges(TSearchTyp aSearchTyp) const;
+  /// Counters over the tree; an object below a deleted one counts only in the last.
+  void CountOfAllObjectStatus(int& aCountOfAll_Objects, int& aCountOfAll_StatusNewObjects,
+                              int& aCountOfAll_StatusChangedObjects, int& aCountOfAll_StatusDeletedObjects,
+                              int& aCountOfAll_OnlyStatusNewObjects, int& aCountOfAll_OnlyChangedObjects,
+                              int& aCountOfAll_OnlyStatusDeletedObjects, int& aCountOfAll_OnlyDeletedChildObjects,
+                              bool aIsTypList) const;
+  double MaxItemDate(bool aTestOnlyObjects, bool aOnlyOneLevel) const;
+  double MaxItemDateByParent(std::int32_t aParentID) const;
+  /// Flat save copies of the changed objects of the tree (at most aMaxSearchItemCount when
+  /// that is 1 or more); the objects' own reference values have their status reset.
+  bool GetList_With_Changes(TUniversalSaveList& aDestination, TSearchTyp aSearchTyp, int aMaxSearchItemCount);
+
+  /// The walk works on a snapshot of the tree. Releasing an object of the snapshot ends the
+  /// walk, so it never hands out a released object; added objects are not seen.
+  void InitializeSearchNext(TSearchTyp aSearchTyp, TOrderKind aSearchOrderKind);
+  TUniversalObject* GetNextObject();
+  /// The next GetNextObject skips the descendants of the object returned last.
+  void SkipChildObjects();
+  void DeInitializeSearchNext();
+  bool SearchNextActive() const { return !FGet_UniListSearchArray.empty(); }
+
+  TUniversalObject* AddOrUpdate(const TUniversalObject* aItem, bool aWithProperties, bool aIsTypObject,
+                                bool aDoResetStatus);
+  TUniversalObject* AddOrUpdate_WithTime(const TUniversalObject* aItem, bool aWithProperties,
+                                         bool aUseLastUpdateTimeProperties, bool aUseLastUpdateTimeTables,
+                                         bool aIsTypObject, bool& aNewObjectCreated, bool& aListObjectChanged,
+                                         bool aAssignImageIndex, bool& aImageIndexChanged, bool& aOnlySecurityChanged,
+                                         TUniversalObject* aSearchedObjectToUpdate, bool aTestOnlyLastUpdate);
+  /// Merges every object of aOtherList's tree; objects without a usable ID are skipped with a
+  /// warning through the message hook (value messages on).
+  void Update_WithOtherList(TUniversalList* aOtherList, bool aIsTypList, bool aAcceptIDValue_0,
+                            bool aAcceptTypIDValue_0, bool aSearchParentObject);
+  void UpdateImageIndex_WithTypList(const TUniversalList* aTypList_, bool aOnlyOneLevel);
+
+  // Find and replace; the new values are stored directly, Status_Changed is set with the flag.
+  bool FindAndReplace_ObjectID(std::int32_t aOldID_, std::int32_t aNewID_, std::uint8_t aOldID2_,
+                               std::uint8_t aNewID2_, bool aSetStatus_Changed);
+  bool FindAndReplace_TypID(std::int32_t aOldTypID_, std::int32_t aNewTypID_, bool aSetStatus_Changed);
+  bool FindAndReplace_ZuordnungNr(std::int32_t aOldZuordnungNr_, std::int32_t aNewZuordnungNr_,
+                                  bool aSetStatus_Changed);
+  bool FindAndReplace_ShortPropID(std::int32_t aTypID_, std::int32_t aOldPropID_, std::int32_t aNewPropID_,
+                                  bool aSetStatus_Changed, bool aUseTypID);
+  /// This list only.
+  bool FindAndReplace_SortOrder(std::int32_t aTypID_, std::int32_t aOldSortOrder_, std::int32_t aNewSortOrder_,
+                                bool aSetStatus_Changed);
+  bool FindAndReplace_ParentID(std::int32_t aOldParentID_, std::uint8_t aOldParentID2_, std::int32_t aNewParentID_,
+                               std::uint8_t aNewParentID2_, bool aSetStatus_Changed, bool aStopAfterFirstObject);
+  bool FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID, bool aSetStatus_Changed,
+                                bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_ChooseID(std::int32_t aOldChooseObjectID, std::int32_t aNewChooseObjectID,
+                               bool aSetStatus_Changed);
+  bool FindAndReplace_GraphicLink_ID(std::uint8_t aGraphicTyp, std::int32_t aOldID, std::int32_t aNewID,
+                                     bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID, std::int32_t aOldRowID,
+                                        std::int32_t aNewRowID, bool aSetStatus_Changed, const TUniversalList* aTypList,
+                                        bool aEditOnlyNotServerSavedProps);
+  bool FindAndReplace_DocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID, std::int32_t aNewDocumentID,
+                                 std::int32_t aOldDocumentID2, std::int32_t aNewDocumentID2, bool aSetStatus_Changed,
+                                 bool aEditOnlyNotServerSavedProps);
+  /// In every object of the whole tree; False when the top list is empty.
+  bool ConvertPropertyKind_ImagesToStreams();
+  bool ConvertPropertyKind_StreamsToImages();
+
+  void EnumItems(const TUniEnumProc& aUniEnumProc, bool aWithChilds, bool aWithProps, std::string& aUniTxt);
+  /// Copies of the objects whose names match aSearchObject's name (its object status bits are
+  /// the options) into aResultList; the matches are collected before anything is copied.
+  bool SearchNameEx(const TUniversalObject& aSearchObject, TUniversalList& aResultList, int& aResultCount,
+                    std::uint16_t aObjectArtAsSelectedIndex, std::int32_t aObjectZuordnungTyp) const;
+  bool SearchPropNameEx(const TUniversalObject& aSearchObject, TUniversalList& aResultList, int& aResultCount,
+                        std::uint16_t aObjectArtAsSelectedIndex, bool aSearchInTableCols) const;
+  bool SearchRefEx(const TUniversalObject& aSearchObject, TUniversalList& aResultList, int& aResultCount,
+                   std::uint16_t aObjectArtAsSelectedIndex, std::int32_t aObjectZuordnungTyp) const;
 
   // --- list stream ----------------------------------------------------------------------
   // Header (start byte 1, signature, password flag, check value, version), then the list

@@ -21,55 +21,9 @@ namespace {
 using K = TPropertyKind;
 using testing::Hex;
 using testing::ObjectModelTest;
+using testing::TFixture;
 using testing::ToHex;
 using TBytes = std::vector<std::uint8_t>;
-
-/// Little-endian bytes assembled field by field.
-class TFixture {
- public:
-  TFixture& u8(std::uint8_t v) { return Put(v); }
-  TFixture& u16(std::uint16_t v) { return Put(v); }
-  TFixture& i16(std::int16_t v) { return Put(v); }
-  TFixture& i32(std::int32_t v) { return Put(v); }
-  TFixture& u32(std::uint32_t v) { return Put(v); }
-  TFixture& f64(double v) { return Put(v); }
-  /// The string record: i32 count, then one byte per character (below 17) or UTF-16LE.
-  TFixture& str(const std::string& s, int aVersion) {
-    i32(std::int32_t(s.size()));
-    for (char c : s) {
-      u8(std::uint8_t(c));
-      if (aVersion >= 17) u8(0);
-    }
-    return *this;
-  }
-  TFixture& header(int aVersion, std::uint8_t aFlag = 0) {
-    return u8(1).u32(kListSignature).u8(aFlag).u32(0).i16(std::int16_t(aVersion));
-  }
-  /// A list start with LastUpdate 36526.0, UpdateNr 0, no protection, ZuordnungNr 0.
-  TFixture& list(std::int32_t aCount) { return u8(1).f64(36526.0).i16(0).u8(0).i32(0).i32(aCount); }
-  /// The fixed fields of an object record by the version's rules: SortOrder from 3 on,
-  /// ObjectStatus from 9 on, the status word one byte below 15.
-  TFixture& object(int aVersion, const std::string& aName, std::int32_t aID) {
-    u8(3).str(aName, aVersion).i32(aID).u8(2).i32(7);  // ID2 2, TypID 7
-    if (aVersion >= 3) i32(11);                        // SortOrder
-    if (aVersion >= 9) i32(12);                        // ObjectStatus
-    u16(5).u16(6).f64(40000.5).i16(3).i32(13).i32(14);  // images, LastUpdate, UpdateNr, security, Zuordnung
-    if (aVersion >= 15) u32(0x10008);                  // status word: bit 3 and bit 16
-    else u8(0x08);
-    return i32(-9).u8(4).u8(2);  // ParentID, ParentID2, ServerInfo siPrivateNew
-  }
-  TBytes Bytes() const { return FBytes; }
-
- private:
-  template <class T>
-  TFixture& Put(T v) {
-    std::uint8_t b[sizeof(T)];
-    std::memcpy(b, &v, sizeof(T));
-    FBytes.insert(FBytes.end(), b, b + sizeof(T));
-    return *this;
-  }
-  TBytes FBytes;
-};
 
 class ListStreamTest : public ObjectModelTest {
  protected:
