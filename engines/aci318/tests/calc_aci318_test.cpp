@@ -26,6 +26,8 @@ class TFakeAdhesive : public TCalcACI318_Adhesive {
   std::vector<double> FDepths;
 
  protected:
+  void CalcSteelFailureTension(const calc::TSchnittkraefte&) override {}
+  void CalcConcreteBreakout(const calc::TSchnittkraefte&) override {}
   void CalcAnchorTension(const calc::TSchnittkraefte&) override {
     FDepths.push_back(FEinschraubtiefe);
     calc::TCustomNachweis* n = FCurNachweisList->Add(std::make_unique<calc::TCustomNachweis>());
