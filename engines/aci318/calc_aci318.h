@@ -2,7 +2,10 @@
 // The ACI 318 calculation driver: walks the load combinations of a result and runs the
 // verification steps of each load type in their fixed order. Mechanical anchors are evaluated
 // at their h_ef for every combination; adhesive anchors optimise the depth from h_ef,min over
-// the ultimate-limit-state combinations. The steps are virtual; the edition classes fill them.
+// the ultimate-limit-state combinations. The steps are virtual: the tension steps are shared
+// and create the verification classes of the edition they are given (ACI 318-08, -11, -14);
+// the bond formulas differ between 2008 and the later editions. Shear comes with a later
+// version: until then a combination with shear is marked not verified.
 
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
@@ -147,11 +150,20 @@ class TCalcACI318_Adhesive : public TCustomCalcACI318 {
   const calc::TCalcDuebelACI318_Adhesive& Adhesive() const;
   void CalcAnchorTension(const calc::TSchnittkraefte& aSet) override;
   void CalcAnchorTensionSeismic(const calc::TSchnittkraefte& aSet) override;
-  // The bond steps differ between ACI 318-08 and the later editions.
-  virtual void CalcBondStrengthFailure(const calc::TSchnittkraefte&) {}
-  virtual void CalcBondStrengthSustainedFailure(const calc::TSchnittkraefte&) {}
-  virtual void CalcBondStrengthFailureSeismic(const calc::TSchnittkraefte&) {}
-  virtual void CalcBondStrengthSustainedFailureSeismic(const calc::TSchnittkraefte&) {}
+  void CalcBondStrengthFailure(const calc::TSchnittkraefte& aSet) { CalcBond(aSet, false); }
+  void CalcBondStrengthFailureSeismic(const calc::TSchnittkraefte& aSet) { CalcBond(aSet, true); }
+  void CalcBondStrengthSustainedFailure(const calc::TSchnittkraefte& aSet) { CalcSustained(aSet, false); }
+  void CalcBondStrengthSustainedFailureSeismic(const calc::TSchnittkraefte& aSet) { CalcSustained(aSet, true); }
+  // The bond formulas differ between ACI 318-08 and the later editions.
+  virtual void CalcBond(const calc::TSchnittkraefte&, bool /*aSeismic*/) {}
+  virtual void CalcSustained(const calc::TSchnittkraefte&, bool /*aSeismic*/) {}
+  /// What both bond forms share for a group: load, bond stress aTau (reduced by aAlpha),
+  /// kappa, d_a, h_ef and the projected area of side aSNa with its eccentricity and edge
+  /// factors. Returns c_a,min.
+  double FillBond(const calc::TSchnittkraefte& aGroup, calc::TCustomBondStrengthFailure_ACI318& v, double aTau,
+                  double aAlpha, double aSNa) const;
+  /// What both sustained forms share: bond stress, kappa, d_a, h_ef, phi and the factor.
+  void FillSustained(calc::TCustomBonsdStrengthSustained_ACI318& v, double aFactor) const;
 
  private:
   void EvaluateCombinations(std::vector<double>& aRecordedDepths);
@@ -183,32 +195,16 @@ class TCalcACI318_Adhesive_08 : public TCalcACI318_Adhesive {
   TCalcACI318_Adhesive_08() : TCalcACI318_Adhesive(TEditionACI318::ed2008) {}
 
  protected:
-  void CalcBondStrengthFailure(const calc::TSchnittkraefte& aSet) override { CalcBond(aSet, false); }
-  void CalcBondStrengthFailureSeismic(const calc::TSchnittkraefte& aSet) override { CalcBond(aSet, true); }
-  void CalcBondStrengthSustainedFailure(const calc::TSchnittkraefte& aSet) override { CalcSustained(aSet, false); }
-  void CalcBondStrengthSustainedFailureSeismic(const calc::TSchnittkraefte& aSet) override {
-    CalcSustained(aSet, true);
-  }
-
- private:
-  void CalcBond(const calc::TSchnittkraefte& aSet, bool aSeismic);
-  void CalcSustained(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  void CalcBond(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
+  void CalcSustained(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
 };
 
 /// ACI 318-11 and -14 share their bond formulas (N_ba with lambda_a and k_sust, no group factor).
 class TCustomCalcACI318_Adhesive_11_14 : public TCalcACI318_Adhesive {
  protected:
   using TCalcACI318_Adhesive::TCalcACI318_Adhesive;
-  void CalcBondStrengthFailure(const calc::TSchnittkraefte& aSet) override { CalcBond(aSet, false); }
-  void CalcBondStrengthFailureSeismic(const calc::TSchnittkraefte& aSet) override { CalcBond(aSet, true); }
-  void CalcBondStrengthSustainedFailure(const calc::TSchnittkraefte& aSet) override { CalcSustained(aSet, false); }
-  void CalcBondStrengthSustainedFailureSeismic(const calc::TSchnittkraefte& aSet) override {
-    CalcSustained(aSet, true);
-  }
-
- private:
-  void CalcBond(const calc::TSchnittkraefte& aSet, bool aSeismic);
-  void CalcSustained(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  void CalcBond(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
+  void CalcSustained(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
 };
 class TCalcACI318_Adhesive_11 : public TCustomCalcACI318_Adhesive_11_14 {
  public:

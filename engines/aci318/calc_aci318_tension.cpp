@@ -239,44 +239,44 @@ void TCalcACI318_Mechanical::CalcPullout(const TSchnittkraefte& aSet, const calc
 
 // --- bond (adhesive anchors) ---
 
+double TCalcACI318_Adhesive::FillBond(const TSchnittkraefte& aGroup, calc::TCustomBondStrengthFailure_ACI318& v,
+                                      double aTau, double aAlpha, double aSNa) const {
+  const TFactorsACI318 f = Factors();
+  v.FN_ua = aGroup.Nsdg();
+  v.FTau = aAlpha * aTau;
+  v.FKappa = f.Get_kappa();
+  v.Fd = FDuebel->Fd;
+  v.Fh_ef = FEinschraubtiefe;
+  v.Fs_Na = aSNa;
+  v.Fc_Na = aSNa / 2.0;
+  v.FA_Na0 = aSNa * aSNa;
+  v.FA_Na = Calc_Acn_ProjectedArea(aGroup, aSNa);
+  v.Fpsi_ecNa = TFactorsACI318::Get_psi_ec_N(aGroup, aSNa);
+  const double caMin = Get_c_a_min(aGroup);
+  v.Fpsi_edNa = TFactorsACI318::Get_psi_ed_N(caMin, v.Fc_Na);
+  v.Fphi = f.GetConditionPhi();
+  return caMin;
+}
+
 void TCalcACI318_Adhesive_08::CalcBond(const TSchnittkraefte& aSet, bool aSeismic) {
   const TFactorsACI318 f = Factors();
   const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
-  const double hef = FEinschraubtiefe;
-  const double sNa = f.Get_s_Na(alpha, hef);
-  const double tau = f.GetTau();
+  const double hef = FEinschraubtiefe, sNa = f.Get_s_Na(alpha, hef), tau = f.GetTau();
   ForEachGroup<calc::TBondStrengthFailure_ACI318_08>(
       aSet, sNa, aSeismic ? *FClasses.BondSeismic : *FClasses.Bond,
       [&](const TSchnittkraefte& g, calc::TBondStrengthFailure_ACI318_08& v) {
-        v.FN_ua = g.Nsdg();
-        v.FTau = tau;
+        const double caMin = FillBond(g, v, tau, alpha, sNa);
+        v.FN_a0 = hef * v.Fd * v.FTau * v.FKappa * std::numbers::pi * Newton(f.IsMetric());
+        v.Fpsi_gNa = f.Get_psi_g_Na(g.Count(), GetSmax(g, sNa), sNa, hef);
+        v.Fpsi_pNa = f.Get_psi_cp_Na(caMin, v.Fc_Na, MemberThickness(), hef);
+        v.FN_a = v.FA_Na / v.FA_Na0 * v.Fpsi_edNa * v.Fpsi_gNa * v.Fpsi_ecNa * v.Fpsi_pNa * v.FN_a0;
+        v.FCapacity = v.Fphi * v.FN_a;
         if (aSeismic) {
           auto& s = static_cast<calc::TBondStrengthFailure_Seismic_ACI318_08&>(v);
           s.FTau_BondStrength = tau;
           s.FAlpha_N_Seis = alpha;
-          v.FTau = alpha * tau;
-        }
-        v.FKappa = f.Get_kappa();
-        v.Fd = FDuebel->Fd;
-        v.Fh_ef = hef;
-        v.FN_a0 = hef * v.Fd * v.FTau * v.FKappa * std::numbers::pi * Newton(f.IsMetric());
-        v.Fs_Na = sNa;
-        v.Fc_Na = sNa / 2.0;
-        v.FA_Na0 = sNa * sNa;
-        v.FA_Na = Calc_Acn_ProjectedArea(g, sNa);
-        v.Fpsi_gNa = f.Get_psi_g_Na(g.Count(), GetSmax(g, sNa), sNa, hef);
-        v.Fpsi_ecNa = TFactorsACI318::Get_psi_ec_N(g, sNa);
-        const double caMin = Get_c_a_min(g);
-        v.Fpsi_edNa = TFactorsACI318::Get_psi_ed_N(caMin, v.Fc_Na);
-        v.Fpsi_pNa = f.Get_psi_cp_Na(caMin, v.Fc_Na, MemberThickness(), hef);
-        v.FN_a = v.FA_Na / v.FA_Na0 * v.Fpsi_edNa * v.Fpsi_gNa * v.Fpsi_ecNa * v.Fpsi_pNa * v.FN_a0;
-        v.Fphi = f.GetConditionPhi();
-        if (aSeismic) {
-          auto& s = static_cast<calc::TBondStrengthFailure_Seismic_ACI318_08&>(v);
           s.Fphi_seismic = f.GetSeismicTensionFactor();
-          v.FCapacity = v.Fphi * s.Fphi_seismic * v.FN_a;
-        } else {
-          v.FCapacity = v.Fphi * v.FN_a;
+          v.FCapacity *= s.Fphi_seismic;
         }
         TFactorsACI318::SetUtilisation(v, v.FN_ua);
       });
@@ -285,44 +285,25 @@ void TCalcACI318_Adhesive_08::CalcBond(const TSchnittkraefte& aSet, bool aSeismi
 void TCustomCalcACI318_Adhesive_11_14::CalcBond(const TSchnittkraefte& aSet, bool aSeismic) {
   const TFactorsACI318 f = Factors();
   const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
-  const double hef = FEinschraubtiefe;
-  const double sNa = f.Get_s_Na(alpha, hef);
-  const double tau = f.GetTau();
+  const double hef = FEinschraubtiefe, sNa = f.Get_s_Na(alpha, hef), tau = f.GetTau();
   ForEachGroup<calc::TCustomBondStrengthFailure_ACI318_11_14>(
       aSet, sNa, aSeismic ? *FClasses.BondSeismic : *FClasses.Bond,
       [&](const TSchnittkraefte& g, calc::TCustomBondStrengthFailure_ACI318_11_14& v) {
-        v.FN_ua = g.Nsdg();
+        v.Fcamin = FillBond(g, v, tau, alpha, sNa);
         v.Fn = static_cast<std::uint8_t>(std::min(g.Count(), 255));
         v.Fksust = f.Get_k_sust();
-        v.FTau = tau;
+        v.FLambda = f.Get_lambda_a(false);
+        v.FN_ba = hef * v.Fd * v.FTau * v.FKappa * v.Fksust * v.FLambda * std::numbers::pi * Newton(f.IsMetric());
+        v.Fc_ac = f.Get_c_ac(MemberThickness(), hef);
+        v.Fpsi_cpNa = f.Get_psi_cp_Na(v.Fcamin, v.Fc_Na, MemberThickness(), hef);
+        v.FN_a = v.FA_Na / v.FA_Na0 * v.Fpsi_edNa * v.Fpsi_ecNa * v.Fpsi_cpNa * v.FN_ba;
+        v.FCapacity = v.Fphi * v.FN_a;
         if (aSeismic) {
           auto& s = static_cast<calc::TCustomBondStrengthFailure_Seismic_ACI318_11_14&>(v);
           s.FTau_BondStrength = tau;
           s.FAlpha_N_seis = alpha;
-          v.FTau = alpha * tau;
-        }
-        v.FKappa = f.Get_kappa();
-        v.Fd = FDuebel->Fd;
-        v.Fh_ef = hef;
-        v.FLambda = f.Get_lambda_a(false);
-        v.FN_ba = hef * v.Fd * v.FTau * v.FKappa * v.Fksust * v.FLambda * std::numbers::pi * Newton(f.IsMetric());
-        v.Fs_Na = sNa;
-        v.Fc_Na = sNa / 2.0;
-        v.FA_Na0 = sNa * sNa;
-        v.FA_Na = Calc_Acn_ProjectedArea(g, sNa);
-        v.Fpsi_ecNa = TFactorsACI318::Get_psi_ec_N(g, sNa);
-        v.Fcamin = Get_c_a_min(g);
-        v.Fpsi_edNa = TFactorsACI318::Get_psi_ed_N(v.Fcamin, v.Fc_Na);
-        v.Fc_ac = f.Get_c_ac(MemberThickness(), hef);
-        v.Fpsi_cpNa = f.Get_psi_cp_Na(v.Fcamin, v.Fc_Na, MemberThickness(), hef);
-        v.FN_a = v.FA_Na / v.FA_Na0 * v.Fpsi_edNa * v.Fpsi_ecNa * v.Fpsi_cpNa * v.FN_ba;
-        v.Fphi = f.GetConditionPhi();
-        if (aSeismic) {
-          auto& s = static_cast<calc::TCustomBondStrengthFailure_Seismic_ACI318_11_14&>(v);
           s.Fphi_seismic = f.GetSeismicTensionFactor();
-          v.FCapacity = v.Fphi * s.Fphi_seismic * v.FN_a;
-        } else {
-          v.FCapacity = v.Fphi * v.FN_a;
+          v.FCapacity *= s.Fphi_seismic;
         }
         TFactorsACI318::SetUtilisation(v, v.FN_ua);
       });
@@ -330,21 +311,25 @@ void TCustomCalcACI318_Adhesive_11_14::CalcBond(const TSchnittkraefte& aSet, boo
 
 // --- bond under sustained tension ---
 
-void TCalcACI318_Adhesive_08::CalcSustained(const TSchnittkraefte& aSet, bool aSeismic) {
-  if (!Parameter().FLoads->FSustainedLoad) return;
-  auto& v = AddVerification<calc::TBondStrengthSustainedFailure_ACI318_08>(
-      aSeismic ? *FClasses.SustainedSeismic : *FClasses.Sustained);
-  // ACI 318-08 practice: the largest total tension against 0.75 phi N_a0, seismic or not.
-  v.FN_ua = Largest(aSet, N);
-  if (!(v.FN_ua > kLoadLimit)) return;
+void TCalcACI318_Adhesive::FillSustained(calc::TCustomBonsdStrengthSustained_ACI318& v, double aFactor) const {
   const TFactorsACI318 f = Factors();
   v.FTau = f.GetTau();
   v.FKappa = f.Get_kappa();
   v.Fd = FDuebel->Fd;
   v.Fh_ef = FEinschraubtiefe;
-  v.FN_a0 = v.Fh_ef * v.Fd * v.FTau * v.FKappa * std::numbers::pi * Newton(f.IsMetric());
   v.FPhi = f.GetConditionPhi();
-  v.FFactor_Sustained = 0.75;
+  v.FFactor_Sustained = aFactor;
+}
+
+void TCalcACI318_Adhesive_08::CalcSustained(const TSchnittkraefte& aSet, bool aSeismic) {
+  if (!Parameter().FLoads->FSustainedLoad) return;
+  auto& v = AddVerification<calc::TBondStrengthSustainedFailure_ACI318_08>(
+      aSeismic ? *FClasses.SustainedSeismic : *FClasses.Sustained);
+  // The largest total tension against 0.75 phi N_a0, seismic or not.
+  v.FN_ua = Largest(aSet, N);
+  if (!(v.FN_ua > kLoadLimit)) return;
+  FillSustained(v, 0.75);
+  v.FN_a0 = v.Fh_ef * v.Fd * v.FTau * v.FKappa * std::numbers::pi * Newton(Factors().IsMetric());
   v.FCapacity = v.FPhi * v.FFactor_Sustained * v.FN_a0;
   TFactorsACI318::SetUtilisation(v, v.FN_ua);
 }
@@ -355,22 +340,16 @@ void TCustomCalcACI318_Adhesive_11_14::CalcSustained(const TSchnittkraefte& aSet
       aSeismic ? *FClasses.SustainedSeismic : *FClasses.Sustained);
   v.FN_ua = Largest(aSet, N_sus);
   if (!(v.FN_ua > kLoadLimit)) return;
-  const TFactorsACI318 f = Factors();
-  const double tau = f.GetTau();
-  v.FTau = tau;
+  FillSustained(v, 0.55);  // ACI 318-11 D.5.5.2, 318-14 17.3.1.2
   if (aSeismic) {
-    v.FTau_BondStrength = tau;
+    v.FTau_BondStrength = v.FTau;
     v.FAlpha_N_seis = Adhesive().FAlpha_n_seis;
-    v.FTau = v.FAlpha_N_seis * tau;
+    v.FTau *= v.FAlpha_N_seis;
   }
-  v.FKappa = f.Get_kappa();
+  const TFactorsACI318 f = Factors();
   v.Fksust = f.Get_k_sust();
-  v.Fd = FDuebel->Fd;
-  v.Fh_ef = FEinschraubtiefe;
   v.FLambda = f.Get_lambda_a(false);
   v.FN_ba = v.Fh_ef * v.Fd * v.Fksust * v.FTau * v.FKappa * v.FLambda * std::numbers::pi * Newton(f.IsMetric());
-  v.FPhi = f.GetConditionPhi();
-  v.FFactor_Sustained = 0.55;  // ACI 318-11 D.5.5.2, 318-14 17.3.1.2
   v.FCapacity = v.FPhi * v.FFactor_Sustained * v.FN_ba;
   TFactorsACI318::SetUtilisation(v, v.FN_ua);
 }

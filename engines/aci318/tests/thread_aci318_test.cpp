@@ -38,7 +38,8 @@ std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, double aN_kN) {
   engines::aci318::test_support::TSampleRangeACI318 range(aUnits);
   core::TUnitCatalogue::RestoreStartState();
   if (aUnits == model::TUnitSystem::usMetric) core::TUnitCatalogue::SwitchToMetric();
-  LoadCalculationLibraries(TCalcLibraryDirectories::In(kLibraryDir), [](const std::string& aMessage) { ADD_FAILURE() << aMessage; });
+  LoadCalculationLibraries(TCalcLibraryDirectories::In(kLibraryDir),
+                           [](const std::string& aMessage) { ADD_FAILURE() << aMessage; });
   EXPECT_TRUE(IsCalculationLibraryLoaded(ACI318LibraryName));
   EXPECT_TRUE(IsCalculationLibraryLoaded(ResultingForcesLibraryName));
   app::TAnchorPosition designCase;
@@ -48,35 +49,26 @@ std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, double aN_kN) {
   designCase.SetUnitSystem(aUnits, false);
   designCase.Loads().N_u().SetValueAndUnit(aN_kN, core::TForceUnit::fu_kN, true);
   std::vector<TCandidate> candidates;
-  TTestQueue queue;
-  bool ended = false;
-  {
-    TCalcThread thread(model::TCalcType::ctAll,
-                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, {}, range.Candidates()),
-                       queue, DefaultCalcServices());
-    thread.SetOnTerminate([&](TCalcThread& t) {
-      ended = true;
-      EXPECT_FALSE(t.Failed()) << t.FailureMessage();
-      for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
-        TCandidate c;
-        c.adhesive = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(r->CustomDuebel()) != nullptr;
-        c.calculated = r->IsCalculated();
-        for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) c.notes.push_back(item->Text());
-        if (const TLastKombination* k = r->LastKombinationen()->First())
-          for (const TCustomNachweis* v : *k->LastfallResult()->FNachweise)
-            if (v->NachweisGefuehrt()) {
-              c.classes.emplace_back(v->ClassType().ClassName);
-              c.maxEta = std::max(c.maxEta, v->eta());
-            }
-        c.hef = r->HefOptimiert().StoredValue();
-        candidates.push_back(c);
-      }
-    });
-    thread.Start();
-    queue.DrainUntil([&] { return ended; });
-    thread.WaitFor();
-    queue.Drain();
-  }
+  const auto collect = [&](TCalcThread& t) {
+    EXPECT_FALSE(t.Failed()) << t.FailureMessage();
+    for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+      TCandidate c;
+      c.adhesive = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(r->CustomDuebel()) != nullptr;
+      c.calculated = r->IsCalculated();
+      for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) c.notes.push_back(item->Text());
+      if (const TLastKombination* k = r->LastKombinationen()->First())
+        for (const TCustomNachweis* v : *k->LastfallResult()->FNachweise)
+          if (v->NachweisGefuehrt()) {
+            c.classes.emplace_back(v->ClassType().ClassName);
+            c.maxEta = std::max(c.maxEta, v->eta());
+          }
+      c.hef = r->HefOptimiert().StoredValue();
+      candidates.push_back(c);
+    }
+  };
+  const bool ended = RunCalcThread(
+      model::TCalcType::ctAll, TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, {}, range.Candidates()),
+      DefaultCalcServices(), collect);
   FreeCalculationLibraries();
   core::TUnitCatalogue::RestoreStartState();
   EXPECT_TRUE(ended);
