@@ -2,11 +2,13 @@
 // built lib/AnchorEngine.ACI318.so with the parameter, anchor and result JSON of one design case
 // (ACI 318-14, U.S. customary units, four anchors 6 in apart under eccentric tension, no edges).
 //   BM_OneCandidate        one mechanical candidate through its entry point
+//   BM_OneCandidateObjects the same calculation on objects already read (no JSON in or out)
 //   BM_SampleRange         the 14 ACI 318 anchors of the sample product database, one design case
 //   BM_Floor               the same tension formulas for the same candidates as a plain loop
 // Run them in one go and compare the "us_per_candidate" counters:
 //   engines_aci318_bench --benchmark_filter='BM_'
 
+#include "engines/aci318/calc_aci318.h"
 #include "engines/aci318/tests/sample_range.h"
 
 #include "calc/calc_anchor_fill.h"
@@ -130,6 +132,25 @@ void BM_OneCandidate(benchmark::State& aState) {
   PerCandidate(aState, 1);
 }
 BENCHMARK(BM_OneCandidate)->Unit(benchmark::kMicrosecond);
+
+void BM_OneCandidateObjects(benchmark::State& aState) {
+  const std::vector<TPrepared>& all = Fixture().candidates;
+  if (all.empty()) return aState.SkipWithError("the library or the sample range did not load");
+  TCalcParameterACI318_14 parameter;
+  parameter.FromJson(platform::WideToUtf8(all.front().parameter.c_str()));
+  TCalcDuebelACI318_Mechanic anchor;
+  anchor.FromJson(platform::WideToUtf8(all.front().anchor.c_str()));
+  TDuebelResult result;
+  result.FromJson(platform::WideToUtf8(all.front().result.c_str()));
+  TNachweisList& list = *result.LastKombinationen()->First()->LastfallResult()->FNachweise;
+  for (auto _ : aState) {
+    list.Clear();
+    auto calc = engines::aci318::CreateCalcACI318(engines::aci318::TEditionACI318::ed2014, false);
+    benchmark::DoNotOptimize(calc->Calc(parameter, anchor, result));
+  }
+  PerCandidate(aState, 1);
+}
+BENCHMARK(BM_OneCandidateObjects)->Unit(benchmark::kMicrosecond);
 
 void BM_SampleRange(benchmark::State& aState) {
   const std::vector<TPrepared>& all = Fixture().candidates;
