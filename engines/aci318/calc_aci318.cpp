@@ -1,6 +1,7 @@
 #include "engines/aci318/calc_aci318.h"
 
 #include "core/base/tolerance.h"
+#include "core/format/number_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,6 +41,8 @@ TForceSubsets TCustomCalcACI318::BuildSubsets(const calc::TSchnittkraftList& aFo
 }
 
 namespace {
+constexpr double kMaxDepthSteps = 100000.0;
+
 bool HasSteps(TLoadType aLoadType) {
   return aLoadType == TLoadType::ltSeismic || aLoadType == TLoadType::ltNormal ||
          aLoadType == TLoadType::ltStaendig || aLoadType == TLoadType::ltVeraenderlich;
@@ -160,10 +163,22 @@ double TCalcACI318_Adhesive::GetHefMax() const {
   const double step = Factors().GetHefMaxStep();
   const double lower = std::max(duebel.h_ef_min(), 0.0);
   double c = std::min(h, duebel.h_ef_max());
+  if (!std::isfinite(c)) return lower;  // a thickness that is no number: no optimisation
   // Reduce until the minimum member thickness fits; a formula that never fits stops at h_ef,min.
   while (c > lower && duebel.Get_h_min(c) > h) c -= step;
   c = std::max(c, lower);
   return std::min(c, duebel.h_ef_max());
+}
+
+void TCalcACI318_Adhesive::CheckDepthRange() const {
+  // The optimisation walks the range in 1 mm (1/8 in) steps: a range that is no number, starts
+  // below zero or spans more than 100 000 steps comes from damaged data and would not end.
+  const double hMin = Adhesive().h_ef_min(), hMax = Adhesive().h_ef_max();
+  if (std::isfinite(hMin) && std::isfinite(hMax) && hMin >= 0.0 &&
+      (hMax - hMin) / Factors().GetHefStep() <= kMaxDepthSteps)
+    return;
+  throw std::invalid_argument("The embedment depth range of the anchor (h_ef,min " + core::FormatGeneral(hMin) +
+                              ", h_ef,max " + core::FormatGeneral(hMax) + ") cannot be optimised.");
 }
 
 bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter,
@@ -172,6 +187,7 @@ bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter
   calc::TLastKombinationList* list = aResult.LastKombinationen();
   if (!list || list->IsEmpty()) return false;
   CheckLoadFactors();
+  CheckDepthRange();
   FFesteEinschraubtiefe = false;
   FEinschraubtiefe = Adhesive().h_ef_min();
   std::vector<double> recorded(static_cast<std::size_t>(list->Count()), -1.0);

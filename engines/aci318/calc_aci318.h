@@ -167,6 +167,8 @@ class TCalcACI318_Adhesive : public TCustomCalcACI318 {
 
  private:
   void EvaluateCombinations(std::vector<double>& aRecordedDepths);
+  /// Raises std::invalid_argument for a depth range the optimisation cannot walk.
+  void CheckDepthRange() const;
 
   bool FFesteEinschraubtiefe = false;
 };

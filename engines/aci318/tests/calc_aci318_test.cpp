@@ -166,6 +166,18 @@ TEST_F(ACI318Library, FailuresAnswerNonZeroAndKeepTheResultText) {
   }
 }
 
+TEST_F(ACI318Library, ADepthRangeTheOptimisationCannotWalkFails) {
+  // 1 mm steps from 60 mm to 1e300 mm would never end; a negative start is no depth.
+  calc::TDuebelResult one;
+  one.LastKombinationen()->NewLastkombination()->SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
+  const std::string result = one.ToJson();
+  for (const char* anchor : {R"({"Fh_ef_min":60,"Fh_ef_max":1e300})", R"({"Fh_ef_min":-5,"Fh_ef_max":120})"}) {
+    const TCall call = Call(Entry(kChem[2]), R"({"FUnitSystem":"usMetric"})", anchor, result);
+    EXPECT_EQ(call.rc, kCalcFailed) << anchor;
+    EXPECT_EQ(call.result, result);
+  }
+}
+
 TEST_F(ACI318Library, EmptyResultAnswersOne) {
   // Mechanical: the depths become h_ef (in, imperial); adhesive: they keep their values.
   for (const char* name : kMech) {
