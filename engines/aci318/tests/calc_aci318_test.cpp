@@ -178,6 +178,36 @@ TEST_F(ACI318Library, ADepthRangeTheOptimisationCannotWalkFails) {
   }
 }
 
+TEST_F(ACI318Library, TheLibraryCreatesEveryTensionClassByItsName) {
+  // A result handed in with verifications of every edition's tension classes (on a fire
+  // combination, which gets no steps and keeps its list): the library must create each from
+  // its "@Type", or the call would fail or the fields would be lost.
+  calc::TDuebelResult in;
+  calc::TLastKombination& k = *in.LastKombinationen()->NewLastkombination();
+  k.SetLoadType(model::TLoadType::ltFire);
+  calc::TNachweisList& list = *k.LastfallResult()->FNachweise;
+  std::vector<const calc::TNachweisClassInfo*> classes;
+  for (TEditionACI318 e : {TEditionACI318::ed2008, TEditionACI318::ed2011, TEditionACI318::ed2014}) {
+    const TTensionClassesACI318& c = TensionClassesACI318(e);
+    for (const calc::TNachweisClassInfo* info : {c.SteelTension, c.SteelSeismicTension, c.Breakout, c.BreakoutSeismic,
+                                                 c.Pullout, c.PulloutSeismic, c.Bond, c.BondSeismic, c.Sustained,
+                                                 c.SustainedSeismic}) {
+      list.AddNew(*info)->SetCapacity(static_cast<double>(classes.size()));
+      classes.push_back(info);
+    }
+  }
+  const TCall call = Call(Entry(kMech[2]), R"({"FUnitSystem":"usMetric"})", R"({"Fh_ef":100})", in.ToJson());
+  ASSERT_EQ(call.rc, 0);
+  calc::TDuebelResult out;
+  ASSERT_TRUE(out.FromJson(call.result));
+  const calc::TNachweisList& back = *(*out.LastKombinationen())[0]->LastfallResult()->FNachweise;
+  ASSERT_EQ(back.Count(), static_cast<int>(classes.size()));
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    EXPECT_EQ(&back[static_cast<int>(i)]->ClassType(), classes[i]) << classes[i]->ClassName;
+    EXPECT_EQ(back[static_cast<int>(i)]->Capacity(), static_cast<double>(i));
+  }
+}
+
 TEST_F(ACI318Library, EmptyResultAnswersOne) {
   // Mechanical: the depths become h_ef (in, imperial); adhesive: they keep their values.
   for (const char* name : kMech) {
