@@ -9,6 +9,7 @@
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -47,5 +48,25 @@ class TTestQueue : public IMainThreadQueue {
   std::mutex FLock;
   std::deque<std::function<void()>> FTasks;
 };
+
+/// Runs aSnapshot on a calculation thread until it ends, draining a queue of its own; aOnEnd sees
+/// the thread at its end. False when the run did not end.
+inline bool RunCalcThread(model::TCalcType aCalcType, TCalcSnapshot aSnapshot,
+                          std::shared_ptr<ICalcServices> aServices, const std::function<void(TCalcThread&)>& aOnEnd) {
+  TTestQueue queue;
+  bool ended = false;
+  {
+    TCalcThread thread(aCalcType, std::move(aSnapshot), queue, std::move(aServices));
+    thread.SetOnTerminate([&](TCalcThread& t) {
+      ended = true;
+      aOnEnd(t);
+    });
+    thread.Start();
+    queue.DrainUntil([&] { return ended; });
+    thread.WaitFor();
+    queue.Drain();
+  }
+  return ended;
+}
 
 }  // namespace calc

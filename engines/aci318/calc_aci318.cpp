@@ -1,9 +1,12 @@
 #include "engines/aci318/calc_aci318.h"
 
 #include "core/base/tolerance.h"
+#include "core/format/number_format.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace engines::aci318 {
 
@@ -37,11 +40,18 @@ TForceSubsets TCustomCalcACI318::BuildSubsets(const calc::TSchnittkraftList& aFo
   return subsets;
 }
 
+namespace {
+constexpr double kMaxDepthSteps = 100000.0;
+
+bool HasSteps(TLoadType aLoadType) {
+  return aLoadType == TLoadType::ltSeismic || aLoadType == TLoadType::ltNormal ||
+         aLoadType == TLoadType::ltStaendig || aLoadType == TLoadType::ltVeraenderlich;
+}
+}  // namespace
+
 void TCustomCalcACI318::RunSteps(const calc::TSchnittkraftList& aForces, TLoadType aLoadType) {
   const bool seismic = aLoadType == TLoadType::ltSeismic;
-  if (!seismic && aLoadType != TLoadType::ltNormal && aLoadType != TLoadType::ltStaendig &&
-      aLoadType != TLoadType::ltVeraenderlich)
-    return;  // fire, dynamic, accidental: no ACI 318 verification
+  if (!HasSteps(aLoadType)) return;  // fire, dynamic, accidental: no ACI 318 verification
   const TForceSubsets s = BuildSubsets(aForces);
   const auto& loads = *Parameter().FLoads;
   if (seismic && loads.FSeismicTensionType != model::TACI_SeismicTensionType::stNone) {
@@ -72,6 +82,37 @@ bool TCustomCalcACI318::SelectLastkombination(const calc::TLastKombination& aCom
   return true;
 }
 
+void TCustomCalcACI318::AddError(const std::string& aText) {
+  if (calc::TDuebelPlausibilityList* list = DuebelResult().PlausibilityList())
+    list->AddError(aText, model::TDuebelPlausibilityType::ptNone);
+}
+
+void TCustomCalcACI318::MarkNotVerified(const calc::TLastKombination& aCombination) {
+  // The combination stays without verifications; without this note the candidate would read
+  // as passed for it.
+  if (HasSteps(aCombination.LoadType())) return;
+  AddError("Load combination " + std::to_string(aCombination.Lastkombinationsnummer()) +
+           " is not verified: the ACI 318 calculation has no verification for " +
+           common::TCustomCalc::LoadTypeText(aCombination.LoadType()) + " loads.");
+}
+
+void TCustomCalcACI318::CheckLoadFactors() {
+  if (!Factors().HasPhiFactors()) AddError(Factors().UnsupportedLoadFactorsText());
+}
+
+void TCustomCalcACI318::MarkShearNotVerified(const calc::TSchnittkraefte& aSet) {
+  if (!aSet.IsEmpty())
+    AddError("Not verified: this version of the ACI 318 calculation lacks the shear verifications.");
+}
+
+void TCustomCalcACI318::CalcStaticShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&) {
+  MarkShearNotVerified(aSet);
+}
+
+void TCustomCalcACI318::CalcSeismicShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&) {
+  MarkShearNotVerified(aSet);
+}
+
 void TCustomCalcACI318::StoreDepth(calc::TLengthCustomValue& aValue, double aDepth) const {
   switch (Parameter().FUnitSystem) {
     case model::TUnitSystem::usMetric: aValue.SetValueAndUnit(aDepth, core::TLengthUnit::lu_mm); break;
@@ -93,9 +134,11 @@ bool TCalcACI318_Mechanical::Calc(calc::TCustomCalcParameterACI318& aCalcParamet
       const calc::TSchnittkraftList* forces = nullptr;
       if (!SelectLastkombination(combination, forces)) continue;
       CalcLastkombination(*forces, combination.LoadType(), combination.LastanteilKleiner20Prozent());
+      MarkNotVerified(combination);
       evaluated = true;
     }
   }
+  CheckLoadFactors();
   calc::TLengthCustomValue depth = aResult.HefOptimiert();
   StoreDepth(depth, FEinschraubtiefe);
   aResult.SetHefOptimiert(depth);
@@ -120,10 +163,22 @@ double TCalcACI318_Adhesive::GetHefMax() const {
   const double step = Factors().GetHefMaxStep();
   const double lower = std::max(duebel.h_ef_min(), 0.0);
   double c = std::min(h, duebel.h_ef_max());
+  if (!std::isfinite(c)) return lower;  // a thickness that is no number: no optimisation
   // Reduce until the minimum member thickness fits; a formula that never fits stops at h_ef,min.
   while (c > lower && duebel.Get_h_min(c) > h) c -= step;
   c = std::max(c, lower);
   return std::min(c, duebel.h_ef_max());
+}
+
+void TCalcACI318_Adhesive::CheckDepthRange() const {
+  // The optimisation walks the range in 1 mm (1/8 in) steps: a range that is no number, starts
+  // below zero or spans more than 100 000 steps comes from damaged data and would not end.
+  const double hMin = Adhesive().h_ef_min(), hMax = Adhesive().h_ef_max();
+  if (std::isfinite(hMin) && std::isfinite(hMax) && hMin >= 0.0 &&
+      (hMax - hMin) / Factors().GetHefStep() <= kMaxDepthSteps)
+    return;
+  throw std::invalid_argument("The embedment depth range of the anchor (h_ef,min " + core::FormatGeneral(hMin) +
+                              ", h_ef,max " + core::FormatGeneral(hMax) + ") cannot be optimised.");
 }
 
 bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter,
@@ -131,6 +186,8 @@ bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter
   TCustomCalcACI318::Calc(aCalcParameter, aDuebel, aResult);
   calc::TLastKombinationList* list = aResult.LastKombinationen();
   if (!list || list->IsEmpty()) return false;
+  CheckLoadFactors();
+  CheckDepthRange();
   FFesteEinschraubtiefe = false;
   FEinschraubtiefe = Adhesive().h_ef_min();
   std::vector<double> recorded(static_cast<std::size_t>(list->Count()), -1.0);
@@ -167,8 +224,10 @@ void TCalcACI318_Adhesive::EvaluateCombinations(std::vector<double>& aRecordedDe
   for (int i = next(); i < list.Count(); i = next()) {
     const calc::TLastKombination& combination = *list[i];
     const calc::TSchnittkraftList* forces = nullptr;
-    if (SelectLastkombination(combination, forces))
+    if (SelectLastkombination(combination, forces)) {
       CalcLastkombination(*forces, combination.LoadType(), combination.LastanteilKleiner20Prozent());
+      MarkNotVerified(combination);
+    }
     aRecordedDepths[static_cast<std::size_t>(i)] = FEinschraubtiefe;
   }
 }
@@ -199,9 +258,37 @@ void TCalcACI318_Adhesive::CalcLastkombination(const calc::TSchnittkraftList& aF
 
 // --- edition classes ---
 
-std::unique_ptr<TCustomCalcACI318> CreateCalcACI318(TEditionACI318 aEdition, bool aAdhesive) {
-  if (aAdhesive) return std::make_unique<TCalcACI318_Adhesive>(aEdition);
-  return std::make_unique<TCalcACI318_Mechanical>(aEdition);
+void TCalcACI318_Adhesive::CalcAnchorTension(const calc::TSchnittkraefte& aSet) {
+  CalcBondStrengthFailure(aSet);
+  CalcBondStrengthSustainedFailure(aSet);
+}
+
+void TCalcACI318_Adhesive::CalcAnchorTensionSeismic(const calc::TSchnittkraefte& aSet) {
+  CalcBondStrengthFailureSeismic(aSet);
+  CalcBondStrengthSustainedFailureSeismic(aSet);
+}
+
+std::unique_ptr<TCustomCalcACI318> CreateCalcACI318(TEditionACI318 aEdition, bool aAdhesive, bool aLi) {
+  switch (aEdition) {
+    case TEditionACI318::ed2008:
+      if (aAdhesive) return std::make_unique<TCalcACI318_Adhesive_08>();
+      return std::make_unique<TCalcACI318_Mechanical_08>();
+    case TEditionACI318::ed2011:
+      if (aAdhesive) {
+        if (aLi) return std::make_unique<TCalcACI318_Li_Adhesive_11>();
+        return std::make_unique<TCalcACI318_Adhesive_11>();
+      }
+      if (aLi) return std::make_unique<TCalcACI318_Li_Mechanical_11>();
+      return std::make_unique<TCalcACI318_Mechanical_11>();
+    case TEditionACI318::ed2014:
+      if (aAdhesive) {
+        if (aLi) return std::make_unique<TCalcACI318_Li_Adhesive_14>();
+        return std::make_unique<TCalcACI318_Adhesive_14>();
+      }
+      if (aLi) return std::make_unique<TCalcACI318_Li_Mechanical_14>();
+      return std::make_unique<TCalcACI318_Mechanical_14>();
+  }
+  throw std::invalid_argument("unknown ACI 318 edition");
 }
 
 }  // namespace engines::aci318

@@ -2,10 +2,14 @@
 // The ACI 318 calculation driver: walks the load combinations of a result and runs the
 // verification steps of each load type in their fixed order. Mechanical anchors are evaluated
 // at their h_ef for every combination; adhesive anchors optimise the depth from h_ef,min over
-// the ultimate-limit-state combinations. The steps are virtual; the edition classes fill them.
+// the ultimate-limit-state combinations. The steps are virtual: the tension steps are shared
+// and create the verification classes of the edition they are given (ACI 318-08, -11, -14);
+// the bond formulas differ between 2008 and the later editions. Shear comes with a later
+// version: until then a combination with shear is marked not verified.
 
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
+#include "calc/nachweise_aci318.h"
 #include "calc/result.h"
 #include "engines/aci318/factors_aci318.h"
 #include "engines/common/custom_calc_beton.h"
@@ -21,9 +25,26 @@ struct TForceSubsets {
   std::unique_ptr<calc::TSchnittkraefte> C;  // resultant shear > 0
 };
 
+/// The verification classes an edition's tension steps create.
+struct TTensionClassesACI318 {
+  const calc::TNachweisClassInfo* SteelTension;
+  const calc::TNachweisClassInfo* SteelSeismicTension;
+  const calc::TNachweisClassInfo* Breakout;
+  const calc::TNachweisClassInfo* BreakoutSeismic;
+  const calc::TNachweisClassInfo* Pullout;
+  const calc::TNachweisClassInfo* PulloutSeismic;
+  const calc::TNachweisClassInfo* Bond;
+  const calc::TNachweisClassInfo* BondSeismic;
+  const calc::TNachweisClassInfo* Sustained;
+  const calc::TNachweisClassInfo* SustainedSeismic;
+};
+/// The classes of ACI 318-08, -11 or -14.
+const TTensionClassesACI318& TensionClassesACI318(TEditionACI318 aEdition);
+
 class TCustomCalcACI318 : public common::TCustomCalcBeton {
  public:
-  explicit TCustomCalcACI318(TEditionACI318 aEdition) : FEdition(aEdition) {}
+  explicit TCustomCalcACI318(TEditionACI318 aEdition)
+      : FEdition(aEdition), FClasses(TensionClassesACI318(aEdition)) {}
 
   using common::TCustomCalc::Calc;
   virtual bool Calc(calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
@@ -46,21 +67,51 @@ class TCustomCalcACI318 : public common::TCustomCalcBeton {
   /// Stores FEinschraubtiefe in aValue in the length unit of the unit system.
   void StoreDepth(calc::TLengthCustomValue& aValue, double aDepth) const;
 
-  // Steps; the frame runs none of its own.
-  virtual void CalcSteelFailureTension(const calc::TSchnittkraefte&) {}
-  virtual void CalcConcreteBreakout(const calc::TSchnittkraefte&) {}
-  virtual void CalcSteelFailureSeismicTension(const calc::TSchnittkraefte&) {}
-  virtual void CalcConcreteBreakoutSeismic(const calc::TSchnittkraefte&) {}
+  // --- factor routines on force sets ---
+  /// The smallest distance of an anchor of the set to a finite member edge; 10000 without one.
+  double Get_c_a_min(const calc::TSchnittkraefte& aSet) const;
+  /// h_ef, or for a set within 1.5 h_ef of three or more member sides the larger of
+  /// c_a,max / 1.5 and s_max / 3.
+  double Get_h_ef_Group(const calc::TSchnittkraefte& aSet) const;
+  double MemberThickness() const;
+
+  // --- steps in tension ---
+  virtual void CalcSteelFailureTension(const calc::TSchnittkraefte& aSet);
+  virtual void CalcConcreteBreakout(const calc::TSchnittkraefte& aSet);
+  virtual void CalcSteelFailureSeismicTension(const calc::TSchnittkraefte& aSet);
+  virtual void CalcConcreteBreakoutSeismic(const calc::TSchnittkraefte& aSet);
   /// Pull-out (mechanical) or bond and sustained bond (adhesive).
   virtual void CalcAnchorTension(const calc::TSchnittkraefte&) {}
   virtual void CalcAnchorTensionSeismic(const calc::TSchnittkraefte&) {}
-  virtual void CalcStaticShear(const calc::TSchnittkraefte&, const calc::TSchnittkraftList&) {}
-  virtual void CalcSeismicShear(const calc::TSchnittkraefte&, const calc::TSchnittkraftList&) {}
+  /// Shear belongs to a later version of the library: a combination with shear is marked not
+  /// verified, so a candidate never passes on verifications that were not made.
+  virtual void CalcStaticShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&);
+  virtual void CalcSeismicShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&);
   virtual void EntferneNichtMassgebende(model::TLoadType) {}
   virtual void Interaktion(bool /*aSeismic*/) {}
 
+  /// One verification of aClass in the current list, its unit system set.
+  template <class C>
+  C& AddVerification(const calc::TNachweisClassInfo& aClass);
+  /// The group frame: aSet split into groups by squares of side aSide; aFill fills a new
+  /// verification of aClass per group; a copy of the governing one goes to the current list.
+  template <class C, class Fill>
+  void ForEachGroup(const calc::TSchnittkraefte& aSet, double aSide, const calc::TNachweisClassInfo& aClass,
+                    Fill aFill);
+  void AddError(const std::string& aText);
+  /// Marks the combinations of a load type without ACI 318 verifications.
+  void MarkNotVerified(const calc::TLastKombination& aCombination);
+  /// After the combinations: a load-factor set without phi factors is named.
+  void CheckLoadFactors();
+
   calc::TCustomCalcDuebelACI318* FDuebel = nullptr;
   TEditionACI318 FEdition;
+  const TTensionClassesACI318& FClasses;
+
+ private:
+  void CalcBreakout(const calc::TSchnittkraefte& aSet, const calc::TNachweisClassInfo& aClass, bool aSeismic);
+  void CalcSteel(const calc::TSchnittkraefte& aSet, const calc::TNachweisClassInfo& aClass, bool aSeismic);
+  void MarkShearNotVerified(const calc::TSchnittkraefte& aSet);
 };
 
 class TCalcACI318_Mechanical : public TCustomCalcACI318 {
@@ -72,6 +123,16 @@ class TCalcACI318_Mechanical : public TCustomCalcACI318 {
  protected:
   void CalcLastkombination(const calc::TSchnittkraftList& aForces, model::TLoadType aLoadType,
                            bool aLastanteilKleiner20Prozent) override;
+  void CalcAnchorTension(const calc::TSchnittkraefte& aSet) override { CalcPulloutFailure(aSet); }
+  void CalcAnchorTensionSeismic(const calc::TSchnittkraefte& aSet) override { CalcPulloutFailureSeismic(aSet); }
+  virtual void CalcPulloutFailure(const calc::TSchnittkraefte& aSet);
+  virtual void CalcPulloutFailureSeismic(const calc::TSchnittkraefte& aSet);
+  const calc::TCalcDuebelACI318_Mechanic& Mechanic() const;
+  /// N_eq in seismic design (for static combinations too), else N_p,cr or N_p,uncr.
+  double Get_N_p() const;
+
+ private:
+  void CalcPullout(const calc::TSchnittkraefte& aSet, const calc::TNachweisClassInfo& aClass, bool aSeismic);
 };
 
 class TCalcACI318_Adhesive : public TCustomCalcACI318 {
@@ -87,14 +148,84 @@ class TCalcACI318_Adhesive : public TCustomCalcACI318 {
   void CalcLastkombination(const calc::TSchnittkraftList& aForces, model::TLoadType aLoadType,
                            bool aLastanteilKleiner20Prozent) override;
   const calc::TCalcDuebelACI318_Adhesive& Adhesive() const;
+  void CalcAnchorTension(const calc::TSchnittkraefte& aSet) override;
+  void CalcAnchorTensionSeismic(const calc::TSchnittkraefte& aSet) override;
+  void CalcBondStrengthFailure(const calc::TSchnittkraefte& aSet) { CalcBond(aSet, false); }
+  void CalcBondStrengthFailureSeismic(const calc::TSchnittkraefte& aSet) { CalcBond(aSet, true); }
+  void CalcBondStrengthSustainedFailure(const calc::TSchnittkraefte& aSet) { CalcSustained(aSet, false); }
+  void CalcBondStrengthSustainedFailureSeismic(const calc::TSchnittkraefte& aSet) { CalcSustained(aSet, true); }
+  // The bond formulas differ between ACI 318-08 and the later editions.
+  virtual void CalcBond(const calc::TSchnittkraefte&, bool /*aSeismic*/) {}
+  virtual void CalcSustained(const calc::TSchnittkraefte&, bool /*aSeismic*/) {}
+  /// What both bond forms share for a group: load, bond stress aTau (reduced by aAlpha),
+  /// kappa, d_a, h_ef and the projected area of side aSNa with its eccentricity and edge
+  /// factors. Returns c_a,min.
+  double FillBond(const calc::TSchnittkraefte& aGroup, calc::TCustomBondStrengthFailure_ACI318& v, double aTau,
+                  double aAlpha, double aSNa) const;
+  /// What both sustained forms share: bond stress, kappa, d_a, h_ef, phi and the factor.
+  void FillSustained(calc::TCustomBonsdStrengthSustained_ACI318& v, double aFactor) const;
 
  private:
   void EvaluateCombinations(std::vector<double>& aRecordedDepths);
+  /// Raises std::invalid_argument for a depth range the optimisation cannot walk.
+  void CheckDepthRange() const;
 
   bool FFesteEinschraubtiefe = false;
 };
 
-/// The calculation object an entry point uses for its edition and anchor kind.
-std::unique_ptr<TCustomCalcACI318> CreateCalcACI318(TEditionACI318 aEdition, bool aAdhesive);
+// --- edition classes ---
+
+class TCalcACI318_Mechanical_08 : public TCalcACI318_Mechanical {
+ public:
+  TCalcACI318_Mechanical_08() : TCalcACI318_Mechanical(TEditionACI318::ed2008) {}
+};
+class TCustomCalcACI318_Mechanical_11_14 : public TCalcACI318_Mechanical {
+ protected:
+  using TCalcACI318_Mechanical::TCalcACI318_Mechanical;
+};
+class TCalcACI318_Mechanical_11 : public TCustomCalcACI318_Mechanical_11_14 {
+ public:
+  TCalcACI318_Mechanical_11() : TCustomCalcACI318_Mechanical_11_14(TEditionACI318::ed2011) {}
+};
+class TCalcACI318_Mechanical_14 : public TCustomCalcACI318_Mechanical_11_14 {
+ public:
+  TCalcACI318_Mechanical_14() : TCustomCalcACI318_Mechanical_11_14(TEditionACI318::ed2014) {}
+};
+
+class TCalcACI318_Adhesive_08 : public TCalcACI318_Adhesive {
+ public:
+  TCalcACI318_Adhesive_08() : TCalcACI318_Adhesive(TEditionACI318::ed2008) {}
+
+ protected:
+  void CalcBond(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
+  void CalcSustained(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
+};
+
+/// ACI 318-11 and -14 share their bond formulas (N_ba with lambda_a and k_sust, no group factor).
+class TCustomCalcACI318_Adhesive_11_14 : public TCalcACI318_Adhesive {
+ protected:
+  using TCalcACI318_Adhesive::TCalcACI318_Adhesive;
+  void CalcBond(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
+  void CalcSustained(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
+};
+class TCalcACI318_Adhesive_11 : public TCustomCalcACI318_Adhesive_11_14 {
+ public:
+  TCalcACI318_Adhesive_11() : TCustomCalcACI318_Adhesive_11_14(TEditionACI318::ed2011) {}
+};
+class TCalcACI318_Adhesive_14 : public TCustomCalcACI318_Adhesive_11_14 {
+ public:
+  TCalcACI318_Adhesive_14() : TCustomCalcACI318_Adhesive_11_14(TEditionACI318::ed2014) {}
+};
+
+// The design methods Li and Buhler replace only the edge breakout in shear with its row-wise
+// form; in tension they are their edition's classes.
+class TCalcACI318_Li_Mechanical_11 : public TCalcACI318_Mechanical_11 {};
+class TCalcACI318_Li_Mechanical_14 : public TCalcACI318_Mechanical_14 {};
+class TCalcACI318_Li_Adhesive_11 : public TCalcACI318_Adhesive_11 {};
+class TCalcACI318_Li_Adhesive_14 : public TCalcACI318_Adhesive_14 {};
+
+/// The calculation object an entry point uses for its edition and anchor kind; aLi for the
+/// design methods Li and Buhler (ACI 318-08 has no such classes).
+std::unique_ptr<TCustomCalcACI318> CreateCalcACI318(TEditionACI318 aEdition, bool aAdhesive, bool aLi = false);
 
 }  // namespace engines::aci318

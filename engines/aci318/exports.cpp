@@ -34,7 +34,11 @@ std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_
     calc::TDuebelResult result;
     if (!result.FromJson(platform::WideToUtf8(*aResultJson))) throw std::invalid_argument("the result is no JSON object");
     constexpr bool adhesive = std::is_same_v<Anchor, calc::TCalcDuebelACI318_Adhesive>;
-    const bool evaluated = engines::aci318::CreateCalcACI318(aEdition, adhesive)->Calc(parameter, anchor, result);
+    // The design methods Li and Buhler (1 and 2) choose the row-wise edge classes.
+    const auto method = static_cast<int>(parameter.FBemessungsmethode);
+    const bool li = method == 1 || method == 2;
+    const bool evaluated =
+        engines::aci318::CreateCalcACI318(aEdition, adhesive, li)->Calc(parameter, anchor, result);
     char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result.ToJson()));
     if (!text) throw std::bad_alloc();
     platform::FreeWideString(*aResultJson);

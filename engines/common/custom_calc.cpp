@@ -326,4 +326,13 @@ void TCustomCalc::InitParser(model::TExpressionParser& aParser) {
   aParser.SetFormatSettings(settings);
 }
 
+const char* TCustomCalc::LoadTypeText(model::TLoadType aLoadType) {
+  switch (aLoadType) {
+    case model::TLoadType::ltFire: return "fire";
+    case model::TLoadType::ltDynamic: return "dynamic";
+    case model::TLoadType::ltAussergewoehnlich: return "accidental";
+    default: return "these";
+  }
+}
+
 }  // namespace engines::common

@@ -133,6 +133,8 @@ class TCustomCalc {
 
   /// The process's format settings with '.' as decimal separator, for formula texts.
   static void InitParser(model::TExpressionParser& aParser);
+  /// "fire", "dynamic" or "accidental" for the load types without verifications; "these" else.
+  static const char* LoadTypeText(model::TLoadType aLoadType);
 
  protected:
   void SetHasError(bool aValue) { FHasError = aValue; }

@@ -24,19 +24,6 @@ bool IsStatic(TLoadType aLoadType) {
          aLoadType == TLoadType::ltVeraenderlich;
 }
 
-const char* LoadTypeText(TLoadType aLoadType) {
-  switch (aLoadType) {
-    case TLoadType::ltFire:
-      return "fire";
-    case TLoadType::ltDynamic:
-      return "dynamic";
-    case TLoadType::ltAussergewoehnlich:
-      return "accidental";
-    default:
-      return "these";
-  }
-}
-
 calc::TLengthCustomValue Millimetres(double aValue) {
   calc::TLengthCustomValue value;
   value.SetValueAndUnit(aValue, core::TLengthUnit::lu_mm, true);
@@ -189,7 +176,7 @@ void TCalcTR029::MarkNotVerified(const calc::TLastKombination& aKombination) {
   FDuebelResult->PlausibilityList()->AddError("Load combination " +
                                                   std::to_string(aKombination.Lastkombinationsnummer()) +
                                                   " is not verified: the TR 029 calculation has no verification for " +
-                                                  LoadTypeText(aKombination.LoadType()) + " loads.",
+                                                  common::TCustomCalc::LoadTypeText(aKombination.LoadType()) + " loads.",
                                               model::TDuebelPlausibilityType::ptNone);
 }
 

@@ -26,6 +26,8 @@ class TFakeAdhesive : public TCalcACI318_Adhesive {
   std::vector<double> FDepths;
 
  protected:
+  void CalcSteelFailureTension(const calc::TSchnittkraefte&) override {}
+  void CalcConcreteBreakout(const calc::TSchnittkraefte&) override {}
   void CalcAnchorTension(const calc::TSchnittkraefte&) override {
     FDepths.push_back(FEinschraubtiefe);
     calc::TCustomNachweis* n = FCurNachweisList->Add(std::make_unique<calc::TCustomNachweis>());
@@ -161,6 +163,48 @@ TEST_F(ACI318Library, FailuresAnswerNonZeroAndKeepTheResultText) {
     char16_t* text = nullptr;
     EXPECT_EQ(f(nullptr, nullptr, &text), kCalcFailed);
     EXPECT_EQ(text, nullptr);
+  }
+}
+
+TEST_F(ACI318Library, ADepthRangeTheOptimisationCannotWalkFails) {
+  // 1 mm steps from 60 mm to 1e300 mm would never end; a negative start is no depth.
+  calc::TDuebelResult one;
+  one.LastKombinationen()->NewLastkombination()->SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
+  const std::string result = one.ToJson();
+  for (const char* anchor : {R"({"Fh_ef_min":60,"Fh_ef_max":1e300})", R"({"Fh_ef_min":-5,"Fh_ef_max":120})"}) {
+    const TCall call = Call(Entry(kChem[2]), R"({"FUnitSystem":"usMetric"})", anchor, result);
+    EXPECT_EQ(call.rc, kCalcFailed) << anchor;
+    EXPECT_EQ(call.result, result);
+  }
+}
+
+TEST_F(ACI318Library, TheLibraryCreatesEveryTensionClassByItsName) {
+  // A result handed in with verifications of every edition's tension classes (on a fire
+  // combination, which gets no steps and keeps its list): the library must create each from
+  // its "@Type", or the call would fail or the fields would be lost.
+  calc::TDuebelResult in;
+  calc::TLastKombination& k = *in.LastKombinationen()->NewLastkombination();
+  k.SetLoadType(model::TLoadType::ltFire);
+  calc::TNachweisList& list = *k.LastfallResult()->FNachweise;
+  std::vector<const calc::TNachweisClassInfo*> classes;
+  for (TEditionACI318 e : {TEditionACI318::ed2008, TEditionACI318::ed2011, TEditionACI318::ed2014}) {
+    const TTensionClassesACI318& c = TensionClassesACI318(e);
+    for (const calc::TNachweisClassInfo* info : {c.SteelTension, c.SteelSeismicTension, c.Breakout, c.BreakoutSeismic,
+                                                 c.Pullout, c.PulloutSeismic, c.Bond, c.BondSeismic, c.Sustained,
+                                                 c.SustainedSeismic}) {
+      list.AddNew(*info)->SetCapacity(static_cast<double>(classes.size()));
+      classes.push_back(info);
+    }
+  }
+  const TCall call = Call(Entry(kMech[2]), R"({"FUnitSystem":"usMetric"})", R"({"Fh_ef":100})", in.ToJson());
+  ASSERT_EQ(call.rc, 0);
+  calc::TDuebelResult out;
+  ASSERT_TRUE(out.FromJson(call.result));
+  const calc::TNachweisList& back = *(*out.LastKombinationen())[0]->LastfallResult()->FNachweise;
+  ASSERT_EQ(back.Count(), static_cast<int>(classes.size()));
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    EXPECT_EQ(&back[static_cast<int>(i)]->ClassType(), classes[i]) << classes[i]->ClassName;
+    EXPECT_EQ(back[static_cast<int>(i)]->Capacity(), static_cast<double>(i));
   }
 }
 

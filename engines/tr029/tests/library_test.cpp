@@ -341,21 +341,9 @@ bool RunDesignCase(const std::string& aForcesDir, double aN, const std::vector<m
   designCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
   designCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
   designCase.Loads().N_u().SetValueAndUnit(aN, core::TForceUnit::fu_kN, true);
-  TTestQueue queue;
-  bool ended = false;
-  {
-    TCalcThread thread(model::TCalcType::ctAll,
-                       TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, aAnchors, {}), queue,
-                       DefaultCalcServices());
-    thread.SetOnTerminate([&](TCalcThread& t) {
-      ended = true;
-      aOnEnd(t);
-    });
-    thread.Start();
-    queue.DrainUntil([&] { return ended; });
-    thread.WaitFor();
-    queue.Drain();
-  }
+  const bool ended = RunCalcThread(model::TCalcType::ctAll,
+                                   TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, aAnchors, {}),
+                                   DefaultCalcServices(), aOnEnd);
   FreeCalculationLibraries();
   core::TUnitCatalogue::RestoreStartState();
   return ended;

@@ -1,0 +1,488 @@
+// The tension verifications of the ACI 318 library through the built lib/AnchorEngine.ACI318.so,
+// against values worked out by hand from ACI 318-08 D.5 / -11 D.5 / -14 17.4 (steel), D.5.2 /
+// 17.4.2 (breakout), D.5.3 / 17.4.3 (pull-out), D.5.5 / 17.4.5 (bond) and D.5.5.2 / 17.3.1.2
+// (sustained tension), in both unit systems.
+
+#include "engines/aci318/calc_aci318.h"
+#include "engines/aci318/exports.h"
+
+#include "calc/engine_exports.h"
+#include "calc/nachweise_aci318.h"
+#include "engines/common/tests/test_sets.h"
+#include "platform/dynamic_library.h"
+#include "platform/wide_string.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace calc;
+using engines::common::test_support::TAnchor;
+using model::TLoadType;
+using model::TUnitSystem;
+
+const std::string kLibrary = SUITE_BINARY_DIR "/bin/lib/AnchorEngine.ACI318.so";
+
+// Exact unit factors: 1 lbf = 4.4482216152605 N, 1 in = 25.4 mm.
+constexpr double kKnPerLbf = 0.0044482216152605;
+constexpr double kMmPerIn = 25.4;
+const double kNmm2PerPsi = kKnPerLbf * 1000.0 / (kMmPerIn * kMmPerIn);
+// k_c in SI that gives the same N_b: N[N] = 4.448 k √(f'c / 0.006895) (h / 25.4)^1.5.
+const double kKcToSI = kKnPerLbf * 1000.0 / std::sqrt(kNmm2PerPsi) / std::pow(kMmPerIn, 1.5);
+
+enum class TKind { Mech, Chem };
+
+// One design case: the parameters of an edition, the anchor and a result whose combinations
+// carry the anchor forces as the resulting-forces library leaves them.
+struct TCase {
+  std::unique_ptr<TCustomCalcParameterACI318> parameter;
+  TCalcDuebelACI318_Mechanic mech;
+  TCalcDuebelACI318_Adhesive chem;
+  std::unique_ptr<TDuebelResult> result = std::make_unique<TDuebelResult>();
+  const char* entry;
+  TKind kind;
+
+  TCase(const char* aEntry, TKind aKind, TUnitSystem aUnits) : entry(aEntry), kind(aKind) {
+    const std::string e(aEntry);
+    if (e.find("_08_") != std::string::npos) parameter = std::make_unique<TCalcParameterACI318_08>();
+    else if (e.find("_11_") != std::string::npos) parameter = std::make_unique<TCalcParameterACI318_11>();
+    else parameter = std::make_unique<TCalcParameterACI318_14>();
+    parameter->FUnitSystem = aUnits;
+    parameter->FGeometry->FMember->FThickness = aUnits == TUnitSystem::usMetric ? 500.0 : 20.0;
+  }
+
+  TLastKombination& Combination(const std::vector<TAnchor>& aAnchors, TLoadType aType = TLoadType::ltNormal,
+                                const std::vector<double>& aSustained = {}) {
+    TLastKombination& k = *result->LastKombinationen()->NewLastkombination();
+    k.SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
+    k.SetLoadType(aType);
+    k.SetLastkombinationsnummer(result->LastKombinationen()->Count());
+    std::unique_ptr<TSchnittkraefte> set = engines::common::test_support::Set(aAnchors);
+    for (std::size_t i = 0; i < aSustained.size(); ++i) (*set)[static_cast<int>(i)]->FN_sus = aSustained[i];
+    (*k.FLastfallResultList)[0]->FSchnittkraftList->Add(std::move(set));
+    return k;
+  }
+
+  void SetStrength(double aValue, core::TStressUnit aUnit) {
+    parameter->FMaterial->FCompressiveStrength.SetValueAndUnit(aValue, aUnit, true);
+  }
+
+  // Runs the entry point of the built library; the result is replaced by the one it returns.
+  std::int32_t Run() {
+    platform::TDynamicLibrary library;
+    EXPECT_TRUE(library.Load(kLibrary)) << library.LastError();
+    auto f = library.Function<TCalcJsonProc>(entry);
+    EXPECT_NE(f, nullptr) << entry;
+    if (!f) return -1;
+    const std::u16string p = platform::Utf8ToUtf16(parameter->ToJson());
+    const std::u16string a = platform::Utf8ToUtf16(kind == TKind::Mech ? mech.ToJson() : chem.ToJson());
+    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result->ToJson()));
+    const std::int32_t rc = f(p.c_str(), a.c_str(), &text);
+    const std::string answer = platform::WideToUtf8(text);
+    platform::FreeWideString(text);
+    auto back = std::make_unique<TDuebelResult>();
+    EXPECT_TRUE(back->FromJson(answer));
+    result = std::move(back);
+    return rc;
+  }
+
+  const TNachweisList& List(int aCombination = 0) const {
+    return *(*(*result->LastKombinationen())[aCombination]->FLastfallResultList)[0]->FNachweise;
+  }
+  template <class C>
+  const C& Get(int aCombination = 0) const {
+    const C* v = List(aCombination).GetNachweisByClass<C>();
+    EXPECT_NE(v, nullptr) << C::StaticClass().QualifiedName();
+    static const C empty;
+    return v ? *v : empty;
+  }
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> errors;
+    for (const TDuebelPlausibilityItem* item : *result->PlausibilityList())
+      if (item->Severity() == TSeverityType::Error) errors.push_back(item->Text());
+    return errors;
+  }
+};
+
+// The mechanical sample: Category 1, k_cr 17 (k_uncr 24), h_ef 4 in, N_sa 10000 lbf ductile,
+// N_p,cr 5000 lbf with n 0.5, cracked concrete of 4000 psi, no edges; in metric the same anchor
+// converted exactly.
+void MechanicalSample(TCase& c) {
+  const bool metric = c.parameter->FUnitSystem == TUnitSystem::usMetric;
+  const double len = metric ? kMmPerIn : 1.0, force = metric ? kKnPerLbf : 1.0;
+  c.mech.Fk_cr = 17.0 * (metric ? kKcToSI : 1.0);
+  c.mech.Fk_ucr = 24.0 * (metric ? kKcToSI : 1.0);
+  c.mech.Fd = 0.5 * len;
+  c.mech.Fh_ef = 4.0 * len;
+  c.mech.FN_sa = 10000.0 * force;
+  c.mech.FN_p_cr = 5000.0 * force;
+  c.mech.FN_p_uncr = 7000.0 * force;
+  c.mech.FN_eq = 4500.0 * force;
+  c.mech.Fn_cr = 0.5;
+  c.mech.Fn_uncr = 0.5;
+  c.SetStrength(4000.0, core::TStressUnit::su_psi);
+}
+
+// The adhesive sample: d_a 12 mm, tau_cr 7 and tau_uncr 12 N/mm² at 17.24 N/mm² with n 0.1,
+// kappa = lambda = k_sust = 1, phi 0.65, f'c 27.58 N/mm², h_ef from 100 mm; imperial converted.
+void AdhesiveSample(TCase& c) {
+  const bool metric = c.parameter->FUnitSystem == TUnitSystem::usMetric;
+  const double len = metric ? 1.0 : 1.0 / kMmPerIn, stress = metric ? 1.0 : 1.0 / kNmm2PerPsi;
+  c.chem.Fk_cr = 7.1 * (metric ? 1.0 : 1.0 / kKcToSI);
+  c.chem.Fk_ucr = 10.0 * (metric ? 1.0 : 1.0 / kKcToSI);
+  c.chem.Fd = 12.0 * len;
+  c.chem.Fd_bit = 14.0 * len;
+  c.chem.Fh_ef_min = 100.0 * len;
+  c.chem.Fh_ef_max = 240.0 * len;
+  c.chem.FN_sa = 50.0 / (metric ? 1.0 : kKnPerLbf);
+  c.chem.FTau_cr = 7.0 * stress;
+  c.chem.FTau_uncr = 12.0 * stress;
+  c.chem.Fn_cr = 0.1;
+  c.chem.Fn_uncr = 0.1;
+  c.chem.Fk_sust = 1.0;
+  c.chem.Fk_phi_bondstrength = 1.0;
+  c.chem.FConditionPhi = 0.65;
+  c.chem.FAlpha_n_seis = 0.8;
+  c.parameter->FLoads->FSustainedLoad = true;
+  c.SetStrength(27.58, core::TStressUnit::su_N_mm2);
+}
+
+TEST(ACI318Tension, MechanicalSingleAnchorByHandInBothUnitSystems) {
+  // N_b = k_c √f'c h_ef^1.5 = 17 · 63.2456 · 8 = 8601.40 lbf; no edges, one anchor: A_Nc/A_Nc0
+  // and every psi 1, so phi N_cb = 0.65 · 8601.40 = 5590.91 lbf and 4000 lbf use 71.545 %.
+  // Pull-out: N_p,cr (4000 / 2500)^0.5 = 5000 · 1.264911 = 6324.56 lbf, phi 0.65 -> 4110.96 lbf,
+  // 97.301 %. Steel: 0.75 · 10000 = 7500 lbf, 53.333 %.
+  for (TUnitSystem units : {TUnitSystem::usImperial, TUnitSystem::usMetric}) {
+    SCOPED_TRACE(static_cast<int>(units));
+    const bool metric = units == TUnitSystem::usMetric;
+    const double force = metric ? kKnPerLbf : 1.0;
+    TCase c(CalcACI318_14_MechName, TKind::Mech, units);
+    MechanicalSample(c);
+    c.Combination({{.x = 0, .y = 0, .N = 4000.0 * force}});
+    ASSERT_EQ(c.Run(), 0);
+    EXPECT_TRUE(c.Errors().empty());
+
+    const auto& b = c.Get<TConcreteBreakoutTension_ACI318_14>();
+    EXPECT_NEAR(b.FN_b / force, 8601.40, 0.01);
+    EXPECT_DOUBLE_EQ(b.FA_Nc / b.FA_Nc0, 1.0);
+    EXPECT_DOUBLE_EQ(b.Fpsi_edN * b.Fpsi_ecN * b.Fpsi_cpN * b.Fpsi_cN, 1.0);
+    EXPECT_DOUBLE_EQ(b.Fcamin, 10000.0);
+    EXPECT_DOUBLE_EQ(b.FPhi, 0.65);
+    EXPECT_NEAR(b.FCapacity / force, 5590.91, 0.01);
+    EXPECT_NEAR(b.eta(), 71.545, 0.001);
+    EXPECT_EQ(b.FMassgebendeDuebel, "1");
+    EXPECT_EQ(b.FUnitSystem, units);
+
+    const auto& p = c.Get<TPulloutFailureTension_ACI318_14>();
+    EXPECT_NEAR(p.Ff_c_Factor, 1.264911, 1e-6);
+    EXPECT_NEAR(p.FNp_fc / force, 6324.56, 0.01);
+    EXPECT_NEAR(p.FCapacity / force, 4110.96, 0.01);
+    EXPECT_NEAR(p.eta(), 97.301, 0.001);
+    EXPECT_NEAR(p.FMinStrength, metric ? 2500.0 * kNmm2PerPsi : 2500.0, 1e-9);
+
+    const auto& s = c.Get<TSteelFailureTension_ACI318_14>();
+    EXPECT_NEAR(s.FCapacity / force, 7500.0, 1e-6);
+    EXPECT_NEAR(s.eta(), 53.333, 0.001);
+    EXPECT_EQ(c.List().Count(), 3);
+    // The depth is the anchor's, in the unit of the call.
+    EXPECT_EQ(c.result->HefOptimiert().InternalUnit(), metric ? core::TLengthUnit::lu_mm : core::TLengthUnit::lu_in);
+  }
+}
+
+TEST(ACI318Tension, AdhesiveSingleAnchorByHandInBothUnitSystems) {
+  // (27.58 / 17.24)^0.1 = 1.048107, tau = 7 · 1.048107 = 7.33675 N/mm²;
+  // N_ba = tau pi d_a h_ef = 7.33675 · pi · 12 · 100 = 27.6589 kN; one anchor, no edges, cracked:
+  // every psi and A_Na/A_Na0 are 1, phi N_ba = 0.65 · 27.6589 = 17.978 kN, 8 kN -> 44.498 %;
+  // sustained 0.55 · 17.978 = 9.888 kN for 5 kN sustained -> 50.566 %.
+  // s_Na = 20 d_a √(tau_uncr / 7.6) = 240 √(12.5773 / 7.6) = 308.74 mm.
+  for (TUnitSystem units : {TUnitSystem::usMetric, TUnitSystem::usImperial}) {
+    SCOPED_TRACE(static_cast<int>(units));
+    const bool metric = units == TUnitSystem::usMetric;
+    const double force = metric ? 1.0 : 1.0 / kKnPerLbf, len = metric ? 1.0 : 1.0 / kMmPerIn;
+    const double stress = metric ? 1.0 : 1.0 / kNmm2PerPsi;
+    TCase c(CalcACI318_14_ChemName, TKind::Chem, units);
+    AdhesiveSample(c);
+    c.Combination({{.x = 0, .y = 0, .N = 8.0 * force}}, TLoadType::ltNormal, {5.0 * force});
+    ASSERT_EQ(c.Run(), 0);
+    EXPECT_TRUE(c.Errors().empty());
+    // The reference strengths 17.24 N/mm² and 2500 psi differ by 2e-4: 2e-5 in tau.
+    const double rel = metric ? 1e-6 : 5e-5;
+    const auto& b = c.Get<TBondStrengthFailure_ACI318_14>();
+    EXPECT_NEAR(b.FTau / stress, 7.33675, 7.33675 * rel);
+    EXPECT_NEAR(b.FN_ba / force, 27.6589, 27.6589 * rel + 1e-4);
+    EXPECT_DOUBLE_EQ(b.FA_Na / b.FA_Na0, 1.0);
+    EXPECT_DOUBLE_EQ(b.Fpsi_edNa * b.Fpsi_ecNa * b.Fpsi_cpNa, 1.0);
+    // s_Na: 1100 psi and 7.6 N/mm² are the code's own pair, 0.2 % apart: 0.1 % in s_Na.
+    EXPECT_NEAR(b.Fs_Na / len, 308.74, metric ? 0.01 : 0.5);
+    EXPECT_NEAR(b.FCapacity / force, 17.978, 17.978 * rel + 5e-4);
+    EXPECT_NEAR(b.eta(), 44.498, 44.498 * rel + 5e-4);
+    const auto& s = c.Get<TBondStrengthSustainedFailure_ACI318_14>();
+    EXPECT_DOUBLE_EQ(s.FFactor_Sustained, 0.55);
+    EXPECT_NEAR(s.FCapacity / force, 9.888, 9.888 * rel + 5e-4);
+    EXPECT_NEAR(s.eta(), 50.566, 50.566 * rel + 5e-4);
+    // Steel 0.75 · 50 = 37.5 kN; breakout N_b = 7.1 √27.58 · 100^1.5 = 37.287 kN, · 0.65 = 24.236.
+    EXPECT_NEAR(c.Get<TSteelFailureTension_ACI318_14>().eta(), 8.0 / 37.5 * 100.0, 1e-6);
+    EXPECT_NEAR(c.Get<TConcreteBreakoutTension_ACI318_14>().FCapacity / force, 24.236, 24.236 * rel + 5e-4);
+    EXPECT_EQ(c.List().Count(), 4);
+    EXPECT_NEAR(c.result->HefOptimiert().StoredValue() / len, 100.0, 1e-9);
+  }
+}
+
+TEST(ACI318Tension, Adhesive2008UsesTheGroupFactorFormAndThreeQuartersForSustained) {
+  // ACI 318-08 (AC308): N_a0 = tau kappa pi d h_ef = 27.6589 kN, psi_g,Na 1 for one anchor,
+  // phi N_a = 17.978 kN; s_Na = min(3 h_ef, 20 d √(12.5773 / 9.88)) = min(300, 270.78).
+  // Sustained: the largest total tension 8 kN against 0.65 · 0.75 · 27.6589 = 13.484 kN, 59.33 %.
+  TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
+  AdhesiveSample(c);
+  c.Combination({{.x = 0, .y = 0, .N = 8.0}}, TLoadType::ltNormal, {5.0});
+  ASSERT_EQ(c.Run(), 0);
+  const auto& b = c.Get<TBondStrengthFailure_ACI318_08>();
+  EXPECT_NEAR(b.FN_a0, 27.6589, 1e-4);
+  EXPECT_DOUBLE_EQ(b.Fpsi_gNa, 1.0);
+  EXPECT_NEAR(b.Fs_Na, 270.78, 0.01);
+  EXPECT_NEAR(b.FCapacity, 17.978, 5e-4);
+  const auto& s = c.Get<TBondStrengthSustainedFailure_ACI318_08>();
+  EXPECT_DOUBLE_EQ(s.FN_ua, 8.0);
+  EXPECT_NEAR(s.FCapacity, 13.484, 5e-4);
+  EXPECT_NEAR(s.eta(), 59.33, 0.005);
+}
+
+TEST(ACI318Tension, BreakoutGroupsAndTheGoverningCopy) {
+  // h_ef 4 in: squares of 12 in. Anchors 8 in apart form one group: A_Nc = (12 + 8) · 12 = 240,
+  // A_Nc0 = 144; 3000 and 1000 lbf put the resultant 2 in from the centroid:
+  // psi_ec = 1 / (1 + 2 · 2 / 12) = 0.75; N_cb = 240/144 · 0.75 · 8601.40 = 10751.74 lbf,
+  // phi 0.65 -> 6988.63 lbf for 4000 lbf: 57.236 %.
+  {
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.Combination({{.x = 0, .y = 0, .N = 3000.0}, {.x = 8, .y = 0, .N = 1000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& b = c.Get<TConcreteBreakoutTension_ACI318_14>();
+    EXPECT_DOUBLE_EQ(b.FA_Nc, 240.0);
+    EXPECT_DOUBLE_EQ(b.Fpsi_ecN, 0.75);
+    EXPECT_EQ(b.Fn, 2);
+    EXPECT_DOUBLE_EQ(b.FN_ua, 4000.0);
+    EXPECT_NEAR(b.FCapacity, 6988.63, 0.01);
+    EXPECT_NEAR(b.eta(), 57.236, 0.001);
+    EXPECT_EQ(b.FMassgebendeDuebel, "1, 2");
+  }
+  // 16 in (4 h_ef) apart: two groups of one anchor each; the copy is the more loaded anchor 2
+  // (3000 lbf / 5590.91 = 53.658 %), and it is the only breakout verification added.
+  {
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.Combination({{.x = 0, .y = 0, .N = 1000.0}, {.x = 16, .y = 0, .N = 3000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    int breakouts = 0;
+    for (const TCustomNachweis* v : c.List()) breakouts += v->IsClass<TConcreteBreakout_ACI318>();
+    EXPECT_EQ(breakouts, 1);
+    const auto& b = c.Get<TConcreteBreakoutTension_ACI318_14>();
+    EXPECT_EQ(b.FMassgebendeDuebel, "2");
+    EXPECT_NEAR(b.eta(), 53.658, 0.001);
+  }
+}
+
+TEST(ACI318Tension, EdgesAndTheNarrowMemberDepth) {
+  // One anchor 3 in from one edge (h_ef 4 in): A_Nc = (6 + 3) · 12 = 108, psi_ed = 0.7 + 0.3 · 3/6
+  // = 0.85; N_cb = 108/144 · 0.85 · 8601.40 = 5483.39 lbf.
+  {
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -3, -100, 100, 100, false, false,
+                                                 false, true);
+    c.Combination({{.x = 0, .y = 0, .N = 1000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& b = c.Get<TConcreteBreakoutTension_ACI318_14>();
+    EXPECT_DOUBLE_EQ(b.Fcamin, 3.0);
+    EXPECT_DOUBLE_EQ(b.FA_Nc, 108.0);
+    EXPECT_DOUBLE_EQ(b.Fpsi_edN, 0.85);
+    EXPECT_NEAR(b.FN_cb, 5483.39, 0.01);
+  }
+  // In a 10 in wide strip (edges 5 in each side, 3 in from the end): three sides closer than
+  // 1.5 h_ef = 6, so h'_ef = max(c_a,max / 1.5, s / 3) = 5 / 1.5 = 3.333 in.
+  {
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -3, -5, 100, 5, true, false, true,
+                                                 true);
+    c.Combination({{.x = 0, .y = 0, .N = 1000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    EXPECT_NEAR(c.Get<TConcreteBreakoutTension_ACI318_14>().Fh_ef_, 5.0 / 1.5, 1e-12);
+  }
+}
+
+TEST(ACI318Tension, SeismicFactorsByEdition) {
+  // Seismic design category D, tension type stb (or sta), 4000 lbf on the mechanical sample.
+  // 2011/2014: stb 0.75 on breakout and pull-out, steel phi N_sa; sta 1.0 and steel still
+  // phi N_sa (the 1.2 is the ductility comparison). 2008: 0.75 phi on every strength in SDC C-F.
+  // Pull-out uses N_eq = 4500 lbf in SDC D: · 1.264911 = 5692.10, · 0.65 = 3699.87 lbf.
+  struct Row {
+    const char* entry;
+    model::TACI_SeismicTensionType type;
+    double breakoutFactor, steelPhi;
+  };
+  const Row rows[] = {
+      {CalcACI318_14_MechName, model::TACI_SeismicTensionType::stb, 0.75, 0.75},
+      {CalcACI318_14_MechName, model::TACI_SeismicTensionType::sta, 1.0, 0.75},
+      {CalcACI318_11_MechName, model::TACI_SeismicTensionType::stb, 0.75, 0.75},
+      {CalcACI318_11_MechName, model::TACI_SeismicTensionType::sta, 1.0, 0.75},
+      {CalcACI318_08_MechName, model::TACI_SeismicTensionType::sta, 0.75, 0.5625},
+      {CalcACI318_08_MechName, model::TACI_SeismicTensionType::stb, 0.75, 0.5625},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.entry) + " " + std::string(core::EnumName(r.type)));
+    TCase c(r.entry, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+    c.parameter->FLoads->FSeismicTensionType = r.type;
+    c.Combination({{.x = 0, .y = 0, .N = 4000.0}}, TLoadType::ltSeismic);
+    c.Combination({{.x = 0, .y = 0, .N = 4000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const TNachweisList& list = c.List(0);
+    ASSERT_EQ(list.Count(), 3);
+    const auto* steel = NachweisAs<TSteelFailureSeismicTension_ACI318>(*list[0]);
+    const auto* breakout = NachweisAs<TConcreteBreakout_Seismic_ACI318>(*list[1]);
+    const auto* pullout = NachweisAs<TPulloutFailure_Seismic_ACI318>(*list[2]);
+    ASSERT_TRUE(steel && breakout && pullout);
+    EXPECT_TRUE(steel->IsSeismic());
+    EXPECT_FALSE(steel->FConsiderPhiSteel);
+    EXPECT_DOUBLE_EQ(steel->FPhi, r.steelPhi);
+    EXPECT_NEAR(steel->FCapacity, r.steelPhi * 10000.0, 1e-9);
+    EXPECT_DOUBLE_EQ(breakout->FPhi_Seismic, r.breakoutFactor);
+    EXPECT_NEAR(breakout->FCapacity, 5590.91 * r.breakoutFactor, 0.01);
+    EXPECT_DOUBLE_EQ(pullout->FPhi_Seismic, r.breakoutFactor);
+    EXPECT_NEAR(pullout->FN_p, 4500.0, 1e-9);
+    EXPECT_NEAR(pullout->FCapacity, 3699.87 * r.breakoutFactor, 0.01);
+    // The static combination of a seismic design also uses N_eq.
+    EXPECT_NEAR(c.Get<TPulloutFailure_ACI318>(1).FN_p, 4500.0, 1e-9);
+  }
+}
+
+TEST(ACI318Tension, SeismicBondReducesTheBondStress) {
+  // alpha_N,seis 0.8, stb (0.75): tau = 0.8 · 7.33675 = 5.86940; s_Na = 240 √(0.8 · 12.5773 / 7.6)
+  // = 276.15 mm; N_ba = 0.8 · 27.6589 = 22.1270 kN; phi · 0.75 · N_ba = 10.7869 kN.
+  // Sustained: 0.55 · 0.65 · 22.1270 = 7.9104 kN.
+  TCase c(CalcACI318_14_ChemName, TKind::Chem, TUnitSystem::usMetric);
+  AdhesiveSample(c);
+  c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+  c.Combination({{.x = 0, .y = 0, .N = 4.0}}, TLoadType::ltSeismic, {2.0});
+  ASSERT_EQ(c.Run(), 0);
+  const auto& b = c.Get<TBondStrengthFailure_Seismic_ACI318_14>();
+  EXPECT_NEAR(b.FTau_BondStrength, 7.33675, 1e-5);
+  EXPECT_DOUBLE_EQ(b.FAlpha_N_seis, 0.8);
+  EXPECT_NEAR(b.FTau, 5.86940, 1e-5);
+  EXPECT_NEAR(b.Fs_Na, 276.15, 0.01);
+  EXPECT_DOUBLE_EQ(b.Fphi_seismic, 0.75);
+  EXPECT_NEAR(b.FCapacity, 10.7869, 1e-4);
+  const auto& s = c.Get<TBondStrengthSustainedFailure_Seismic_ACI318_14>();
+  EXPECT_NEAR(s.FCapacity, 7.9104, 1e-4);
+}
+
+TEST(ACI318Tension, AdhesiveDepthGrowsUntilBondFits) {
+  // phi N_ba(h) = 0.65 · 7.33675 · pi · 12 · h / 1000 = 0.179785 h kN; 20 kN need h >= 111.24:
+  // 111 mm gives 100.22 %, 112 mm 99.33 %. Breakout at 112 mm: 0.65 · 7.1 √27.58 · 112^1.5 / 1000
+  // = 28.73 kN (69.6 %).
+  TCase c(CalcACI318_14_ChemName, TKind::Chem, TUnitSystem::usMetric);
+  AdhesiveSample(c);
+  c.Combination({{.x = 0, .y = 0, .N = 20.0}}, TLoadType::ltNormal, {5.0});
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_DOUBLE_EQ(c.result->HefOptimiert().StoredValue(), 112.0);
+  const auto& b = c.Get<TBondStrengthFailure_ACI318_14>();
+  EXPECT_DOUBLE_EQ(b.Fh_ef, 112.0);
+  EXPECT_NEAR(b.eta(), 99.33, 0.005);
+}
+
+TEST(ACI318Tension, WithoutTensionOnlyAnEmptySteelAndPulloutAreAdded) {
+  TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+  MechanicalSample(c);
+  c.Combination({{.x = 0, .y = 0, .N = 0.0}});
+  ASSERT_EQ(c.Run(), 0);
+  const TNachweisList& list = c.List();
+  ASSERT_EQ(list.Count(), 2);  // steel, pull-out; no group, so no breakout
+  for (const TCustomNachweis* v : list) {
+    EXPECT_FALSE(v->NachweisGefuehrt());
+    EXPECT_EQ(v->eta(), 0.0);
+  }
+  // Adhesive: no bond, no breakout, no sustained verification without tension.
+  TCase a(CalcACI318_14_ChemName, TKind::Chem, TUnitSystem::usMetric);
+  AdhesiveSample(a);
+  a.Combination({{.x = 0, .y = 0, .N = -3.0}});
+  ASSERT_EQ(a.Run(), 0);
+  ASSERT_EQ(a.List().Count(), 2);
+  EXPECT_TRUE(a.List()[0]->NachweisGefuehrt());  // steel under compression
+  EXPECT_FALSE(a.List()[1]->NachweisGefuehrt());  // sustained: no tension
+}
+
+TEST(ACI318Tension, WhatIsNotVerifiedNeverReadsAsPassed) {
+  // Shear waits for the shear steps of a later version; fire has no ACI 318 verification;
+  // CSA A23.3 has no phi factors here.
+  TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+  MechanicalSample(c);
+  c.parameter->FLoads->FLoadFactors = model::TAmerica_LoadFactors::lfCSA_23_3;
+  c.Combination({{.x = 0, .y = 0, .N = 1000.0, .Vy = 500.0}});
+  c.Combination({{.x = 0, .y = 0, .N = 1000.0}}, TLoadType::ltFire);
+  ASSERT_EQ(c.Run(), 0);
+  const std::vector<std::string> errors = c.Errors();
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0], "Not verified: this version of the ACI 318 calculation lacks the shear verifications.");
+  EXPECT_EQ(errors[1], "Load combination 2 is not verified: the ACI 318 calculation has no verification for fire loads.");
+  EXPECT_NE(errors[2].find("lfCSA_23_3"), std::string::npos);
+  EXPECT_TRUE(c.List(0).NachweisNichtMoeglich());
+  EXPECT_EQ(c.List(1).Count(), 0);
+}
+
+TEST(ACI318Tension, EveryEntryPointCreatesItsEditionsClasses) {
+  // The class each edition's steps create, read back by the host from the result JSON.
+  struct Row { const char* entry; TKind kind; std::vector<const TNachweisClassInfo*> classes; };
+  const Row rows[] = {
+      {CalcACI318_08_MechName, TKind::Mech,
+       {&TSteelFailureTension_ACI318_08::StaticClass(), &TConcreteBreakoutTension_ACI318_08::StaticClass(),
+        &TPulloutFailureTension_ACI318_08::StaticClass()}},
+      {CalcACI318_11_MechName, TKind::Mech,
+       {&TSteelFailureTension_ACI318_11::StaticClass(), &TConcreteBreakoutTension_ACI318_11::StaticClass(),
+        &TPulloutFailureTension_ACI318_11::StaticClass()}},
+      {CalcACI318_08_ChemName, TKind::Chem,
+       {&TSteelFailureTension_ACI318_08::StaticClass(), &TConcreteBreakoutTension_ACI318_08::StaticClass(),
+        &TBondStrengthFailure_ACI318_08::StaticClass(), &TBondStrengthSustainedFailure_ACI318_08::StaticClass()}},
+      {CalcACI318_11_ChemName, TKind::Chem,
+       {&TSteelFailureTension_ACI318_11::StaticClass(), &TConcreteBreakoutTension_ACI318_11::StaticClass(),
+        &TBondStrengthFailure_ACI318_11::StaticClass(), &TBondStrengthSustainedFailure_ACI318_11::StaticClass()}},
+  };
+  for (const Row& r : rows) {
+    for (auto method : {model::TBemessungsmethodeType::Default, model::TBemessungsmethodeType::Li}) {
+      SCOPED_TRACE(r.entry);
+      TCase c(r.entry, r.kind, TUnitSystem::usMetric);
+      if (r.kind == TKind::Mech) MechanicalSample(c);
+      else AdhesiveSample(c);
+      c.parameter->FBemessungsmethode = method;
+      c.Combination({{.x = 0, .y = 0, .N = 2.0}}, TLoadType::ltNormal, {1.0});
+      ASSERT_EQ(c.Run(), 0);
+      const TNachweisList& list = c.List();
+      ASSERT_EQ(list.Count(), static_cast<int>(r.classes.size()));
+      for (std::size_t i = 0; i < r.classes.size(); ++i)
+        EXPECT_EQ(&list[static_cast<int>(i)]->ClassType(), r.classes[i]) << r.classes[i]->ClassName;
+    }
+  }
+}
+
+TEST(ACI318Tension, LiAndBuhlerChooseTheRowWiseClassesFrom2011On) {
+  using namespace engines::aci318;
+  EXPECT_NE(dynamic_cast<TCalcACI318_Li_Mechanical_11*>(CreateCalcACI318(TEditionACI318::ed2011, false, true).get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TCalcACI318_Li_Adhesive_14*>(CreateCalcACI318(TEditionACI318::ed2014, true, true).get()),
+            nullptr);
+  EXPECT_EQ(dynamic_cast<TCalcACI318_Li_Adhesive_14*>(CreateCalcACI318(TEditionACI318::ed2014, true, false).get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TCalcACI318_Mechanical_08*>(CreateCalcACI318(TEditionACI318::ed2008, false, true).get()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<TCalcACI318_Adhesive_08*>(CreateCalcACI318(TEditionACI318::ed2008, true, true).get()),
+            nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// An ACI 318-14 design case calculated by the calculation thread against the real libraries:
+// the resulting-forces library first, then lib/AnchorEngine.ACI318.so, over the mechanical and
+// adhesive anchors of the sample product database, in U.S. customary and in metric units.
+
+#include "engines/aci318/tests/sample_range.h"
+
+#include "app/project/anchor_position.h"
+#include "calc/calc_libraries.h"
+#include "calc/calc_thread.h"
+#include "calc/engine_exports.h"
+#include "calc/nachweise_aci318.h"
+#include "calc/result.h"
+#include "calc/tests/test_queue.h"
+#include "core/units/unit_catalogue.h"
+#include "model/anchors/duebel_aci318_adhesive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace calc;
+
+const std::string kLibraryDir = SUITE_BINARY_DIR "/bin/lib";
+
+struct TCandidate {
+  bool adhesive = false;
+  bool calculated = false;
+  std::vector<std::string> notes;
+  std::vector<std::string> classes;  // of the first combination's verifications, carried out
+  double maxEta = 0.0;
+  double hef = 0.0;  // optimised depth, in the case's unit
+};
+
+std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, double aN_kN) {
+  engines::aci318::test_support::TSampleRangeACI318 range(aUnits);
+  core::TUnitCatalogue::RestoreStartState();
+  if (aUnits == model::TUnitSystem::usMetric) core::TUnitCatalogue::SwitchToMetric();
+  LoadCalculationLibraries(TCalcLibraryDirectories::In(kLibraryDir),
+                           [](const std::string& aMessage) { ADD_FAILURE() << aMessage; });
+  EXPECT_TRUE(IsCalculationLibraryLoaded(ACI318LibraryName));
+  EXPECT_TRUE(IsCalculationLibraryLoaded(ResultingForcesLibraryName));
+  app::TAnchorPosition designCase;
+  designCase.Init();
+  designCase.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+  designCase.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_14);
+  designCase.SetUnitSystem(aUnits, false);
+  designCase.Loads().N_u().SetValueAndUnit(aN_kN, core::TForceUnit::fu_kN, true);
+  std::vector<TCandidate> candidates;
+  const auto collect = [&](TCalcThread& t) {
+    EXPECT_FALSE(t.Failed()) << t.FailureMessage();
+    for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+      TCandidate c;
+      c.adhesive = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(r->CustomDuebel()) != nullptr;
+      c.calculated = r->IsCalculated();
+      for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) c.notes.push_back(item->Text());
+      if (const TLastKombination* k = r->LastKombinationen()->First())
+        for (const TCustomNachweis* v : *k->LastfallResult()->FNachweise)
+          if (v->NachweisGefuehrt()) {
+            c.classes.emplace_back(v->ClassType().ClassName);
+            c.maxEta = std::max(c.maxEta, v->eta());
+          }
+      c.hef = r->HefOptimiert().StoredValue();
+      candidates.push_back(c);
+    }
+  };
+  const bool ended = RunCalcThread(
+      model::TCalcType::ctAll, TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, {}, range.Candidates()),
+      DefaultCalcServices(), collect);
+  FreeCalculationLibraries();
+  core::TUnitCatalogue::RestoreStartState();
+  EXPECT_TRUE(ended);
+  return candidates;
+}
+
+TEST(ACI318Thread, TheCalculationThreadVerifiesTheSampleRangeInBothUnitSystems) {
+  // 5 kN (1124 lbf) centric tension, no shear: every candidate ends with its steel, breakout and
+  // pull-out (mechanical) or bond (adhesive) verification of ACI 318-14, each carried out.
+  for (model::TUnitSystem units : {model::TUnitSystem::usImperial, model::TUnitSystem::usMetric}) {
+    SCOPED_TRACE(static_cast<int>(units));
+    const std::vector<TCandidate> candidates = RunDesignCase(units, 5.0);
+    ASSERT_EQ(candidates.size(), 14u);
+    int adhesive = 0;
+    for (const TCandidate& c : candidates) {
+      std::string notes;
+      for (const std::string& n : c.notes) notes += n + "\n";
+      EXPECT_TRUE(c.calculated) << notes;
+      for (const std::string& n : c.notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
+      const std::vector<std::string> expected =
+          c.adhesive ? std::vector<std::string>{"TSteelFailureTension_ACI318_14", "TConcreteBreakoutTension_ACI318_14",
+                                                "TBondStrengthFailure_ACI318_14"}
+                     : std::vector<std::string>{"TSteelFailureTension_ACI318_14", "TConcreteBreakoutTension_ACI318_14",
+                                                "TPulloutFailureTension_ACI318_14"};
+      EXPECT_EQ(c.classes, expected) << notes;
+      EXPECT_GT(c.maxEta, 0.0);
+      EXPECT_LE(c.maxEta, 100.0) << "5 kN fit every sample anchor";
+      EXPECT_GT(c.hef, 0.0);
+      adhesive += c.adhesive;
+    }
+    EXPECT_EQ(adhesive, 7);
+  }
+}
+
+}  // namespace
