@@ -13,6 +13,7 @@
 #include "core/units/unit_catalogue.h"
 #include "calc/nachweise_tr029.h"
 #include "engines/common/tests/test_sets.h"
+#include "engines/tr029/tests/sample_products.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
 #include "model/records/base_material.h"
@@ -181,17 +182,35 @@ class HandWorked : public ::testing::Test {
     engines::common::test_support::SetRectMember(m, -5000, 0, 5000, 5000, aBottom, false, false, false);
     m.FThickness = 300.0;
   }
-  // Calculates one static combination with the anchors' default force set.
-  TNachweisList& Run(const std::vector<engines::common::test_support::TAnchor>& aAnchors) {
+  // Calculates one static combination with the anchors' default force set and, when given,
+  // the force set relative to member edge 0 (the bottom side).
+  TNachweisList& Run(const std::vector<engines::common::test_support::TAnchor>& aAnchors,
+                     const std::vector<engines::common::test_support::TAnchor>& aEdgeSet = {}) {
     FResult = std::make_unique<TDuebelResult>();
-    FResult->SetCustomDuebel(&FAnchor);
+    FResult->SetCustomDuebel(FCandidate);
     TLastKombination& k = *FResult->LastKombinationen()->NewLastkombination();
     k.SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
     k.SetLastkombinationsnummer(1);
-    (*k.FLastfallResultList)[0]->FSchnittkraftList->Add(engines::common::test_support::Set(aAnchors));
+    TLastfallResult& r = *(*k.FLastfallResultList)[0];
+    r.FSchnittkraftList->Add(engines::common::test_support::Set(aAnchors));
+    if (!aEdgeSet.empty()) {
+      auto edge = engines::common::test_support::Set(aEdgeSet);
+      edge->FSKType->SetSKNachweisType(TSKNachweisType::skEdge);
+      edge->FSKType->FEdgeIndex = 0;
+      r.FSchnittkraftList->Add(std::move(edge));
+    }
     const std::int32_t rc = FLibrary.FCalc(&FParameter, FResult.get());
     EXPECT_EQ(rc, Errors(*FResult).empty() ? 0 : 1);
-    return *(*k.FLastfallResultList)[0]->FNachweise;
+    return *r.FNachweise;
+  }
+  TNachweisList& EdgeList() {
+    return *(*(*FResult->LastKombinationen())[0]->FLastfallResultList)[0]->FBetonkantenNachweise;
+  }
+  template <class C>
+  int CountOf(TNachweisList& aList) {
+    int n = 0;
+    for (TCustomNachweis* v : aList) n += v->ClassType().QualifiedName() == C::StaticClass().QualifiedName();
+    return n;
   }
   template <class C>
   C& Get(TNachweisList& aList) {
@@ -207,6 +226,7 @@ class HandWorked : public ::testing::Test {
   TLibrary FLibrary;
   model::TDBBaseMaterial FCracked, FUncracked;
   model::TDuebel_TR029 FAnchor, FPartner;
+  model::TDuebel_TR029* FCandidate = &FAnchor;  // the anchor calculated
   TCalcParameterTR029 FParameter;
   std::unique_ptr<TDuebelResult> FResult;
 };
@@ -324,6 +344,246 @@ TEST_F(HandWorked, OptimisationRaisesTheDepthUntilItFits) {
   EXPECT_NEAR(p.eta(), 99.37, 0.005);
   EXPECT_TRUE(Get<TNachweisSpaltenTR029>(list).NachweisGefuehrt());
   EXPECT_NEAR(list.MaxEta(), 99.37, 0.005);
+}
+
+// The same on a variable-depth anchor of the sample product database: VAR M12 (ID 303),
+// cracked, hef 70, hefmax 144, dnom 12, NRk,s 42, γMs 1.5, hammer drilling with standard
+// cleaning γMc = γMp 1.5, τRk,cr 8.0 up to 40 °C, hmin "max(100;hef+max(30;2*d0))". C20/25
+// (fck,cube 25, ψc 1.0), h = 400, one anchor, N = 25, no edge: NRd,p = π · 12 · h · 8.0 / 1000 /
+// 1.5 = 0.20106 · h kN reaches 25 at h = 124.3: 124 gives 25 / 24.93 = 100.27 %, 125 gives
+// 25 / 25.13 = 99.47 %. At 125: cone 25 / (7.2 · 5 · 125^1.5 / 1000 / 1.5) = 25 / 33.54 =
+// 74.5 %, steel 25 / 28 = 89.3 %; splitting not required (2 · hmin = 310 ≤ 400, no edge).
+TEST_F(HandWorked, OptimisationOnASampleProduct) {
+  const engines::tr029::test_support::TSampleProducts sample;
+  model::TDuebel_TR029* var = sample.ByID(303);
+  ASSERT_NE(var, nullptr);
+  // The data the derivation reads.
+  ASSERT_EQ(var->hef(), 70.0);
+  ASSERT_EQ(var->hefmax(), 144);
+  ASSERT_EQ(var->Nrks(), 42.0);
+  const model::TTemperaturbereichTR029* range = var->Temperaturbereiche().GetTemperaturbereich(40.0);
+  ASSERT_NE(range, nullptr);
+  ASSERT_EQ(range->TauRk_Trocken(), 8.0);
+  FCandidate = var;
+  FParameter.FConcrete->FFestigkeitsklasse = model::TMemberStrengthClassType::C20_25;
+  FParameter.FConcrete->FFck = 20.0;
+  FParameter.FConcrete->FFck_cube = 25.0;
+  FParameter.FGeometry->FMember->FThickness = 400.0;
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 25.0}});
+  EXPECT_EQ(FResult->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 125.0);
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_EQ(p.FPsiBeton, 1.0);
+  EXPECT_EQ(p.FGammaMp, 1.5);
+  EXPECT_NEAR(p.eta(), 99.47, 0.005);
+  EXPECT_NEAR(Get<TNachweisBetonausbruchTR029>(list).eta(), 74.54, 0.005);
+  EXPECT_NEAR(Get<TNachweisStahlversagenTR029>(list).eta(), 89.29, 0.005);
+  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(list).NachweisGefuehrt());
+  EXPECT_NEAR(list.MaxEta(), 99.47, 0.005);
+  EXPECT_TRUE(Errors(*FResult).empty());
+}
+
+// ---------------------------------------------------------------- the other static steps
+
+// Steel in shear: fk2 = 0.8 only for a group of a product that asks for it. VRk,s 25, γMs 1.5.
+TEST_F(HandWorked, SteelInShearReducesAGroupByFk2) {
+  struct TCase {
+    bool reduce;
+    int anchors;
+    double fk2, eta;
+  } cases[] = {
+      {true, 2, 0.8, 75.0},   // 10 / (0.8 · 25 / 1.5) = 10 / 13.33
+      {false, 2, 1.0, 60.0},  // 10 / (25 / 1.5) = 10 / 16.67
+      {true, 1, 1.0, 60.0},   // one anchor never gets fk2
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.anchors);
+    FAnchor.SetAbminderungStahlversagenQuer(c.reduce);
+    std::vector<engines::common::test_support::TAnchor> anchors{{.x = 0, .y = 2500, .Vy = 10.0}};
+    if (c.anchors == 2) anchors.push_back({.x = 150, .y = 2500, .Vy = 10.0});
+    TNachweisList& list = Run(anchors);
+    const auto& v = Get<TNachweisStahlversagenVTR029>(list);
+    EXPECT_NEAR(v.FVsdh, 10.0, 1e-9);
+    EXPECT_EQ(v.fk2, c.fk2);
+    EXPECT_EQ(v.FAbminderung, c.fk2 != 1.0);
+    EXPECT_NEAR(v.Capacity(), c.fk2 * 25.0 / 1.5, 1e-9);
+    EXPECT_NEAR(v.eta(), c.eta, 1e-9);
+  }
+}
+
+// Pry-out, k = 2, γMcp 1.5, two anchors 150 apart, no edges, 10 kN shear each.
+TEST_F(HandWorked, PryOutOfTheGroupOrOfSingleAnchorsWhenTheShearAlternates) {
+  FAnchor.Setk(2.0);
+  // Same direction: group pry-out. Cone: Ac,N = (330 + 150) · 330 = 158 400, / 108 900 =
+  // 1.4545, NRk,c = 45.50 · 1.4545 = 66.18; pull-out: Ap,N / A0p,N = (303.58 + 150) / 303.58 =
+  // 1.4941, ψg,Np = 1.0607 (as two anchors 150 apart above), NRk,p = 29.03 · 1.4941 · 1.0607 =
+  // 46.00; VRk,cp = 2 · 46.00 = 92.01; 20 / (92.01 / 1.5) = 32.61 %.
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .Vy = 10.0}, {.x = 150, .y = 2500, .Vy = 10.0}});
+  const auto& g = Get<TNachweisPryoutGruppeTR029>(list);
+  EXPECT_NEAR(g.FVsdg, 20.0, 1e-9);
+  EXPECT_NEAR(g.FNRkc, 66.18, 0.005);
+  EXPECT_NEAR(g.FNRkp, 46.00, 0.005);
+  EXPECT_NEAR(g.FVrkcp, 92.01, 0.005);
+  EXPECT_NEAR(g.eta(), 32.61, 0.005);
+  EXPECT_EQ(CountOf<TNachweisPryoutDuebelTR029>(list), 0);
+
+  // Opposite directions: one verification per anchor, the governing one kept. Cone of one
+  // anchor: Ac,N = (165 + 75) · 330 = 79 200, NRk,c = 45.50 · 0.7273 = 33.09; pull-out over the
+  // set's area without ψg,Np: 29.03 · 1.4941 = 43.37; VRk,cp = 2 · 33.09 = 66.18;
+  // 10 / (66.18 / 1.5) = 22.67 %.
+  TNachweisList& alternating = Run({{.x = 0, .y = 2500, .Vy = 10.0}, {.x = 150, .y = 2500, .Vy = -10.0}});
+  EXPECT_EQ(CountOf<TNachweisPryoutGruppeTR029>(alternating), 0);
+  ASSERT_EQ(CountOf<TNachweisPryoutDuebelTR029>(alternating), 1);
+  const auto& s = Get<TNachweisPryoutDuebelTR029>(alternating);
+  EXPECT_NEAR(s.FNRkc, 33.09, 0.005);
+  EXPECT_NEAR(s.FNRkp, 43.37, 0.005);
+  EXPECT_NEAR(s.FVrkcp, 66.18, 0.005);
+  EXPECT_NEAR(s.eta(), 22.67, 0.005);
+  EXPECT_TRUE(s.FDuebelnummer == 1 || s.FDuebelnummer == 2);
+}
+
+// Edge failure by rows at the bottom edge: two anchors one behind the other (c = 100 and 250,
+// the same place along the edge), 5 kN each towards the edge. Cracked: k1 = 1.7; lf = min(hef,
+// 8 dnom) = 96; γMc 1.5.
+// c1 = 100: α = 0.1 · √(96 / 100) = 0.09798, β = 0.1 · (12 / 100)^0.2 = 0.06544,
+// V0Rk,c = 1.7 · 12^α · 96^β · √30 · 100^1.5 / 1000 = 16.01 kN; Ac,V = 300 · 150 = Ac,V0 = 45 000;
+// ψs,V = ψh,V = ψα,V = ψec,V = 1: VRd,c = 10.68 kN.
+// c1 = 250: α = 0.06197, β = 0.05448, V0Rk,c = 55.05; the front cone lies inside the back
+// one: Ac,V = 750 · min(375, 300) = 225 000 over 4.5 · 250² = 281 250; ψh,V = √(375 / 300) =
+// 1.1180; VRk,c = 55.05 · 0.8 · 1.1180 = 49.24, VRd,c = 32.83 kN.
+TEST_F(HandWorked, EdgeFailureByRows) {
+  SetEdges(true);
+  using engines::common::test_support::TAnchor;
+  const std::vector<TAnchor> anchors{{.x = 0, .y = 100, .Vy = -5.0}, {.x = 0, .y = 250, .Vy = -5.0}};
+  struct TCase {
+    bool slotted;
+    std::vector<double> rowEtas;  // the edge list, ascending
+    double c1;                    // of the governing row
+  } cases[] = {
+      // One row, the front anchor; the anchor behind passes its 5 kN on: 10 / 10.68 = 93.68 %.
+      {false, {93.68}, 100.0},
+      // A slotted front hole adds the row behind with both anchors: 10 / 32.83 = 30.46 %; the
+      // front row keeps its own 5 kN: 5 / 10.68 = 46.84 %.
+      {true, {30.46, 46.84}, 100.0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.slotted);
+    std::vector<TAnchor> edge;
+    for (const TAnchor& a : anchors)
+      edge.push_back({.x = a.x, .y = a.y, .Vy = a.Vy, .c = a.y, .p1 = 5000.0, .vsenk = 5.0, .slotted = c.slotted});
+    TNachweisList& list = Run(anchors, edge);
+    std::vector<double> etas;
+    for (TCustomNachweis* v : EdgeList()) etas.push_back(v->eta());
+    std::sort(etas.begin(), etas.end());
+    ASSERT_EQ(etas.size(), c.rowEtas.size());
+    for (std::size_t i = 0; i < etas.size(); ++i) EXPECT_NEAR(etas[i], c.rowEtas[i], 0.005);
+    ASSERT_EQ(CountOf<TNachweisBetonkantenbruchTR029>(list), 1);  // a copy of the governing row
+    const auto& v = Get<TNachweisBetonkantenbruchTR029>(list);
+    EXPECT_NEAR(v.eta(), c.rowEtas.back(), 0.005);
+    EXPECT_EQ(v.Fc1, c.c1);
+    EXPECT_NEAR(v.FVrkc0, 16.01, 0.005);
+  }
+  // The row behind of the slotted case on its own terms.
+  for (TCustomNachweis* n : EdgeList()) {
+    const auto& v = static_cast<const TNachweisBetonkantenbruchTR029&>(*n);
+    if (v.Fc1 != 250.0) continue;
+    EXPECT_NEAR(v.FVrkc0, 55.05, 0.005);
+    EXPECT_NEAR(v.FAcv / v.FAcv0, 0.8, 1e-9);
+    EXPECT_NEAR(v.FPsihv, 1.1180, 0.00005);
+    EXPECT_NEAR(v.FVrkc, 49.24, 0.005);
+    EXPECT_NEAR(v.FVsd, 10.0, 1e-9);
+  }
+}
+
+TEST_F(HandWorked, AnEdgeFarAwayGivesNoEdgeVerification) {
+  SetEdges(true);
+  // c = 1200 ≥ 10 hef = 1100 and ≥ 60 dnom = 720, one anchor in the row.
+  TNachweisList& list = Run({{.x = 0, .y = 1200, .Vy = -5.0}},
+                            {{.x = 0, .y = 1200, .Vy = -5.0, .c = 1200, .p1 = 5000.0, .vsenk = 5.0}});
+  EXPECT_EQ(CountOf<TNachweisBetonkantenbruchTR029>(list), 0);
+  EXPECT_TRUE(EdgeList().IsEmpty());
+}
+
+// Splitting in uncracked concrete with splitting reinforcement and the cracked partner data:
+// one anchor 100 from the bottom edge, ccr,sp "4*hef" = 440, scr,sp = 880, γMsp 3.0.
+// NRk,sp: N0Rk,c (uncracked) = 10.1 · √30 · 110^1.5 / 1000 = 63.82; Ac,N / A0c,N = 880 · (440 +
+// 100) / 880² = 0.6136; ψs,N = 0.7 + 0.3 · 100 / 440 = 0.7682; ψh,sp = min((300 / 140)^(2/3),
+// (220 / 140)^(2/3)) = 1.3516: 40.66 kN, NRd,sp = 13.55 kN.
+// Cracked cone: 45.50 · 330 · 265 / 330² · (0.7 + 0.3 · 100 / 165) = 32.22, NRd 21.48 kN.
+// Cracked pull-out: 29.03 · 303.58 · 251.79 / 303.58² · (0.7 + 0.3 · 100 / 151.79) = 21.61,
+// NRd 14.41 kN.
+TEST_F(HandWorked, SplittingFailsAndTheCrackedAlternativeDecides) {
+  SetEdges(true);
+  FAnchor.Setccrsp("4*hef");
+  FAnchor.SetGammaMsp(3.0);
+  FParameter.FConcrete->FTyp = model::TBetonType::btUngerissen;
+  FParameter.FReinforcement->FReinforcementSplitting = true;
+  struct TCase {
+    double N, splitting, cone, pullOut;
+    bool crackedKept;
+  } cases[] = {
+      // 14 / 13.55 = 103.3 % fails; cracked 65.2 % and 97.2 % fit: they replace the uncracked.
+      {14.0, 103.29, 65.18, 97.17, true},
+      // 16 / 13.55 = 118.0 %; the cracked pull-out 16 / 14.41 = 111.1 % fails too: uncracked kept.
+      {16.0, 118.04, 74.49, 111.05, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.N);
+    TNachweisList& list = Run({{.x = 0, .y = 100, .N = c.N}});
+    EXPECT_EQ(FParameter.FConcrete->FTyp, model::TBetonType::btUngerissen);  // set back
+    EXPECT_EQ(CountOf<TNachweisBetonausbruchGerissenTR029>(list), c.crackedKept ? 1 : 0);
+    EXPECT_EQ(CountOf<TNachweisHerausziehenBetonausbruchGerissenTR029>(list), c.crackedKept ? 1 : 0);
+    EXPECT_EQ(CountOf<TNachweisSpaltenTR029>(list), c.crackedKept ? 0 : 1);
+    EXPECT_EQ(CountOf<TNachweisBetonausbruchTR029>(list), c.crackedKept ? 0 : 1);
+    EXPECT_EQ(CountOf<TNachweisHerausziehenBetonausbruchTR029>(list), c.crackedKept ? 0 : 1);
+    if (c.crackedKept) {
+      EXPECT_NEAR(Get<TNachweisBetonausbruchGerissenTR029>(list).eta(), c.cone, 0.005);
+      EXPECT_NEAR(Get<TNachweisHerausziehenBetonausbruchGerissenTR029>(list).eta(), c.pullOut, 0.005);
+      EXPECT_EQ(Get<TNachweisHerausziehenBetonausbruchGerissenTR029>(list).FMassgebendeDuebel, "1");
+    } else {
+      const auto& sp = Get<TNachweisSpaltenTR029>(list);
+      EXPECT_NEAR(sp.FPsihsp, 1.3516, 0.00005);
+      EXPECT_NEAR(sp.FNrksp, 40.66, 0.005);
+      EXPECT_NEAR(sp.eta(), c.splitting, 0.005);
+    }
+  }
+  // Cracked concrete with splitting reinforcement: splitting is not required at all.
+  FParameter.FConcrete->FTyp = model::TBetonType::btGerissen;
+  TNachweisList& cracked = Run({{.x = 0, .y = 100, .N = 14.0}});
+  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(cracked).NachweisGefuehrt());
+  EXPECT_EQ(CountOf<TNachweisBetonausbruchGerissenTR029>(cracked), 0);
+}
+
+// Displacements with design loads (divided by 1.4) for both periods; the range gives
+// δN,0 0.03, δN,∞ 0.06 mm/(N/mm²), δV,0 0.05, δV,∞ 0.08 mm/kN. Anchor 1: N 14, V 7 → 10 and 5;
+// τSd = 10 000 / (12 · π · 110) = 2.4114 N/mm². Short: √((0.03 · 2.4114)² + (0.05 · 5)²) =
+// 0.2603 mm; long: √(0.1447² + 0.4²) = 0.4254 mm. Anchor 2 (N 7) gives 0.0362 / 0.0723 mm.
+TEST_F(HandWorked, DisplacementsOfTheWorstAnchor) {
+  model::TTemperaturbereichTR029& range = *FAnchor.Temperaturbereiche()[0];
+  range.SetDelta_N_0(0.03);
+  range.SetDelta_N_Unendlich(0.06);
+  range.SetDelta_V_0(0.05);
+  range.SetDelta_V_Unendlich(0.08);
+  FParameter.FConsiderDisplacement = true;
+  FParameter.FBelastung->FBemessungslasten = true;
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 14.0, .Vy = 7.0}, {.x = 300, .y = 2500, .N = 7.0}});
+  const auto& s = Get<TNachweisKurzzeitVerschiebungenTR029>(list);
+  EXPECT_EQ(s.FDuebelIndex, 1);
+  EXPECT_NEAR(s.FN, 10.0, 1e-9);
+  EXPECT_NEAR(s.FV, 5.0, 1e-9);
+  EXPECT_NEAR(s.FTauSd, 2.4114, 0.00005);
+  EXPECT_NEAR(s.VerschiebungNV(), 0.2603, 0.00005);
+  EXPECT_EQ(s.eta(), 0.0);
+  const auto& l = Get<TNachweisLangzeitVerschiebungenTR029>(list);
+  EXPECT_EQ(l.FDuebelIndex, 1);
+  EXPECT_NEAR(l.FVerschiebungN, 0.1447, 0.00005);
+  EXPECT_NEAR(l.FVerschiebungV, 0.4, 1e-9);
+  EXPECT_NEAR(l.VerschiebungNV(), 0.4254, 0.00005);
+
+  // No range for the short-term temperature: no displacement verification.
+  FParameter.FShortTimeTemperature = 90.0;
+  TNachweisList& none = Run({{.x = 0, .y = 2500, .N = 14.0, .Vy = 7.0}});
+  EXPECT_EQ(CountOf<TNachweisKurzzeitVerschiebungenTR029>(none), 0);
+  EXPECT_EQ(CountOf<TNachweisLangzeitVerschiebungenTR029>(none), 0);
 }
 
 // ---------------------------------------------------------------- through the calculation thread
