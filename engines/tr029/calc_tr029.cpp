@@ -254,29 +254,11 @@ void TCalcTR029::CalcVRkc0(calc::TCustomNachweisBetonkantenbruch& v, double aK1,
              std::pow(aC1, 1.5) / 1000.0;
 }
 
-// ---------------------------------------------------------------- steps of later versions
+// ---------------------------------------------------------------- steps this build lacks
 
 void TCalcTR029::StepNotAvailable(std::string_view aStep) {
   if (std::find(FMissingSteps.begin(), FMissingSteps.end(), aStep) == FMissingSteps.end())
     FMissingSteps.emplace_back(aStep);
 }
-
-void TCalcTR029::CalcHerausziehenBetonausbruchSeismic(TSchnittkraefte&) {
-  StepNotAvailable("CalcHerausziehenBetonausbruchSeismic");
-}
-void TCalcTR029::CalcBetonausbruchSeismic(TSchnittkraefte&) { StepNotAvailable("CalcBetonausbruchSeismic"); }
-void TCalcTR029::CalcSpaltenSeismic(TSchnittkraefte&) { StepNotAvailable("CalcSpaltenSeismic"); }
-void TCalcTR029::CalcHerausziehenBetonausbruchSeismicGerissen(TSchnittkraefte&) {
-  StepNotAvailable("CalcHerausziehenBetonausbruchSeismicGerissen");
-}
-void TCalcTR029::CalcBetonausbruchSeismicGerissen(TSchnittkraefte&) {
-  StepNotAvailable("CalcBetonausbruchSeismicGerissen");
-}
-void TCalcTR029::CalcPryoutGruppeSeismic(TSchnittkraefte&) { StepNotAvailable("CalcPryoutGruppeSeismic"); }
-void TCalcTR029::CalcBetonkantenbruchSeismic(TSchnittkraftList&) { StepNotAvailable("CalcBetonkantenbruchSeismic"); }
-void TCalcTR029::CalcStahlVersagenSeismic(TSchnittkraefte&) { StepNotAvailable("CalcStahlVersagenSeismic"); }
-void TCalcTR029::CalcStahlVersagenVSeismic(TSchnittkraefte&) { StepNotAvailable("CalcStahlVersagenVSeismic"); }
-void TCalcTR029::CalcPryoutDuebelSeismic(TSchnittkraefte&) { StepNotAvailable("CalcPryoutDuebelSeismic"); }
-void TCalcTR029::CalcInteraktionSeismic() { StepNotAvailable("CalcInteraktionSeismic"); }
 
 }  // namespace engines::tr029

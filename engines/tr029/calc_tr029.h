@@ -10,9 +10,11 @@
 // not verified, so that they never read as passed. A step this build does not have is never
 // taken as passed either: the result names it with an error.
 
+#include "calc/nachweis_kind.h"
 #include "engines/tr029/custom_calc_beton_ec.h"
 #include "model/enums/duebel_types.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,11 @@ class TCustomNachweisBetonausbruch;
 class TCustomNachweisHerausziehenBetonausbruch;
 class TCustomNachweisSpalten;
 class TCustomNachweisPryoutQTR029;
+class TCustomNachweisPryoutQTR029Group;
 class TNachweisBetonausbruchTR029;
+class TNachweisStahlVersagenSeismicTR029;
+class TNachweisHerausziehenBetonausbruchSeismicTR029;
+struct TNachweisClassInfo;
 }
 
 namespace engines::tr029 {
@@ -112,6 +118,24 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   void GetCcrSpScrSp(double& aScrSp, double& aCcrSp) const;
   double GetPsiC() const;
 
+  // --- product values under seismic actions (0: the product gives none) ---
+
+  /// αgap and αseis of the product's seismic record for a seismic verification kind: αgap
+  /// with or without annular gap, αseis of one anchor or of a group.
+  double GetAlphaGap(calc::TNachweisKind aKind) const;
+  double GetAlphaSeis(calc::TNachweisKind aKind) const;
+  /// VRk,s,0,seis of the category; without one 0.8 (C2) or 0.7 (C1) times VRk,s.
+  double GetVRks0Seis(bool aC2) const;
+  /// δN,seis and δV,seis (DLS) of the C2 temperature range for the short-term temperature;
+  /// 0 in C1 or without such a range.
+  double GetDeltaNSeis() const;
+  double GetDeltaVSeis() const;
+  /// τRk,0,seis of the category's temperature range for the short-term temperature.
+  double GetTauRk0Seis() const;
+  /// The installation factor γ2 in tension, by drilling kind and cleaning type.
+  double GetGamma2N() const;
+  bool IsC2() const;
+
   // --- resistance models ---
 
   void CalcGeometrieBetonausbruch(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet);
@@ -160,10 +184,33 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// resistance or the factor is 0.
   void Utilisation(calc::TCustomNachweis& v, double aLoad, double aResistance, double aGamma,
                    const std::string& aResistanceName, const std::string& aGammaName);
-  /// Concrete cone and cone in cracked concrete share their steps.
-  void CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet);
+  /// What a seismic step does to the characteristic resistance of its static counterpart
+  /// (empty: nothing); it fills the verification's seismic fields.
+  using TReduce = std::function<double(calc::TCustomNachweis& v, double aResistance)>;
+
+  /// The static steps with the seismic reduction of their seismic twins.
+  void CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet,
+                           const TReduce& aReduce = {});
   void CalcHerausziehenOn(calc::TCustomNachweisHerausziehenBetonausbruch& v, const calc::TSchnittkraefte& aSet,
-                          bool aMassgebende);
+                          bool aMassgebende, const TReduce& aReduce = {});
+  void CalcSpaltenOn(std::unique_ptr<calc::TCustomNachweisSpalten> aV, calc::TSchnittkraefte& aSet,
+                     const TReduce& aReduce = {});
+  void CalcPryoutGruppeOn(std::unique_ptr<calc::TCustomNachweisPryoutQTR029Group> aV, const calc::TSchnittkraefte& aSet,
+                          const TReduce& aReduce = {});
+  void CalcPryoutDuebelOn(const calc::TNachweisClassInfo& aClass, const calc::TSchnittkraefte& aSet,
+                          const TReduce& aReduce = {});
+  void CalcBetonkantenbruchOn(const calc::TNachweisClassInfo& aClass, calc::TSchnittkraftList& aSchnittkraftList,
+                              const TReduce& aReduce = {});
+  /// The common seismic treatment: αgap · αseis of the kind and, in C2, δreq / δseis on aR.
+  template <class V>
+  double SeismicReduction(V& v, calc::TNachweisKind aKind, double aR, double aOwnFactor = 1.0);
+  template <class V>
+  TReduce Seismic(calc::TNachweisKind aKind);
+  /// Seismic pull-out with the seismic record of aProduct (own factors or seismic bond).
+  void CalcHerausziehenSeismicOn(std::unique_ptr<calc::TNachweisHerausziehenBetonausbruchSeismicTR029> aV,
+                                 const calc::TSchnittkraefte& aSet, const model::TDuebel_TR029* aProduct);
+  /// The cap of seismic steel in tension by the concrete resistances (design for ductility).
+  double DuctilityCap(calc::TNachweisStahlVersagenSeismicTR029& v, const calc::TSchnittkraefte& aSet, double aR);
   /// The two partial verifications of pry-out, the cone one with its geometry, k1, fck,cube,
   /// N0Rk,c and A0c,N.
   calc::TNachweisBetonausbruchTR029& PryoutParts(calc::TCustomNachweisPryoutQTR029& v, const calc::TSchnittkraefte& aSet);

@@ -316,6 +316,7 @@ void TCalcTR029::NotPossible(calc::TCustomNachweis& v, const std::string& aReaso
 
 void TCalcTR029::Utilisation(calc::TCustomNachweis& v, double aLoad, double aResistance, double aGamma,
                              const std::string& aResistanceName, const std::string& aGammaName) {
+  if (v.eta() < 0.0) return;  // already not possible (a seismic factor the product lacks)
   if (aGamma == 0.0) return NotPossible(v, "the product data lack " + aGammaName);
   if (aResistance == 0.0) return NotPossible(v, "the product data lack " + aResistanceName);
   v.SetCapacity(aResistance / aGamma);
@@ -334,12 +335,13 @@ void TCalcTR029::CalcStahlversagen(TSchnittkraefte& aSet) {
 }
 
 void TCalcTR029::CalcHerausziehenOn(calc::TCustomNachweisHerausziehenBetonausbruch& v, const TSchnittkraefte& aSet,
-                                    bool aMassgebende) {
+                                    bool aMassgebende, const TReduce& aReduce) {
   v.FNsdg = aSet.Nsdg();
   if (v.FNsdg > kLoadLimit) {
     v.SetNachweisGefuehrt(true);
     CalcTauRk(v);
     CalcNRkp(v, aSet);
+    if (aReduce) v.FNrkp = aReduce(v, v.FNrkp);
     Utilisation(v, v.FNsdg, v.FNrkp, v.FGammaMp, "τRk for this temperature", "γMp for this drilling and cleaning");
     if (aMassgebende) v.FMassgebendeDuebel = aSet.GetDuebelIndicesAsString();
   } else {
@@ -360,11 +362,13 @@ void TCalcTR029::CalcHerausziehenBetonausbruchGerissen(TSchnittkraefte& aSet) {
   FCurNachweisList->Add(std::move(v));
 }
 
-void TCalcTR029::CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const TSchnittkraefte& aSet) {
+void TCalcTR029::CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const TSchnittkraefte& aSet,
+                                     const TReduce& aReduce) {
   v.FNsdg = aSet.Nsdg();
   if (v.FNsdg > kLoadLimit) {
     CalcGeometrieBetonausbruch(v, aSet);
     v.FNrkc = CalcNRkc(aSet, v, v.Fccr_N, v.Fscr_N);
+    if (aReduce) v.FNrkc = aReduce(v, v.FNrkc);
     v.FGammaMc = GetGammaMc();
     Utilisation(v, v.FNsdg, v.FNrkc, v.FGammaMc, "NRk,c", "γMc for this drilling and cleaning");
     v.FMassgebendeDuebel = aSet.GetDuebelIndicesAsString();
@@ -386,9 +390,11 @@ void TCalcTR029::CalcBetonausbruchGerissen(TSchnittkraefte& aSet) {
   FCurNachweisList->Add(std::move(v));
 }
 
-void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) {
-  auto owned = std::make_unique<calc::TNachweisSpaltenTR029>();
-  calc::TNachweisSpaltenTR029& v = *owned;
+void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) { CalcSpaltenOn(std::make_unique<calc::TNachweisSpaltenTR029>(), aSet); }
+
+void TCalcTR029::CalcSpaltenOn(std::unique_ptr<calc::TCustomNachweisSpalten> aV, TSchnittkraefte& aSet,
+                               const TReduce& aReduce) {
+  calc::TCustomNachweisSpalten& v = *aV;
   v.FNsdg = aSet.Nsdg();
   if (v.FNsdg > kLoadLimit) {
     double scr = 0.0, ccr = 0.0;
@@ -404,6 +410,7 @@ void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) {
       v.Fhmin = CalcHminFormel(FEinschraubtiefe);
       v.FPsihsp = GetPsiHSp(v);
       v.FNrksp = CalcNRkc(aSet, v, ccr, scr) * v.FPsihsp;
+      if (aReduce) v.FNrksp = aReduce(v, v.FNrksp);
       v.FGammaMsp = GetGammaMsp();
       Utilisation(v, v.FNsdg, v.FNrksp, v.FGammaMsp, "NRk,sp", "γMsp for this drilling and cleaning");
       v.SetNachweisGefuehrt(true);
@@ -413,7 +420,10 @@ void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) {
     v.Seteta(0.0);
     v.SetNachweisGefuehrt(false);
   }
-  FCurNachweisList->Add(std::move(owned));
+  FCurNachweisList->Add(std::move(aV));
+  // In uncracked concrete with splitting reinforcement the partner's cracked data may carry
+  // the load instead (the pruning keeps one of the two); a seismic splitting step does the same
+  // with the static cracked verifications.
   calc::TCalcParameterConcrete& concrete = *ParameterTR029().FConcrete;
   if (v.eta() > CalcParameter().FUtilisationMax && concrete.FTyp == model::TBetonType::btUngerissen &&
       Duebel()->PartnerDuebel() && ParameterTR029().FReinforcement->FReinforcementSplitting) {
@@ -484,9 +494,13 @@ void TCalcTR029::CalcStahlversagenVH(TSchnittkraefte& aSet) {
 }
 
 void TCalcTR029::CalcPryoutGruppe(TSchnittkraefte& aSet) {
+  CalcPryoutGruppeOn(std::make_unique<calc::TNachweisPryoutGruppeTR029>(), aSet);
+}
+
+void TCalcTR029::CalcPryoutGruppeOn(std::unique_ptr<calc::TCustomNachweisPryoutQTR029Group> aV,
+                                    const TSchnittkraefte& aSet, const TReduce& aReduce) {
   if (aSet.GetIsShearAlternating()) return;
-  auto owned = std::make_unique<calc::TNachweisPryoutGruppeTR029>();
-  calc::TNachweisPryoutGruppeTR029& v = *owned;
+  calc::TCustomNachweisPryoutQTR029Group& v = *aV;
   v.FVsdg = aSet.VSdg();
   if (v.FVsdg == 0.0) {
     v.SetNachweisGefuehrt(false);
@@ -494,27 +508,39 @@ void TCalcTR029::CalcPryoutGruppe(TSchnittkraefte& aSet) {
   } else {
     v.SetNachweisGefuehrt(true);
     CalcPryoutGruppeWiderstand(v, aSet);
+    if (aReduce) v.FVrkcp = aReduce(v, v.FVrkcp);
     v.FGammaMcp = GetGammaMcp();
     Utilisation(v, v.FVsdg, v.FVrkcp, v.FGammaMcp, "VRk,cp", "γMcp");
     v.FMassgebendeDuebel = aSet.GetDuebelIndicesAsString();
   }
-  FCurNachweisList->Add(std::move(owned));
+  FCurNachweisList->Add(std::move(aV));
 }
 
 void TCalcTR029::CalcPryoutDuebel(TSchnittkraefte& aSet) {
+  CalcPryoutDuebelOn(calc::TNachweisPryoutDuebelTR029::StaticClass(), aSet);
+}
+
+void TCalcTR029::CalcPryoutDuebelOn(const calc::TNachweisClassInfo& aClass, const TSchnittkraefte& aSet,
+                                    const TReduce& aReduce) {
   if (!aSet.GetIsShearAlternating()) return;
   calc::TNachweisList local;
   for (const TSchnittkraft* a : aSet) {
-    auto* v = local.AddNew<calc::TNachweisPryoutDuebelTR029>();
+    auto* v = static_cast<calc::TNachweisPryoutDuebelTR029*>(local.AddNew(aClass));
     v->FVsdh = a->V();
     if (v->FVsdh <= kLoadLimit) continue;
     CalcPryoutDuebelWiderstand(*a, *v, aSet);
+    if (aReduce) v->FVrkcp = aReduce(*v, v->FVrkcp);
     Utilisation(*v, v->FVsdh, v->FVrkcp, v->FGammaMcp, "VRk,cp", "γMcp");
   }
   AddGoverning(local, *FCurNachweisList);
 }
 
 void TCalcTR029::CalcBetonkantenbruch(calc::TSchnittkraftList& aSchnittkraftList) {
+  CalcBetonkantenbruchOn(calc::TNachweisBetonkantenbruchTR029::StaticClass(), aSchnittkraftList);
+}
+
+void TCalcTR029::CalcBetonkantenbruchOn(const calc::TNachweisClassInfo& aClass,
+                                        calc::TSchnittkraftList& aSchnittkraftList, const TReduce& aReduce) {
   calc::TNachweisList local(false);
   for (TSchnittkraefte* edge : aSchnittkraftList) {
     if (edge->SKType()->SKNachweisType() != calc::TSKNachweisType::skEdge) continue;
@@ -522,7 +548,8 @@ void TCalcTR029::CalcBetonkantenbruch(calc::TSchnittkraftList& aSchnittkraftList
     calc::TSchnittkraftList rows;
     SplitRowsByEdgeDistance(*shear, rows);
     for (TSchnittkraefte* row : rows) {
-      auto v = std::make_unique<calc::TNachweisBetonkantenbruchTR029>();
+      std::unique_ptr<calc::TCustomNachweisBetonkantenbruch> v(
+          static_cast<calc::TCustomNachweisBetonkantenbruch*>(aClass.Create().release()));
       v->FVollTragendeDuebelIndizes = std::make_unique<calc::TIndexList>();
       for (const TSchnittkraft* s : *edge)
         if (s->FVollTragfaehig && !v->FVollTragendeDuebelIndizes->Contains(s->FDuebelIndex))
@@ -534,6 +561,7 @@ void TCalcTR029::CalcBetonkantenbruch(calc::TSchnittkraftList& aSchnittkraftList
       CalcAlphaVVsd(*row, *v);
       v->Fk1 = GetK1Betonkantenbruch(IsCracked());
       CalcVRkc(*row, *v, v->Fk1);  // at c1' for a narrow thin member
+      if (aReduce) v->FVrkc = aReduce(*v, v->FVrkc);
       v->FGammaMc = GetGammaMcV();
       Utilisation(*v, v->FVsd, v->FVrkc, v->FGammaMc, "VRk,c", "γMc for edge failure");
       v->SetNachweisGefuehrt(true);

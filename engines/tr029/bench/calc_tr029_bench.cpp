@@ -77,6 +77,12 @@ void SetUpAnchor(model::TDuebel_TR029& a) {
   a.Temperaturbereiche().AddOwned(std::move(range));
 }
 
+// The time per candidate (printed with its unit) when each iteration calculates aCount.
+benchmark::Counter PerCandidate(std::size_t aCount) {
+  return benchmark::Counter(static_cast<double>(aCount),
+                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // One candidate as the calculation thread runs it: a new calculation object, Calc.
 void CalculateCandidate(calc::TCalcParameterTR029& p, calc::TDuebelResult& r) {
   const auto calculation = engines::tr029::NewCalcTR029(p);
@@ -91,8 +97,7 @@ void BM_OneCandidate(benchmark::State& aState) {
   SetUpAnchor(anchor);
   const auto result = NewResult(&anchor);
   for (auto _ : aState) CalculateCandidate(parameter, *result);
-  aState.counters["us_per_candidate"] = benchmark::Counter(
-      1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  aState.counters["per_candidate"] = PerCandidate(1);
 }
 BENCHMARK(BM_OneCandidate)->Unit(benchmark::kMicrosecond);
 
@@ -105,9 +110,7 @@ void BM_SampleRange(benchmark::State& aState) {
   for (auto _ : aState)
     for (const auto& r : results) CalculateCandidate(parameter, *r);
   aState.counters["candidates"] = static_cast<double>(results.size());
-  aState.counters["us_per_candidate"] =
-      benchmark::Counter(static_cast<double>(results.size()) * 1e-6,
-                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  aState.counters["per_candidate"] = PerCandidate(results.size());
 }
 BENCHMARK(BM_SampleRange)->Unit(benchmark::kMillisecond);
 
@@ -164,8 +167,7 @@ void BM_PlainLoopFloor(benchmark::State& aState) {
     benchmark::DoNotOptimize(group.data());
     benchmark::DoNotOptimize(PlainLoop(group));
   }
-  aState.counters["us_per_candidate"] = benchmark::Counter(
-      1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  aState.counters["per_candidate"] = PerCandidate(1);
 }
 BENCHMARK(BM_PlainLoopFloor)->Unit(benchmark::kMicrosecond);
 

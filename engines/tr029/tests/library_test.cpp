@@ -16,6 +16,7 @@
 #include "engines/tr029/tests/sample_products.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/anchors/seismic_records.h"
 #include "model/records/base_material.h"
 
 #include <algorithm>
@@ -190,6 +191,7 @@ class HandWorked : public ::testing::Test {
     FResult->SetCustomDuebel(FCandidate);
     TLastKombination& k = *FResult->LastKombinationen()->NewLastkombination();
     k.SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
+    k.SetLoadType(FLoadType);
     k.SetLastkombinationsnummer(1);
     TLastfallResult& r = *(*k.FLastfallResultList)[0];
     r.FSchnittkraftList->Add(engines::common::test_support::Set(aAnchors));
@@ -227,6 +229,7 @@ class HandWorked : public ::testing::Test {
   model::TDBBaseMaterial FCracked, FUncracked;
   model::TDuebel_TR029 FAnchor, FPartner;
   model::TDuebel_TR029* FCandidate = &FAnchor;  // the anchor calculated
+  model::TLoadType FLoadType = model::TLoadType::ltNormal;
   TCalcParameterTR029 FParameter;
   std::unique_ptr<TDuebelResult> FResult;
 };
@@ -586,12 +589,171 @@ TEST_F(HandWorked, DisplacementsOfTheWorstAnchor) {
   EXPECT_EQ(CountOf<TNachweisLangzeitVerschiebungenTR029>(none), 0);
 }
 
+// ---------------------------------------------------------------- seismic combinations
+
+// The hand-worked anchor with a seismic record: αgap 1 and αseis 0.85 for every failure mode;
+// τRk,0,seis 5.6 (C1) and 4.2 (C2); the C2 range gives δN,seis 6 and δV,seis 4 mm; no seismic
+// steel resistances of its own (NRk,s,0,seis from NRk,s; VRk,s,0,seis 0.7 / 0.8 · VRk,s); k = 2.
+// One anchor, no edge, N = 10, V = 4.
+class Seismic : public HandWorked {
+ protected:
+  Seismic() {
+    using R = model::TSeismicBetonEC;
+    for (auto set : {&R::SetAlphaGap_Ns_KeinLochspiel, &R::SetAlphaGap_Np_KeinLochspiel, &R::SetAlphaGap_Nc_KeinLochspiel,
+                     &R::SetAlphaGap_Nsp_KeinLochspiel, &R::SetAlphaGap_Vs_KeinLochspiel,
+                     &R::SetAlphaGap_Vc_KeinLochspiel, &R::SetAlphaGap_Vcp_KeinLochspiel})
+      (FRecord.*set)(1.0);
+    for (auto set : {&R::SetAlphaSeis_Ns_Einzel, &R::SetAlphaSeis_Np_Einzel, &R::SetAlphaSeis_Nc_Einzel,
+                     &R::SetAlphaSeis_Nsp_Einzel, &R::SetAlphaSeis_Vs_Einzel, &R::SetAlphaSeis_Vc_Einzel,
+                     &R::SetAlphaSeis_Vcp_Einzel})
+      (FRecord.*set)(0.85);
+    AddRange(FRecord.TemperaturbereicheC1(), 5.6, 0.0, 0.0);
+    AddRange(FRecord.TemperaturbereicheC2(), 4.2, 6.0, 4.0);
+    FAnchor.SetSeismic(&FRecord);
+    FAnchor.Setk(2.0);
+    FLoadType = model::TLoadType::ltSeismic;
+    FParameter.FGeometry->FAnchorGroup->FPoints->NewPoint(0, 2500, false, 0.0);  // one anchor
+  }
+  static void AddRange(model::TTemperaturbereichTR029SeismicList& aList, double aTau, double aDeltaN, double aDeltaV) {
+    auto range = std::make_unique<model::TTemperaturbereichTR029Seismic>();
+    range->SetKurzzeitTemperatur(80.0);
+    range->SetLangzeitTemperatur(50.0);
+    range->SetTauRk0Seis_Trocken(aTau);
+    range->SetDeltaNSeis_DLS(aDeltaN);
+    range->SetDeltaVSeis_DLS(aDeltaV);
+    aList.AddOwned(std::move(range));
+  }
+  calc::TCalcParameterSeismic& Params() { return *FParameter.FBelastung->FSeismic; }
+
+  model::TSeismicTR029 FRecord;
+};
+
+// Each seismic resistance (kN) and utilisation (%) against its static value:
+// cone: N0Rk,c 45.50 · 0.85 = 38.67 (NRd 25.78); pull-out: NRk,p 29.03 · 0.85 · τRk,0,seis / 7.0;
+// steel in tension 50 · 0.85 = 42.5; in shear 0.7 · 25 · 0.85 = 14.875 (C2: 0.8 · 25 · 0.85 = 17);
+// pry-out 2 · 29.03 · 0.85 = 49.35. C2 with TR 045 (δreq 3 mm): tension · 3 / 6, shear · 3 / 4.
+TEST_F(Seismic, ReductionsByCategoryAndDisplacement) {
+  struct TCase {
+    const char* name;
+    model::TErdbebenLeistungskategorieType category;
+    model::TErdbebenVerfahrenType method;
+    bool ownFactors;
+    double cone, pullOut, steelN, steelV, pryout;  // resistances
+  } cases[] = {
+      {"C1", model::TErdbebenLeistungskategorieType::elktC1, model::TErdbebenVerfahrenType::evtETA, false, 38.67,
+       19.74, 42.5, 14.875, 49.35},
+      // δreq = δseis: no reduction by displacement; τRk,0,seis 4.2: 29.03 · 0.85 · 0.6 = 14.80.
+      {"C2 ETA", model::TErdbebenLeistungskategorieType::elktC2, model::TErdbebenVerfahrenType::evtETA, false, 38.67,
+       14.80, 42.5, 17.0, 49.35},
+      // 45.50 · 0.85 · 3 / 6 = 19.34 (NRd 12.89); 14.80 / 2 = 7.40; 21.25; 17 · 0.75 = 12.75;
+      // 49.35 · 0.75 = 37.01.
+      {"C2 TR 045", model::TErdbebenLeistungskategorieType::elktC2, model::TErdbebenVerfahrenType::evtTR045, false,
+       19.34, 7.40, 21.25, 12.75, 37.01},
+      // The product's own factors αN,s 0.9, αN,p 0.8, αV,s 0.7 on the static resistances:
+      // 50 · 0.85 · 0.9 = 38.25; 29.03 · 0.85 · 0.8 = 19.74; 25 · 0.85 · 0.7 = 14.875.
+      {"own factors", model::TErdbebenLeistungskategorieType::elktC1, model::TErdbebenVerfahrenType::evtETA, true,
+       38.67, 19.74, 38.25, 14.875, 49.35},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Params().FLeistungskategorie = c.category;
+    Params().FErdbebenVerfahren = c.method;
+    FRecord.SetUseAlphaFactors(c.ownFactors);
+    FRecord.SetAlphaNsSeis_C1(0.9);
+    FRecord.SetAlphaNpSeis_C1(0.8);
+    FRecord.SetAlphaVsSeis_C1(0.7);
+    TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0, .Vy = 4.0}});
+    const auto& cone = Get<TNachweisBetonausbruchSeismicTR029>(list);
+    EXPECT_NEAR(cone.FNrkc, c.cone, 0.005);
+    EXPECT_NEAR(cone.Capacity(), c.cone / 1.5, 0.005);  // C2 with TR 045: 12.89 kN
+    EXPECT_NEAR(cone.eta(), 10.0 / (c.cone / 1.5) * 100.0, 0.05);
+    EXPECT_EQ(cone.FIsC2, c.category == model::TErdbebenLeistungskategorieType::elktC2);
+    EXPECT_NEAR(Get<TNachweisHerausziehenBetonausbruchSeismicTR029>(list).FNrkp, c.pullOut, 0.005);
+    EXPECT_NEAR(Get<TNachweisStahlVersagenSeismicTR029>(list).FNrks, c.steelN, 0.005);
+    EXPECT_NEAR(Get<TNachweisStahlVersagenVSeismicTR029>(list).FVrks, c.steelV, 0.005);
+    EXPECT_NEAR(Get<TNachweisPryoutGruppeSeismicTR029>(list).FVrkcp, c.pryout, 0.005);
+    // Steel in tension comes first; the interaction is linear.
+    EXPECT_EQ(list.First()->ClassType().ClassName, "TNachweisStahlVersagenSeismicTR029");
+    const auto& i = Get<TNachweisInteraktionSeismicTR029>(list);
+    EXPECT_NEAR(i.eta(), i.FBetaN + i.FBetaV, 1e-9);
+    EXPECT_GT(i.FBetaV, 0.0);
+    EXPECT_TRUE(Errors(*FResult).empty());
+  }
+}
+
+// C1: the interaction adds βN (pull-out 10 / (19.74 / 1.5) = 75.99 %) and βV (steel 4 / (14.875 /
+// 1.5) = 40.34 %): 116.33 %.
+TEST_F(Seismic, LinearInteraction) {
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0, .Vy = 4.0}});
+  const auto& i = Get<TNachweisInteraktionSeismicTR029>(list);
+  EXPECT_NEAR(i.FBetaN, 75.99, 0.005);
+  EXPECT_NEAR(i.FBetaV, 40.34, 0.005);
+  EXPECT_NEAR(i.eta(), 116.33, 0.005);
+}
+
+TEST_F(Seismic, MissingSeismicFactorsMakeTheVerificationImpossible) {
+  FRecord.SetAlphaSeis_Nc_Einzel(0.0);
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0}});
+  EXPECT_EQ(Get<TNachweisBetonausbruchSeismicTR029>(list).eta(), -1.0);
+  EXPECT_EQ(Get<TNachweisInteraktionSeismicTR029>(list).eta(), -1.0);
+  EXPECT_EQ(Errors(*FResult),
+            std::vector<std::string>{"Verification not possible: the seismic data lack αgap or αseis of concrete cone."});
+  EXPECT_FALSE(FResult->IsAdequate());
+  // No seismic record at all.
+  FAnchor.SetSeismic(nullptr);
+  Run({{.x = 0, .y = 2500, .N = 10.0}});
+  EXPECT_FALSE(FResult->IsAdequate());
+}
+
+// A compressed anchor changes neither the projected area nor the group of the seismic pull-out.
+TEST_F(Seismic, PullOutWorksOnTheTensionSet) {
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0}, {.x = 150, .y = 2500, .N = -5.0}});
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchSeismicTR029>(list);
+  EXPECT_EQ(p.FN, 1);
+  EXPECT_NEAR(p.FApn, p.FApn0, 1e-9);
+  EXPECT_EQ(p.FPsignp, 1.0);
+  EXPECT_NEAR(p.FNrkp, 19.74, 0.005);  // as for one anchor
+}
+
+// Edge failure at c1 = 100 (the static case above): VRk,c,seis = 16.01 · 0.85 = 13.61;
+// 10 / (13.61 / 1.5) = 110.2 %.
+TEST_F(Seismic, EdgeFailure) {
+  SetEdges(true);
+  TNachweisList& list = Run({{.x = 0, .y = 100, .Vy = -10.0}},
+                            {{.x = 0, .y = 100, .Vy = -10.0, .c = 100, .p1 = 5000.0, .vsenk = 10.0}});
+  const auto& v = Get<TNachweisBetonkantenbruchSeismicTR029>(list);
+  EXPECT_NEAR(v.FVrkc, 13.61, 0.005);
+  EXPECT_NEAR(v.eta(), 110.21, 0.005);
+  EXPECT_EQ(v.FAlphaSeis, 0.85);
+  ASSERT_EQ(EdgeList().Count(), 1);
+}
+
+// Seismic splitting fails in uncracked concrete with splitting reinforcement and cracked
+// partner data (the static setting above, ccr,sp 440, γMsp 3.0): NRk,sp,seis = 40.66 · 0.85 =
+// 34.56, 12 / 11.52 = 104.2 %. The static cracked cone (12 / 21.48 = 55.9 %) and pull-out
+// (12 / 14.41 = 83.3 %) are added with static resistances; both fit, and the failing seismic
+// splitting stays (there are no uncracked static kinds to remove).
+TEST_F(Seismic, FailingSplittingAddsTheStaticCrackedAlternative) {
+  SetEdges(true);
+  FAnchor.Setccrsp("4*hef");
+  FAnchor.SetGammaMsp(3.0);
+  FParameter.FConcrete->FTyp = model::TBetonType::btUngerissen;
+  FParameter.FReinforcement->FReinforcementSplitting = true;
+  TNachweisList& list = Run({{.x = 0, .y = 100, .N = 12.0}});
+  EXPECT_NEAR(Get<TNachweisSpaltenSeismicTR029>(list).eta(), 104.15, 0.005);
+  EXPECT_NEAR(Get<TNachweisBetonausbruchGerissenTR029>(list).eta(), 55.87, 0.005);
+  EXPECT_NEAR(Get<TNachweisHerausziehenBetonausbruchGerissenTR029>(list).eta(), 83.29, 0.005);
+  EXPECT_EQ(CountOf<TNachweisBetonausbruchSeismicTR029>(list), 1);
+  EXPECT_EQ(FParameter.FConcrete->FTyp, model::TBetonType::btUngerissen);
+}
+
 // ---------------------------------------------------------------- through the calculation thread
 
 // Runs a European design case with centric tension aN (kN) over the candidates through the
 // calculation thread, the resulting-forces library taken from aForcesDir; aOnEnd sees the end.
 bool RunDesignCase(const std::string& aForcesDir, double aN, const std::vector<model::TCustomDuebel*>& aAnchors,
-                   const std::function<void(TCalcThread&)>& aOnEnd) {
+                   const std::function<void(TCalcThread&)>& aOnEnd,
+                   const std::function<void(app::TAnchorPosition&)>& aSetUp = {}) {
   core::TUnitCatalogue::RestoreStartState();
   core::TUnitCatalogue::SwitchToMetric();
   LoadCalculationLibraries({aForcesDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
@@ -601,6 +763,7 @@ bool RunDesignCase(const std::string& aForcesDir, double aN, const std::vector<m
   designCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
   designCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
   designCase.Loads().N_u().SetValueAndUnit(aN, core::TForceUnit::fu_kN, true);
+  if (aSetUp) aSetUp(designCase);
   TTestQueue queue;
   bool ended = false;
   {
@@ -704,6 +867,57 @@ TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
   for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
   EXPECT_EQ(governing, (std::vector<std::string>{"TNachweisHerausziehenBetonausbruchTR029",
                                                  "TNachweisHerausziehenBetonausbruchTR029"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A seismic European design case (C1, design option B) over the sample's variable-depth bonded
+// anchors with seismic data: every candidate gets the seismic steps, none of them missing.
+TEST(TR029Library, TheCalculationThreadRunsASeismicDesignCase) {
+  const engines::tr029::test_support::TSampleProducts sample;
+  std::vector<model::TCustomDuebel*> anchors;
+  for (std::int32_t id : {303, 304}) anchors.push_back(sample.ByID(id));
+  ASSERT_NE(anchors[0], nullptr);
+  ASSERT_NE(anchors[1], nullptr);
+  ASSERT_NE(sample.ByID(303)->Seismic(), nullptr);
+
+  bool failed = true;
+  std::vector<std::string> notes;
+  std::vector<std::vector<std::string>> classes;
+  const bool ended = RunDesignCase(
+      kLibraryDir, 10.0, anchors,
+      [&](TCalcThread& t) {
+        failed = t.Failed();
+        for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+          for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) notes.push_back(item->Text());
+          const TLastKombination* k = r->LastKombinationen()->First();
+          ASSERT_NE(k, nullptr);
+          EXPECT_EQ(k->LoadType(), model::TLoadType::ltSeismic);
+          std::vector<std::string> names;
+          for (const TCustomNachweis* v : *k->FLastfallResultList->First()->FNachweise)
+            names.emplace_back(v->ClassType().ClassName);
+          classes.push_back(names);
+        }
+      },
+      [](app::TAnchorPosition& c) {
+        c.Seismic().SetIsSeismicEU(true);
+        c.Seismic().SetDesignOptionsEU(model::TErdbebenLastermittlungsArtType::elatB);
+      });
+
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(failed);
+  for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
+  ASSERT_EQ(classes.size(), 2u);
+  for (const auto& names : classes) {
+    ASSERT_FALSE(names.empty());
+    // Steel in tension first (it reads the concrete steps), the linear interaction last.
+    EXPECT_EQ(names.front(), "TNachweisStahlVersagenSeismicTR029");
+    EXPECT_EQ(names.back(), "TNachweisInteraktionSeismicTR029");
+    EXPECT_NE(std::find(names.begin(), names.end(), "TNachweisHerausziehenBetonausbruchSeismicTR029"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TNachweisBetonausbruchSeismicTR029"), names.end());
+  }
 }
 
 }  // namespace
