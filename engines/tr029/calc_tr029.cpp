@@ -222,7 +222,9 @@ double TCalcTR029::CalcHminFormel(double aHef) const {
   return model::GetCalcFormula().hmin(duebel.mind(), aHef, aHef, duebel.Bohrernenndurchmesser());
 }
 
-int TCalcTR029::GetHefMax() {
+int TCalcTR029::GetHefMax() { return HefMaxBis(Duebel()->hefmax()); }
+
+int TCalcTR029::HefMaxBis(int aCap) const {
   const model::TDuebel_TR029& duebel = *Duebel();
   const double h = CalcParameter().FGeometry->FMember->FThickness;
   // Without a lower bound a formula that exceeds every thickness would never end; at the
@@ -232,7 +234,7 @@ int TCalcTR029::GetHefMax() {
   double a = std::nearbyint(h);  // halves to even
   if (!(a >= lowest)) a = lowest;
   while (a > duebel.hef() && CalcHminFormel(a) > h) a -= 1.0;
-  return static_cast<int>(std::min(a, static_cast<double>(duebel.hefmax())));
+  return static_cast<int>(std::min(a, static_cast<double>(aCap)));
 }
 
 double TCalcTR029::GetDnom() const {

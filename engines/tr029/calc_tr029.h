@@ -96,18 +96,18 @@ class TCalcTR029 : public TCustomCalcBetonEC {
 
   // --- product values: partial factors (0: the product gives none for this installation) ---
 
-  double GetGammaMsN();
-  double GetGammaMsV();
-  double GetGammaMsVM();
+  virtual double GetGammaMsN();
+  virtual double GetGammaMsV();
+  virtual double GetGammaMsVM();
   double GetGammaMc() const;
   double GetGammaMp() const;
   double GetGammaMsp() const;
   double GetGammaMcV() const;
   double GetGammaMcp() const;
-  double GetNRks() const;
-  double GetVRks() const;
+  virtual double GetNRks() const;
+  virtual double GetVRks() const;
   /// MRk,s0 in kNm.
-  double GetMRks0() const;
+  virtual double GetMRks0() const;
   /// The stress diameter: the core diameter for reinforcing bars or without a flank diameter,
   /// else the mean of core and flank diameter.
   double GetStressDiameter() const;
@@ -125,7 +125,7 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   double GetAlphaGap(calc::TNachweisKind aKind) const;
   double GetAlphaSeis(calc::TNachweisKind aKind) const;
   /// VRk,s,0,seis of the category; without one 0.8 (C2) or 0.7 (C1) times VRk,s.
-  double GetVRks0Seis(bool aC2) const;
+  virtual double GetVRks0Seis(bool aC2) const;
   /// δN,seis and δV,seis (DLS) of the C2 temperature range for the short-term temperature;
   /// 0 in C1 or without such a range.
   double GetDeltaNSeis() const;
@@ -164,6 +164,13 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// One pass of the steps of that load type at the current depth.
   void CalcNachweise(calc::TSchnittkraftList& aSchnittkraftList, model::TLoadType aLoadType);
 
+  /// γMs in tension and in shear from the steel strengths; 0 without strengths.
+  static double GammaMsNAusStahl(double fyk, double fuk);
+  static double GammaMsVAusStahl(double fyk, double fuk);
+  /// A copy of the governing (largest utilisation) verification of aLocal added to aTarget.
+  static calc::TCustomNachweis* AddGoverning(calc::TNachweisList& aLocal, calc::TNachweisList& aTarget);
+  /// The largest depth whose minimum thickness fits the member, at most aCap.
+  int HefMaxBis(int aCap) const;
   /// Notes that the calculation reached a step this build does not have.
   void StepNotAvailable(std::string_view aStep);
 
@@ -173,6 +180,10 @@ class TCalcTR029 : public TCustomCalcBetonEC {
 
  private:
   void ClearCurrentLists();
+  std::vector<std::string> FMissingSteps;
+  std::vector<std::string> FNotPossible;  // the plausibility texts of missing product values
+
+ protected:
   void CalcGebrauchstauglichkeit();
   void MarkNotVerified(const calc::TLastKombination& aKombination);
   /// A steel partial factor: the stored one, else from fyk and fuk; 0 flags the error.
@@ -187,6 +198,8 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// What a seismic step does to the characteristic resistance of its static counterpart
   /// (empty: nothing); it fills the verification's seismic fields.
   using TReduce = std::function<double(calc::TCustomNachweis& v, double aResistance)>;
+  /// The seismic treatment of edge failure.
+  TReduce SeismicKantenbruch();
 
   /// The static steps with the seismic reduction of their seismic twins.
   void CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet,
@@ -195,6 +208,11 @@ class TCalcTR029 : public TCustomCalcBetonEC {
                           bool aMassgebende, const TReduce& aReduce = {});
   void CalcSpaltenOn(std::unique_ptr<calc::TCustomNachweisSpalten> aV, calc::TSchnittkraefte& aSet,
                      const TReduce& aReduce = {});
+  /// The splitting verification alone (static or seismic), without the cracked alternative.
+  void CalcSpaltenOhneAlternative(calc::TSchnittkraefte& aSet, bool aSeismic);
+  /// After a splitting verification that fails in uncracked concrete with splitting
+  /// reinforcement and cracked partner data: the cracked cone and pull-out on aSet.
+  void CalcGerisseneAlternative(const calc::TCustomNachweis& aSpalten, calc::TSchnittkraefte& aSet);
   void CalcPryoutGruppeOn(std::unique_ptr<calc::TCustomNachweisPryoutQTR029Group> aV, const calc::TSchnittkraefte& aSet,
                           const TReduce& aReduce = {});
   void CalcPryoutDuebelOn(const calc::TNachweisClassInfo& aClass, const calc::TSchnittkraefte& aSet,
@@ -216,9 +234,6 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   calc::TNachweisBetonausbruchTR029& PryoutParts(calc::TCustomNachweisPryoutQTR029& v, const calc::TSchnittkraefte& aSet);
   /// Cone geometry (hef', scr,N, ccr,N, narrow member) at the current depth.
   void ConeGeometry(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet) const;
-
-  std::vector<std::string> FMissingSteps;
-  std::vector<std::string> FNotPossible;  // the plausibility texts of missing product values
 };
 
 }  // namespace engines::tr029

@@ -208,6 +208,12 @@ void TCalcTR029::CalcBetonausbruchSeismicGerissen(TSchnittkraefte& aSet) {
 }
 
 void TCalcTR029::CalcSpaltenSeismic(TSchnittkraefte& aSet) {
+  CalcSpaltenOhneAlternative(aSet, true);
+  CalcGerisseneAlternative(*FCurNachweisList->Last(), aSet);
+}
+
+void TCalcTR029::CalcSpaltenOhneAlternative(TSchnittkraefte& aSet, bool aSeismic) {
+  if (!aSeismic) return CalcSpaltenOn(std::make_unique<calc::TNachweisSpaltenTR029>(), aSet);
   CalcSpaltenOn(std::make_unique<calc::TNachweisSpaltenSeismicTR029>(), aSet,
                 Seismic<calc::TNachweisSpaltenSeismicTR029>(TNachweisKind::nkSpaltenSeismicTR029));
 }
@@ -280,9 +286,13 @@ void TCalcTR029::CalcPryoutDuebelSeismic(TSchnittkraefte& aSet) {
                      Seismic<calc::TNachweisPryoutDuebelSeismicTR029>(TNachweisKind::nkPryoutDuebelSeismicTR029));
 }
 
+TCalcTR029::TReduce TCalcTR029::SeismicKantenbruch() {
+  return Seismic<calc::TNachweisBetonkantenbruchSeismicTR029>(TNachweisKind::nkBetonkantenbruchSeismicTR029);
+}
+
 void TCalcTR029::CalcBetonkantenbruchSeismic(calc::TSchnittkraftList& aSchnittkraftList) {
   CalcBetonkantenbruchOn(calc::TNachweisBetonkantenbruchSeismicTR029::StaticClass(), aSchnittkraftList,
-                         Seismic<calc::TNachweisBetonkantenbruchSeismicTR029>(TNachweisKind::nkBetonkantenbruchSeismicTR029));
+                         SeismicKantenbruch());
 }
 
 double TCalcTR029::DuctilityCap(calc::TNachweisStahlVersagenSeismicTR029& v, const TSchnittkraefte& aSet, double aR) {

@@ -30,23 +30,26 @@ bool WaterFilled(const calc::TCalcParameterTR029& p) {
   return p.FInst->FBohrlochType == model::TBohrlochType::bltWassergefuellt;
 }
 
-// γMs from the steel strengths when the product stores none; 0 without strengths.
-double GammaMsVFromSteel(double fyk, double fuk) {
+}  // namespace
+
+double TCalcTR029::GammaMsNAusStahl(double fyk, double fuk) {
+  return fyk == 0.0 || fuk == 0.0 ? 0.0 : std::max(1.4, 1.2 * fuk / fyk);
+}
+
+double TCalcTR029::GammaMsVAusStahl(double fyk, double fuk) {
   if (fyk == 0.0 || fuk == 0.0) return 0.0;
   if (fuk > 800.0 + 1e-6 || fyk / fuk > 0.8 + 1e-6) return 1.5;
   return std::max(1.25, fuk / fyk);
 }
 
-// The governing (largest utilisation) of a local list, copied into aTarget.
-void AddGoverning(calc::TNachweisList& aLocal, calc::TNachweisList& aTarget) {
-  if (aLocal.IsEmpty()) return;
+calc::TCustomNachweis* TCalcTR029::AddGoverning(calc::TNachweisList& aLocal, calc::TNachweisList& aTarget) {
+  if (aLocal.IsEmpty()) return nullptr;
   aLocal.Sort(calc::TNachweisComparer());
   calc::TCustomNachweis* g = aLocal.Last();
   calc::TCustomNachweis* copy = aTarget.AddNew(g->ClassType());
   copy->Assign(*g);
+  return copy;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- product values
 
@@ -57,13 +60,9 @@ double TCalcTR029::SteelFactor(double aStored, double (*aFromSteel)(double fyk, 
   return g;
 }
 
-double TCalcTR029::GetGammaMsN() {
-  return SteelFactor(Duebel()->GammaMs(), [](double fyk, double fuk) {
-    return fyk == 0.0 || fuk == 0.0 ? 0.0 : std::max(1.4, 1.2 * fuk / fyk);
-  });
-}
-double TCalcTR029::GetGammaMsV() { return SteelFactor(Duebel()->GammaMsq(), GammaMsVFromSteel); }
-double TCalcTR029::GetGammaMsVM() { return SteelFactor(Duebel()->GammaMsqm(), GammaMsVFromSteel); }
+double TCalcTR029::GetGammaMsN() { return SteelFactor(Duebel()->GammaMs(), GammaMsNAusStahl); }
+double TCalcTR029::GetGammaMsV() { return SteelFactor(Duebel()->GammaMsq(), GammaMsVAusStahl); }
+double TCalcTR029::GetGammaMsVM() { return SteelFactor(Duebel()->GammaMsqm(), GammaMsVAusStahl); }
 
 namespace {
 enum class TInstFactor { Mc, Mp, Msp };
@@ -390,7 +389,10 @@ void TCalcTR029::CalcBetonausbruchGerissen(TSchnittkraefte& aSet) {
   FCurNachweisList->Add(std::move(v));
 }
 
-void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) { CalcSpaltenOn(std::make_unique<calc::TNachweisSpaltenTR029>(), aSet); }
+void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) {
+  CalcSpaltenOhneAlternative(aSet, false);
+  CalcGerisseneAlternative(*FCurNachweisList->Last(), aSet);
+}
 
 void TCalcTR029::CalcSpaltenOn(std::unique_ptr<calc::TCustomNachweisSpalten> aV, TSchnittkraefte& aSet,
                                const TReduce& aReduce) {
@@ -421,6 +423,9 @@ void TCalcTR029::CalcSpaltenOn(std::unique_ptr<calc::TCustomNachweisSpalten> aV,
     v.SetNachweisGefuehrt(false);
   }
   FCurNachweisList->Add(std::move(aV));
+}
+
+void TCalcTR029::CalcGerisseneAlternative(const calc::TCustomNachweis& v, TSchnittkraefte& aSet) {
   // In uncracked concrete with splitting reinforcement the partner's cracked data may carry
   // the load instead (the pruning keeps one of the two); a seismic splitting step does the same
   // with the static cracked verifications.

@@ -13,6 +13,7 @@
 #include "core/units/unit_catalogue.h"
 #include "calc/nachweise_tr029.h"
 #include "engines/common/tests/test_sets.h"
+#include "engines/tr029/calc_tr029_li.h"
 #include "engines/tr029/tests/sample_products.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
@@ -28,6 +29,7 @@
 #include <dlfcn.h>
 
 #include <functional>
+#include <iostream>
 
 #include <memory>
 #include <string>
@@ -747,6 +749,100 @@ TEST_F(Seismic, FailingSplittingAddsTheStaticCrackedAlternative) {
   EXPECT_EQ(FParameter.FConcrete->FTyp, model::TBetonType::btUngerissen);
 }
 
+// ---------------------------------------------------------------- the subgroup variant
+
+class Subgroups : public HandWorked {
+ protected:
+  Subgroups() { FParameter.FBemessungsmethode = model::TBemessungsmethodeType::Li; }
+};
+
+// Two anchors 400 apart, 200 from the bottom edge, N 15 and 5. Cone (squares of 3 hef = 330)
+// and pull-out (of scr,Np = 303.6) see two subgroups: anchor 1 alone governs with the
+// one-anchor values, 49.45 % and 77.5 %, and names itself. Splitting (squares of scr,sp = 440)
+// keeps both: Ac,N / A0c,N = (400 + 440) · (220 + 200) / 440² = 1.8223, ψs,N = 0.7 + 0.3 · 200 /
+// 220 = 0.9727, ψec,N = 1 / (1 + 2 · 100 / 440) = 0.6875 (resultant at x = 100, centroid at
+// 200), ψh,sp = 1.3516: NRk,sp = 45.50 · 1.8223 · 0.9727 · 0.6875 · 1.3516 = 74.94;
+// 20 / 49.96 = 40.03 %.
+TEST_F(Subgroups, EachStepSplitsAtItsOwnDistance) {
+  SetEdges(true);
+  TNachweisList& list = Run({{.x = 0, .y = 200, .N = 15.0}, {.x = 400, .y = 200, .N = 5.0}});
+  const auto& c = Get<TNachweisBetonausbruchTR029>(list);
+  EXPECT_NEAR(c.FNrkc, 45.50, 0.005);
+  EXPECT_NEAR(c.eta(), 49.45, 0.05);
+  EXPECT_EQ(c.FMassgebendeDuebel, "1");
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.eta(), 77.5, 0.05);
+  EXPECT_EQ(p.FMassgebendeDuebel, "1");
+  const auto& sp = Get<TNachweisSpaltenTR029>(list);
+  EXPECT_EQ(sp.FMassgebendeDuebel, "1, 2");
+  EXPECT_NEAR(sp.FNrksp, 74.94, 0.005);
+  EXPECT_NEAR(sp.eta(), 40.03, 0.005);
+  EXPECT_EQ(CountOf<TNachweisBetonausbruchTR029>(list), 1);  // only the governing subgroup
+}
+
+// Splitting not required for one anchor 250 from an edge: 1.0 · ccr,sp = 220 < 250 and h = 300
+// ≥ hmin = 140. (The plain calculation looks 1.2 · 220 = 264 far and requires it.)
+TEST_F(Subgroups, SplittingOfOneAnchorLooksOneCcrFar) {
+  SetEdges(true);
+  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(Run({{.x = 0, .y = 250, .N = 10.0}})).NachweisGefuehrt());
+  FParameter.FBemessungsmethode = model::TBemessungsmethodeType::Default;
+  EXPECT_TRUE(Get<TNachweisSpaltenTR029>(Run({{.x = 0, .y = 250, .N = 10.0}})).NachweisGefuehrt());
+}
+
+// A narrow thin member 400 wide and 200 thick, the anchor in the middle 200 from the bottom
+// edge, 10 kN towards it. Ac,V = min(300, 200) · 400 = 80 000 (cut at both ends).
+// At c1 = 200: V0Rk,c = 40.57, Ac,V0 = 180 000, ψs,V = 0.9, ψh,V = √(300 / 200) = 1.2247:
+// VRk,c = 19.88, 10 / 13.25 = 75.46 %. At c1' = max(200 / 1.5, 200 / 1.5) = 133.3: V0Rk,c =
+// 23.47, Ac,V0 = 80 000, ψs,V = ψh,V = 1: VRk,c = 23.47, 63.92 %. The smaller, c1', counts.
+TEST_F(Subgroups, NarrowMemberVerifiesAtC1AndC1Prime) {
+  calc::TCalcParameterMember& m = *FParameter.FGeometry->FMember;
+  engines::common::test_support::SetRectMember(m, -200, 0, 200, 5000, true, true, false, true);
+  m.FThickness = 200.0;
+  FAnchor.Setmind("100");
+  TNachweisList& list = Run({{.x = 0, .y = 200, .Vy = -10.0}},
+                            {{.x = 0, .y = 200, .Vy = -10.0, .c = 200, .p1 = 200.0, .vsenk = 10.0}});
+  ASSERT_EQ(EdgeList().Count(), 1);  // the smaller of the two
+  const auto& v = Get<TNachweisBetonkantenbruchTR029>(list);
+  EXPECT_TRUE(v.FIsSchmalesBauteil);
+  EXPECT_NEAR(v.FVrkc0, 23.47, 0.005);
+  EXPECT_NEAR(v.eta(), 63.92, 0.005);
+}
+
+TEST(SubgroupSteel, ValuesFromTheGrade) {
+  // M12 rod, core 9.853, flank 10.863, 5.8 (fuk 500, fyk 400): d = 10.358, As = π · d² / 4 =
+  // 84.26 mm², NRk,s = 42.13 kN, VRk,s = 21.07 kN, M0Rk,s = 1.2 · π · d³ / 32 · 500 = 0.0655 kNm;
+  // γMs,N = max(1.4, 1.2 · 500 / 400) = 1.5; γMs,V = max(1.25, 500 / 400) = 1.25 (fyk / fuk =
+  // 0.8 is not above 0.8); VRk,s,0,seis = 0.35 · 42.13 = 14.75; hef at most 20 · 12 = 240.
+  model::TDuebel_TR029 anchor;
+  anchor.SetDurchmesser("M12");
+  anchor.SetKerndurchmesser(9.853);
+  anchor.SetFlankendurchmesser(10.863);
+  anchor.SetFestigkeitsklasse(model::TFestigkeitsklasseType::fkt5_8);
+  anchor.SetGammaMs(1.8);  // stored factors lose against the grade
+  anchor.SetGammaMsq(1.8);
+  anchor.Sethef(110.0);
+  anchor.Sethefmax(400);
+  anchor.Setmind("hef+30");
+  TCalcParameterTR029 parameter;
+  parameter.FBemessungsmethode = model::TBemessungsmethodeType::Li;
+  parameter.FGeometry->FMember->FThickness = 1000.0;
+  TDuebelResult result;
+  result.SetCustomDuebel(&anchor);
+  const auto calculation = engines::tr029::NewCalcTR029(parameter);
+  calculation->Calc(parameter, result);  // no combination: binds the objects only
+  EXPECT_NEAR(calculation->GetStressDiameter(), 10.358, 1e-9);
+  EXPECT_NEAR(calculation->GetNRks(), 42.13, 0.005);
+  EXPECT_NEAR(calculation->GetVRks(), 21.07, 0.005);
+  EXPECT_NEAR(calculation->GetMRks0(), 0.0655, 0.00005);
+  EXPECT_NEAR(calculation->GetVRks0Seis(true), 14.75, 0.005);
+  EXPECT_DOUBLE_EQ(calculation->GetGammaMsN(), 1.5);
+  EXPECT_DOUBLE_EQ(calculation->GetGammaMsV(), 1.25);
+  EXPECT_EQ(calculation->GetHefMax(), 240);
+  // Without a grade the stored factor.
+  anchor.SetFestigkeitsklasse(model::TFestigkeitsklasseType::fktNone);
+  EXPECT_DOUBLE_EQ(calculation->GetGammaMsN(), 1.8);
+}
+
 // ---------------------------------------------------------------- through the calculation thread
 
 // Runs a European design case with centric tension aN (kN) over the candidates through the
@@ -910,6 +1006,7 @@ TEST(TR029Library, TheCalculationThreadRunsASeismicDesignCase) {
   EXPECT_FALSE(failed);
   for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
   ASSERT_EQ(classes.size(), 2u);
+  for (const std::string& n : notes) std::cerr << "NOTE " << n << "\n";
   for (const auto& names : classes) {
     ASSERT_FALSE(names.empty());
     // Steel in tension first (it reads the concrete steps), the linear interaction last.
