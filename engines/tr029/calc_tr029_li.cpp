@@ -34,33 +34,16 @@ double TCalcTR029Li::GetMRks0() const {
 
 double TCalcTR029Li::GetVRks0Seis(bool) const { return 0.35 * GetNRks(); }
 
-namespace {
-// The factor from the strengths; the stored one only without them.
-double GradeFactor(double fyk, double fuk, double aStored, double (*aFromSteel)(double, double)) {
-  return fyk == 0.0 || fuk == 0.0 ? aStored : aFromSteel(fyk, fuk);
-}
-}  // namespace
-
-double TCalcTR029Li::GetGammaMsN() {
+double TCalcTR029Li::GradeFactor(double aStored, double (*aFromSteel)(double fyk, double fuk)) {
   const model::TDuebel_TR029& d = *Duebel();
-  const double g = GradeFactor(d.fyk(), d.fuk(), d.GammaMs(), GammaMsNAusStahl);
+  const double g = d.fyk() == 0.0 || d.fuk() == 0.0 ? aStored : aFromSteel(d.fyk(), d.fuk());
   if (g == 0.0) SetHasError(true);
   return g;
 }
 
-double TCalcTR029Li::GetGammaMsV() {
-  const model::TDuebel_TR029& d = *Duebel();
-  const double g = GradeFactor(d.fyk(), d.fuk(), d.GammaMsq(), GammaMsVAusStahl);
-  if (g == 0.0) SetHasError(true);
-  return g;
-}
-
-double TCalcTR029Li::GetGammaMsVM() {
-  const model::TDuebel_TR029& d = *Duebel();
-  const double g = GradeFactor(d.fyk(), d.fuk(), d.GammaMsqm(), GammaMsVAusStahl);
-  if (g == 0.0) SetHasError(true);
-  return g;
-}
+double TCalcTR029Li::GetGammaMsN() { return GradeFactor(Duebel()->GammaMs(), GammaMsNAusStahl); }
+double TCalcTR029Li::GetGammaMsV() { return GradeFactor(Duebel()->GammaMsq(), GammaMsVAusStahl); }
+double TCalcTR029Li::GetGammaMsVM() { return GradeFactor(Duebel()->GammaMsqm(), GammaMsVAusStahl); }
 
 int TCalcTR029Li::GetHefMax() {
   return HefMaxBis(static_cast<int>(std::lround(20.0 * Duebel()->GetDurchmesserMetricAsFloat())));

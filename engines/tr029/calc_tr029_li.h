@@ -42,6 +42,9 @@ class TCalcTR029Li : public TCalcTR029 {
   void CalcBetonkantenbruchSeismic(calc::TSchnittkraftList& aSchnittkraftList) override;
 
  private:
+  /// A steel partial factor from the grade; the stored one only without strengths; 0 flags
+  /// the error.
+  double GradeFactor(double aStored, double (*aFromSteel)(double fyk, double fuk));
   using TStep = std::function<void(calc::TSchnittkraefte&)>;
   /// aStep on every subgroup of aSet (anchors within aD of each other) into a local list; a
   /// copy of the governing verification joins the current list and is returned. Without any

@@ -8,6 +8,7 @@
 #include "calc/result.h"
 #include "engines/common/tests/test_sets.h"
 #include "engines/tr029/calc_tr029_li.h"
+#include "engines/tr029/tests/hand_worked.h"
 #include "engines/tr029/tests/sample_products.h"
 #include "model/anchors/duebel_tr029.h"
 
@@ -33,12 +34,7 @@ void SetUpParameter(calc::TCalcParameterTR029& p) {
   engines::common::test_support::SetRectMember(*p.FGeometry->FMember, -5000, -5000, 5000, 5000, false, false, false,
                                                 false);
   p.FGeometry->FMember->FThickness = 300.0;
-  p.FConcrete->FTyp = model::TBetonType::btGerissen;
-  p.FConcrete->FFestigkeitsklasse = model::TMemberStrengthClassType::C25_30;
-  p.FConcrete->FFck = 25.0;
-  p.FConcrete->FFck_cube = 30.0;
-  p.FShortTimeTemperature = 40.0;
-  p.FConsiderDisplacement = false;
+  engines::tr029::test_support::SetUpConcrete(p);
 }
 
 // A result with one ultimate-limit-state combination holding the group's default force set.
@@ -52,29 +48,10 @@ std::unique_ptr<calc::TDuebelResult> NewResult(model::TCustomDuebel* aAnchor) {
   return result;
 }
 
-// The bonded M12 of the hand-worked tests: hef 110 fixed, NRk,s 50, VRk,s 25, every γM 1.5,
-// τRk 7.0, k = 2.
+// The bonded M12 of the hand-worked tests (τRk 7.0, fixed depth) with k = 2.
 void SetUpAnchor(model::TDuebel_TR029& a) {
-  a.SetDurchmesser("M12");
-  a.Setdnom(12.0);
-  a.Sethef(110.0);
-  a.Setmind("hef+30");
-  a.Setccrsp("2*hef");
-  a.Setscrsp_h("2*ccrsp");
-  a.SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);
-  a.SetNrks(50.0);
-  a.SetVrks(25.0);
+  engines::tr029::test_support::SetUpBondedM12(a, 7.0);
   a.Setk(2.0);
-  for (auto set : {&model::TDuebel_TR029::SetGammaMs, &model::TDuebel_TR029::SetGammaMsq,
-                   &model::TDuebel_TR029::SetGammaMc, &model::TDuebel_TR029::SetGammaMp,
-                   &model::TDuebel_TR029::SetGammaMsp, &model::TDuebel_TR029::SetGammaMcq2,
-                   &model::TDuebel_TR029::SetGammaMcpq})
-    (a.*set)(1.5);
-  auto range = std::make_unique<model::TTemperaturbereichTR029>();
-  range->SetKurzzeitTemperatur(80.0);
-  range->SetLangzeitTemperatur(50.0);
-  range->SetTauRk_Trocken(7.0);
-  a.Temperaturbereiche().AddOwned(std::move(range));
 }
 
 // The time per candidate (printed with its unit) when each iteration calculates aCount.

@@ -14,6 +14,7 @@
 #include "calc/nachweise_tr029.h"
 #include "engines/common/tests/test_sets.h"
 #include "engines/tr029/calc_tr029_li.h"
+#include "engines/tr029/tests/hand_worked.h"
 #include "engines/tr029/tests/sample_products.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
@@ -29,7 +30,6 @@
 #include <dlfcn.h>
 
 #include <functional>
-#include <iostream>
 
 #include <memory>
 #include <string>
@@ -141,43 +141,15 @@ TEST(TR029Library, CalculatesOnTheHostsObjectsAndIsUnloadedAfterThem) {
 class HandWorked : public ::testing::Test {
  protected:
   HandWorked() {
-    for (model::TDuebel_TR029* a : {&FAnchor, &FPartner}) {
-      a->SetDurchmesser("M12");
-      a->Setdnom(12.0);
-      a->Sethef(110.0);
-      a->Setmind("hef+30");
-      a->Setccrsp("2*hef");
-      a->Setscrsp_h("2*ccrsp");
-      a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);  // ψc = 1 throughout
-      a->SetNrks(50.0);
-      a->SetVrks(25.0);
-      for (auto set : {&model::TDuebel_TR029::SetGammaMs, &model::TDuebel_TR029::SetGammaMsq,
-                       &model::TDuebel_TR029::SetGammaMc, &model::TDuebel_TR029::SetGammaMp,
-                       &model::TDuebel_TR029::SetGammaMsp, &model::TDuebel_TR029::SetGammaMcq2,
-                       &model::TDuebel_TR029::SetGammaMcpq})
-        (a->*set)(1.5);
-    }
+    engines::tr029::test_support::SetUpBondedM12(FAnchor, 7.0);
+    engines::tr029::test_support::SetUpBondedM12(FPartner, 12.0);
     FCracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalCr);
     FUncracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalUcr);
     FAnchor.SetBaseMaterial(&FCracked);
     FPartner.SetBaseMaterial(&FUncracked);
     FAnchor.SetPartnerDuebel(&FPartner);
-    AddRange(FAnchor, 7.0);
-    AddRange(FPartner, 12.0);
-    FParameter.FConcrete->FTyp = model::TBetonType::btGerissen;
-    FParameter.FConcrete->FFestigkeitsklasse = model::TMemberStrengthClassType::C25_30;
-    FParameter.FConcrete->FFck = 25.0;
-    FParameter.FConcrete->FFck_cube = 30.0;
-    FParameter.FShortTimeTemperature = 40.0;
-    FParameter.FConsiderDisplacement = false;
+    engines::tr029::test_support::SetUpConcrete(FParameter);
     SetEdges(false);
-  }
-  static void AddRange(model::TDuebel_TR029& aAnchor, double aTau) {
-    auto range = std::make_unique<model::TTemperaturbereichTR029>();
-    range->SetKurzzeitTemperatur(80.0);
-    range->SetLangzeitTemperatur(50.0);
-    range->SetTauRk_Trocken(aTau);
-    aAnchor.Temperaturbereiche().AddOwned(std::move(range));
   }
   // A large member; with aBottom its side y = 0 is an edge.
   void SetEdges(bool aBottom) {
@@ -978,6 +950,10 @@ TEST(TR029Library, TheCalculationThreadRunsASeismicDesignCase) {
   ASSERT_NE(anchors[0], nullptr);
   ASSERT_NE(anchors[1], nullptr);
   ASSERT_NE(sample.ByID(303)->Seismic(), nullptr);
+  // The program's drilling check before the calculation does not find hammer drilling in the
+  // loaded sample anchors; give it as the hand-made anchors of the static case do.
+  for (model::TCustomDuebel* a : anchors)
+    static_cast<model::TDuebel_TR029*>(a)->SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
 
   bool failed = true;
   std::vector<std::string> notes;
@@ -1006,7 +982,6 @@ TEST(TR029Library, TheCalculationThreadRunsASeismicDesignCase) {
   EXPECT_FALSE(failed);
   for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
   ASSERT_EQ(classes.size(), 2u);
-  for (const std::string& n : notes) std::cerr << "NOTE " << n << "\n";
   for (const auto& names : classes) {
     ASSERT_FALSE(names.empty());
     // Steel in tension first (it reads the concrete steps), the linear interaction last.
