@@ -209,7 +209,9 @@ double TCalcTR029::CalcHminFormel(double aHef) const {
   return model::GetCalcFormula().hmin(duebel.mind(), aHef, aHef, duebel.Bohrernenndurchmesser());
 }
 
-int TCalcTR029::GetHefMax() {
+int TCalcTR029::GetHefMax() { return HefMaxBis(Duebel()->hefmax()); }
+
+int TCalcTR029::HefMaxBis(int aCap) const {
   const model::TDuebel_TR029& duebel = *Duebel();
   const double h = CalcParameter().FGeometry->FMember->FThickness;
   // Without a lower bound a formula that exceeds every thickness would never end; at the
@@ -219,7 +221,7 @@ int TCalcTR029::GetHefMax() {
   double a = std::nearbyint(h);  // halves to even
   if (!(a >= lowest)) a = lowest;
   while (a > duebel.hef() && CalcHminFormel(a) > h) a -= 1.0;
-  return static_cast<int>(std::min(a, static_cast<double>(duebel.hefmax())));
+  return static_cast<int>(std::min(a, static_cast<double>(aCap)));
 }
 
 double TCalcTR029::GetDnom() const {
@@ -241,29 +243,11 @@ void TCalcTR029::CalcVRkc0(calc::TCustomNachweisBetonkantenbruch& v, double aK1,
              std::pow(aC1, 1.5) / 1000.0;
 }
 
-// ---------------------------------------------------------------- steps of later versions
+// ---------------------------------------------------------------- steps this build lacks
 
 void TCalcTR029::StepNotAvailable(std::string_view aStep) {
   if (std::find(FMissingSteps.begin(), FMissingSteps.end(), aStep) == FMissingSteps.end())
     FMissingSteps.emplace_back(aStep);
 }
-
-void TCalcTR029::CalcHerausziehenBetonausbruchSeismic(TSchnittkraefte&) {
-  StepNotAvailable("CalcHerausziehenBetonausbruchSeismic");
-}
-void TCalcTR029::CalcBetonausbruchSeismic(TSchnittkraefte&) { StepNotAvailable("CalcBetonausbruchSeismic"); }
-void TCalcTR029::CalcSpaltenSeismic(TSchnittkraefte&) { StepNotAvailable("CalcSpaltenSeismic"); }
-void TCalcTR029::CalcHerausziehenBetonausbruchSeismicGerissen(TSchnittkraefte&) {
-  StepNotAvailable("CalcHerausziehenBetonausbruchSeismicGerissen");
-}
-void TCalcTR029::CalcBetonausbruchSeismicGerissen(TSchnittkraefte&) {
-  StepNotAvailable("CalcBetonausbruchSeismicGerissen");
-}
-void TCalcTR029::CalcPryoutGruppeSeismic(TSchnittkraefte&) { StepNotAvailable("CalcPryoutGruppeSeismic"); }
-void TCalcTR029::CalcBetonkantenbruchSeismic(TSchnittkraftList&) { StepNotAvailable("CalcBetonkantenbruchSeismic"); }
-void TCalcTR029::CalcStahlVersagenSeismic(TSchnittkraefte&) { StepNotAvailable("CalcStahlVersagenSeismic"); }
-void TCalcTR029::CalcStahlVersagenVSeismic(TSchnittkraefte&) { StepNotAvailable("CalcStahlVersagenVSeismic"); }
-void TCalcTR029::CalcPryoutDuebelSeismic(TSchnittkraefte&) { StepNotAvailable("CalcPryoutDuebelSeismic"); }
-void TCalcTR029::CalcInteraktionSeismic() { StepNotAvailable("CalcInteraktionSeismic"); }
 
 }  // namespace engines::tr029

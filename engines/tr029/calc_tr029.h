@@ -10,9 +10,11 @@
 // not verified, so that they never read as passed. A step this build does not have is never
 // taken as passed either: the result names it with an error.
 
+#include "calc/nachweis_kind.h"
 #include "engines/tr029/custom_calc_beton_ec.h"
 #include "model/enums/duebel_types.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,11 @@ class TCustomNachweisBetonausbruch;
 class TCustomNachweisHerausziehenBetonausbruch;
 class TCustomNachweisSpalten;
 class TCustomNachweisPryoutQTR029;
+class TCustomNachweisPryoutQTR029Group;
 class TNachweisBetonausbruchTR029;
+class TNachweisStahlVersagenSeismicTR029;
+class TNachweisHerausziehenBetonausbruchSeismicTR029;
+struct TNachweisClassInfo;
 }
 
 namespace engines::tr029 {
@@ -90,18 +96,18 @@ class TCalcTR029 : public TCustomCalcBetonEC {
 
   // --- product values: partial factors (0: the product gives none for this installation) ---
 
-  double GetGammaMsN();
-  double GetGammaMsV();
-  double GetGammaMsVM();
+  virtual double GetGammaMsN();
+  virtual double GetGammaMsV();
+  virtual double GetGammaMsVM();
   double GetGammaMc() const;
   double GetGammaMp() const;
   double GetGammaMsp() const;
   double GetGammaMcV() const;
   double GetGammaMcp() const;
-  double GetNRks() const;
-  double GetVRks() const;
+  virtual double GetNRks() const;
+  virtual double GetVRks() const;
   /// MRk,s0 in kNm.
-  double GetMRks0() const;
+  virtual double GetMRks0() const;
   /// The stress diameter: the core diameter for reinforcing bars or without a flank diameter,
   /// else the mean of core and flank diameter.
   double GetStressDiameter() const;
@@ -111,6 +117,24 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// scr,sp and ccr,sp from the product's formulas at the current depth.
   void GetCcrSpScrSp(double& aScrSp, double& aCcrSp) const;
   double GetPsiC() const;
+
+  // --- product values under seismic actions (0: the product gives none) ---
+
+  /// αgap and αseis of the product's seismic record for a seismic verification kind: αgap
+  /// with or without annular gap, αseis of one anchor or of a group.
+  double GetAlphaGap(calc::TNachweisKind aKind) const;
+  double GetAlphaSeis(calc::TNachweisKind aKind) const;
+  /// VRk,s,0,seis of the category; without one 0.8 (C2) or 0.7 (C1) times VRk,s.
+  virtual double GetVRks0Seis(bool aC2) const;
+  /// δN,seis and δV,seis (DLS) of the C2 temperature range for the short-term temperature;
+  /// 0 in C1 or without such a range.
+  double GetDeltaNSeis() const;
+  double GetDeltaVSeis() const;
+  /// τRk,0,seis of the category's temperature range for the short-term temperature.
+  double GetTauRk0Seis() const;
+  /// The installation factor γ2 in tension, by drilling kind and cleaning type.
+  double GetGamma2N() const;
+  bool IsC2() const;
 
   // --- resistance models ---
 
@@ -140,6 +164,13 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// One pass of the steps of that load type at the current depth.
   void CalcNachweise(calc::TSchnittkraftList& aSchnittkraftList, model::TLoadType aLoadType);
 
+  /// γMs in tension and in shear from the steel strengths; 0 without strengths.
+  static double GammaMsNAusStahl(double fyk, double fuk);
+  static double GammaMsVAusStahl(double fyk, double fuk);
+  /// A copy of the governing (largest utilisation) verification of aLocal added to aTarget.
+  static calc::TCustomNachweis* AddGoverning(calc::TNachweisList& aLocal, calc::TNachweisList& aTarget);
+  /// The largest depth whose minimum thickness fits the member, at most aCap.
+  int HefMaxBis(int aCap) const;
   /// Notes that the calculation reached a step this build does not have.
   void StepNotAvailable(std::string_view aStep);
 
@@ -149,6 +180,10 @@ class TCalcTR029 : public TCustomCalcBetonEC {
 
  private:
   void ClearCurrentLists();
+  std::vector<std::string> FMissingSteps;
+  std::vector<std::string> FNotPossible;  // the plausibility texts of missing product values
+
+ protected:
   void CalcGebrauchstauglichkeit();
   void MarkNotVerified(const calc::TLastKombination& aKombination);
   /// A steel partial factor: the stored one, else from fyk and fuk; 0 flags the error.
@@ -160,18 +195,45 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// resistance or the factor is 0.
   void Utilisation(calc::TCustomNachweis& v, double aLoad, double aResistance, double aGamma,
                    const std::string& aResistanceName, const std::string& aGammaName);
-  /// Concrete cone and cone in cracked concrete share their steps.
-  void CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet);
+  /// What a seismic step does to the characteristic resistance of its static counterpart
+  /// (empty: nothing); it fills the verification's seismic fields.
+  using TReduce = std::function<double(calc::TCustomNachweis& v, double aResistance)>;
+  /// The seismic treatment of edge failure.
+  TReduce SeismicKantenbruch();
+
+  /// The static steps with the seismic reduction of their seismic twins.
+  void CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet,
+                           const TReduce& aReduce = {});
   void CalcHerausziehenOn(calc::TCustomNachweisHerausziehenBetonausbruch& v, const calc::TSchnittkraefte& aSet,
-                          bool aMassgebende);
+                          bool aMassgebende, const TReduce& aReduce = {});
+  void CalcSpaltenOn(std::unique_ptr<calc::TCustomNachweisSpalten> aV, calc::TSchnittkraefte& aSet,
+                     const TReduce& aReduce = {});
+  /// The splitting verification alone (static or seismic), without the cracked alternative.
+  void CalcSpaltenOhneAlternative(calc::TSchnittkraefte& aSet, bool aSeismic);
+  /// After a splitting verification that fails in uncracked concrete with splitting
+  /// reinforcement and cracked partner data: the cracked cone and pull-out on aSet.
+  void CalcGerisseneAlternative(const calc::TCustomNachweis& aSpalten, calc::TSchnittkraefte& aSet);
+  void CalcPryoutGruppeOn(std::unique_ptr<calc::TCustomNachweisPryoutQTR029Group> aV, const calc::TSchnittkraefte& aSet,
+                          const TReduce& aReduce = {});
+  void CalcPryoutDuebelOn(const calc::TNachweisClassInfo& aClass, const calc::TSchnittkraefte& aSet,
+                          const TReduce& aReduce = {});
+  void CalcBetonkantenbruchOn(const calc::TNachweisClassInfo& aClass, calc::TSchnittkraftList& aSchnittkraftList,
+                              const TReduce& aReduce = {});
+  /// The common seismic treatment: αgap · αseis of the kind and, in C2, δreq / δseis on aR.
+  template <class V>
+  double SeismicReduction(V& v, calc::TNachweisKind aKind, double aR, double aOwnFactor = 1.0);
+  template <class V>
+  TReduce Seismic(calc::TNachweisKind aKind);
+  /// Seismic pull-out with the seismic record of aProduct (own factors or seismic bond).
+  void CalcHerausziehenSeismicOn(std::unique_ptr<calc::TNachweisHerausziehenBetonausbruchSeismicTR029> aV,
+                                 const calc::TSchnittkraefte& aSet, const model::TDuebel_TR029* aProduct);
+  /// The cap of seismic steel in tension by the concrete resistances (design for ductility).
+  double DuctilityCap(calc::TNachweisStahlVersagenSeismicTR029& v, const calc::TSchnittkraefte& aSet, double aR);
   /// The two partial verifications of pry-out, the cone one with its geometry, k1, fck,cube,
   /// N0Rk,c and A0c,N.
   calc::TNachweisBetonausbruchTR029& PryoutParts(calc::TCustomNachweisPryoutQTR029& v, const calc::TSchnittkraefte& aSet);
   /// Cone geometry (hef', scr,N, ccr,N, narrow member) at the current depth.
   void ConeGeometry(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet) const;
-
-  std::vector<std::string> FMissingSteps;
-  std::vector<std::string> FNotPossible;  // the plausibility texts of missing product values
 };
 
 }  // namespace engines::tr029

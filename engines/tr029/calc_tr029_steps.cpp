@@ -30,23 +30,26 @@ bool WaterFilled(const calc::TCalcParameterTR029& p) {
   return p.FInst->FBohrlochType == model::TBohrlochType::bltWassergefuellt;
 }
 
-// γMs from the steel strengths when the product stores none; 0 without strengths.
-double GammaMsVFromSteel(double fyk, double fuk) {
+}  // namespace
+
+double TCalcTR029::GammaMsNAusStahl(double fyk, double fuk) {
+  return fyk == 0.0 || fuk == 0.0 ? 0.0 : std::max(1.4, 1.2 * fuk / fyk);
+}
+
+double TCalcTR029::GammaMsVAusStahl(double fyk, double fuk) {
   if (fyk == 0.0 || fuk == 0.0) return 0.0;
   if (fuk > 800.0 + 1e-6 || fyk / fuk > 0.8 + 1e-6) return 1.5;
   return std::max(1.25, fuk / fyk);
 }
 
-// The governing (largest utilisation) of a local list, copied into aTarget.
-void AddGoverning(calc::TNachweisList& aLocal, calc::TNachweisList& aTarget) {
-  if (aLocal.IsEmpty()) return;
+calc::TCustomNachweis* TCalcTR029::AddGoverning(calc::TNachweisList& aLocal, calc::TNachweisList& aTarget) {
+  if (aLocal.IsEmpty()) return nullptr;
   aLocal.Sort(calc::TNachweisComparer());
   calc::TCustomNachweis* g = aLocal.Last();
   calc::TCustomNachweis* copy = aTarget.AddNew(g->ClassType());
   copy->Assign(*g);
+  return copy;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- product values
 
@@ -57,13 +60,9 @@ double TCalcTR029::SteelFactor(double aStored, double (*aFromSteel)(double fyk, 
   return g;
 }
 
-double TCalcTR029::GetGammaMsN() {
-  return SteelFactor(Duebel()->GammaMs(), [](double fyk, double fuk) {
-    return fyk == 0.0 || fuk == 0.0 ? 0.0 : std::max(1.4, 1.2 * fuk / fyk);
-  });
-}
-double TCalcTR029::GetGammaMsV() { return SteelFactor(Duebel()->GammaMsq(), GammaMsVFromSteel); }
-double TCalcTR029::GetGammaMsVM() { return SteelFactor(Duebel()->GammaMsqm(), GammaMsVFromSteel); }
+double TCalcTR029::GetGammaMsN() { return SteelFactor(Duebel()->GammaMs(), GammaMsNAusStahl); }
+double TCalcTR029::GetGammaMsV() { return SteelFactor(Duebel()->GammaMsq(), GammaMsVAusStahl); }
+double TCalcTR029::GetGammaMsVM() { return SteelFactor(Duebel()->GammaMsqm(), GammaMsVAusStahl); }
 
 namespace {
 enum class TInstFactor { Mc, Mp, Msp };
@@ -316,6 +315,7 @@ void TCalcTR029::NotPossible(calc::TCustomNachweis& v, const std::string& aReaso
 
 void TCalcTR029::Utilisation(calc::TCustomNachweis& v, double aLoad, double aResistance, double aGamma,
                              const std::string& aResistanceName, const std::string& aGammaName) {
+  if (v.eta() < 0.0) return;  // already not possible (a seismic factor the product lacks)
   if (aGamma == 0.0) return NotPossible(v, "the product data lack " + aGammaName);
   if (aResistance == 0.0) return NotPossible(v, "the product data lack " + aResistanceName);
   v.SetCapacity(aResistance / aGamma);
@@ -334,12 +334,13 @@ void TCalcTR029::CalcStahlversagen(TSchnittkraefte& aSet) {
 }
 
 void TCalcTR029::CalcHerausziehenOn(calc::TCustomNachweisHerausziehenBetonausbruch& v, const TSchnittkraefte& aSet,
-                                    bool aMassgebende) {
+                                    bool aMassgebende, const TReduce& aReduce) {
   v.FNsdg = aSet.Nsdg();
   if (v.FNsdg > kLoadLimit) {
     v.SetNachweisGefuehrt(true);
     CalcTauRk(v);
     CalcNRkp(v, aSet);
+    if (aReduce) v.FNrkp = aReduce(v, v.FNrkp);
     Utilisation(v, v.FNsdg, v.FNrkp, v.FGammaMp, "τRk for this temperature", "γMp for this drilling and cleaning");
     if (aMassgebende) v.FMassgebendeDuebel = aSet.GetDuebelIndicesAsString();
   } else {
@@ -360,11 +361,13 @@ void TCalcTR029::CalcHerausziehenBetonausbruchGerissen(TSchnittkraefte& aSet) {
   FCurNachweisList->Add(std::move(v));
 }
 
-void TCalcTR029::CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const TSchnittkraefte& aSet) {
+void TCalcTR029::CalcBetonausbruchOn(calc::TCustomNachweisBetonausbruch& v, const TSchnittkraefte& aSet,
+                                     const TReduce& aReduce) {
   v.FNsdg = aSet.Nsdg();
   if (v.FNsdg > kLoadLimit) {
     CalcGeometrieBetonausbruch(v, aSet);
     v.FNrkc = CalcNRkc(aSet, v, v.Fccr_N, v.Fscr_N);
+    if (aReduce) v.FNrkc = aReduce(v, v.FNrkc);
     v.FGammaMc = GetGammaMc();
     Utilisation(v, v.FNsdg, v.FNrkc, v.FGammaMc, "NRk,c", "γMc for this drilling and cleaning");
     v.FMassgebendeDuebel = aSet.GetDuebelIndicesAsString();
@@ -387,8 +390,13 @@ void TCalcTR029::CalcBetonausbruchGerissen(TSchnittkraefte& aSet) {
 }
 
 void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) {
-  auto owned = std::make_unique<calc::TNachweisSpaltenTR029>();
-  calc::TNachweisSpaltenTR029& v = *owned;
+  CalcSpaltenOhneAlternative(aSet, false);
+  CalcGerisseneAlternative(*FCurNachweisList->Last(), aSet);
+}
+
+void TCalcTR029::CalcSpaltenOn(std::unique_ptr<calc::TCustomNachweisSpalten> aV, TSchnittkraefte& aSet,
+                               const TReduce& aReduce) {
+  calc::TCustomNachweisSpalten& v = *aV;
   v.FNsdg = aSet.Nsdg();
   if (v.FNsdg > kLoadLimit) {
     double scr = 0.0, ccr = 0.0;
@@ -404,6 +412,7 @@ void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) {
       v.Fhmin = CalcHminFormel(FEinschraubtiefe);
       v.FPsihsp = GetPsiHSp(v);
       v.FNrksp = CalcNRkc(aSet, v, ccr, scr) * v.FPsihsp;
+      if (aReduce) v.FNrksp = aReduce(v, v.FNrksp);
       v.FGammaMsp = GetGammaMsp();
       Utilisation(v, v.FNsdg, v.FNrksp, v.FGammaMsp, "NRk,sp", "γMsp for this drilling and cleaning");
       v.SetNachweisGefuehrt(true);
@@ -413,7 +422,13 @@ void TCalcTR029::CalcSpalten(TSchnittkraefte& aSet) {
     v.Seteta(0.0);
     v.SetNachweisGefuehrt(false);
   }
-  FCurNachweisList->Add(std::move(owned));
+  FCurNachweisList->Add(std::move(aV));
+}
+
+void TCalcTR029::CalcGerisseneAlternative(const calc::TCustomNachweis& v, TSchnittkraefte& aSet) {
+  // In uncracked concrete with splitting reinforcement the partner's cracked data may carry
+  // the load instead (the pruning keeps one of the two); a seismic splitting step does the same
+  // with the static cracked verifications.
   calc::TCalcParameterConcrete& concrete = *ParameterTR029().FConcrete;
   if (v.eta() > CalcParameter().FUtilisationMax && concrete.FTyp == model::TBetonType::btUngerissen &&
       Duebel()->PartnerDuebel() && ParameterTR029().FReinforcement->FReinforcementSplitting) {
@@ -484,9 +499,13 @@ void TCalcTR029::CalcStahlversagenVH(TSchnittkraefte& aSet) {
 }
 
 void TCalcTR029::CalcPryoutGruppe(TSchnittkraefte& aSet) {
+  CalcPryoutGruppeOn(std::make_unique<calc::TNachweisPryoutGruppeTR029>(), aSet);
+}
+
+void TCalcTR029::CalcPryoutGruppeOn(std::unique_ptr<calc::TCustomNachweisPryoutQTR029Group> aV,
+                                    const TSchnittkraefte& aSet, const TReduce& aReduce) {
   if (aSet.GetIsShearAlternating()) return;
-  auto owned = std::make_unique<calc::TNachweisPryoutGruppeTR029>();
-  calc::TNachweisPryoutGruppeTR029& v = *owned;
+  calc::TCustomNachweisPryoutQTR029Group& v = *aV;
   v.FVsdg = aSet.VSdg();
   if (v.FVsdg == 0.0) {
     v.SetNachweisGefuehrt(false);
@@ -494,27 +513,39 @@ void TCalcTR029::CalcPryoutGruppe(TSchnittkraefte& aSet) {
   } else {
     v.SetNachweisGefuehrt(true);
     CalcPryoutGruppeWiderstand(v, aSet);
+    if (aReduce) v.FVrkcp = aReduce(v, v.FVrkcp);
     v.FGammaMcp = GetGammaMcp();
     Utilisation(v, v.FVsdg, v.FVrkcp, v.FGammaMcp, "VRk,cp", "γMcp");
     v.FMassgebendeDuebel = aSet.GetDuebelIndicesAsString();
   }
-  FCurNachweisList->Add(std::move(owned));
+  FCurNachweisList->Add(std::move(aV));
 }
 
 void TCalcTR029::CalcPryoutDuebel(TSchnittkraefte& aSet) {
+  CalcPryoutDuebelOn(calc::TNachweisPryoutDuebelTR029::StaticClass(), aSet);
+}
+
+void TCalcTR029::CalcPryoutDuebelOn(const calc::TNachweisClassInfo& aClass, const TSchnittkraefte& aSet,
+                                    const TReduce& aReduce) {
   if (!aSet.GetIsShearAlternating()) return;
   calc::TNachweisList local;
   for (const TSchnittkraft* a : aSet) {
-    auto* v = local.AddNew<calc::TNachweisPryoutDuebelTR029>();
+    auto* v = static_cast<calc::TNachweisPryoutDuebelTR029*>(local.AddNew(aClass));
     v->FVsdh = a->V();
     if (v->FVsdh <= kLoadLimit) continue;
     CalcPryoutDuebelWiderstand(*a, *v, aSet);
+    if (aReduce) v->FVrkcp = aReduce(*v, v->FVrkcp);
     Utilisation(*v, v->FVsdh, v->FVrkcp, v->FGammaMcp, "VRk,cp", "γMcp");
   }
   AddGoverning(local, *FCurNachweisList);
 }
 
 void TCalcTR029::CalcBetonkantenbruch(calc::TSchnittkraftList& aSchnittkraftList) {
+  CalcBetonkantenbruchOn(calc::TNachweisBetonkantenbruchTR029::StaticClass(), aSchnittkraftList);
+}
+
+void TCalcTR029::CalcBetonkantenbruchOn(const calc::TNachweisClassInfo& aClass,
+                                        calc::TSchnittkraftList& aSchnittkraftList, const TReduce& aReduce) {
   calc::TNachweisList local(false);
   for (TSchnittkraefte* edge : aSchnittkraftList) {
     if (edge->SKType()->SKNachweisType() != calc::TSKNachweisType::skEdge) continue;
@@ -522,7 +553,8 @@ void TCalcTR029::CalcBetonkantenbruch(calc::TSchnittkraftList& aSchnittkraftList
     calc::TSchnittkraftList rows;
     SplitRowsByEdgeDistance(*shear, rows);
     for (TSchnittkraefte* row : rows) {
-      auto v = std::make_unique<calc::TNachweisBetonkantenbruchTR029>();
+      std::unique_ptr<calc::TCustomNachweisBetonkantenbruch> v(
+          static_cast<calc::TCustomNachweisBetonkantenbruch*>(aClass.Create().release()));
       v->FVollTragendeDuebelIndizes = std::make_unique<calc::TIndexList>();
       for (const TSchnittkraft* s : *edge)
         if (s->FVollTragfaehig && !v->FVollTragendeDuebelIndizes->Contains(s->FDuebelIndex))
@@ -534,6 +566,7 @@ void TCalcTR029::CalcBetonkantenbruch(calc::TSchnittkraftList& aSchnittkraftList
       CalcAlphaVVsd(*row, *v);
       v->Fk1 = GetK1Betonkantenbruch(IsCracked());
       CalcVRkc(*row, *v, v->Fk1);  // at c1' for a narrow thin member
+      if (aReduce) v->FVrkc = aReduce(*v, v->FVrkc);
       v->FGammaMc = GetGammaMcV();
       Utilisation(*v, v->FVsd, v->FVrkc, v->FGammaMc, "VRk,c", "γMc for edge failure");
       v->SetNachweisGefuehrt(true);

@@ -11,9 +11,11 @@
 #include "core/format/number_format.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/anchors/seismic_records.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -44,6 +46,7 @@ class TScriptedCalc : public TCalcTR029 {
   int HefMax = 1000;
   std::vector<TPass> Passes;     // one per pass of the steps
   std::vector<std::string> Log;  // the replaced steps with the anchors of their sets
+  std::vector<std::string> Missing;  // steps the splitting step reports missing
 
   int GetHefMax() override { return HefMax; }
 
@@ -52,7 +55,10 @@ class TScriptedCalc : public TCalcTR029 {
     Note("Nc", s);
     Scripted();
   }
-  void CalcSpalten(TSchnittkraefte& s) override { Note("Nsp", s); }
+  void CalcSpalten(TSchnittkraefte& s) override {
+    Note("Nsp", s);
+    for (const std::string& step : Missing) StepNotAvailable(step);
+  }
   void CalcPryoutGruppe(TSchnittkraefte& s) override { Note("Vcp", s); }
   void CalcBetonkantenbruch(calc::TSchnittkraftList& l) override {
     Log.push_back("Vc:" + std::to_string(l.Count()));
@@ -284,9 +290,8 @@ TEST_F(DriverTest, SeismicCombinedPullOutWorksOnTheTensionSet) {
   // Anchor 2 is in compression: pull-out, cone and splitting leave it out.
   EXPECT_EQ(FCalc.Log,
             (std::vector<std::string>{"Np,seis:1", "Nc,seis:1", "Nsp,seis:1", "Vcp,seis:1,2,3", "Vc,seis:2"}));
-  EXPECT_EQ(FCalc.MissingSteps(),
-            (std::vector<std::string>{"CalcStahlVersagenVSeismic", "CalcPryoutDuebelSeismic",
-                                      "CalcStahlVersagenSeismic", "CalcInteraktionSeismic"}));
+  // Every seismic step is built.
+  EXPECT_TRUE(FCalc.MissingSteps().empty());
 }
 
 TEST_F(DriverTest, FireDynamicAndAccidentalCombinationsAreNeverPassed) {
@@ -311,14 +316,14 @@ TEST_F(DriverTest, FireDynamicAndAccidentalCombinationsAreNeverPassed) {
 }
 
 TEST_F(DriverTest, MissingStepsMakeTheResultNotVerified) {
-  AddKombination(TLoadType::ltSeismic);
+  AddKombination();
+  FCalc.Missing = {"CalcA", "CalcB"};
   Run();
-  ASSERT_EQ(FResult.PlausibilityList()->Count(), 1);
-  const calc::TDuebelPlausibilityItem& item = *(*FResult.PlausibilityList())[0];
-  EXPECT_EQ(item.Severity(), calc::TSeverityType::Error);
-  EXPECT_EQ(item.Text(),
-            "Not verified: this version of the TR 029 calculation lacks CalcStahlVersagenVSeismic, "
-            "CalcPryoutDuebelSeismic, CalcStahlVersagenSeismic, CalcInteraktionSeismic.");
+  const calc::TDuebelPlausibilityItem* item = nullptr;
+  for (const calc::TDuebelPlausibilityItem* i : *FResult.PlausibilityList())
+    if (i->Text() == "Not verified: this version of the TR 029 calculation lacks CalcA, CalcB.") item = i;
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Severity(), calc::TSeverityType::Error);
   EXPECT_FALSE(FResult.IsAdequate());
 }
 
@@ -580,6 +585,153 @@ TEST_F(ProductValues, FormulasAreIndependentOfTheNumberSettings) {
     EXPECT_EQ(calc.GetHefMax(), 270);
   }
   core::SetFormatSettings(before.DecimalSeparator ? before : core::TFormatSettings{u'.', u','});
+}
+
+// ---------------------------------------------------------------- seismic steel and interaction
+
+// Seismic steel in tension after the concrete steps: NRk,s 50, γMs 1.5, C1, αgap = αseis = 1,
+// γ2 1.2 (dry, no drilling list). The list holds what the concrete steps left.
+struct TSeismicSteelCase {
+  class TSteps : public TCalcTR029 {
+   public:
+    void Run(calc::TNachweisList& aList, TSchnittkraefte& aSet) {
+      FCurNachweisList = &aList;
+      CalcStahlVersagenSeismic(aSet);
+      CalcInteraktionSeismic();
+      FCurNachweisList = nullptr;
+    }
+  };
+
+  TSeismicSteelCase() {
+    FAnchor.Sethef(110.0);
+    FAnchor.SetNrks(50.0);
+    FAnchor.SetGammaMs(1.5);
+    FAnchor.SetGamma2_N_Trocken(1.2);
+    FRecord.SetAlphaGap_Ns_KeinLochspiel(1.0);
+    FRecord.SetAlphaSeis_Ns_Gruppe(1.0);
+    FAnchor.SetSeismic(&FRecord);
+    FResult.SetCustomDuebel(&FAnchor);
+    Seismic().FLastermittlungsart = model::TErdbebenLastermittlungsArtType::elatB;
+  }
+  calc::TCalcParameterSeismic& Seismic() { return *FParameter.FBelastung->FSeismic; }
+  template <class C>
+  C& AddConcrete() {
+    auto* v = FList.AddNew<C>();
+    v->SetNachweisGefuehrt(true);
+    return *v;
+  }
+  void AddCone(double aNrkc, double aNsdg) {
+    auto& c = AddConcrete<calc::TNachweisBetonausbruchSeismicTR029>();
+    c.FNrkc = aNrkc;
+    c.FNsdg = aNsdg;
+  }
+  // The seismic steel verification of anchors with these axial forces.
+  const calc::TNachweisStahlVersagenSeismicTR029& Steel(const std::vector<double>& aN) {
+    FSet = std::make_unique<TSchnittkraefte>(true);
+    for (double n : aN) FSet->Add(std::make_unique<calc::TSchnittkraft>())->SetN(n);
+    static_cast<TCustomCalcBetonEC&>(FCalc).Calc(FParameter, FResult);  // binds the objects only
+    FCalc.Run(FList, *FSet);
+    return static_cast<const calc::TNachweisStahlVersagenSeismicTR029&>(*FList.First());
+  }
+
+  model::TDuebel_TR029 FAnchor;
+  model::TSeismicTR029 FRecord;
+  calc::TCalcParameterTR029 FParameter;
+  calc::TDuebelResult FResult;
+  calc::TNachweisList FList;
+  std::unique_ptr<TSchnittkraefte> FSet;
+  TSteps FCalc;
+};
+class SeismicSteel : public ::testing::Test, public TSeismicSteelCase {};
+
+TEST_F(SeismicSteel, DesignForDuctilityCapsByTheConcrete) {
+  // One anchor, N 10, concrete minimum 40 (cone 40, pull-out 60):
+  // R = min(50, 0.7 · 40 / 1.2) = 23.33; 10 / (23.33 / 1.5) = 64.29 %.
+  AddCone(40.0, 10.0);
+  AddConcrete<calc::TNachweisHerausziehenBetonausbruchSeismicTR029>().FNrkp = 60.0;
+  const auto& v = Steel({10.0});
+  EXPECT_NEAR(v.FRkconcSeis, 40.0, 1e-9);
+  EXPECT_NEAR(v.FNrks, 23.33, 0.005);
+  EXPECT_NEAR(v.eta(), 64.29, 0.005);
+}
+
+TEST_F(SeismicSteel, TheCapShareOfAGroupAndWhereItDoesNotApply) {
+  struct TCase {
+    const char* name;
+    std::function<void(TSeismicSteelCase&)> setUp;
+    std::vector<double> N;
+    double R;
+  } cases[] = {
+      // Two anchors in tension (10, 6; the compressed one is not in the set): the group's
+      // concrete shared out: 0.7 · 40 / (16 · 1.2) · 10 = 14.58.
+      {"group", [](TSeismicSteelCase& t) { t.AddCone(40.0, 16.0); }, {10.0, 6.0}, 0.7 * 40.0 / (16.0 * 1.2) * 10.0},
+      {"load share below 20 %",
+       [](TSeismicSteelCase& t) {
+         t.AddCone(40.0, 10.0);
+         t.Seismic().FLastanteilKleiner20Prozent = true;
+       },
+       {10.0}, 50.0},
+      {"other design option",
+       [](TSeismicSteelCase& t) {
+         t.AddCone(40.0, 10.0);
+         t.Seismic().FLastermittlungsart = model::TErdbebenLastermittlungsArtType::elatA1;
+       },
+       {10.0}, 50.0},
+      // No concrete verification: nothing to cap by (never ∞ / ∞).
+      {"no concrete", [](TSeismicSteelCase&) {}, {10.0, 6.0}, 50.0},
+      // A cracked seismic cone in the list takes the cone's place: 0.7 · 30 / 1.2 = 17.5.
+      {"cracked cone",
+       [](TSeismicSteelCase& t) {
+         t.AddCone(40.0, 10.0);
+         auto& c = t.AddConcrete<calc::TNachweisBetonausbruchGerissenSeismicTR029>();
+         c.FNrkc = 30.0;
+         c.FNsdg = 10.0;
+       },
+       {10.0}, 17.5},
+      // The record's own seismic steel resistance of the category.
+      {"record value",
+       [](TSeismicSteelCase& t) {
+         t.FRecord.SetNRks0Seis_C1(45.0);
+         t.Seismic().FLastermittlungsart = model::TErdbebenLastermittlungsArtType::elatA1;
+       },
+       {10.0}, 45.0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSeismicSteelCase t;  // a fresh one per case
+    c.setUp(t);
+    const auto& v = t.Steel(c.N);
+    EXPECT_NEAR(v.FNrks, c.R, 0.005);
+    EXPECT_NEAR(v.eta(), c.N.front() / (c.R / 1.5) * 100.0, 0.005);
+    EXPECT_FALSE(std::isnan(v.eta()));
+  }
+}
+
+TEST_F(SeismicSteel, NoInstallationFactorMakesTheCapImpossible) {
+  FAnchor.SetGamma2_N_Trocken(0.0);
+  AddCone(40.0, 10.0);
+  const auto& v = Steel({10.0});
+  EXPECT_EQ(v.eta(), -1.0);
+  EXPECT_EQ(FList.Last()->eta(), -1.0);  // the interaction
+}
+
+TEST(SeismicInteraction, IsLinear) {
+  // βN 40 + βV 50 = 90.
+  calc::TNachweisList list;
+  AddCarriedOut<calc::TNachweisBetonausbruchSeismicTR029>(list, 40.0);
+  AddCarriedOut<calc::TNachweisPryoutGruppeSeismicTR029>(list, 50.0);
+  class TRun : public TCalcTR029 {
+   public:
+    void Run(calc::TNachweisList& aList) {
+      FCurNachweisList = &aList;
+      CalcInteraktionSeismic();
+      FCurNachweisList = nullptr;
+    }
+  } calc;
+  calc.Run(list);
+  const auto& v = static_cast<const calc::TCustomNachweisInteraktion&>(*list.Last());
+  EXPECT_NEAR(v.eta(), 90.0, 1e-9);
+  EXPECT_TRUE(v.NachweisGefuehrt());
 }
 
 }  // namespace

@@ -13,8 +13,12 @@
 #include "core/units/unit_catalogue.h"
 #include "calc/nachweise_tr029.h"
 #include "engines/common/tests/test_sets.h"
+#include "engines/tr029/calc_tr029_li.h"
+#include "engines/tr029/tests/hand_worked.h"
+#include "engines/tr029/tests/sample_products.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/anchors/seismic_records.h"
 #include "model/records/base_material.h"
 
 #include <algorithm>
@@ -137,43 +141,15 @@ TEST(TR029Library, CalculatesOnTheHostsObjectsAndIsUnloadedAfterThem) {
 class HandWorked : public ::testing::Test {
  protected:
   HandWorked() {
-    for (model::TDuebel_TR029* a : {&FAnchor, &FPartner}) {
-      a->SetDurchmesser("M12");
-      a->Setdnom(12.0);
-      a->Sethef(110.0);
-      a->Setmind("hef+30");
-      a->Setccrsp("2*hef");
-      a->Setscrsp_h("2*ccrsp");
-      a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);  // ψc = 1 throughout
-      a->SetNrks(50.0);
-      a->SetVrks(25.0);
-      for (auto set : {&model::TDuebel_TR029::SetGammaMs, &model::TDuebel_TR029::SetGammaMsq,
-                       &model::TDuebel_TR029::SetGammaMc, &model::TDuebel_TR029::SetGammaMp,
-                       &model::TDuebel_TR029::SetGammaMsp, &model::TDuebel_TR029::SetGammaMcq2,
-                       &model::TDuebel_TR029::SetGammaMcpq})
-        (a->*set)(1.5);
-    }
+    engines::tr029::test_support::SetUpBondedM12(FAnchor, 7.0);
+    engines::tr029::test_support::SetUpBondedM12(FPartner, 12.0);
     FCracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalCr);
     FUncracked.SetMaterialType(model::TMemberMaterialType::mmt_ConcreteNormalUcr);
     FAnchor.SetBaseMaterial(&FCracked);
     FPartner.SetBaseMaterial(&FUncracked);
     FAnchor.SetPartnerDuebel(&FPartner);
-    AddRange(FAnchor, 7.0);
-    AddRange(FPartner, 12.0);
-    FParameter.FConcrete->FTyp = model::TBetonType::btGerissen;
-    FParameter.FConcrete->FFestigkeitsklasse = model::TMemberStrengthClassType::C25_30;
-    FParameter.FConcrete->FFck = 25.0;
-    FParameter.FConcrete->FFck_cube = 30.0;
-    FParameter.FShortTimeTemperature = 40.0;
-    FParameter.FConsiderDisplacement = false;
+    engines::tr029::test_support::SetUpConcrete(FParameter);
     SetEdges(false);
-  }
-  static void AddRange(model::TDuebel_TR029& aAnchor, double aTau) {
-    auto range = std::make_unique<model::TTemperaturbereichTR029>();
-    range->SetKurzzeitTemperatur(80.0);
-    range->SetLangzeitTemperatur(50.0);
-    range->SetTauRk_Trocken(aTau);
-    aAnchor.Temperaturbereiche().AddOwned(std::move(range));
   }
   // A large member; with aBottom its side y = 0 is an edge.
   void SetEdges(bool aBottom) {
@@ -181,17 +157,36 @@ class HandWorked : public ::testing::Test {
     engines::common::test_support::SetRectMember(m, -5000, 0, 5000, 5000, aBottom, false, false, false);
     m.FThickness = 300.0;
   }
-  // Calculates one static combination with the anchors' default force set.
-  TNachweisList& Run(const std::vector<engines::common::test_support::TAnchor>& aAnchors) {
+  // Calculates one static combination with the anchors' default force set and, when given,
+  // the force set relative to member edge 0 (the bottom side).
+  TNachweisList& Run(const std::vector<engines::common::test_support::TAnchor>& aAnchors,
+                     const std::vector<engines::common::test_support::TAnchor>& aEdgeSet = {}) {
     FResult = std::make_unique<TDuebelResult>();
-    FResult->SetCustomDuebel(&FAnchor);
+    FResult->SetCustomDuebel(FCandidate);
     TLastKombination& k = *FResult->LastKombinationen()->NewLastkombination();
     k.SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
+    k.SetLoadType(FLoadType);
     k.SetLastkombinationsnummer(1);
-    (*k.FLastfallResultList)[0]->FSchnittkraftList->Add(engines::common::test_support::Set(aAnchors));
+    TLastfallResult& r = *(*k.FLastfallResultList)[0];
+    r.FSchnittkraftList->Add(engines::common::test_support::Set(aAnchors));
+    if (!aEdgeSet.empty()) {
+      auto edge = engines::common::test_support::Set(aEdgeSet);
+      edge->FSKType->SetSKNachweisType(TSKNachweisType::skEdge);
+      edge->FSKType->FEdgeIndex = 0;
+      r.FSchnittkraftList->Add(std::move(edge));
+    }
     const std::int32_t rc = FLibrary.FCalc(&FParameter, FResult.get());
     EXPECT_EQ(rc, Errors(*FResult).empty() ? 0 : 1);
-    return *(*k.FLastfallResultList)[0]->FNachweise;
+    return *r.FNachweise;
+  }
+  TNachweisList& EdgeList() {
+    return *(*(*FResult->LastKombinationen())[0]->FLastfallResultList)[0]->FBetonkantenNachweise;
+  }
+  template <class C>
+  int CountOf(TNachweisList& aList) {
+    int n = 0;
+    for (TCustomNachweis* v : aList) n += v->ClassType().QualifiedName() == C::StaticClass().QualifiedName();
+    return n;
   }
   template <class C>
   C& Get(TNachweisList& aList) {
@@ -207,6 +202,8 @@ class HandWorked : public ::testing::Test {
   TLibrary FLibrary;
   model::TDBBaseMaterial FCracked, FUncracked;
   model::TDuebel_TR029 FAnchor, FPartner;
+  model::TDuebel_TR029* FCandidate = &FAnchor;  // the anchor calculated
+  model::TLoadType FLoadType = model::TLoadType::ltNormal;
   TCalcParameterTR029 FParameter;
   std::unique_ptr<TDuebelResult> FResult;
 };
@@ -326,12 +323,505 @@ TEST_F(HandWorked, OptimisationRaisesTheDepthUntilItFits) {
   EXPECT_NEAR(list.MaxEta(), 99.37, 0.005);
 }
 
+// The same on a variable-depth anchor of the sample product database: VAR M12 (ID 303),
+// cracked, hef 70, hefmax 144, dnom 12, NRk,s 42, γMs 1.5, hammer drilling with standard
+// cleaning γMc = γMp 1.5, τRk,cr 8.0 up to 40 °C, hmin "max(100;hef+max(30;2*d0))". C20/25
+// (fck,cube 25, ψc 1.0), h = 400, one anchor, N = 25, no edge: NRd,p = π · 12 · h · 8.0 / 1000 /
+// 1.5 = 0.20106 · h kN reaches 25 at h = 124.3: 124 gives 25 / 24.93 = 100.27 %, 125 gives
+// 25 / 25.13 = 99.47 %. At 125: cone 25 / (7.2 · 5 · 125^1.5 / 1000 / 1.5) = 25 / 33.54 =
+// 74.5 %, steel 25 / 28 = 89.3 %; splitting not required (2 · hmin = 310 ≤ 400, no edge).
+TEST_F(HandWorked, OptimisationOnASampleProduct) {
+  const engines::tr029::test_support::TSampleProducts sample;
+  model::TDuebel_TR029* var = sample.ByID(303);
+  ASSERT_NE(var, nullptr);
+  // The data the derivation reads.
+  ASSERT_EQ(var->hef(), 70.0);
+  ASSERT_EQ(var->hefmax(), 144);
+  ASSERT_EQ(var->Nrks(), 42.0);
+  const model::TTemperaturbereichTR029* range = var->Temperaturbereiche().GetTemperaturbereich(40.0);
+  ASSERT_NE(range, nullptr);
+  ASSERT_EQ(range->TauRk_Trocken(), 8.0);
+  FCandidate = var;
+  FParameter.FConcrete->FFestigkeitsklasse = model::TMemberStrengthClassType::C20_25;
+  FParameter.FConcrete->FFck = 20.0;
+  FParameter.FConcrete->FFck_cube = 25.0;
+  FParameter.FGeometry->FMember->FThickness = 400.0;
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 25.0}});
+  EXPECT_EQ(FResult->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 125.0);
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_EQ(p.FPsiBeton, 1.0);
+  EXPECT_EQ(p.FGammaMp, 1.5);
+  EXPECT_NEAR(p.eta(), 99.47, 0.005);
+  EXPECT_NEAR(Get<TNachweisBetonausbruchTR029>(list).eta(), 74.54, 0.005);
+  EXPECT_NEAR(Get<TNachweisStahlversagenTR029>(list).eta(), 89.29, 0.005);
+  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(list).NachweisGefuehrt());
+  EXPECT_NEAR(list.MaxEta(), 99.47, 0.005);
+  EXPECT_TRUE(Errors(*FResult).empty());
+}
+
+// ---------------------------------------------------------------- the other static steps
+
+// Steel in shear: fk2 = 0.8 only for a group of a product that asks for it. VRk,s 25, γMs 1.5.
+TEST_F(HandWorked, SteelInShearReducesAGroupByFk2) {
+  struct TCase {
+    bool reduce;
+    int anchors;
+    double fk2, eta;
+  } cases[] = {
+      {true, 2, 0.8, 75.0},   // 10 / (0.8 · 25 / 1.5) = 10 / 13.33
+      {false, 2, 1.0, 60.0},  // 10 / (25 / 1.5) = 10 / 16.67
+      {true, 1, 1.0, 60.0},   // one anchor never gets fk2
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.anchors);
+    FAnchor.SetAbminderungStahlversagenQuer(c.reduce);
+    std::vector<engines::common::test_support::TAnchor> anchors{{.x = 0, .y = 2500, .Vy = 10.0}};
+    if (c.anchors == 2) anchors.push_back({.x = 150, .y = 2500, .Vy = 10.0});
+    TNachweisList& list = Run(anchors);
+    const auto& v = Get<TNachweisStahlversagenVTR029>(list);
+    EXPECT_NEAR(v.FVsdh, 10.0, 1e-9);
+    EXPECT_EQ(v.fk2, c.fk2);
+    EXPECT_EQ(v.FAbminderung, c.fk2 != 1.0);
+    EXPECT_NEAR(v.Capacity(), c.fk2 * 25.0 / 1.5, 1e-9);
+    EXPECT_NEAR(v.eta(), c.eta, 1e-9);
+  }
+}
+
+// Pry-out, k = 2, γMcp 1.5, two anchors 150 apart, no edges, 10 kN shear each.
+TEST_F(HandWorked, PryOutOfTheGroupOrOfSingleAnchorsWhenTheShearAlternates) {
+  FAnchor.Setk(2.0);
+  // Same direction: group pry-out. Cone: Ac,N = (330 + 150) · 330 = 158 400, / 108 900 =
+  // 1.4545, NRk,c = 45.50 · 1.4545 = 66.18; pull-out: Ap,N / A0p,N = (303.58 + 150) / 303.58 =
+  // 1.4941, ψg,Np = 1.0607 (as two anchors 150 apart above), NRk,p = 29.03 · 1.4941 · 1.0607 =
+  // 46.00; VRk,cp = 2 · 46.00 = 92.01; 20 / (92.01 / 1.5) = 32.61 %.
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .Vy = 10.0}, {.x = 150, .y = 2500, .Vy = 10.0}});
+  const auto& g = Get<TNachweisPryoutGruppeTR029>(list);
+  EXPECT_NEAR(g.FVsdg, 20.0, 1e-9);
+  EXPECT_NEAR(g.FNRkc, 66.18, 0.005);
+  EXPECT_NEAR(g.FNRkp, 46.00, 0.005);
+  EXPECT_NEAR(g.FVrkcp, 92.01, 0.005);
+  EXPECT_NEAR(g.eta(), 32.61, 0.005);
+  EXPECT_EQ(CountOf<TNachweisPryoutDuebelTR029>(list), 0);
+
+  // Opposite directions: one verification per anchor, the governing one kept. Cone of one
+  // anchor: Ac,N = (165 + 75) · 330 = 79 200, NRk,c = 45.50 · 0.7273 = 33.09; pull-out over the
+  // set's area without ψg,Np: 29.03 · 1.4941 = 43.37; VRk,cp = 2 · 33.09 = 66.18;
+  // 10 / (66.18 / 1.5) = 22.67 %.
+  TNachweisList& alternating = Run({{.x = 0, .y = 2500, .Vy = 10.0}, {.x = 150, .y = 2500, .Vy = -10.0}});
+  EXPECT_EQ(CountOf<TNachweisPryoutGruppeTR029>(alternating), 0);
+  ASSERT_EQ(CountOf<TNachweisPryoutDuebelTR029>(alternating), 1);
+  const auto& s = Get<TNachweisPryoutDuebelTR029>(alternating);
+  EXPECT_NEAR(s.FNRkc, 33.09, 0.005);
+  EXPECT_NEAR(s.FNRkp, 43.37, 0.005);
+  EXPECT_NEAR(s.FVrkcp, 66.18, 0.005);
+  EXPECT_NEAR(s.eta(), 22.67, 0.005);
+  EXPECT_TRUE(s.FDuebelnummer == 1 || s.FDuebelnummer == 2);
+}
+
+// Edge failure by rows at the bottom edge: two anchors one behind the other (c = 100 and 250,
+// the same place along the edge), 5 kN each towards the edge. Cracked: k1 = 1.7; lf = min(hef,
+// 8 dnom) = 96; γMc 1.5.
+// c1 = 100: α = 0.1 · √(96 / 100) = 0.09798, β = 0.1 · (12 / 100)^0.2 = 0.06544,
+// V0Rk,c = 1.7 · 12^α · 96^β · √30 · 100^1.5 / 1000 = 16.01 kN; Ac,V = 300 · 150 = Ac,V0 = 45 000;
+// ψs,V = ψh,V = ψα,V = ψec,V = 1: VRd,c = 10.68 kN.
+// c1 = 250: α = 0.06197, β = 0.05448, V0Rk,c = 55.05; the front cone lies inside the back
+// one: Ac,V = 750 · min(375, 300) = 225 000 over 4.5 · 250² = 281 250; ψh,V = √(375 / 300) =
+// 1.1180; VRk,c = 55.05 · 0.8 · 1.1180 = 49.24, VRd,c = 32.83 kN.
+TEST_F(HandWorked, EdgeFailureByRows) {
+  SetEdges(true);
+  using engines::common::test_support::TAnchor;
+  const std::vector<TAnchor> anchors{{.x = 0, .y = 100, .Vy = -5.0}, {.x = 0, .y = 250, .Vy = -5.0}};
+  struct TCase {
+    bool slotted;
+    std::vector<double> rowEtas;  // the edge list, ascending
+    double c1;                    // of the governing row
+  } cases[] = {
+      // One row, the front anchor; the anchor behind passes its 5 kN on: 10 / 10.68 = 93.68 %.
+      {false, {93.68}, 100.0},
+      // A slotted front hole adds the row behind with both anchors: 10 / 32.83 = 30.46 %; the
+      // front row keeps its own 5 kN: 5 / 10.68 = 46.84 %.
+      {true, {30.46, 46.84}, 100.0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.slotted);
+    std::vector<TAnchor> edge;
+    for (const TAnchor& a : anchors)
+      edge.push_back({.x = a.x, .y = a.y, .Vy = a.Vy, .c = a.y, .p1 = 5000.0, .vsenk = 5.0, .slotted = c.slotted});
+    TNachweisList& list = Run(anchors, edge);
+    std::vector<double> etas;
+    for (TCustomNachweis* v : EdgeList()) etas.push_back(v->eta());
+    std::sort(etas.begin(), etas.end());
+    ASSERT_EQ(etas.size(), c.rowEtas.size());
+    for (std::size_t i = 0; i < etas.size(); ++i) EXPECT_NEAR(etas[i], c.rowEtas[i], 0.005);
+    ASSERT_EQ(CountOf<TNachweisBetonkantenbruchTR029>(list), 1);  // a copy of the governing row
+    const auto& v = Get<TNachweisBetonkantenbruchTR029>(list);
+    EXPECT_NEAR(v.eta(), c.rowEtas.back(), 0.005);
+    EXPECT_EQ(v.Fc1, c.c1);
+    EXPECT_NEAR(v.FVrkc0, 16.01, 0.005);
+  }
+  // The row behind of the slotted case on its own terms.
+  for (TCustomNachweis* n : EdgeList()) {
+    const auto& v = static_cast<const TNachweisBetonkantenbruchTR029&>(*n);
+    if (v.Fc1 != 250.0) continue;
+    EXPECT_NEAR(v.FVrkc0, 55.05, 0.005);
+    EXPECT_NEAR(v.FAcv / v.FAcv0, 0.8, 1e-9);
+    EXPECT_NEAR(v.FPsihv, 1.1180, 0.00005);
+    EXPECT_NEAR(v.FVrkc, 49.24, 0.005);
+    EXPECT_NEAR(v.FVsd, 10.0, 1e-9);
+  }
+}
+
+TEST_F(HandWorked, AnEdgeFarAwayGivesNoEdgeVerification) {
+  SetEdges(true);
+  // c = 1200 ≥ 10 hef = 1100 and ≥ 60 dnom = 720, one anchor in the row.
+  TNachweisList& list = Run({{.x = 0, .y = 1200, .Vy = -5.0}},
+                            {{.x = 0, .y = 1200, .Vy = -5.0, .c = 1200, .p1 = 5000.0, .vsenk = 5.0}});
+  EXPECT_EQ(CountOf<TNachweisBetonkantenbruchTR029>(list), 0);
+  EXPECT_TRUE(EdgeList().IsEmpty());
+}
+
+// Splitting in uncracked concrete with splitting reinforcement and the cracked partner data:
+// one anchor 100 from the bottom edge, ccr,sp "4*hef" = 440, scr,sp = 880, γMsp 3.0.
+// NRk,sp: N0Rk,c (uncracked) = 10.1 · √30 · 110^1.5 / 1000 = 63.82; Ac,N / A0c,N = 880 · (440 +
+// 100) / 880² = 0.6136; ψs,N = 0.7 + 0.3 · 100 / 440 = 0.7682; ψh,sp = min((300 / 140)^(2/3),
+// (220 / 140)^(2/3)) = 1.3516: 40.66 kN, NRd,sp = 13.55 kN.
+// Cracked cone: 45.50 · 330 · 265 / 330² · (0.7 + 0.3 · 100 / 165) = 32.22, NRd 21.48 kN.
+// Cracked pull-out: 29.03 · 303.58 · 251.79 / 303.58² · (0.7 + 0.3 · 100 / 151.79) = 21.61,
+// NRd 14.41 kN.
+TEST_F(HandWorked, SplittingFailsAndTheCrackedAlternativeDecides) {
+  SetEdges(true);
+  FAnchor.Setccrsp("4*hef");
+  FAnchor.SetGammaMsp(3.0);
+  FParameter.FConcrete->FTyp = model::TBetonType::btUngerissen;
+  FParameter.FReinforcement->FReinforcementSplitting = true;
+  struct TCase {
+    double N, splitting, cone, pullOut;
+    bool crackedKept;
+  } cases[] = {
+      // 14 / 13.55 = 103.3 % fails; cracked 65.2 % and 97.2 % fit: they replace the uncracked.
+      {14.0, 103.29, 65.18, 97.17, true},
+      // 16 / 13.55 = 118.0 %; the cracked pull-out 16 / 14.41 = 111.1 % fails too: uncracked kept.
+      {16.0, 118.04, 74.49, 111.05, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.N);
+    TNachweisList& list = Run({{.x = 0, .y = 100, .N = c.N}});
+    EXPECT_EQ(FParameter.FConcrete->FTyp, model::TBetonType::btUngerissen);  // set back
+    EXPECT_EQ(CountOf<TNachweisBetonausbruchGerissenTR029>(list), c.crackedKept ? 1 : 0);
+    EXPECT_EQ(CountOf<TNachweisHerausziehenBetonausbruchGerissenTR029>(list), c.crackedKept ? 1 : 0);
+    EXPECT_EQ(CountOf<TNachweisSpaltenTR029>(list), c.crackedKept ? 0 : 1);
+    EXPECT_EQ(CountOf<TNachweisBetonausbruchTR029>(list), c.crackedKept ? 0 : 1);
+    EXPECT_EQ(CountOf<TNachweisHerausziehenBetonausbruchTR029>(list), c.crackedKept ? 0 : 1);
+    if (c.crackedKept) {
+      EXPECT_NEAR(Get<TNachweisBetonausbruchGerissenTR029>(list).eta(), c.cone, 0.005);
+      EXPECT_NEAR(Get<TNachweisHerausziehenBetonausbruchGerissenTR029>(list).eta(), c.pullOut, 0.005);
+      EXPECT_EQ(Get<TNachweisHerausziehenBetonausbruchGerissenTR029>(list).FMassgebendeDuebel, "1");
+    } else {
+      const auto& sp = Get<TNachweisSpaltenTR029>(list);
+      EXPECT_NEAR(sp.FPsihsp, 1.3516, 0.00005);
+      EXPECT_NEAR(sp.FNrksp, 40.66, 0.005);
+      EXPECT_NEAR(sp.eta(), c.splitting, 0.005);
+    }
+  }
+  // Cracked concrete with splitting reinforcement: splitting is not required at all.
+  FParameter.FConcrete->FTyp = model::TBetonType::btGerissen;
+  TNachweisList& cracked = Run({{.x = 0, .y = 100, .N = 14.0}});
+  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(cracked).NachweisGefuehrt());
+  EXPECT_EQ(CountOf<TNachweisBetonausbruchGerissenTR029>(cracked), 0);
+}
+
+// Displacements with design loads (divided by 1.4) for both periods; the range gives
+// δN,0 0.03, δN,∞ 0.06 mm/(N/mm²), δV,0 0.05, δV,∞ 0.08 mm/kN. Anchor 1: N 14, V 7 → 10 and 5;
+// τSd = 10 000 / (12 · π · 110) = 2.4114 N/mm². Short: √((0.03 · 2.4114)² + (0.05 · 5)²) =
+// 0.2603 mm; long: √(0.1447² + 0.4²) = 0.4254 mm. Anchor 2 (N 7) gives 0.0362 / 0.0723 mm.
+TEST_F(HandWorked, DisplacementsOfTheWorstAnchor) {
+  model::TTemperaturbereichTR029& range = *FAnchor.Temperaturbereiche()[0];
+  range.SetDelta_N_0(0.03);
+  range.SetDelta_N_Unendlich(0.06);
+  range.SetDelta_V_0(0.05);
+  range.SetDelta_V_Unendlich(0.08);
+  FParameter.FConsiderDisplacement = true;
+  FParameter.FBelastung->FBemessungslasten = true;
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 14.0, .Vy = 7.0}, {.x = 300, .y = 2500, .N = 7.0}});
+  const auto& s = Get<TNachweisKurzzeitVerschiebungenTR029>(list);
+  EXPECT_EQ(s.FDuebelIndex, 1);
+  EXPECT_NEAR(s.FN, 10.0, 1e-9);
+  EXPECT_NEAR(s.FV, 5.0, 1e-9);
+  EXPECT_NEAR(s.FTauSd, 2.4114, 0.00005);
+  EXPECT_NEAR(s.VerschiebungNV(), 0.2603, 0.00005);
+  EXPECT_EQ(s.eta(), 0.0);
+  const auto& l = Get<TNachweisLangzeitVerschiebungenTR029>(list);
+  EXPECT_EQ(l.FDuebelIndex, 1);
+  EXPECT_NEAR(l.FVerschiebungN, 0.1447, 0.00005);
+  EXPECT_NEAR(l.FVerschiebungV, 0.4, 1e-9);
+  EXPECT_NEAR(l.VerschiebungNV(), 0.4254, 0.00005);
+
+  // No range for the short-term temperature: no displacement verification.
+  FParameter.FShortTimeTemperature = 90.0;
+  TNachweisList& none = Run({{.x = 0, .y = 2500, .N = 14.0, .Vy = 7.0}});
+  EXPECT_EQ(CountOf<TNachweisKurzzeitVerschiebungenTR029>(none), 0);
+  EXPECT_EQ(CountOf<TNachweisLangzeitVerschiebungenTR029>(none), 0);
+}
+
+// ---------------------------------------------------------------- seismic combinations
+
+// The hand-worked anchor with a seismic record: αgap 1 and αseis 0.85 for every failure mode;
+// τRk,0,seis 5.6 (C1) and 4.2 (C2); the C2 range gives δN,seis 6 and δV,seis 4 mm; no seismic
+// steel resistances of its own (NRk,s,0,seis from NRk,s; VRk,s,0,seis 0.7 / 0.8 · VRk,s); k = 2.
+// One anchor, no edge, N = 10, V = 4.
+class Seismic : public HandWorked {
+ protected:
+  Seismic() {
+    using R = model::TSeismicBetonEC;
+    for (auto set : {&R::SetAlphaGap_Ns_KeinLochspiel, &R::SetAlphaGap_Np_KeinLochspiel, &R::SetAlphaGap_Nc_KeinLochspiel,
+                     &R::SetAlphaGap_Nsp_KeinLochspiel, &R::SetAlphaGap_Vs_KeinLochspiel,
+                     &R::SetAlphaGap_Vc_KeinLochspiel, &R::SetAlphaGap_Vcp_KeinLochspiel})
+      (FRecord.*set)(1.0);
+    for (auto set : {&R::SetAlphaSeis_Ns_Einzel, &R::SetAlphaSeis_Np_Einzel, &R::SetAlphaSeis_Nc_Einzel,
+                     &R::SetAlphaSeis_Nsp_Einzel, &R::SetAlphaSeis_Vs_Einzel, &R::SetAlphaSeis_Vc_Einzel,
+                     &R::SetAlphaSeis_Vcp_Einzel})
+      (FRecord.*set)(0.85);
+    AddRange(FRecord.TemperaturbereicheC1(), 5.6, 0.0, 0.0);
+    AddRange(FRecord.TemperaturbereicheC2(), 4.2, 6.0, 4.0);
+    FAnchor.SetSeismic(&FRecord);
+    FAnchor.Setk(2.0);
+    FLoadType = model::TLoadType::ltSeismic;
+    FParameter.FGeometry->FAnchorGroup->FPoints->NewPoint(0, 2500, false, 0.0);  // one anchor
+  }
+  static void AddRange(model::TTemperaturbereichTR029SeismicList& aList, double aTau, double aDeltaN, double aDeltaV) {
+    auto range = std::make_unique<model::TTemperaturbereichTR029Seismic>();
+    range->SetKurzzeitTemperatur(80.0);
+    range->SetLangzeitTemperatur(50.0);
+    range->SetTauRk0Seis_Trocken(aTau);
+    range->SetDeltaNSeis_DLS(aDeltaN);
+    range->SetDeltaVSeis_DLS(aDeltaV);
+    aList.AddOwned(std::move(range));
+  }
+  calc::TCalcParameterSeismic& Params() { return *FParameter.FBelastung->FSeismic; }
+
+  model::TSeismicTR029 FRecord;
+};
+
+// Each seismic resistance (kN) and utilisation (%) against its static value:
+// cone: N0Rk,c 45.50 · 0.85 = 38.67 (NRd 25.78); pull-out: NRk,p 29.03 · 0.85 · τRk,0,seis / 7.0;
+// steel in tension 50 · 0.85 = 42.5; in shear 0.7 · 25 · 0.85 = 14.875 (C2: 0.8 · 25 · 0.85 = 17);
+// pry-out 2 · 29.03 · 0.85 = 49.35. C2 with TR 045 (δreq 3 mm): tension · 3 / 6, shear · 3 / 4.
+TEST_F(Seismic, ReductionsByCategoryAndDisplacement) {
+  struct TCase {
+    const char* name;
+    model::TErdbebenLeistungskategorieType category;
+    model::TErdbebenVerfahrenType method;
+    bool ownFactors;
+    double cone, pullOut, steelN, steelV, pryout;  // resistances
+  } cases[] = {
+      {"C1", model::TErdbebenLeistungskategorieType::elktC1, model::TErdbebenVerfahrenType::evtETA, false, 38.67,
+       19.74, 42.5, 14.875, 49.35},
+      // δreq = δseis: no reduction by displacement; τRk,0,seis 4.2: 29.03 · 0.85 · 0.6 = 14.80.
+      {"C2 ETA", model::TErdbebenLeistungskategorieType::elktC2, model::TErdbebenVerfahrenType::evtETA, false, 38.67,
+       14.80, 42.5, 17.0, 49.35},
+      // 45.50 · 0.85 · 3 / 6 = 19.34 (NRd 12.89); 14.80 / 2 = 7.40; 21.25; 17 · 0.75 = 12.75;
+      // 49.35 · 0.75 = 37.01.
+      {"C2 TR 045", model::TErdbebenLeistungskategorieType::elktC2, model::TErdbebenVerfahrenType::evtTR045, false,
+       19.34, 7.40, 21.25, 12.75, 37.01},
+      // The product's own factors αN,s 0.9, αN,p 0.8, αV,s 0.7 on the static resistances:
+      // 50 · 0.85 · 0.9 = 38.25; 29.03 · 0.85 · 0.8 = 19.74; 25 · 0.85 · 0.7 = 14.875.
+      {"own factors", model::TErdbebenLeistungskategorieType::elktC1, model::TErdbebenVerfahrenType::evtETA, true,
+       38.67, 19.74, 38.25, 14.875, 49.35},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Params().FLeistungskategorie = c.category;
+    Params().FErdbebenVerfahren = c.method;
+    FRecord.SetUseAlphaFactors(c.ownFactors);
+    FRecord.SetAlphaNsSeis_C1(0.9);
+    FRecord.SetAlphaNpSeis_C1(0.8);
+    FRecord.SetAlphaVsSeis_C1(0.7);
+    TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0, .Vy = 4.0}});
+    const auto& cone = Get<TNachweisBetonausbruchSeismicTR029>(list);
+    EXPECT_NEAR(cone.FNrkc, c.cone, 0.005);
+    EXPECT_NEAR(cone.Capacity(), c.cone / 1.5, 0.005);  // C2 with TR 045: 12.89 kN
+    EXPECT_NEAR(cone.eta(), 10.0 / (c.cone / 1.5) * 100.0, 0.05);
+    EXPECT_EQ(cone.FIsC2, c.category == model::TErdbebenLeistungskategorieType::elktC2);
+    EXPECT_NEAR(Get<TNachweisHerausziehenBetonausbruchSeismicTR029>(list).FNrkp, c.pullOut, 0.005);
+    EXPECT_NEAR(Get<TNachweisStahlVersagenSeismicTR029>(list).FNrks, c.steelN, 0.005);
+    EXPECT_NEAR(Get<TNachweisStahlVersagenVSeismicTR029>(list).FVrks, c.steelV, 0.005);
+    EXPECT_NEAR(Get<TNachweisPryoutGruppeSeismicTR029>(list).FVrkcp, c.pryout, 0.005);
+    // Steel in tension comes first; the interaction is linear.
+    EXPECT_EQ(list.First()->ClassType().ClassName, "TNachweisStahlVersagenSeismicTR029");
+    const auto& i = Get<TNachweisInteraktionSeismicTR029>(list);
+    EXPECT_NEAR(i.eta(), i.FBetaN + i.FBetaV, 1e-9);
+    EXPECT_GT(i.FBetaV, 0.0);
+    EXPECT_TRUE(Errors(*FResult).empty());
+  }
+}
+
+// C1: the interaction adds βN (pull-out 10 / (19.74 / 1.5) = 75.99 %) and βV (steel 4 / (14.875 /
+// 1.5) = 40.34 %): 116.33 %.
+TEST_F(Seismic, LinearInteraction) {
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0, .Vy = 4.0}});
+  const auto& i = Get<TNachweisInteraktionSeismicTR029>(list);
+  EXPECT_NEAR(i.FBetaN, 75.99, 0.005);
+  EXPECT_NEAR(i.FBetaV, 40.34, 0.005);
+  EXPECT_NEAR(i.eta(), 116.33, 0.005);
+}
+
+TEST_F(Seismic, MissingSeismicFactorsMakeTheVerificationImpossible) {
+  FRecord.SetAlphaSeis_Nc_Einzel(0.0);
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0}});
+  EXPECT_EQ(Get<TNachweisBetonausbruchSeismicTR029>(list).eta(), -1.0);
+  EXPECT_EQ(Get<TNachweisInteraktionSeismicTR029>(list).eta(), -1.0);
+  EXPECT_EQ(Errors(*FResult),
+            std::vector<std::string>{"Verification not possible: the seismic data lack αgap or αseis of concrete cone."});
+  EXPECT_FALSE(FResult->IsAdequate());
+  // No seismic record at all.
+  FAnchor.SetSeismic(nullptr);
+  Run({{.x = 0, .y = 2500, .N = 10.0}});
+  EXPECT_FALSE(FResult->IsAdequate());
+}
+
+// A compressed anchor changes neither the projected area nor the group of the seismic pull-out.
+TEST_F(Seismic, PullOutWorksOnTheTensionSet) {
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 10.0}, {.x = 150, .y = 2500, .N = -5.0}});
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchSeismicTR029>(list);
+  EXPECT_EQ(p.FN, 1);
+  EXPECT_NEAR(p.FApn, p.FApn0, 1e-9);
+  EXPECT_EQ(p.FPsignp, 1.0);
+  EXPECT_NEAR(p.FNrkp, 19.74, 0.005);  // as for one anchor
+}
+
+// Edge failure at c1 = 100 (the static case above): VRk,c,seis = 16.01 · 0.85 = 13.61;
+// 10 / (13.61 / 1.5) = 110.2 %.
+TEST_F(Seismic, EdgeFailure) {
+  SetEdges(true);
+  TNachweisList& list = Run({{.x = 0, .y = 100, .Vy = -10.0}},
+                            {{.x = 0, .y = 100, .Vy = -10.0, .c = 100, .p1 = 5000.0, .vsenk = 10.0}});
+  const auto& v = Get<TNachweisBetonkantenbruchSeismicTR029>(list);
+  EXPECT_NEAR(v.FVrkc, 13.61, 0.005);
+  EXPECT_NEAR(v.eta(), 110.21, 0.005);
+  EXPECT_EQ(v.FAlphaSeis, 0.85);
+  ASSERT_EQ(EdgeList().Count(), 1);
+}
+
+// Seismic splitting fails in uncracked concrete with splitting reinforcement and cracked
+// partner data (the static setting above, ccr,sp 440, γMsp 3.0): NRk,sp,seis = 40.66 · 0.85 =
+// 34.56, 12 / 11.52 = 104.2 %. The static cracked cone (12 / 21.48 = 55.9 %) and pull-out
+// (12 / 14.41 = 83.3 %) are added with static resistances; both fit, and the failing seismic
+// splitting stays (there are no uncracked static kinds to remove).
+TEST_F(Seismic, FailingSplittingAddsTheStaticCrackedAlternative) {
+  SetEdges(true);
+  FAnchor.Setccrsp("4*hef");
+  FAnchor.SetGammaMsp(3.0);
+  FParameter.FConcrete->FTyp = model::TBetonType::btUngerissen;
+  FParameter.FReinforcement->FReinforcementSplitting = true;
+  TNachweisList& list = Run({{.x = 0, .y = 100, .N = 12.0}});
+  EXPECT_NEAR(Get<TNachweisSpaltenSeismicTR029>(list).eta(), 104.15, 0.005);
+  EXPECT_NEAR(Get<TNachweisBetonausbruchGerissenTR029>(list).eta(), 55.87, 0.005);
+  EXPECT_NEAR(Get<TNachweisHerausziehenBetonausbruchGerissenTR029>(list).eta(), 83.29, 0.005);
+  EXPECT_EQ(CountOf<TNachweisBetonausbruchSeismicTR029>(list), 1);
+  EXPECT_EQ(FParameter.FConcrete->FTyp, model::TBetonType::btUngerissen);
+}
+
+// ---------------------------------------------------------------- the subgroup variant
+
+class Subgroups : public HandWorked {
+ protected:
+  Subgroups() { FParameter.FBemessungsmethode = model::TBemessungsmethodeType::Li; }
+};
+
+// Two anchors 400 apart, 200 from the bottom edge, N 15 and 5. Cone (squares of 3 hef = 330)
+// and pull-out (of scr,Np = 303.6) see two subgroups: anchor 1 alone governs with the
+// one-anchor values, 49.45 % and 77.5 %, and names itself. Splitting (squares of scr,sp = 440)
+// keeps both: Ac,N / A0c,N = (400 + 440) · (220 + 200) / 440² = 1.8223, ψs,N = 0.7 + 0.3 · 200 /
+// 220 = 0.9727, ψec,N = 1 / (1 + 2 · 100 / 440) = 0.6875 (resultant at x = 100, centroid at
+// 200), ψh,sp = 1.3516: NRk,sp = 45.50 · 1.8223 · 0.9727 · 0.6875 · 1.3516 = 74.94;
+// 20 / 49.96 = 40.03 %.
+TEST_F(Subgroups, EachStepSplitsAtItsOwnDistance) {
+  SetEdges(true);
+  TNachweisList& list = Run({{.x = 0, .y = 200, .N = 15.0}, {.x = 400, .y = 200, .N = 5.0}});
+  const auto& c = Get<TNachweisBetonausbruchTR029>(list);
+  EXPECT_NEAR(c.FNrkc, 45.50, 0.005);
+  EXPECT_NEAR(c.eta(), 49.45, 0.05);
+  EXPECT_EQ(c.FMassgebendeDuebel, "1");
+  const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+  EXPECT_NEAR(p.eta(), 77.5, 0.05);
+  EXPECT_EQ(p.FMassgebendeDuebel, "1");
+  const auto& sp = Get<TNachweisSpaltenTR029>(list);
+  EXPECT_EQ(sp.FMassgebendeDuebel, "1, 2");
+  EXPECT_NEAR(sp.FNrksp, 74.94, 0.005);
+  EXPECT_NEAR(sp.eta(), 40.03, 0.005);
+  EXPECT_EQ(CountOf<TNachweisBetonausbruchTR029>(list), 1);  // only the governing subgroup
+}
+
+// Splitting not required for one anchor 250 from an edge: 1.0 · ccr,sp = 220 < 250 and h = 300
+// ≥ hmin = 140. (The plain calculation looks 1.2 · 220 = 264 far and requires it.)
+TEST_F(Subgroups, SplittingOfOneAnchorLooksOneCcrFar) {
+  SetEdges(true);
+  EXPECT_FALSE(Get<TNachweisSpaltenTR029>(Run({{.x = 0, .y = 250, .N = 10.0}})).NachweisGefuehrt());
+  FParameter.FBemessungsmethode = model::TBemessungsmethodeType::Default;
+  EXPECT_TRUE(Get<TNachweisSpaltenTR029>(Run({{.x = 0, .y = 250, .N = 10.0}})).NachweisGefuehrt());
+}
+
+// A narrow thin member 400 wide and 200 thick, the anchor in the middle 200 from the bottom
+// edge, 10 kN towards it. Ac,V = min(300, 200) · 400 = 80 000 (cut at both ends).
+// At c1 = 200: V0Rk,c = 40.57, Ac,V0 = 180 000, ψs,V = 0.9, ψh,V = √(300 / 200) = 1.2247:
+// VRk,c = 19.88, 10 / 13.25 = 75.46 %. At c1' = max(200 / 1.5, 200 / 1.5) = 133.3: V0Rk,c =
+// 23.47, Ac,V0 = 80 000, ψs,V = ψh,V = 1: VRk,c = 23.47, 63.92 %. The smaller, c1', counts.
+TEST_F(Subgroups, NarrowMemberVerifiesAtC1AndC1Prime) {
+  calc::TCalcParameterMember& m = *FParameter.FGeometry->FMember;
+  engines::common::test_support::SetRectMember(m, -200, 0, 200, 5000, true, true, false, true);
+  m.FThickness = 200.0;
+  FAnchor.Setmind("100");
+  TNachweisList& list = Run({{.x = 0, .y = 200, .Vy = -10.0}},
+                            {{.x = 0, .y = 200, .Vy = -10.0, .c = 200, .p1 = 200.0, .vsenk = 10.0}});
+  ASSERT_EQ(EdgeList().Count(), 1);  // the smaller of the two
+  const auto& v = Get<TNachweisBetonkantenbruchTR029>(list);
+  EXPECT_TRUE(v.FIsSchmalesBauteil);
+  EXPECT_NEAR(v.FVrkc0, 23.47, 0.005);
+  EXPECT_NEAR(v.eta(), 63.92, 0.005);
+}
+
+TEST(SubgroupSteel, ValuesFromTheGrade) {
+  // M12 rod, core 9.853, flank 10.863, 5.8 (fuk 500, fyk 400): d = 10.358, As = π · d² / 4 =
+  // 84.26 mm², NRk,s = 42.13 kN, VRk,s = 21.07 kN, M0Rk,s = 1.2 · π · d³ / 32 · 500 = 0.0655 kNm;
+  // γMs,N = max(1.4, 1.2 · 500 / 400) = 1.5; γMs,V = max(1.25, 500 / 400) = 1.25 (fyk / fuk =
+  // 0.8 is not above 0.8); VRk,s,0,seis = 0.35 · 42.13 = 14.75; hef at most 20 · 12 = 240.
+  model::TDuebel_TR029 anchor;
+  anchor.SetDurchmesser("M12");
+  anchor.SetKerndurchmesser(9.853);
+  anchor.SetFlankendurchmesser(10.863);
+  anchor.SetFestigkeitsklasse(model::TFestigkeitsklasseType::fkt5_8);
+  anchor.SetGammaMs(1.8);  // stored factors lose against the grade
+  anchor.SetGammaMsq(1.8);
+  anchor.Sethef(110.0);
+  anchor.Sethefmax(400);
+  anchor.Setmind("hef+30");
+  TCalcParameterTR029 parameter;
+  parameter.FBemessungsmethode = model::TBemessungsmethodeType::Li;
+  parameter.FGeometry->FMember->FThickness = 1000.0;
+  TDuebelResult result;
+  result.SetCustomDuebel(&anchor);
+  const auto calculation = engines::tr029::NewCalcTR029(parameter);
+  calculation->Calc(parameter, result);  // no combination: binds the objects only
+  EXPECT_NEAR(calculation->GetStressDiameter(), 10.358, 1e-9);
+  EXPECT_NEAR(calculation->GetNRks(), 42.13, 0.005);
+  EXPECT_NEAR(calculation->GetVRks(), 21.07, 0.005);
+  EXPECT_NEAR(calculation->GetMRks0(), 0.0655, 0.00005);
+  EXPECT_NEAR(calculation->GetVRks0Seis(true), 14.75, 0.005);
+  EXPECT_DOUBLE_EQ(calculation->GetGammaMsN(), 1.5);
+  EXPECT_DOUBLE_EQ(calculation->GetGammaMsV(), 1.25);
+  EXPECT_EQ(calculation->GetHefMax(), 240);
+  // Without a grade the stored factor.
+  anchor.SetFestigkeitsklasse(model::TFestigkeitsklasseType::fktNone);
+  EXPECT_DOUBLE_EQ(calculation->GetGammaMsN(), 1.8);
+}
+
 // ---------------------------------------------------------------- through the calculation thread
 
 // Runs a European design case with centric tension aN (kN) over the candidates through the
 // calculation thread, the resulting-forces library taken from aForcesDir; aOnEnd sees the end.
 bool RunDesignCase(const std::string& aForcesDir, double aN, const std::vector<model::TCustomDuebel*>& aAnchors,
-                   const std::function<void(TCalcThread&)>& aOnEnd) {
+                   const std::function<void(TCalcThread&)>& aOnEnd,
+                   const std::function<void(app::TAnchorPosition&)>& aSetUp = {}) {
   core::TUnitCatalogue::RestoreStartState();
   core::TUnitCatalogue::SwitchToMetric();
   LoadCalculationLibraries({aForcesDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
@@ -341,6 +831,7 @@ bool RunDesignCase(const std::string& aForcesDir, double aN, const std::vector<m
   designCase.SetDesignMethod(model::TVerfahrenSelect::veTR029);
   designCase.SetUnitSystem(model::TUnitSystem::usMetric, false);
   designCase.Loads().N_u().SetValueAndUnit(aN, core::TForceUnit::fu_kN, true);
+  if (aSetUp) aSetUp(designCase);
   const bool ended = RunCalcThread(model::TCalcType::ctAll,
                                    TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, aAnchors, {}),
                                    DefaultCalcServices(), aOnEnd);
@@ -432,6 +923,61 @@ TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
   for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
   EXPECT_EQ(governing, (std::vector<std::string>{"TNachweisHerausziehenBetonausbruchTR029",
                                                  "TNachweisHerausziehenBetonausbruchTR029"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A seismic European design case (C1, design option B) over the sample's variable-depth bonded
+// anchors with seismic data: every candidate gets the seismic steps, none of them missing.
+TEST(TR029Library, TheCalculationThreadRunsASeismicDesignCase) {
+  const engines::tr029::test_support::TSampleProducts sample;
+  std::vector<model::TCustomDuebel*> anchors;
+  for (std::int32_t id : {303, 304}) anchors.push_back(sample.ByID(id));
+  ASSERT_NE(anchors[0], nullptr);
+  ASSERT_NE(anchors[1], nullptr);
+  ASSERT_NE(sample.ByID(303)->Seismic(), nullptr);
+  // The program's drilling check before the calculation does not find hammer drilling in the
+  // loaded sample anchors; give it as the hand-made anchors of the static case do.
+  for (model::TCustomDuebel* a : anchors)
+    static_cast<model::TDuebel_TR029*>(a)->SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
+
+  bool failed = true;
+  std::vector<std::string> notes;
+  std::vector<std::vector<std::string>> classes;
+  const bool ended = RunDesignCase(
+      kLibraryDir, 10.0, anchors,
+      [&](TCalcThread& t) {
+        failed = t.Failed();
+        for (const TDuebelResult* r : *t.CalcResult()->DuebelResultList()) {
+          for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) notes.push_back(item->Text());
+          const TLastKombination* k = r->LastKombinationen()->First();
+          ASSERT_NE(k, nullptr);
+          EXPECT_EQ(k->LoadType(), model::TLoadType::ltSeismic);
+          std::vector<std::string> names;
+          for (const TCustomNachweis* v : *k->FLastfallResultList->First()->FNachweise)
+            names.emplace_back(v->ClassType().ClassName);
+          classes.push_back(names);
+        }
+      },
+      [](app::TAnchorPosition& c) {
+        c.Seismic().SetIsSeismicEU(true);
+        c.Seismic().SetDesignOptionsEU(model::TErdbebenLastermittlungsArtType::elatB);
+      });
+
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(failed);
+  for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
+  ASSERT_EQ(classes.size(), 2u);
+  for (const auto& names : classes) {
+    ASSERT_FALSE(names.empty());
+    // Steel in tension first (it reads the concrete steps), the linear interaction last.
+    EXPECT_EQ(names.front(), "TNachweisStahlVersagenSeismicTR029");
+    EXPECT_EQ(names.back(), "TNachweisInteraktionSeismicTR029");
+    EXPECT_NE(std::find(names.begin(), names.end(), "TNachweisHerausziehenBetonausbruchSeismicTR029"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "TNachweisBetonausbruchSeismicTR029"), names.end());
+  }
 }
 
 }  // namespace
