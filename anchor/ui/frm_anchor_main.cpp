@@ -17,29 +17,24 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
+#include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
+#include "app/anchor_utils.h"
+#include "app/config_parameters.h"
 #include "app/forms/frm_progress.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
 #include "calc/plausibility.h"
+#include "model/records/dokument.h"
 
 namespace anchor::ui {
 
-namespace {
+using namespace detail;
 
-QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
+namespace {
 
 constexpr int kTabCount = 7;
 constexpr int kPageResult = 9;
-
-// The tags of the ribbon actions.
-enum TTag {
-  tagNextTab = 13, tagPrevTab = 14, tagCalculate = 15, tagUnitSystemMetric = 16, tagUnitSystemImperial = 17,
-  tagDesignMethodACI318_08 = 18, tagDesignMethodACI318_11 = 19, tagDesignMethodTR029 = 20, tagInfo = 22,
-  tagNewProject = 24, tagSaveProject = 25, tagSaveProjectAs = 26, tagOpenProject = 27, tagUpdate = 30,
-  tagLanguage = 31, tagCountry = 32, tagDesignMethod = 33, tagUnitSystem = 34, tagHelp = 35,
-  tagDesignMethodACI318_14 = 36
-};
 
 }  // namespace
 
@@ -475,8 +470,7 @@ void TfrmAnchorMain::LoadResStrings() {
   app::TdmAnchor* dm = app::dmAnchor();
   setUpdatesEnabled(false);
   QApplication::setApplicationDisplayName(QString());
-  const QString title = QString("%1 - %2").arg("Velk", "Anchors");
-  QApplication::setApplicationName(title);
+  QApplication::setApplicationName(ApplicationTitle());
   const int tabTexts[kTabCount] = {20000103, 20000092, 20000079, 20000015, 20000043, 20000071, 20000064};
   for (int i = 0; i < kTabCount; ++i) tcMain->setTabText(i, Text(tabTexts[i]));
   const std::pair<int, int> captions[] = {{tagUnitSystemMetric, 20000182}, {tagUnitSystemImperial, 20000183},
@@ -529,9 +523,32 @@ void TfrmAnchorMain::LoadResStrings() {
   setUpdatesEnabled(true);
 }
 
+std::string TfrmAnchorMain::HelpFile() const {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!dm || !dm->DuebelDBReader()) return {};
+  const model::IDokumentNummerList documents = dm->DuebelDBReader()->Dokumente();
+  if (!documents) return {};
+  return app::TAnchorUtils::GetDocument(*documents, model::TDokumentType::dtHilfe, dm->GetCurrentLanguage());
+}
+
 void TfrmAnchorMain::UpdateVisibilities() {
   if (FActions.empty()) return;
   app::TdmAnchor* dm = app::dmAnchor();
+  // Help only with a manual on disk; a configuration may withhold help and design methods.
+  bool help = !HelpFile().empty();
+  bool tr029 = true, aci[3] = {true, true, true};
+  if (const app::TConfigParameters* config = dm ? dm->Config() : nullptr) {
+    help = help && config->HelpAvailable();
+    tr029 = Contains(config->AnchorEngineMethods(), kMethodTR029);
+    for (int edition = 1; edition <= 3; ++edition)
+      aci[edition - 1] =
+          Contains(config->AnchorEngineMethods(), kMethodACI318) && Contains(config->AnchorEngineMethodsACI(), edition);
+  }
+  Action(tagHelp)->setVisible(help);
+  Action(tagDesignMethodTR029)->setVisible(tr029);
+  Action(tagDesignMethodACI318_08)->setVisible(aci[0]);
+  Action(tagDesignMethodACI318_11)->setVisible(aci[1]);
+  Action(tagDesignMethodACI318_14)->setVisible(aci[2]);
   const bool canCalculate = CanCalculate();
   const bool hasResult = dm && dm->CurrentAnchorResult();
   const int tab = tcMain->currentIndex();

@@ -94,6 +94,9 @@ class TfrmAnchorMain : public TfrmCustomMain {
   TfrmGraphic* FormGraphic() const { return FFormGraphic.get(); }
   app::TfrmProgress* FormProgress() const { return FFormProgress.get(); }
   TfrmPlausibility* FormPlausibility() const { return FFormPlausibility.get(); }
+  /// The manual (the help document) in the current language inside the documentation folder;
+  /// empty when there is none.
+  std::string HelpFile() const;
   /// The running calculation, or nullptr.
   calc::TCalcThread* CalcThread() const { return FCalcThread.get(); }
   /// Calculations started since the window was made.

@@ -138,6 +138,7 @@ class TWindowTest : public app::test::TSettingsTest {
     app::TdmAnchorEnvironment env;
     env.ShowError = [this](const std::string& m) { FStartErrors.push_back(m); };
     env.LogError = [](const std::string&) {};
+    env.CreateReaders = FCreateReaders;
     FDM = std::make_unique<app::TdmAnchor>(std::move(env));
     return *FDM;
   }
@@ -170,6 +171,8 @@ class TWindowTest : public app::test::TSettingsTest {
 
   std::shared_ptr<TScriptedDialogs::TScript> FScript = std::make_shared<TScriptedDialogs::TScript>();
   std::vector<std::string> FStartErrors;
+  /// The product readers of the next data module; the program's when not set.
+  app::TdmAnchorEnvironment::TCreateReaders FCreateReaders;
   bool FSettingsStored = false;
   std::unique_ptr<app::TdmAnchor> FDM;
   std::unique_ptr<TfrmAnchorMain> FWindow;
