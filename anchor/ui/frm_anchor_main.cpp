@@ -17,6 +17,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
+#include "anchor/ui/global_plausibility.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
 #include "app/anchor_utils.h"
@@ -46,7 +47,8 @@ TfrmAnchorMain::TfrmAnchorMain(QWidget* aOwner, QStringList aArguments, std::uni
     : TfrmCustomMain(aOwner),
       FArguments(std::move(aArguments)),
       FDialogs(aDialogs ? std::move(aDialogs) : NewQtMainDialogs()),
-      FCalcServices(calc::DefaultCalcServices()) {
+      FCalcServices(calc::DefaultCalcServices()),
+      FGlobalCheck([](calc::TDuebelPlausibilityList& aList) { TGlobalPlausibility().Check(aList); }) {
   setObjectName("frmAnchorMain");
   FQueue = new TMainThreadQueue(this);
   setMinimumSize(1024, 768);
@@ -221,6 +223,8 @@ void TfrmAnchorMain::AfterCreate() {
     LoadProject(FArguments.front());
     FFormGraphic->Aktualisize();
   }
+  FillLanguageMenu();
+  FillCountryMenu();
   LoadResStrings();
   UpdateVisibilities();
   NotifyChange(3, false);
@@ -495,14 +499,8 @@ void TfrmAnchorMain::LoadResStrings() {
   Action(tagDesignMethodACI318_11)->setText(method(TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11));
   Action(tagDesignMethodACI318_14)->setText(method(TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_14));
   Action(tagDesignMethodTR029)->setText(method(TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_None));
-  if (model::TSprache* language = dm->GetCurrentLanguage()) {
-    Action(tagLanguage)->setText(QString::fromStdString(language->NameTranslated()));
-    Action(tagLanguage)->setToolTip(Text(20000117) + "\r\n" + QString::fromStdString(language->NameTranslated()));
-  }
-  if (const app::TAnchorPosition* position = dm->GetCurrentPosition()) {
-    if (model::TLand* country = position->Country())
-      Action(tagCountry)->setText(QString::fromStdString(country->NameTranslated()));
-  }
+  UpdateLanguageButton();
+  UpdateCountryButton();
   InitFileDialogs();
   UpdateCaption();
   UpdateDesignMethodCaption();
@@ -545,6 +543,7 @@ void TfrmAnchorMain::UpdateVisibilities() {
           Contains(config->AnchorEngineMethods(), kMethodACI318) && Contains(config->AnchorEngineMethodsACI(), edition);
   }
   Action(tagHelp)->setVisible(help);
+  Action(tagCountry)->setVisible(bpmCountry->actions().size() > 1);
   Action(tagDesignMethodTR029)->setVisible(tr029);
   Action(tagDesignMethodACI318_08)->setVisible(aci[0]);
   Action(tagDesignMethodACI318_11)->setVisible(aci[1]);
@@ -594,6 +593,23 @@ void TfrmAnchorMain::ActButtonExecute(QObject* aSender) {
       if (tcMain->currentIndex() == 5) ShowPage(kPageResult);
       else SetTabIndex(5);
       break;
+    case tagUnitSystemMetric: SetUnitSystem(model::TUnitSystem::usMetric); break;
+    case tagUnitSystemImperial: SetUnitSystem(model::TUnitSystem::usImperial); break;
+    case tagDesignMethodACI318_08:
+      SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_08);
+      break;
+    case tagDesignMethodACI318_11:
+      SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
+      break;
+    case tagDesignMethodACI318_14:
+      SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_14);
+      break;
+    case tagDesignMethodTR029:
+      SetDesignMethod(model::TVerfahrenSelect::veTR029, model::TDesignMethodACI318Type::dmACI318_None);
+      break;
+    case tagInfo: ShowInfo(); break;
+    case tagUpdate: StartUpdateClient(); break;
+    case tagHelp: ShowDocument(); break;
     case tagNewProject:
       RunFileCommand([this] {
         if (CheckSaveModified()) NewProject();

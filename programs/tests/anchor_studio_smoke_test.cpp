@@ -1,6 +1,6 @@
 // AnchorStudio on a display: the real main window opens the TR 029 sample given as argument,
-// looks as its kept picture, and a calculate command fills one result per candidate. The
-// calculation libraries are the stand-ins of calc/tests/testlibs until all real ones exist.
+// looks as its kept picture, and a calculate command fills one result per candidate with the
+// real calculation libraries of the installation.
 
 #include <QApplication>
 #include <QListWidget>
@@ -19,6 +19,7 @@
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
 #include "calc/calc_libraries.h"
+#include "calc/engine_exports.h"
 #include "testing/picture_compare.h"
 
 namespace programs::test {
@@ -44,8 +45,12 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     registry.SetWindowWidth(1024);
     registry.SetWindowHeight(768);
   }
-  calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::In(SUITE_BINARY_DIR "/testlibs"),
-                                 [](const std::string&) {});
+  std::vector<std::string> libraryErrors;
+  calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::In(SUITE_BINARY_DIR "/bin/lib"),
+                                 [&libraryErrors](const std::string& m) { libraryErrors.push_back(m); });
+  for (const std::string& m : libraryErrors) ADD_FAILURE() << m;
+  for (const char* library : {calc::TR029LibraryName, calc::ACI318LibraryName, calc::ResultingForcesLibraryName})
+    EXPECT_TRUE(calc::IsCalculationLibraryLoaded(library)) << library;
   {
     app::TdmAnchorEnvironment env;
     env.LogError = [](const std::string&) {};
