@@ -1,6 +1,7 @@
 // AnchorStudio on a display: the real main window opens the TR 029 sample given as argument,
 // looks as its kept picture, and a calculate command fills one result per candidate with the
-// real calculation libraries of the installation.
+// real calculation libraries of the installation; a new project then shows the missing loads
+// in the panel with Calculate disabled.
 
 #include <QApplication>
 #include <QListWidget>
@@ -85,6 +86,17 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     EXPECT_EQ(window->FormProgress()->ProgressMax(), candidates);
     EXPECT_EQ(window->FormResult()->grdResult->count(), candidates);
     EXPECT_FALSE(window->FormProgress()->isVisible());
+
+    // A new project has no loads: the panel says so in red and Calculate is disabled.
+    window->ActButtonExecute(window->Action(24));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), "Velk - Anchors - New project");
+    EXPECT_FALSE(window->Action(15)->isEnabled());
+    ASSERT_EQ(window->FormPlausibility()->grdPlausibilities->count(), 1);
+    EXPECT_EQ(window->FormPlausibility()->grdPlausibilities->item(0)->text(), "No loads specified.");
+    const auto newProject = suite::testing::CompareWithReference(
+        window->grab().toImage(), SUITE_SOURCE_DIR "/programs/tests/reference/new_project.png", {24, 0.005});
+    EXPECT_TRUE(newProject.Matches) << newProject.Message;
     window.reset();
   }
   calc::FreeCalculationLibraries();
