@@ -20,6 +20,7 @@
 #include "anchor/ui/global_plausibility.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/vcl_language_helper.h"
 #include "app/anchor_utils.h"
 #include "app/config_parameters.h"
 #include "app/forms/frm_progress.h"
@@ -473,6 +474,7 @@ void TfrmAnchorMain::UpdateUnitSystemCaption() {
 void TfrmAnchorMain::LoadResStrings() {
   app::TdmAnchor* dm = app::dmAnchor();
   setUpdatesEnabled(false);
+  TVclLanguageHelper::SetVclResourceStringsByLCID(dm->CurrentLanguageID());
   QApplication::setApplicationDisplayName(QString());
   QApplication::setApplicationName(ApplicationTitle());
   const int tabTexts[kTabCount] = {20000103, 20000092, 20000079, 20000015, 20000043, 20000071, 20000064};

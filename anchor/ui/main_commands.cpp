@@ -220,6 +220,7 @@ void TfrmAnchorMain::UpdateCountryButton() {
 void TfrmAnchorMain::ShowInfo() {
   std::unique_ptr<TfrmCommonInfo> info(app::TfrmCustom::Create<TfrmCommonInfo>(this));
   info->SetLookAndFeel(app::lfAnchorInputForm());
+  info->Init();
   FDialogs->ExecuteModal(*info);
 }
 
