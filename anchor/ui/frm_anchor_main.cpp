@@ -598,17 +598,20 @@ void TfrmAnchorMain::ActButtonExecute(QObject* aSender) {
     case tagUnitSystemMetric: SetUnitSystem(model::TUnitSystem::usMetric); break;
     case tagUnitSystemImperial: SetUnitSystem(model::TUnitSystem::usImperial); break;
     case tagDesignMethodACI318_08:
-      SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_08);
-      break;
     case tagDesignMethodACI318_11:
-      SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
-      break;
     case tagDesignMethodACI318_14:
-      SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_14);
+    case tagDesignMethodTR029: {
+      using model::TDesignMethodACI318Type;
+      using model::TVerfahrenSelect;
+      static const std::map<int, std::pair<TVerfahrenSelect, TDesignMethodACI318Type>> kMethods = {
+          {tagDesignMethodACI318_08, {TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_08}},
+          {tagDesignMethodACI318_11, {TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11}},
+          {tagDesignMethodACI318_14, {TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_14}},
+          {tagDesignMethodTR029, {TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_None}}};
+      const auto& [method, edition] = kMethods.at(tag);
+      SetDesignMethod(method, edition);
       break;
-    case tagDesignMethodTR029:
-      SetDesignMethod(model::TVerfahrenSelect::veTR029, model::TDesignMethodACI318Type::dmACI318_None);
-      break;
+    }
     case tagInfo: ShowInfo(); break;
     case tagUpdate: StartUpdateClient(); break;
     case tagHelp: ShowDocument(); break;

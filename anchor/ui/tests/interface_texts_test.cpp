@@ -12,6 +12,7 @@
 #include "anchor/ui/common_info.h"
 #include "anchor/ui/link_label.h"
 #include "anchor/ui/main_dialogs.h"
+#include "anchor/ui/tests/ui_env.h"
 #include "anchor/ui/vcl_language_helper.h"
 #include "app/dialog_texts.h"
 
@@ -20,12 +21,7 @@ namespace {
 
 class InterfaceTexts : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "anchor_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureApplication(); }
   ~InterfaceTexts() override {
     TVclLanguageHelper::SetVclResourceStringsByCulture("en-GB");
     app::ResetMsgDlgTexts();

@@ -113,13 +113,18 @@ class TSlowCalcServices : public calc::ICalcServices {
   std::chrono::milliseconds FPause;
 };
 
+/// The test program's one application object.
+inline void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "anchor_ui_tests";
+  static char* argv[] = {name, nullptr};
+  if (!qApp) new QApplication(argc, argv);
+}
+
 class TWindowTest : public app::test::TSettingsTest {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "anchor_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    EnsureApplication();
     calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::In(SUITE_BINARY_DIR "/testlibs"),
                                    [](const std::string&) {});
   }
