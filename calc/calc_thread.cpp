@@ -1,6 +1,7 @@
 #include "calc/calc_thread.h"
 
 #include "app/project/anchor_position.h"
+#include "app/project/load_predicates.h"
 #include "calc/calc_anchor_fill.h"
 #include "calc/calc_libraries.h"
 #include "calc/calc_parameter_aci318.h"
@@ -183,8 +184,12 @@ class TCalcRun {
     const core::TForceUnit force = metric ? core::TForceUnit::fu_kN : core::TForceUnit::fu_lbf;
     const core::TMomentUnit moment = metric ? core::TMomentUnit::mu_kNm : core::TMomentUnit::mu_lbf_in;
     const app::TLoads& loads = FCase.Loads();
-    combination->Init(loads.N_u().GetValueIn(force), loads.V_uy().GetValueIn(force), loads.V_uz().GetValueIn(force),
-                      loads.M_ux().GetValueIn(moment), loads.M_uy().GetValueIn(moment),
+    // A component that cannot act on the layout is calculated as 0; the stored value stays.
+    const double vy = app::IsLoadVyUsed(FCase) ? loads.V_uy().GetValueIn(force) : 0.0;
+    const double vz = app::IsLoadVzUsed(FCase) ? loads.V_uz().GetValueIn(force) : 0.0;
+    const double mx =
+        app::IsLoadMxUsed(FCase.Geometry().AnchorGroup().Arrangement()) ? loads.M_ux().GetValueIn(moment) : 0.0;
+    combination->Init(loads.N_u().GetValueIn(force), vy, vz, mx, loads.M_uy().GetValueIn(moment),
                       loads.M_uz().GetValueIn(moment), model::TLoadKind::lkNone, loadType, 1, 1.0, false, 1.0, false,
                       1.0, false, 1.0, false);
   }

@@ -1,5 +1,7 @@
 #include "calc/local_checks_aci318.h"
 
+#include "calc/check_texts.h"
+
 #include "calc/calc_parameter_aci318.h"
 #include "core/base/tolerance.h"
 #include "core/units/quantity_values.h"
@@ -111,9 +113,9 @@ void TCustomLocalPlausibilityACI318::AddLengths(const TLocalPlausibilityText& aT
     texts.push_back(LengthText(v));
     values.push_back(TPlausibilityValue::Length(v, AnchorUnit()));
   }
-  std::string text = aText.Text;
-  if (texts.size() == 1) text = FillText(aText.Text, {texts[0]});
-  if (texts.size() == 2) text = FillText(aText.Text, {texts[0], texts[1]});
+  std::string text = CheckText(aText);
+  if (texts.size() == 1) text = FillText(aText, {texts[0]});
+  if (texts.size() == 2) text = FillText(aText, {texts[0], texts[1]});
   AddText(TSeverityType::Error, text, aType, TValueArray(std::move(values)));
 }
 
@@ -128,7 +130,7 @@ bool TCustomLocalPlausibilityACI318::Formula(TDuebelPlausibilityType aType,
   if (damaged.empty()) return true;
   // Damaged approval data stop this anchor only; several checks read the same formula, and
   // one message says it.
-  const std::string text = FillText(texts::FormulaError.Text, {damaged});
+  const std::string text = FillText(texts::FormulaError, {damaged});
   bool known = false;
   if (FList)
     for (const TDuebelPlausibilityItem* item : *FList) known = known || item->FText == text;

@@ -188,7 +188,7 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
     Add(TSeverityType::Error, texts::CminSmin, TPT::ptAnchorCminSmin);
   else
     AddText(TSeverityType::Error,
-            FillText(texts::CminSminDetail.Text, {MMText(cReq), MMText(sReq), MMText(hefReq)}),
+            FillText(texts::CminSminDetail, {MMText(cReq), MMText(sReq), MMText(hefReq)}),
             TPT::ptAnchorCminSminDetail, MM({cReq, sReq, hefReq}));
 }
 
@@ -324,7 +324,7 @@ void TTR029LocalPlausibilities::CheckCmin() {
   const double c = FCalcParameter->FGeometry->GetMinC();
   const double cmin = Duebel()->cmin();
   if (Less(c, cmin))
-    AddText(TSeverityType::Error, FillText(texts::Cmin.Text, {MMText(c), MMText(cmin)}), TPT::ptAnchorCmin,
+    AddText(TSeverityType::Error, FillText(texts::Cmin, {MMText(c), MMText(cmin)}), TPT::ptAnchorCmin,
             MM({c, cmin}));
 }
 
@@ -332,7 +332,7 @@ void TTR029LocalPlausibilities::CheckSmin() {
   const double s = FCalcParameter->FGeometry->FAnchorGroup->GetMinS();
   const double smin = Duebel()->smin();
   if (Less(s, smin))
-    AddText(TSeverityType::Error, FillText(texts::Smin.Text, {MMText(s), MMText(smin)}), TPT::ptAnchorSmin,
+    AddText(TSeverityType::Error, FillText(texts::Smin, {MMText(s), MMText(smin)}), TPT::ptAnchorSmin,
             MM({s, smin}));
 }
 
@@ -344,11 +344,11 @@ void TTR029LocalPlausibilities::CheckHmin() {
     hmin = Get_hmin(*Duebel(), group.FIsUserEinbindetiefe, group.FHefNutzerdefiniert);
   } catch (const model::EParserException& e) {
     // Damaged approval data stop this anchor only.
-    AddText(TSeverityType::Error, FillText(texts::FormulaError.Text, {e.what()}), TPT::ptAnchorHmin);
+    AddText(TSeverityType::Error, FillText(texts::FormulaError, {e.what()}), TPT::ptAnchorHmin);
     return;
   }
   if (Less(h, hmin))
-    AddText(TSeverityType::Error, FillText(texts::Hmin.Text, {MMText(h), MMText(hmin)}), TPT::ptAnchorHmin,
+    AddText(TSeverityType::Error, FillText(texts::Hmin, {MMText(h), MMText(hmin)}), TPT::ptAnchorHmin,
             MM({h, hmin}));
 }
 
@@ -404,7 +404,7 @@ void TTR029LocalPlausibilities::CheckShimThickness() {
     d = p->GetDurchmesserMetricAsFloat();
   const double t = group.FMountingDistance;
   if (t > 0.5 * d)
-    AddText(TSeverityType::Error, FillText(texts::Unterfuetterung.Text, {MMText(t, 1), MMText(0.5 * d, 1)}),
+    AddText(TSeverityType::Error, FillText(texts::Unterfuetterung, {MMText(t, 1), MMText(0.5 * d, 1)}),
             TPT::ptSeismicUnterfuetterung, MM({t, 0.5 * d}));
 }
 
@@ -433,7 +433,7 @@ void TTR029LocalPlausibilities::CheckCminSminHef(bool aSpacing) {
   const double required = std::clamp(lo + (hi - lo) * t, lo, hi);
   if (Less(value, required)) {
     const TLocalPlausibilityText& text = aSpacing ? texts::Smin : texts::Cmin;
-    AddText(TSeverityType::Error, FillText(text.Text, {MMText(value), MMText(required)}),
+    AddText(TSeverityType::Error, FillText(text, {MMText(value), MMText(required)}),
             aSpacing ? TPT::ptAnchorSmin : TPT::ptAnchorCmin, MM({value, required}));
   }
 }
@@ -442,7 +442,7 @@ void TTR029LocalPlausibilities::CheckHefMin() {
   const double hef = UsedHefMM();
   const double min = Duebel()->hef();
   if (Less(hef, min))
-    AddText(TSeverityType::Error, FillText(texts::HefMin.Text, {MMText(hef), MMText(min)}),
+    AddText(TSeverityType::Error, FillText(texts::HefMin, {MMText(hef), MMText(min)}),
             TPT::ptHefKleinerZulassung, MM({hef, min}));
 }
 
@@ -450,7 +450,7 @@ void TTR029LocalPlausibilities::CheckHefMax() {
   const double hef = UsedHefMM();
   const double max = std::max(Duebel()->hef(), static_cast<double>(Duebel()->hefmax()));
   if (Greater(hef, max))
-    AddText(TSeverityType::Error, FillText(texts::HefMax.Text, {MMText(hef), MMText(max)}),
+    AddText(TSeverityType::Error, FillText(texts::HefMax, {MMText(hef), MMText(max)}),
             TPT::ptHefGroesserZulassung, MM({hef, max}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/calc_duebel.h"
 #include "calc/calc_parameter.h"
+#include "calc/check_texts.h"
 #include "core/base/tolerance.h"
 #include "core/units/quantity_values.h"
 #include "model/anchors/custom_duebel.h"
@@ -31,6 +32,10 @@ std::string FillText(const char* aText, std::initializer_list<std::string> aArgs
   return result;
 }
 
+std::string FillText(const TLocalPlausibilityText& aText, std::initializer_list<std::string> aArgs) {
+  return FillText(CheckText(aText).c_str(), aArgs);
+}
+
 TCustomLocalPlausibilities::TCustomLocalPlausibilities(const TCustomCalcParameter* aCalcParameter)
     : FCalcParameter(aCalcParameter) {}
 
@@ -50,7 +55,7 @@ void TCustomLocalPlausibilities::Bind(TLocalCheckCandidate& aDuebelResult) {
 
 void TCustomLocalPlausibilities::Add(TSeverityType aSeverity, const TLocalPlausibilityText& aText,
                                      TDuebelPlausibilityType aType, const TValueArray& aValues) {
-  AddText(aSeverity, aText.Text, aType, aValues);
+  AddText(aSeverity, CheckText(aText), aType, aValues);
 }
 
 void TCustomLocalPlausibilities::AddText(TSeverityType aSeverity, const std::string& aText,
@@ -92,21 +97,15 @@ void TCustomLocalPlausibilities::CheckAfterCalcForces(TDuebelPlausibilityList& a
 }
 
 void TCustomLocalPlausibilities::DoCheckAfterCalcForces(TDuebelPlausibilityList& aList) {
-  for (TDuebelPlausibilityItem* item : aList) {
-    switch (item->FType) {
-      case TPT::ptAnchorKerndurchmesser:
-        item->FText = "Dübel benötigt Kerndurchmesser.";
-        break;
-      case TPT::ptCalcSchnittkraftZug:
-        item->FText = "Berechnung der Zugkräfte nicht möglich.";
-        break;
-      case TPT::ptCalcSchnittkraftQuer:
-        item->FText = "Berechnung der Querkräfte nicht möglich.";
-        break;
-      default:
-        break;
-    }
-  }
+  static constexpr struct {
+    TPT Type;
+    TLocalPlausibilityText Text;
+  } kTexts[] = {{TPT::ptAnchorKerndurchmesser, {"Dübel benötigt Kerndurchmesser.", 20000576}},
+                {TPT::ptCalcSchnittkraftZug, {"Berechnung der Zugkräfte nicht möglich.", 20000577}},
+                {TPT::ptCalcSchnittkraftQuer, {"Berechnung der Querkräfte nicht möglich.", 20000578}}};
+  for (TDuebelPlausibilityItem* item : aList)
+    for (const auto& t : kTexts)
+      if (item->FType == t.Type) item->FText = CheckText(t.Text);
 }
 
 void TCustomLocalPlausibilities::CheckInstallationType() {
@@ -191,7 +190,7 @@ void TCustomLocalPlausibilities::CheckPlateEdgeDistances() {
     }
     if (anchors.empty()) continue;
     const std::string distance = core::TLengthValue::ConvertedValueAsString(required, unit, true, true, 1);
-    AddText(TSeverityType::Error, FillText(kind.Text.Text, {distance}) + " (" + anchors + ")", kind.Type,
+    AddText(TSeverityType::Error, FillText(kind.Text, {distance}) + " (" + anchors + ")", kind.Type,
             {TPlausibilityValue::Length(required, unit), TPlausibilityValue::String(anchors)});
   }
 }

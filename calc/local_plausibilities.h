@@ -133,6 +133,8 @@ class TCheckLengthUnitScope {
 
 /// Fills the "%s" placeholders of aText in order.
 std::string FillText(const char* aText, std::initializer_list<std::string> aArgs);
+/// The same with the check's text in the loaded language (CheckText).
+std::string FillText(const TLocalPlausibilityText& aText, std::initializer_list<std::string> aArgs);
 
 /// The base of the check classes: binds a candidate, adds messages, and runs the checks that
 /// every design method shares.

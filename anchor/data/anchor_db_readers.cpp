@@ -20,6 +20,16 @@ bool TAnchorDBReaders::LoadAnchorTables(TProduktpalette* aProduktpalette) {
   return FReader->LoadAnchorTables(aProduktpalette);
 }
 
+ISprachList TAnchorDBReaders::Sprachen() const {
+  if (auto languages = FReader->Sprachen()) return languages;
+  return std::make_shared<TSprachList>();
+}
+
+IDokumentNummerList TAnchorDBReaders::Dokumente() const {
+  if (auto documents = FReader->Dokumente()) return documents;
+  return std::make_shared<TDokumentNummerList>();
+}
+
 IDuebelList<TCustomDuebel> TAnchorDBReaders::AllDuebelList() const {
   if (auto all = FReader->AllDuebelList()) return all;
   return std::make_shared<TDuebelList<TCustomDuebel>>();

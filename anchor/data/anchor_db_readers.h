@@ -1,7 +1,7 @@
 #pragma once
 // What the data module asks of the product readers: the base tables, the anchors of one
-// product range, the country and product-range lists, and the loaded anchors of all design
-// methods, as the European and as the ACI 318 list.
+// product range, the country, language, product-range and document lists, and the loaded
+// anchors of all design methods, as the European and as the ACI 318 list.
 //
 // TAnchorDBReaders is the one implementation: the product database reader and its ACI 318
 // view on the same connection. Every list it hands out refers to records of the last load and
@@ -31,6 +31,10 @@ class IAnchorDBReaders {
 
   virtual model::ILandList Laender() const = 0;
   virtual model::IProduktpaletteList Produktpaletten() const = 0;
+  /// The languages and the document numbers of the base tables (the help, the disclaimer, the
+  /// product documents); empty lists before the base tables are loaded.
+  virtual model::ISprachList Sprachen() const = 0;
+  virtual model::IDokumentNummerList Dokumente() const = 0;
   /// The anchors of the last load; an empty list before the first and after a failed load.
   virtual model::IDuebelList<model::TCustomDuebel> AllDuebelList() const = 0;
   virtual model::IDuebelList<model::TCustomDuebelEU> AllDuebelListEU() const = 0;
@@ -52,6 +56,8 @@ class TAnchorDBReaders : public IAnchorDBReaders {
   bool LoadAnchorTables(model::TProduktpalette* aProduktpalette) override;
   model::ILandList Laender() const override { return FReader->Laender(); }
   model::IProduktpaletteList Produktpaletten() const override { return FReader->Produktpaletten(); }
+  model::ISprachList Sprachen() const override;
+  model::IDokumentNummerList Dokumente() const override;
   model::IDuebelList<model::TCustomDuebel> AllDuebelList() const override;
   model::IDuebelList<model::TCustomDuebelEU> AllDuebelListEU() const override;
   model::IDuebelList<model::TCustomDuebel_ACI318> AllDuebelListACI() const override;

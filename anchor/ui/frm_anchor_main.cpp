@@ -17,29 +17,26 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
+#include "anchor/ui/global_plausibility.h"
+#include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/vcl_language_helper.h"
+#include "app/anchor_utils.h"
+#include "app/config_parameters.h"
 #include "app/forms/frm_progress.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
 #include "calc/plausibility.h"
+#include "model/records/dokument.h"
 
 namespace anchor::ui {
 
-namespace {
+using namespace detail;
 
-QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
+namespace {
 
 constexpr int kTabCount = 7;
 constexpr int kPageResult = 9;
-
-// The tags of the ribbon actions.
-enum TTag {
-  tagNextTab = 13, tagPrevTab = 14, tagCalculate = 15, tagUnitSystemMetric = 16, tagUnitSystemImperial = 17,
-  tagDesignMethodACI318_08 = 18, tagDesignMethodACI318_11 = 19, tagDesignMethodTR029 = 20, tagInfo = 22,
-  tagNewProject = 24, tagSaveProject = 25, tagSaveProjectAs = 26, tagOpenProject = 27, tagUpdate = 30,
-  tagLanguage = 31, tagCountry = 32, tagDesignMethod = 33, tagUnitSystem = 34, tagHelp = 35,
-  tagDesignMethodACI318_14 = 36
-};
 
 }  // namespace
 
@@ -51,7 +48,8 @@ TfrmAnchorMain::TfrmAnchorMain(QWidget* aOwner, QStringList aArguments, std::uni
     : TfrmCustomMain(aOwner),
       FArguments(std::move(aArguments)),
       FDialogs(aDialogs ? std::move(aDialogs) : NewQtMainDialogs()),
-      FCalcServices(calc::DefaultCalcServices()) {
+      FCalcServices(calc::DefaultCalcServices()),
+      FGlobalCheck([](calc::TDuebelPlausibilityList& aList) { TGlobalPlausibility().Check(aList); }) {
   setObjectName("frmAnchorMain");
   FQueue = new TMainThreadQueue(this);
   setMinimumSize(1024, 768);
@@ -226,6 +224,8 @@ void TfrmAnchorMain::AfterCreate() {
     LoadProject(FArguments.front());
     FFormGraphic->Aktualisize();
   }
+  FillLanguageMenu();
+  FillCountryMenu();
   LoadResStrings();
   UpdateVisibilities();
   NotifyChange(3, false);
@@ -474,9 +474,9 @@ void TfrmAnchorMain::UpdateUnitSystemCaption() {
 void TfrmAnchorMain::LoadResStrings() {
   app::TdmAnchor* dm = app::dmAnchor();
   setUpdatesEnabled(false);
+  TVclLanguageHelper::SetVclResourceStringsByLCID(dm->CurrentLanguageID());
   QApplication::setApplicationDisplayName(QString());
-  const QString title = QString("%1 - %2").arg("Velk", "Anchors");
-  QApplication::setApplicationName(title);
+  QApplication::setApplicationName(ApplicationTitle());
   const int tabTexts[kTabCount] = {20000103, 20000092, 20000079, 20000015, 20000043, 20000071, 20000064};
   for (int i = 0; i < kTabCount; ++i) tcMain->setTabText(i, Text(tabTexts[i]));
   const std::pair<int, int> captions[] = {{tagUnitSystemMetric, 20000182}, {tagUnitSystemImperial, 20000183},
@@ -501,14 +501,8 @@ void TfrmAnchorMain::LoadResStrings() {
   Action(tagDesignMethodACI318_11)->setText(method(TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11));
   Action(tagDesignMethodACI318_14)->setText(method(TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_14));
   Action(tagDesignMethodTR029)->setText(method(TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_None));
-  if (model::TSprache* language = dm->GetCurrentLanguage()) {
-    Action(tagLanguage)->setText(QString::fromStdString(language->NameTranslated()));
-    Action(tagLanguage)->setToolTip(Text(20000117) + "\r\n" + QString::fromStdString(language->NameTranslated()));
-  }
-  if (const app::TAnchorPosition* position = dm->GetCurrentPosition()) {
-    if (model::TLand* country = position->Country())
-      Action(tagCountry)->setText(QString::fromStdString(country->NameTranslated()));
-  }
+  UpdateLanguageButton();
+  UpdateCountryButton();
   InitFileDialogs();
   UpdateCaption();
   UpdateDesignMethodCaption();
@@ -529,9 +523,33 @@ void TfrmAnchorMain::LoadResStrings() {
   setUpdatesEnabled(true);
 }
 
+std::string TfrmAnchorMain::HelpFile() const {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!dm || !dm->DuebelDBReader()) return {};
+  const model::IDokumentNummerList documents = dm->DuebelDBReader()->Dokumente();
+  if (!documents) return {};
+  return app::TAnchorUtils::GetDocument(*documents, model::TDokumentType::dtHilfe, dm->GetCurrentLanguage());
+}
+
 void TfrmAnchorMain::UpdateVisibilities() {
   if (FActions.empty()) return;
   app::TdmAnchor* dm = app::dmAnchor();
+  // Help only with a manual on disk; a configuration may withhold help and design methods.
+  bool help = !HelpFile().empty();
+  bool tr029 = true, aci[3] = {true, true, true};
+  if (const app::TConfigParameters* config = dm ? dm->Config() : nullptr) {
+    help = help && config->HelpAvailable();
+    tr029 = Contains(config->AnchorEngineMethods(), kMethodTR029);
+    for (int edition = 1; edition <= 3; ++edition)
+      aci[edition - 1] =
+          Contains(config->AnchorEngineMethods(), kMethodACI318) && Contains(config->AnchorEngineMethodsACI(), edition);
+  }
+  Action(tagHelp)->setVisible(help);
+  Action(tagCountry)->setVisible(bpmCountry->actions().size() > 1);
+  Action(tagDesignMethodTR029)->setVisible(tr029);
+  Action(tagDesignMethodACI318_08)->setVisible(aci[0]);
+  Action(tagDesignMethodACI318_11)->setVisible(aci[1]);
+  Action(tagDesignMethodACI318_14)->setVisible(aci[2]);
   const bool canCalculate = CanCalculate();
   const bool hasResult = dm && dm->CurrentAnchorResult();
   const int tab = tcMain->currentIndex();
@@ -577,6 +595,26 @@ void TfrmAnchorMain::ActButtonExecute(QObject* aSender) {
       if (tcMain->currentIndex() == 5) ShowPage(kPageResult);
       else SetTabIndex(5);
       break;
+    case tagUnitSystemMetric: SetUnitSystem(model::TUnitSystem::usMetric); break;
+    case tagUnitSystemImperial: SetUnitSystem(model::TUnitSystem::usImperial); break;
+    case tagDesignMethodACI318_08:
+    case tagDesignMethodACI318_11:
+    case tagDesignMethodACI318_14:
+    case tagDesignMethodTR029: {
+      using model::TDesignMethodACI318Type;
+      using model::TVerfahrenSelect;
+      static const std::map<int, std::pair<TVerfahrenSelect, TDesignMethodACI318Type>> kMethods = {
+          {tagDesignMethodACI318_08, {TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_08}},
+          {tagDesignMethodACI318_11, {TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11}},
+          {tagDesignMethodACI318_14, {TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_14}},
+          {tagDesignMethodTR029, {TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_None}}};
+      const auto& [method, edition] = kMethods.at(tag);
+      SetDesignMethod(method, edition);
+      break;
+    }
+    case tagInfo: ShowInfo(); break;
+    case tagUpdate: StartUpdateClient(); break;
+    case tagHelp: ShowDocument(); break;
     case tagNewProject:
       RunFileCommand([this] {
         if (CheckSaveModified()) NewProject();

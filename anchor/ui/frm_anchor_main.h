@@ -17,6 +17,8 @@
 #include "anchor/ui/frm_custom_main.h"
 #include "anchor/ui/main_dialogs.h"
 #include "calc/calc_thread.h"
+#include "model/enums/anchor_types.h"
+#include "model/enums/duebel_types.h"
 
 class QAction;
 class QMenu;
@@ -31,6 +33,10 @@ class TfrmProgress;
 }
 namespace calc {
 class TDuebelPlausibilityList;
+}
+namespace model {
+class TLand;
+class TSprache;
 }
 
 namespace anchor::ui {
@@ -94,6 +100,9 @@ class TfrmAnchorMain : public TfrmCustomMain {
   TfrmGraphic* FormGraphic() const { return FFormGraphic.get(); }
   app::TfrmProgress* FormProgress() const { return FFormProgress.get(); }
   TfrmPlausibility* FormPlausibility() const { return FFormPlausibility.get(); }
+  /// The manual (the help document) in the current language inside the documentation folder;
+  /// empty when there is none.
+  std::string HelpFile() const;
   /// The running calculation, or nullptr.
   calc::TCalcThread* CalcThread() const { return FCalcThread.get(); }
   /// Calculations started since the window was made.
@@ -103,7 +112,7 @@ class TfrmAnchorMain : public TfrmCustomMain {
 
   /// The conversion and checks of the next calculations (tests use slow ones).
   void SetCalcServices(std::shared_ptr<calc::ICalcServices> aValue) { FCalcServices = std::move(aValue); }
-  /// The global checks run by RunGlobalPlausibility; none until the checks of the project exist.
+  /// The global checks run by RunGlobalPlausibility; TGlobalPlausibility unless a test sets others.
   void SetGlobalCheck(TGlobalCheck aValue) { FGlobalCheck = std::move(aValue); }
 
   void ShowPage(int aPage);
@@ -124,6 +133,29 @@ class TfrmAnchorMain : public TfrmCustomMain {
   void StoreCountry();
   void StoreDesignMethod();
   void StoreUnitSystem();
+
+  // Settings commands and menus.
+  void SetUnitSystem(model::TUnitSystem aValue);
+  void SetDesignMethod(model::TVerfahrenSelect aMethod, model::TDesignMethodACI318Type aEdition);
+  virtual void FillLanguageMenu();
+  void FillCountryMenu();
+  /// Insertion sort: each entry moves before the first earlier entry whose caption is greater
+  /// (ordinal, case-sensitive).
+  static void SortMenuByCaption(QMenu* aMenu);
+  virtual void LanguageItemClick(QAction* aEntry);
+  virtual void CountryItemClick(QAction* aEntry);
+  virtual void UpdateLanguageButton();
+  virtual void UpdateCountryButton();
+  void UpdateDesignMethodCaption();
+  void UpdateUnitSystemCaption();
+  /// The language or country an entry of the two menus refers to; nullptr for another entry.
+  model::TSprache* LanguageOf(const QAction* aEntry) const;
+  model::TLand* CountryOf(const QAction* aEntry) const;
+
+  // Other commands.
+  virtual void ShowInfo();
+  void ShowDocument();
+  void StartUpdateClient();
 
   // File commands.
   bool CheckSaveModified();
@@ -162,8 +194,9 @@ class TfrmAnchorMain : public TfrmCustomMain {
   void ApplyInputWidth(app::TfrmCustom* aPage);
   void Dock(app::TfrmCustom* aPage, QWidget* aPanel);
   QAction* NewAction(int aTag, const char* aName, const char* aIcon);
-  void UpdateDesignMethodCaption();
-  void UpdateUnitSystemCaption();
+  /// After a settings command: the result tab replaces the print preview, change 23 is queued,
+  /// and 15 when the result page shows.
+  void QueueSettingsChanged();
   void TabChanged(int aIndex);
   /// A file command with the file actions disabled while it runs.
   void RunFileCommand(const std::function<void()>& aCommand);
@@ -171,6 +204,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   QStringList FArguments;
   std::unique_ptr<IMainDialogs> FDialogs;
   std::map<int, QAction*> FActions;
+  std::map<const QAction*, model::TSprache*> FLanguageEntries;
+  std::map<const QAction*, model::TLand*> FCountryEntries;
   QWidget* FMainClient = nullptr;
 
   std::unique_ptr<TfrmProjectInfo> FFormProjectInfo;

@@ -1,8 +1,11 @@
 #include "anchor/ui/main_dialogs.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QUrl>
 
 #include "app/dialog_texts.h"
 
@@ -43,6 +46,11 @@ class TQtMainDialogs : public IMainDialogs {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
   }
+  void OpenDocument(const QString& aFileName) override { QDesktopServices::openUrl(QUrl::fromLocalFile(aFileName)); }
+  void StartProgram(const QString& aFileName, const QString& aWorkingDirectory) override {
+    QProcess::startDetached(aFileName, {}, aWorkingDirectory);
+  }
+  void ExecuteModal(QDialog& aDialog) override { aDialog.exec(); }
 
  private:
   static QString Start(const TFileDialogState& aState) {

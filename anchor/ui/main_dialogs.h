@@ -1,9 +1,12 @@
 #pragma once
-// The questions and file names the main window asks the user for, behind one seam so that
-// tests script the answers. The program uses TQtMainDialogs (message boxes, file dialogs).
+// The questions and file names the main window asks the user for, and what it hands to the
+// desktop (documents, the update client, modal boxes), behind one seam so that tests script
+// the answers. The program uses TQtMainDialogs (message boxes, file dialogs, the desktop).
 
 #include <QString>
 #include <memory>
+
+class QDialog;
 
 namespace anchor::ui {
 
@@ -28,6 +31,12 @@ class IMainDialogs {
   virtual QString ExecuteOpen(const TFileDialogState& aState) = 0;
   /// The chosen file (the dialog asks before overwriting), or an empty text.
   virtual QString ExecuteSave(const TFileDialogState& aState) = 0;
+  /// Opens a checked local file with the desktop's viewer (never through a shell).
+  virtual void OpenDocument(const QString& aFileName) = 0;
+  /// Starts a program without arguments, detached, in aWorkingDirectory.
+  virtual void StartProgram(const QString& aFileName, const QString& aWorkingDirectory) = 0;
+  /// Shows a dialog modally until it closes.
+  virtual void ExecuteModal(QDialog& aDialog) = 0;
 };
 
 std::unique_ptr<IMainDialogs> NewQtMainDialogs();

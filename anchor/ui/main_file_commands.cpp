@@ -8,19 +8,18 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
 #include "app/anchor_registry_utils.h"
 #include "app/language_resources.h"
 
 namespace anchor::ui {
 
+using namespace detail;
+
 namespace {
 
-QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
-
-QString ApplicationTitle() { return QString("%1 - %2").arg("Velk", "Anchors"); }
-
-constexpr int kFileActions[] = {24, 25, 26, 27};
+constexpr int kFileActions[] = {tagNewProject, tagSaveProject, tagSaveProjectAs, tagOpenProject};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/main_common.h"
 #include "app/anchor_registry_utils.h"
 #include "app/config_parameters.h"
 #include "app/language_resources.h"
@@ -23,13 +24,9 @@ using model::TDesignMethodACI318Type;
 using model::TUnitSystem;
 using model::TVerfahrenSelect;
 
-constexpr int kTR029 = 8;
-constexpr int kACI318 = 14;
-
-bool Contains(const app::TConfigParameters::TIntegerList& aList, int aValue) {
-  for (int v : aList) if (v == aValue) return true;
-  return false;
-}
+constexpr int kTR029 = detail::kMethodTR029;
+constexpr int kACI318 = detail::kMethodACI318;
+using detail::Contains;
 
 // Every language of the product database, through the countries that hold them.
 model::TSprache* FindLanguage(const app::TdmAnchor& aDM, int aLCID) {

@@ -7,7 +7,14 @@
 
 #include "app/forms/frm_custom.h"
 
+#include <vector>
+
 class QListWidget;
+
+namespace calc {
+class TDuebelPlausibilityItem;
+class TDuebelPlausibilityList;
+}
 
 namespace anchor::ui {
 
@@ -83,14 +90,24 @@ class TfrmGraphic : public app::TfrmCustom {
   int FZoomAlls = 0;
 };
 
-/// The panel under the pages with the messages of the global and per-anchor checks.
+/// The panel under the pages: the findings of the project checks (sorted), then those of the
+/// current anchor result, one red centred row each, without header, grid or selection look.
 class TfrmPlausibility : public app::TfrmCustom {
   Q_OBJECT
  public:
   explicit TfrmPlausibility(QWidget* aOwner = nullptr);
   void Init() override;
+  /// Puts the loaded language's texts in place of the per-anchor checks' built-in texts.
+  void LoadResStrings() override;
   void UpdatePlausibilities();
-  QListWidget* lstMessages = nullptr;
+  /// One row per item of aList.
+  void AddPlausibilities(const calc::TDuebelPlausibilityList& aList);
+  /// The item a row shows; nullptr for another row.
+  const calc::TDuebelPlausibilityItem* ItemOf(int aRow) const;
+  QListWidget* grdPlausibilities = nullptr;
+
+ private:
+  std::vector<const calc::TDuebelPlausibilityItem*> FItems;
 };
 
 }  // namespace anchor::ui

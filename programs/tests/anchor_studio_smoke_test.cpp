@@ -1,6 +1,7 @@
 // AnchorStudio on a display: the real main window opens the TR 029 sample given as argument,
-// looks as its kept picture, and a calculate command fills one result per candidate. The
-// calculation libraries are the stand-ins of calc/tests/testlibs until all real ones exist.
+// looks as its kept picture, and a calculate command fills one result per candidate with the
+// real calculation libraries of the installation; a new project then shows the missing loads
+// in the panel with Calculate disabled.
 
 #include <QApplication>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
 #include "calc/calc_libraries.h"
+#include "calc/engine_exports.h"
 #include "testing/picture_compare.h"
 
 namespace programs::test {
@@ -44,8 +46,12 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     registry.SetWindowWidth(1024);
     registry.SetWindowHeight(768);
   }
-  calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::In(SUITE_BINARY_DIR "/testlibs"),
-                                 [](const std::string&) {});
+  std::vector<std::string> libraryErrors;
+  calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::In(SUITE_BINARY_DIR "/bin/lib"),
+                                 [&libraryErrors](const std::string& m) { libraryErrors.push_back(m); });
+  for (const std::string& m : libraryErrors) ADD_FAILURE() << m;
+  for (const char* library : {calc::TR029LibraryName, calc::ACI318LibraryName, calc::ResultingForcesLibraryName})
+    EXPECT_TRUE(calc::IsCalculationLibraryLoaded(library)) << library;
   {
     app::TdmAnchorEnvironment env;
     env.LogError = [](const std::string&) {};
@@ -80,6 +86,17 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     EXPECT_EQ(window->FormProgress()->ProgressMax(), candidates);
     EXPECT_EQ(window->FormResult()->grdResult->count(), candidates);
     EXPECT_FALSE(window->FormProgress()->isVisible());
+
+    // A new project has no loads: the panel says so in red and Calculate is disabled.
+    window->ActButtonExecute(window->Action(24));
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), "Velk - Anchors - New project");
+    EXPECT_FALSE(window->Action(15)->isEnabled());
+    ASSERT_EQ(window->FormPlausibility()->grdPlausibilities->count(), 1);
+    EXPECT_EQ(window->FormPlausibility()->grdPlausibilities->item(0)->text(), "No loads specified.");
+    const auto newProject = suite::testing::CompareWithReference(
+        window->grab().toImage(), SUITE_SOURCE_DIR "/programs/tests/reference/new_project.png", {24, 0.005});
+    EXPECT_TRUE(newProject.Matches) << newProject.Message;
     window.reset();
   }
   calc::FreeCalculationLibraries();

@@ -13,6 +13,7 @@
 #include "app/config_parameters.h"
 #include "app/tests/test_env.h"
 #include "model/anchors/familie.h"
+#include "model/records/dokument.h"
 #include "model/records/land.h"
 #include "model/records/product_lists.h"
 
@@ -90,6 +91,26 @@ TEST_F(TdmAnchorTest, StartUpLoadsTheRangeOfTheRegisteredCountry) {
   }
 }
 
+TEST_F(TdmAnchorTest, ReadersHandOutTheDocumentsAndLanguagesOfTheBaseTables) {
+  auto dm = Start(276);
+  ASSERT_FALSE(dm->Terminated());
+  // documents.sql holds eight document numbers; ETA-21/0101 has its files in three languages.
+  const IDokumentNummerList documents = dm->DuebelDBReader()->Dokumente();
+  ASSERT_NE(documents, nullptr);
+  EXPECT_EQ(documents->Count(), 8);
+  const IDokumentNummerList approvals = documents->GetByTyp(TDokumentType::dtZulassung);
+  ASSERT_NE(approvals, nullptr);
+  EXPECT_EQ(approvals->Count(), 5);
+  const TDokumentNummer* eta = nullptr;
+  for (const TDokumentNummer* d : *documents) if (d->Name() == "ETA-21/0101") eta = d;
+  ASSERT_NE(eta, nullptr);
+  EXPECT_EQ(eta->DokumentDateien()->Count(), 3);
+  // The same list object on every call: the readers hand out their own list.
+  EXPECT_EQ(dm->DuebelDBReader()->Dokumente(), documents);
+  ASSERT_NE(dm->DuebelDBReader()->Sprachen(), nullptr);
+  EXPECT_FALSE(dm->DuebelDBReader()->Sprachen()->IsEmpty());
+}
+
 TEST_F(TdmAnchorTest, AnchorsCarryProgramWideIds) {
   auto dm = Start(276);
   ASSERT_FALSE(dm->Terminated());
@@ -143,6 +164,8 @@ struct TFakeReaders : IAnchorDBReaders {
   }
   ILandList Laender() const override { return Countries; }
   IProduktpaletteList Produktpaletten() const override { return Ranges; }
+  ISprachList Sprachen() const override { return std::make_shared<TSprachList>(); }
+  IDokumentNummerList Dokumente() const override { return std::make_shared<TDokumentNummerList>(); }
   IDuebelList<TCustomDuebel> AllDuebelList() const override {
     return std::make_shared<TDuebelList<TCustomDuebel>>(
         std::initializer_list<TCustomDuebel*>{const_cast<TDuebel_ACI318_Mechanical*>(&Anchor)});

@@ -40,6 +40,10 @@ void StartUp(benchmark::State& state, const std::string& aDatabase) {
     env.LogError = [](const std::string&) {};
     env.DatabaseFile = aDatabase;
     auto dm = std::make_unique<app::TdmAnchor>(std::move(env));
+    if (dm->Terminated()) {
+      state.SkipWithError("the product database did not load (build product_db and product_db_bench)");
+      break;
+    }
     std::unique_ptr<anchor::ui::TfrmAnchorMain> window(
         anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmAnchorMain>(nullptr, QStringList{sample}));
     window->show();

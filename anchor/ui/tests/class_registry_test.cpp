@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/tests/ui_env.h"
 
 namespace anchor::ui {
 namespace {
@@ -51,10 +52,7 @@ TEST(ClassRegistry, WithoutRegistrationAPlainObjectAndArgumentsRaise) {
 }
 
 TEST(ClassRegistry, TheResultPageIsRegisteredWithItsOwner) {
-  static int argc = 1;
-  static char name[] = "anchor_ui_tests";
-  static char* argv[] = {name, nullptr};
-  if (!qApp) new QApplication(argc, argv);
+  test::EnsureApplication();
   const auto page = TClassRegistry::Construct<TfrmResult>({std::any(static_cast<QWidget*>(nullptr))});
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->parent(), nullptr);

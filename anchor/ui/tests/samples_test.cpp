@@ -22,15 +22,16 @@ struct TSample {
   TUnitSystem Units;
   model::TAnchorArrangement Arrangement;
   bool EdgeLeft;
+  double TensionKN;  // N_u: the project checks refuse a case without loads
 };
 
 // A TR 029 group of four anchors under a plate near one edge, and an ACI 318-11 case in
 // U.S. customary units.
 const TSample kCases[] = {
     {"tr029_four_anchors_edge.tqp", 276, TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_11,
-     TUnitSystem::usMetric, model::TAnchorArrangement::da2_2, true},
+     TUnitSystem::usMetric, model::TAnchorArrangement::da2_2, true, 20.0},
     {"aci318_11_imperial.tqp", 840, TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11,
-     TUnitSystem::usImperial, model::TAnchorArrangement::da2_2, false},
+     TUnitSystem::usImperial, model::TAnchorArrangement::da2_2, false, 10.0},
 };
 
 class Samples : public TWindowTest {};
@@ -54,6 +55,7 @@ TEST_F(Samples, WrittenByTheCurrentWriterAndLoadBack) {
         p.Geometry().Concrete().SetEdgeLeft(true);
         p.Geometry().Concrete().EdgeDistanceLeft().SetValueInGlobalUnit(100.0);
       }
+      p.Loads().N_u().SetValueAndUnit(s.TensionKN, core::TForceUnit::fu_kN);
       std::filesystem::create_directories(kSamples);
       project.SaveToFile(kSamples / s.File);
       FDM.reset();
@@ -68,6 +70,7 @@ TEST_F(Samples, WrittenByTheCurrentWriterAndLoadBack) {
     EXPECT_EQ(p.GetUnitSystem(), s.Units);
     EXPECT_EQ(p.Geometry().AnchorGroup().Arrangement(), s.Arrangement);
     EXPECT_EQ(p.Geometry().Concrete().EdgeLeft(), s.EdgeLeft);
+    EXPECT_NEAR(p.Loads().N_u().GetValueIn(core::TForceUnit::fu_kN), s.TensionKN, 1e-9);
     FDM.reset();
   }
 }

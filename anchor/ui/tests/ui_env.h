@@ -3,6 +3,7 @@
 // calculation libraries, a data module on the sample product database, and scripted dialogs.
 
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QScreen>
 #include <QTabBar>
@@ -34,7 +35,12 @@ class TScriptedDialogs : public IMainDialogs {
     std::deque<QString> SaveNames;
     std::vector<QString> Questions;
     std::vector<QString> Errors;
+    std::vector<QString> Documents;
+    std::vector<QString> Programs;
+    std::vector<QString> ModalDialogs;
     int SaveDialogs = 0;
+    /// Runs with each modal dialog while it shows; the dialog stays open unless it closes.
+    std::function<void(QDialog&)> OnModal;
   };
   explicit TScriptedDialogs(std::shared_ptr<TScript> aScript) : FScript(std::move(aScript)) {}
   TAnswer AskYesNoCancel(const QString& aText) override {
@@ -49,6 +55,12 @@ class TScriptedDialogs : public IMainDialogs {
   QString ExecuteSave(const TFileDialogState&) override {
     ++FScript->SaveDialogs;
     return Next(FScript->SaveNames);
+  }
+  void OpenDocument(const QString& aFileName) override { FScript->Documents.push_back(aFileName); }
+  void StartProgram(const QString& aFileName, const QString&) override { FScript->Programs.push_back(aFileName); }
+  void ExecuteModal(QDialog& aDialog) override {
+    FScript->ModalDialogs.push_back(aDialog.objectName());
+    if (FScript->OnModal) FScript->OnModal(aDialog);
   }
 
  private:
@@ -101,13 +113,18 @@ class TSlowCalcServices : public calc::ICalcServices {
   std::chrono::milliseconds FPause;
 };
 
+/// The test program's one application object.
+inline void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "anchor_ui_tests";
+  static char* argv[] = {name, nullptr};
+  if (!qApp) new QApplication(argc, argv);
+}
+
 class TWindowTest : public app::test::TSettingsTest {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "anchor_ui_tests";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    EnsureApplication();
     calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::In(SUITE_BINARY_DIR "/testlibs"),
                                    [](const std::string&) {});
   }
@@ -138,13 +155,21 @@ class TWindowTest : public app::test::TSettingsTest {
     app::TdmAnchorEnvironment env;
     env.ShowError = [this](const std::string& m) { FStartErrors.push_back(m); };
     env.LogError = [](const std::string&) {};
+    env.CreateReaders = FCreateReaders;
     FDM = std::make_unique<app::TdmAnchor>(std::move(env));
     return *FDM;
   }
   TfrmAnchorMain& StartWindow(QStringList aArguments = {}) {
     if (!FDM) StartDataModule();
+    const bool newProject = aArguments.isEmpty();
     FWindow.reset(TfrmCustomMain::Create<TfrmAnchorMain>(nullptr, std::move(aArguments),
                                                          std::make_unique<TScriptedDialogs>(FScript)));
+    // A new project has no loads, which the project checks refuse: the calculating tests
+    // start with a tension load, set as a loaded file would (no modified flag).
+    if (newProject && FWithLoad) {
+      FDM->GetCurrentPosition()->Loads().N_u().SetValueInGlobalUnit(10.0, true);
+      FWindow->RunGlobalPlausibility();
+    }
     return *FWindow;
   }
   /// Runs the event loop until aDone holds (at most 20 s).
@@ -170,7 +195,11 @@ class TWindowTest : public app::test::TSettingsTest {
 
   std::shared_ptr<TScriptedDialogs::TScript> FScript = std::make_shared<TScriptedDialogs::TScript>();
   std::vector<std::string> FStartErrors;
+  /// The product readers of the next data module; the program's when not set.
+  app::TdmAnchorEnvironment::TCreateReaders FCreateReaders;
   bool FSettingsStored = false;
+  /// Whether StartWindow gives a new project its tension load.
+  bool FWithLoad = true;
   std::unique_ptr<app::TdmAnchor> FDM;
   std::unique_ptr<TfrmAnchorMain> FWindow;
 };

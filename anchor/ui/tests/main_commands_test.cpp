@@ -1,0 +1,341 @@
+// The ribbon's commands: which are visible and enabled (help, design methods, configuration
+// filters), and what each command does to the design case and the change codes.
+
+#include "anchor/ui/tests/ui_env.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+
+#include <fstream>
+
+#include "anchor/ui/page_forms.h"
+#include "app/anchor_registry_utils.h"
+#include "app/config_parameters.h"
+#include "model/records/land.h"
+#include "model/records/product_lists.h"
+#include "model/records/dokument.h"
+#include "platform/directories.h"
+#include "platform/guid.h"
+
+namespace anchor::ui::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program's readers with one help document whose English file is aPath below "doc".
+class THelpReaders : public app::TAnchorDBReaders {
+ public:
+  THelpReaders(db::TLiteConnection& aConnection, const std::string& aProgrammeignung,
+               const db::TDuebelDBMapperClasses& aMapperClasses, const std::string& aPath)
+      : TAnchorDBReaders(aConnection, aProgrammeignung, aMapperClasses) {
+    FHelp.SetDokumentTyp(model::TDokumentType::dtHilfe);
+    FFile.SetPfad(aPath);
+    FHelp.AddDokumentDatei(&FFile);
+    FDocuments->Add(&FHelp);
+  }
+  model::IDokumentNummerList Dokumente() const override { return FDocuments; }
+
+ private:
+  model::TDokumentNummer FHelp;
+  model::TDokumentDatei FFile;
+  model::IDokumentNummerList FDocuments = std::make_shared<model::TDokumentNummerList>();
+};
+
+class MainCommands : public TWindowTest {
+ protected:
+  ~MainCommands() override {
+    std::error_code ec;
+    if (!FManual.empty()) fs::remove(FManual, ec);
+  }
+  /// The readers offer a help document; with aOnDisk its file exists in the program's "doc".
+  void OfferManual(bool aOnDisk) {
+    const std::string name = "manual-" + platform::CreateGuidText() + ".pdf";
+    if (aOnDisk) {
+      FManual = fs::path(platform::ProgramDirectory()) / "doc" / name;
+      fs::create_directories(FManual.parent_path());
+      std::ofstream(FManual) << "%PDF-1.4\n";
+    }
+    FCreateReaders = [name](db::TLiteConnection& c, const std::string& p, const db::TDuebelDBMapperClasses& m) {
+      return std::make_unique<THelpReaders>(c, p, m, name);
+    };
+  }
+  /// A configuration with these design methods, ACI editions and help.
+  void Configure(std::vector<int> aMethods, std::vector<int> aEditions, bool aHelp) {
+    auto config = std::make_unique<app::TConfigParameters>();
+    for (int m : aMethods) config->AnchorEngineMethods().Add(m);
+    for (int e : aEditions) config->AnchorEngineMethodsACI().Add(e);
+    config->SetHelpAvailable(aHelp);
+    FDM->SetConfig(std::move(config));
+  }
+  static std::vector<bool> Visible(const TfrmAnchorMain& w, std::initializer_list<int> aTags) {
+    std::vector<bool> result;
+    for (int tag : aTags) result.push_back(w.Action(tag)->isVisible());
+    return result;
+  }
+
+  fs::path FManual;
+};
+
+TEST_F(MainCommands, HelpShowsOnlyWithTheManualOnDisk) {
+  struct TCase {
+    const char* Name;
+    bool Offered, OnDisk;
+    int Config;  // -1 none, 0 without help, 1 with help
+    bool Visible;
+  };
+  const TCase cases[] = {
+      {"no help document", false, false, -1, false}, {"manual missing", true, false, -1, false},
+      {"manual on disk", true, true, -1, true},      {"configuration without help", true, true, 0, false},
+      {"configuration with help", true, true, 1, true}, {"configuration, manual missing", true, false, 1, false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FCreateReaders = nullptr;
+    if (c.Offered) OfferManual(c.OnDisk);
+    StartDataModule();
+    TfrmAnchorMain& w = StartWindow();
+    if (c.Config >= 0) {
+      Configure({8, 14}, {1, 2, 3}, c.Config == 1);
+      w.UpdateVisibilities();
+    }
+    EXPECT_EQ(w.Action(35)->isVisible(), c.Visible);
+    EXPECT_EQ(!w.HelpFile().empty(), c.OnDisk);
+    FWindow.reset();
+    FDM.reset();
+    std::error_code ec;
+    if (!FManual.empty()) fs::remove(FManual, ec);
+    FManual.clear();
+  }
+}
+
+TEST_F(MainCommands, TheConfigurationFiltersTheDesignMethods) {
+  struct TCase {
+    std::vector<int> Methods, Editions;
+    std::vector<bool> Visible;  // TR 029, ACI 318-08, -11, -14
+  };
+  const TCase cases[] = {{{8}, {1, 2, 3}, {true, false, false, false}},
+                         {{14}, {3}, {false, false, false, true}},
+                         {{8, 14}, {1, 2}, {true, true, true, false}}};
+  StartDataModule();
+  TfrmAnchorMain& w = StartWindow();
+  EXPECT_EQ(Visible(w, {20, 18, 19, 36}), std::vector<bool>(4, true));
+  for (const TCase& c : cases) {
+    Configure(c.Methods, c.Editions, false);
+    w.UpdateVisibilities();
+    EXPECT_EQ(Visible(w, {20, 18, 19, 36}), c.Visible);
+  }
+}
+
+// The change codes the project queues, recorded before the window handles each.
+class TCodeRecorder {
+ public:
+  explicit TCodeRecorder(TfrmAnchorMain& aWindow) {
+    app::dmAnchor()->Project()->SetOnChange([this, &aWindow](std::int32_t aCode, bool aUser) {
+      Codes.push_back(aCode);
+      aWindow.NotifyChange(aCode, aUser);
+    });
+  }
+  std::vector<int> Codes;
+};
+
+class SettingsCommands : public MainCommands {
+ protected:
+  /// A stored ACI 318-11 user in the United States with U.S. customary units.
+  void StoreAciImperial() {
+    app::TAnchorRegistryUtils registry;
+    registry.SetCountryID(840);
+    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+    registry.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
+    registry.SetUnitSystem(model::TUnitSystem::usImperial);
+    FSettingsStored = true;
+  }
+};
+
+TEST_F(SettingsCommands, TR029FromAciImperialSwitchesToMetric) {
+  StoreAciImperial();
+  TfrmAnchorMain& w = StartWindow();
+  app::TAnchorPosition& c = *FDM->GetCurrentPosition();
+  ASSERT_EQ(c.GetUnitSystem(), model::TUnitSystem::usImperial);
+  EXPECT_TRUE(w.Action(34)->isVisible());
+  c.Material().SetACI_ConcreteCondition(model::TACI_ConcreteCondition::ccSubmerged);
+  TCodeRecorder recorder(w);
+  w.ActButtonExecute(w.Action(20));
+  EXPECT_EQ(c.DesignMethod(), model::TVerfahrenSelect::veTR029);
+  EXPECT_EQ(c.GetUnitSystem(), model::TUnitSystem::usMetric);
+  EXPECT_EQ(c.Material().ACI_ConcreteCondition(), model::TACI_ConcreteCondition::ccDry);
+  EXPECT_FALSE(w.Action(34)->isVisible());
+  EXPECT_TRUE(w.Action(20)->isChecked());
+  EXPECT_EQ(w.Action(33)->text(), w.Action(20)->text());
+  EXPECT_EQ(recorder.Codes, (std::vector<int>{3, 11, 23, 21, 3, 11, 23}));
+}
+
+TEST_F(SettingsCommands, TheMethodAlreadySetQueuesNothing) {
+  StoreAciImperial();
+  TfrmAnchorMain& w = StartWindow();
+  TCodeRecorder recorder(w);
+  w.ActButtonExecute(w.Action(19));  // ACI 318-11 is set
+  w.ActButtonExecute(w.Action(17));  // and so are U.S. customary units
+  EXPECT_TRUE(recorder.Codes.empty());
+}
+
+TEST_F(SettingsCommands, AnEditionSetsItsLoadFactorsAndAciKeepsTheUnits) {
+  struct TCase {
+    int Tag;
+    model::TDesignMethodACI318Type Edition;
+    model::TAmerica_LoadFactors Factors;
+  };
+  using model::TAmerica_LoadFactors;
+  using model::TDesignMethodACI318Type;
+  const TCase cases[] = {{36, TDesignMethodACI318Type::dmACI318_14, TAmerica_LoadFactors::lfACI318_Section_5_3},
+                         {18, TDesignMethodACI318Type::dmACI318_08, TAmerica_LoadFactors::lfACI318_Section_9_2},
+                         {19, TDesignMethodACI318Type::dmACI318_11, TAmerica_LoadFactors::lfACI318_Section_9_2}};
+  StoreAciImperial();
+  TfrmAnchorMain& w = StartWindow();
+  app::TAnchorPosition& c = *FDM->GetCurrentPosition();
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.Tag);
+    w.ActButtonExecute(w.Action(k.Tag));
+    EXPECT_EQ(c.DesignMethodACI318(), k.Edition);
+    EXPECT_EQ(c.Loads().ACI_LoadFactor(), k.Factors);
+    EXPECT_EQ(c.GetUnitSystem(), model::TUnitSystem::usImperial);
+    EXPECT_TRUE(w.Action(k.Tag)->isChecked());
+    EXPECT_EQ(w.Action(33)->text(), w.Action(k.Tag)->text());
+  }
+}
+
+TEST_F(SettingsCommands, OnTheResultPageTheResultTabReplacesThePreviewAndRecalculates) {
+  StoreAciImperial();
+  TfrmAnchorMain& w = StartWindow();
+  w.show();
+  w.ActButtonExecute(w.Action(15));
+  ASSERT_TRUE(WaitForCalculation());
+  ASSERT_NE(FDM->CurrentAnchorResult(), nullptr);
+  w.SetTabIndex(6);
+  ASSERT_EQ(w.tcMain->currentIndex(), 6);
+  TCodeRecorder recorder(w);
+  w.ActButtonExecute(w.Action(16));
+  EXPECT_EQ(w.tcMain->currentIndex(), 5);
+  ASSERT_TRUE(WaitForCalculation());
+  // The result tab shows the result page again, which queues 15 itself; the command adds 15
+  // after its 23.
+  const auto& codes = recorder.Codes;
+  const auto at23 = std::find(codes.begin(), codes.end(), 23);
+  ASSERT_NE(at23, codes.end());
+  ASSERT_NE(at23 + 1, codes.end());
+  EXPECT_EQ(*(at23 + 1), 15);
+  EXPECT_EQ(std::vector<int>(codes.begin(), codes.begin() + 2), (std::vector<int>{3, 11}));
+  EXPECT_EQ(FDM->GetCurrentPosition()->GetUnitSystem(), model::TUnitSystem::usMetric);
+}
+
+TEST_F(MainCommands, TheLanguageAndCountryMenusFollowTheDatabase) {
+  TfrmAnchorMain& w = StartWindow();
+  // Every language of the product database, sorted by caption.
+  const auto languages = FDM->DuebelDBReader()->Sprachen();
+  ASSERT_EQ(w.bpmLanguage->actions().size(), static_cast<qsizetype>(languages->Count()));
+  QStringList captions;
+  for (QAction* a : w.bpmLanguage->actions()) captions << a->text();
+  QStringList sorted = captions;
+  std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+  EXPECT_EQ(captions, sorted);
+  // Only countries with a product range of their own.
+  const auto ranges = FDM->DuebelDBReader()->Produktpaletten();
+  for (QAction* a : w.bpmCountry->actions()) {
+    ASSERT_NE(w.CountryOf(a), nullptr);
+    EXPECT_FALSE(ranges->GetByLand(w.CountryOf(a))->IsEmpty()) << a->text().toStdString();
+  }
+  for (const model::TLand* country : *FDM->DuebelDBReader()->Laender()) {
+    bool listed = false;
+    for (QAction* a : w.bpmCountry->actions()) listed = listed || w.CountryOf(a) == country;
+    EXPECT_EQ(listed, !ranges->GetByLand(country)->IsEmpty()) << country->Name();
+  }
+  // The buttons name the current language (two lines of hint) and country.
+  const QString language = QString::fromStdString(FDM->GetCurrentLanguage()->NameTranslated());
+  EXPECT_EQ(w.Action(31)->text(), language);
+  EXPECT_EQ(w.Action(31)->toolTip(), "Language\r\n" + language);
+  EXPECT_EQ(w.Action(32)->text(), QString::fromStdString(FDM->GetCurrentPosition()->Country()->NameTranslated()));
+  EXPECT_EQ(w.Action(32)->isVisible(), w.bpmCountry->actions().size() > 1);
+  // With a single country there is nothing to choose.
+  while (w.bpmCountry->actions().size() > 1) w.bpmCountry->removeAction(w.bpmCountry->actions().back());
+  w.UpdateVisibilities();
+  EXPECT_FALSE(w.Action(32)->isVisible());
+}
+
+TEST_F(MainCommands, ChoosingALanguageOrCountryStoresIt) {
+  TfrmAnchorMain& w = StartWindow();
+  QAction* other = nullptr;
+  for (QAction* a : w.bpmLanguage->actions())
+    if (w.LanguageOf(a) != FDM->GetCurrentLanguage()) other = a;
+  ASSERT_NE(other, nullptr);
+  TCodeRecorder recorder(w);
+  other->trigger();
+  EXPECT_EQ(FDM->GetCurrentLanguage(), w.LanguageOf(other));
+  EXPECT_EQ(app::TAnchorRegistryUtils().GetLanguageID(), w.LanguageOf(other)->LCID());
+  EXPECT_EQ(recorder.Codes, (std::vector<int>{3, 23}));
+  EXPECT_EQ(w.Action(31)->text(), other->text());
+  EXPECT_TRUE(other->isChecked());
+
+  QAction* country = nullptr;
+  for (QAction* a : w.bpmCountry->actions())
+    if (w.CountryOf(a) != FDM->GetCurrentPosition()->Country()) country = a;
+  if (!country) GTEST_SKIP() << "one country with ranges";
+  recorder.Codes.clear();
+  country->trigger();
+  EXPECT_EQ(FDM->GetCurrentPosition()->Country(), w.CountryOf(country));
+  EXPECT_EQ(app::TAnchorRegistryUtils().GetCountryID(), w.CountryOf(country)->ISONumber());
+  EXPECT_EQ(w.Action(32)->text(), country->text());
+  ASSERT_FALSE(recorder.Codes.empty());
+  EXPECT_EQ(recorder.Codes.front(), 3);  // the reload of the anchors
+  EXPECT_EQ(recorder.Codes.back(), 23);
+}
+
+TEST_F(MainCommands, SortMenuByCaptionOrdersByOrdinal) {
+  TfrmAnchorMain& w = StartWindow();
+  QMenu menu;
+  for (const char* caption : {"b", "C", "a", "B", "\u00c4"}) menu.addAction(caption);
+  w.SortMenuByCaption(&menu);
+  QStringList order;
+  for (QAction* a : menu.actions()) order << a->text();
+  EXPECT_EQ(order, (QStringList{"B", "C", "a", "b", "\u00c4"}));
+}
+
+TEST_F(MainCommands, AllLoadsZeroDisablesCalculateAndTheResultTabs) {
+  FWithLoad = false;
+  TfrmAnchorMain& w = StartWindow();
+  EXPECT_FALSE(w.CanCalculate());
+  EXPECT_FALSE(w.Action(15)->isEnabled());
+  EXPECT_FALSE(w.tcMain->isTabEnabled(5));
+  EXPECT_FALSE(w.tcMain->isTabEnabled(6));
+  ASSERT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 1);
+  EXPECT_EQ(w.FormPlausibility()->grdPlausibilities->item(0)->text(), "No loads specified.");
+  FDM->GetCurrentPosition()->Loads().M_uz().SetValueInGlobalUnit(1.0, true);
+  w.RunGlobalPlausibility();
+  EXPECT_TRUE(w.Action(15)->isEnabled());
+  EXPECT_TRUE(w.tcMain->isTabEnabled(5));
+}
+
+TEST_F(MainCommands, HelpUpdateAndInfoHandOverToTheDesktop) {
+  OfferManual(true);
+  TfrmAnchorMain& w = StartWindow();
+  w.ActButtonExecute(w.Action(35));
+  ASSERT_EQ(FScript->Documents.size(), 1u);
+  EXPECT_EQ(FScript->Documents.front().toStdString(), fs::canonical(FManual).string());
+  // No update client in the test's program folder.
+  w.ActButtonExecute(w.Action(30));
+  EXPECT_TRUE(FScript->Programs.empty());
+  ASSERT_EQ(FScript->Errors.size(), 1u);
+  EXPECT_TRUE(FScript->Errors.front().startsWith("File not found"));
+  w.ActButtonExecute(w.Action(22));
+  EXPECT_EQ(FScript->ModalDialogs, (std::vector<QString>{"frmCommonInfo"}));
+}
+
+TEST_F(MainCommands, AMissingManualIsAnError) {
+  TfrmAnchorMain& w = StartWindow();
+  w.ShowDocument();
+  EXPECT_TRUE(FScript->Documents.empty());
+  ASSERT_EQ(FScript->Errors.size(), 1u);
+  EXPECT_TRUE(FScript->Errors.front().startsWith("File not found"));
+}
+
+}  // namespace
+}  // namespace anchor::ui::test
