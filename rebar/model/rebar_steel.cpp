@@ -192,7 +192,7 @@ bool TRebarSteel::LoadCustomSteelList(TSteelType aSteelType) {
     if (list.LoadFrom_File(fileName, "", false)) return true;
     FLoadErrors.push_back(fileName + ": the file was not accepted");
   } catch (const std::exception& e) {
-    FLoadErrors.push_back(e.what());
+    FLoadErrors.push_back(fileName + ": " + e.what());
   }
   list.Clear();
   return false;
