@@ -174,8 +174,8 @@ double RebarBondStrength(const TUniversalObject* aSteel, double aDM, const std::
     if (FactorApplies(row, concrete, aDM)) value = value * row.A / row.B;
   // A grade without the class's value, or a damaged one, has no bond strength: it must not turn
   // into a smaller "missing" mark under the accidental factor.
+  if (value > 0.0 && CurrentCombinationIsAccidental()) value = value * 1.5 / 1.2;
   if (!(value > 0.0) || !std::isfinite(value)) return kNoBondStrength;
-  if (CurrentCombinationIsAccidental()) value = value * 1.5 / 1.2;
   return value;
 }
 
