@@ -47,6 +47,11 @@ class TRebarSteel {
   TUniversalList& SteelListNew() const { return *FSteelListNew; }
   TUniversalList& CustomSteelListOld() const { return *FCustomSteelListOld; }
   TUniversalList& CustomSteelListNew() const { return *FCustomSteelListNew; }
+  // The steel dialog hands in edited lists; a null list is refused.
+  void SetSteelListOld(std::unique_ptr<TUniversalList> aValue) { Replace(FSteelListOld, std::move(aValue)); }
+  void SetSteelListNew(std::unique_ptr<TUniversalList> aValue) { Replace(FSteelListNew, std::move(aValue)); }
+  void SetCustomSteelListOld(std::unique_ptr<TUniversalList> aValue) { Replace(FCustomSteelListOld, std::move(aValue)); }
+  void SetCustomSteelListNew(std::unique_ptr<TUniversalList> aValue) { Replace(FCustomSteelListNew, std::move(aValue)); }
   /// The user list of the kind.
   TUniversalList& CustomSteelList(TSteelType aSteelType) const;
 
@@ -88,6 +93,10 @@ class TRebarSteel {
   const std::vector<std::string>& LoadErrors() const { return FLoadErrors; }
 
  private:
+  static void Replace(std::unique_ptr<TUniversalList>& aList, std::unique_ptr<TUniversalList> aValue) {
+    if (aValue) aList = std::move(aValue);
+  }
+
   std::unique_ptr<TUniversalList> FSteelListOld = std::make_unique<TUniversalList>();
   std::unique_ptr<TUniversalList> FSteelListNew = std::make_unique<TUniversalList>();
   std::unique_ptr<TUniversalList> FCustomSteelListOld = std::make_unique<TUniversalList>();

@@ -143,6 +143,29 @@ TEST(RebarParameter, EnumerationsWriteTheirStoredBytes) {
   EXPECT_EQ(p.UniObject()->SearchShortPropertyByID(2542), nullptr);
 }
 
+// The ids and kinds are the project file's format.
+TEST(RebarParameter, PropertiesAreStoredWithTheirKinds) {
+  using cad::object::TPropertyKind;
+  Case c;
+  c.parameter.SetBohrverfahren(TBohrverfahren::bvHammerMit);
+  c.parameter.SetApplicationType(TApplicationType::atBeamColumn);
+  c.parameter.Setdu_As1_alt(14);
+  c.parameter.SetIsUebergreifung_As2(true);
+  c.material.SetBaustoffguete(TConcreteClass::C20_25);
+  c.belastung.SetNd_As2(3);
+  const struct { const TRebarInputObject* view; std::int32_t id; TPropertyKind kind; } rows[] = {
+      {&c.parameter, 2557, TPropertyKind::pkByte},    {&c.parameter, 3000, TPropertyKind::pkLongInt},
+      {&c.parameter, 2505, TPropertyKind::pkDouble},  {&c.parameter, 3005, TPropertyKind::pkBoolean},
+      {&c.material, 3001, TPropertyKind::pkLongInt},  {&c.belastung, 32, TPropertyKind::pkDouble},
+      {&c.info, 666, TPropertyKind::pkText},          {&c.info, 2033, TPropertyKind::pkDate},
+  };
+  for (const auto& r : rows) {
+    const auto* property = r.view->UniObject()->SearchShortPropertyByID(r.id);
+    ASSERT_NE(property, nullptr) << r.id;
+    EXPECT_EQ(property->PropertyKind(), r.kind) << r.id;
+  }
+}
+
 TEST(RebarParameter, OlderFilesAreConvertedOnRead) {
   {
     Case c;
