@@ -102,7 +102,8 @@ TTextPtr MakeText(const TLayoutContext& aContext, const std::string& aText, cons
 /// A decoded picture: a vector formula or a bitmap; empty when it could not be decoded.
 class TPictureBox {
  public:
-  explicit TPictureBox(const TValue* aValue) {
+  /// aJpegQuality 1..100 stores bitmaps at that JPEG quality (the image-quality option).
+  explicit TPictureBox(const TValue* aValue, int aJpegQuality = 0) {
     if (!aValue || !aValue->IsPicture || aValue->Picture.Data.empty()) return;
     const auto& data = aValue->Picture.Data;
     const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
@@ -133,6 +134,15 @@ class TPictureBox {
       LogPrint("Print: a picture cannot be decoded; an empty frame is drawn");
       FBroken = true;
       return;
+    }
+    if (aJpegQuality >= 1 && aJpegQuality <= 100) {
+      QByteArray jpeg;
+      QBuffer out(&jpeg);
+      out.open(QIODevice::WriteOnly);
+      if (image.convertToFormat(QImage::Format_RGB32).save(&out, "JPG", aJpegQuality)) {
+        QImage lossy;
+        if (lossy.loadFromData(jpeg, "JPG")) image = lossy;
+      }
     }
     FImage = std::make_shared<QImage>(image.convertToFormat(QImage::Format_RGB32));
     FNatural = QSizeF(image.size()) * kPixelToPoint;
@@ -177,7 +187,9 @@ class TPictureBox {
 
 using TPicturePtr = std::shared_ptr<TPictureBox>;
 
-TPicturePtr MakePicture(const TValue* aValue) { return std::make_shared<TPictureBox>(aValue); }
+TPicturePtr MakePicture(const TValue* aValue, const TLayoutContext& aContext) {
+  return std::make_shared<TPictureBox>(aValue, aContext.Options.ImageQuality);
+}
 
 const TValue* FieldValue(const TSubReport& aSub, const std::string& aField, int aRow) {
   const TField* field = aSub.FindField(aField);
@@ -227,7 +239,7 @@ class TTableBuilder {
   }
   TCell Picture(std::size_t aColumn, const TValue* aValue, QSizeF aMaxBox) const {
     TCell cell;
-    cell.Picture = MakePicture(aValue);
+    cell.Picture = MakePicture(aValue, FContext);
     aMaxBox.setWidth(std::min(aMaxBox.width(), FColumns[aColumn].Width - 2 * kPadding));
     cell.PictureBox = cell.Picture->Broken() ? aMaxBox : cell.Picture->Fitted(aMaxBox);
     return cell;
@@ -324,7 +336,7 @@ std::vector<TBlock> LayoutH2(const TSubReport& aSub, const TLayoutContext& aCont
 }
 
 std::vector<TBlock> LayoutFormel(const TSubReport& aSub, const TLayoutContext& aContext) {
-  auto picture = MakePicture(aSub.Static("Formel_Bild"));
+  auto picture = MakePicture(aSub.Static("Formel_Bild"), aContext);
   const QSizeF size = picture->Broken() ? QSizeF(120, 20) : picture->Fitted(QSizeF(aContext.Width, 300));
   TBlock block;
   block.Height = size.height() + 6;
@@ -500,7 +512,7 @@ std::vector<TBlock> LayoutProduktInfo(const TSubReport& aSub, const TLayoutConte
   }
   TBlock body = table.Empty() ? TBlock{} : table.Build();
   if (pictureValue) {
-    auto picture = MakePicture(pictureValue);
+    auto picture = MakePicture(pictureValue, aContext);
     const QSizeF size = picture->Broken() ? QSizeF(140, 100) : picture->Fitted(QSizeF(140, 110));
     const double tableHeight = body.Height;
     auto paintTable = body.Paint;
@@ -552,7 +564,7 @@ std::vector<TBlock> LayoutSchnittkraefte(const TSubReport& aSub, const TLayoutCo
 std::vector<TBlock> LayoutBild(const TSubReport& aSub, const TLayoutContext& aContext) {
   const TValue* value = aSub.Static("Bild_Bild");
   if (!value) return {};
-  auto picture = MakePicture(value);
+  auto picture = MakePicture(value, aContext);
   // The scene is sent at four times the template size; it is drawn at the template size.
   QSizeF size = QSizeF(kSceneSize) * kPixelToPoint;
   size.scale(QSizeF(aContext.Width, kBodyBottom - kBodyTop - 20), Qt::KeepAspectRatio);

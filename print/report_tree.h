@@ -51,7 +51,7 @@ struct TReportOptions {
   std::int32_t StartPageNumber = 1;      // 20
   bool PrintOnLastPage = false;   // 21: the footer's contact lines on the last page only
   bool DisplayTitelblatt = false; // 22
-  std::int32_t ImageQuality = 0;  // 23: JPEG quality of bitmaps, 0 = lossless
+  std::int32_t ImageQuality = 0;  // 23: JPEG quality 1..100 of the body's bitmaps; else as sent
 };
 
 inline constexpr std::int32_t kOptionShowPageNumbers = 10, kOptionPrintProjectInfo = 11, kOptionDate = 14,

@@ -272,7 +272,7 @@ TEST_F(PrintLibraryTest, PagesMatchTheReferencePictures) {
     const QImage actual(QString::fromStdString(prefix + "-" + std::to_string(page) + ".png"));
     ASSERT_FALSE(actual.isNull()) << page;
     const auto result = suite::testing::CompareWithReference(
-        actual, ReferenceDir() + "every_template_page" + std::to_string(page) + ".png", tolerance);
+        actual, ReferenceDir() + "every_template_page" + std::to_string(page) + ".png", tolerance, OutputDir());
     EXPECT_TRUE(result.Matches) << result.Message;
   }
 }
@@ -348,6 +348,51 @@ TEST_F(PrintLibraryTest, NumberingTitlePageAndShortFooter) {
     EXPECT_THAT(Squeezed(text), Not(HasSubstr("1/2")));  // option 10 off: no page numbers
   }
   // Without option 22 there is no title page (the first test above): two pages for two.
+}
+
+TEST_F(PrintLibraryTest, OptionsShapeTheReport) {
+  auto pipes = [] {
+    TPipelineTree tree;
+    tree.Sub("SubReport_Projektdaten").Field("Projektdaten_Title").Row({"Project data"});
+    tree.H1("Headline").Sub("SubReport_Bild").Static("Bild_Bild", Bitmap(68, 48, QColor(30, 30, 200)));
+    return tree.PageBreak().H1("Last page").Bytes();
+  };
+  auto bandColour = [](const std::string& aPdf) {
+    RunCommand("pdftoppm -r 72 -f 1 -l 1 -png '" + aPdf + "' '" + aPdf + "'");
+    const QImage page(QString::fromStdString(aPdf + "-1.png"));
+    // The band of the first heading: the first coloured (not grey) pixel row, a little inside.
+    for (int y = 116; y < 300; ++y) {
+      const QColor c = page.pixelColor(41, y);
+      if (c.red() != c.green() || c.green() != c.blue()) return page.pixelColor(41, y + 4);
+    }
+    return QColor();
+  };
+  {
+    // Defaults: project data printed, the headline band in 44792 = 0x00AEF8 (B 0, G 174, R 248).
+    const std::string path = WritePdf("options_default", Render(TOptionsTree().Bytes(), MasterTree(), pipes()));
+    EXPECT_THAT(PdfText(path, 1), HasSubstr("Project data"));
+    EXPECT_THAT(PdfText(path, 1), HasSubstr("Fax"));
+    const QColor band = bandColour(path);
+    EXPECT_NEAR(band.red(), 248, 2);
+    EXPECT_NEAR(band.green(), 174, 2);
+    EXPECT_NEAR(band.blue(), 0, 2);
+  }
+  {
+    // 11 off: no project data; 15 = 0x0000FF is pure red; 21: contact lines on the last page
+    // only; 23: the scene through JPEG at quality 30 still prints.
+    const std::string path = WritePdf(
+        "options_set", Render(TOptionsTree().Flag(11, false).Number(15, 0x0000FF).Flag(21, true).Number(23, 30).Bytes(),
+                              MasterTree(), pipes()));
+    ASSERT_EQ(PageCount(path), 2);
+    EXPECT_THAT(PdfText(path, 1), Not(HasSubstr("Project data")));
+    EXPECT_THAT(PdfText(path, 1), Not(HasSubstr("Fax")));
+    EXPECT_THAT(PdfText(path, 2), HasSubstr("Fax"));
+    EXPECT_THAT(PdfText(path, 2), HasSubstr("Last page"));
+    const QColor band = bandColour(path);
+    EXPECT_NEAR(band.red(), 255, 2);
+    EXPECT_NEAR(band.green(), 0, 2);
+    EXPECT_NEAR(band.blue(), 0, 2);
+  }
 }
 
 TEST_F(PrintLibraryTest, GetReportConsumesTheTrees) {
