@@ -60,6 +60,31 @@ void ReplaceDates(std::string& aPdf, std::string_view aKey, const std::string& a
   }
 }
 
+bool IsNameEnd(char aChar) {
+  return aChar == ' ' || aChar == '\n' || aChar == '\r' || aChar == '\t' || aChar == '/' || aChar == '>' ||
+         aChar == '[' || aChar == ']' || aChar == '(' || aChar == '<';
+}
+
+/// The writer embeds subsets and tags them in the font descriptor ("/FontName /ABCDEF+Name")
+/// but not in the font dictionaries' "/BaseFont /Name"; readers look there for the tag.
+void TagSubsetFonts(std::string& aPdf) {
+  constexpr std::string_view kFontName = "/FontName /", kBaseFont = "/BaseFont /";
+  for (std::size_t at = Find(aPdf, kFontName); at != std::string::npos; at = Find(aPdf, kFontName, at + 1)) {
+    const std::size_t start = at + kFontName.size();
+    std::size_t end = start;
+    while (end < aPdf.size() && !IsNameEnd(aPdf[end])) ++end;
+    const std::string tagged = aPdf.substr(start, end - start);
+    if (tagged.size() < 8 || tagged[6] != '+') continue;
+    const std::string plain = std::string(kBaseFont) + tagged.substr(7);
+    for (std::size_t base = Find(aPdf, plain); base != std::string::npos; base = Find(aPdf, plain, base + 1)) {
+      const std::size_t after = base + plain.size();
+      if (after < aPdf.size() && !IsNameEnd(aPdf[after])) continue;
+      aPdf.insert(base + kBaseFont.size(), tagged.substr(0, 7));
+      if (base < at) at += 7;
+    }
+  }
+}
+
 /// The trailer's "/ID [<..> <..>]" from a digest of the document without it.
 void ReplaceDocumentId(std::string& aPdf) {
   const std::size_t at = aPdf.rfind("/ID");
@@ -90,8 +115,9 @@ void RebuildXref(std::string& aPdf) {
     const std::string marker = "\n" + std::to_string(object) + " 0 obj";
     std::size_t at = aPdf.find(marker);
     if (at == std::string::npos || at > tableStart) continue;  // a free entry stays as it is
-    char entry[kEntry + 1];
-    std::snprintf(entry, sizeof entry, "%010zu 00000 n", at + 1);
+    char entry[40];
+    if (std::snprintf(entry, sizeof entry, "%010zu 00000 n", at + 1) != 18)
+      throw std::runtime_error("Print: the PDF is too large for its cross-reference table");
     aPdf.replace(entries + kEntry * object, 18, entry, 18);
   }
   const std::size_t startxref = aPdf.rfind("startxref");
@@ -134,6 +160,7 @@ std::vector<std::uint8_t> MakeDeterministic(std::vector<std::uint8_t> aPdf, std:
   const std::string date = PdfDate(aDate);
   ReplaceDates(pdf, "/CreationDate", date);
   ReplaceDates(pdf, "/ModDate", date);
+  TagSubsetFonts(pdf);
   ReplaceDocumentId(pdf);
   RebuildXref(pdf);
   return std::vector<std::uint8_t>(pdf.begin(), pdf.end());

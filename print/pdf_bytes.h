@@ -20,7 +20,8 @@ std::string PdfDate(std::optional<double> aDate);
 QByteArray XmpPacket(std::optional<double> aDate);
 
 /// The writer's dates replaced by PdfDate(aDate), its document id by one made of the content,
-/// offsets corrected. Raises when the bytes are not the writer's PDF.
+/// the subset tags of the embedded fonts carried into their font dictionaries, offsets
+/// corrected. Raises when the bytes are not the writer's PDF.
 std::vector<std::uint8_t> MakeDeterministic(std::vector<std::uint8_t> aPdf, std::optional<double> aDate);
 
 }  // namespace print

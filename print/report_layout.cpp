@@ -251,12 +251,35 @@ class TTableBuilder {
   }
   bool Empty() const { return FRows.empty(); }
 
-  TBlock Build(bool aKeepWithNext = false) {
+  /// The whole table as one block.
+  TBlock Build() const { return Build(0, FRows.size()); }
+
+  /// A table stays whole; only one taller than a page is cut between rows, so that no row is
+  /// lost to the page's end.
+  std::vector<TBlock> Blocks() const {
+    std::vector<TBlock> blocks;
+    std::size_t start = 0;
+    double height = 4;
+    for (std::size_t i = 0; i < FRows.size(); ++i) {
+      if (i > start && height + FRows[i].Height > kBodyBottom - kBodyTop) {
+        blocks.push_back(Build(start, i));
+        start = i;
+        height = 4;
+      }
+      height += FRows[i].Height;
+    }
+    if (start < FRows.size()) blocks.push_back(Build(start, FRows.size()));
+    return blocks;
+  }
+
+ private:
+  TBlock Build(std::size_t aBegin, std::size_t aEnd) const {
     TBlock block;
-    for (const TRow& row : FRows) block.Height += row.Height;
+    const std::vector<TRow> rows(FRows.begin() + static_cast<std::ptrdiff_t>(aBegin),
+                                 FRows.begin() + static_cast<std::ptrdiff_t>(aEnd));
+    for (const TRow& row : rows) block.Height += row.Height;
     block.Height += 4;
-    block.KeepWithNext = aKeepWithNext;
-    block.Paint = [rows = FRows, columns = FColumns](QPainter& aPainter, const QRectF& aRect) {
+    block.Paint = [rows, columns = FColumns](QPainter& aPainter, const QRectF& aRect) {
       double y = aRect.top();
       for (const TRow& row : rows) {
         double x = aRect.left();
@@ -282,7 +305,6 @@ class TTableBuilder {
     return block;
   }
 
- private:
   struct TRow {
     std::vector<TCell> Cells;
     TRowStyle Style;
@@ -356,7 +378,7 @@ std::vector<TBlock> LayoutEingabewerte(const TSubReport& aSub, const TLayoutCont
   const QSizeF formulaBox = QSizeF(kInputFormulaSize) * kPixelToPoint;
   std::string group;
   const QFont font = Font(9);
-  for (int row = 0; row < aSub.RowCount(); ++row) {
+  for (const std::int32_t row : aSub.RowIndices()) {
     // The group header stands once above the rows that share it.
     const std::string header = aSub.Text("Eingabewerte_Header", row);
     if (!header.empty() && header != group) {
@@ -370,7 +392,7 @@ std::vector<TBlock> LayoutEingabewerte(const TSubReport& aSub, const TLayoutCont
                  {false, true});
   }
   if (table.Empty()) return {};
-  return {table.Build()};
+  return table.Blocks();
 }
 
 std::vector<TBlock> LayoutEingabewerteHor(const TSubReport& aSub, const TLayoutContext& aContext) {
@@ -390,7 +412,7 @@ std::vector<TBlock> LayoutEingabewerteHor(const TSubReport& aSub, const TLayoutC
     table.AddRow({leftHead, {}, {}, {}, {}, rightHead}, {true, false});
   }
   static const char* const kSides[2] = {"Links", "Rechts"};
-  for (int row = 0; row < aSub.RowCount(); ++row) {
+  for (const std::int32_t row : aSub.RowIndices()) {
     std::vector<TCell> cells;
     for (int side = 0; side < 2; ++side) {
       const std::string s = kSides[side];
@@ -404,7 +426,7 @@ std::vector<TBlock> LayoutEingabewerteHor(const TSubReport& aSub, const TLayoutC
     table.AddRow(std::move(cells), {false, true});
   }
   if (table.Empty()) return {};
-  return {table.Build()};
+  return table.Blocks();
 }
 
 std::vector<TBlock> LayoutNachweisTabelle(const TSubReport& aSub, const TLayoutContext& aContext) {
@@ -418,34 +440,27 @@ std::vector<TBlock> LayoutNachweisTabelle(const TSubReport& aSub, const TLayoutC
     heads.push_back(table.Picture(c - 1, head, QSizeF(columns[0].Width - 2 * kPadding, 40)));
   }
   if (hasHead) table.AddRow(std::move(heads), {true, true});
-  for (int row = 0; row < aSub.RowCount(); ++row) {
+  for (const std::int32_t row : aSub.RowIndices()) {
     std::vector<TCell> cells;
     for (int c = 1; c <= 6; ++c)
       cells.push_back(table.Text(c - 1, aSub.Text("NachweisTabelle_Wert" + std::to_string(c), row), Font(9)));
     table.AddRow(std::move(cells), {false, true});
   }
   if (table.Empty()) return {};
-  return {table.Build()};
+  return table.Blocks();
 }
 
 /// Text in paragraphs split at line ends, one block each.
 std::vector<TBlock> Paragraphs(const TLayoutContext& aContext, const std::string& aText, const QFont& aFont) {
   std::vector<TBlock> blocks;
-  std::size_t start = 0;
-  while (start <= aText.size()) {
-    std::size_t end = aText.find('\n', start);
-    if (end == std::string::npos) end = aText.size();
-    std::string line = aText.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) blocks.push_back(TextBlock(MakeText(aContext, line, aFont, aContext.Width), 0, 3, false));
-    start = end + 1;
-  }
+  for (std::string_view line : SplitLines(aText))
+    blocks.push_back(TextBlock(MakeText(aContext, std::string(line), aFont, aContext.Width), 0, 3, false));
   return blocks;
 }
 
 std::vector<TBlock> LayoutHinweise(const TSubReport& aSub, const TLayoutContext& aContext) {
   std::vector<TBlock> blocks;
-  for (int row = 0; row < aSub.RowCount(); ++row)
+  for (const std::int32_t row : aSub.RowIndices())
     for (TBlock& block : Paragraphs(aContext, aSub.Text("Hinweise_Text", row), Font(9)))
       blocks.push_back(std::move(block));
   return blocks;
@@ -529,7 +544,7 @@ std::vector<TBlock> LayoutProduktInfo(const TSubReport& aSub, const TLayoutConte
 std::vector<TBlock> LayoutProjektdaten(const TSubReport& aSub, const TLayoutContext& aContext) {
   if (!aContext.Options.PrintProjectInfo) return {};
   std::vector<TBlock> blocks;
-  for (int row = 0; row < aSub.RowCount(); ++row) {
+  for (const std::int32_t row : aSub.RowIndices()) {
     const std::string title = aSub.Text("Projektdaten_Title", row);
     const std::string label = aSub.Text("Projektdaten_Label", row);
     const std::string memo = aSub.Text("Projektdaten_Memo", row);
@@ -538,7 +553,7 @@ std::vector<TBlock> LayoutProjektdaten(const TSubReport& aSub, const TLayoutCont
     if (!label.empty() || !memo.empty()) {
       TTableBuilder table(aContext, {{aContext.Width * 0.35}, {aContext.Width * 0.65}});
       table.AddRow({table.Text(0, label, Font(9)), table.Text(1, memo, Font(9))}, {false, true});
-      blocks.push_back(table.Build());
+      for (TBlock& block : table.Blocks()) blocks.push_back(std::move(block));
     }
     if (!bigMemo.empty())
       for (TBlock& block : Paragraphs(aContext, bigMemo, Font(9))) blocks.push_back(std::move(block));
@@ -553,12 +568,12 @@ std::vector<TBlock> LayoutSchnittkraefte(const TSubReport& aSub, const TLayoutCo
                 table.Text(1, StaticText(aSub, "Schnittkraefte_NormalKraftHeader"), Font(9, true)),
                 table.Text(2, StaticText(aSub, "Schnittkraefte_QuerkraftHeader"), Font(9, true))},
                {true, true});
-  for (int row = 0; row < aSub.RowCount(); ++row)
+  for (const std::int32_t row : aSub.RowIndices())
     table.AddRow({table.Text(0, aSub.Text("Schnittkraefte_Anchor", row), Font(9)),
                   table.Text(1, aSub.Text("Schnittkraefte_Normalkraft", row), Font(9)),
                   table.Text(2, aSub.Text("Schnittkraefte_Querkraft", row), Font(9))},
                  {false, true});
-  return {table.Build()};
+  return table.Blocks();
 }
 
 std::vector<TBlock> LayoutBild(const TSubReport& aSub, const TLayoutContext& aContext) {
@@ -595,7 +610,7 @@ std::vector<TBlock> LayoutGeneric(const TSubReport& aSub, const TLayoutContext& 
   for (const TField& field : aSub.Fields)
     for (const auto& [row, value] : field.Rows) addValue(field.Name, value);
   if (table.Empty()) return {};
-  return {table.Build()};
+  return table.Blocks();
 }
 
 struct TTemplateEntry {

@@ -108,11 +108,11 @@ void ReadEntries(const TUniversalList& aList, int aDepth, std::vector<TSubReport
 
 }  // namespace
 
-int TSubReport::RowCount() const {
-  int rows = 0;
+std::vector<std::int32_t> TSubReport::RowIndices() const {
+  std::set<std::int32_t> rows;
   for (const TField& field : Fields)
-    if (!field.IsPicture && !field.Rows.empty()) rows = std::max(rows, field.Rows.rbegin()->first + 1);
-  return rows;
+    for (const auto& row : field.Rows) rows.insert(row.first);
+  return std::vector<std::int32_t>(rows.begin(), rows.end());
 }
 
 const TField* TSubReport::FindField(const std::string& aName) const {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,9 @@ struct TSubReport {
   std::vector<TField> Fields;
   std::vector<std::pair<std::string, TValue>> Statics;  // in the order set
 
-  int RowCount() const;
+  /// The row indices any field holds a value for, ascending (a damaged tree may skip or
+  /// jump; only rows that are there are laid out).
+  std::vector<std::int32_t> RowIndices() const;
   const TField* FindField(const std::string& aName) const;
   /// The first static of that name, or null.
   const TValue* Static(const std::string& aName) const;

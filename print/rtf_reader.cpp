@@ -2,39 +2,14 @@
 
 #include <cstdint>
 
+#include "persistence/ansi_code_page.h"
+#include "persistence/rtti/declare.h"
+
 namespace print {
 
 namespace {
 
-// Windows-1252 in 0x80..0x9F; the rest of the upper half is Latin-1.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-void AppendUtf8(std::string& aText, char32_t aCode) {
-  if (aCode >= 0xD800 && aCode <= 0xDFFF) aCode = 0xFFFD;
-  if (aCode < 0x80) {
-    aText += static_cast<char>(aCode);
-  } else if (aCode < 0x800) {
-    aText += static_cast<char>(0xC0 | (aCode >> 6));
-    aText += static_cast<char>(0x80 | (aCode & 0x3F));
-  } else if (aCode < 0x10000) {
-    aText += static_cast<char>(0xE0 | (aCode >> 12));
-    aText += static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
-    aText += static_cast<char>(0x80 | (aCode & 0x3F));
-  } else {
-    aText += static_cast<char>(0xF0 | (aCode >> 18));
-    aText += static_cast<char>(0x80 | ((aCode >> 12) & 0x3F));
-    aText += static_cast<char>(0x80 | ((aCode >> 6) & 0x3F));
-    aText += static_cast<char>(0x80 | (aCode & 0x3F));
-  }
-}
-
-char32_t FromCp1252(std::uint8_t aByte) {
-  if (aByte >= 0x80 && aByte < 0xA0) return kCp1252High[aByte - 0x80];
-  return aByte;
-}
+char32_t FromCp1252(std::uint8_t aByte) { return persistence::AnsiCharToUtf16(aByte); }
 
 int HexDigit(char aChar) {
   if (aChar >= '0' && aChar <= '9') return aChar - '0';
@@ -185,7 +160,8 @@ class TReader {
   void Append(const TState& aState, char32_t aCode) {
     if (FCurrent.empty() || FCurrent.back().Bold != aState.Bold || FCurrent.back().Italic != aState.Italic)
       FCurrent.push_back(TRtfRun{"", aState.Bold, aState.Italic});
-    AppendUtf8(FCurrent.back().Text, aCode);
+    // \uN names UTF-16 code units: a lone surrogate prints as the replacement character.
+    FCurrent.back().Text += persistence::detail::EncodeUtf8(aCode >= 0xD800 && aCode <= 0xDFFF ? U'\uFFFD' : aCode);
   }
 
   void EndParagraph() {
@@ -201,18 +177,24 @@ class TReader {
 
 }  // namespace
 
+std::vector<std::string_view> SplitLines(std::string_view aText) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start <= aText.size()) {
+    std::size_t end = aText.find('\n', start);
+    if (end == std::string_view::npos) end = aText.size();
+    std::string_view line = aText.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
 std::vector<TRtfParagraph> ReadRtf(std::string_view aText) {
   if (aText.substr(0, 5) != "{\\rtf") {
     std::vector<TRtfParagraph> paragraphs;
-    std::size_t start = 0;
-    while (start <= aText.size()) {
-      std::size_t end = aText.find('\n', start);
-      if (end == std::string_view::npos) end = aText.size();
-      std::string_view line = aText.substr(start, end - start);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (!line.empty()) paragraphs.push_back({TRtfRun{std::string(line), false, false}});
-      start = end + 1;
-    }
+    for (std::string_view line : SplitLines(aText)) paragraphs.push_back({TRtfRun{std::string(line), false, false}});
     return paragraphs;
   }
   return TReader(aText).Run();

@@ -20,6 +20,9 @@ struct TRtfRun {
 
 using TRtfParagraph = std::vector<TRtfRun>;
 
+/// The lines of a text (line feed or carriage return + line feed), empty ones left out.
+std::vector<std::string_view> SplitLines(std::string_view aText);
+
 /// Plain text (no leading "{\rtf") comes back as one paragraph per line.
 std::vector<TRtfParagraph> ReadRtf(std::string_view aText);
 

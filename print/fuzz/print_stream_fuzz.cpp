@@ -10,14 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "print/print_abi.h"
-
-extern "C" {
-std::int32_t SetOptions(TPrintStream* aStream);
-std::int32_t AssignStaticValues(TPrintStream* aStream);
-std::int32_t CreatePipelines(TPrintStream* aStream);
-std::int32_t GetReport(TPrintStream* aStream);
-}
+#include "print/exports.h"
 
 namespace {
 

@@ -132,7 +132,9 @@ class PrintLibraryTest : public ::testing::Test {
   std::vector<std::uint8_t> Render(const std::vector<std::uint8_t>& aOptions, const std::vector<std::uint8_t>& aStatic,
                                    const std::vector<std::uint8_t>& aPipes, std::int32_t aMasterReportID = 0) {
     Lib.SetMasterReportID(aMasterReportID);
-    if (!aOptions.empty()) EXPECT_EQ(Lib.Send(Lib.SetOptions, aOptions), 0);
+    if (!aOptions.empty()) {
+      EXPECT_EQ(Lib.Send(Lib.SetOptions, aOptions), 0);
+    }
     EXPECT_EQ(Lib.Send(Lib.AssignStaticValues, aStatic), 0);
     EXPECT_EQ(Lib.Send(Lib.CreatePipelines, aPipes), 0);
     auto pdf = Lib.Report();
@@ -228,6 +230,15 @@ TEST_F(PrintLibraryTest, EveryTemplateRendersInOrder) {
 
   EXPECT_EQ(InfoField(path, "PDF version"), "1.4");
   EXPECT_EQ(InfoField(path, "Page size"), "595 x 842 pts (A4)");
+  // Every font embedded as a subset (pdffonts: the columns "emb" and "sub").
+  std::istringstream fonts(RunCommand("pdffonts '" + path + "'"));
+  int fontLines = 0;
+  for (std::string line; std::getline(fonts, line);) {
+    if (line.empty() || line.rfind("name", 0) == 0 || line.rfind("----", 0) == 0) continue;
+    ++fontLines;
+    EXPECT_THAT(line, ::testing::ContainsRegex("yes +yes")) << line;
+  }
+  EXPECT_GT(fontLines, 0);
   // The project data, then the page break; the rest fits on two more pages.
   EXPECT_EQ(PageCount(path), 3);
 
@@ -309,6 +320,20 @@ TEST_F(PrintLibraryTest, TablesThatDoNotFitMoveWholeAndHeadingsKeepWithThem) {
     EXPECT_EQ(headingPage, t + 1) << t;
     EXPECT_EQ(rowPage, headingPage) << t;
   }
+}
+
+TEST_F(PrintLibraryTest, ATableTallerThanAPageIsCutBetweenRowsNotClipped) {
+  TPipelineTree tree;
+  tree.Sub("SubReport_Schnittkraefte")
+      .Static("Schnittkraefte_AnchorHeader", "Anchor Nr.")
+      .Field("Schnittkraefte_Anchor")
+      .Field("Schnittkraefte_Normalkraft")
+      .Field("Schnittkraefte_Querkraft");
+  for (int i = 1; i <= 120; ++i) tree.Row({"A" + std::to_string(i), "1.00", "2.00"});
+  const std::string path = WritePdf("long_table", Render({}, MasterTree(false), tree.Bytes()));
+  ASSERT_GE(PageCount(path), 2);
+  const std::string text = PdfText(path);
+  for (int i = 1; i <= 120; ++i) EXPECT_THAT(text, HasSubstr("A" + std::to_string(i) + " ")) << i;
 }
 
 TEST_F(PrintLibraryTest, NumberingTitlePageAndShortFooter) {
