@@ -392,15 +392,18 @@ TEST_F(PrintLibraryTest, OptionsShapeTheReport) {
     }
     return QColor();
   };
+  auto expectBand = [&](const std::string& aPdf, int aRed, int aGreen, int aBlue) {
+    const QColor band = bandColour(aPdf);
+    EXPECT_NEAR(band.red(), aRed, 2);
+    EXPECT_NEAR(band.green(), aGreen, 2);
+    EXPECT_NEAR(band.blue(), aBlue, 2);
+  };
   {
     // Defaults: project data printed, the headline band in 44792 = 0x00AEF8 (B 0, G 174, R 248).
     const std::string path = WritePdf("options_default", Render(TOptionsTree().Bytes(), MasterTree(), pipes()));
     EXPECT_THAT(PdfText(path, 1), HasSubstr("Project data"));
     EXPECT_THAT(PdfText(path, 1), HasSubstr("Fax"));
-    const QColor band = bandColour(path);
-    EXPECT_NEAR(band.red(), 248, 2);
-    EXPECT_NEAR(band.green(), 174, 2);
-    EXPECT_NEAR(band.blue(), 0, 2);
+    expectBand(path, 248, 174, 0);
   }
   {
     // 11 off: no project data; 15 = 0x0000FF is pure red; 21: contact lines on the last page
@@ -413,10 +416,7 @@ TEST_F(PrintLibraryTest, OptionsShapeTheReport) {
     EXPECT_THAT(PdfText(path, 1), Not(HasSubstr("Fax")));
     EXPECT_THAT(PdfText(path, 2), HasSubstr("Fax"));
     EXPECT_THAT(PdfText(path, 2), HasSubstr("Last page"));
-    const QColor band = bandColour(path);
-    EXPECT_NEAR(band.red(), 255, 2);
-    EXPECT_NEAR(band.green(), 0, 2);
-    EXPECT_NEAR(band.blue(), 0, 2);
+    expectBand(path, 255, 0, 0);
   }
 }
 
