@@ -220,6 +220,36 @@ TEST_F(PrintLibraryTest, DamagedStreamsAreRefusedAndLeaveTheLibraryUsable) {
   EXPECT_THAT(PdfText(path), HasSubstr("Still here"));
 }
 
+/// A stream the report side's recording tests keep (hexadecimal bytes).
+std::vector<std::uint8_t> ReportFixture(const std::string& aName) {
+  std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/anchor/report/tests/fixtures/" + aName);
+  std::vector<std::uint8_t> bytes;
+  for (std::string hex; in >> hex;) bytes.push_back(static_cast<std::uint8_t>(std::stoi(hex, nullptr, 16)));
+  return bytes;
+}
+
+TEST_F(PrintLibraryTest, ReadsTheStreamsTheReportSideSends) {
+  // The three streams the report side's recording tests fix: the library reads each and lays
+  // out what they hold.
+  const auto options = ReportFixture("options_stream.hex");
+  const auto statics = ReportFixture("static_stream.hex");
+  const auto pipes = ReportFixture("pipeline_stream.hex");
+  ASSERT_FALSE(options.empty());
+  ASSERT_FALSE(statics.empty());
+  ASSERT_FALSE(pipes.empty());
+  const std::string path = WritePdf("report_side_streams", Render(options, statics, pipes));
+  // Option 22 is set there: a title page, then the body.
+  ASSERT_EQ(PageCount(path), 2);
+  const std::string text = PdfText(path, 2);
+  std::size_t at = 0;
+  for (const char* piece : {"Material", "Beton", "Dicke", "200.0", "mm", "Zone", "gerissen", "Last", "Zug", "12.50", "kN",
+                            "Stahlversagen"}) {
+    const std::size_t found = text.find(piece, at);
+    EXPECT_NE(found, std::string::npos) << "\"" << piece << "\" missing or out of order";
+    if (found != std::string::npos) at = found;
+  }
+}
+
 TEST_F(PrintLibraryTest, EveryTemplateRendersInOrder) {
   testing::internal::CaptureStderr();
   std::streambuf* old = std::clog.rdbuf(std::cerr.rdbuf());
