@@ -519,6 +519,11 @@ TEST_F(PrintLibraryTest, DamagedPicturesBecomeEmptyFrames) {
   tree.Sub("SubReport_Bild").Static("Bild_Bild", huge);
   tree.Sub("SubReport_Formel").Static("Formel_Bild", broken);
   tree.H1("After the pictures");
+  // A row index at the top of the range (a damaged but readable tree): only the rows that are
+  // there are laid out, none counted up to it.
+  tree.Sub("SubReport_Hinweise").Field("Hinweise_Text");
+  tree.Row({"Row zero"});
+  tree.SetRowIndex(2147483647).Row({"Last row"});
   testing::internal::CaptureStderr();
   std::streambuf* old = std::clog.rdbuf(std::cerr.rdbuf());
   const std::string path = WritePdf("damaged_pictures", Render({}, MasterTree(), tree.Bytes()));
@@ -527,6 +532,8 @@ TEST_F(PrintLibraryTest, DamagedPicturesBecomeEmptyFrames) {
   EXPECT_THAT(log, HasSubstr("larger than 16 Mpx"));
   EXPECT_THAT(log, HasSubstr("no valid SVG"));
   EXPECT_THAT(PdfText(path), HasSubstr("After the pictures"));
+  EXPECT_THAT(PdfText(path), HasSubstr("Row zero"));
+  EXPECT_THAT(PdfText(path), HasSubstr("Last row"));
 }
 
 }  // namespace

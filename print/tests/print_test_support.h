@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -217,7 +218,11 @@ class TPipelineTree {
         FFields[i].first->SetPropertyShort_Text(aValues[i], FRow);
       }
     }
-    ++FRow;
+    if (FRow < INT32_MAX) ++FRow;
+    return *this;
+  }
+  TPipelineTree& SetRowIndex(std::int32_t aRow) {
+    FRow = aRow;
     return *this;
   }
   TPipelineTree& Static(const std::string& aKey, const std::string& aText) {
