@@ -44,7 +44,7 @@ TPictureComparison ComparePictures(const QImage& aActual, const QImage& aExpecte
 }
 
 TPictureComparison CompareWithReference(const QImage& aActual, const std::string& aReferencePath,
-                                        const TPictureTolerance& aTolerance) {
+                                        const TPictureTolerance& aTolerance, const std::string& aKeepDir) {
   const QString reference = QString::fromStdString(aReferencePath);
   if (UpdateReferences()) {
     if (!aActual.save(reference, "PNG")) return {false, "the reference " + aReferencePath + " cannot be written"};
@@ -55,7 +55,8 @@ TPictureComparison CompareWithReference(const QImage& aActual, const std::string
     return {false, "the reference " + aReferencePath + " cannot be read; run with SUITE_UPDATE_REFERENCE=1 to make it"};
   TPictureComparison result = ComparePictures(aActual, expected, aTolerance);
   if (result.Matches) return result;
-  const std::string stem = Stem(aReferencePath);
+  std::string stem = Stem(aReferencePath);
+  if (!aKeepDir.empty()) stem = aKeepDir + "/" + stem.substr(stem.find_last_of('/') + 1);
   const QImage actual = aActual.convertToFormat(QImage::Format_ARGB32);
   QImage difference(actual.size(), QImage::Format_ARGB32);
   difference.fill(Qt::white);

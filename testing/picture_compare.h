@@ -26,9 +26,10 @@ struct TPictureComparison {
 TPictureComparison ComparePictures(const QImage& aActual, const QImage& aExpected,
                                    const TPictureTolerance& aTolerance = {});
 
-/// Compares aActual with the reference PNG at aReferencePath (see above).
+/// Compares aActual with the reference PNG at aReferencePath (see above). With aKeepDir the
+/// pictures of a mismatch go into that folder (the build tree) instead.
 TPictureComparison CompareWithReference(const QImage& aActual, const std::string& aReferencePath,
-                                        const TPictureTolerance& aTolerance = {});
+                                        const TPictureTolerance& aTolerance = {}, const std::string& aKeepDir = {});
 
 /// True when SUITE_UPDATE_REFERENCE=1 asks to regenerate references and fixtures.
 bool UpdateReferences();
