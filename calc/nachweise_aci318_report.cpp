@@ -427,21 +427,23 @@ void PryoutLines(TLines& l, const TCustomPryoutFailure_ACI318& v, const TPryout&
   l.Final(beta);
 }
 
+// The seismic form of a pry-out: with ϕ_seis.
+TPryout Seismic(TPryout p, double aPhiSeismic) {
+  p.PhiSeismic = aPhiSeismic;
+  return p;
+}
+
 void MechanicalAnchorPryout(TLines& l, const TCustomPryoutFailure_Anchor_Mechanical_ACI318& v) {
   PryoutLines(l, v, AnchorPart(v));
 }
 void MechanicalAnchorSeismicPryout(TLines& l, const TCustomPryoutFailure_Anchor_Mechanical_Seismic_ACI318& v) {
-  TPryout p = AnchorPart(v);
-  p.PhiSeismic = v.Fphi_Seismic;
-  PryoutLines(l, v, p);
+  PryoutLines(l, v, Seismic(AnchorPart(v), v.Fphi_Seismic));
 }
 void MechanicalGroupPryout(TLines& l, const TCustomPryoutFailure_Group_Mechanical_ACI318& v) {
   PryoutLines(l, v, GroupPart(v));
 }
 void MechanicalGroupSeismicPryout(TLines& l, const TCustomPryoutFailure_Group_Mechanical_Seismic_ACI318& v) {
-  TPryout p = GroupPart(v);
-  p.PhiSeismic = v.Fphi_Seismic;
-  PryoutLines(l, v, p);
+  PryoutLines(l, v, Seismic(GroupPart(v), v.Fphi_Seismic));
 }
 
 TPryoutBond AnchorBond(const TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14& v) {
@@ -460,8 +462,7 @@ void AdhesiveAnchorPryout(TLines& l, const TCustomPryoutFailure_Anchor_Adhesive_
   PryoutLines(l, v, p);
 }
 void AdhesiveAnchorSeismicPryout(TLines& l, const TCustomPryoutFailure_Anchor_Adhesive_Seismic_ACI318_11_14& v) {
-  TPryout p = AnchorPart(v);
-  p.PhiSeismic = v.FPhi_Seismic;
+  TPryout p = Seismic(AnchorPart(v), v.FPhi_Seismic);
   p.Bond = AnchorBond(v);
   p.Bond->AlphaSeis = v.FAlpha_N_seis;
   p.Bond->TauUnreduced = v.FTau_Bondstrength;
@@ -473,8 +474,7 @@ void AdhesiveGroupPryout(TLines& l, const TCustomPryoutFailure_Group_Adhesive_AC
   PryoutLines(l, v, p);
 }
 void AdhesiveGroupSeismicPryout(TLines& l, const TCustomPryoutFailure_Group_Adhesive_Seismic_ACI318_11_14& v) {
-  TPryout p = GroupPart(v);
-  p.PhiSeismic = v.FPhi_Seismic;
+  TPryout p = Seismic(GroupPart(v), v.FPhi_Seismic);
   p.Bond = GroupBond(v, v.Fh_ef);
   p.Bond->AlphaSeis = v.FAlpha_N_Seis;
   p.Bond->TauUnreduced = v.FTau_Bondstrength;

@@ -54,6 +54,14 @@ class ACI318ReportTest : public ::testing::Test {
   }
 };
 
+// A verification that was not possible writes the same lines, and "∞" for its utilisation.
+void ExpectNotPossible(TCustomNachweis& v, Lines aExpected) {
+  v.FEta = -1;
+  std::string& last = aExpected.back();
+  last = last.substr(0, last.find(" | = | ")) + " | = |  | ∞ |  | ltFinalResult";
+  EXPECT_EQ(Report(v), aExpected);
+}
+
 TEST(ACI318PhiClause, ByEditionAndLoadFactorSet) {
   using E = TReportEditionACI318;
   EXPECT_EQ(PhiClause(LF::lfACI318_Section_9_2, E::re2011), "D.4.3");
@@ -123,9 +131,7 @@ TEST_F(ACI318ReportTest, SteelTension) {
       "β_N,s | = |  | 0.40 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v11), expected);
-  v11.FEta = -1;
-  expected.back() = "β_N,s | = |  | ∞ |  | ltFinalResult";
-  EXPECT_EQ(Report(v11), expected);
+  ExpectNotPossible(v11, expected);
 }
 
 TEST_F(ACI318ReportTest, SeismicSteelTensionShowsTheSteelFactorOfItsStrength) {
@@ -349,9 +355,7 @@ TEST_F(ACI318ReportTest, ConcreteBreakoutSingleAnchor) {
       "β_N,cb | = |  | 0.72 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
-  v.FEta = -1;
-  expected.back() = "β_N,cb | = |  | ∞ |  | ltFinalResult";
-  EXPECT_EQ(Report(v), expected);
+  ExpectNotPossible(v, expected);
 }
 
 // Metric group of four at 150 mm, one edge at 120 mm, h_ef 100 mm, uncracked, k_c 7, f'c 25:
@@ -615,9 +619,7 @@ TEST_F(ACI318ReportTest, BondStrengthSingleAnchor) {
       "β_N,a | = |  | 0.50 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
-  v.FEta = -1;
-  expected.back() = "β_N,a | = |  | ∞ |  | ltFinalResult";
-  EXPECT_EQ(Report(v), expected);
+  ExpectNotPossible(v, expected);
 }
 
 // Imperial seismic group of four, 2011: τ = 0.80 · 1000 psi = 800 psi, κ = λ_a = k_sust = 1,
@@ -745,9 +747,7 @@ TEST_F(ACI318ReportTest, SustainedBond) {
       "β_N,as | = |  | 0.56 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(s), expected);
-  s.FEta = -1;
-  expected.back() = "β_N,as | = |  | ∞ |  | ltFinalResult";
-  EXPECT_EQ(Report(s), expected);
+  ExpectNotPossible(s, expected);
 }
 
 // ---------------------------------------------------------------- concrete edge failure
@@ -806,9 +806,7 @@ TEST_F(ACI318ReportTest, EdgeFailureSingleAnchor) {
       "β_V,cb | = |  | 0.75 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
-  v.FEta = -1;
-  expected.back() = "β_V,cb | = |  | ∞ |  | ltFinalResult";
-  EXPECT_EQ(Report(v), expected);
+  ExpectNotPossible(v, expected);
 }
 
 // Metric group of two at 100 mm along the edge, 2011, seismic (the same lines as static): d_a
@@ -949,9 +947,7 @@ TEST_F(ACI318ReportTest, PryoutMechanicalSingleAnchor) {
       "β_V,cp | = |  | 0.25 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
-  v.FEta = -1;
-  expected.back() = "β_V,cp | = |  | ∞ |  | ltFinalResult";
-  EXPECT_EQ(Report(v), expected);
+  ExpectNotPossible(v, expected);
 }
 
 TEST_F(ACI318ReportTest, PryoutMechanicalSeismicGroup) {
@@ -1087,9 +1083,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSingleAnchor) {
       "β_V,cp | = |  | 0.52 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
-  v.FEta = -1;
-  expected.back() = "β_V,cp | = |  | ∞ |  | ltFinalResult";
-  EXPECT_EQ(Report(v), expected);
+  ExpectNotPossible(v, expected);
 }
 
 // Imperial seismic adhesive group: concrete of the imperial single anchor with A_Nc = 2 A_Nc0:
