@@ -88,6 +88,18 @@ bool AtLeast(double a, double b) { return core::CompareValue(a, b) >= 0; }
 // "ϕ * " or "ϕ * ϕ_seis * ".
 std::string PhiProduct(bool aSeismic) { return aSeismic ? "ϕ * ϕ_seis * " : "ϕ * "; }
 
+// The first two lines of a verification of one anchor or of a group: the utilisation aBeta
+// (aBeta + "g" for a group) over the action and the strength (both ",g" for a group), and the
+// action. Answers the utilisation's symbol.
+std::string UtilisationHead(TLines& l, bool aSingle, const std::string& aBeta, const std::string& aAction,
+                            const std::string& aPhi, const std::string& aStrength, double aLoad) {
+  const std::string group = aSingle ? "" : ",g";
+  const std::string beta = aSingle ? aBeta : aBeta + "g";
+  l.Formel(beta, aAction + group + " / (" + aPhi + aStrength + group + ")", ltAuslastung);
+  l.Result(aAction + group, l.Force(aLoad), ltBemessungswert);
+  return beta;
+}
+
 // ---------------------------------------------------------------- steel
 
 void SteelTensionLines(TLines& l, const TSteelFailureTension_ACI318& v, const std::optional<double>& aPhiSteel) {
@@ -177,9 +189,7 @@ void BreakoutBodyLines(TLines& l, const TBreakoutBody& b, bool aTwoDecimals, con
 void BreakoutLines(TLines& l, const TConcreteBreakout_ACI318& v, const std::optional<double>& aPhiSeismic) {
   const bool single = v.Fn == 1;
   const std::string phi = PhiProduct(aPhiSeismic.has_value());
-  const std::string beta = single ? "β_N,cb" : "β_N,cbg";
-  l.Formel(beta, single ? "N_ua / (" + phi + "N_cb)" : "N_ua,g / (" + phi + "N_cb,g)", ltAuslastung);
-  l.Result(single ? "N_ua" : "N_ua,g", l.Force(v.FN_ua), ltBemessungswert);
+  const std::string beta = UtilisationHead(l, single, "β_N,cb", "N_ua", phi, "N_cb", v.FN_ua);
   l.Phi(v.FPhi, v.FLoadFactor);
   if (aPhiSeismic) l.PhiSeismic("ϕ_seis", *aPhiSeismic);
   if (single)
@@ -235,9 +245,7 @@ struct TSeismicBond {
 void BondLines(TLines& l, const TCustomBondStrengthFailure_ACI318_11_14& v, const std::optional<TSeismicBond>& s) {
   const bool single = v.Fn == 1;
   const std::string phi = PhiProduct(s.has_value());
-  const std::string beta = single ? "β_N,a" : "β_N,ag";
-  l.Formel(beta, single ? "N_ua / (" + phi + "N_a)" : "N_ua,g / (" + phi + "N_a,g)", ltAuslastung);
-  l.Result(single ? "N_ua" : "N_ua,g", l.Force(v.FN_ua), ltBemessungswert);
+  const std::string beta = UtilisationHead(l, single, "β_N,a", "N_ua", phi, "N_a", v.FN_ua);
   l.Approval("ϕ", l.Number(v.Fphi));
   if (s) l.PhiSeismic("ϕ_seis", s->Phi);
   if (single)
@@ -300,9 +308,7 @@ void SeismicSustained(TLines& l, const TCustomBondStrengthSustainedFailure_Seism
 // The seismic classes write the same lines.
 void Edge(TLines& l, const TCustomConcreteEdgeFailure_ACI318_11_14& v) {
   const bool single = v.fn == 1;
-  const std::string beta = single ? "β_V,cb" : "β_V,cbg";
-  l.Formel(beta, single ? "V_ua / (ϕ * V_cb)" : "V_ua,g / (ϕ * V_cb,g)", ltAuslastung);
-  l.Result(single ? "V_ua" : "V_ua,g", l.Force(v.FV_ua), ltBemessungswert);
+  const std::string beta = UtilisationHead(l, single, "β_V,cb", "V_ua", "ϕ * ", "V_cb", v.FV_ua);
   l.Phi(v.FPhi, v.FLoadFactor);
   if (single)
     l.Clause("V_cb", "A_Vc / A_Vc0 * ψ_ed,V * ψ_c,V * ψ_h,V * V_b", "D.6.2.1 (D-30)", "17.5.2.1 (17.5.2.1a)");
