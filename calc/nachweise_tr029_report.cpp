@@ -5,6 +5,7 @@
 // units of the verification's unit settings.
 
 #include "calc/nachweise_tr029.h"
+#include "calc/report_lines.h"
 
 #include <cmath>
 #include <numbers>
@@ -17,69 +18,25 @@ namespace {
 using core::TFormatUnit;
 using enum TLineType;
 
-// The lines of one writer: the value texts in the verification's display units and the line
-// with "=" between symbol and formula.
-class TLines {
+// The lines of one writer, with the values in the units TR 029 verifications store them in.
+class TLines : public TReportLines {
  public:
-  TLines(TCustomNachweis& aNachweis, TReportFormat aReportFormat) : n(aNachweis) {
-    n.TCustomNachweis::UpdateReport(aReportFormat);
-    n.FReportResult->Clear();
-  }
+  using TReportLines::TReportLines;
 
-  void Add(const std::string& aZeichen, const std::string& aFormel, const std::string& aErgebnis, TLineType aKind,
-           const std::string& aClause = {}) {
-    n.FReportResult->AddLine(aZeichen, "=", aFormel, aErgebnis, aKind, aClause);
-  }
-  // A line with a formula (or value) only, and one with the result only.
-  void Formel(const std::string& aZeichen, const std::string& aFormel, TLineType aKind, const std::string& aClause = {}) {
-    Add(aZeichen, aFormel, {}, aKind, aClause);
-  }
-  void Result(const std::string& aZeichen, const std::string& aErgebnis, TLineType aKind = ltGeneral) {
-    Add(aZeichen, {}, aErgebnis, aKind);
-  }
-
-  std::string Fmt(std::string_view aPattern, const std::vector<double>& aValues, const std::vector<TFormatUnit>& aUnits,
-                  const std::vector<int>& aAdditional = {}) const {
-    return n.ValueStr(aPattern, aValues, aUnits, aAdditional);
-  }
   std::string Force(double v) const { return Fmt("%v", {v}, {TFormatUnit::ffu_kN}); }
   std::string Length(double v, int aAdditional = 0) const { return Fmt("%v", {v}, {TFormatUnit::flu_mm}, {aAdditional}); }
   std::string Area(double v) const { return Fmt("%v", {v}, {TFormatUnit::fsu_cm2}); }
   std::string Stress(double v) const { return Fmt("%v", {v}, {TFormatUnit::fsu_N_mm2}); }
   std::string Moment(double v, int aAdditional = 0) const { return Fmt("%v", {v}, {TFormatUnit::fmu_kNm}, {aAdditional}); }
-  std::string Number(double v, int aAdditional = 0) const { return Fmt("%v", {v}, {TFormatUnit::fu_None}, {aAdditional}); }
   // A displacement: a length with 2 more decimals.
   std::string Delta(double v) const { return Length(v, 2); }
-  // Values without unit into a pattern ("%v / %v = ").
-  std::string Numbers(std::string_view aPattern, const std::vector<double>& aValues) const {
-    return Fmt(aPattern, aValues, std::vector<TFormatUnit>(aValues.size(), TFormatUnit::fu_None));
-  }
-  // The fixed two decimals of the process-wide format, without unit conversion.
-  std::string Plain(std::string_view aPattern, double v) const { return n.ValueStr(aPattern, {v}); }
 
   // The two seismic reduction factors of the approval.
   void SeismicFactors(double aAlphaGap, double aAlphaSeis) {
     Formel("α_gap", Number(aAlphaGap), ltApproval);
     Formel("α_seis", Number(aAlphaSeis), ltApproval);
   }
-
-  // A verification that was not possible (negative or infinite utilisation) has no
-  // utilisation to show.
-  bool NotPossible() const { return n.FEta < 0 || std::isinf(n.FEta); }
-  // The closing line with the utilisation, or "∞".
-  void Final(const std::string& aZeichen) {
-    Result(aZeichen, NotPossible() ? "∞" : Number(n.FEta / 100), ltFinalResult);
-  }
-
-  // A line without symbol and operator: a header (decisive anchors, anchor number), an
-  // inequality, an empty separator.
-  void Header(TLineType aKind, const std::string& aText, const std::string& aClause = {}) {
-    n.FReportResult->AddLine({}, {}, aText, {}, aKind, aClause);
-  }
   void Duebel(const std::string& aMassgebend) { Header(ltMassgebendeDuebel, aMassgebend); }
-
- private:
-  TCustomNachweis& n;
 };
 
 // The eccentricity factors of a tension cone over the critical spacing aScr ("s_cr,N",
@@ -656,7 +613,7 @@ void EdgeLines(TLines& l, const TCustomNachweisBetonkantenbruch& v, bool aSeismi
   l.Formel("d_nom", l.Length(v.Fdnom), ltApproval);
   l.Formel("h_ef", l.Length(v.Flf), ltApproval);
   l.Formel("α", "0.1 * (h_ef / " + c1 + ")^0.5", ltTR029, "5.2.3.4a) (5.8b)");
-  l.Formel("h_ef", l.Plain("%v mm", v.Flf), ltApproval);
+  l.Formel("h_ef", l.Plain("%v mm", {v.Flf}), ltApproval);
   l.Formel(c1, l.Length(narrow ? v.Fc1_ : v.Fc1), ltGeneral);
   l.Formel("α", l.Number(v.Falpha), ltGeneral);
   l.Formel("β", l.Numbers("0.1 * (d_nom / " + c1 + ")^0.2 = %v", {v.Fbeta}), ltTR029,

@@ -3,6 +3,7 @@
 // hand, in metric units and in daN / cm / daNm with the decimal comma.
 
 #include "calc/nachweise_tr029.h"
+#include "calc/tests/report_lines_test.h"
 #include "core/format/number_format.h"
 #include "core/units/unit_catalogue.h"
 
@@ -17,8 +18,6 @@
 
 namespace calc {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 class TR029ReportTest : public ::testing::Test {
  protected:
@@ -42,23 +41,6 @@ class TR029ReportTest : public ::testing::Test {
     n.FUnitSettings.DecimalSeparator = u',';
   }
 };
-
-/// The report as "Zeichen | Op | Formel | Ergebnis | Ref | Kind"; rebuilding it gives the same.
-Lines Report(TCustomNachweis& n) {
-  Lines result;
-  for (int pass = 0; pass < 2; ++pass) {
-    n.UpdateReport(TReportFormat::rfDefault);
-    Lines lines;
-    for (const TProofReportLine* l : *n.ReportResult())
-      lines.push_back(l->FZeichen + " | " + l->FVergleichsOperator + " | " + l->FFormel + " | " + l->FErgebnis +
-                      " | " + l->FZeilenZusatz + " | " + std::string(core::EnumName(l->FZeilenTyp)));
-    if (pass == 1) {
-      EXPECT_EQ(lines, result) << "rebuilt report differs";
-    }
-    result = lines;
-  }
-  return result;
-}
 
 // ---------------------------------------------------------------- steel
 
