@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 namespace cad::document {
 
@@ -68,6 +69,11 @@ void TCAD_Globals::SetPSLTScale(std::int16_t aValue) {
   ClearDocumentLtypeELists(FDocument);
 }
 
+void CheckPagedExport(std::uint8_t mcols, std::uint8_t mrows, std::size_t aMetafileCount) {
+  if (mcols == 0 || mrows == 0 || aMetafileCount == 0)
+    throw std::invalid_argument("The paged export needs at least one column, one row and one metafile");
+}
+
 void TFangStack::Pop(bool& AShowAttribs, bool& AZoomAvailable, TCADSearch_Type& ASearchTyp,
                      std::uint16_t& ABrennweite) {
   if (FItems.empty()) return;
@@ -116,6 +122,7 @@ void TCAD_Document::New(bool aStandard) {
   FLayouts->Clear();
   FCurrentColIndex = 256;
   FDrawingLimits->Init(200, 200, 200, -200, -200, -200);
+  Point3DList_Speicher.Clear();
   if (aStandard) {
     Floors->Initialize_Standard(ObjectTypeFloor);
     SetCurPosition(0, 0, 0);

@@ -13,6 +13,7 @@
 #include "cad/document/gl_font_manager.h"
 #include "cad/document/cad_objects.h"
 #include "cad/document/cad_view_dimensions.h"
+#include "core/geometry/point3d_list.h"
 
 #include <cstdint>
 #include <functional>
@@ -131,6 +132,10 @@ class TFangStack {
   std::vector<TFangStackItem> FItems;
 };
 
+/// The paged metafile export cuts its picture into mcols x mrows pages: refuses (an
+/// std::invalid_argument) no columns, no rows or no metafile before anything is drawn.
+void CheckPagedExport(std::uint8_t mcols, std::uint8_t mrows, std::size_t aMetafileCount);
+
 class TCAD_Document {
  public:
   using TRenderEvent = std::function<void(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren)>;
@@ -223,6 +228,8 @@ class TCAD_Document {
   TUniversalCADObject* CurrentConstruction() const { return FCurrentConstruction; }
   void SetCurrentConstruction(TUniversalCADObject* aValue) { FCurrentConstruction = aValue; }
   core::TPoint3D CurrentWCS;
+  /// Scratch points of the calling programs; emptied by New.
+  core::TPoint3DList Point3DList_Speicher;
 
   int UniObjectID() const { return FUniobjectID; }
   void SetUniObjectID(int aValue) { FUniobjectID = aValue; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,32 @@ TEST_F(DocumentTreeTest, RasterMovingStepsByTheNearestWholeRaster) {
   Doc.SetMoveStatus(TMove_Status::msNone);
   Doc.MovingStep({50, 50, 0});
   EXPECT_DOUBLE_EQ(Doc.OldPoint().x, 200.0);
+}
+
+TEST_F(DocumentTreeTest, PagedExportRefusesEmptyPageGrids) {
+  struct TCase {
+    std::uint8_t Cols, Rows;
+    std::size_t Files;
+    bool Valid;
+  };
+  for (const TCase& c : {TCase{0, 1, 1, false}, TCase{1, 0, 1, false}, TCase{1, 1, 0, false}, TCase{2, 3, 6, true}}) {
+    if (c.Valid) EXPECT_NO_THROW(CheckPagedExport(c.Cols, c.Rows, c.Files));
+    else EXPECT_THROW(CheckPagedExport(c.Cols, c.Rows, c.Files), std::invalid_argument);
+  }
+}
+
+TEST_F(DocumentTreeTest, ACopyOutlivesItsSourceDocument) {
+  {
+    TCAD_Document source;
+    source.New(true);
+    source.CurrentConstruction()->Entities()->AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, {0, 0, 0}, {7, 0, 0});
+    Doc.CurrentGroup()->ChildList()->CopyItem(*source.CurrentConstruction(), true, false, true);
+  }
+  // The copy draws with this document's tables; the source's are gone.
+  TRecording rec;
+  Doc.Render(rec.rci, true, true);
+  ASSERT_EQ(rec.Primitives().size(), 1u);
+  EXPECT_DOUBLE_EQ(rec.Primitives()[0].Vertices.at(1).x, 7.0);
 }
 
 }  // namespace
