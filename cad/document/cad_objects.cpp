@@ -211,38 +211,32 @@ bool TUniversalCADObject::EntitiesMatch(Search aSearch, bool aSkipFlag64) const 
   return false;
 }
 
-void TUniversalCADObject::FindEntities_InsideRect(const TFangContextInfo& FangContext, const TPoint& Pmin,
-                                                  const TPoint& Pmax, TCAD_ChooseList& Selection) {
+namespace {
+
+// The inside or the touch test of the pick rectangle.
+bool InRect(TCAD_Entity& e, bool aInside, const TFangContextInfo& FangContext, const TPoint& Pmin, const TPoint& Pmax) {
+  return aInside ? e.IsInsideRect3D(FangContext, Pmin, Pmax) : e.IsTouchRect3D(FangContext, Pmin, Pmax);
+}
+
+}  // namespace
+
+void TUniversalCADObject::CollectInRect(bool aInside, const TFangContextInfo& FangContext, const TPoint& Pmin,
+                                        const TPoint& Pmax, TCAD_ChooseList& Selection) {
   if (!FVisible) return;
   EntitiesMatch([&](TCAD_Entity& e) {
-    if (e.IsInsideRect3D(FangContext, Pmin, Pmax)) Selection.Add(&e);
+    if (InRect(e, aInside, FangContext, Pmin, Pmax)) Selection.Add(&e);
     return false;
   }, false);
-  if (FChildList) FChildList->FindEntities_InsideRect(FangContext, Pmin, Pmax, Selection);
+  if (!FChildList) return;
+  for (const auto& child : FChildList->Items()) child->CollectInRect(aInside, FangContext, Pmin, Pmax, Selection);
 }
 
-void TUniversalCADObject::FindEntities_TouchedRect(const TFangContextInfo& FangContext, const TPoint& Pmin,
-                                                   const TPoint& Pmax, TCAD_ChooseList& Selection) {
-  if (!FVisible) return;
-  EntitiesMatch([&](TCAD_Entity& e) {
-    if (e.IsTouchRect3D(FangContext, Pmin, Pmax)) Selection.Add(&e);
-    return false;
-  }, false);
-  if (FChildList) FChildList->FindEntities_TouchedRect(FangContext, Pmin, Pmax, Selection);
-}
-
-bool TUniversalCADObject::Entities_InsideRect(const TFangContextInfo& FangContext, const TPoint& Pmin,
-                                              const TPoint& Pmax) {
+bool TUniversalCADObject::AnyInRect(bool aInside, const TFangContextInfo& FangContext, const TPoint& Pmin,
+                                    const TPoint& Pmax) {
   if (!FVisible) return false;
-  if (EntitiesMatch([&](TCAD_Entity& e) { return e.IsInsideRect3D(FangContext, Pmin, Pmax); }, false)) return true;
-  return FChildList && FChildList->Entities_InsideRect(FangContext, Pmin, Pmax);
-}
-
-bool TUniversalCADObject::Entities_TouchedRect(const TFangContextInfo& FangContext, const TPoint& Pmin,
-                                               const TPoint& Pmax) {
-  if (!FVisible) return false;
-  if (EntitiesMatch([&](TCAD_Entity& e) { return e.IsTouchRect3D(FangContext, Pmin, Pmax); }, false)) return true;
-  return FChildList && FChildList->Entities_TouchedRect(FangContext, Pmin, Pmax);
+  if (EntitiesMatch([&](TCAD_Entity& e) { return InRect(e, aInside, FangContext, Pmin, Pmax); }, false)) return true;
+  return FChildList && (aInside ? FChildList->Entities_InsideRect(FangContext, Pmin, Pmax)
+                                : FChildList->Entities_TouchedRect(FangContext, Pmin, Pmax));
 }
 
 // ---- TUniversalCADList ----
@@ -554,17 +548,10 @@ bool TUniversalCADList::AnyEntity(Visit aVisit) const {
              false) != nullptr;
 }
 
-bool TUniversalCADList::Entities_InsideRect(const TFangContextInfo& FangContext, const TPoint& Pmin,
-                                            const TPoint& Pmax) {
+bool TUniversalCADList::AnyInRect(bool aInside, const TFangContextInfo& FangContext, const TPoint& Pmin,
+                                  const TPoint& Pmax) const {
   return AnyEntity([&](const TUniversalCADObject& n, TCAD_Entity& e) {
-    return n.Visible() && (e.ZTFlag() & 64) == 0 && e.IsLayerVisible() && e.IsInsideRect3D(FangContext, Pmin, Pmax);
-  });
-}
-
-bool TUniversalCADList::Entities_TouchedRect(const TFangContextInfo& FangContext, const TPoint& Pmin,
-                                             const TPoint& Pmax) {
-  return AnyEntity([&](const TUniversalCADObject& n, TCAD_Entity& e) {
-    return n.Visible() && (e.ZTFlag() & 64) == 0 && e.IsLayerVisible() && e.IsTouchRect3D(FangContext, Pmin, Pmax);
+    return n.Visible() && (e.ZTFlag() & 64) == 0 && e.IsLayerVisible() && InRect(e, aInside, FangContext, Pmin, Pmax);
   });
 }
 

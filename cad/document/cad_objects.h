@@ -15,6 +15,7 @@ namespace cad::document {
 
 class TCAD_Document;
 class TUniversalCADList;
+class TCAD_ChooseList;
 
 inline constexpr std::uint8_t ObjectTypeFloor = 100;
 inline constexpr std::uint8_t ObjectTypeGroup = 101;
@@ -54,14 +55,25 @@ class TUniversalCADObject : public entities::TCAD_EntityListOwner {
   void UpdateLimits(core::TPoint3D& emax, core::TPoint3D& emin, bool OnlyVisibleConstructions);
   /// Own entities in the draw style of the snap object's ID lists, else the children.
   void Render(entities::TRenderContextInfo& rci, entities::TParentDrawStates ParentDrawStates);
+  /// Entities of visible nodes on visible layers inside (touching) the pick rectangle go into
+  /// Selection; the children are searched too.
   void FindEntities_InsideRect(const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
-                               const core::TPoint& Pmax, class TCAD_ChooseList& Selection);
+                               const core::TPoint& Pmax, TCAD_ChooseList& Selection) {
+    CollectInRect(true, FangContext, Pmin, Pmax, Selection);
+  }
   void FindEntities_TouchedRect(const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
-                                const core::TPoint& Pmax, TCAD_ChooseList& Selection);
+                                const core::TPoint& Pmax, TCAD_ChooseList& Selection) {
+    CollectInRect(false, FangContext, Pmin, Pmax, Selection);
+  }
+  /// The children only when the own entities gave no hit.
   bool Entities_InsideRect(const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
-                           const core::TPoint& Pmax);
+                           const core::TPoint& Pmax) {
+    return AnyInRect(true, FangContext, Pmin, Pmax);
+  }
   bool Entities_TouchedRect(const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
-                            const core::TPoint& Pmax);
+                            const core::TPoint& Pmax) {
+    return AnyInRect(false, FangContext, Pmin, Pmax);
+  }
 
   const std::string& Name() const { return FName; }
   void SetName(const std::string& aValue);
@@ -112,6 +124,10 @@ class TUniversalCADObject : public entities::TCAD_EntityListOwner {
   }
   template <class Search>
   bool EntitiesMatch(Search aSearch, bool aSkipFlag64) const;
+  void CollectInRect(bool aInside, const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
+                     const core::TPoint& Pmax, TCAD_ChooseList& Selection);
+  bool AnyInRect(bool aInside, const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
+                 const core::TPoint& Pmax);
 
   std::string FName;
   int FID;
@@ -212,10 +228,15 @@ class TUniversalCADList {
                                const core::TPoint& Pmax, TCAD_ChooseList& Selection);
   void FindEntities_TouchedRect(const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
                                 const core::TPoint& Pmax, TCAD_ChooseList& Selection);
+  /// Skip entities whose ZTFlag has bit 64 set.
   bool Entities_InsideRect(const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
-                           const core::TPoint& Pmax);
+                           const core::TPoint& Pmax) const {
+    return AnyInRect(true, FangContext, Pmin, Pmax);
+  }
   bool Entities_TouchedRect(const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
-                            const core::TPoint& Pmax);
+                            const core::TPoint& Pmax) const {
+    return AnyInRect(false, FangContext, Pmin, Pmax);
+  }
   bool IsLayerUsed(int LayerID_) const;
   bool IsLTypeUsed(int LTypeID_) const;
   entities::TCAD_Entity* GetEntityByHandle(const std::string& ahandle, bool onlyonelevel) const;
@@ -236,6 +257,8 @@ class TUniversalCADList {
   TUniversalCADObject* Search(Match aMatch, bool OnlyOneLevel) const;
   template <class Visit>
   bool AnyEntity(Visit aVisit) const;
+  bool AnyInRect(bool aInside, const entities::TFangContextInfo& FangContext, const core::TPoint& Pmin,
+                 const core::TPoint& Pmax) const;
 
   TCAD_Document* FCADDocument;
   TNodes FItems;
