@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <stdexcept>
 
 namespace cad::document {
 
@@ -55,7 +57,33 @@ std::string TCAD_Globals::IncHandseed() {
   return result;
 }
 
-void TCAD_Globals::SetLTScale(double aValue) { FLTScale = std::fabs(aValue) <= 1e-12 ? 1.0 : aValue; }
+void TCAD_Globals::SetLTScale(double aValue) {
+  if (std::fabs(aValue) <= 1e-12) aValue = 1.0;
+  if (aValue != FLTScale) ClearDocumentLtypeELists(FDocument);
+  FLTScale = aValue;
+}
+
+void TCAD_Globals::SetPSLTScale(std::int16_t aValue) {
+  if (aValue == FPSLTScale) return;
+  FPSLTScale = aValue;
+  ClearDocumentLtypeELists(FDocument);
+}
+
+void CheckPagedExport(std::uint8_t mcols, std::uint8_t mrows, std::size_t aMetafileCount) {
+  if (mcols == 0 || mrows == 0 || aMetafileCount == 0)
+    throw std::invalid_argument("The paged export needs at least one column, one row and one metafile");
+}
+
+void TFangStack::Pop(bool& AShowAttribs, bool& AZoomAvailable, TCADSearch_Type& ASearchTyp,
+                     std::uint16_t& ABrennweite) {
+  if (FItems.empty()) return;
+  const TFangStackItem& item = FItems.back();
+  AShowAttribs = item.ShowAttribs;
+  AZoomAvailable = item.ZoomAvailable;
+  ASearchTyp = item.SearchType;
+  ABrennweite = item.Brennweite;
+  FItems.pop_back();
+}
 
 TCAD_Document::TCAD_Document()
     : FPaperSpaces(std::make_unique<TCAD_PaperSpaceList>(this)),
@@ -70,7 +98,9 @@ TCAD_Document::TCAD_Document()
       Layers(std::make_unique<TCAD_LayerList>(this)),
       LTypes(std::make_unique<TCAD_LTypeList>(this)),
       Styles(std::make_unique<TCAD_StyleList>(this)),
-      DimStyles(std::make_unique<TCAD_DimStyleList>(this)) {
+      DimStyles(std::make_unique<TCAD_DimStyleList>(this)),
+      Floors(std::make_unique<TUniversalCADList>(nullptr, this)) {
+  FDrawingLimits = std::make_unique<TCAD_ViewDimensions>();
   Globals->Initialize();
 }
 
@@ -78,6 +108,9 @@ TCAD_Document::~TCAD_Document() { FDestroying = true; }
 
 void TCAD_Document::New(bool aStandard) {
   FCurrentSpace = nullptr;
+  FFang->SelectedConstr.Clear();
+  Floors->Clear();
+  FInitialID = -100;
   if (aStandard) Globals->Initialize();
   Layers->Clear(aStandard);
   LTypes->Clear(aStandard);
@@ -88,12 +121,193 @@ void TCAD_Document::New(bool aStandard) {
   FCurrentSpace = FModelSpaces->Get(0);
   FLayouts->Clear();
   FCurrentColIndex = 256;
+  FDrawingLimits->Init(200, 200, 200, -200, -200, -200);
+  Point3DList_Speicher.Clear();
+  if (aStandard) {
+    Floors->Initialize_Standard(ObjectTypeFloor);
+    SetCurPosition(0, 0, 0);
+    if (Layers->Count() > 0) FCurrentLayer = Layers->Get(0);
+    if (LTypes->Count() > 0) FCurrentLType = LTypes->Get(0);
+  } else {
+    FCurrentFloor = FCurrentGroup = FCurrentConstruction = nullptr;
+  }
 }
 
-// Until the object tree and the block table hang in the document, nothing refers to an entry.
-bool TCAD_Document::IsLayerUsed(int) const { return false; }
+int TCAD_Document::FindNextFreeID() {
+  int candidate = FInitialID;
+  for (;;) {
+    for (int tableID : {FUniobjectID, Layers->UniObjectID(), LTypes->UniObjectID()})
+      if (candidate == tableID) --candidate;
+    if (!Floors->SearchObjectByID(candidate, false)) break;
+    --candidate;
+  }
+  FInitialID = candidate - 1;
+  return candidate;
+}
+
+void TCAD_Document::SetCurPosition(int Floorinx, int Groupinx, int Coinx) {
+  const auto child = [](const TUniversalCADObject* aNode, int aIndex) -> TUniversalCADObject* {
+    const TUniversalCADList* list = aNode ? aNode->ChildList() : nullptr;
+    return list && aIndex >= 0 && aIndex < list->Count() ? list->Get(aIndex) : nullptr;
+  };
+  const auto at = [](const TUniversalCADList& aList, int aIndex) -> TUniversalCADObject* {
+    return aIndex >= 0 && aIndex < aList.Count() ? aList.Get(aIndex) : nullptr;
+  };
+  FCurrentFloor = at(*Floors, Floorinx);
+  FCurrentGroup = child(FCurrentFloor, Groupinx);
+  FCurrentConstruction = child(FCurrentGroup, Coinx);
+  if (!FCurrentConstruction) {
+    FCurrentFloor = at(*Floors, 0);
+    FCurrentGroup = child(FCurrentFloor, 0);
+    FCurrentConstruction = child(FCurrentGroup, 0);
+  }
+  FFang->SelectedConstr.Clear();
+}
+
+void TCAD_Document::OnlyIndexedFloorVisible(int Index) {
+  for (int i = 0; i < Floors->Count(); ++i) {
+    TUniversalCADObject& floor = *Floors->Get(i);
+    floor.SetVisible(i == Index);
+    if (i != Index || !floor.ChildList()) continue;
+    for (const auto& group : floor.ChildList()->Items()) {
+      group->SetVisible(true);
+      if (group->ChildList())
+        for (const auto& construction : group->ChildList()->Items()) construction->SetVisible(true);
+    }
+  }
+}
+
+bool TCAD_Document::IsThereAVisibleLayer(const TUniversalCADObject& Construction_) const {
+  const entities::TCAD_EntityList* list = Construction_.Entities();
+  if (!list) return false;
+  for (int i = 0; i < list->Count(); ++i)
+    if (Layers->GetLayer_ByID(list->GetItem(i)->LayerID())) return true;
+  return false;
+}
+
+void TCAD_Document::Render(entities::TRenderContextInfo& rci, bool, bool) {
+  Floors->Render(rci, {false, core::TRenderMode::rmSolidOnly});
+  Floors->Render(rci, {false, core::TRenderMode::rmTransparentOnly});
+}
+
+void TCAD_Document::DoBeforeRender(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren) {
+  FGLFontManager->Clear();
+  if (OnBeforeRender) OnBeforeRender(rci, renderSelf, renderChildren);
+}
+
+void TCAD_Document::DoAfterRender(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren) {
+  if (OnAfterRender) OnAfterRender(rci, renderSelf, renderChildren);
+}
+
+void TCAD_Document::UpdateTLimit(bool ATransformed, TCAD_ViewDimensions*& ACADLimits) {
+  constexpr double kBig = 2147483647.0;
+  core::TPoint3D emax{-kBig, -kBig, -kBig};
+  core::TPoint3D emin{kBig, kBig, kBig};
+  if (!FCurrentSpace) return;
+  bool paper = false;
+  for (int i = 0; i < FPaperSpaces->Count(); ++i) {
+    const TCAD_PaperSpace* space = FPaperSpaces->Get(i);
+    if (space != FCurrentSpace) continue;
+    if (!space->max_min_extents(emin, emax)) return;
+    paper = true;
+  }
+  if (!paper) {
+    bool model = false;
+    for (int i = 0; i < FModelSpaces->Count(); ++i) model = model || FModelSpaces->Get(i) == FCurrentSpace;
+    if (!model) return;
+    Floors->UpdateLimits(emax, emin, true);
+  }
+  if (emin.x != kBig && emax.y != -kBig) FDrawingLimits->Init(emax.x, emax.y, emax.z, emin.x, emin.y, emin.z);
+  else FDrawingLimits->Init(200, 200, 200, -200, -200, -200);
+  // The box under the view's orientation comes with the view.
+  if (ATransformed) return;
+  if (ACADLimits) ACADLimits->Assign(*FDrawingLimits);
+  else ACADLimits = FDrawingLimits.get();
+}
+
+void TCAD_Document::SetMouseInteractions(TCAD_MouseInteraction* aChoose, TCAD_MouseInteraction* aFang,
+                                         TCAD_MouseInteraction* aZoom) {
+  FChoose = aChoose;
+  FFangHandler = aFang;
+  FZoom = aZoom;
+}
+
+void TCAD_Document::DoCADViewMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(Button, Shift, X, Y);
+  bool handled = false;
+  for (TCAD_MouseInteraction* handler : {FChoose, FFangHandler, FZoom})
+    if (handler && !handled) handler->HandleMouseDown(Button, Shift, X, Y, handled);
+}
+
+void TCAD_Document::DoCADViewMouseMove(TShiftState Shift, int X, int Y, const core::TPoint3D& P) {
+  bool handled = false;
+  for (TCAD_MouseInteraction* handler : {FChoose, FFangHandler, FZoom})
+    if (handler && !handled) handler->HandleMouseMove(Shift, X, Y, handled);
+  if (OnMouseMoving) OnMouseMoving(Shift, X, Y);
+  MovingStep(P);
+}
+
+void TCAD_Document::DoCADViewMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  for (TCAD_MouseInteraction* handler : {FZoom, FChoose, FFangHandler})
+    if (handler) handler->HandleMouseUp(Button, Shift, X, Y);
+  if (FVisibleMoving && FMoveStatus == TMove_Status::msMoving) {
+    FMoveStatus = TMove_Status::msNone;
+    if (OnMovingStopped) OnMovingStopped(this);
+  }
+  if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
+}
+
+void TCAD_Document::StartMoving(const core::TPoint3D& P, double StartX, double StartY) {
+  FStartPointX = StartX;
+  FStartPointY = StartY;
+  FOldPoint = P;
+  FHorzDiff = FVertDiff = 0.0;
+  FMoveStatus = TMove_Status::msMoving;
+  if (OnMovingStarted) OnMovingStarted(this);
+}
+
+void TCAD_Document::MovingStep(const core::TPoint3D& P) {
+  if (FMoveStatus != TMove_Status::msMoving) return;
+  if (OnMoving) OnMoving(this);
+  const double raster = FMovingRaster;
+  if (!(raster > 0.0)) return;
+  if (std::fabs(FOldPoint.x - P.x) < raster && std::fabs(FOldPoint.y - P.y) < raster) return;
+  // Whole raster steps from the unrounded distance: rounding the position first made a raster
+  // below 1 jump by whole units.
+  const double nx = std::nearbyint((P.x - FOldPoint.x) / raster);
+  const double ny = std::nearbyint((P.y - FOldPoint.y) / raster);
+  const double dx = nx * raster;
+  const double dy = ny * raster;
+  core::TPoint3D vector;
+  const bool xInside = FDrawingLimits->X().Contains(FStartPointX + FHorzDiff + dx);
+  const bool yInside = FDrawingLimits->Y().Contains(FStartPointY + FVertDiff + dy);
+  switch (FMoveStyle) {
+    case TMove_Style::msHorz:
+      if (!xInside) return;
+      vector = {dx, 0.0, 0.0};
+      break;
+    case TMove_Style::msVert:
+      if (!yInside) return;
+      vector = {0.0, dy, 0.0};
+      break;
+    case TMove_Style::msAll:
+      if (!xInside || !yInside) return;
+      vector = {dx, dy, 0.0};
+      break;
+  }
+  FHorzDiff += vector.x;
+  FVertDiff += vector.y;
+  for (int id : FFang->SelectedConstr.Items())
+    if (TUniversalCADObject* node = Floors->SearchObjectByID(id, false))
+      if (node->Entities()) node->Entities()->Move_AllEntities(vector);
+  FOldPoint.x += dx;
+  FOldPoint.y += dy;
+}
+
+bool TCAD_Document::IsLayerUsed(int aLayerID) const { return Floors->IsLayerUsed(aLayerID); }
+bool TCAD_Document::IsLTypeUsed(int aLTypeID) const { return Floors->IsLTypeUsed(aLTypeID); }
+// No text or dimension entity exists yet that could name a style.
 bool TCAD_Document::IsStyleUsed(const std::string&) const { return false; }
 bool TCAD_Document::IsDimStyleUsed(const std::string&) const { return false; }
-bool TCAD_Document::IsLTypeUsed(int) const { return false; }
 
 }  // namespace cad::document

@@ -11,10 +11,15 @@
 #include "cad/document/cad_ltypes.h"
 #include "cad/document/cad_tables.h"
 #include "cad/document/gl_font_manager.h"
+#include "cad/document/cad_objects.h"
+#include "cad/document/cad_view_dimensions.h"
+#include "core/geometry/point3d_list.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cad::document {
 
@@ -36,10 +41,11 @@ class TCAD_Globals {
   /// Copies aStyle into the owned standard style.
   void SetDimstyle(const TCAD_DimStyle& aStyle) { FDimstyle->assign(aStyle); }
   double LTScale() const { return FLTScale; }
-  /// A value within 1e-12 of 0 is taken as 1.0.
+  /// A value within 1e-12 of 0 is taken as 1.0; a changed value drops the cached dash pieces.
   void SetLTScale(double aValue);
   std::int16_t PSLTScale() const { return FPSLTScale; }
-  void SetPSLTScale(std::int16_t aValue) { FPSLTScale = aValue; }
+  /// A changed value drops the cached dash pieces of the drawing.
+  void SetPSLTScale(std::int16_t aValue);
   const std::string& AcadVer() const { return FAcadVer; }
   void SetAcadVer(const std::string& aValue) { FAcadVer = aValue; }
   std::int16_t Attmode() const { return FAttmode; }
@@ -87,18 +93,143 @@ class TCAD_Globals {
   double FPDSize = 0.0;
 };
 
+SUITE_ENUM(TMove_Status, msNone, msMoving)
+SUITE_ENUM(TMove_Style, msAll, msHorz, msVert)
+SUITE_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
+
+/// Shift, Alt, Ctrl and the mouse buttons held during a mouse event, as bits.
+using TShiftState = std::uint16_t;
+
+/// What the document asks of its window selection, snap and zoom objects when it routes the
+/// view's mouse events to them.
+class TCAD_MouseInteraction {
+ public:
+  virtual ~TCAD_MouseInteraction() = default;
+  virtual void HandleMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y, bool& Handled) = 0;
+  virtual void HandleMouseMove(TShiftState Shift, int X, int Y, bool& Handled) = 0;
+  virtual void HandleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) = 0;
+};
+
+/// Saved snap options: the last pushed values come back first.
+class TFangStack {
+ public:
+  struct TFangStackItem {
+    bool ShowAttribs = false;
+    bool ZoomAvailable = false;
+    TCADSearch_Type SearchType = TCADSearch_Type::ftNone;
+    std::uint16_t Brennweite = 0;
+  };
+
+  void Push(bool AShowAttribs, bool AZoomAvailable, TCADSearch_Type ASearchTyp, std::uint16_t ABrennweite) {
+    FItems.push_back({AShowAttribs, AZoomAvailable, ASearchTyp, ABrennweite});
+  }
+  /// Leaves the variables unchanged on an empty stack.
+  void Pop(bool& AShowAttribs, bool& AZoomAvailable, TCADSearch_Type& ASearchTyp, std::uint16_t& ABrennweite);
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const TFangStackItem& Item(int aIndex) const { return FItems.at(static_cast<std::size_t>(aIndex)); }
+
+ private:
+  std::vector<TFangStackItem> FItems;
+};
+
+/// The paged metafile export cuts its picture into mcols x mrows pages: refuses (an
+/// std::invalid_argument) no columns, no rows or no metafile before anything is drawn.
+void CheckPagedExport(std::uint8_t mcols, std::uint8_t mrows, std::size_t aMetafileCount);
+
 class TCAD_Document {
  public:
+  using TRenderEvent = std::function<void(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren)>;
+  using TNotifyEvent = std::function<void(TCAD_Document* Sender)>;
+  using TMouseEvent = std::function<void(TMouseButton Button, TShiftState Shift, int X, int Y)>;
+  using TMouseMoveEvent = std::function<void(TShiftState Shift, int X, int Y)>;
+
   /// Tables empty until New; globals initialised; object ID -1.
   TCAD_Document();
   ~TCAD_Document();
   TCAD_Document(const TCAD_Document&) = delete;
   TCAD_Document& operator=(const TCAD_Document&) = delete;
 
-  /// Empties the tables; with aStandard the globals are initialised again and the tables get
-  /// their standard entries ("0", "Standard"). The standard model space becomes the current
-  /// space; the colour index becomes 256 (by layer).
+  /// Empties the tree and the tables; with aStandard the globals are initialised again, the
+  /// tables get their standard entries ("0", "Standard") and the tree its standard floor, group
+  /// and construction, which become current. The standard model space becomes the current
+  /// space; the colour index becomes 256 (by layer); the limits -200 to 200.
   void New(bool aStandard);
+
+  /// The next object ID from -100 downwards that neither the document, its layer, line-type
+  /// and block tables nor a node of the tree uses.
+  int FindNextFreeID();
+  /// Floor, its group and that group's construction by index; any bad index gives the first
+  /// of each (or null where there is none). Clears the selected constructions.
+  void SetCurPosition(int Floorinx, int Groupinx, int Coinx);
+  /// Floor Index and its groups and constructions visible, every other floor invisible.
+  void OnlyIndexedFloorVisible(int Index);
+  bool IsThereAVisibleLayer(const TUniversalCADObject& Construction_) const;
+  int GetCurrentLTypeIndex() const { return FCurrentLType ? LTypes->IndexOfID(FCurrentLType->ID()) : -1; }
+
+  /// The tree twice: all opaque entities, then all blended ones.
+  void Render(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
+  /// Empties the font manager's list, then OnBeforeRender.
+  void DoBeforeRender(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
+  /// OnAfterRender (the rubber bands and the snap marker come with the interaction objects).
+  void DoAfterRender(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
+  TRenderEvent OnBeforeRender;
+  TRenderEvent OnAfterRender;
+
+  /// The box around the visible nodes of the model space (or the paper space's extents), or
+  /// -200 to 200 on every axis for an empty drawing. Copied into ACADLimits when given, else
+  /// ACADLimits becomes the document's own object. The transformed box needs the view.
+  void UpdateTLimit(bool ATransformed, TCAD_ViewDimensions*& ACADLimits);
+  TCAD_ViewDimensions& DrawingLimits() const { return *FDrawingLimits; }
+
+  /// The window selection, snap and zoom objects that take the view's mouse events, in the
+  /// order of the down routing; not owned, null skips one.
+  void SetMouseInteractions(TCAD_MouseInteraction* aChoose, TCAD_MouseInteraction* aFang,
+                            TCAD_MouseInteraction* aZoom);
+  /// OnMouseDown, then selection, snap and zoom until one handles it.
+  void DoCADViewMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  /// Selection, snap and zoom until one handles it, OnMouseMoving, then the moving step at P,
+  /// the mouse position in the drawing.
+  void DoCADViewMouseMove(TShiftState Shift, int X, int Y, const core::TPoint3D& P);
+  /// Zoom, selection and snap, the end of a visible moving, then OnMouseUp.
+  void DoCADViewMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMoving;
+
+  /// Starts moving the selected constructions from the mouse position P with the reference
+  /// point (StartX, StartY).
+  void StartMoving(const core::TPoint3D& P, double StartX, double StartY);
+  /// One raster step towards P while moving: steps := nearest integer of the distance over the
+  /// raster, per axis; only within the drawing limits.
+  void MovingStep(const core::TPoint3D& P);
+  TMove_Status MoveStatus() const { return FMoveStatus; }
+  void SetMoveStatus(TMove_Status aValue) { FMoveStatus = aValue; }
+  TMove_Style MoveStyle() const { return FMoveStyle; }
+  void SetMoveStyle(TMove_Style aValue) { FMoveStyle = aValue; }
+  bool VisibleMoving() const { return FVisibleMoving; }
+  void SetVisibleMoving(bool aValue) { FVisibleMoving = aValue; }
+  double MovingRaster() const { return FMovingRaster; }
+  void SetMovingRaster(double aValue) { FMovingRaster = aValue; }
+  double HorzDiff() const { return FHorzDiff; }
+  double VertDiff() const { return FVertDiff; }
+  const core::TPoint3D& OldPoint() const { return FOldPoint; }
+  TNotifyEvent OnMovingStarted;
+  TNotifyEvent OnMoving;
+  TNotifyEvent OnMovingStopped;
+
+  bool ShowAttribs() const { return FShowAttribs; }
+  void SetShowAttribs(bool aValue) { FShowAttribs = aValue; }
+  TFangStack& FangStack() { return FFangStack; }
+
+  TUniversalCADObject* CurrentFloor() const { return FCurrentFloor; }
+  void SetCurrentFloor(TUniversalCADObject* aValue) { FCurrentFloor = aValue; }
+  TUniversalCADObject* CurrentGroup() const { return FCurrentGroup; }
+  void SetCurrentGroup(TUniversalCADObject* aValue) { FCurrentGroup = aValue; }
+  TUniversalCADObject* CurrentConstruction() const { return FCurrentConstruction; }
+  void SetCurrentConstruction(TUniversalCADObject* aValue) { FCurrentConstruction = aValue; }
+  core::TPoint3D CurrentWCS;
+  /// Scratch points of the calling programs; emptied by New.
+  core::TPoint3DList Point3DList_Speicher;
 
   int UniObjectID() const { return FUniobjectID; }
   void SetUniObjectID(int aValue) { FUniobjectID = aValue; }
@@ -138,8 +269,8 @@ class TCAD_Document {
   /// which may be gone already.
   bool Destroying() const { return FDestroying; }
 
-  /// Whether entities of the drawing refer to the entry. The object tree and the block table
-  /// answer these; a document without them has no references.
+  /// Whether entities of the tree refer to the entry. Text and dimension entities do not
+  /// exist yet, so no style is in use.
   bool IsLayerUsed(int aLayerID) const;
   bool IsStyleUsed(const std::string& aName) const;
   bool IsDimStyleUsed(const std::string& aHandle) const;
@@ -165,6 +296,23 @@ class TCAD_Document {
   std::unique_ptr<TCAD_Fang> FFang;
   std::unique_ptr<TGLMaterialLibrary> FOwnMaterialLibrary;
   TGLMaterialLibrary* FMaterialLibrary = nullptr;
+  int FInitialID = -100;
+  TUniversalCADObject* FCurrentFloor = nullptr;
+  TUniversalCADObject* FCurrentGroup = nullptr;
+  TUniversalCADObject* FCurrentConstruction = nullptr;
+  bool FShowAttribs = false;
+  TMove_Status FMoveStatus = TMove_Status::msNone;
+  TMove_Style FMoveStyle = TMove_Style::msAll;
+  bool FVisibleMoving = false;
+  core::TPoint3D FOldPoint;
+  double FStartPointX = 0.0, FStartPointY = 0.0;
+  double FHorzDiff = 0.0, FVertDiff = 0.0;
+  double FMovingRaster = 1.0;
+  TFangStack FFangStack;
+  std::unique_ptr<TCAD_ViewDimensions> FDrawingLimits;
+  TCAD_MouseInteraction* FChoose = nullptr;
+  TCAD_MouseInteraction* FFangHandler = nullptr;
+  TCAD_MouseInteraction* FZoom = nullptr;
 
  public:
   // Declared after the fields above so that they are built after, and freed before, them.
@@ -173,6 +321,8 @@ class TCAD_Document {
   std::unique_ptr<TCAD_LTypeList> LTypes;
   std::unique_ptr<TCAD_StyleList> Styles;
   std::unique_ptr<TCAD_DimStyleList> DimStyles;
+  // Last, so that it goes first, while the tables its entities refer to are still there.
+  std::unique_ptr<TUniversalCADList> Floors;
 };
 
 }  // namespace cad::document

@@ -14,6 +14,8 @@ class TCAD_Document;
 SUITE_ENUM(TCADFang_Style, fsFangBold, fsRedAndGrey, fsBlinking, fsRed_and_Bold, fsBlendedAndBold,
            fsBlendedAndBold_OnlyBlendTextures)
 
+SUITE_ENUM(TCADSearch_Type, ftNone, ftObject, ftEntities, ftObjectAndEntities)
+
 class TCAD_Fang {
  public:
   explicit TCAD_Fang(TCAD_Document* aDocument) : FDocument(aDocument) {}

@@ -141,7 +141,9 @@ TCAD_Entity* TCAD_EntityList::CopyItem(const TCAD_Entity& SourceItem) {
 bool TCAD_EntityList::CopyEntityList(const TCAD_EntityList* SourceList) {
   TWriteGuard write(*this);
   if (!SourceList || SourceList == this) return true;
-  FDocument = SourceList->FDocument;
+  // A list of a document keeps it: copies into another document's tree must not point at the
+  // source's document, which may be freed first.
+  if (!FDocument) FDocument = SourceList->FDocument;
   bool complete = true;
   for (const auto& entity : SourceList->FEntities)
     if (!CopyItem(*entity)) complete = false;
@@ -157,7 +159,7 @@ bool TCAD_EntityList::assign(const TCAD_EntityList* Source) {
   FEntities.clear();
   if (Source) {
     FEntities.reserve(Source->FEntities.size());
-    FDocument = Source->FDocument;
+    if (!FDocument) FDocument = Source->FDocument;
     FDrawStyle = Source->FDrawStyle;
     FListType = Source->FListType;
     FBlockcolinx = Source->FBlockcolinx;

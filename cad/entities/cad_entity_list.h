@@ -55,11 +55,12 @@ class TCAD_EntityList {
   TCAD_EntityList(const TCAD_EntityList&) = delete;
   TCAD_EntityList& operator=(const TCAD_EntityList&) = delete;
 
-  /// Becomes a copy of Source (null empties it): the old entities are freed; document, draw
-  /// style, list type, block colour and material, entities and list flag are taken. False when
-  /// an entity of a kind without a factory entry was skipped.
+  /// Becomes a copy of Source (null empties it): the old entities are freed; draw style, list
+  /// type, block colour and material, entities and list flag are taken, the document only by a
+  /// list without one. False when an entity of a kind without a factory entry was skipped.
   bool assign(const TCAD_EntityList* Source);
-  /// Appends copies of the source's entities and takes its document; false when one was skipped.
+  /// Appends copies of the source's entities (a list without document takes the source's);
+  /// false when one was skipped.
   bool CopyEntityList(const TCAD_EntityList* SourceList);
   /// Appends a copy; null (nothing added) for a kind without a factory entry.
   TCAD_Entity* CopyItem(const TCAD_Entity& SourceItem);
