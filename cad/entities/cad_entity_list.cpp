@@ -2,6 +2,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
+#include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
@@ -365,6 +366,24 @@ TRay_* TCAD_EntityList::AddRay(std::uint8_t LW, double LineTypeScale_, std::uint
   return Create<TRay_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TRay_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
                                    this, TRay_::kKind, std::move(h));
+  });
+}
+
+TCircle_* TCAD_EntityList::AddCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                     const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_,
+                                     double Radius_) {
+  return Create<TCircle_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TCircle_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_,
+                                      Radius_, c, l, t, this, TCircle_::kKind, std::move(h));
+  });
+}
+
+TArc_* TCAD_EntityList::AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                               const TPoint3D& Extrusion_, double Thickness_, double Angle_, double EndAngle_,
+                               const TPoint3D& P1_, double Radius_) {
+  return Create<TArc_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TArc_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, EndAngle_,
+                                   P1_, Radius_, c, l, t, this, TArc_::kKind, std::move(h));
   });
 }
 

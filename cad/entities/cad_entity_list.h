@@ -21,6 +21,8 @@ namespace cad::entities {
 class TPoint_;
 class TLine_;
 class TRay_;
+class TCircle_;
+class TArc_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -127,6 +129,10 @@ class TCAD_EntityList {
                     double Angle_, const TPoint3D& P1_);
   TLine_* AddLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                   double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  TCircle_* AddCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                      double Thickness_, double Angle_, const TPoint3D& P1_, double Radius_);
+  TArc_* AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, double Radius_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 
