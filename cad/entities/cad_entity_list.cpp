@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
@@ -384,6 +385,15 @@ TArc_* TCAD_EntityList::AddArc(std::uint8_t LW, double LineTypeScale_, std::uint
   return Create<TArc_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TArc_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, EndAngle_,
                                    P1_, Radius_, c, l, t, this, TArc_::kKind, std::move(h));
+  });
+}
+
+TEllipse_* TCAD_EntityList::AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                       const TPoint3D& Extrusion_, double Thickness_, double Angle_, double EndAngle_,
+                                       const TPoint3D& P1_, const TPoint3D& P2_, double Ratio_) {
+  return Create<TEllipse_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TEllipse_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_,
+                                       EndAngle_, P1_, P2_, Ratio_, c, l, t, this, TEllipse_::kKind, std::move(h));
   });
 }
 

@@ -23,6 +23,7 @@ class TLine_;
 class TRay_;
 class TCircle_;
 class TArc_;
+class TEllipse_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -133,6 +134,10 @@ class TCAD_EntityList {
                       double Thickness_, double Angle_, const TPoint3D& P1_, double Radius_);
   TArc_* AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, double Radius_);
+  /// Ratio_ is the axis ratio (the ellipse's Radius).
+  TEllipse_* AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                        double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, const TPoint3D& P2_,
+                        double Ratio_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 

@@ -1,6 +1,7 @@
 // Quadric base, circle and arc: outlines, setters, extents, snaps, hit tests and the GLU
 // calls they make against the recorder.
 #include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_ellipse.h"
 #include "cad/entities/tests/test_entity.h"
 
 #include <gtest/gtest.h>
@@ -372,6 +373,71 @@ TEST_F(CircleTest, MovesCopiesAndTheFactory) {
   EXPECT_EQ(a->SortOrder(), 34);
   ASSERT_NE(dynamic_cast<TCircle_*>(List.NewItem(TCircle_::kKind)), nullptr);
   EXPECT_EQ(List.NewItem(TCircle_::kKind)->EntityKind(), 3);
+}
+
+TEST_F(CircleTest, EllipseOutlines) {
+  // P(t) = a cos t u + b sin t v with a = |P2| = 4, b = 0.5 x 4 = 2, u = P2 / a.
+  TEllipse_* full = List.AddEllipse(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, 2 * kPi, {}, {4, 0, 0}, 0.5);
+  const core::TPointList& vp = full->VirtualPoints();
+  ASSERT_EQ(vp.size(), 33u);
+  ExpectPoint(vp[0], {4, 0, 0});
+  ExpectPoint(vp[8], {0, 2, 0});  // t = 8 x 2pi / 32 = pi/2
+  ExpectPoint(vp[16], {-4, 0, 0});
+  ExpectPoint(vp[32], vp[0]);
+  EXPECT_EQ(full->SortOrder(), 33);
+  // Segments do not enter the outline.
+  full->SetSegments(8);
+  EXPECT_EQ(full->VirtualPoints().size(), 33u);
+  // Half: round(32 x pi / 2pi) = 16 points, (4,0,0) to (-4,0,0).
+  TEllipse_* half = List.AddEllipse(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, kPi, {}, {4, 0, 0}, 0.5);
+  ASSERT_EQ(half->VirtualPoints().size(), 16u);
+  ExpectPoint(half->VirtualPoints().front(), {4, 0, 0});
+  ExpectPoint(half->VirtualPoints().back(), {-4, 0, 0});
+  // Across the major axis end, 3pi/2 to pi/2: 16 points from P(3pi/2) = (0,-2) to (0,2), through (4,0).
+  TEllipse_* across = List.AddEllipse(1, 1.0, 0, core::UnitZ3D, 0.0, 3 * kPi / 2, kPi / 2, {}, {4, 0, 0}, 0.5);
+  ASSERT_EQ(across->VirtualPoints().size(), 16u);
+  ExpectPoint(across->VirtualPoints().front(), {0, -2, 0});
+  ExpectPoint(across->VirtualPoints().back(), {0, 2, 0});
+  // Steps of pi/15 from 3pi/2: points 7 and 8 straddle t = 2pi by pi/30, at
+  // (4 cos(pi/30), -/+ 2 sin(pi/30)) = (3.978, -/+0.209).
+  ExpectPoint(across->VirtualPoints()[7], {4 * std::cos(kPi / 30), -2 * std::sin(kPi / 30), 0});
+  ExpectPoint(across->VirtualPoints()[8], {4 * std::cos(kPi / 30), 2 * std::sin(kPi / 30), 0});
+  // P2 (0,4,0): the major axis is Y, so P(0) = (0,4,0) and P(pi/2) = 2 (-sin 90, cos 90) = (-2,0,0).
+  TEllipse_* turned = List.AddEllipse(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, 2 * kPi, {}, {0, 4, 0}, 0.5);
+  ExpectPoint(turned->PointAt(0.0), {0, 4, 0});
+  ExpectPoint(turned->PointAt(kPi / 2), {-2, 0, 0});
+  ExpectPoint(turned->VirtualPoints()[8], {-2, 0, 0});
+  // SetP2 within 1e-10 sends nothing.
+  int events = 0;
+  turned->SetOnDataChange([&](TGLPersistent*) { ++events; });
+  turned->SetP2({1e-11, 4, 0});
+  EXPECT_EQ(events, 0);
+  turned->SetP2({4, 0, 0});
+  EXPECT_EQ(events, 1);
+  ExpectPoint(turned->VirtualPoints()[0], {4, 0, 0});
+}
+
+TEST_F(CircleTest, HalfEllipseSnaps) {
+  // a = 8, b = 4 (pixels of the top view): midpoint P(pi/2) = (0,4); axis ends P(0), P(pi/2), P(pi).
+  TEllipse_* half = List.AddEllipse(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, kPi, {}, {8, 0, 0}, 0.5);
+  TFangResult r = Snap(*half, 2, {1, 5});
+  ASSERT_EQ(r.Entity, half);
+  EXPECT_EQ(r.OsModeFlag, 2);
+  ExpectPoint(r.closest_vertex, {0, 4, 0});
+  for (const TPoint3D& end : {TPoint3D{8, 0, 0}, TPoint3D{0, 4, 0}, TPoint3D{-8, 0, 0}}) {
+    r = Snap(*half, 16, {static_cast<int>(end.x), static_cast<int>(end.y)});
+    ASSERT_EQ(r.Entity, half);
+    EXPECT_EQ(r.OsModeFlag, 16);
+    ExpectPoint(r.closest_vertex, end);
+  }
+  // P(3pi/2) = (0,-4) is no axis end of the upper half: picking there, (0,4) at distance 8
+  // beats (+-8,0) at sqrt(80).
+  r = Snap(*half, 16, {0, -4});
+  ExpectPoint(r.closest_vertex, {0, 4, 0});
+  // No perpendicular foot, and the arc's quadrant rule does not apply to kind 8.
+  const TPoint3D last{0, -10, 0};
+  EXPECT_EQ(Snap(*half, 128, {0, -4}, &last).Entity, nullptr);
+  EXPECT_NE(dynamic_cast<TEllipse_*>(List.NewItem(TEllipse_::kKind)), nullptr);
 }
 
 }  // namespace
