@@ -4,6 +4,7 @@
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
+#include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
@@ -394,6 +395,20 @@ TEllipse_* TCAD_EntityList::AddEllipse(std::uint8_t LW, double LineTypeScale_, s
   return Create<TEllipse_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TEllipse_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_,
                                        EndAngle_, P1_, P2_, Ratio_, c, l, t, this, TEllipse_::kKind, std::move(h));
+  });
+}
+
+TLight_* TCAD_EntityList::AddLight(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_,
+                                   const TPoint3D& P1_, bool AShining, float ALinearAttenuation,
+                                   float AQuadraticAttenuation, float ASpotCutOff, float ASpotExponent,
+                                   float AConstAttenuation, persistence::TColor ASpecular,
+                                   persistence::TColor ADiffuse, persistence::TColor AAmbient,
+                                   document::TLightStyle ALightStyle, const TPoint3D& ASpotDirection) {
+  return Create<TLight_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLight_>(LW, LineTypeScale, Visibility_ == 0, core::UnitZ3D, P1_, AShining,
+                                     ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff, ASpotExponent,
+                                     AConstAttenuation, ASpecular, ADiffuse, AAmbient, ALightStyle, ASpotDirection,
+                                     c, l, t, this, TLight_::kKind, std::move(h));
   });
 }
 

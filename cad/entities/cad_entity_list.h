@@ -24,6 +24,7 @@ class TRay_;
 class TCircle_;
 class TArc_;
 class TEllipse_;
+class TLight_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -138,6 +139,11 @@ class TCAD_EntityList {
   TEllipse_* AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                         double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, const TPoint3D& P2_,
                         double Ratio_);
+  TLight_* AddLight(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& P1_,
+                    bool AShining, float ALinearAttenuation, float AQuadraticAttenuation, float ASpotCutOff,
+                    float ASpotExponent, float AConstAttenuation, persistence::TColor ASpecular,
+                    persistence::TColor ADiffuse, persistence::TColor AAmbient, document::TLightStyle ALightStyle,
+                    const TPoint3D& ASpotDirection);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 
