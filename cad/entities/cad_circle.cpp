@@ -124,30 +124,20 @@ void TCircle_::DrawSideQuad(document::TGLApi& gl, TPoint3D A, TPoint3D B, TPoint
     N = N * -1.0;
   }
   const double du = 1.0 / FSegments;
-  const double v1 = v0 + dv;
-  gl.Begin(GL_TRIANGLE_STRIP);
-  gl.Normal3d(N.x, N.y, N.z);
-  gl.TexCoord2d(u, v0);
-  gl.Vertex3d(A);
-  gl.TexCoord2d(u + du, v0);
-  gl.Vertex3d(B);
-  gl.TexCoord2d(u, v1);
-  gl.Vertex3d(A2);
-  gl.TexCoord2d(u + du, v1);
-  gl.Vertex3d(B2);
-  gl.End();
-  if (!TwoSided) return;
-  gl.Begin(GL_TRIANGLE_STRIP);
-  gl.Normal3d(-N.x, -N.y, -N.z);
-  gl.TexCoord2d(u, v0);
-  gl.Vertex3d(B);
-  gl.TexCoord2d(u + du, v0);
-  gl.Vertex3d(A);
-  gl.TexCoord2d(u, v1);
-  gl.Vertex3d(B2);
-  gl.TexCoord2d(u + du, v1);
-  gl.Vertex3d(A2);
-  gl.End();
+  // The back face runs the other way round with the opposite normal.
+  const auto strip = [&](const TPoint3D& n, const TPoint3D& p0, const TPoint3D& p1, const TPoint3D& p2,
+                         const TPoint3D& p3) {
+    gl.Begin(GL_TRIANGLE_STRIP);
+    gl.Normal3d(n.x, n.y, n.z);
+    const TPoint3D* corners[] = {&p0, &p1, &p2, &p3};
+    for (int c = 0; c < 4; ++c) {
+      gl.TexCoord2d(u + (c % 2) * du, v0 + (c / 2) * dv);
+      gl.Vertex3d(*corners[c]);
+    }
+    gl.End();
+  };
+  strip(N, A, B, A2, B2);
+  if (TwoSided) strip(N * -1.0, B, A, B2, A2);
 }
 
 void TCircle_::RenderPatternWall(document::TCAD_LType& LType, TRenderContextInfo& rci,
@@ -450,13 +440,19 @@ void TArc_::Assign(const TGLPersistent& Source) {
 void TArc_::UpdateVirtualPoints() {
   if (FEntityKind != kKind) return;
   FVirtualPoints.clear();
-  double S = FAngle, E = FEndAngle;
+  double S = 0.0, E = 0.0;
+  OutlineAngles(S, E);
+  FVirtualPoints = core::TPointUtils::GetArcPoints(FRadius, S, E, FSegments, false);
+}
+
+void TArc_::OutlineAngles(double& S, double& E) const {
+  S = FAngle;
+  E = FEndAngle;
   if (FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltHatchlist &&
       !(FZTFlag & kCounterClockwiseFlag)) {
     S = kTwoPi - FEndAngle;
     E = kTwoPi - FAngle;
   }
-  FVirtualPoints = core::TPointUtils::GetArcPoints(FRadius, S, E, FSegments, false);
 }
 
 bool TArc_::IsFullCircle() const { return core::SameValue(NormalizeAngle2Pi(FAngle), NormalizeAngle2Pi(FEndAngle)); }

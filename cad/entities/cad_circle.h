@@ -125,6 +125,9 @@ class TArc_ : public TCircle_ {
 
  protected:
   core::TPointList TopOutline() const override;
+  /// The angles the outline runs between: in a hatch boundary without the direction bit the
+  /// stored ones mirrored (the arc is clockwise there).
+  void OutlineAngles(double& S, double& E) const;
   /// The snap points of an arc-shaped outline between the normalised angles.
   void OfferArcPoints(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult, int osmode);
 

@@ -53,12 +53,8 @@ TPoint3D TEllipse_::PointAt(double aTheta) const {
 void TEllipse_::UpdateVirtualPoints() {
   if (FEntityKind != kKind) return;
   FVirtualPoints.clear();
-  double S = FAngle, E = FEndAngle;
-  if (FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltHatchlist &&
-      !(FZTFlag & kCounterClockwiseFlag)) {
-    S = kTwoPi - FEndAngle;
-    E = kTwoPi - FAngle;
-  }
+  double S = 0.0, E = 0.0;
+  OutlineAngles(S, E);
   // An end below the start passes the major axis end.
   if (E < S) E += kTwoPi;
   core::EllipseArcPointsAtOrigin(FP2.FromWcsToOcs(FExtrusion), FRadius, S, E, FVirtualPoints);

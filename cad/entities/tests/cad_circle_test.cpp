@@ -14,17 +14,12 @@ namespace {
 
 using document::TGLRecord;
 using document::TGLRecordKind;
+using testing::ExpectPoint;
 using testing::TopView;
 using testing::TRecording;
 using testing::TStandardDocument;
 
 constexpr double kPi = std::numbers::pi;
-
-void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class CircleTest : public ::testing::Test, public TStandardDocument {
  protected:
