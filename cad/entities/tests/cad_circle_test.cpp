@@ -2,6 +2,7 @@
 // calls they make against the recorder.
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
+#include "cad/entities/cad_line.h"
 #include "cad/entities/tests/test_entity.h"
 
 #include <gtest/gtest.h>
@@ -433,6 +434,44 @@ TEST_F(CircleTest, HalfEllipseSnaps) {
   const TPoint3D last{0, -10, 0};
   EXPECT_EQ(Snap(*half, 128, {0, -4}, &last).Entity, nullptr);
   EXPECT_NE(dynamic_cast<TEllipse_*>(List.NewItem(TEllipse_::kKind)), nullptr);
+}
+
+TEST_F(CircleTest, DashedCirclesWalkTheirOutlinesWhereTheyStand) {
+  // "Dashed line" (5, -5) on a circle of radius 10 at (50, 50): every dash piece lies on the
+  // world circle |p - (50, 50)| = 10 (within the chord's sagitta 10 (1 - cos(pi/32)) = 0.048).
+  TCircle_* c = Circle(10.0, 0.0, {50, 50, 0});
+  c->SetLineTypeID(1);
+  TRecording rec;
+  c->Render(rec.rci, {});
+  ASSERT_NE(c->LTypeElist(), nullptr);
+  ASSERT_GT(c->LTypeElist()->Count(), 4);
+  for (int i = 0; i < c->LTypeElist()->Count(); ++i) {
+    const auto* piece = dynamic_cast<const TLine_*>(c->LTypeElist()->GetItem(i));
+    ASSERT_NE(piece, nullptr);
+    EXPECT_NEAR(piece->P1().Distance({50, 50, 0}), 10.0, 0.05);
+  }
+  // A dashed cone adds the top circle as a path of its own, raised by the thickness.
+  c->SetThickness(4.0);
+  c->SetTopRadius(5.0);
+  TRecording cone;
+  c->Render(cone.rci, {});
+  bool top = false;
+  for (int i = 0; i < c->LTypeElist()->Count(); ++i)
+    if (const auto* piece = dynamic_cast<const TLine_*>(c->LTypeElist()->GetItem(i)))
+      top = top || (std::fabs(piece->P1().z - 4.0) < 1e-9 && std::fabs(piece->P1().Distance({50, 50, 4}) - 5.0) < 0.05);
+  EXPECT_TRUE(top);
+  // The arc walks its open outline: pieces of the quarter at (50, 50) stay in the first quadrant.
+  TArc_* arc = List.AddArc(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, kPi / 2, {50, 50, 0}, 10.0);
+  arc->SetLineTypeID(1);
+  TRecording quarter;
+  arc->Render(quarter.rci, {});
+  ASSERT_NE(arc->LTypeElist(), nullptr);
+  ASSERT_GT(arc->LTypeElist()->Count(), 0);
+  for (int i = 0; i < arc->LTypeElist()->Count(); ++i)
+    if (const auto* piece = dynamic_cast<const TLine_*>(arc->LTypeElist()->GetItem(i))) {
+      EXPECT_GE(piece->P1().x, 50 - 1e-9);
+      EXPECT_GE(piece->P1().y, 50 - 1e-9);
+    }
 }
 
 }  // namespace
