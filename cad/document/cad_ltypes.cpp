@@ -1,6 +1,8 @@
 #include "cad/document/cad_ltypes.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
@@ -192,6 +194,18 @@ void TCAD_LType::WalkPath(const std::vector<TPoint3D>& aPath, const TCAD_Entity&
   }
 }
 
+namespace {
+
+// The round kinds keep their outlines about their centre; the pattern pieces are drawn
+// without the entity's matrix, so the path is taken to world coordinates first.
+std::vector<TPoint3D> WorldPath(TCAD_Entity& aEntity, std::vector<TPoint3D> aPath) {
+  const core::Matrix& M = aEntity.GetOCS_WCS();
+  for (TPoint3D& p : aPath) p = core::PointTransform(p, M);
+  return aPath;
+}
+
+}  // namespace
+
 void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
   if (!aList) return;
   aList->SetListType(entities::TEntityListType::eltLinetype);
@@ -228,6 +242,26 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
     case entities::TRay_::kKind:
       if (const auto* ray = dynamic_cast<const entities::TRay_*>(&aEntity))
         WalkSegment(ray->P1(), ray->CalculatedP2(), aEntity, *aList);
+      break;
+    case entities::TArc_::kKind:
+    case entities::TEllipse_::kKind:
+      if (const auto* arc = dynamic_cast<const entities::TArc_*>(&aEntity))
+        WalkPath(WorldPath(aEntity, arc->VirtualPoints()), aEntity, *aList);
+      break;
+    case entities::TCircle_::kKind:
+      if (const auto* circle = dynamic_cast<const entities::TCircle_*>(&aEntity)) {
+        WalkPath(WorldPath(aEntity, circle->VirtualPoints()), aEntity, *aList);
+        const bool ring = (circle->ZTFlag() & 2) != 0;
+        const bool cone = circle->Thickness() != 0.0 && circle->TopRadius() != circle->Radius();
+        const auto walkCircle = [&](double aRadius, double aZ) {
+          std::vector<TPoint3D> path = core::TPointUtils::GetCirclePoints(aRadius, circle->Segments());
+          core::PointListMove(path, 0.0, 0.0, aZ);
+          WalkPath(WorldPath(aEntity, path), aEntity, *aList);
+        };
+        if (ring) walkCircle(circle->Angle(), 0.0);
+        if (cone) walkCircle(circle->TopRadius(), circle->Thickness());
+        if (cone && ring) walkCircle(circle->Angle(), circle->Thickness());
+      }
       break;
     default:
       break;  // the other kinds add their paths when they land

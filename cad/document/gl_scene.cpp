@@ -292,7 +292,8 @@ namespace {
 void CollectLights(TGLBaseSceneObject& aObject, std::vector<TGLLightSource*>& aLights) {
   for (int i = 0; i < aObject.Count(); ++i) {
     TGLBaseSceneObject* child = aObject.Children(i);
-    if (auto* light = dynamic_cast<TGLLightSource*>(child); light && light->Shining) aLights.push_back(light);
+    if (auto* light = dynamic_cast<TGLLightSource*>(child); light && light->Shining && light->Visible())
+      aLights.push_back(light);
     CollectLights(*child, aLights);
   }
 }

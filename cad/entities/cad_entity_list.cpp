@@ -2,6 +2,9 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
+#include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_ellipse.h"
+#include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
@@ -367,6 +370,47 @@ TRay_* TCAD_EntityList::AddRay(std::uint8_t LW, double LineTypeScale_, std::uint
   return Create<TRay_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TRay_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
                                    this, TRay_::kKind, std::move(h));
+  });
+}
+
+TCircle_* TCAD_EntityList::AddCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                     const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_,
+                                     double Radius_) {
+  return Create<TCircle_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TCircle_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_,
+                                      Radius_, c, l, t, this, TCircle_::kKind, std::move(h));
+  });
+}
+
+TArc_* TCAD_EntityList::AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                               const TPoint3D& Extrusion_, double Thickness_, double Angle_, double EndAngle_,
+                               const TPoint3D& P1_, double Radius_) {
+  return Create<TArc_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TArc_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, EndAngle_,
+                                   P1_, Radius_, c, l, t, this, TArc_::kKind, std::move(h));
+  });
+}
+
+TEllipse_* TCAD_EntityList::AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                       const TPoint3D& Extrusion_, double Thickness_, double Angle_, double EndAngle_,
+                                       const TPoint3D& P1_, const TPoint3D& P2_, double Ratio_) {
+  return Create<TEllipse_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TEllipse_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_,
+                                       EndAngle_, P1_, P2_, Ratio_, c, l, t, this, TEllipse_::kKind, std::move(h));
+  });
+}
+
+TLight_* TCAD_EntityList::AddLight(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_,
+                                   const TPoint3D& P1_, bool AShining, float ALinearAttenuation,
+                                   float AQuadraticAttenuation, float ASpotCutOff, float ASpotExponent,
+                                   float AConstAttenuation, persistence::TColor ASpecular,
+                                   persistence::TColor ADiffuse, persistence::TColor AAmbient,
+                                   document::TLightStyle ALightStyle, const TPoint3D& ASpotDirection) {
+  return Create<TLight_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLight_>(LW, LineTypeScale, Visibility_ == 0, core::UnitZ3D, P1_, AShining,
+                                     ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff, ASpotExponent,
+                                     AConstAttenuation, ASpecular, ADiffuse, AAmbient, ALightStyle, ASpotDirection,
+                                     c, l, t, this, TLight_::kKind, std::move(h));
   });
 }
 

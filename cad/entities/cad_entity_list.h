@@ -21,6 +21,10 @@ namespace cad::entities {
 class TPoint_;
 class TLine_;
 class TRay_;
+class TCircle_;
+class TArc_;
+class TEllipse_;
+class TLight_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -128,6 +132,19 @@ class TCAD_EntityList {
                     double Angle_, const TPoint3D& P1_);
   TLine_* AddLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                   double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  TCircle_* AddCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                      double Thickness_, double Angle_, const TPoint3D& P1_, double Radius_);
+  TArc_* AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, double Radius_);
+  /// Ratio_ is the axis ratio (the ellipse's Radius).
+  TEllipse_* AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                        double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, const TPoint3D& P2_,
+                        double Ratio_);
+  TLight_* AddLight(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& P1_,
+                    bool AShining, float ALinearAttenuation, float AQuadraticAttenuation, float ASpotCutOff,
+                    float ASpotExponent, float AConstAttenuation, persistence::TColor ASpecular,
+                    persistence::TColor ADiffuse, persistence::TColor AAmbient, document::TLightStyle ALightStyle,
+                    const TPoint3D& ASpotDirection);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 

@@ -5,6 +5,8 @@
 #include "cad/document/gl_recorder.h"
 #include "cad/entities/cad_entity_list.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -78,6 +80,12 @@ struct TRecording {
   }
   std::vector<document::TGLRecord> Primitives() const { return GL.Records(document::TGLRecordKind::rkPrimitive); }
 };
+
+inline void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 /// A top view: screen = (x, y) of the point under the matrix, rounded.
 inline core::coord_convert TopView() {
