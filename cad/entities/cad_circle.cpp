@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_xml.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_line.h"
 #include "core/base/tolerance.h"
@@ -572,6 +573,45 @@ void TArc_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangRe
 void TArc_::Move_(const TPoint3D& Relativ_dPoint) {
   TCircle_::Move_(Relativ_dPoint);
   NotifyChange(this);
+}
+
+}  // namespace cad::entities
+
+namespace cad::entities {
+
+// The radius, the end angle and the major axis are what makes the outline: without them a saved
+// circle, arc or ellipse came back as a point.
+const std::vector<TXMLField<TCircle_>>& TCircle_::XMLFields() {
+  static const std::vector<TXMLField<TCircle_>> fields = {
+      XMLField("FRadius", &TCircle_::FRadius), XMLField("FTopRadius", &TCircle_::FTopRadius),
+      XMLField("FSegments", &TCircle_::FSegments), XMLField("FLoops", &TCircle_::FLoops)};
+  return fields;
+}
+
+bool TCircle_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  return TQuadricPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
+}
+
+bool TCircle_::LoadFromXML(pugi::xml_node aEntityNode) {
+  if (!TQuadricPoint_::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
+  SetSegments(FSegments);
+  SetLoops(FLoops);
+  UpdateVirtualPoints();
+  return true;
+}
+
+const std::vector<TXMLField<TArc_>>& TArc_::XMLFields() {
+  static const std::vector<TXMLField<TArc_>> fields = {XMLField("FEndAngle", &TArc_::FEndAngle)};
+  return fields;
+}
+
+bool TArc_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  return TCircle_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
+}
+
+bool TArc_::LoadFromXML(pugi::xml_node aEntityNode) {
+  if (!XMLReadFields(*this, aEntityNode, XMLFields())) return false;
+  return TCircle_::LoadFromXML(aEntityNode);
 }
 
 }  // namespace cad::entities

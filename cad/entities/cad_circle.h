@@ -41,6 +41,10 @@ class TCircle_ : public TQuadricPoint_ {
   /// The centre moved by a world vector; no data-change event.
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int SortOrder() const override { return 32; }
+  /// The point's fields, then "FRadius", "FTopRadius", "FSegments" and "FLoops"; the outline
+  /// is rebuilt from them.
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
 
   /// Refills VirtualPoints from the geometry (only for the class's own kind number).
   virtual void UpdateVirtualPoints();
@@ -87,6 +91,9 @@ class TCircle_ : public TQuadricPoint_ {
   std::uint8_t FSegments = 32;
   int FLoops = 1;
   core::TPointList FVirtualPoints;
+
+ private:
+  static const std::vector<TXMLField<TCircle_>>& XMLFields();
 };
 
 class TArc_ : public TCircle_ {
@@ -111,6 +118,9 @@ class TArc_ : public TCircle_ {
   bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int SortOrder() const override { return 34; }
+  /// The circle's fields, then "FEndAngle".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
 
   /// The arc from Angle to EndAngle; in a hatch boundary without ZTFlag bit 128 clockwise.
   void UpdateVirtualPoints() override;
@@ -132,6 +142,9 @@ class TArc_ : public TCircle_ {
   void OfferArcPoints(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult, int osmode);
 
   double FEndAngle;
+
+ private:
+  static const std::vector<TXMLField<TArc_>>& XMLFields();
 };
 
 }  // namespace cad::entities

@@ -2,6 +2,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/point_utils.h"
 #include "core/geometry/vertex_list.h"
@@ -85,6 +86,25 @@ void TEllipse_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFa
       const double q = k * kHalfPi;
       if (s <= q && q <= e) offer(PointAt(q), kAxisEnd);
     }
+}
+
+}  // namespace cad::entities
+
+namespace cad::entities {
+
+const std::vector<TXMLField<TEllipse_>>& TEllipse_::XMLFields() {
+  static const std::vector<TXMLField<TEllipse_>> fields = {XMLField("FP2", &TEllipse_::FP2)};
+  return fields;
+}
+
+bool TEllipse_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  return TArc_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
+}
+
+bool TEllipse_::LoadFromXML(pugi::xml_node aEntityNode) {
+  // The axis first: the arc's load rebuilds the outline, which needs it.
+  if (!XMLReadFields(*this, aEntityNode, XMLFields())) return false;
+  return TArc_::LoadFromXML(aEntityNode);
 }
 
 }  // namespace cad::entities

@@ -25,6 +25,9 @@ class TEllipse_ : public TArc_ {
   /// The arc's end and centre snaps, then midpoint (2) and axis ends (16).
   void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   int SortOrder() const override { return 33; }
+  /// The arc's fields, then "FP2".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
   void UpdateVirtualPoints() override;
 
   const TPoint3D& P2() const { return FP2; }
@@ -35,6 +38,9 @@ class TEllipse_ : public TArc_ {
 
  protected:
   TPoint3D FP2;
+
+ private:
+  static const std::vector<TXMLField<TEllipse_>>& XMLFields();
 };
 
 }  // namespace cad::entities

@@ -2,6 +2,8 @@
 // and ray lists, numbers under a German locale, and damaged input.
 #include "cad/entities/cad_xml.h"
 
+#include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/tests/test_entity.h"
@@ -232,6 +234,41 @@ TEST_F(EntityXMLTest, PointLineAndRayListsRoundTrip) {
   EXPECT_EQ(r.P2(), (core::TPoint3D{0, 0.6, 0.8}));
   EXPECT_EQ(r.Length(), 12.5);
   EXPECT_EQ(back.GetItem(1)->EntityGLColor(), &Doc.ColorLibrary().Item(5));
+}
+
+TEST_F(EntityXMLTest, RoundKindsKeepTheirShapeThroughTheFile) {
+  TCircle_* circle = List.AddCircle(1, 1.0, 0, core::UnitZ3D, 2.0, 0.0, {1, 2, 3}, 4.5);
+  circle->SetTopRadius(3.5);
+  circle->SetSegments(12);
+  circle->SetLoops(3);
+  TArc_* arc = List.AddArc(1, 1.0, 0, core::UnitZ3D, 0.0, 0.25, 2.0, {0, 0, 0}, 7.0);
+  TEllipse_* ellipse = List.AddEllipse(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, 3.0, {5, 0, 0}, {0, 4, 0}, 0.5);
+  pugi::xml_document xml;
+  ASSERT_TRUE(List.SaveToXML(xml, "drawing"));
+
+  TCAD_EntityList back(&Doc);
+  ASSERT_TRUE(back.LoadFromXML(xml.child("entitylist")));
+  ASSERT_EQ(back.Count(), 3);
+  const auto& c = dynamic_cast<const TCircle_&>(*back.GetItem(0));
+  EXPECT_EQ(c.P1(), circle->P1());
+  EXPECT_EQ(c.Radius(), 4.5);
+  EXPECT_EQ(c.TopRadius(), 3.5);
+  EXPECT_EQ(c.Segments(), 12);
+  EXPECT_EQ(c.Loops(), 3);
+  EXPECT_EQ(c.VirtualPoints().size(), circle->VirtualPoints().size());
+  const auto& a = dynamic_cast<const TArc_&>(*back.GetItem(1));
+  EXPECT_EQ(a.Radius(), 7.0);
+  EXPECT_EQ(a.Angle(), 0.25);
+  EXPECT_EQ(a.EndAngle(), 2.0);
+  ASSERT_EQ(a.VirtualPoints().size(), arc->VirtualPoints().size());
+  for (std::size_t i = 0; i < a.VirtualPoints().size(); ++i) EXPECT_EQ(a.VirtualPoints()[i], arc->VirtualPoints()[i]);
+  const auto& e = dynamic_cast<const TEllipse_&>(*back.GetItem(2));
+  EXPECT_EQ(e.P2(), (core::TPoint3D{0, 4, 0}));
+  EXPECT_EQ(e.Radius(), 0.5);
+  EXPECT_EQ(e.EndAngle(), 3.0);
+  ASSERT_EQ(e.VirtualPoints().size(), ellipse->VirtualPoints().size());
+  for (std::size_t i = 0; i < e.VirtualPoints().size(); ++i)
+    EXPECT_EQ(e.VirtualPoints()[i], ellipse->VirtualPoints()[i]);
 }
 
 TEST_F(EntityXMLTest, EntityChildrenInAnyOrderAndUnknownNames) {
