@@ -1,6 +1,7 @@
 // The kit's factory table: one entry per kind number that NewItem and the readers recreate.
 // Each entity class adds its entry here when it lands; numbers without a class stay null.
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_face.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 
@@ -11,6 +12,8 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TPoint_::kKind] = &TPoint_::NewNeutral;
   table[TLine_::kKind] = &TLine_::NewNeutral;
   table[TRay_::kKind] = &TRay_::NewNeutral;
+  table[T3DFace_::kKind] = &T3DFace_::NewNeutral;
+  table[TSolid_::kKind] = &TSolid_::NewNeutral;
   return table;
 }
 

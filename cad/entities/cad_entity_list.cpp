@@ -2,6 +2,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
+#include "cad/entities/cad_face.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
@@ -365,6 +366,24 @@ TRay_* TCAD_EntityList::AddRay(std::uint8_t LW, double LineTypeScale_, std::uint
   return Create<TRay_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TRay_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
                                    this, TRay_::kKind, std::move(h));
+  });
+}
+
+T3DFace_* TCAD_EntityList::Add3DFace(std::uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_,
+                                     std::uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                                     const TPoint3D& P3_, const TPoint3D& P4_, std::int16_t Flag70_) {
+  return Create<T3DFace_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<T3DFace_>(LW, LineTypeScale_, Extr_, Visibility_ == 0, P1_, P2_, P3_, P4_, Flag70_, c, l,
+                                      t, this, T3DFace_::kKind, std::move(h));
+  });
+}
+
+TSolid_* TCAD_EntityList::AddSolid(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& P1_,
+                                   const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
+                                   const TPoint3D& Extrusion_, double Thickness_) {
+  return Create<TSolid_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TSolid_>(LW, LTS, Visibility_ == 0, P1_, P2_, P3_, P4_, Extrusion_, Thickness_, c, l, t,
+                                     this, TSolid_::kKind, std::move(h));
   });
 }
 

@@ -21,6 +21,8 @@ namespace cad::entities {
 class TPoint_;
 class TLine_;
 class TRay_;
+class T3DFace_;
+class TSolid_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -127,6 +129,11 @@ class TCAD_EntityList {
                     double Angle_, const TPoint3D& P1_);
   TLine_* AddLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                   double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  T3DFace_* Add3DFace(std::uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_, std::uint8_t Visibility_,
+                      const TPoint3D& P1_, const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
+                      std::int16_t Flag70_);
+  TSolid_* AddSolid(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                    const TPoint3D& P3_, const TPoint3D& P4_, const TPoint3D& Extrusion_, double Thickness_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 
