@@ -88,24 +88,32 @@ TEST_F(FaceTest, FilledBothSidesOrOutline) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].Mode, static_cast<GLenum>(GL_LINE_LOOP));
   EXPECT_EQ(drawn[0].Vertices.size(), 4u);
-  // Fillmode 1: front and back are tessellated, two triangles each, no outline.
+  // Fillmode 1: front and back are tessellated, no outline; the filled area counts each side
+  // once (square 10 x 10: 100 per side).
   Doc.Globals->SetFillmode(1);
-  const auto triangles = [](const std::vector<TGLRecord>& aDrawn) {
-    std::size_t count = 0;
+  const auto area = [](const std::vector<TGLRecord>& aDrawn) {
+    double sum = 0.0;
+    const auto add = [&](const TPoint3D& a, const TPoint3D& b, const TPoint3D& c) {
+      sum += 0.5 * (b - a).Cross(c - a).VectorLength();
+    };
     for (const TGLRecord& r : aDrawn) {
       EXPECT_NE(r.Mode, static_cast<GLenum>(GL_LINE_LOOP));
-      const std::size_t n = r.Vertices.size();
-      count += r.Mode == GL_TRIANGLES ? n / 3 : n - 2;
+      const auto& v = r.Vertices;
+      for (std::size_t i = 2; i < v.size(); ++i) {
+        if (r.Mode == GL_TRIANGLES && i % 3 == 2) add(v[i - 2], v[i - 1], v[i]);
+        if (r.Mode == GL_TRIANGLE_FAN) add(v[0], v[i - 1], v[i]);
+        if (r.Mode == GL_TRIANGLE_STRIP) add(v[i - 2], v[i - 1], v[i]);
+      }
     }
-    return count;
+    return sum;
   };
-  EXPECT_EQ(triangles(Draw(*face)), 4u);
-  // Only the front bit: two triangles.
+  EXPECT_NEAR(area(Draw(*face)), 200.0, 1e-9);
+  // Only the front bit: one side.
   face->SetZTFlag(1);
-  EXPECT_EQ(triangles(Draw(*face)), 2u);
-  // A triangle (P4 = P3) fills one triangle per side.
+  EXPECT_NEAR(area(Draw(*face)), 100.0, 1e-9);
+  // A triangle (P4 = P3) fills half the square on each side.
   T3DFace_* triangle = Face({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 10, 0}});
-  EXPECT_EQ(triangles(Draw(*triangle)), 2u);
+  EXPECT_NEAR(area(Draw(*triangle)), 100.0, 1e-9);
 }
 
 TEST_F(FaceTest, SolidPrismAndItsMirror) {
