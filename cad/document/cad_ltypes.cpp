@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 #include "core/base/errors.h"
 #include "core/geometry/point_utils.h"
@@ -228,6 +229,15 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
     case entities::TRay_::kKind:
       if (const auto* ray = dynamic_cast<const entities::TRay_*>(&aEntity))
         WalkSegment(ray->P1(), ray->CalculatedP2(), aEntity, *aList);
+      break;
+    case entities::TLWPolyline_::kKind:
+      if (auto* lw = dynamic_cast<entities::TLWPolyline_*>(&aEntity)) {
+        // Along the virtual points in world coordinates, elevation included.
+        const core::Matrix& M = lw->GetOCS_WCS();
+        std::vector<core::TPoint3D> path;
+        for (const core::TPoint3D& p : lw->VirtualPoints()) path.push_back(core::PointTransform(p, M));
+        WalkPath(path, aEntity, *aList);
+      }
       break;
     default:
       break;  // the other kinds add their paths when they land

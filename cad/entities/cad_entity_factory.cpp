@@ -3,6 +3,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 
 namespace cad::entities {
@@ -14,6 +15,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TRay_::kKind] = &TRay_::NewNeutral;
   table[T3DFace_::kKind] = &T3DFace_::NewNeutral;
   table[TSolid_::kKind] = &TSolid_::NewNeutral;
+  table[TLWPolyline_::kKind] = &TLWPolyline_::NewNeutral;
   return table;
 }
 

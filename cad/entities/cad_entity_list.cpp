@@ -4,6 +4,7 @@
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
 
@@ -384,6 +385,16 @@ TSolid_* TCAD_EntityList::AddSolid(std::uint8_t LW, double LTS, std::uint8_t Vis
   return Create<TSolid_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TSolid_>(LW, LTS, Visibility_ == 0, P1_, P2_, P3_, P4_, Extrusion_, Thickness_, c, l, t,
                                      this, TSolid_::kKind, std::move(h));
+  });
+}
+
+TLWPolyline_* TCAD_EntityList::AddLWPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
+                                             const TPoint3D& Extr, double Thickness_, const core::TPointList& Points_,
+                                             const core::TBulgeList& Bulges_, std::int16_t Flag70_, double Flag38_,
+                                             double Flag43_) {
+  return Create<TLWPolyline_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLWPolyline_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Points_, Bulges_, Flag38_,
+                                          Flag43_, Flag70_, c, l, t, this, TLWPolyline_::kKind, std::move(h));
   });
 }
 

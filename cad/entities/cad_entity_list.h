@@ -4,6 +4,7 @@
 // snap and line-width questions for all of them.
 
 #include "cad/entities/cad_entity.h"
+#include "core/geometry/vertex_list.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,7 @@ class TLine_;
 class TRay_;
 class T3DFace_;
 class TSolid_;
+class TLWPolyline_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -134,6 +136,9 @@ class TCAD_EntityList {
                       std::int16_t Flag70_);
   TSolid_* AddSolid(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
                     const TPoint3D& P3_, const TPoint3D& P4_, const TPoint3D& Extrusion_, double Thickness_);
+  TLWPolyline_* AddLWPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                              double Thickness_, const core::TPointList& Points_, const core::TBulgeList& Bulges_,
+                              std::int16_t Flag70_, double Flag38_, double Flag43_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 
