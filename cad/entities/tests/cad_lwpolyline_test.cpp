@@ -89,8 +89,9 @@ TEST_F(LWPolylineTest, VirtualPoints) {
     arc->SetSegments(c.Segments);
     ASSERT_EQ(arc->VirtualPoints().size(), 1 + c.Samples);
     ExpectPoint(arc->VirtualPoints().back(), {2, 0, 0});
-    if (c.Bulge == 1.0) {
-      // Bulge 1 to the right of travel (clockwise from (0,0) to (2,0)): the arc passes (1, -1).
+    if (c.Samples == 16) {
+      // Bulge 1 turns counter-clockwise from (0,0) to (2,0) about (1,0): below the chord,
+      // through (1, -1); the samples nearest it are 84 degrees round, y = -0.995.
       double lowest = 0.0;
       for (const TPoint3D& p : arc->VirtualPoints()) lowest = std::min(lowest, p.y);
       EXPECT_NEAR(lowest, -1.0, 0.02);
