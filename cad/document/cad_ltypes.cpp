@@ -5,6 +5,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_polyline.h"
 #include "core/base/errors.h"
 #include "core/geometry/point_utils.h"
 
@@ -236,6 +237,15 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
         const core::Matrix& M = lw->GetOCS_WCS();
         std::vector<core::TPoint3D> path;
         for (const core::TPoint3D& p : lw->VirtualPoints()) path.push_back(core::PointTransform(p, M));
+        WalkPath(path, aEntity, *aList);
+      }
+      break;
+    case entities::TPolyline_::kKind:
+      if (auto* pl = dynamic_cast<entities::TPolyline_*>(&aEntity)) {
+        const core::Matrix& M = pl->GetOCS_WCS();
+        std::vector<core::TPoint3D> path;
+        for (const core::TPoint3D& p : pl->PolyPoints()) path.push_back(core::PointTransform(p, M));
+        if (pl->Closed() && !path.empty()) path.push_back(path.front());
         WalkPath(path, aEntity, *aList);
       }
       break;

@@ -3,6 +3,8 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_line.h"
+#include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
 #include "core/base/errors.h"
 #include "core/base/tolerance.h"
@@ -515,6 +517,34 @@ void TCAD_Entity::RenderLineTypePattern(document::TCAD_LType& LType, TRenderCont
   TParentDrawStates states = ParentDrawStates;
   states.ParentChoosed = ParentDrawStates.ParentChoosed || Choosed();
   FLTypeElist->Render_Primitives(rci, style, states);
+}
+
+void TCAD_Entity::RenderStackedLineTypePattern(document::TCAD_LType& LType, TRenderContextInfo& rci,
+                                               TParentDrawStates ParentDrawStates) {
+  document::TGLApi& gl = rci.gl();
+  for (int i = 0; i <= FStacks; ++i) {
+    gl.PushMatrix();
+    const TPoint3D up = FExtrusion * (static_cast<double>(i) / FStacks * FThickness);
+    gl.Translated(up.x, up.y, up.z);
+    RenderLineTypePattern(LType, rci, ParentDrawStates);
+    gl.PopMatrix();
+  }
+  const TPoint3D E = FExtrusion * FThickness;
+  TCAD_EntityList& dashes = *FLTypeElist;
+  gl.Begin(GL_LINES);
+  for (int i = 0; i < dashes.Count(); ++i) {
+    TCAD_Entity* piece = dashes.GetItem(i);
+    if (const auto* dot = dynamic_cast<const TPoint_*>(piece)) {
+      gl.Vertex3d(dot->P1());
+      gl.Vertex3d(dot->P1() + E);
+    } else if (const auto* dash = dynamic_cast<const TLine_*>(piece)) {
+      for (const TPoint3D& p : {dash->P1(), dash->P2()}) {
+        gl.Vertex3d(p);
+        gl.Vertex3d(p + E);
+      }
+    }
+  }
+  gl.End();
 }
 
 core::Matrix TCAD_Entity::ContextMatrix(const TFangContextInfo& FCI) {

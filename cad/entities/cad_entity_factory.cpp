@@ -5,6 +5,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_polyline.h"
 
 namespace cad::entities {
 
@@ -16,6 +17,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[T3DFace_::kKind] = &T3DFace_::NewNeutral;
   table[TSolid_::kKind] = &TSolid_::NewNeutral;
   table[TLWPolyline_::kKind] = &TLWPolyline_::NewNeutral;
+  table[TPolyline_::kKind] = &TPolyline_::NewNeutral;
   return table;
 }
 

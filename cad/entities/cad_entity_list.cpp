@@ -6,6 +6,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_xml.h"
 
 #include <algorithm>
@@ -396,6 +397,27 @@ TLWPolyline_* TCAD_EntityList::AddLWPolyLine(std::uint8_t LW, double LTS, std::u
     return std::make_unique<TLWPolyline_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Points_, Bulges_, Flag38_,
                                           Flag43_, Flag70_, c, l, t, this, TLWPolyline_::kKind, std::move(h));
   });
+}
+
+TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                         const TPoint3D& P1_, double Thickness_, const core::TVertexList* VertexList_,
+                                         double StartWidth_, double EndWidth_, std::uint8_t Flag70_) {
+  return Create<TPolyline_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TPolyline_>(LW, LTS, Visibility_ == 0, Extr, P1_, Thickness_, VertexList_, StartWidth_,
+                                        EndWidth_, Flag70_, c, l, t, this, TPolyline_::kKind, std::move(h));
+  });
+}
+
+TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                         const TPoint3D& P1_, double Thickness_, const core::TPoint3DList& Points_,
+                                         double StartWidth_, double EndWidth_, std::uint8_t Flag70_) {
+  core::TVertexList vertices;
+  for (const TPoint3D& p : Points_.ToPointList()) {
+    auto vertex = std::make_unique<core::TZTVertex>();
+    vertex->SetP(p);
+    vertices.Insert(vertices.Count(), std::move(vertex));
+  }
+  return AddPolyLine(LW, LTS, Visibility_, Extr, P1_, Thickness_, &vertices, StartWidth_, EndWidth_, Flag70_);
 }
 
 bool TCAD_EntityList::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {

@@ -4,6 +4,7 @@
 // snap and line-width questions for all of them.
 
 #include "cad/entities/cad_entity.h"
+#include "core/geometry/point3d_list.h"
 #include "core/geometry/vertex_list.h"
 
 #include <array>
@@ -25,6 +26,7 @@ class TRay_;
 class T3DFace_;
 class TSolid_;
 class TLWPolyline_;
+class TPolyline_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -139,6 +141,14 @@ class TCAD_EntityList {
   TLWPolyline_* AddLWPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                               double Thickness_, const core::TPointList& Points_, const core::TBulgeList& Bulges_,
                               std::int16_t Flag70_, double Flag38_, double Flag43_);
+  /// The polyline copies the vertices.
+  TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                          const TPoint3D& P1_, double Thickness_, const core::TVertexList* VertexList_,
+                          double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
+  /// One vertex per point, everything but the point as a new vertex has it.
+  TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                          const TPoint3D& P1_, double Thickness_, const core::TPoint3DList& Points_,
+                          double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 

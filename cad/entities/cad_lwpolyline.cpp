@@ -341,10 +341,7 @@ bool TLWPolyline_::SaveToXML(pugi::xml_node aParentNode, const std::string& aNam
 
 bool TLWPolyline_::LoadFromXML(pugi::xml_node aEntityNode) {
   if (!TCAD_Entity::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  bool complete = true;
-  for (pugi::xml_node child : aEntityNode.children())
-    if (std::string_view(child.attribute("name").value()) == "VertexList" && !XMLReadVertexList(FVertexList, child))
-      complete = false;
+  const bool complete = XMLReadNamedVertexList(FVertexList, aEntityNode, "VertexList");
   UpdateVirtualPoints();
   return complete;
 }
