@@ -4,9 +4,10 @@
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
+#include "cad/entities/cad_polyline.h"
+#include "cad/entities/cad_vertex_chain.h"
 #include "cad/entities/cad_xml.h"
 #include "core/geometry/point_utils.h"
-#include "core/geometry/polygon.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,17 +16,7 @@ namespace cad::entities {
 
 namespace {
 
-constexpr int kEndPoint = 1;
-constexpr int kMidPoint = 2;
 constexpr double kSamePoint = 1e-10;
-
-bool InPolygon(const std::vector<TPoint>& aScreen, const TPoint& aPoint) {
-  core::TPointList2D points;
-  for (const TPoint& s : aScreen) points.push_back({static_cast<double>(s.x), static_cast<double>(s.y)});
-  const core::TPolygon polygon(points.begin(), points.end());
-  return polygon.IsPointInPolygon({static_cast<double>(aPoint.x), static_cast<double>(aPoint.y)}) !=
-         core::TPointInPolygonRelationship::piOutside;
-}
 
 }  // namespace
 
@@ -54,7 +45,7 @@ void TLWPolyline_::UpdateVirtualPoints() {
 }
 
 void TLWPolyline_::NotifyChange(TGLPersistent* Sender) {
-  UpdateVirtualPoints();
+  if (!IsPolyLineNodeSender(Sender)) UpdateVirtualPoints();
   TCAD_Entity::NotifyChange(Sender);
 }
 
@@ -255,27 +246,15 @@ bool TLWPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoi
 }
 
 bool TLWPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
-  const core::TDblRect rect = TCADEntityUtils::NormalizedRect(RectP1, RectP2);
   std::vector<TPoint> s;
   if (!Project(FangContext, FVirtualPoints, false, s)) return FVirtualPoints.empty();
-  return std::all_of(s.begin(), s.end(), [&](const TPoint& p) {
-    return TCADEntityUtils::IsPointInRect({static_cast<double>(p.x), static_cast<double>(p.y)}, rect);
-  });
+  return ChainInsideRect(s, RectP1, RectP2);
 }
 
 bool TLWPolyline_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
-  const std::size_t n = FVirtualPoints.size();
   std::vector<TPoint> b, t;
   if (!Project(FangContext, FVirtualPoints, false, b) || !Project(FangContext, FVirtualPoints, true, t)) return false;
-  const bool thick = FThickness != 0.0;
-  if (Closed() && n > 2) {
-    if (InPolygon(b, aPoint)) return true;
-    if (thick && InPolygon(t, aPoint)) return true;
-  }
-  if (!thick) return false;
-  for (std::size_t i = 0; i + 1 < n; ++i)
-    if (InPolygon({b[i], b[i + 1], t[i + 1], t[i]}, aPoint)) return true;
-  return Closed() && n > 1 && InPolygon({b[n - 1], b[0], t[0], t[n - 1]}, aPoint);
+  return ChainContainsPoint(b, t, Closed(), FThickness != 0.0, aPoint);
 }
 
 void TLWPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
@@ -297,22 +276,7 @@ void TLWPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, 
                              core::PointTransformHomogeneous(aLocal, M2)))
       Fangresult.Entity = this;
   };
-  const auto point = [&](int i) { return FVertexList.Items(i).P(); };
-  if (osmode & kEndPoint) {
-    for (int i = 0; i < count; ++i) offer(point(i), kEndPoint);
-    if (thick)
-      for (int i = 0; i < count; ++i) offer(point(i).IncZ(FThickness), kEndPoint);
-  }
-  if (osmode & kMidPoint) {
-    const auto mid = [&](int a, int b) {
-      if (FVertexList.Items(a).Bulge() != 0.0) return;
-      const TPoint3D m = point(a).Middle(point(b));
-      offer(m, kMidPoint);
-      if (thick) offer(m.IncZ(FThickness), kMidPoint);
-    };
-    for (int i = 0; i + 1 < count; ++i) mid(i, i + 1);
-    if (Closed()) mid(count - 1, 0);
-  }
+  OfferVertexSnaps(FVertexList, Closed(), osmode, FThickness, offer);
 }
 
 void TLWPolyline_::Move_(const TPoint3D& Relativ_dPoint) {

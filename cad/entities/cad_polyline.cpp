@@ -4,8 +4,8 @@
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
+#include "cad/entities/cad_vertex_chain.h"
 #include "cad/entities/cad_xml.h"
-#include "core/geometry/polygon.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,19 +15,43 @@ namespace cad::entities {
 
 namespace {
 
-constexpr int kEndPoint = 1;
-constexpr int kMidPoint = 2;
 constexpr double kThin = 1e-12;
 
-bool InPolygon(const std::vector<TPoint>& aScreen, const TPoint& aPoint) {
-  core::TPointList2D points;
-  for (const TPoint& s : aScreen) points.push_back({static_cast<double>(s.x), static_cast<double>(s.y)});
-  const core::TPolygon polygon(points.begin(), points.end());
-  return polygon.IsPointInPolygon({static_cast<double>(aPoint.x), static_cast<double>(aPoint.y)}) !=
-         core::TPointInPolygonRelationship::piOutside;
+}  // namespace
+
+void TGLPolyLineNode::Assign(const TGLPersistent& Source) {
+  const auto* node = dynamic_cast<const TGLPolyLineNode*>(&Source);
+  if (!node) AssignError(Source);
+  FStartWidth = node->FStartWidth;
+  FEndWidth = node->FEndWidth;
+  FPoint = node->FPoint;
 }
 
-}  // namespace
+void TGLPolyLineNode::SetStartWidth(double aValue) {
+  if (FStartWidth == aValue) return;
+  FStartWidth = aValue;
+  if (FCollection) FCollection->NotifyChange();
+}
+
+void TGLPolyLineNode::SetEndWidth(double aValue) {
+  if (FEndWidth == aValue) return;
+  FEndWidth = aValue;
+  if (FCollection) FCollection->NotifyChange();
+}
+
+TGLPolyLineNode& TGLPolyLineNodes::AddNode(const TPoint3D& aPoint) {
+  FItems.push_back(std::make_unique<TGLPolyLineNode>(this, aPoint));
+  NotifyChange();
+  return *FItems.back();
+}
+
+void TGLPolyLineNodes::NotifyChange() {
+  if (FOwner) FOwner->StructureChanged();
+}
+
+bool IsPolyLineNodeSender(const TGLPersistent* aSender) {
+  return dynamic_cast<const TGLPolyLineNode*>(aSender) || dynamic_cast<const TGLPolyLineNodes*>(aSender);
+}
 
 TPolyline_::TPolyline_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, const TPoint3D& P1_,
                        double Thickness_, const core::TVertexList* VertexList_, double StartWidth_, double EndWidth_,
@@ -66,7 +90,7 @@ void TPolyline_::UpdateVirtualPoints() {
 }
 
 void TPolyline_::NotifyChange(TGLPersistent* Sender) {
-  UpdateVirtualPoints();
+  if (!IsPolyLineNodeSender(Sender)) UpdateVirtualPoints();
   TCAD_Entity::NotifyChange(Sender);
 }
 
@@ -145,18 +169,9 @@ bool TPolyline_::Project(const TFangContextInfo& FCI, bool aLifted, std::vector<
 }
 
 bool TPolyline_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
-  const std::size_t n = FVirtualPoints.size();
   std::vector<TPoint> b, t;
   if (!Project(FangContext, false, b) || !Project(FangContext, true, t)) return false;
-  const bool thick = FThickness != 0.0;
-  if (Closed() && n > 2) {
-    if (InPolygon(b, aPoint)) return true;
-    if (thick && InPolygon(t, aPoint)) return true;
-  }
-  if (!thick) return false;
-  for (std::size_t i = 0; i + 1 < n; ++i)
-    if (InPolygon({b[i], b[i + 1], t[i + 1], t[i]}, aPoint)) return true;
-  return Closed() && n > 1 && InPolygon({b[n - 1], b[0], t[0], t[n - 1]}, aPoint);
+  return ChainContainsPoint(b, t, Closed(), FThickness != 0.0, aPoint);
 }
 
 bool TPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
@@ -176,12 +191,9 @@ bool TPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint
 }
 
 bool TPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
-  const core::TDblRect rect = TCADEntityUtils::NormalizedRect(RectP1, RectP2);
   std::vector<TPoint> s;
   if (!Project(FangContext, false, s)) return FVirtualPoints.empty();
-  return std::all_of(s.begin(), s.end(), [&](const TPoint& p) {
-    return TCADEntityUtils::IsPointInRect({static_cast<double>(p.x), static_cast<double>(p.y)}, rect);
-  });
+  return ChainInsideRect(s, RectP1, RectP2);
 }
 
 void TPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
@@ -202,14 +214,7 @@ void TPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TF
                              core::PointTransformHomogeneous(aLocal, M2)))
       Fangresult.Entity = this;
   };
-  const auto point = [&](int i) { return FVertexList.Items(i).P(); };
-  if (osmode & kEndPoint)
-    for (int i = 0; i < count; ++i) offer(point(i), kEndPoint);
-  if (osmode & kMidPoint) {
-    for (int i = 0; i + 1 < count; ++i)
-      if (FVertexList.Items(i).Bulge() == 0.0) offer(point(i).Middle(point(i + 1)), kMidPoint);
-    if (Closed() && FVertexList.Items(count - 1).Bulge() == 0.0) offer(point(count - 1).Middle(point(0)), kMidPoint);
-  }
+  OfferVertexSnaps(FVertexList, Closed(), osmode, 0.0, offer);
 }
 
 void TPolyline_::Move_(const TPoint3D& Relativ_dPoint) {

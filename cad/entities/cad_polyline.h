@@ -8,6 +8,49 @@
 
 namespace cad::entities {
 
+/// A node of a polyline's node collection with its start and end width (1 when new).
+class TGLPolyLineNode : public TGLPersistent {
+ public:
+  explicit TGLPolyLineNode(class TGLPolyLineNodes* aCollection, const TPoint3D& aPoint = {})
+      : FCollection(aCollection), FPoint(aPoint) {}
+  std::string ClassName() const override { return "TGLPolyLineNode"; }
+  /// The point from any node, the widths from a polyline node.
+  void Assign(const TGLPersistent& Source) override;
+
+  const TPoint3D& Point() const { return FPoint; }
+  double StartWidth() const { return FStartWidth; }
+  void SetStartWidth(double aValue);
+  double EndWidth() const { return FEndWidth; }
+  void SetEndWidth(double aValue);
+
+ private:
+  TGLPolyLineNodes* FCollection;
+  TPoint3D FPoint;
+  double FStartWidth = 1.0;
+  double FEndWidth = 1.0;
+};
+
+/// The nodes of a polyline; a change restructures the owning scene object. An entity's own
+/// change ignores senders of the two node classes.
+class TGLPolyLineNodes : public TGLPersistent {
+ public:
+  explicit TGLPolyLineNodes(TGLQRTSceneObject* aOwner) : FOwner(aOwner) {}
+  std::string ClassName() const override { return "TGLPolyLineNodes"; }
+
+  TGLPolyLineNode& AddNode(const TPoint3D& aPoint);
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const TGLPolyLineNode& Items(int aIndex) const { return *FItems.at(static_cast<std::size_t>(aIndex)); }
+  TGLPolyLineNode& Items(int aIndex) { return *FItems.at(static_cast<std::size_t>(aIndex)); }
+  void NotifyChange();
+
+ private:
+  TGLQRTSceneObject* FOwner;
+  std::vector<std::unique_ptr<TGLPolyLineNode>> FItems;
+};
+
+/// Senders that are polyline nodes or node collections.
+bool IsPolyLineNodeSender(const TGLPersistent* aSender);
+
 class TPolyline_ : public TCAD_Entity {
  public:
   static constexpr std::uint8_t kKind = 21;

@@ -15,20 +15,6 @@ using testing::TopView;
 using testing::TRecording;
 using testing::TStandardDocument;
 
-void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-// Seen from the front: screen x is x, screen y is z.
-core::coord_convert FrontView() {
-  return [](const TPoint3D& P, core::pMatrix M) {
-    const TPoint3D w = core::PointTransform(P, *M);
-    return TPoint{static_cast<std::int32_t>(std::lround(w.x)), static_cast<std::int32_t>(std::lround(w.z))};
-  };
-}
-
 const TPoint3D kSquare[4] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
 
 class FaceTest : public ::testing::Test, public TStandardDocument {
@@ -57,7 +43,7 @@ void ExpectSameDrawing(const std::vector<TGLRecord>& a, const std::vector<TGLRec
     SCOPED_TRACE(i);
     EXPECT_EQ(a[i].Mode, b[i].Mode);
     ASSERT_EQ(a[i].Vertices.size(), b[i].Vertices.size());
-    for (std::size_t j = 0; j < a[i].Vertices.size(); ++j) ExpectPoint(a[i].Vertices[j], b[i].Vertices[j]);
+    for (std::size_t j = 0; j < a[i].Vertices.size(); ++j) testing::ExpectNearPoint(a[i].Vertices[j], b[i].Vertices[j]);
   }
 }
 
@@ -75,7 +61,7 @@ TEST(FaceNormalTest, Table) {
       {{{{0, 0, 0}, {4, 0, 0}, {0, 0, 2}, {0, 0, 0}}}, {0, -1, 0}},  // P4 = P1: (4,0,0) x (0,0,2)
       {{{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}}, {0, 0, 1}},   // collinear
   };
-  for (const TCase& c : cases) ExpectPoint(T3DFace_::FaceNormal(c.Corners), c.Normal);
+  for (const TCase& c : cases) testing::ExpectNearPoint(T3DFace_::FaceNormal(c.Corners), c.Normal);
 }
 
 TEST_F(FaceTest, FilledBothSidesOrOutline) {
@@ -91,29 +77,14 @@ TEST_F(FaceTest, FilledBothSidesOrOutline) {
   // Fillmode 1: front and back are tessellated, no outline; the filled area counts each side
   // once (square 10 x 10: 100 per side).
   Doc.Globals->SetFillmode(1);
-  const auto area = [](const std::vector<TGLRecord>& aDrawn) {
-    double sum = 0.0;
-    const auto add = [&](const TPoint3D& a, const TPoint3D& b, const TPoint3D& c) {
-      sum += 0.5 * (b - a).Cross(c - a).VectorLength();
-    };
-    for (const TGLRecord& r : aDrawn) {
-      EXPECT_NE(r.Mode, static_cast<GLenum>(GL_LINE_LOOP));
-      const auto& v = r.Vertices;
-      for (std::size_t i = 2; i < v.size(); ++i) {
-        if (r.Mode == GL_TRIANGLES && i % 3 == 2) add(v[i - 2], v[i - 1], v[i]);
-        if (r.Mode == GL_TRIANGLE_FAN) add(v[0], v[i - 1], v[i]);
-        if (r.Mode == GL_TRIANGLE_STRIP) add(v[i - 2], v[i - 1], v[i]);
-      }
-    }
-    return sum;
-  };
-  EXPECT_NEAR(area(Draw(*face)), 200.0, 1e-9);
+  for (const TGLRecord& r : Draw(*face)) EXPECT_NE(r.Mode, static_cast<GLenum>(GL_LINE_LOOP));
+  EXPECT_NEAR(testing::FilledArea(Draw(*face)), 200.0, 1e-9);
   // Only the front bit: one side.
   face->SetZTFlag(1);
-  EXPECT_NEAR(area(Draw(*face)), 100.0, 1e-9);
+  EXPECT_NEAR(testing::FilledArea(Draw(*face)), 100.0, 1e-9);
   // A triangle (P4 = P3) fills half the square on each side.
   T3DFace_* triangle = Face({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 10, 0}});
-  EXPECT_NEAR(area(Draw(*triangle)), 100.0, 1e-9);
+  EXPECT_NEAR(testing::FilledArea(Draw(*triangle)), 100.0, 1e-9);
 }
 
 TEST_F(FaceTest, SolidPrismAndItsMirror) {
@@ -145,8 +116,8 @@ TEST_F(FaceTest, ExtentsIncludeTheTop) {
   TSolid_* solid = Solid(kSquare, -3.0);
   TPoint3D emax = core::MinPoint3D, emin = core::MaxPoint3D;
   ASSERT_TRUE(solid->Max_Min_Extents(emax, emin));
-  ExpectPoint(emin, {0, 0, -3});
-  ExpectPoint(emax, {10, 10, 0});
+  testing::ExpectNearPoint(emin, {0, 0, -3});
+  testing::ExpectNearPoint(emax, {10, 10, 0});
 }
 
 TEST_F(FaceTest, SnapsCornersMidsAndFeet) {
@@ -171,7 +142,7 @@ TEST_F(FaceTest, SnapsCornersMidsAndFeet) {
     face->ClosestVertex(c.Pick, fci, result);
     EXPECT_EQ(result.Entity, face);
     EXPECT_EQ(result.OsModeFlag, c.Flag);
-    ExpectPoint(result.closest_vertex, c.Point);
+    testing::ExpectNearPoint(result.closest_vertex, c.Point);
     ASSERT_EQ(result.EntityList.size(), 1u);
   }
   // Away from every edge: no touch, nothing collected.
@@ -189,7 +160,7 @@ TEST_F(FaceTest, SnapsCornersMidsAndFeet) {
   foot.SquareDistance = 1 << 30;
   face->ClosestVertex({3, 1}, withLast, foot);
   EXPECT_EQ(foot.OsModeFlag, 128);
-  ExpectPoint(foot.closest_vertex, {3, 0, 0});
+  testing::ExpectNearPoint(foot.closest_vertex, {3, 0, 0});
 }
 
 TEST_F(FaceTest, TriangleMidPoints) {
@@ -202,13 +173,13 @@ TEST_F(FaceTest, TriangleMidPoints) {
     result.SquareDistance = 1 << 30;
     tri->ClosestVertex(pick, Context(), result);
     EXPECT_EQ(result.OsModeFlag, 2);
-    ExpectPoint(result.closest_vertex, point);
+    testing::ExpectNearPoint(result.closest_vertex, point);
   }
 }
 
 TEST_F(FaceTest, RectangleAndHullPicks) {
   TSolid_* solid = Solid(kSquare, 5.0);
-  const TFangContextInfo front = Context(FrontView());
+  const TFangContextInfo front = Context(testing::FrontView());
   // Seen from the front the solid spans x 0..10, z 0..5.
   EXPECT_TRUE(solid->IsInsideRect3D(front, {-1, 6}, {11, -1}));
   // Only the top corners leave the rectangle.
@@ -237,13 +208,13 @@ TEST_F(FaceTest, SettersMoveAndAssign) {
   face->SetFlag70(5);
   EXPECT_EQ(notices, 2);
   face->Move_({1, 2, 3});
-  ExpectPoint(face->P1(), {1, 2, 3});
-  ExpectPoint(face->P2(), {11, 3, 3});
+  testing::ExpectNearPoint(face->P1(), {1, 2, 3});
+  testing::ExpectNearPoint(face->P2(), {11, 3, 3});
   // Extrusion -Z: the arbitrary-axis rule gives Ax = (-1, 0, 0), Ay = (0, 1, 0), so the world
   // vector (1, 2, 3) is (-1, 2, -3) in object coordinates.
   T3DFace_* flipped = List.Add3DFace(1, 1.0, core::NegUnitZ3D, 0, {}, {}, {}, {}, 0);
   flipped->Move_({1, 2, 3});
-  ExpectPoint(flipped->P1(), {-1, 2, -3});
+  testing::ExpectNearPoint(flipped->P1(), {-1, 2, -3});
   TSolid_* solid = Solid(kSquare, 4.0);
   TSolid_ copy(1, 1.0, true, {}, {}, {}, {}, core::UnitZ3D, 0.0, 0, 0, 0, &List);
   copy.Assign(*solid);
@@ -251,7 +222,7 @@ TEST_F(FaceTest, SettersMoveAndAssign) {
   EXPECT_EQ(copy.PolyPoints(), solid->PolyPoints());
   copy.Assign(*face);
   EXPECT_EQ(copy.Flag70(), 5);
-  ExpectPoint(copy.P1(), {1, 2, 3});
+  testing::ExpectNearPoint(copy.P1(), {1, 2, 3});
 }
 
 TEST_F(FaceTest, FactoryAndXMLRoundTrip) {

@@ -18,37 +18,7 @@ using testing::TopView;
 using testing::TRecording;
 using testing::TStandardDocument;
 
-void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
-// Screen x is x, screen y is z.
-core::coord_convert FrontView() {
-  return [](const TPoint3D& P, core::pMatrix M) {
-    const TPoint3D w = core::PointTransform(P, *M);
-    return TPoint{static_cast<std::int32_t>(std::lround(w.x)), static_cast<std::int32_t>(std::lround(w.z))};
-  };
-}
-
 const core::TPointList kSquare = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
-
-double FilledArea(const std::vector<TGLRecord>& aDrawn) {
-  double sum = 0.0;
-  const auto add = [&](const TPoint3D& a, const TPoint3D& b, const TPoint3D& c) {
-    sum += 0.5 * (b - a).Cross(c - a).VectorLength();
-  };
-  for (const TGLRecord& r : aDrawn) {
-    const auto& v = r.Vertices;
-    for (std::size_t i = 2; i < v.size(); ++i) {
-      if (r.Mode == GL_TRIANGLES && i % 3 == 2) add(v[i - 2], v[i - 1], v[i]);
-      if (r.Mode == GL_TRIANGLE_FAN) add(v[0], v[i - 1], v[i]);
-      if (r.Mode == GL_TRIANGLE_STRIP) add(v[i - 2], v[i - 1], v[i]);
-    }
-  }
-  return sum;
-}
 
 class LWPolylineTest : public ::testing::Test, public TStandardDocument {
  protected:
@@ -88,7 +58,7 @@ TEST_F(LWPolylineTest, VirtualPoints) {
     TLWPolyline_* arc = Add({{0, 0, 0}, {2, 0, 0}}, {c.Bulge}, 0);
     arc->SetSegments(c.Segments);
     ASSERT_EQ(arc->VirtualPoints().size(), 1 + c.Samples);
-    ExpectPoint(arc->VirtualPoints().back(), {2, 0, 0});
+    testing::ExpectNearPoint(arc->VirtualPoints().back(), {2, 0, 0});
     if (c.Samples == 16) {
       // Bulge 1 turns counter-clockwise from (0,0) to (2,0) about (1,0): below the chord,
       // through (1, -1); the samples nearest it are 84 degrees round, y = -0.995.
@@ -96,6 +66,12 @@ TEST_F(LWPolylineTest, VirtualPoints) {
       for (const TPoint3D& p : arc->VirtualPoints()) lowest = std::min(lowest, p.y);
       EXPECT_NEAR(lowest, -1.0, 0.02);
     }
+  }
+  // A bulge read from a file may be absurd: the chain stays finite and ends at the vertex.
+  for (double bulge : {1e300, -1e300, 1e-300}) {
+    SCOPED_TRACE(bulge);
+    TLWPolyline_* wild = Add({{0, 0, 0}, {2, 0, 0}}, {bulge}, 1);
+    for (const TPoint3D& p : wild->VirtualPoints()) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
   }
   // A copy takes the sampling with it.
   TLWPolyline_* eight = Add({{0, 0, 0}, {2, 0, 0}}, {1.0}, 0);
@@ -117,7 +93,7 @@ TEST_F(LWPolylineTest, FlatOutlineAndFaces) {
   // Face bit 1 or 2: filled from both sides, 100 each.
   for (int bit : {1, 2}) {
     square->SetZTFlag(bit);
-    EXPECT_NEAR(FilledArea(Draw(*square)), 200.0, 1e-9);
+    EXPECT_NEAR(testing::FilledArea(Draw(*square)), 200.0, 1e-9);
   }
   // An open chain with different ends is an outline whatever the bits.
   TLWPolyline_* open = Add(kSquare, {}, 0);
@@ -163,7 +139,7 @@ TEST_F(LWPolylineTest, PrismAndWireFrame) {
   for (const TGLRecord& r : drawn) strips += r.Mode == GL_TRIANGLE_STRIP && r.Vertices.size() == 4;
   EXPECT_GE(strips, 8u);
   // Walls 4 sides x 2 ways x 10 x 2, faces 4 x 100.
-  EXPECT_NEAR(FilledArea(drawn), 4 * 2 * 20.0 + 400.0, 1e-9);
+  EXPECT_NEAR(testing::FilledArea(drawn), 4 * 2 * 20.0 + 400.0, 1e-9);
   // Line mode: vertical edges at the five virtual points, the base and the top outline.
   Doc.Globals->SetFillmode(0);
   drawn = Draw(*prism);
@@ -184,12 +160,12 @@ TEST_F(LWPolylineTest, MoveRaisesTheElevation) {
   TLWPolyline_* p = Add(kSquare, {}, 1);
   p->Move_({1, 2, 3});
   EXPECT_EQ(p->Flag38(), 3.0);
-  ExpectPoint(p->VertexList().Items(0).P(), {1, 2, 0});
-  ExpectPoint(p->VirtualPoints().front(), {1, 2, 0});
+  testing::ExpectNearPoint(p->VertexList().Items(0).P(), {1, 2, 0});
+  testing::ExpectNearPoint(p->VirtualPoints().front(), {1, 2, 0});
   TPoint3D emax = core::MinPoint3D, emin = core::MaxPoint3D;
   ASSERT_TRUE(p->Max_Min_Extents(emax, emin));
-  ExpectPoint(emin, {1, 2, 3});
-  ExpectPoint(emax, {11, 12, 3});
+  testing::ExpectNearPoint(emin, {1, 2, 3});
+  testing::ExpectNearPoint(emax, {11, 12, 3});
 }
 
 TEST_F(LWPolylineTest, WidthsAndPointEditing) {
@@ -220,10 +196,10 @@ TEST_F(LWPolylineTest, Picks) {
   EXPECT_FALSE(two->Is_Point_Inside_Object3D({5, 0}, Context()));
   TLWPolyline_* box = Add(kSquare, {}, 1, 4.0);
   EXPECT_TRUE(box->Is_Point_Inside_Object3D({5, 5}, Context()));
-  EXPECT_TRUE(box->Is_Point_Inside_Object3D({5, 3}, Context(FrontView())));  // a wall
-  EXPECT_FALSE(box->Is_Point_Inside_Object3D({5, 5}, Context(FrontView())));
+  EXPECT_TRUE(box->Is_Point_Inside_Object3D({5, 3}, Context(testing::FrontView())));  // a wall
+  EXPECT_FALSE(box->Is_Point_Inside_Object3D({5, 5}, Context(testing::FrontView())));
   // The top edge, seen from the front at z 4.
-  EXPECT_TRUE(box->IsTouchRect3D(Context(FrontView()), {4, 5}, {6, 3}));
+  EXPECT_TRUE(box->IsTouchRect3D(Context(testing::FrontView()), {4, 5}, {6, 3}));
   EXPECT_TRUE(box->IsInsideRect3D(Context(), {-1, 11}, {11, -1}));
   EXPECT_TRUE(box->IsInsideRect3D(Context(), {11, -1}, {-1, 11}));
   EXPECT_FALSE(box->IsInsideRect3D(Context(), {1, 11}, {11, -1}));
@@ -242,7 +218,7 @@ TEST_F(LWPolylineTest, SnapsOnVertices) {
   };
   TFangResult r = snap(p, {5, 0}, Context());
   EXPECT_EQ(r.OsModeFlag, 2);
-  ExpectPoint(r.closest_vertex, {5, 0, 0});
+  testing::ExpectNearPoint(r.closest_vertex, {5, 0, 0});
   // No mid point on the arc; the arc's chain touches the pick square at its top (bulge 0.5:
   // sagitta 10 x 0.5 / 2 = 2.5 to the right of travel, below y 0), so the vertex wins.
   r = snap(p, {15, -1}, Context());
@@ -250,11 +226,11 @@ TEST_F(LWPolylineTest, SnapsOnVertices) {
   // Thickness 3, seen from the front: the top end offers (10, 0, 3).
   TLWPolyline_* thick = Add({{0, 0, 0}, {10, 0, 0}}, {}, 0, 3.0);
   Doc.Globals->SetOSMode(1);
-  r = snap(thick, {10, 3}, Context(FrontView()));
+  r = snap(thick, {10, 3}, Context(testing::FrontView()));
   EXPECT_EQ(r.Entity, thick);
-  ExpectPoint(r.closest_vertex, {10, 0, 3});
-  r = snap(thick, {10, 0}, Context(FrontView()));
-  ExpectPoint(r.closest_vertex, {10, 0, 0});
+  testing::ExpectNearPoint(r.closest_vertex, {10, 0, 3});
+  r = snap(thick, {10, 0}, Context(testing::FrontView()));
+  testing::ExpectNearPoint(r.closest_vertex, {10, 0, 0});
 }
 
 TEST_F(LWPolylineTest, XMLRoundTrip) {

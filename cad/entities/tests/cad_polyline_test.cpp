@@ -2,6 +2,7 @@
 // snapping, moving and the XML.
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/tests/test_entity.h"
+#include "core/base/errors.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,6 @@ using document::TGLRecord;
 using testing::TopView;
 using testing::TRecording;
 using testing::TStandardDocument;
-
-void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class PolylineTest : public ::testing::Test, public TStandardDocument {
  protected:
@@ -115,7 +110,7 @@ TEST_F(PolylineTest, TwoPointsAreTouchedAndSnapped) {
     two->ClosestVertex(pick, Context(), r);
     EXPECT_EQ(r.Entity, two);
     EXPECT_EQ(r.OsModeFlag, 1);
-    ExpectPoint(r.closest_vertex, end);
+    testing::ExpectNearPoint(r.closest_vertex, end);
   }
 }
 
@@ -132,15 +127,15 @@ TEST_F(PolylineTest, SnapMode3OnBulges) {
   };
   TFangResult r = snap({5, 1});
   EXPECT_EQ(r.OsModeFlag, 2);
-  ExpectPoint(r.closest_vertex, {5, 0, 0});
+  testing::ExpectNearPoint(r.closest_vertex, {5, 0, 0});
   // No mid point after the bulged vertex: the nearer end (d^2 = 25 + 1 to either, the
   // earlier wins) is taken.
   r = snap({15, 1});
   EXPECT_EQ(r.OsModeFlag, 1);
-  ExpectPoint(r.closest_vertex, {10, 0, 0});
+  testing::ExpectNearPoint(r.closest_vertex, {10, 0, 0});
   r = snap({19, 0});
   EXPECT_EQ(r.OsModeFlag, 1);
-  ExpectPoint(r.closest_vertex, {20, 0, 0});
+  testing::ExpectNearPoint(r.closest_vertex, {20, 0, 0});
 }
 
 TEST_F(PolylineTest, InsideRectangleAndEditing) {
@@ -158,8 +153,8 @@ TEST_F(PolylineTest, InsideRectangleAndEditing) {
   p->AddPoint({20, 0, 0});
   EXPECT_EQ(p->VirtualPoints().size(), 3u);
   p->Move_({1, 2, 3});
-  ExpectPoint(p->VertexList().Items(2).P(), {21, 2, 3});
-  ExpectPoint(p->P1(), {1, 0, 0});
+  testing::ExpectNearPoint(p->VertexList().Items(2).P(), {21, 2, 3});
+  testing::ExpectNearPoint(p->P1(), {1, 0, 0});
   core::TPoint3DList points;
   points.Add({1, 1, 0});
   points.Add({2, 2, 0});
@@ -188,6 +183,26 @@ TEST_F(PolylineTest, WidthsSurviveXML) {
   EXPECT_EQ(q.VertexList().Items(0).Bulge(), 0.5);
   EXPECT_EQ(q.VirtualPoints(), p->VirtualPoints());
   EXPECT_NE(dynamic_cast<TPolyline_*>(List.NewItem(21)), nullptr);
+}
+
+TEST_F(PolylineTest, NodeChangesRestructureTheOwnerOnly) {
+  TPolyline_* p = Add({{{0, 0, 0}}, {{1, 0, 0}}}, TPolyline_::k3DPolyline);
+  TGLPolyLineNodes nodes(p);
+  TGLPolyLineNode& node = nodes.AddNode({1, 2, 3});
+  EXPECT_EQ(node.StartWidth(), 1.0);
+  EXPECT_EQ(node.EndWidth(), 1.0);
+  node.SetEndWidth(0.5);
+  TGLPolyLineNode copy(nullptr);
+  copy.Assign(node);
+  EXPECT_EQ(copy.EndWidth(), 0.5);
+  EXPECT_EQ(copy.Point(), (TPoint3D{1, 2, 3}));
+  EXPECT_THROW(copy.Assign(nodes), core::EConvertError);
+  // A node sender leaves the virtual points as they are, even after a direct vertex edit.
+  p->VertexList().Items(1).SetP({5, 0, 0});
+  p->NotifyChange(&node);
+  EXPECT_EQ(p->VirtualPoints().back(), (TPoint3D{1, 0, 0}));
+  p->NotifyChange(p);
+  EXPECT_EQ(p->VirtualPoints().back(), (TPoint3D{5, 0, 0}));
 }
 
 }  // namespace
