@@ -552,6 +552,18 @@ core::Matrix TCAD_Entity::ContextMatrix(const TFangContextInfo& FCI) {
   return FCI.OCS ? own.MatrixMultiply(*FCI.OCS) : own;
 }
 
+std::function<void(const TPoint3D&, int)> TCAD_Entity::SnapOffer(const TPoint& P_, const TFangContextInfo& FCI,
+                                                                 TFangResult& Fangresult) {
+  const bool inBlock = FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltBlock;
+  const core::Matrix M = ContextMatrix(FCI);
+  const core::Matrix M2 = inBlock ? M : GetOCS_WCS();
+  return [this, P_, &FCI, &Fangresult, M, M2](const TPoint3D& aLocal, int aFlag) {
+    core::Matrix m = M;
+    if (Check_closest_vertex(FCI.map_fn(aLocal, &m), P_, Fangresult, aFlag, core::PointTransformHomogeneous(aLocal, M2)))
+      Fangresult.Entity = this;
+  };
+}
+
 bool TCAD_Entity::ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen) {
   if (!FCI.map_fn) return false;
   core::Matrix M = ContextMatrix(FCI);

@@ -211,6 +211,10 @@ class TCAD_Entity : public TGLQRTSceneObject {
   bool ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen);
   /// OCS_WCS x the context's OCS (identity when null).
   core::Matrix ContextMatrix(const TFangContextInfo& FCI);
+  /// Offers a local snap candidate: the screen point through ContextMatrix, the world point
+  /// through OCS_WCS (ContextMatrix inside a block); a win makes the entity the result's.
+  std::function<void(const TPoint3D& aLocal, int aFlag)> SnapOffer(const TPoint& P_, const TFangContextInfo& FCI,
+                                                                   TFangResult& Fangresult);
 
   std::uint8_t FEntityKind;
   TCAD_EntityList* FParentEntityList;

@@ -194,12 +194,7 @@ void T3DFace_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFan
   const bool inBlock = FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltBlock;
   const core::Matrix M = ContextMatrix(FCI);
   const core::Matrix M2 = inBlock ? M : GetOCS_WCS();
-  const auto offer = [&](const TPoint3D& aLocal, int aFlag) {
-    core::Matrix m = M;
-    const TPoint screen = FCI.map_fn(aLocal, &m);
-    if (Check_closest_vertex(screen, P_, Fangresult, aFlag, core::PointTransformHomogeneous(aLocal, M2)))
-      Fangresult.Entity = this;
-  };
+  const auto offer = SnapOffer(P_, FCI, Fangresult);
   const auto& P = FPolyPoints;
   // The closing edge is left out when P4 repeats P1.
   const std::size_t edges = SameCorner(P[3], P[0]) ? 3 : 4;

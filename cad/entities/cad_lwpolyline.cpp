@@ -266,17 +266,7 @@ void TLWPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, 
   const document::TCAD_Document* doc = Document();
   if (count < 2 || !doc) return;
   const int osmode = doc->Globals->OSMode();
-  const bool inBlock = FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltBlock;
-  const core::Matrix M = ContextMatrix(FCI);
-  const core::Matrix M2 = inBlock ? M : GetOCS_WCS();
-  const bool thick = FThickness != 0.0;
-  const auto offer = [&](const TPoint3D& aLocal, int aFlag) {
-    core::Matrix m = M;
-    if (Check_closest_vertex(FCI.map_fn(aLocal, &m), P_, Fangresult, aFlag,
-                             core::PointTransformHomogeneous(aLocal, M2)))
-      Fangresult.Entity = this;
-  };
-  OfferVertexSnaps(FVertexList, Closed(), osmode, FThickness, offer);
+  OfferVertexSnaps(FVertexList, Closed(), osmode, FThickness, SnapOffer(P_, FCI, Fangresult));
 }
 
 void TLWPolyline_::Move_(const TPoint3D& Relativ_dPoint) {

@@ -205,16 +205,7 @@ void TPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TF
   const document::TCAD_Document* doc = Document();
   if (!doc) return;
   const int osmode = doc->Globals->OSMode();
-  const bool inBlock = FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltBlock;
-  const core::Matrix M = ContextMatrix(FCI);
-  const core::Matrix M2 = inBlock ? M : GetOCS_WCS();
-  const auto offer = [&](const TPoint3D& aLocal, int aFlag) {
-    core::Matrix m = M;
-    if (Check_closest_vertex(FCI.map_fn(aLocal, &m), P_, Fangresult, aFlag,
-                             core::PointTransformHomogeneous(aLocal, M2)))
-      Fangresult.Entity = this;
-  };
-  OfferVertexSnaps(FVertexList, Closed(), osmode, 0.0, offer);
+  OfferVertexSnaps(FVertexList, Closed(), osmode, 0.0, SnapOffer(P_, FCI, Fangresult));
 }
 
 void TPolyline_::Move_(const TPoint3D& Relativ_dPoint) {
