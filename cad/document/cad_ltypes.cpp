@@ -5,7 +5,9 @@
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_polyline.h"
 #include "core/base/errors.h"
 #include "core/geometry/point_utils.h"
 
@@ -261,6 +263,18 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
         if (ring) walkCircle(circle->Angle(), 0.0);
         if (cone) walkCircle(circle->TopRadius(), circle->Thickness());
         if (cone && ring) walkCircle(circle->Angle(), circle->Thickness());
+      }
+      break;
+    case entities::TLWPolyline_::kKind:
+      // Along the virtual points in world coordinates, elevation included.
+      if (const auto* lw = dynamic_cast<const entities::TLWPolyline_*>(&aEntity))
+        WalkPath(WorldPath(aEntity, lw->VirtualPoints()), aEntity, *aList);
+      break;
+    case entities::TPolyline_::kKind:
+      if (const auto* pl = dynamic_cast<const entities::TPolyline_*>(&aEntity)) {
+        std::vector<TPoint3D> path = WorldPath(aEntity, pl->PolyPoints());
+        if (pl->Closed() && !path.empty()) path.push_back(path.front());
+        WalkPath(path, aEntity, *aList);
       }
       break;
     default:

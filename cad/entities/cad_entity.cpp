@@ -3,6 +3,8 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_line.h"
+#include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
 #include "core/base/errors.h"
 #include "core/base/tolerance.h"
@@ -517,9 +519,49 @@ void TCAD_Entity::RenderLineTypePattern(document::TCAD_LType& LType, TRenderCont
   FLTypeElist->Render_Primitives(rci, style, states);
 }
 
+void TCAD_Entity::RenderStackedLineTypePattern(document::TCAD_LType& LType, TRenderContextInfo& rci,
+                                               TParentDrawStates ParentDrawStates) {
+  document::TGLApi& gl = rci.gl();
+  for (int i = 0; i <= FStacks; ++i) {
+    gl.PushMatrix();
+    const TPoint3D up = FExtrusion * (static_cast<double>(i) / FStacks * FThickness);
+    gl.Translated(up.x, up.y, up.z);
+    RenderLineTypePattern(LType, rci, ParentDrawStates);
+    gl.PopMatrix();
+  }
+  const TPoint3D E = FExtrusion * FThickness;
+  TCAD_EntityList& dashes = *FLTypeElist;
+  gl.Begin(GL_LINES);
+  for (int i = 0; i < dashes.Count(); ++i) {
+    TCAD_Entity* piece = dashes.GetItem(i);
+    if (const auto* dot = dynamic_cast<const TPoint_*>(piece)) {
+      gl.Vertex3d(dot->P1());
+      gl.Vertex3d(dot->P1() + E);
+    } else if (const auto* dash = dynamic_cast<const TLine_*>(piece)) {
+      for (const TPoint3D& p : {dash->P1(), dash->P2()}) {
+        gl.Vertex3d(p);
+        gl.Vertex3d(p + E);
+      }
+    }
+  }
+  gl.End();
+}
+
 core::Matrix TCAD_Entity::ContextMatrix(const TFangContextInfo& FCI) {
   const core::Matrix& own = GetOCS_WCS();
   return FCI.OCS ? own.MatrixMultiply(*FCI.OCS) : own;
+}
+
+std::function<void(const TPoint3D&, int)> TCAD_Entity::SnapOffer(const TPoint& P_, const TFangContextInfo& FCI,
+                                                                 TFangResult& Fangresult) {
+  const bool inBlock = FParentEntityList && FParentEntityList->ListType() == TEntityListType::eltBlock;
+  const core::Matrix M = ContextMatrix(FCI);
+  const core::Matrix M2 = inBlock ? M : GetOCS_WCS();
+  return [this, P_, &FCI, &Fangresult, M, M2](const TPoint3D& aLocal, int aFlag) {
+    core::Matrix m = M;
+    if (Check_closest_vertex(FCI.map_fn(aLocal, &m), P_, Fangresult, aFlag, core::PointTransformHomogeneous(aLocal, M2)))
+      Fangresult.Entity = this;
+  };
 }
 
 bool TCAD_Entity::ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen) {

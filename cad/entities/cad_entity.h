@@ -202,11 +202,19 @@ class TCAD_Entity : public TGLQRTSceneObject {
   /// Draws the dash pieces of the line type along the entity, expanding them first when the
   /// cache is empty.
   void RenderLineTypePattern(document::TCAD_LType& LType, TRenderContextInfo& rci, TParentDrawStates ParentDrawStates);
+  /// The pattern at every stack level up the extrusion times the thickness, then the walls'
+  /// edges at the ends of every dash and at every dot.
+  void RenderStackedLineTypePattern(document::TCAD_LType& LType, TRenderContextInfo& rci,
+                                    TParentDrawStates ParentDrawStates);
   /// The screen point of a local point under the entity's matrix and the context's; false
   /// without a projection.
   bool ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen);
   /// OCS_WCS x the context's OCS (identity when null).
   core::Matrix ContextMatrix(const TFangContextInfo& FCI);
+  /// Offers a local snap candidate: the screen point through ContextMatrix, the world point
+  /// through OCS_WCS (ContextMatrix inside a block); a win makes the entity the result's.
+  std::function<void(const TPoint3D& aLocal, int aFlag)> SnapOffer(const TPoint& P_, const TFangContextInfo& FCI,
+                                                                   TFangResult& Fangresult);
 
   std::uint8_t FEntityKind;
   TCAD_EntityList* FParentEntityList;

@@ -3,8 +3,11 @@
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_face.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_polyline.h"
 
 namespace cad::entities {
 
@@ -16,6 +19,10 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TCircle_::kKind] = &TCircle_::NewNeutral;
   table[TArc_::kKind] = &TArc_::NewNeutral;
   table[TEllipse_::kKind] = &TEllipse_::NewNeutral;
+  table[T3DFace_::kKind] = &T3DFace_::NewNeutral;
+  table[TSolid_::kKind] = &TSolid_::NewNeutral;
+  table[TLWPolyline_::kKind] = &TLWPolyline_::NewNeutral;
+  table[TPolyline_::kKind] = &TPolyline_::NewNeutral;
   return table;
 }
 

@@ -4,9 +4,12 @@
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
+#include "cad/entities/cad_face.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_xml.h"
 
 #include <algorithm>
@@ -412,6 +415,55 @@ TLight_* TCAD_EntityList::AddLight(std::uint8_t LW, double LineTypeScale, std::u
                                      AConstAttenuation, ASpecular, ADiffuse, AAmbient, ALightStyle, ASpotDirection,
                                      c, l, t, this, TLight_::kKind, std::move(h));
   });
+}
+
+T3DFace_* TCAD_EntityList::Add3DFace(std::uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_,
+                                     std::uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                                     const TPoint3D& P3_, const TPoint3D& P4_, std::int16_t Flag70_) {
+  return Create<T3DFace_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<T3DFace_>(LW, LineTypeScale_, Extr_, Visibility_ == 0, P1_, P2_, P3_, P4_, Flag70_, c, l,
+                                      t, this, T3DFace_::kKind, std::move(h));
+  });
+}
+
+TSolid_* TCAD_EntityList::AddSolid(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& P1_,
+                                   const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
+                                   const TPoint3D& Extrusion_, double Thickness_) {
+  return Create<TSolid_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TSolid_>(LW, LTS, Visibility_ == 0, P1_, P2_, P3_, P4_, Extrusion_, Thickness_, c, l, t,
+                                     this, TSolid_::kKind, std::move(h));
+  });
+}
+
+TLWPolyline_* TCAD_EntityList::AddLWPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
+                                             const TPoint3D& Extr, double Thickness_, const core::TPointList& Points_,
+                                             const core::TBulgeList& Bulges_, std::int16_t Flag70_, double Flag38_,
+                                             double Flag43_) {
+  return Create<TLWPolyline_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLWPolyline_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Points_, Bulges_, Flag38_,
+                                          Flag43_, Flag70_, c, l, t, this, TLWPolyline_::kKind, std::move(h));
+  });
+}
+
+TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                         const TPoint3D& P1_, double Thickness_, const core::TVertexList* VertexList_,
+                                         double StartWidth_, double EndWidth_, std::uint8_t Flag70_) {
+  return Create<TPolyline_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TPolyline_>(LW, LTS, Visibility_ == 0, Extr, P1_, Thickness_, VertexList_, StartWidth_,
+                                        EndWidth_, Flag70_, c, l, t, this, TPolyline_::kKind, std::move(h));
+  });
+}
+
+TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                         const TPoint3D& P1_, double Thickness_, const core::TPoint3DList& Points_,
+                                         double StartWidth_, double EndWidth_, std::uint8_t Flag70_) {
+  core::TVertexList vertices;
+  for (const TPoint3D& p : Points_.ToPointList()) {
+    auto vertex = std::make_unique<core::TZTVertex>();
+    vertex->SetP(p);
+    vertices.Insert(vertices.Count(), std::move(vertex));
+  }
+  return AddPolyLine(LW, LTS, Visibility_, Extr, P1_, Thickness_, &vertices, StartWidth_, EndWidth_, Flag70_);
 }
 
 bool TCAD_EntityList::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {

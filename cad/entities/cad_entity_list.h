@@ -4,6 +4,8 @@
 // snap and line-width questions for all of them.
 
 #include "cad/entities/cad_entity.h"
+#include "core/geometry/point3d_list.h"
+#include "core/geometry/vertex_list.h"
 
 #include <array>
 #include <cstdint>
@@ -25,6 +27,10 @@ class TCircle_;
 class TArc_;
 class TEllipse_;
 class TLight_;
+class T3DFace_;
+class TSolid_;
+class TLWPolyline_;
+class TPolyline_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -145,6 +151,22 @@ class TCAD_EntityList {
                     float ASpotExponent, float AConstAttenuation, persistence::TColor ASpecular,
                     persistence::TColor ADiffuse, persistence::TColor AAmbient, document::TLightStyle ALightStyle,
                     const TPoint3D& ASpotDirection);
+  T3DFace_* Add3DFace(std::uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_, std::uint8_t Visibility_,
+                      const TPoint3D& P1_, const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
+                      std::int16_t Flag70_);
+  TSolid_* AddSolid(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                    const TPoint3D& P3_, const TPoint3D& P4_, const TPoint3D& Extrusion_, double Thickness_);
+  TLWPolyline_* AddLWPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                              double Thickness_, const core::TPointList& Points_, const core::TBulgeList& Bulges_,
+                              std::int16_t Flag70_, double Flag38_, double Flag43_);
+  /// The polyline copies the vertices.
+  TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                          const TPoint3D& P1_, double Thickness_, const core::TVertexList* VertexList_,
+                          double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
+  /// One vertex per point, everything but the point as a new vertex has it.
+  TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                          const TPoint3D& P1_, double Thickness_, const core::TPoint3DList& Points_,
+                          double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 

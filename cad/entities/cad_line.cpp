@@ -66,29 +66,7 @@ void TLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStat
   } else if (core::IsZero(FThickness)) {
     RenderLineTypePattern(*LT, rci, ParentDrawStates);
   } else {
-    for (int i = 0; i <= FStacks; ++i) {
-      gl.PushMatrix();
-      const TPoint3D up = FExtrusion * (static_cast<double>(i) / FStacks * FThickness);
-      gl.Translated(up.x, up.y, up.z);
-      RenderLineTypePattern(*LT, rci, ParentDrawStates);
-      gl.PopMatrix();
-    }
-    // The walls' edges at the ends of every dash and at every dot.
-    TCAD_EntityList& dashes = *FLTypeElist;
-    gl.Begin(GL_LINES);
-    for (int i = 0; i < dashes.Count(); ++i) {
-      TCAD_Entity* piece = dashes.GetItem(i);
-      if (const auto* dot = dynamic_cast<const TPoint_*>(piece)) {
-        gl.Vertex3d(dot->P1());
-        gl.Vertex3d(dot->P1() + E);
-      } else if (const auto* dash = dynamic_cast<const TLine_*>(piece)) {
-        for (const TPoint3D& p : {dash->P1(), dash->P2()}) {
-          gl.Vertex3d(p);
-          gl.Vertex3d(p + E);
-        }
-      }
-    }
-    gl.End();
+    RenderStackedLineTypePattern(*LT, rci, ParentDrawStates);
   }
   gl.PopMatrix();
 }

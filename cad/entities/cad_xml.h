@@ -118,6 +118,8 @@ bool XMLReadZTVertex(core::TZTVertex& aVertex, pugi::xml_node aNode);
 void XMLWriteVertexList(const core::TVertexList& aList, pugi::xml_node aParent, const std::string& aName);
 /// Header, then every "ztvertex" child; true when all were read.
 bool XMLReadVertexList(core::TVertexList& aList, pugi::xml_node aNode);
+/// The child of an "entity" element named aName read into aList; true when it is absent.
+bool XMLReadNamedVertexList(core::TVertexList& aList, pugi::xml_node aEntityNode, std::string_view aName);
 
 using TPolyFace = std::array<std::int32_t, 4>;
 /// One face per child of a "facelist" element; otherwise empty.

@@ -95,6 +95,38 @@ inline core::coord_convert TopView() {
   };
 }
 
+/// Seen from the front: screen x is x, screen y is z.
+inline core::coord_convert FrontView() {
+  return [](const TPoint3D& P, core::pMatrix M) {
+    const TPoint3D w = core::PointTransform(P, *M);
+    return TPoint{static_cast<std::int32_t>(std::lround(w.x)), static_cast<std::int32_t>(std::lround(w.z))};
+  };
+}
+
+/// The area the recorded triangles, fans and strips cover (each side counts).
+inline double FilledArea(const std::vector<document::TGLRecord>& aDrawn) {
+  double sum = 0.0;
+  const auto add = [&](const TPoint3D& a, const TPoint3D& b, const TPoint3D& c) {
+    sum += 0.5 * (b - a).Cross(c - a).VectorLength();
+  };
+  for (const document::TGLRecord& r : aDrawn) {
+    const auto& v = r.Vertices;
+    for (std::size_t i = 2; i < v.size(); ++i) {
+      if (r.Mode == GL_TRIANGLES && i % 3 == 2) add(v[i - 2], v[i - 1], v[i]);
+      if (r.Mode == GL_TRIANGLE_FAN) add(v[0], v[i - 1], v[i]);
+      if (r.Mode == GL_TRIANGLE_STRIP) add(v[i - 2], v[i - 1], v[i]);
+    }
+  }
+  return sum;
+}
+
+/// Coordinate by coordinate within the tolerance.
+inline void ExpectNearPoint(const TPoint3D& actual, const TPoint3D& expected, double tolerance = 1e-9) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+  EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
 /// A document with the standard tables (layer "0" has ID 0).
 struct TStandardDocument {
   document::TCAD_Document Doc;
