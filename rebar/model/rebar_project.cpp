@@ -157,7 +157,8 @@ void TRebarPosition::SetCountry(std::int32_t aCountryIsoNumber) {
   if (FCountry) return;
   FCountry = previous;
   if (FCountry || !laender) return;
-  FCountry = laender->GetByID(FHost->GetRegisteredCountryID());
+  // The registered country is kept as its ISO number.
+  FCountry = laender->GetByISONumber(FHost->GetRegisteredCountryID());
   if (!FCountry) FCountry = laender->First();
 }
 
@@ -198,6 +199,16 @@ TRebarPosition* TRebarProject::CurrentPosition() const {
   return FCurrentPosition ? FCurrentPosition : FPositions->First();
 }
 
+void TRebarProject::SetCurrentPosition(TRebarPosition* aValue) {
+  FCurrentPosition = aValue;
+  if (FOnCurrentPositionChanged) FOnCurrentPositionChanged(CurrentPosition());
+}
+
+void TRebarProject::SetOnCurrentPositionChanged(std::function<void(TRebarPosition*)> aValue) {
+  FOnCurrentPositionChanged = std::move(aValue);
+  if (FOnCurrentPositionChanged) FOnCurrentPositionChanged(CurrentPosition());
+}
+
 void TRebarProject::SetChanged(bool aValue) {
   FChanged = aValue;
   if (aValue) QueueNotifyChange(FLastChangedItem);
@@ -213,8 +224,9 @@ void TRebarProject::New() {
   const TRebarPosition* old = CurrentPosition();
   const std::int32_t isoNumber = old && old->Country() ? old->Country()->ISONumber() : 0;
   FCurrentPosition = nullptr;
+  if (FOnCurrentPositionChanged) FOnCurrentPositionChanged(nullptr);
   FPositions->Clear();
-  FCurrentPosition = FPositions->AddPosition();
+  SetCurrentPosition(FPositions->AddPosition());
   FCurrentPosition->Init();
   if (FHost) FHost->SetCurrentLanguage(language);
   FCurrentPosition->SetCountry(isoNumber);

@@ -38,6 +38,7 @@ class IRebarProjectHost {
   virtual ~IRebarProjectHost() = default;
   virtual TRebarProducts* GetProducts() const = 0;
   virtual const ::model::TLandList* GetLaender() const = 0;
+  /// The ISO number of the registered country, -1 when none is.
   virtual std::int32_t GetRegisteredCountryID() const = 0;
   virtual ::model::TSprache* GetCurrentLanguage() const = 0;
   virtual void SetCurrentLanguage(::model::TSprache* aLanguage) = 0;
@@ -189,7 +190,10 @@ class TRebarProject {
   TRebarPositionList& Positions() const { return *FPositions; }
   /// The current position; the first one when none is set; null for an empty list.
   TRebarPosition* CurrentPosition() const;
-  void SetCurrentPosition(TRebarPosition* aValue) { FCurrentPosition = aValue; }
+  void SetCurrentPosition(TRebarPosition* aValue);
+  /// Told whenever another position becomes current (the data module points the current
+  /// design case of the products and the steel grades at it).
+  void SetOnCurrentPositionChanged(std::function<void(TRebarPosition*)> aValue);
   TRebarReportTypes& Report() const { return *FReport; }
   TRebarSteel& Steel() const { return *FSteel; }
   bool Changed() const { return FChanged; }
@@ -226,6 +230,7 @@ class TRebarProject {
   bool FChanged = false;
   std::int32_t FLastChangedItem = -1;
   TNotifyDone FOnNotifyChangeDone;
+  std::function<void(TRebarPosition*)> FOnCurrentPositionChanged;
 };
 
 }  // namespace rebar::model

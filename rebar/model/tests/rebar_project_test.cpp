@@ -179,7 +179,7 @@ TEST_F(RebarProject, SetCountryFallsBackToPreviousRegisteredAndFirst) {
   position.SetCountry(999);  // unknown: the previous one
   EXPECT_EQ(position.Country()->ISONumber(), 276);
 
-  FHost.RegisteredCountryID = 2;
+  FHost.RegisteredCountryID = 276;
   TRebarPosition fresh(&FHost);
   fresh.SetCountry(999);
   EXPECT_EQ(fresh.Country()->ISONumber(), 276);
