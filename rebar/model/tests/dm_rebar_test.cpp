@@ -15,6 +15,7 @@
 #include "rebar/model/rebar_current_case.h"
 #include "rebar/model/rebar_registry_utils.h"
 #include "rebar/model/rebar_utils.h"
+#include "rebar/model/tests/rebar_test_support.h"
 
 namespace rebar::model {
 namespace {
@@ -27,13 +28,6 @@ class TdmRebarTest : public app::test::TSettingsTest {
     // The installation's key, beside the machine-wide settings of the test's store.
     fs::create_directories(KeyFile().parent_path());
     fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/etc/product-db.key", KeyFile());
-    const char* old = std::getenv("XDG_DATA_HOME");
-    FOldDataHome = old ? std::optional<std::string>(old) : std::nullopt;
-    setenv("XDG_DATA_HOME", (FRoot / "data").c_str(), 1);
-  }
-  ~TdmRebarTest() override {
-    if (FOldDataHome) setenv("XDG_DATA_HOME", FOldDataHome->c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
   }
 
  public:
@@ -48,7 +42,7 @@ class TdmRebarTest : public app::test::TSettingsTest {
   }
 
   std::vector<std::string> FMessages;
-  std::optional<std::string> FOldDataHome;
+  testing::ScopedDataHome FDataHome{FRoot / "data"};
 };
 
 TEST_F(TdmRebarTest, StartsOnTheSampleDatabase) {

@@ -61,13 +61,6 @@ class FakeHost : public IRebarProjectHost {
 class RebarProject : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    FOldDataHome = old ? std::optional<std::string>(old) : std::nullopt;
-    FDir = platform::PrivateTempDirectory() /
-           ("rebar_project_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(FDir);
-    std::filesystem::create_directories(FDir);
-    setenv("XDG_DATA_HOME", FDir.c_str(), 1);
     // The refused files' messages would go to standard error.
     cad::object::UniList_MessageHook = [](const std::string&, cad::object::TMsgDlgType, cad::object::TMsgDlgButtons,
                                           int) { return int(cad::object::mrOk); };
@@ -77,9 +70,6 @@ class RebarProject : public ::testing::Test {
   void TearDown() override {
     FProject.reset();
     cad::object::UniList_MessageHook = nullptr;
-    if (FOldDataHome) setenv("XDG_DATA_HOME", FOldDataHome->c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
-    std::filesystem::remove_all(FDir);
   }
   // The defaults hold today's date and the log-on name: fixed, so files compare byte for byte.
   static void FixVolatileInputs(TRebarPosition& aPosition) {
@@ -103,10 +93,13 @@ class RebarProject : public ::testing::Test {
     return file;
   }
 
+  // The project's steel grades read the user's files: a folder of the test's own.
+  ScopedDataHome FDataHome{platform::PrivateTempDirectory() /
+                           ("rebar_project_" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))};
+  const std::filesystem::path& FDir = FDataHome.Folder();
   FakeHost FHost;
   std::unique_ptr<TRebarProject> FProject;
-  std::filesystem::path FDir;
-  std::optional<std::string> FOldDataHome;
 };
 
 TEST_F(RebarProject, CreatedWithOneInitialisedPositionInFileOrder) {
