@@ -1,6 +1,7 @@
-// make_product_db: writes the encrypted sample product database from data/product-db.
+// make_product_db: writes an encrypted sample product database (VelkAnchor.db from
+// data/product-db; VelkRebar.db from data/rebar-db with the schema and lookups of the first).
 //
-//   make_product_db --data DIR --key-file FILE --output FILE [--scale N]
+//   make_product_db --data DIR --key-file FILE --output FILE [--schema DIR [--shared FILE]...] [--scale N]
 //   make_product_db --create-key FILE
 //
 // The key file gets a new random key when it does not exist. The key itself is never printed.
@@ -17,7 +18,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: make_product_db --data DIR --key-file FILE --output FILE [--scale N]\n"
+  std::cerr << "usage: make_product_db --data DIR --key-file FILE --output FILE [--schema DIR [--shared FILE]...] [--scale N]\n"
                "       make_product_db --create-key FILE\n";
   return 2;
 }
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
     auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
     const char* v = nullptr;
     if (arg == "--data" && (v = value())) options.DataDir = v;
+    else if (arg == "--schema" && (v = value())) options.SchemaDir = v;
+    else if (arg == "--shared" && (v = value())) options.SharedSources.push_back(v);
     else if (arg == "--output" && (v = value())) options.Output = v;
     else if (arg == "--key-file" && (v = value())) options.KeyFile = v;
     else if (arg == "--create-key" && (v = value())) createKey = v;

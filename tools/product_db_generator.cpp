@@ -4,6 +4,8 @@
 #include "db/lite/lite_query.h"
 #include "db/product_db_key.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -188,15 +190,50 @@ std::vector<std::string> ScaleDirectives(const std::string& aSource) {
   return tables;
 }
 
-TProductDBSummary GenerateProductDB(const TProductDBOptions& aOptions) {
-  if (aOptions.Scale < 1) throw EGeneratorError("the scale factor must be at least 1");
+std::vector<std::string> CreateStatements(const std::string& aSource) {
+  std::vector<std::string> statements;
+  std::istringstream in(aSource);
+  std::string line, pending;
+  while (std::getline(in, line)) {
+    const std::string t = Trim(line);
+    if (pending.empty() && (t.empty() || t.rfind("--", 0) == 0)) continue;
+    pending += line + "\n";
+    if (!sqlite3_complete(pending.c_str())) continue;
+    if (LowerText(Trim(pending).substr(0, 6)) == "create") statements.push_back(pending);
+    pending.clear();
+  }
+  return statements;
+}
+
+namespace {
+
+std::vector<fs::path> SqlSources(const fs::path& aDir) {
   std::vector<fs::path> sources;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(aOptions.DataDir, ec))
+  for (const auto& e : fs::directory_iterator(aDir, ec))
     if (e.is_regular_file() && e.path().extension() == ".sql") sources.push_back(e.path());
-  if (ec) throw EGeneratorError("cannot read the folder " + aOptions.DataDir.string());
-  if (sources.empty()) throw EGeneratorError("no *.sql sources in " + aOptions.DataDir.string());
+  if (ec) throw EGeneratorError("cannot read the folder " + aDir.string());
+  if (sources.empty()) throw EGeneratorError("no *.sql sources in " + aDir.string());
   std::sort(sources.begin(), sources.end());
+  return sources;
+}
+
+}  // namespace
+
+TProductDBSummary GenerateProductDB(const TProductDBOptions& aOptions) {
+  if (aOptions.Scale < 1) throw EGeneratorError("the scale factor must be at least 1");
+  const std::vector<fs::path> sources = SqlSources(aOptions.DataDir);
+  std::string schema;
+  if (!aOptions.SchemaDir.empty())
+    for (const auto& src : SqlSources(aOptions.SchemaDir)) {
+      const std::string text = ReadText(src);
+      if (std::find(aOptions.SharedSources.begin(), aOptions.SharedSources.end(), src.filename().string()) !=
+          aOptions.SharedSources.end())
+        schema += text + "\n";
+      else
+        for (const auto& statement : CreateStatements(text)) schema += statement;
+    }
+  std::error_code ec;
 
   db::EnsureProductDBKey(aOptions.KeyFile);
   const std::string key = db::ReadProductDBKey(aOptions.KeyFile);
@@ -215,6 +252,13 @@ TProductDBSummary GenerateProductDB(const TProductDBOptions& aOptions) {
     if (!c.Connected()) throw EGeneratorError("cannot create " + temp.string() + ": " + c.LastError());
 
     c.StartTransaction();
+    if (!schema.empty()) {
+      try {
+        c.ExecuteScript(schema);
+      } catch (const std::exception& e) {
+        throw EGeneratorError("schema of " + aOptions.SchemaDir.string() + ": " + e.what());
+      }
+    }
     std::vector<std::string> scaled;
     for (const auto& src : sources) {
       const std::string text = ReadText(src);

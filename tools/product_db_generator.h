@@ -26,6 +26,12 @@ class EGeneratorError : public std::runtime_error {
 
 struct TProductDBOptions {
   std::filesystem::path DataDir;
+  /// When set, the CREATE statements of this folder's sources run first (their rows do not):
+  /// a database with the same schema and rows of its own.
+  std::filesystem::path SchemaDir;
+  /// Sources of SchemaDir (file names) that run whole, rows included: the lookup tables that
+  /// every product database shares.
+  std::vector<std::string> SharedSources;
   std::filesystem::path Output;
   std::filesystem::path KeyFile;
   int Scale = 1;
@@ -40,6 +46,9 @@ struct TProductDBSummary {
 
 /// Writes the database; a missing key file gets a new random key first.
 TProductDBSummary GenerateProductDB(const TProductDBOptions& aOptions);
+
+/// The CREATE statements of one source text, in order, each with its ";".
+std::vector<std::string> CreateStatements(const std::string& aSource);
 
 /// The table names of the "-- scale:" lines of one source text, in order.
 std::vector<std::string> ScaleDirectives(const std::string& aSource);

@@ -74,6 +74,27 @@ TEST_F(GeneratorTest, WritesAnEncryptedDatabaseAndItsKey) {
   EXPECT_FALSE(fs::exists(FOptions.Output.string() + ".new"));
 }
 
+// A second database with the schema of the first, its shared lookup rows and rows of its own.
+TEST_F(GeneratorTest, SchemaAndSharedSourcesOfAnotherFolder) {
+  fs::create_directories(FDir / "schema");
+  std::ofstream(FDir / "schema" / "families.sql") << kFamilies;
+  std::ofstream(FDir / "schema" / "lookups.sql")
+      << "-- shared\nCREATE TABLE Typ (ID INTEGER PRIMARY KEY, Name TEXT);\nINSERT INTO Typ VALUES (1, 'a;b');\n";
+  Source("own.sql", "INSERT INTO Familie VALUES (7, 'own');");
+  FOptions.SchemaDir = FDir / "schema";
+  FOptions.SharedSources = {"lookups.sql"};
+  const auto summary = GenerateProductDB(FOptions);
+  EXPECT_EQ(summary.Tables, 5);
+  EXPECT_EQ(summary.Rows, 2);
+  EXPECT_EQ(Open()->GetValue("SELECT count(*) FROM Gruppe;"), 0);
+  EXPECT_EQ(Open()->GetValue("SELECT ID FROM Familie;"), 7);
+
+  const auto statements = CreateStatements("-- c\nCREATE TABLE A (x TEXT DEFAULT ';');\nINSERT INTO A VALUES (';');\n"
+                                           "create index i on A(x);\n");
+  ASSERT_EQ(statements.size(), 2u);
+  EXPECT_EQ(statements[0], "CREATE TABLE A (x TEXT DEFAULT ';');\n");
+}
+
 TEST_F(GeneratorTest, ScaledFamiliesLinkOnlyAmongThemselves) {
   Source("families.sql", kFamilies);
   FOptions.Scale = 3;

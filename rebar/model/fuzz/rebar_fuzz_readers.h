@@ -1,6 +1,7 @@
 #pragma once
 // The readers of the rebar program's user files, run over any bytes: the project's parameter
-// list (the five input views) and a user grade file (TRebarSteel). Each answers whether the
+// list (the five input views), a whole project file (TRebarProject) and a user grade file
+// (TRebarSteel). Each answers whether the
 // readers kept their promises; the fuzz targets abort on False, the tests replay their kept
 // inputs. Only harnesses and tests include this.
 
@@ -14,6 +15,7 @@
 #include "core/format/number_format.h"
 #include "rebar/model/rebar_current_case.h"
 #include "rebar/model/rebar_parameter.h"
+#include "rebar/model/rebar_project.h"
 #include "rebar/model/rebar_steel.h"
 
 namespace rebar::model::fuzz {
@@ -72,6 +74,27 @@ inline bool CheckParameterListFile(const std::filesystem::path& aFile) {
   TUniversalList again;
   if (saved.empty() || again.LoadFrom_OleVariant(saved, "") != 0) return false;
   return ReadAllInputs(again) == first;
+}
+
+inline std::string FileBytes(const std::filesystem::path& aFile) {
+  std::ifstream in(aFile, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// A project file the loader refuses leaves the open position saving to the same bytes as
+/// before; one it takes saves, reloads and saves again to the same bytes.
+inline bool CheckProjectFile(const std::filesystem::path& aWorkDir, const std::filesystem::path& aFile) {
+  TRebarProject project;
+  const std::string before = (aWorkDir / "before.vrw").string(), after = (aWorkDir / "after.vrw").string();
+  project.SaveToFile(before);
+  if (project.LoadFromFile(aFile.string()) != TLoadProjectStatus::lpSuccess) {
+    project.SaveToFile(after);
+    return FileBytes(before) == FileBytes(after);
+  }
+  project.SaveToFile(after);
+  if (project.LoadFromFile(after) != TLoadProjectStatus::lpSuccess) return false;
+  project.SaveToFile(before);
+  return FileBytes(before) == FileBytes(after);
 }
 
 /// A user grade file that cannot be read leaves its list empty and says so; one that can gives

@@ -120,6 +120,28 @@ TEST(RebarFiles, KeptParameterListInputsKeepTheReadersPromises) {
   }
 }
 
+TEST(RebarFiles, KeptProjectFileInputsKeepTheLoadersPromises) {
+  cad::object::UniList_MessageHook = [](const std::string&, cad::object::TMsgDlgType, cad::object::TMsgDlgButtons,
+                                        int) { return int(cad::object::mrOk); };
+  const fs::path work = platform::PrivateTempDirectory() / "rebar_project_files";
+  fs::create_directories(work);
+  const auto inputs = KeptInputs("rebar_model_project_file_fuzz");
+  EXPECT_GE(inputs.size(), 2u);
+  const fs::path scratch = work / "damaged.vrw";
+  for (const fs::path& file : inputs) {
+    EXPECT_TRUE(fuzz::CheckProjectFile(work, file)) << file;
+    const std::string bytes = ReadBytes(file);
+    std::string flipped = bytes;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x5A);
+    for (const std::string& damaged : {bytes.substr(0, bytes.size() / 3), bytes.substr(0, bytes.size() - 1), flipped}) {
+      std::ofstream(scratch, std::ios::binary | std::ios::trunc) << damaged;
+      EXPECT_TRUE(fuzz::CheckProjectFile(work, scratch)) << file;
+    }
+  }
+  cad::object::UniList_MessageHook = nullptr;
+  fs::remove_all(work);
+}
+
 TEST(RebarFiles, KeptSteelFileInputsKeepTheReadersPromises) {
   const fs::path dataHome = platform::PrivateTempDirectory() / "rebar_files_data";
   fs::create_directories(dataHome);

@@ -20,29 +20,17 @@ constexpr const char* kGrade6 = "{9C2E3513-69A3-4979-A257-B648437541D0}";
 // Every test gets its own user data folder.
 class RebarSteel : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const char* old = std::getenv("XDG_DATA_HOME");
-    FOldDataHome = old ? std::optional<std::string>(old) : std::nullopt;
-    FDataHome = platform::PrivateTempDirectory() /
-                ("rebar_steel_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(FDataHome);
-    std::filesystem::create_directories(FDataHome);
-    setenv("XDG_DATA_HOME", FDataHome.c_str(), 1);
-  }
-  void TearDown() override {
-    if (FOldDataHome) setenv("XDG_DATA_HOME", FOldDataHome->c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
-    std::filesystem::remove_all(FDataHome);
-  }
   void WriteUserFile(TSteelType aType, const std::string& aBytes) {
     const std::filesystem::path file = TRebarSteel::GetCustomSteelListFilename(aType);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << aBytes;
   }
 
+  ScopedDataHome FDataHomeScope{platform::PrivateTempDirectory() /
+                                ("rebar_steel_" +
+                                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))};
+  const std::filesystem::path& FDataHome = FDataHomeScope.Folder();
   CurrentCase c;
-  std::filesystem::path FDataHome;
-  std::optional<std::string> FOldDataHome;
 };
 
 double Bond(const TUniversalObject& aSteel, TConcreteClass aClass) {

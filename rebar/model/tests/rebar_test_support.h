@@ -2,7 +2,10 @@
 // Shared set-up of the rebar model tests: a design case as the current case, steel grades made
 // on the spot, and every product class by name.
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +15,31 @@
 #include "rebar/model/rebar_products.h"
 
 namespace rebar::model::testing {
+
+/// Points XDG_DATA_HOME (where the user grade files live) at aFolder, made empty, for its
+/// lifetime; puts the previous value back and removes the folder at the end.
+class ScopedDataHome {
+ public:
+  explicit ScopedDataHome(std::filesystem::path aFolder) : FFolder(std::move(aFolder)) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) FOld = old;
+    std::filesystem::remove_all(FFolder);
+    std::filesystem::create_directories(FFolder);
+    setenv("XDG_DATA_HOME", FFolder.c_str(), 1);
+  }
+  ~ScopedDataHome() {
+    if (FOld) setenv("XDG_DATA_HOME", FOld->c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+    std::error_code ec;
+    std::filesystem::remove_all(FFolder, ec);
+  }
+  ScopedDataHome(const ScopedDataHome&) = delete;
+  ScopedDataHome& operator=(const ScopedDataHome&) = delete;
+  const std::filesystem::path& Folder() const { return FFolder; }
+
+ private:
+  std::filesystem::path FFolder;
+  std::optional<std::string> FOld;
+};
 
 /// A design case's parameter list made the current case for the fixture's lifetime.
 struct CurrentCase {

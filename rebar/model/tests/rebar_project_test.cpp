@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cad/object/uni_object_base.h"
+#include "platform/directories.h"
+#include "rebar/model/rebar_project.h"
+#include "rebar/model/tests/rebar_test_support.h"
+
+namespace rebar::model {
+namespace {
+
+using namespace rebar::model::testing;
+
+constexpr const char* kForeignGUID = "{6F1C52A0-1D0B-4C55-9E53-25A5A1E3B0C4}";
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& aFile) {
+  std::ifstream in(aFile, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& aFile, const std::vector<std::uint8_t>& aBytes) {
+  std::ofstream(aFile, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(aBytes.data()), static_cast<std::streamsize>(aBytes.size()));
+}
+
+/// The data module's part, with countries 40 (Austria, id 1) and 276 (Germany, id 2).
+class FakeHost : public IRebarProjectHost {
+ public:
+  FakeHost() {
+    for (auto [id, iso] : {std::pair{1, 40}, std::pair{2, 276}}) {
+      auto land = std::make_unique<::model::TLand>();
+      land->SetID(id);
+      land->SetISONumber(iso);
+      Laender.Add(land.get());
+      Lands.push_back(std::move(land));
+    }
+    Products.Add(std::make_unique<TRebarProduct_Plom_EASF>("", "", "", "", "", ""));
+  }
+  TRebarProducts* GetProducts() const override { return const_cast<TRebarProducts*>(&Products); }
+  const ::model::TLandList* GetLaender() const override { return &Laender; }
+  std::int32_t GetRegisteredCountryID() const override { return RegisteredCountryID; }
+  ::model::TSprache* GetCurrentLanguage() const override { return Language; }
+  void SetCurrentLanguage(::model::TSprache* aLanguage) override { Language = aLanguage; }
+
+  std::vector<std::unique_ptr<::model::TLand>> Lands;
+  ::model::TLandList Laender;
+  TRebarProducts Products;
+  std::int32_t RegisteredCountryID = -1;
+  ::model::TSprache* Language = nullptr;
+};
+
+class RebarProject : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The refused files' messages would go to standard error.
+    cad::object::UniList_MessageHook = [](const std::string&, cad::object::TMsgDlgType, cad::object::TMsgDlgButtons,
+                                          int) { return int(cad::object::mrOk); };
+    FProject = std::make_unique<TRebarProject>(&FHost);
+    FixVolatileInputs(*FProject->CurrentPosition());
+  }
+  void TearDown() override {
+    FProject.reset();
+    cad::object::UniList_MessageHook = nullptr;
+  }
+  // The defaults hold today's date and the log-on name: fixed, so files compare byte for byte.
+  static void FixVolatileInputs(TRebarPosition& aPosition) {
+    aPosition.ProjectInfo().SetProjectDeadline(46000);
+    aPosition.ProjectInfo().SetContractorContact("tester");
+  }
+  std::filesystem::path File(const std::string& aName) const { return FDir / aName; }
+  std::vector<std::uint8_t> SavedBytes() {
+    const auto file = File("saved.vrw");
+    FProject->SaveToFile(file.string());
+    return ReadBytes(file);
+  }
+  /// A default design case's file, changed by aEdit before it is written.
+  std::filesystem::path WriteCase(const std::string& aName, const std::function<void(TRebarPosition&)>& aEdit) {
+    TRebarPosition position;
+    FixVolatileInputs(position);
+    position.Geometrie().SetDicke(450);
+    aEdit(position);
+    const auto file = File(aName);
+    EXPECT_TRUE(position.ParameterList().SaveTo_File(file.string(), true, "", false, 0));
+    return file;
+  }
+
+  // The project's steel grades read the user's files: a folder of the test's own.
+  ScopedDataHome FDataHome{platform::PrivateTempDirectory() /
+                           ("rebar_project_" +
+                            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))};
+  const std::filesystem::path& FDir = FDataHome.Folder();
+  FakeHost FHost;
+  std::unique_ptr<TRebarProject> FProject;
+};
+
+TEST_F(RebarProject, CreatedWithOneInitialisedPositionInFileOrder) {
+  EXPECT_EQ(FProject->Positions().Count(), 1);
+  EXPECT_EQ(FProject->LastChangedItem(), -1);
+  EXPECT_FALSE(FProject->Changed());
+  EXPECT_EQ(FProject->Report().ZoomPercentage, 0);
+  const TUniversalList& list = FProject->CurrentPosition()->ParameterList();
+  std::vector<std::int32_t> ids;
+  for (const auto& o : list) ids.push_back(o->ID());
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{108, 109, 103, 102, 101}));
+  EXPECT_EQ(FProject->CurrentPosition()->Country(), nullptr);
+}
+
+TEST_F(RebarProject, InitWritesTheDefaultsOfANewDesignCase) {
+  TRebarPosition& position = *FProject->CurrentPosition();
+  TRebarParameter& p = position.RebarParameter();
+  p.SetVerbundbereich_As2(TVerbundbereich::vbMaeszig);
+  p.SetC_neu(7);
+  position.Geometrie().SetDicke(1);
+  FProject->Init();
+  EXPECT_EQ(p.GetVerbundbereich_As2(), TVerbundbereich::vbGut);
+  EXPECT_EQ(p.GetAnschlusstyp(), TApplication::aFigure1);
+  EXPECT_EQ(p.GetApplicationType(), TApplicationType::atWallSlab);
+  EXPECT_EQ(position.Material().GetBaustoffguete(), TConcreteClass::C20_25);
+  EXPECT_EQ(position.Geometrie().GetDicke(), 300);
+  EXPECT_EQ(position.Geometrie().GetBreiteBauteil(), 400);
+  EXPECT_EQ(p.GetBohrverfahren(), TBohrverfahren::bvHammerOhne);
+  EXPECT_FALSE(p.GetBohrtiefeBegrenzen());
+  EXPECT_EQ(p.GetMaxBohrlochtiefe(), 1000);
+  EXPECT_EQ(p.GetBaustoffguete_VorhBewehrung(), kDefaultSteelGUID);
+  EXPECT_EQ(p.GetBaustoffguete_NeuBewehrung(), kDefaultSteelGUID);
+  for (auto v : {p.GetC_alt(), p.GetC_Seite_Alt(), p.GetC_Stirn_Alt()}) EXPECT_EQ(v, 25);
+  for (auto v : {p.GetC_neu(), p.GetC_Seite_Neu(), p.GetC_Stirn_Neu()}) EXPECT_EQ(v, 50);
+  EXPECT_EQ(p.GetFormbeiwertIndexEC_As1_alt(), TFormbeiwertEC::fbgerade);
+  EXPECT_EQ(p.GetQuerstabkindEC_As2_alt(), TQuerstabkind::qsOhne);
+  EXPECT_DOUBLE_EQ(p.Getdu_As1_alt(), 10);
+  EXPECT_DOUBLE_EQ(p.Getdu_As2_alt(), 10);
+  EXPECT_EQ(p.Getds_As1_alt(), 200);
+  EXPECT_EQ(p.GetAnzahl_As2_alt(), 2);
+  EXPECT_TRUE(p.Getds1eqds2_As1());
+  EXPECT_FALSE(p.Getds1eqds2_As2());
+  EXPECT_TRUE(p.GetStababstandVorgeben_As2());
+  EXPECT_EQ(p.Getds_As2_neu(), 200);
+  EXPECT_EQ(p.GetAnteilLaengsversatz_As1(), 100);
+  EXPECT_TRUE(p.GetIsUebergreifung_As1());
+  EXPECT_FALSE(p.GetIsUebergreifung_As2());
+  EXPECT_TRUE(position.Belastung().GetBemessungswerte());
+  EXPECT_EQ(position.Belastung().GetLaengeZugkraftdeckung(), 200);
+  EXPECT_TRUE(p.Direkt);
+  EXPECT_EQ(p.lue_As1, 300);
+  EXPECT_EQ(p.lue_As2, 300);
+  EXPECT_EQ(p.GetSelectedProduct(), core::TGUID{});
+  EXPECT_EQ(position.ProjectInfo().GetSoftwareGUID(), kRebarSoftwareGUID);
+  // Not written: they read their defaults.
+  EXPECT_EQ(p.GetKombination(), TKombination::koGrundKombination);
+  EXPECT_EQ(FProject->Report().ZoomPercentage, 100);
+  EXPECT_EQ(FProject->Report().ZoomSettingsType, app::TZoomSettingType::zsPageWidth);
+  EXPECT_EQ(FProject->Report().DateType, ::model::TDateType::dtCurrent);
+}
+
+TEST_F(RebarProject, SetCountryFallsBackToPreviousRegisteredAndFirst) {
+  TRebarPosition& position = *FProject->CurrentPosition();
+  position.SetCountry(999);  // unknown, no previous, none registered: the first
+  EXPECT_EQ(position.Country()->ISONumber(), 40);
+  position.SetCountry(276);
+  EXPECT_EQ(position.Country()->ISONumber(), 276);
+  position.SetCountry(0);  // keeps
+  EXPECT_EQ(position.Country()->ISONumber(), 276);
+  position.SetCountry(999);  // unknown: the previous one
+  EXPECT_EQ(position.Country()->ISONumber(), 276);
+
+  FHost.RegisteredCountryID = 276;
+  TRebarPosition fresh(&FHost);
+  fresh.SetCountry(999);
+  EXPECT_EQ(fresh.Country()->ISONumber(), 276);
+}
+
+TEST_F(RebarProject, NewKeepsLanguageAndCountry) {
+  ::model::TSprache language;
+  FHost.Language = &language;
+  FProject->CurrentPosition()->SetCountry(276);
+  FProject->CurrentPosition()->Geometrie().SetDicke(999);
+  FProject->Positions().AddPosition();
+  FProject->New();
+  EXPECT_EQ(FProject->Positions().Count(), 1);
+  EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 300);
+  EXPECT_EQ(FHost.Language, &language);
+  EXPECT_EQ(FProject->CurrentPosition()->Country()->ISONumber(), 276);
+}
+
+TEST_F(RebarProject, ChangesAreQueuedAsUserActions) {
+  std::vector<std::int32_t> seen;
+  int done = 0;
+  FProject->SetOnChange([&](std::int32_t aItem, bool aUser) {
+    EXPECT_TRUE(aUser);
+    seen.push_back(aItem);
+  });
+  FProject->SetOnNotifyChangeDone([&] { ++done; });
+  FProject->SetLastChangedItem(2500);
+  FProject->SetChanged(true);
+  FProject->QueueNotifyChange(2501);
+  FProject->SetChanged(false);
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{2500, 2501}));
+  EXPECT_EQ(done, 2);
+}
+
+TEST_F(RebarProject, SaveLoadSaveGivesTheSameBytes) {
+  TRebarPosition& position = *FProject->CurrentPosition();
+  position.RebarParameter().SetC_alt(33);
+  position.ProjectInfo().SetProjectName("Brücke Süd");
+  const auto first = SavedBytes();
+  FProject->New();
+  ASSERT_EQ(FProject->LoadFromFile(File("saved.vrw").string()), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(FProject->CurrentPosition()->RebarParameter().GetC_alt(), 33);
+  EXPECT_EQ(SavedBytes(), first);
+}
+
+// The default design case's file as this program writes it (packed list, assignment number 0,
+// objects 108..101): a change of the format shows here first.
+TEST_F(RebarProject, DefaultCaseFileMatchesGoldenBytes) {
+  std::ostringstream hex;
+  for (std::uint8_t b : SavedBytes()) hex << std::hex << std::setw(2) << std::setfill('0') << int(b);
+  std::ifstream golden(std::filesystem::path(SUITE_SOURCE_DIR) / "rebar/model/tests/fixtures/default_case.vrw.hex");
+  std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+  while (!expected.empty() && std::isspace(static_cast<unsigned char>(expected.back()))) expected.pop_back();
+  EXPECT_EQ(hex.str(), expected);
+}
+
+TEST_F(RebarProject, OlderGenerationFileLoadsAndIsSavedAsCurrent) {
+  const auto file = WriteCase("old.vrw", [](TRebarPosition& p) {
+    p.ParameterList().SetZuordnungNr(kRebarOldFileZuordnungNr);
+    p.ProjectInfo().UniObject()->ShortProps()->Remove_ByID(666);
+  });
+  ASSERT_EQ(FProject->LoadFromFile(file.string()), TLoadProjectStatus::lpSuccess);
+  TRebarPosition& position = *FProject->CurrentPosition();
+  EXPECT_EQ(position.ProjectInfo().GetSoftwareGUID(), kRebarSoftwareGUID);
+  EXPECT_EQ(position.Geometrie().GetDicke(), 450);
+  SavedBytes();
+  TUniversalList saved;
+  ASSERT_TRUE(saved.LoadFrom_File(File("saved.vrw").string(), "", false));
+  EXPECT_EQ(saved.ZuordnungNr(), 0);
+  TRebarProjectInfo info;
+  ASSERT_EQ(info.BindToList(&saved), 0);
+  EXPECT_EQ(info.GetSoftwareGUID(), kRebarSoftwareGUID);
+}
+
+TEST_F(RebarProject, SelectedProductIsLookedUpAmongTheFilteredProducts) {
+  TRebarProduct* product = *FHost.Products.begin();
+  const auto known = WriteCase("known.vrw", [&](TRebarPosition& p) { p.RebarParameter().SetSelectedProduct(product->Guid()); });
+  ASSERT_EQ(FProject->LoadFromFile(known.string()), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(FHost.Products.SelectedProduct(), product);
+  const auto unknown = WriteCase("unknown.vrw", [](TRebarPosition& p) {
+    p.RebarParameter().SetSelectedProduct(*core::TryStringToGUID(kForeignGUID));
+  });
+  ASSERT_EQ(FProject->LoadFromFile(unknown.string()), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(FHost.Products.SelectedProduct(), nullptr);
+}
+
+// Every damaged or foreign file is refused before anything changes: the open position keeps
+// its inputs and saves to the same bytes as before.
+TEST_F(RebarProject, InvalidFilesLeaveTheOpenPositionUntouched) {
+  FProject->CurrentPosition()->Geometrie().SetDicke(777);
+  const auto before = SavedBytes();
+  std::vector<std::filesystem::path> files = {
+      WriteCase("foreign.vrw", [](TRebarPosition& p) { p.ProjectInfo().SetSoftwareGUID(kForeignGUID); }),
+      WriteCase("number7.vrw", [](TRebarPosition& p) { p.ParameterList().SetZuordnungNr(7); }),
+      WriteCase("noguid.vrw", [](TRebarPosition& p) { p.RebarParameter().UniObject()->SetPropertyShort_Text("Plom", 3006); }),
+      File("missing.vrw"),
+  };
+  for (std::int32_t missing : {108, 109, 103, 102, 101}) {
+    TUniversalList list;
+    TRebarProjectInfo info(missing == 108 ? nullptr : &list);
+    TRebarParameter parameter(missing == 109 ? nullptr : &list);
+    TRebarMaterial material(missing == 103 ? nullptr : &list);
+    TRebarGeometrie geometrie(missing == 102 ? nullptr : &list);
+    TRebarBelastung belastung(missing == 101 ? nullptr : &list);
+    files.push_back(File("without" + std::to_string(missing) + ".vrw"));
+    ASSERT_TRUE(list.SaveTo_File(files.back().string(), true, "", false, 0));
+  }
+  // A current file cut at every length short of its whole.
+  const auto good = ReadBytes(WriteCase("good.vrw", [](TRebarPosition&) {}));
+  for (std::size_t n = 0; n < good.size(); ++n) {
+    files.push_back(File("cut" + std::to_string(n) + ".vrw"));
+    WriteBytes(files.back(), std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(n)));
+  }
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    EXPECT_EQ(FProject->LoadFromFile(file.string()), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 777);
+  }
+  EXPECT_EQ(SavedBytes(), before);
+  ASSERT_EQ(FProject->LoadFromFile(File("good.vrw").string()), TLoadProjectStatus::lpSuccess);
+  EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 450);
+}
+
+TEST_F(RebarProject, OversizedFileIsRefusedUnread) {
+  const auto file = File("big.vrw");
+  std::filesystem::resize_file(WriteCase("big.vrw", [](TRebarPosition&) {}), kMaxRebarProjectFileSize + 1);
+  EXPECT_EQ(FProject->LoadFromFile(file.string()), TLoadProjectStatus::lpError_InvalidFile);
+}
+
+// --- results ------------------------------------------------------------------------------
+
+TRebarResult* AddResult(TRebarResultList& aList, double aDiameter, double aVorh, double aNeu, bool aError = false) {
+  TRebarResult* r = aList.NewResult(TLayerType::ltAs1, aDiameter);
+  r->AuslastungAsvorh = aVorh;
+  r->AuslastungAsneu = aNeu;
+  if (aError) r->Plausibilities.NewItem("error", TRebarPlausibilityTyp::ptLocalError);
+  return r;
+}
+
+TEST(RebarResultList, HighestPassingUtilisationIsChosen) {
+  TRebarResultList list;
+  EXPECT_EQ(list.GetNiedrigsteAuslastung(), nullptr);
+  AddResult(list, 10, 80, 20);
+  TRebarResult* r95 = AddResult(list, 12, 30, 95);
+  AddResult(list, 14, 101, 10);  // the larger of the two governs: fails
+  EXPECT_EQ(list.GetNiedrigsteAuslastung(), r95);
+  AddResult(list, 16, 95, 0);  // a tie keeps the earlier
+  EXPECT_EQ(list.GetNiedrigsteAuslastung(), r95);
+  r95->Plausibilities.NewItem("error", TRebarPlausibilityTyp::ptLocalError);
+  EXPECT_EQ(list.GetNiedrigsteAuslastung(), list.GetResult(3));
+}
+
+TEST(RebarResultList, NothingIsChosenWhenNoResultPasses) {
+  TRebarResultList list;
+  AddResult(list, 10, 120, 10);
+  AddResult(list, 12, 50, 50, true);
+  AddResult(list, 14, 0, 0);  // 0 is never taken
+  EXPECT_EQ(list.GetNiedrigsteAuslastung(), nullptr);
+  TRebarResultList exact;
+  TRebarResult* at100 = AddResult(exact, 10, 100, 100);
+  EXPECT_EQ(exact.GetNiedrigsteAuslastung(), at100);
+}
+
+TEST(RebarResultList, ByDiameterWithinToleranceElseTheFirst) {
+  TRebarResultList list;
+  EXPECT_EQ(list.GetResult(0), nullptr);
+  EXPECT_THROW(list.First(), cad::object::EUniListIndexError);
+  TRebarResult* r12 = AddResult(list, 12, 0, 0);
+  TRebarResult* r16 = AddResult(list, 16, 0, 0);
+  EXPECT_EQ(list.GetResultByDiameter(16 * (1 + 1e-13)), r16);
+  EXPECT_EQ(list.GetResultByDiameter(16.001), r12);
+  EXPECT_EQ(list.GetResult(2), nullptr);
+  EXPECT_EQ(list.GetResult(-1), nullptr);
+}
+
+}  // namespace
+}  // namespace rebar::model
