@@ -12,6 +12,7 @@
 #include "anchor/report/nachweis_helper.h"
 #include "app/language_resources.h"
 #include "calc/nachweise_tr029.h"
+#include "core/format/number_format.h"
 #include "core/units/quantity_values.h"
 
 namespace anchor::report {
@@ -29,13 +30,15 @@ TDerived Quot(TDerived aValue, TDerived aDivisor) {
   return result;
 }
 
-enum class TQuantity { Force, Length, Moment };
+enum class TQuantity { Force, Length, Moment, Stress, Area };
 
 std::string Suffix(TQuantity aQuantity) {
   switch (aQuantity) {
     case TQuantity::Force: return core::TForceValue::GetUnitSuffix();
     case TQuantity::Length: return core::TLengthValue::GetUnitSuffix();
     case TQuantity::Moment: return core::TMomentValue::GetUnitSuffix();
+    case TQuantity::Stress: return core::TStressValue::GetUnitSuffix();
+    case TQuantity::Area: return core::TSurfaceValue::GetUnitSuffix();
   }
   return {};
 }
@@ -49,6 +52,10 @@ std::string AsText(TQuantity aQuantity, TDerived aValue, bool aWithUnit) {
       return core::TLengthValue(*aValue, core::TLengthUnit::lu_mm).AsString(aWithUnit, false, false, 0);
     case TQuantity::Moment:
       return core::TMomentValue(*aValue, core::TMomentUnit::mu_kNm).AsString(aWithUnit, false, false, 0);
+    case TQuantity::Stress:
+      return core::TStressValue(*aValue, core::TStressUnit::su_N_mm2).AsString(aWithUnit, false, false, 0);
+    case TQuantity::Area:  // stored in cm², printed from the hundredfold value in mm²
+      return core::TSurfaceValue(*aValue * 100.0, core::TSurfaceUnit::su_mm2).AsString(aWithUnit, false, false, 0);
   }
   return {};
 }
@@ -170,35 +177,51 @@ const TSteelTexts kSteelV{
      {R"(V^{\,h}_{Sd}\quad\Text{[)", R"(V_{Rd,s,seis,red}\quad\Text{[)", R"(\beta_{V,s}\quad\Text{[%]})"}},
 };
 
-// The fields of a seismic steel verification, tension or shear.
-struct TSteelSeismicValues {
+// The seismic-factor block: the factors, the resistance they apply to, and R_seis.
+void SeismicFactorBlock(TNachweisSink& aSink, const char* aFormel, const std::vector<std::string>& aFactorHeads,
+                        const std::vector<double>& aFactors, const char* aBasisHead, const char* aSeisHead,
+                        TDerived aBasis, TDerived aRSeis) {
+  std::vector<std::string> heads = aFactorHeads;
+  std::vector<std::string> row;
+  for (const double factor : aFactors) row.push_back(FormatFactor(factor));
+  heads.push_back(ForceHead(aBasisHead));
+  heads.push_back(ForceHead(aSeisHead));
+  row.push_back(Force(aBasis));
+  row.push_back(Force(aRSeis));
+  aSink.Formel(aFormel);
+  aSink.Tabelle(heads, row);
+}
+
+// The fields every seismic verification ends with.
+struct TSeismicValues {
   double Load, Stored, Gamma, Eta;
-  bool UseAlphaFactor;
-  double AlphaSeisFactor, AlphaGap, AlphaSeis, Basic0;
   bool IsC2;
   double DeltaReq, DeltaSeis;
 };
 
-void SteelSeismic(TNachweisSink& aSink, const TSteelTexts& aTexts, const TSteelSeismicValues& v) {
-  aSink.H2(app::GetLanguageText(aTexts.Heading));
-  const TSeismicState state = SeismicState(v.IsC2, v.DeltaReq, v.DeltaSeis, v.Stored);
-  if (v.UseAlphaFactor) {
-    const TDerived staticResistance = Quot(Quot(Quot(state.RSeis, v.AlphaSeisFactor), v.AlphaGap), v.AlphaSeis);
-    aSink.Formel(aTexts.AlphaFormel);
-    aSink.Tabelle({aTexts.AlphaHeads[0], aTexts.AlphaHeads[1], aTexts.AlphaHeads[2], ForceHead(aTexts.AlphaHeads[3]),
-                   ForceHead(aTexts.AlphaHeads[4])},
-                  {FormatFactor(v.AlphaSeisFactor), FormatFactor(v.AlphaGap), FormatFactor(v.AlphaSeis),
-                   Force(staticResistance), Force(state.RSeis)});
-  } else {
-    aSink.Formel(aTexts.BasicFormel);
-    aSink.Tabelle({aTexts.BasicHeads[0], aTexts.BasicHeads[1], ForceHead(aTexts.BasicHeads[2]),
-                   ForceHead(aTexts.BasicHeads[3])},
-                  {FormatFactor(v.AlphaGap), FormatFactor(v.AlphaSeis), Force(v.Basic0), Force(state.RSeis)});
-  }
-  if (state.Reduced)
-    ReducedBlocks(aSink, aTexts.Reduced, state, v.DeltaReq, v.DeltaSeis, v.Load, v.Stored, v.Gamma, v.Eta);
+// After the seismic factors: the design check, or for a reduced verification the three blocks.
+void SeismicCheck(TNachweisSink& aSink, const TCheckTexts& aCheck, const TReducedTexts& aReduced,
+                  const TSeismicState& aState, const TSeismicValues& v) {
+  if (aState.Reduced)
+    ReducedBlocks(aSink, aReduced, aState, v.DeltaReq, v.DeltaSeis, v.Load, v.Stored, v.Gamma, v.Eta);
   else
-    DesignCheck(aSink, aTexts.SeismicCheck, v.Load, v.Stored, v.Gamma, v.Eta);
+    DesignCheck(aSink, aCheck, v.Load, v.Stored, v.Gamma, v.Eta);
+}
+
+TSeismicState SeismicState(const TSeismicValues& v) { return SeismicState(v.IsC2, v.DeltaReq, v.DeltaSeis, v.Stored); }
+
+void SteelSeismic(TNachweisSink& aSink, const TSteelTexts& aTexts, const TSeismicValues& v, bool aUseAlphaFactor,
+                  double aAlphaFactor, double aAlphaGap, double aAlphaSeis, double aBasic0) {
+  aSink.H2(app::GetLanguageText(aTexts.Heading));
+  const TSeismicState state = SeismicState(v);
+  if (aUseAlphaFactor)
+    SeismicFactorBlock(aSink, aTexts.AlphaFormel, {aTexts.AlphaHeads[0], aTexts.AlphaHeads[1], aTexts.AlphaHeads[2]},
+                       {aAlphaFactor, aAlphaGap, aAlphaSeis}, aTexts.AlphaHeads[3], aTexts.AlphaHeads[4],
+                       Quot(Quot(Quot(state.RSeis, aAlphaFactor), aAlphaGap), aAlphaSeis), state.RSeis);
+  else
+    SeismicFactorBlock(aSink, aTexts.BasicFormel, {aTexts.BasicHeads[0], aTexts.BasicHeads[1]},
+                       {aAlphaGap, aAlphaSeis}, aTexts.BasicHeads[2], aTexts.BasicHeads[3], aBasic0, state.RSeis);
+  SeismicCheck(aSink, aTexts.SeismicCheck, aTexts.Reduced, state, v);
 }
 
 // The writers take the verification as its class; an object of another class writes nothing.
@@ -219,9 +242,8 @@ void StahlversagenTR029(const calc::TNachweisStahlversagenTR029& n, TNachweisSin
 // TNachweisStahlVersagenSeismicTR029Helper
 void StahlVersagenSeismicTR029(const calc::TNachweisStahlVersagenSeismicTR029& n, TNachweisSink& aSink,
                                const TNachweisReportContext&) {
-  SteelSeismic(aSink, kSteelN,
-               {n.FNsdh, n.FNrks, n.FGammaMs, n.FEta, n.FUseAlphaFactor, n.FAlphaNSeis, n.FAlphaGap, n.FAlphaSeis,
-                n.FNRks0Seis, n.FIsC2, n.FDeltaNReq, n.FDeltaNSeis});
+  SteelSeismic(aSink, kSteelN, {n.FNsdh, n.FNrks, n.FGammaMs, n.FEta, n.FIsC2, n.FDeltaNReq, n.FDeltaNSeis},
+               n.FUseAlphaFactor, n.FAlphaNSeis, n.FAlphaGap, n.FAlphaSeis, n.FNRks0Seis);
 }
 
 // TNachweisStahlversagenVTR029Helper
@@ -234,9 +256,8 @@ void StahlversagenVTR029(const calc::TNachweisStahlversagenVTR029& n, TNachweisS
 // TNachweisStahlVersagenVSeismicTR029Helper
 void StahlVersagenVSeismicTR029(const calc::TNachweisStahlVersagenVSeismicTR029& n, TNachweisSink& aSink,
                                 const TNachweisReportContext&) {
-  SteelSeismic(aSink, kSteelV,
-               {n.FVsdh, n.FVrks, n.FGammaMs, n.FEta, n.FUseAlphaFactor, n.FAlphaVSeis, n.FAlphaGap, n.FAlphaSeis,
-                n.FVRks0Seis, n.FIsC2, n.FDeltaVReq, n.FDeltaVSeis});
+  SteelSeismic(aSink, kSteelV, {n.FVsdh, n.FVrks, n.FGammaMs, n.FEta, n.FIsC2, n.FDeltaVReq, n.FDeltaVSeis},
+               n.FUseAlphaFactor, n.FAlphaVSeis, n.FAlphaGap, n.FAlphaSeis, n.FVRks0Seis);
 }
 
 // TNachweisStahlversagenVHTR029Helper
@@ -251,6 +272,203 @@ void StahlversagenVHTR029(const calc::TNachweisStahlversagenVHTR029& n, TNachwei
   DesignCheck(aSink, kSteelV.Check, n.FVsdh, n.FVrksh, n.FGammaMs, n.FEta);
 }
 
+
+// "^\Text{1.5}" under the current format settings ("1,5" under a decimal comma).
+std::string Exponent(double aValue) { return core::FormatGeneral(aValue) + "}"; }
+
+// A heading text with the governing anchors of the verification.
+void Heading(TNachweisSink& aSink, int aTextID, const std::string& aMassgebendeDuebel) {
+  aSink.H2(app::GetLanguageText(aTextID) + GoverningAnchorsSuffix(aMassgebendeDuebel));
+}
+
+// ---------------------------------------------------------------- combined pull-out and cone
+
+const TCheckTexts kPulloutCheck{
+    R"(\beta_{N,p}={N^{\,g}_{Sd}/N_{Rk,p}\/\gamma_{Mp}}={\Text{%s}/\Text{%s}})",
+    {R"(N^{\,g}_{Sd}\quad\Text{[)", R"(N_{Rk,p}\quad\Text{[)", R"(\gamma_{Mp})", R"(N_{Rd,p}\quad\Text{[)",
+     R"(\beta_{N,p}\quad\Text{[%]})"}};
+const TCheckTexts kPulloutSeismicCheck{
+    R"(\beta_{N,p}={N^{\,g}_{Sd}/N_{Rk,p_{seis}}\/\gamma_{Mp}}={\Text{%s}/\Text{%s}})",
+    {R"(N^{\,g}_{Sd}\quad\Text{[)", "N_{Rk,p_{seis}}{[", R"(\gamma_{Mp})", R"(N_{Rd,p}\quad\Text{[)",
+     R"(\beta_{N,p}\quad\Text{[%]})"}};
+const TReducedTexts kPulloutReduced{
+    "N_{Rd,p_{seis}}={N_{Rk,p_{seis}}/γ_{Mp,N}}",
+    {"N_{Rk,p_{seis}}{[", R"(\gamma_{Mp})", "N_{Rd,p_{seis}}{["},
+    "N_{Rd,p,seis,red}={δ_{N,Req}/δ_{N,seis}}*N_{Rd,p_{seis}}",
+    {"δ_{N,Req}{[", "δ_{N,seis}{[", "N_{Rd,p_{seis}}{[", "N_{Rd,p,seis,red}{["},
+    R"(\beta_{N,p}={N^{\,g}_{Sd}/N_{Rd,p,seis,red}}={\Text{%s}/\Text{%s}})",
+    {R"(N^{\,g}_{Sd}\quad\Text{[)", R"(N_{Rd,p,seis,red}\quad\Text{[)", R"(\beta_{N,p}\quad\Text{[%]})"}};
+
+// Heading, basic resistance with the bond strength shown, the area block and its continuation.
+void PulloutBlocks(TNachweisSink& aSink, const calc::TNachweisHerausziehenBetonausbruchTR029& n, bool aSeismicTau,
+                   double aTau, TDerived aNrkp0, TDerived aNrkp) {
+  Heading(aSink, 20000652, n.FMassgebendeDuebel);
+  aSink.Formel(aSeismicTau ? R"(N^{\,0}_{Rk,p}=\pi∙d∙h_{ef}∙\tau_{Rk_{seis}})" : R"(N^{\,0}_{Rk,p}=\pi∙d∙h_{ef}∙\tau_{Rk})");
+  aSink.Tabelle({Head("d{[", TQuantity::Length), Head(R"(h_{ef}\quad\Text{[)", TQuantity::Length),
+                 Head(aSeismicTau ? R"(\tau_{Rk_{seis}}\quad\Text{[)" : R"(\tau_{Rk}\quad\Text{[)", TQuantity::Stress),
+                 ForceHead(R"(N^{\,0}_{Rk,p}\quad\Text{[)")},
+                {Cell(TQuantity::Length, n.FDurchmesser), Cell(TQuantity::Length, n.Fhef), Cell(TQuantity::Stress, aTau),
+                 Force(aNrkp0)});
+  aSink.Formel(
+      R"(N_{Rk,p}=\psi_{c}*N^{\,0}_{Rk,p}∙{A_{p,N}/A^0_{p,N}}∙\psi_{s,Np}∙\psi_{g,Np}∙\psi_{ec,Np}∙\psi_{re,Np})");
+  aSink.Tabelle({R"(\psi_{c})", ForceHead(R"(N^{\,0}_{Rk,p}\quad\Text{[)"), Head(R"(A_{p,N}\quad\Text{[)", TQuantity::Area),
+                 Head(R"(A^0_{p,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,Np})", R"(\psi_{g,Np})"},
+                {FormatFactor(n.FPsiBeton), Force(aNrkp0), Cell(TQuantity::Area, n.FApn), Cell(TQuantity::Area, n.FApn0),
+                 FormatFactor(n.FPsisnp), FormatFactor(n.FPsignp)});
+  aSink.Tabelle({R"(\psi_{ec,Np})", R"(\psi_{re,Np})", ForceHead(R"(N_{Rk,p}\quad\Text{[)")},
+                {FormatFactor(n.FPsiecnp), FormatFactor(n.FPsirenp), Force(aNrkp)});
+}
+
+// TNachweisHerausziehenBetonausbruchTR029Helper
+void HerausziehenBetonausbruchTR029(const calc::TNachweisHerausziehenBetonausbruchTR029& n, TNachweisSink& aSink,
+                                    const TNachweisReportContext&) {
+  PulloutBlocks(aSink, n, false, n.FTauRk, n.FNrkp0, n.FNrkp);
+  DesignCheck(aSink, kPulloutCheck, n.FNsdg, n.FNrkp, n.FGammaMp, n.FEta);
+}
+
+// TNachweisHerausziehenBetonausbruchSeismicTR029Helper
+void HerausziehenBetonausbruchSeismicTR029(const calc::TNachweisHerausziehenBetonausbruchSeismicTR029& n,
+                                           TNachweisSink& aSink, const TNachweisReportContext&) {
+  const TSeismicValues v{n.FNsdg, n.FNrkp, n.FGammaMp, n.FEta, n.FIsC2, n.FDeltaNReq, n.FDeltaNSeis};
+  const TSeismicState state = SeismicState(v);
+  // Without α_N,seis the basic resistance is shown with the seismic bond strength.
+  const TDerived nrkp0 = n.FUseAlphaFactor ? TDerived(n.FNrkp0) : [&]() -> TDerived {
+    const TDerived perTau = Quot(n.FNrkp0, n.FTauRk);
+    if (!perTau || !std::isfinite(*perTau * n.FTauRk0Seis)) return std::nullopt;
+    return *perTau * n.FTauRk0Seis;
+  }();
+  const TDerived seisFactorsApplied = Quot(Quot(state.RSeis, n.FAlphaGap), n.FAlphaSeis);
+  const TDerived staticResistance = n.FUseAlphaFactor ? Quot(seisFactorsApplied, n.FAlphaNSeis) : seisFactorsApplied;
+  PulloutBlocks(aSink, n, !n.FUseAlphaFactor, n.FUseAlphaFactor ? n.FTauRk : n.FTauRk0Seis, nrkp0, staticResistance);
+  if (n.FUseAlphaFactor)
+    SeismicFactorBlock(aSink, "N_{Rk,p_{seis}}=α_{N,seis}*α_{gap}*α_{seis}*N_{Rk,p}", {"α_{N,seis}", "α_{gap}", "α_{seis}"},
+                       {n.FAlphaNSeis, n.FAlphaGap, n.FAlphaSeis}, "N_{Rk,p}{[", "N_{Rk,p_{seis}}{[", staticResistance,
+                       state.RSeis);
+  else
+    SeismicFactorBlock(aSink, "N_{Rk,p_{seis}}=α_{gap}*α_{seis}*N_{Rk,p}", {"α_{gap}", "α_{seis}"},
+                       {n.FAlphaGap, n.FAlphaSeis}, "N_{Rk,p}{[", "N_{Rk,p_{seis}}{[", staticResistance, state.RSeis);
+  SeismicCheck(aSink, kPulloutSeismicCheck, kPulloutReduced, state, v);
+}
+
+// ---------------------------------------------------------------- concrete cone and splitting
+
+struct TConeTexts {
+  int Heading;
+  const char* BasicFormel;  // the exponent follows
+  const char* BasicResultHead;
+  const char* AreaFormel;
+  const char* ResultHead;
+  TCheckTexts Check;
+  const char* SeismicFormel;
+  const char* SeismicHeads[2];
+  TCheckTexts SeismicCheck;
+  TReducedTexts Reduced;
+};
+
+const TConeTexts kCone{
+    20000028,
+    R"(N^{\,0}_{Rk,c}=k_1∙\sqrt{f_{ck,cube}}∙{h_{ef}}^\Text{)",
+    R"(N^{\,0}_{Rk,c}\quad\Text{[)",
+    R"(N_{Rk,c}=N^{\,0}_{Rk,c}∙{A_{c,N}/A^0_{c,N}}∙\psi_{s,N}∙\psi_{re,N}∙\psi_{ec,N})",
+    R"(N_{Rk,c}\quad\Text{[)",
+    {R"(\beta_{N,c}={N^{\,g}_{Sd}/N_{Rk,c}\/\gamma_{Mc}}={\Text{%s}/\Text{%s}})",
+     {R"(N^{\,g}_{Sd}\quad\Text{[)", R"(N_{Rk,c}\quad\Text{[)", R"(\gamma_{Mc})", R"(N_{Rd,c}\quad\Text{[)",
+      R"(\beta_{N,c}\quad\Text{[%]})"}},
+    "N_{Rk,c_{seis}}=α_{gap}*α_{seis}*N_{Rk,c}",
+    {"N_{Rk,c}{[", "N_{Rk,c_{seis}}{["},
+    {R"(\beta_{N,c}={N^{\,g}_{Sd}/N_{Rk,c_{seis}}\/\gamma_{Mc}}={\Text{%s}/\Text{%s}})",
+     {R"(N^{\,g}_{Sd}\quad\Text{[)", "N_{Rk,c_{seis}}{[", R"(\gamma_{Mc})", R"(N_{Rd,c}\quad\Text{[)",
+      R"(\beta_{N,c}\quad\Text{[%]})"}},
+    {"N_{Rd,c_{seis}}={N_{Rk,c_{seis}}/γ_{Mc,N}}",
+     {"N_{Rk,c_{seis}}{[", R"(\gamma_{Mc})", "N_{Rd,c_{seis}}{["},
+     "N_{Rd,c,seis,red}={δ_{N,Req}/δ_{N,seis}}*N_{Rd,c_{seis}}",
+     {"δ_{N,Req}{[", "δ_{N,seis}{[", "N_{Rd,c_{seis}}{[", "N_{Rd,c,seis,red}{["},
+     R"(\beta_{N,c}={N^{\,g}_{Sd}/N_{Rd,c,seis,red}}={\Text{%s}/\Text{%s}})",
+     {R"(N^{\,g}_{Sd}\quad\Text{[)", R"(N_{Rd,c,seis,red}\quad\Text{[)", R"(\beta_{N,c}\quad\Text{[%]})"}},
+};
+
+const TConeTexts kSplitting{
+    20000650,
+    R"(N^{\,0}_{Rk,sp}=k_1∙\sqrt{f_{ck,cube}}∙{h_{ef}}^\Text{)",
+    R"(N^{\,0}_{Rk,sp}\quad\Text{[)",
+    R"(N_{Rk,sp}=N^{\,0}_{Rk,sp}∙{A_{c,N}/A^0_{c,N}}∙\psi_{s,N}∙\psi_{re,N}∙\psi_{ec,N}∙\psi_{h,sp})",
+    R"(N_{Rk,sp}\quad\Text{[)",
+    {R"(\beta_{N,sp}={N^{\,g}_{Sd}/N_{Rk,sp}\/\gamma_{Msp}}={\Text{%s}/\Text{%s}})",
+     {R"(N^{\,g}_{Sd}\quad\Text{[)", R"(N_{Rk,sp}\quad\Text{[)", R"(\gamma_{Msp})", R"(N_{Rd,sp}\quad\Text{[)",
+      R"(\beta_{N,sp}\quad\Text{[%]})"}},
+    "N_{Rk,sp_{seis}}=α_{gap}*α_{seis}*N_{Rk,sp}",
+    {"N_{Rk,sp}{[", "N_{Rk,sp_{seis}}{["},
+    {R"(\beta_{N,sp}={N^{\,g}_{Sd}/N_{Rk,sp_{seis}}\/\gamma_{Msp}}={\Text{%s}/\Text{%s}})",
+     {R"(N^{\,g}_{Sd}\quad\Text{[)", R"(N_{Rk,sp_{seis}}\quad\Text{[)", R"(\gamma_{Msp})", R"(N_{Rd,sp}\quad\Text{[)",
+      R"(\beta_{N,sp}\quad\Text{[%]})"}},
+    {"N_{Rd,sp_{seis}}={N_{Rk,sp_{seis}}/γ_{Msp,N}}",
+     {"N_{Rk,sp_{seis}}{[", R"(\gamma_{Msp})", "N_{Rd,sp_{seis}}{["},
+     "N_{Rd,sp,seis,red}={δ_{N,Req}/δ_{N,seis}}*N_{Rd,sp_{seis}}",
+     {"δ_{N,Req}{[", "δ_{N,seis}{[", "N_{Rd,sp_{seis}}{[", "N_{Rd,sp,seis,red}{["},
+     R"(\beta_{N,sp}={N^{\,g}_{Sd}/N_{Rd,sp,seis,red}}={\Text{%s}/\Text{%s}})",
+     {R"(N^{\,g}_{Sd}\quad\Text{[)", R"(N_{Rd,sp,seis,red}\quad\Text{[)", R"(\beta_{N,sp}\quad\Text{[%]})"}},
+};
+
+// Heading, basic resistance, area block and the characteristic resistance (with ψ_h,sp for
+// splitting, aPsihsp set).
+void ConeBlocks(TNachweisSink& aSink, const TConeTexts& aTexts, const calc::TCustomNachweisBeton& n,
+                const std::string& aMassgebendeDuebel, std::optional<double> aPsihsp, TDerived aResistance) {
+  Heading(aSink, aTexts.Heading, aMassgebendeDuebel);
+  aSink.Formel(aTexts.BasicFormel + Exponent(1.5));
+  aSink.Tabelle({"k_1", Head(R"(f_{ck,cube}\quad\Text{[)", TQuantity::Stress), Head(R"(h_{ef}\quad\Text{[)", TQuantity::Length),
+                 ForceHead(aTexts.BasicResultHead)},
+                {FormatFactor(n.Fk1), Cell(TQuantity::Stress, n.Ffck_cube), Cell(TQuantity::Length, n.Fhef),
+                 Force(n.FNrkc0)});
+  aSink.Formel(aTexts.AreaFormel);
+  aSink.Tabelle({ForceHead(aTexts.BasicResultHead), Head(R"(A_{c,N}\quad\Text{[)", TQuantity::Area),
+                 Head(R"(A^0_{c,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,N})", R"(\psi_{re,N})", R"(\psi_{ec,N})"},
+                {Force(n.FNrkc0), Cell(TQuantity::Area, n.FAcn), Cell(TQuantity::Area, n.FAcn0), FormatFactor(n.FPsisn),
+                 FormatFactor(n.FPsiren), FormatFactor(n.FPsiecn)});
+  if (aPsihsp)
+    aSink.Tabelle({R"(\psi_{h,sp})", ForceHead(aTexts.ResultHead)}, {FormatFactor(*aPsihsp), Force(aResistance)});
+  else
+    aSink.Tabelle({ForceHead(aTexts.ResultHead)}, {Force(aResistance)});
+}
+
+// The seismic cone and splitting writers: static resistance R_seis / (α_gap·α_seis).
+void ConeSeismic(TNachweisSink& aSink, const TConeTexts& aTexts, const calc::TCustomNachweisBeton& n,
+                 const std::string& aMassgebendeDuebel, std::optional<double> aPsihsp, const TSeismicValues& v,
+                 double aAlphaGap, double aAlphaSeis) {
+  const TSeismicState state = SeismicState(v);
+  const TDerived staticResistance = Quot(state.RSeis, aAlphaGap * aAlphaSeis);
+  ConeBlocks(aSink, aTexts, n, aMassgebendeDuebel, aPsihsp, staticResistance);
+  SeismicFactorBlock(aSink, aTexts.SeismicFormel, {"α_{gap}", "α_{seis}"}, {aAlphaGap, aAlphaSeis},
+                     aTexts.SeismicHeads[0], aTexts.SeismicHeads[1], staticResistance, state.RSeis);
+  SeismicCheck(aSink, aTexts.SeismicCheck, aTexts.Reduced, state, v);
+}
+
+// TNachweisBetonausbruchTR029Helper
+void BetonausbruchTR029(const calc::TNachweisBetonausbruchTR029& n, TNachweisSink& aSink,
+                        const TNachweisReportContext&) {
+  ConeBlocks(aSink, kCone, n, n.FMassgebendeDuebel, std::nullopt, n.FNrkc);
+  DesignCheck(aSink, kCone.Check, n.FNsdg, n.FNrkc, n.FGammaMc, n.FEta);
+}
+
+// TNachweisBetonausbruchSeismicTR029Helper
+void BetonausbruchSeismicTR029(const calc::TNachweisBetonausbruchSeismicTR029& n, TNachweisSink& aSink,
+                               const TNachweisReportContext&) {
+  ConeSeismic(aSink, kCone, n, n.FMassgebendeDuebel, std::nullopt,
+              {n.FNsdg, n.FNrkc, n.FGammaMc, n.FEta, n.FIsC2, n.FDeltaNReq, n.FDeltaNSeis}, n.FAlphaGap, n.FAlphaSeis);
+}
+
+// TNachweisSpaltenTR029Helper
+void SpaltenTR029(const calc::TNachweisSpaltenTR029& n, TNachweisSink& aSink, const TNachweisReportContext&) {
+  ConeBlocks(aSink, kSplitting, n, n.FMassgebendeDuebel, n.FPsihsp, n.FNrksp);
+  DesignCheck(aSink, kSplitting.Check, n.FNsdg, n.FNrksp, n.FGammaMsp, n.FEta);
+}
+
+// TNachweisSpaltenSeismicTR029Helper
+void SpaltenSeismicTR029(const calc::TNachweisSpaltenSeismicTR029& n, TNachweisSink& aSink,
+                         const TNachweisReportContext&) {
+  ConeSeismic(aSink, kSplitting, n, n.FMassgebendeDuebel, n.FPsihsp,
+              {n.FNsdg, n.FNrksp, n.FGammaMsp, n.FEta, n.FIsC2, n.FDeltaNReq, n.FDeltaNSeis}, n.FAlphaGap, n.FAlphaSeis);
+}
+
 }  // namespace
 
 void RegisterTR029Writers(std::map<TNachweisKind, TNachweisWriter>& aTable) {
@@ -260,6 +478,18 @@ void RegisterTR029Writers(std::map<TNachweisKind, TNachweisWriter>& aTable) {
   aTable[nkStahlversagenVTR029] = Writer<calc::TNachweisStahlversagenVTR029>(StahlversagenVTR029);
   aTable[nkStahlversagenVSeismicTR029] = Writer<calc::TNachweisStahlVersagenVSeismicTR029>(StahlVersagenVSeismicTR029);
   aTable[nkStahlversagenVHTR029] = Writer<calc::TNachweisStahlversagenVHTR029>(StahlversagenVHTR029);
+  // The cracked kinds share the writer of their uncracked twin.
+  for (const TNachweisKind kind : {nkHerausziehenBetonausbruchTR029, nkHerausziehenBetonausbruchGerissenTR029})
+    aTable[kind] = Writer<calc::TNachweisHerausziehenBetonausbruchTR029>(HerausziehenBetonausbruchTR029);
+  for (const TNachweisKind kind :
+       {nkHerausziehenBetonausbruchSeismicTR029, nkHerausziehenBetonausbruchSeismicGerissenTR029})
+    aTable[kind] = Writer<calc::TNachweisHerausziehenBetonausbruchSeismicTR029>(HerausziehenBetonausbruchSeismicTR029);
+  for (const TNachweisKind kind : {nkBetonausbruchTR029, nkBetonausbruchGerissenTR029})
+    aTable[kind] = Writer<calc::TNachweisBetonausbruchTR029>(BetonausbruchTR029);
+  for (const TNachweisKind kind : {nkBetonausbruchSeismicTR029, nkBetonausbruchGerissenSeismicTR029})
+    aTable[kind] = Writer<calc::TNachweisBetonausbruchSeismicTR029>(BetonausbruchSeismicTR029);
+  aTable[nkSpaltenTR029] = Writer<calc::TNachweisSpaltenTR029>(SpaltenTR029);
+  aTable[nkSpaltenSeismicTR029] = Writer<calc::TNachweisSpaltenSeismicTR029>(SpaltenSeismicTR029);
 }
 
 }  // namespace anchor::report

@@ -183,6 +183,132 @@ std::unique_ptr<calc::TCustomNachweis> SteelSeismicV(bool aUseAlpha, bool aIsC2,
   return n;
 }
 
+
+// Combined pull-out, kind 39: d 12 mm, h_ef 100 mm, τ_Rk 10 N/mm², N0 = π·12·100·10 N =
+// 37.70 kN; A_p,N 900 cm² (90000 mm²), A0 900 cm², ψ 1.00 / 1.00 / 1.20 / 0.90 / 1.00, so
+// N_Rk,p = 37.70·1.2·0.9 = 40.716 kN; γ_Mp 1.8, N_Rd,p = 22.62 kN; N 11.31 kN, η 50 %.
+template <class C = calc::TNachweisHerausziehenBetonausbruchTR029>
+std::unique_ptr<C> Pullout(const std::string& aAnchors = "1, 2") {
+  auto n = std::make_unique<C>();
+  n->FMassgebendeDuebel = aAnchors;
+  n->FDurchmesser = 12.0;
+  n->Fhef = 100.0;
+  n->FTauRk = 10.0;
+  n->FNrkp0 = 37.70;
+  n->FPsiBeton = 1.0;
+  n->FApn = 900.0;
+  n->FApn0 = 900.0;
+  n->FPsisnp = 1.0;
+  n->FPsignp = 1.2;
+  n->FPsiecnp = 0.9;
+  n->FPsirenp = 1.0;
+  n->FNrkp = 40.716;
+  n->FGammaMp = 1.8;
+  n->FNsdg = 11.31;
+  n->FEta = 50.0;
+  return n;
+}
+
+// Seismic pull-out, kind 41: stored N_Rk,p,seis 10 kN, α_gap 0.5, α_seis 0.8, α_N,seis 0.5,
+// τ_Rk,seis 5 N/mm², γ_Mp 1.8; N 2.78 kN.
+std::unique_ptr<calc::TCustomNachweis> PulloutSeismic(bool aUseAlpha, bool aIsC2, double aReq, double aSeis,
+                                                      double aTauRk = 10.0) {
+  auto n = Pullout<calc::TNachweisHerausziehenBetonausbruchSeismicTR029>("3");
+  n->FTauRk = aTauRk;
+  n->FNrkp = 10.0;
+  n->FNsdg = 2.78;
+  n->FUseAlphaFactor = aUseAlpha;
+  n->FAlphaNSeis = 0.5;
+  n->FAlphaGap = 0.5;
+  n->FAlphaSeis = 0.8;
+  n->FTauRk0Seis = 5.0;
+  n->FIsC2 = aIsC2;
+  n->FDeltaNReq = aReq;
+  n->FDeltaNSeis = aSeis;
+  return n;
+}
+
+// Concrete cone, kind 50: k1 10.1, f_ck,cube 30 N/mm², h_ef 100 mm: N0 = 10.1·√30·100^1.5 N
+// = 55.32 kN; A_c,N 1200 cm², A0 900 cm², ψ_s 0.95, ψ_re 1, ψ_ec 1: N_Rk,c = 55.32·4/3·0.95
+// = 70.072 kN; γ_Mc 1.5, N_Rd,c = 46.71 kN; N 23.36 kN, η 50.01 %.
+template <class C>
+std::unique_ptr<C> Cone() {
+  auto n = std::make_unique<C>();
+  n->FMassgebendeDuebel = "2";
+  n->Fk1 = 10.1;
+  n->Ffck_cube = 30.0;
+  n->Fhef = 100.0;
+  n->FNrkc0 = 55.32;
+  n->FAcn = 1200.0;
+  n->FAcn0 = 900.0;
+  n->FPsisn = 0.95;
+  n->FPsiren = 1.0;
+  n->FPsiecn = 1.0;
+  n->FNsdg = 23.36;
+  n->FEta = 50.01;
+  return n;
+}
+std::unique_ptr<calc::TNachweisBetonausbruchTR029> ConeStatic() {
+  auto n = Cone<calc::TNachweisBetonausbruchTR029>();
+  n->FNrkc = 70.072;
+  n->FGammaMc = 1.5;
+  return n;
+}
+// Seismic cone, kind 63: stored 12 kN, α_gap 0.5, α_seis 1.0, γ_Mc 1.5.
+template <class C = calc::TNachweisBetonausbruchSeismicTR029>
+std::unique_ptr<C> ConeSeismic(bool aIsC2, double aReq, double aSeis) {
+  auto n = Cone<C>();
+  n->FNrkc = 12.0;
+  n->FGammaMc = 1.5;
+  n->FAlphaGap = 0.5;
+  n->FAlphaSeis = 1.0;
+  n->FIsC2 = aIsC2;
+  n->FDeltaNReq = aReq;
+  n->FDeltaNSeis = aSeis;
+  return n;
+}
+// Splitting, kind 82: as the cone with ψ_h,sp 1.2, N_Rk,sp = 70.072·1.2 = 84.09 kN, γ_Msp
+// 1.5, N_Rd,sp = 56.06 kN.
+std::unique_ptr<calc::TCustomNachweis> Splitting() {
+  auto n = Cone<calc::TNachweisSpaltenTR029>();
+  n->FPsihsp = 1.2;
+  n->FNrksp = 84.09;
+  n->FGammaMsp = 1.5;
+  return n;
+}
+// Seismic splitting, kind 93: stored 20 kN, α_gap 1.0, α_seis 0.8, γ_Msp 1.5.
+std::unique_ptr<calc::TCustomNachweis> SplittingSeismic(bool aIsC2, double aReq, double aSeis) {
+  auto n = Cone<calc::TNachweisSpaltenSeismicTR029>();
+  n->FPsihsp = 1.2;
+  n->FNrksp = 20.0;
+  n->FGammaMsp = 1.5;
+  n->FAlphaGap = 1.0;
+  n->FAlphaSeis = 0.8;
+  n->FIsC2 = aIsC2;
+  n->FDeltaNReq = aReq;
+  n->FDeltaNSeis = aSeis;
+  return n;
+}
+
+// The first blocks of kind 39 and of kind 41 with α_N,seis.
+#define PULLOUT_BASIC(heading)                                                                              \
+  "H2 Pullout and concrete cone failure - Tension" heading "\n"                                            \
+  "F N^{\\,0}_{Rk,p}=\\pi∙d∙h_{ef}∙\\tau_{Rk}\n"                                                         \
+  "T d{[mm]} | h_{ef}\\quad\\Text{[mm]} | \\tau_{Rk}\\quad\\Text{[N/mm²]} | N^{\\,0}_{Rk,p}\\quad\\Text{[kN]}\n"
+#define PULLOUT_AREA_HEADS                                                                                  \
+  "F N_{Rk,p}=\\psi_{c}*N^{\\,0}_{Rk,p}∙{A_{p,N}/A^0_{p,N}}∙\\psi_{s,Np}∙\\psi_{g,Np}∙\\psi_{ec,Np}∙\\psi_{re,Np}\n" \
+  "T \\psi_{c} | N^{\\,0}_{Rk,p}\\quad\\Text{[kN]} | A_{p,N}\\quad\\Text{[mm²]} | A^0_{p,N}\\quad\\Text{[mm²]} | "    \
+  "\\psi_{s,Np} | \\psi_{g,Np}\n"
+#define PULLOUT_REST_HEADS "T \\psi_{ec,Np} | \\psi_{re,Np} | N_{Rk,p}\\quad\\Text{[kN]}\n"
+#define CONE_HEAD(basic, exponent)                                                                         \
+  "H2 Concrete cone failure - Tension (Controlling anchor: 2)\n"                                           \
+  "F N^{\\,0}_{Rk,c}=k_1∙\\sqrt{f_{ck,cube}}∙{h_{ef}}^\\Text{" exponent "}\n"                                \
+  "T k_1 | f_{ck,cube}\\quad\\Text{[N/mm²]} | h_{ef}\\quad\\Text{[mm]} | N^{\\,0}_{Rk,c}\\quad\\Text{[kN]}\n"  \
+  "R " basic "\n"                                                                                          \
+  "F N_{Rk,c}=N^{\\,0}_{Rk,c}∙{A_{c,N}/A^0_{c,N}}∙\\psi_{s,N}∙\\psi_{re,N}∙\\psi_{ec,N}\n"                   \
+  "T N^{\\,0}_{Rk,c}\\quad\\Text{[kN]} | A_{c,N}\\quad\\Text{[mm²]} | A^0_{c,N}\\quad\\Text{[mm²]} | \\psi_{s,N} | " \
+  "\\psi_{re,N} | \\psi_{ec,N}\n"
+
 // Kind 2, metric: 12.50 / 30.00 / 1.50 / 30 / 1.5 = 20.00 kN.
 const char* const kSteelMetric =
     "H2 Steel failure - Tension\n"
@@ -359,7 +485,182 @@ const TBlockCase kBlocks[] = {
      "T V^{\\,h}_{Sd}\\quad\\Text{[kN]} | V_{Rk,s}\\quad\\Text{[kN]} | \\gamma_{Ms} | V_{Rd,s}\\quad\\Text{[kN]} | "
      "\\beta_{V,s}\\quad\\Text{[%]}\n"
      "R 3.00 | 15.00 | 1.25 | 12.00 | 25.00\n"},
+    // Kind 39 with two governing anchors.
+    {"pullout", kMetric, false, [] { return std::unique_ptr<calc::TCustomNachweis>(Pullout()); },
+     PULLOUT_BASIC(" (Controlling anchors: 1, 2)")
+     "R 12.0 | 100.0 | 10.00 | 37.70\n"
+     PULLOUT_AREA_HEADS
+     "R 1.00 | 37.70 | 90000 | 90000 | 1.00 | 1.20\n"
+     PULLOUT_REST_HEADS
+     "R 0.90 | 1.00 | 40.72\n"
+     "F \\beta_{N,p}={N^{\\,g}_{Sd}/N_{Rk,p}\\/\\gamma_{Mp}}={\\Text{11.31 kN}/\\Text{22.62 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,p}\\quad\\Text{[kN]} | \\gamma_{Mp} | N_{Rd,p}\\quad\\Text{[kN]} | "
+     "\\beta_{N,p}\\quad\\Text{[%]}\n"
+     "R 11.31 | 40.72 | 1.80 | 22.62 | 50.00\n"},
+    // Kind 41, C1, without α_N,seis: N0 with τ_Rk,seis = 37.70 / 10 · 5 = 18.85 kN; static
+    // 10 / 0.5 / 0.8 = 25 kN; design 10 / 1.8 = 5.56 kN.
+    {"pullout seismic C1 basic", kMetric, false, [] { return PulloutSeismic(false, false, 1.0, 2.0); },
+     "H2 Pullout and concrete cone failure - Tension (Controlling anchor: 3)\n"
+     "F N^{\\,0}_{Rk,p}=\\pi∙d∙h_{ef}∙\\tau_{Rk_{seis}}\n"
+     "T d{[mm]} | h_{ef}\\quad\\Text{[mm]} | \\tau_{Rk_{seis}}\\quad\\Text{[N/mm²]} | N^{\\,0}_{Rk,p}\\quad\\Text{[kN]}\n"
+     "R 12.0 | 100.0 | 5.00 | 18.85\n"
+     PULLOUT_AREA_HEADS
+     "R 1.00 | 18.85 | 90000 | 90000 | 1.00 | 1.20\n"
+     PULLOUT_REST_HEADS
+     "R 0.90 | 1.00 | 25.00\n"
+     "F N_{Rk,p_{seis}}=α_{gap}*α_{seis}*N_{Rk,p}\n"
+     "T α_{gap} | α_{seis} | N_{Rk,p}{[kN]} | N_{Rk,p_{seis}}{[kN]}\n"
+     "R 0.50 | 0.80 | 25.00 | 10.00\n"
+     "F \\beta_{N,p}={N^{\\,g}_{Sd}/N_{Rk,p_{seis}}\\/\\gamma_{Mp}}={\\Text{2.78 kN}/\\Text{5.56 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,p_{seis}}{[kN]} | \\gamma_{Mp} | N_{Rd,p}\\quad\\Text{[kN]} | "
+     "\\beta_{N,p}\\quad\\Text{[%]}\n"
+     "R 2.78 | 10.00 | 1.80 | 5.56 | 50.00\n"},
+    // Kind 41 reduced with α_N,seis: r = 1 / 2, R_seis 20 kN, static 20 / 0.5 / 0.8 / 0.5 =
+    // 100 kN; 20 / 1.8 = 11.11 kN, 10 / 1.8 = 5.56 kN. τ_Rk = 0 leaves N0 as stored.
+    {"pullout seismic C2 reduced alpha", kMetric, false, [] { return PulloutSeismic(true, true, 1.0, 2.0, 0.0); },
+     "H2 Pullout and concrete cone failure - Tension (Controlling anchor: 3)\n"
+     "F N^{\\,0}_{Rk,p}=\\pi∙d∙h_{ef}∙\\tau_{Rk}\n"
+     "T d{[mm]} | h_{ef}\\quad\\Text{[mm]} | \\tau_{Rk}\\quad\\Text{[N/mm²]} | N^{\\,0}_{Rk,p}\\quad\\Text{[kN]}\n"
+     "R 12.0 | 100.0 | 0.00 | 37.70\n"
+     PULLOUT_AREA_HEADS
+     "R 1.00 | 37.70 | 90000 | 90000 | 1.00 | 1.20\n"
+     PULLOUT_REST_HEADS
+     "R 0.90 | 1.00 | 100.00\n"
+     "F N_{Rk,p_{seis}}=α_{N,seis}*α_{gap}*α_{seis}*N_{Rk,p}\n"
+     "T α_{N,seis} | α_{gap} | α_{seis} | N_{Rk,p}{[kN]} | N_{Rk,p_{seis}}{[kN]}\n"
+     "R 0.50 | 0.50 | 0.80 | 100.00 | 20.00\n"
+     "F N_{Rd,p_{seis}}={N_{Rk,p_{seis}}/γ_{Mp,N}}\n"
+     "T N_{Rk,p_{seis}}{[kN]} | \\gamma_{Mp} | N_{Rd,p_{seis}}{[kN]}\n"
+     "R 20.00 | 1.80 | 11.11\n"
+     "F N_{Rd,p,seis,red}={δ_{N,Req}/δ_{N,seis}}*N_{Rd,p_{seis}}\n"
+     "T δ_{N,Req}{[mm]} | δ_{N,seis}{[mm]} | N_{Rd,p_{seis}}{[kN]} | N_{Rd,p,seis,red}{[kN]}\n"
+     "R 1.0 | 2.0 | 11.11 | 5.56\n"
+     "F \\beta_{N,p}={N^{\\,g}_{Sd}/N_{Rd,p,seis,red}}={\\Text{2.78 kN}/\\Text{5.56 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rd,p,seis,red}\\quad\\Text{[kN]} | \\beta_{N,p}\\quad\\Text{[%]}\n"
+     "R 2.78 | 5.56 | 50.00\n"},
+    // Without α_N,seis and τ_Rk = 0: the basic resistance with τ_Rk,seis cannot be formed.
+    {"pullout seismic tau 0", kMetric, false, [] { return PulloutSeismic(false, false, 1.0, 2.0, 0.0); },
+     "H2 Pullout and concrete cone failure - Tension (Controlling anchor: 3)\n"
+     "F N^{\\,0}_{Rk,p}=\\pi∙d∙h_{ef}∙\\tau_{Rk_{seis}}\n"
+     "T d{[mm]} | h_{ef}\\quad\\Text{[mm]} | \\tau_{Rk_{seis}}\\quad\\Text{[N/mm²]} | N^{\\,0}_{Rk,p}\\quad\\Text{[kN]}\n"
+     "R 12.0 | 100.0 | 5.00 | –\n"
+     PULLOUT_AREA_HEADS
+     "R 1.00 | – | 90000 | 90000 | 1.00 | 1.20\n"
+     PULLOUT_REST_HEADS
+     "R 0.90 | 1.00 | 25.00\n"
+     "F N_{Rk,p_{seis}}=α_{gap}*α_{seis}*N_{Rk,p}\n"
+     "T α_{gap} | α_{seis} | N_{Rk,p}{[kN]} | N_{Rk,p_{seis}}{[kN]}\n"
+     "R 0.50 | 0.80 | 25.00 | 10.00\n"
+     "F \\beta_{N,p}={N^{\\,g}_{Sd}/N_{Rk,p_{seis}}\\/\\gamma_{Mp}}={\\Text{2.78 kN}/\\Text{5.56 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,p_{seis}}{[kN]} | \\gamma_{Mp} | N_{Rd,p}\\quad\\Text{[kN]} | "
+     "\\beta_{N,p}\\quad\\Text{[%]}\n"
+     "R 2.78 | 10.00 | 1.80 | 5.56 | 50.00\n"},
+    {"cone", kMetric, false, [] { return std::unique_ptr<calc::TCustomNachweis>(ConeStatic()); },
+     CONE_HEAD("10.10 | 30.00 | 100.0 | 55.32", "1.5")
+     "R 55.32 | 120000 | 90000 | 0.95 | 1.00 | 1.00\n"
+     "T N_{Rk,c}\\quad\\Text{[kN]}\n"
+     "R 70.07\n"
+     "F \\beta_{N,c}={N^{\\,g}_{Sd}/N_{Rk,c}\\/\\gamma_{Mc}}={\\Text{23.36 kN}/\\Text{46.71 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,c}\\quad\\Text{[kN]} | \\gamma_{Mc} | N_{Rd,c}\\quad\\Text{[kN]} | "
+     "\\beta_{N,c}\\quad\\Text{[%]}\n"
+     "R 23.36 | 70.07 | 1.50 | 46.71 | 50.01\n"},
+    {"cone comma", kMetric, true, [] { return std::unique_ptr<calc::TCustomNachweis>(ConeStatic()); },
+     CONE_HEAD("10,10 | 30,00 | 100,0 | 55,32", "1,5")
+     "R 55,32 | 120000 | 90000 | 0,95 | 1,00 | 1,00\n"
+     "T N_{Rk,c}\\quad\\Text{[kN]}\n"
+     "R 70,07\n"
+     "F \\beta_{N,c}={N^{\\,g}_{Sd}/N_{Rk,c}\\/\\gamma_{Mc}}={\\Text{23,36 kN}/\\Text{46,71 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,c}\\quad\\Text{[kN]} | \\gamma_{Mc} | N_{Rd,c}\\quad\\Text{[kN]} | "
+     "\\beta_{N,c}\\quad\\Text{[%]}\n"
+     "R 23,36 | 70,07 | 1,50 | 46,71 | 50,01\n"},
+    // Kind 63 reduced: r = 1 / 3, R_seis = 12 · 3 = 36 kN, static 36 / (0.5 · 1) = 72 kN;
+    // 36 / 1.5 = 24 kN, 12 / 1.5 = 8 kN.
+    {"cone seismic reduced", kMetric, false,
+     [] { return std::unique_ptr<calc::TCustomNachweis>(ConeSeismic(true, 1.0, 3.0)); },
+     CONE_HEAD("10.10 | 30.00 | 100.0 | 55.32", "1.5")
+     "R 55.32 | 120000 | 90000 | 0.95 | 1.00 | 1.00\n"
+     "T N_{Rk,c}\\quad\\Text{[kN]}\n"
+     "R 72.00\n"
+     "F N_{Rk,c_{seis}}=α_{gap}*α_{seis}*N_{Rk,c}\n"
+     "T α_{gap} | α_{seis} | N_{Rk,c}{[kN]} | N_{Rk,c_{seis}}{[kN]}\n"
+     "R 0.50 | 1.00 | 72.00 | 36.00\n"
+     "F N_{Rd,c_{seis}}={N_{Rk,c_{seis}}/γ_{Mc,N}}\n"
+     "T N_{Rk,c_{seis}}{[kN]} | \\gamma_{Mc} | N_{Rd,c_{seis}}{[kN]}\n"
+     "R 36.00 | 1.50 | 24.00\n"
+     "F N_{Rd,c,seis,red}={δ_{N,Req}/δ_{N,seis}}*N_{Rd,c_{seis}}\n"
+     "T δ_{N,Req}{[mm]} | δ_{N,seis}{[mm]} | N_{Rd,c_{seis}}{[kN]} | N_{Rd,c,seis,red}{[kN]}\n"
+     "R 1.0 | 3.0 | 24.00 | 8.00\n"
+     "F \\beta_{N,c}={N^{\\,g}_{Sd}/N_{Rd,c,seis,red}}={\\Text{23.36 kN}/\\Text{8.00 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rd,c,seis,red}\\quad\\Text{[kN]} | \\beta_{N,c}\\quad\\Text{[%]}\n"
+     "R 23.36 | 8.00 | 50.01\n"},
+    // Kind 63, C1 (displacements ignored): static 12 / 0.5 = 24 kN, design 12 / 1.5 = 8 kN.
+    {"cone seismic C1", kMetric, false,
+     [] { return std::unique_ptr<calc::TCustomNachweis>(ConeSeismic(false, 1.0, 3.0)); },
+     CONE_HEAD("10.10 | 30.00 | 100.0 | 55.32", "1.5")
+     "R 55.32 | 120000 | 90000 | 0.95 | 1.00 | 1.00\n"
+     "T N_{Rk,c}\\quad\\Text{[kN]}\n"
+     "R 24.00\n"
+     "F N_{Rk,c_{seis}}=α_{gap}*α_{seis}*N_{Rk,c}\n"
+     "T α_{gap} | α_{seis} | N_{Rk,c}{[kN]} | N_{Rk,c_{seis}}{[kN]}\n"
+     "R 0.50 | 1.00 | 24.00 | 12.00\n"
+     "F \\beta_{N,c}={N^{\\,g}_{Sd}/N_{Rk,c_{seis}}\\/\\gamma_{Mc}}={\\Text{23.36 kN}/\\Text{8.00 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,c_{seis}}{[kN]} | \\gamma_{Mc} | N_{Rd,c}\\quad\\Text{[kN]} | "
+     "\\beta_{N,c}\\quad\\Text{[%]}\n"
+     "R 23.36 | 12.00 | 1.50 | 8.00 | 50.01\n"},
+    {"splitting", kMetric, false, [] { return Splitting(); },
+     "H2 Splitting failure - Tension (Controlling anchor: 2)\n"
+     "F N^{\\,0}_{Rk,sp}=k_1∙\\sqrt{f_{ck,cube}}∙{h_{ef}}^\\Text{1.5}\n"
+     "T k_1 | f_{ck,cube}\\quad\\Text{[N/mm²]} | h_{ef}\\quad\\Text{[mm]} | N^{\\,0}_{Rk,sp}\\quad\\Text{[kN]}\n"
+     "R 10.10 | 30.00 | 100.0 | 55.32\n"
+     "F N_{Rk,sp}=N^{\\,0}_{Rk,sp}∙{A_{c,N}/A^0_{c,N}}∙\\psi_{s,N}∙\\psi_{re,N}∙\\psi_{ec,N}∙\\psi_{h,sp}\n"
+     "T N^{\\,0}_{Rk,sp}\\quad\\Text{[kN]} | A_{c,N}\\quad\\Text{[mm²]} | A^0_{c,N}\\quad\\Text{[mm²]} | \\psi_{s,N} | "
+     "\\psi_{re,N} | \\psi_{ec,N}\n"
+     "R 55.32 | 120000 | 90000 | 0.95 | 1.00 | 1.00\n"
+     "T \\psi_{h,sp} | N_{Rk,sp}\\quad\\Text{[kN]}\n"
+     "R 1.20 | 84.09\n"
+     "F \\beta_{N,sp}={N^{\\,g}_{Sd}/N_{Rk,sp}\\/\\gamma_{Msp}}={\\Text{23.36 kN}/\\Text{56.06 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,sp}\\quad\\Text{[kN]} | \\gamma_{Msp} | N_{Rd,sp}\\quad\\Text{[kN]} | "
+     "\\beta_{N,sp}\\quad\\Text{[%]}\n"
+     "R 23.36 | 84.09 | 1.50 | 56.06 | 50.01\n"},
+    // Kind 93, C2 with equal displacements (not reduced): static 20 / (1 · 0.8) = 25 kN,
+    // design 20 / 1.5 = 13.33 kN.
+    {"splitting seismic C2 equal", kMetric, false, [] { return SplittingSeismic(true, 2.0, 2.0); },
+     "H2 Splitting failure - Tension (Controlling anchor: 2)\n"
+     "F N^{\\,0}_{Rk,sp}=k_1∙\\sqrt{f_{ck,cube}}∙{h_{ef}}^\\Text{1.5}\n"
+     "T k_1 | f_{ck,cube}\\quad\\Text{[N/mm²]} | h_{ef}\\quad\\Text{[mm]} | N^{\\,0}_{Rk,sp}\\quad\\Text{[kN]}\n"
+     "R 10.10 | 30.00 | 100.0 | 55.32\n"
+     "F N_{Rk,sp}=N^{\\,0}_{Rk,sp}∙{A_{c,N}/A^0_{c,N}}∙\\psi_{s,N}∙\\psi_{re,N}∙\\psi_{ec,N}∙\\psi_{h,sp}\n"
+     "T N^{\\,0}_{Rk,sp}\\quad\\Text{[kN]} | A_{c,N}\\quad\\Text{[mm²]} | A^0_{c,N}\\quad\\Text{[mm²]} | \\psi_{s,N} | "
+     "\\psi_{re,N} | \\psi_{ec,N}\n"
+     "R 55.32 | 120000 | 90000 | 0.95 | 1.00 | 1.00\n"
+     "T \\psi_{h,sp} | N_{Rk,sp}\\quad\\Text{[kN]}\n"
+     "R 1.20 | 25.00\n"
+     "F N_{Rk,sp_{seis}}=α_{gap}*α_{seis}*N_{Rk,sp}\n"
+     "T α_{gap} | α_{seis} | N_{Rk,sp}{[kN]} | N_{Rk,sp_{seis}}{[kN]}\n"
+     "R 1.00 | 0.80 | 25.00 | 20.00\n"
+     "F \\beta_{N,sp}={N^{\\,g}_{Sd}/N_{Rk,sp_{seis}}\\/\\gamma_{Msp}}={\\Text{23.36 kN}/\\Text{13.33 kN}}\n"
+     "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,sp_{seis}}\\quad\\Text{[kN]} | \\gamma_{Msp} | N_{Rd,sp}\\quad\\Text{[kN]} | "
+     "\\beta_{N,sp}\\quad\\Text{[%]}\n"
+     "R 23.36 | 20.00 | 1.50 | 13.33 | 50.01\n"},
 };
+
+TEST_F(NachweisHelperTest, CrackedKindsPrintAsTheirTwins) {
+  UseUnits(kMetric);
+  auto pullout = Pullout();
+  auto pulloutCracked = Pullout<calc::TNachweisHerausziehenBetonausbruchGerissenTR029>();
+  EXPECT_EQ(Dump(*pulloutCracked), Dump(*pullout));
+  auto seismic = PulloutSeismic(true, true, 1.0, 2.0);
+  auto seismicCracked = std::make_unique<calc::TNachweisHerausziehenBetonausbruchSeismicGerissenTR029>();
+  seismicCracked->Assign(*seismic);  // Assign copies the kind too
+  seismicCracked->FNachweisKind = TNachweisKind::nkHerausziehenBetonausbruchSeismicGerissenTR029;
+  EXPECT_EQ(Dump(*seismicCracked), Dump(*seismic));
+  auto coneCracked = std::make_unique<calc::TNachweisBetonausbruchGerissenTR029>();
+  coneCracked->Assign(*ConeStatic());
+  coneCracked->FNachweisKind = TNachweisKind::nkBetonausbruchGerissenTR029;
+  EXPECT_EQ(Dump(*coneCracked), Dump(*ConeStatic()));
+  EXPECT_EQ(Dump(*ConeSeismic<calc::TNachweisBetonausbruchGerissenSeismicTR029>(true, 1.0, 3.0)),
+            Dump(*ConeSeismic(true, 1.0, 3.0)));
+}
 
 TEST_F(NachweisHelperTest, GoldenBlocks) {
   for (const TBlockCase& block : kBlocks) {
