@@ -3,7 +3,9 @@
 // kNoValue, never "inf" or "nan". Stored fields and the utilisation print as they are.
 // Stored units: kN, mm, cm², N/mm², kNm.
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -469,6 +471,226 @@ void SpaltenSeismicTR029(const calc::TNachweisSpaltenSeismicTR029& n, TNachweisS
               {n.FNsdg, n.FNrksp, n.FGammaMsp, n.FEta, n.FIsC2, n.FDeltaNReq, n.FDeltaNSeis}, n.FAlphaGap, n.FAlphaSeis);
 }
 
+
+// A factor of an object that may be missing.
+std::string Factor(TDerived aValue) { return aValue ? FormatFactor(*aValue) : kNoValue; }
+
+// A field of an owned sub-verification; absent without one.
+template <class C, class B>
+TDerived Of(const std::unique_ptr<C>& aObject, double B::*aField) {
+  if (!aObject) return std::nullopt;
+  return static_cast<const B&>(*aObject).*aField;
+}
+
+// ---------------------------------------------------------------- pry-out
+
+struct TPryoutTexts {
+  TCheckTexts Check;
+  TCheckTexts SeismicCheck;
+  TReducedTexts Reduced;
+};
+
+#define PRYOUT_REDUCED_TEXTS(load)                                                                           \
+  {"V_{Rd,cp_{seis}}={V_{Rk,cp_{seis}}/γ_{Mcp,V}}",                                                          \
+   {"V_{Rk,cp_{seis}}{[", R"(\gamma_{Mcp})", "V_{Rd,cp_{seis}}{["},                                          \
+   "V_{Rd,cp,seis,red}={δ_{V,Req}/δ_{V,seis}}*V_{Rd,cp_{seis}}",                                             \
+   {"δ_{V,Req}{[", "δ_{V,seis}{[", "V_{Rd,cp_{seis}}{[", "V_{Rd,cp,seis,red}{["},                            \
+   R"(\beta_{V,cp}={V^{\,)" load R"(}_{Sd}/V_{Rd,cp,seis,red}}={\Text{%s}/\Text{%s}})",                      \
+   {R"(V^{\,)" load R"(}_{Sd}\quad\Text{[)", R"(V_{Rd,cp,seis,red}\quad\Text{[)", R"(\beta_{V,cp}\quad\Text{[%]})"}}
+
+const TPryoutTexts kPryoutDuebel{
+    {R"(\beta_{V,cp}={V_{Sd}/V_{Rk,cp}\/\gamma_{Mcp}}={\Text{%s}/\Text{%s}})",
+     {R"(V_{Sd}\quad\Text{[)", R"(V_{Rk,cp}\quad\Text{[)", R"(\gamma_{Mcp})", R"(V_{Rd,cp}\quad\Text{[)",
+      R"(\beta_{V,cp}\quad\Text{[%]})"}},
+    {R"(\beta_{V,cp}={V_{Sd}/V_{Rk,cp_{seis}}\/\gamma_{Mcp}}={\Text{%s}/\Text{%s}})",
+     {R"(V_{Sd}\quad\Text{[)", R"(V_{Rk,cp_{seis}}\quad\Text{[)", R"(\gamma_{Mcp})", R"(V_{Rd,cp}\quad\Text{[)",
+      R"(\beta_{V,cp}\quad\Text{[%]})"}},
+    PRYOUT_REDUCED_TEXTS("h"),
+};
+
+const TPryoutTexts kPryoutGruppe{
+    {R"(\beta_{V,cp}={V^{\,g}_{Sd}/V_{Rk,cp}\/\gamma_{Mcp}}={\Text{%s}/\Text{%s}})",
+     {R"(V^{\,g}_{Sd}\quad\Text{[)", R"(V_{Rk,cp}\quad\Text{[)", R"(\gamma_{Mcp})", R"(V_{Rd,cp}\quad\Text{[)",
+      R"(\beta_{V,cp}\quad\Text{[%]})"}},
+    {R"(\beta_{V,cp}={V^{\,g}_{Sd}/V_{Rk,cp_{seis}}\/\gamma_{Mcp}}={\Text{%s}/\Text{%s}})",
+     {R"(V^{\,g}_{Sd}\quad\Text{[)", R"(V_{Rk,cp_{seis}}\quad\Text{[)", R"(\gamma_{Mcp})", R"(V_{Rd,cp}\quad\Text{[)",
+      R"(\beta_{V,cp}\quad\Text{[%]})"}},
+    PRYOUT_REDUCED_TEXTS("g"),
+};
+#undef PRYOUT_REDUCED_TEXTS
+
+// How the smaller tension resistance was formed (the cone on a tie), then V_Rk,cp = k·N.
+void PryoutBranch(TNachweisSink& aSink, const calc::TCustomNachweisPryoutQTR029& n, TDerived aVrkcp) {
+  using Cone = calc::TNachweisBetonausbruchTR029;
+  using Pullout = calc::TNachweisHerausziehenBetonausbruchTR029;
+  if (n.FNRkp >= n.FNRkc) {
+    const auto& c = n.FNachweisBetonausbruch;
+    aSink.Formel(R"(N_{Rk,c}=N^{\,0}_{Rk,c}∙{A_{c,N}/A^0_{c,N}}∙\psi_{s,N}∙\psi_{re,N}∙\psi_{ec,N})");
+    aSink.Tabelle({ForceHead(R"(N^{\,0}_{Rk,c}\quad\Text{[)"), Head(R"(A_{c,N}\quad\Text{[)", TQuantity::Area),
+                   Head(R"(A^0_{c,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,N})", R"(\psi_{re,N})", R"(\psi_{ec,N})"},
+                  {Force(Of(c, &Cone::FNrkc0)), Cell(TQuantity::Area, Of(c, &Cone::FAcn)),
+                   Cell(TQuantity::Area, Of(c, &Cone::FAcn0)), Factor(Of(c, &Cone::FPsisn)),
+                   Factor(Of(c, &Cone::FPsiren)), Factor(Of(c, &Cone::FPsiecn))});
+    aSink.Tabelle({ForceHead(R"(N_{Rk,c}\quad\Text{[)")}, {Force(n.FNRkc)});
+    aSink.Formel("V_{Rk,cp}=k∙N_{Rk,c}");
+    aSink.Tabelle({"k", ForceHead(R"(N_{Rk,c}\quad\Text{[)"), ForceHead(R"(V_{Rk,cp}\quad\Text{[)")},
+                  {FormatFactor(n.Fk), Force(n.FNRkc), Force(aVrkcp)});
+  } else {
+    const auto& p = n.FNachweisHerausziehenBetonausbruch;
+    aSink.Formel(R"(N_{Rk,p}=N^{\,0}_{Rk,p}∙{A_{p,N}/A^0_{p,N}}∙\psi_{s,Np}∙\psi_{g,Np}∙\psi_{ec,Np}∙\psi_{re,Np})");
+    aSink.Tabelle({ForceHead(R"(N^{\,0}_{Rk,p}\quad\Text{[)"), Head(R"(A_{p,N}\quad\Text{[)", TQuantity::Area),
+                   Head(R"(A^0_{p,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,Np})", R"(\psi_{g,Np})",
+                   R"(\psi_{ec,Np})"},
+                  {Force(Of(p, &Pullout::FNrkp0)), Cell(TQuantity::Area, Of(p, &Pullout::FApn)),
+                   Cell(TQuantity::Area, Of(p, &Pullout::FApn0)), Factor(Of(p, &Pullout::FPsisnp)),
+                   Factor(Of(p, &Pullout::FPsignp)), Factor(Of(p, &Pullout::FPsiecnp))});
+    aSink.Tabelle({R"(\psi_{re,Np})", ForceHead(R"(N_{Rk,p}\quad\Text{[)")},
+                  {Factor(Of(p, &Pullout::FPsirenp)), Force(n.FNRkp)});
+    aSink.Formel("V_{Rk,cp}=k∙N_{Rk,p}");
+    aSink.Tabelle({"k", ForceHead(R"(N_{Rk,p}\quad\Text{[)"), ForceHead(R"(V_{Rk,cp}\quad\Text{[)")},
+                  {FormatFactor(n.Fk), Force(n.FNRkp), Force(aVrkcp)});
+  }
+}
+
+void Pryout(TNachweisSink& aSink, const TPryoutTexts& aTexts, const calc::TCustomNachweisPryoutQTR029& n,
+            const std::string& aAnchors, double aLoad) {
+  Heading(aSink, 20000099, aAnchors);
+  PryoutBranch(aSink, n, n.FVrkcp);
+  DesignCheck(aSink, aTexts.Check, aLoad, n.FVrkcp, n.FGammaMcp, n.FEta);
+}
+
+// The seismic pry-out shows V_Rk,cp = k·min(N_Rk,c, N_Rk,p) formed anew and its seismic value
+// V_Rk,cp·α_gap·α_seis; the reduction works on the stored value.
+void PryoutSeismic(TNachweisSink& aSink, const TPryoutTexts& aTexts, const calc::TCustomNachweisPryoutQTR029& n,
+                   const std::string& aAnchors, const TSeismicValues& v, double aAlphaGap, double aAlphaSeis) {
+  Heading(aSink, 20000099, aAnchors);
+  const auto finite = [](double aValue) { return std::isfinite(aValue) ? TDerived(aValue) : std::nullopt; };
+  const TDerived vrkcp = finite(n.Fk * std::min(n.FNRkc, n.FNRkp));
+  PryoutBranch(aSink, n, vrkcp);
+  SeismicFactorBlock(aSink, "V_{Rk,cp_{seis}}=α_{gap}*α_{seis}*V_{Rk,cp}", {"α_{gap}", "α_{seis}"},
+                     {aAlphaGap, aAlphaSeis}, "V_{Rk,cp}{[", "V_{Rk,cp_{seis}}{[", vrkcp,
+                     vrkcp ? finite(*vrkcp * aAlphaGap * aAlphaSeis) : std::nullopt);
+  SeismicCheck(aSink, aTexts.SeismicCheck, aTexts.Reduced, SeismicState(v), v);
+}
+
+// TNachweisPryoutDuebelTR029Helper
+void PryoutDuebelTR029(const calc::TNachweisPryoutDuebelTR029& n, TNachweisSink& aSink,
+                       const TNachweisReportContext&) {
+  Pryout(aSink, kPryoutDuebel, n, std::to_string(n.FDuebelnummer), n.FVsdh);
+}
+
+// TNachweisPryoutDuebelSeismicTR029Helper
+void PryoutDuebelSeismicTR029(const calc::TNachweisPryoutDuebelSeismicTR029& n, TNachweisSink& aSink,
+                              const TNachweisReportContext&) {
+  PryoutSeismic(aSink, kPryoutDuebel, n, std::to_string(n.FDuebelnummer),
+                {n.FVsdh, n.FVrkcp, n.FGammaMcp, n.FEta, n.FIsC2, n.FDeltaVReq, n.FDeltaVSeis}, n.FAlphaGap,
+                n.FAlphaSeis);
+}
+
+// TNachweisPryoutGruppeTR029Helper
+void PryoutGruppeTR029(const calc::TNachweisPryoutGruppeTR029& n, TNachweisSink& aSink,
+                       const TNachweisReportContext&) {
+  Pryout(aSink, kPryoutGruppe, n, n.FMassgebendeDuebel, n.FVsdg);
+}
+
+// TNachweisPryoutGruppeSeismicTR029Helper
+void PryoutGruppeSeismicTR029(const calc::TNachweisPryoutGruppeSeismicTR029& n, TNachweisSink& aSink,
+                              const TNachweisReportContext&) {
+  PryoutSeismic(aSink, kPryoutGruppe, n, n.FMassgebendeDuebel,
+                {n.FVsdg, n.FVrkcp, n.FGammaMcp, n.FEta, n.FIsC2, n.FDeltaVReq, n.FDeltaVSeis}, n.FAlphaGap,
+                n.FAlphaSeis);
+}
+
+// ---------------------------------------------------------------- concrete edge failure
+
+const TCheckTexts kEdgeCheck{
+    R"(\beta_{V,c}={V^{\,g}_{Sd}/V_{Rk,c}\/\gamma_{Mc}}={\Text{%s}/\Text{%s}})",
+    {R"(V^{\,g}_{Sd}\quad\Text{[)", R"(V_{Rk,c}\quad\Text{[)", R"(\gamma_{Mc})", R"(V_{Rd,c}\quad\Text{[)",
+     R"(\beta_{V,c}\quad\Text{[%]})"}};
+const TCheckTexts kEdgeSeismicCheck{
+    R"(\beta_{V,c}={V^{\,g}_{Sd}/V_{Rk,c_{seis}}\/\gamma_{Mc}}={\Text{%s}/\Text{%s}})",
+    {R"(V^{\,g}_{Sd}\quad\Text{[)", R"(V_{Rk,c_{seis}}\quad\Text{[)", R"(\gamma_{Mc})", R"(V_{Rd,c}\quad\Text{[)",
+     R"(\beta_{V,c}\quad\Text{[%]})"}};
+const TReducedTexts kEdgeReduced{
+    "V_{Rd,c_{seis}}={V_{Rk,c_{seis}}/γ_{Mc,V}}",
+    {"V_{Rk,c_{seis}}{[", R"(\gamma_{Mc})", "V_{Rd,c_{seis}}{["},
+    "V_{Rd,c,seis,red}={δ_{V,Req}/δ_{V,seis}}*V_{Rd,c_{seis}}",
+    {"δ_{V,Req}{[", "δ_{V,seis}{[", "V_{Rd,c_{seis}}{[", "V_{Rd,c,seis,red}{["},
+    R"(\beta_{V,c}={V^{\,g}_{Sd}/V_{Rd,c,seis,red}}={\Text{%s}/\Text{%s}})",
+    {R"(V^{\,g}_{Sd}\quad\Text{[)", R"(V_{Rd,c,seis,red}\quad\Text{[)", R"(\beta_{V,c}\quad\Text{[%]})"}};
+
+// The calculation forms V0 with l_f = min(h_ef, 8·d) and, in a narrow thin member, with c'_1:
+// the report shows the values it used.
+void EdgeBlocks(TNachweisSink& aSink, const calc::TCustomNachweisBetonkantenbruch& n, TDerived aResistance) {
+  const bool narrow = n.FIsSchmalesBauteil;
+  Heading(aSink, 20000029, n.MassgebendeDuebel());
+  aSink.Formel(std::string(narrow ? R"(V^0_{Rk,c}=k_1∙d^{\,\alpha}∙l_f^{\,\beta}∙\sqrt{f_{ck,cube}}∙c'_1^\Text{)"
+                                  : R"(V^0_{Rk,c}=k_1∙d^{\,\alpha}∙l_f^{\,\beta}∙\sqrt{f_{ck,cube}}∙c_1^\Text{)") +
+               Exponent(1.5));
+  aSink.Tabelle({"k_1", Head(R"(d\quad\Text{[)", TQuantity::Length), R"(\alpha)", Head(R"(l_f\quad\Text{[)", TQuantity::Length),
+                 R"(\beta)", Head(R"(f_{ck,cube}\quad\Text{[)", TQuantity::Stress)},
+                {FormatFactor(n.Fk1), Cell(TQuantity::Length, n.Fdnom), FormatFactor(n.Falpha),
+                 Cell(TQuantity::Length, n.Flf), FormatFactor(n.Fbeta), Cell(TQuantity::Stress, n.Ffck_cube)});
+  aSink.Tabelle({Head(narrow ? R"(c'_1\quad\Text{[)" : R"(c_1\quad\Text{[)", TQuantity::Length),
+                 ForceHead(R"(V^0_{Rk,c}\quad\Text{[)")},
+                {Cell(TQuantity::Length, narrow ? n.Fc1_ : n.Fc1), Force(n.FVrkc0)});
+  aSink.Formel(
+      R"(V_{Rk,c}=V^0_{Rk,c}∙{A_{c,V}/A^0_{c,V}}∙\psi_{s,V}∙\psi_{h,V}∙\psi_{\alpha,V}∙\psi_{ec,V}∙\psi_{re,V})");
+  aSink.Tabelle({ForceHead(R"(V^0_{Rk,c}\quad\Text{[)"), Head(R"(A_{c,V}\quad\Text{[)", TQuantity::Area),
+                 Head(R"(A^0_{c,V}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,V})", R"(\psi_{h,V})", R"(\psi_{\alpha,V})"},
+                {Force(n.FVrkc0), Cell(TQuantity::Area, n.FAcv), Cell(TQuantity::Area, n.FAcv0), FormatFactor(n.FPsisv),
+                 FormatFactor(n.FPsihv), FormatFactor(n.FPsiav)});
+  aSink.Tabelle({R"(\psi_{ec,V})", R"(\psi_{re,V})", ForceHead(R"(V_{Rk,c}\quad\Text{[)")},
+                {FormatFactor(n.FPsiecv), FormatFactor(n.FPsirev), Force(aResistance)});
+}
+
+// TNachweisBetonkantenbruchTR029Helper
+void BetonkantenbruchTR029(const calc::TNachweisBetonkantenbruchTR029& n, TNachweisSink& aSink,
+                           const TNachweisReportContext&) {
+  EdgeBlocks(aSink, n, n.FVrkc);
+  DesignCheck(aSink, kEdgeCheck, n.FVsd, n.FVrkc, n.FGammaMc, n.FEta);
+}
+
+// TNachweisBetonkantenbruchSeismicTR029Helper
+void BetonkantenbruchSeismicTR029(const calc::TNachweisBetonkantenbruchSeismicTR029& n, TNachweisSink& aSink,
+                                  const TNachweisReportContext&) {
+  const TSeismicValues v{n.FVsd, n.FVrkc, n.FGammaMc, n.FEta, n.FIsC2, n.FDeltaVReq, n.FDeltaVSeis};
+  const TSeismicState state = SeismicState(v);
+  const TDerived staticResistance = Quot(state.RSeis, n.FAlphaGap * n.FAlphaSeis);
+  EdgeBlocks(aSink, n, staticResistance);
+  SeismicFactorBlock(aSink, "V_{Rk,c_{seis}}=α_{gap}*α_{seis}*V_{Rk,c}", {"α_{gap}", "α_{seis}"},
+                     {n.FAlphaGap, n.FAlphaSeis}, "V_{Rk,c}{[", "V_{Rk,c_{seis}}{[", staticResistance, state.RSeis);
+  SeismicCheck(aSink, kEdgeSeismicCheck, kEdgeReduced, state, v);
+}
+
+// ---------------------------------------------------------------- interaction
+
+void LinearInteraction(TNachweisSink& aSink, const calc::TCustomNachweisInteraktion& n, double aLimit) {
+  aSink.Formel(R"(\beta_{NV}={\beta_{N,max}+\beta_{V,max}/\Text{)" + core::FormatGeneral(aLimit) + "}}");
+  aSink.Tabelle({R"(\beta_{N,max}\quad\Text{[%]})", R"(\beta_{V,max}\quad\Text{[%]})", R"(\beta_{NV}\quad\Text{[%]})"},
+                {FormatEta(n.FBetaN), FormatEta(n.FBetaV), FormatEta(n.FEta)});
+}
+
+// TNachweisInteraktionTR029Helper
+void InteraktionTR029(const calc::TNachweisInteraktionTR029& n, TNachweisSink& aSink, const TNachweisReportContext&) {
+  aSink.H2(app::GetLanguageText(20000087));
+  if (n.FInteraktion120Prozent) {
+    LinearInteraction(aSink, n, 1.2);
+    return;
+  }
+  aSink.Formel(R"(\beta_{NV}=(\beta_{N,max})^\alpha+(\beta_{V,max})^\alpha)");
+  aSink.Tabelle({R"(\beta_{N,max}\quad\Text{[%]})", R"(\beta_{V,max}\quad\Text{[%]})", R"(\alpha)",
+                 R"(\beta_{NV}\quad\Text{[%]})"},
+                {FormatEta(n.FBetaN), FormatEta(n.FBetaV), FormatFactor(n.FAlpha), FormatEta(n.FEta)});
+}
+
+// TNachweisInteraktionSeismicTR029Helper: always the linear form with the limit 1.
+void InteraktionSeismicTR029(const calc::TNachweisInteraktionSeismicTR029& n, TNachweisSink& aSink,
+                             const TNachweisReportContext&) {
+  aSink.H2(app::GetLanguageText(20000087));
+  LinearInteraction(aSink, n, 1.0);
+}
+
 }  // namespace
 
 void RegisterTR029Writers(std::map<TNachweisKind, TNachweisWriter>& aTable) {
@@ -490,6 +712,15 @@ void RegisterTR029Writers(std::map<TNachweisKind, TNachweisWriter>& aTable) {
     aTable[kind] = Writer<calc::TNachweisBetonausbruchSeismicTR029>(BetonausbruchSeismicTR029);
   aTable[nkSpaltenTR029] = Writer<calc::TNachweisSpaltenTR029>(SpaltenTR029);
   aTable[nkSpaltenSeismicTR029] = Writer<calc::TNachweisSpaltenSeismicTR029>(SpaltenSeismicTR029);
+  aTable[nkPryoutDuebelTR029] = Writer<calc::TNachweisPryoutDuebelTR029>(PryoutDuebelTR029);
+  aTable[nkPryoutDuebelSeismicTR029] = Writer<calc::TNachweisPryoutDuebelSeismicTR029>(PryoutDuebelSeismicTR029);
+  aTable[nkPryoutGruppeTR029] = Writer<calc::TNachweisPryoutGruppeTR029>(PryoutGruppeTR029);
+  aTable[nkPryoutGruppeSeismicTR029] = Writer<calc::TNachweisPryoutGruppeSeismicTR029>(PryoutGruppeSeismicTR029);
+  aTable[nkBetonkantenbruchTR029] = Writer<calc::TNachweisBetonkantenbruchTR029>(BetonkantenbruchTR029);
+  aTable[nkBetonkantenbruchSeismicTR029] =
+      Writer<calc::TNachweisBetonkantenbruchSeismicTR029>(BetonkantenbruchSeismicTR029);
+  aTable[nkInteraktionTR029] = Writer<calc::TNachweisInteraktionTR029>(InteraktionTR029);
+  aTable[nkInteraktionSeismicTR029] = Writer<calc::TNachweisInteraktionSeismicTR029>(InteraktionSeismicTR029);
 }
 
 }  // namespace anchor::report

@@ -14,6 +14,7 @@
 #include "anchor/data/to_str.h"
 #include "app/language_resources.h"
 #include "app/tests/project_env.h"
+#include "calc/index_list.h"
 #include "calc/nachweise_tr029.h"
 #include "core/format/number_format.h"
 #include "core/units/unit_catalogue.h"
@@ -308,6 +309,122 @@ std::unique_ptr<calc::TCustomNachweis> SplittingSeismic(bool aIsC2, double aReq,
   "F N_{Rk,c}=N^{\\,0}_{Rk,c}∙{A_{c,N}/A^0_{c,N}}∙\\psi_{s,N}∙\\psi_{re,N}∙\\psi_{ec,N}\n"                   \
   "T N^{\\,0}_{Rk,c}\\quad\\Text{[kN]} | A_{c,N}\\quad\\Text{[mm²]} | A^0_{c,N}\\quad\\Text{[mm²]} | \\psi_{s,N} | " \
   "\\psi_{re,N} | \\psi_{ec,N}\n"
+
+// Pry-out, kind 146 (template for 158, 164, 176): N_Rk,p 40 kN, N_Rk,c 30 kN, k 2, stored
+// V_Rk,cp 60 kN, γ_Mcp 1.5, V_Rd,cp 40 kN; V 20 kN, η 50 %. The partial verifications are
+// those of the pull-out and cone cases above.
+template <class C>
+std::unique_ptr<C> Pryout(double aNRkp, double aNRkc, double aVrkcp, bool aWithParts = true) {
+  auto n = std::make_unique<C>();
+  n->FNRkp = aNRkp;
+  n->FNRkc = aNRkc;
+  n->Fk = 2.0;
+  n->FVrkcp = aVrkcp;
+  n->FGammaMcp = 1.5;
+  n->FEta = 50.0;
+  if (aWithParts) {
+    n->FNachweisHerausziehenBetonausbruch->Assign(*Pullout());
+    n->FNachweisBetonausbruch->Assign(*ConeStatic());
+  } else {
+    n->FNachweisHerausziehenBetonausbruch.reset();
+    n->FNachweisBetonausbruch.reset();
+  }
+  return n;
+}
+std::unique_ptr<calc::TCustomNachweis> PryoutDuebel(double aNRkp, double aNRkc, double aVrkcp, bool aWithParts = true) {
+  auto n = Pryout<calc::TNachweisPryoutDuebelTR029>(aNRkp, aNRkc, aVrkcp, aWithParts);
+  n->FDuebelnummer = 7;
+  n->FVsdh = 20.0;
+  return n;
+}
+// Seismic pry-out: stored 20 kN, α_gap 0.5, α_seis 1.0; V 10 kN, η 75 %.
+template <class C>
+std::unique_ptr<C> PryoutSeismic(bool aIsC2, double aReq, double aSeis) {
+  auto n = Pryout<C>(40.0, 30.0, 20.0);
+  n->FEta = 75.0;
+  n->FAlphaGap = 0.5;
+  n->FAlphaSeis = 1.0;
+  n->FIsC2 = aIsC2;
+  n->FDeltaVReq = aReq;
+  n->FDeltaVSeis = aSeis;
+  return n;
+}
+
+#define PRYOUT_CONE                                                                                        \
+  "F N_{Rk,c}=N^{\\,0}_{Rk,c}∙{A_{c,N}/A^0_{c,N}}∙\\psi_{s,N}∙\\psi_{re,N}∙\\psi_{ec,N}\n"                     \
+  "T N^{\\,0}_{Rk,c}\\quad\\Text{[kN]} | A_{c,N}\\quad\\Text{[mm²]} | A^0_{c,N}\\quad\\Text{[mm²]} | \\psi_{s,N} | " \
+  "\\psi_{re,N} | \\psi_{ec,N}\n"                                                                             \
+  "R 55.32 | 120000 | 90000 | 0.95 | 1.00 | 1.00\n"                                                           \
+  "T N_{Rk,c}\\quad\\Text{[kN]}\n"                                                                            \
+  "R 30.00\n"                                                                                                 \
+  "F V_{Rk,cp}=k∙N_{Rk,c}\n"                                                                                  \
+  "T k | N_{Rk,c}\\quad\\Text{[kN]} | V_{Rk,cp}\\quad\\Text{[kN]}\n"
+#define PRYOUT_PULLOUT_HEADS                                                                               \
+  "F N_{Rk,p}=N^{\\,0}_{Rk,p}∙{A_{p,N}/A^0_{p,N}}∙\\psi_{s,Np}∙\\psi_{g,Np}∙\\psi_{ec,Np}∙\\psi_{re,Np}\n"     \
+  "T N^{\\,0}_{Rk,p}\\quad\\Text{[kN]} | A_{p,N}\\quad\\Text{[mm²]} | A^0_{p,N}\\quad\\Text{[mm²]} | \\psi_{s,Np} | " \
+  "\\psi_{g,Np} | \\psi_{ec,Np}\n"
+#define PRYOUT_CHECK(load)                                                                                 \
+  "T " load "\\quad\\Text{[kN]} | V_{Rk,cp}\\quad\\Text{[kN]} | \\gamma_{Mcp} | V_{Rd,cp}\\quad\\Text{[kN]} | "   \
+  "\\beta_{V,cp}\\quad\\Text{[%]}\n"
+
+// Edge failure, kind 182: k1 1.7, d 12 mm, α 0.10, l_f = min(100, 8·12) = 96 mm, β 0.06,
+// f_ck,cube 30, c1 100 mm, V0 10 kN (stored); A_c,V = A0 = 450 cm² (45000 mm²), every ψ 1, so
+// V_Rk,c 10 kN; γ_Mc 1.5, V_Rd,c 6.67 kN; V 3.33 kN, η 49.95 %; anchors 2 and 4.
+template <class C = calc::TNachweisBetonkantenbruchTR029>
+std::unique_ptr<C> Edge(bool aNarrow = false) {
+  auto n = std::make_unique<C>();
+  n->FMassgebendeDuebelIndizes = std::make_unique<calc::TIndexList>();
+  n->FMassgebendeDuebelIndizes->Add(2);
+  n->FMassgebendeDuebelIndizes->Add(4);
+  n->Fk1 = 1.7;
+  n->Fdnom = 12.0;
+  n->Falpha = 0.1;
+  n->Fhef = 100.0;
+  n->Flf = 96.0;
+  n->Fbeta = 0.06;
+  n->Ffck_cube = 30.0;
+  n->Fc1 = 100.0;
+  n->Fc1_ = 80.0;
+  n->FIsSchmalesBauteil = aNarrow;
+  n->FVrkc0 = 10.0;
+  n->FAcv = 450.0;
+  n->FAcv0 = 450.0;
+  n->FPsisv = n->FPsihv = n->FPsiav = n->FPsiecv = n->FPsirev = 1.0;
+  n->FVrkc = 10.0;
+  n->FGammaMc = 1.5;
+  n->FVsd = 3.33;
+  n->FEta = 49.95;
+  return n;
+}
+#define EDGE_HEAD(c1, c1value)                                                                             \
+  "H2 Concrete edge failure - Shear (Controlling anchors: 2, 4)\n"                                        \
+  "F V^0_{Rk,c}=k_1∙d^{\\,\\alpha}∙l_f^{\\,\\beta}∙\\sqrt{f_{ck,cube}}∙" c1 "^\\Text{1.5}\n"                      \
+  "T k_1 | d\\quad\\Text{[mm]} | \\alpha | l_f\\quad\\Text{[mm]} | \\beta | f_{ck,cube}\\quad\\Text{[N/mm²]}\n"    \
+  "R 1.70 | 12.0 | 0.10 | 96.0 | 0.06 | 30.00\n"                                                               \
+  "T " c1 "\\quad\\Text{[mm]} | V^0_{Rk,c}\\quad\\Text{[kN]}\n"                                                 \
+  "R " c1value " | 10.00\n"                                                                                    \
+  "F V_{Rk,c}=V^0_{Rk,c}∙{A_{c,V}/A^0_{c,V}}∙\\psi_{s,V}∙\\psi_{h,V}∙\\psi_{\\alpha,V}∙\\psi_{ec,V}∙\\psi_{re,V}\n" \
+  "T V^0_{Rk,c}\\quad\\Text{[kN]} | A_{c,V}\\quad\\Text{[mm²]} | A^0_{c,V}\\quad\\Text{[mm²]} | \\psi_{s,V} | "    \
+  "\\psi_{h,V} | \\psi_{\\alpha,V}\n"                                                                          \
+  "R 10.00 | 45000 | 45000 | 1.00 | 1.00 | 1.00\n"                                                             \
+  "T \\psi_{ec,V} | \\psi_{re,V} | V_{Rk,c}\\quad\\Text{[kN]}\n"
+
+// Interaction: β_N 60 %, β_V 50 %, α 1.5, β_NV 80 %.
+template <class C>
+std::unique_ptr<calc::TCustomNachweis> Interaction(bool a120, double aBetaN = 60.0) {
+  auto n = std::make_unique<C>();
+  n->FBetaN = aBetaN;
+  n->FBetaV = 50.0;
+  n->FAlpha = 1.5;
+  n->FInteraktion120Prozent = a120;
+  n->FEta = 80.0;
+  return n;
+}
+#define LINEAR_INTERACTION(limit, betaN)                                                                   \
+  "H2 Interaction\n"                                                                                        \
+  "F \\beta_{NV}={\\beta_{N,max}+\\beta_{V,max}/\\Text{" limit "}}\n"                                         \
+  "T \\beta_{N,max}\\quad\\Text{[%]} | \\beta_{V,max}\\quad\\Text{[%]} | \\beta_{NV}\\quad\\Text{[%]}\n"          \
+  "R " betaN " | 50.00 | 80.00\n"
 
 // Kind 2, metric: 12.50 / 30.00 / 1.50 / 30 / 1.5 = 20.00 kN.
 const char* const kSteelMetric =
@@ -642,6 +759,161 @@ const TBlockCase kBlocks[] = {
      "T N^{\\,g}_{Sd}\\quad\\Text{[kN]} | N_{Rk,sp_{seis}}\\quad\\Text{[kN]} | \\gamma_{Msp} | N_{Rd,sp}\\quad\\Text{[kN]} | "
      "\\beta_{N,sp}\\quad\\Text{[%]}\n"
      "R 23.36 | 20.00 | 1.50 | 13.33 | 50.01\n"},
+    // Kind 146: N_Rk,p 40 ≥ N_Rk,c 30, so the cone; anchor 7.
+    {"pryout anchor cone", kMetric, false, [] { return PryoutDuebel(40.0, 30.0, 60.0); },
+     "H2 Concrete pryout failure - Shear (Controlling anchor: 7)\n" PRYOUT_CONE
+     "R 2.00 | 30.00 | 60.00\n"
+     "F \\beta_{V,cp}={V_{Sd}/V_{Rk,cp}\\/\\gamma_{Mcp}}={\\Text{20.00 kN}/\\Text{40.00 kN}}\n"
+     PRYOUT_CHECK("V_{Sd}")
+     "R 20.00 | 60.00 | 1.50 | 40.00 | 50.00\n"},
+    // A tie goes to the cone as well.
+    {"pryout anchor tie", kMetric, false, [] { return PryoutDuebel(30.0, 30.0, 60.0); },
+     "H2 Concrete pryout failure - Shear (Controlling anchor: 7)\n" PRYOUT_CONE
+     "R 2.00 | 30.00 | 60.00\n"
+     "F \\beta_{V,cp}={V_{Sd}/V_{Rk,cp}\\/\\gamma_{Mcp}}={\\Text{20.00 kN}/\\Text{40.00 kN}}\n"
+     PRYOUT_CHECK("V_{Sd}")
+     "R 20.00 | 60.00 | 1.50 | 40.00 | 50.00\n"},
+    // N_Rk,p 25 < 30: the pull-out; V_Rk,cp 2·25 = 50 kN, V_Rd,cp 33.33 kN.
+    {"pryout anchor pullout", kMetric, false, [] { return PryoutDuebel(25.0, 30.0, 50.0); },
+     "H2 Concrete pryout failure - Shear (Controlling anchor: 7)\n" PRYOUT_PULLOUT_HEADS
+     "R 37.70 | 90000 | 90000 | 1.00 | 1.20 | 0.90\n"
+     "T \\psi_{re,Np} | N_{Rk,p}\\quad\\Text{[kN]}\n"
+     "R 1.00 | 25.00\n"
+     "F V_{Rk,cp}=k∙N_{Rk,p}\n"
+     "T k | N_{Rk,p}\\quad\\Text{[kN]} | V_{Rk,cp}\\quad\\Text{[kN]}\n"
+     "R 2.00 | 25.00 | 50.00\n"
+     "F \\beta_{V,cp}={V_{Sd}/V_{Rk,cp}\\/\\gamma_{Mcp}}={\\Text{20.00 kN}/\\Text{33.33 kN}}\n"
+     PRYOUT_CHECK("V_{Sd}")
+     "R 20.00 | 50.00 | 1.50 | 33.33 | 50.00\n"},
+    // Without the partial verification its values cannot be shown.
+    {"pryout anchor pullout missing", kMetric, false, [] { return PryoutDuebel(25.0, 30.0, 50.0, false); },
+     "H2 Concrete pryout failure - Shear (Controlling anchor: 7)\n" PRYOUT_PULLOUT_HEADS
+     "R – | – | – | – | – | –\n"
+     "T \\psi_{re,Np} | N_{Rk,p}\\quad\\Text{[kN]}\n"
+     "R – | 25.00\n"
+     "F V_{Rk,cp}=k∙N_{Rk,p}\n"
+     "T k | N_{Rk,p}\\quad\\Text{[kN]} | V_{Rk,cp}\\quad\\Text{[kN]}\n"
+     "R 2.00 | 25.00 | 50.00\n"
+     "F \\beta_{V,cp}={V_{Sd}/V_{Rk,cp}\\/\\gamma_{Mcp}}={\\Text{20.00 kN}/\\Text{33.33 kN}}\n"
+     PRYOUT_CHECK("V_{Sd}")
+     "R 20.00 | 50.00 | 1.50 | 33.33 | 50.00\n"},
+    // Kind 158 reduced: V_Rk,cp formed anew 2·min(30, 40) = 60 kN (stored 20 kN), seismic
+    // 60·0.5·1.0 = 30 kN; r = 1 / 2: 20 / 0.5 = 40 kN, 40 / 1.5 = 26.67 kN, 20 / 1.5 = 13.33 kN.
+    {"pryout anchor seismic reduced", kMetric, false,
+     [] {
+       auto n = PryoutSeismic<calc::TNachweisPryoutDuebelSeismicTR029>(true, 1.0, 2.0);
+       n->FDuebelnummer = 12;
+       n->FVsdh = 10.0;
+       return std::unique_ptr<calc::TCustomNachweis>(std::move(n));
+     },
+     "H2 Concrete pryout failure - Shear (Controlling anchor: 12)\n" PRYOUT_CONE
+     "R 2.00 | 30.00 | 60.00\n"
+     "F V_{Rk,cp_{seis}}=α_{gap}*α_{seis}*V_{Rk,cp}\n"
+     "T α_{gap} | α_{seis} | V_{Rk,cp}{[kN]} | V_{Rk,cp_{seis}}{[kN]}\n"
+     "R 0.50 | 1.00 | 60.00 | 30.00\n"
+     "F V_{Rd,cp_{seis}}={V_{Rk,cp_{seis}}/γ_{Mcp,V}}\n"
+     "T V_{Rk,cp_{seis}}{[kN]} | \\gamma_{Mcp} | V_{Rd,cp_{seis}}{[kN]}\n"
+     "R 40.00 | 1.50 | 26.67\n"
+     "F V_{Rd,cp,seis,red}={δ_{V,Req}/δ_{V,seis}}*V_{Rd,cp_{seis}}\n"
+     "T δ_{V,Req}{[mm]} | δ_{V,seis}{[mm]} | V_{Rd,cp_{seis}}{[kN]} | V_{Rd,cp,seis,red}{[kN]}\n"
+     "R 1.0 | 2.0 | 26.67 | 13.33\n"
+     "F \\beta_{V,cp}={V^{\\,h}_{Sd}/V_{Rd,cp,seis,red}}={\\Text{10.00 kN}/\\Text{13.33 kN}}\n"
+     "T V^{\\,h}_{Sd}\\quad\\Text{[kN]} | V_{Rd,cp,seis,red}\\quad\\Text{[kN]} | \\beta_{V,cp}\\quad\\Text{[%]}\n"
+     "R 10.00 | 13.33 | 75.00\n"},
+    // Kind 164, the group load and governing anchors.
+    {"pryout group", kMetric, false,
+     [] {
+       auto n = Pryout<calc::TNachweisPryoutGruppeTR029>(40.0, 30.0, 60.0);
+       n->FMassgebendeDuebel = "1, 2";
+       n->FVsdg = 20.0;
+       return std::unique_ptr<calc::TCustomNachweis>(std::move(n));
+     },
+     "H2 Concrete pryout failure - Shear (Controlling anchors: 1, 2)\n" PRYOUT_CONE
+     "R 2.00 | 30.00 | 60.00\n"
+     "F \\beta_{V,cp}={V^{\\,g}_{Sd}/V_{Rk,cp}\\/\\gamma_{Mcp}}={\\Text{20.00 kN}/\\Text{40.00 kN}}\n"
+     PRYOUT_CHECK("V^{\\,g}_{Sd}")
+     "R 20.00 | 60.00 | 1.50 | 40.00 | 50.00\n"},
+    // Kind 176 not reduced (C1): check with the stored 20 kN, 20 / 1.5 = 13.33 kN.
+    {"pryout group seismic C1", kMetric, false,
+     [] {
+       auto n = PryoutSeismic<calc::TNachweisPryoutGruppeSeismicTR029>(false, 1.0, 2.0);
+       n->FMassgebendeDuebel = "3";
+       n->FVsdg = 10.0;
+       return std::unique_ptr<calc::TCustomNachweis>(std::move(n));
+     },
+     "H2 Concrete pryout failure - Shear (Controlling anchor: 3)\n" PRYOUT_CONE
+     "R 2.00 | 30.00 | 60.00\n"
+     "F V_{Rk,cp_{seis}}=α_{gap}*α_{seis}*V_{Rk,cp}\n"
+     "T α_{gap} | α_{seis} | V_{Rk,cp}{[kN]} | V_{Rk,cp_{seis}}{[kN]}\n"
+     "R 0.50 | 1.00 | 60.00 | 30.00\n"
+     "F \\beta_{V,cp}={V^{\\,g}_{Sd}/V_{Rk,cp_{seis}}\\/\\gamma_{Mcp}}={\\Text{10.00 kN}/\\Text{13.33 kN}}\n"
+     "T V^{\\,g}_{Sd}\\quad\\Text{[kN]} | V_{Rk,cp_{seis}}\\quad\\Text{[kN]} | \\gamma_{Mcp} | V_{Rd,cp}\\quad\\Text{[kN]} | "
+     "\\beta_{V,cp}\\quad\\Text{[%]}\n"
+     "R 10.00 | 20.00 | 1.50 | 13.33 | 75.00\n"},
+    {"edge", kMetric, false, [] { return std::unique_ptr<calc::TCustomNachweis>(Edge()); },
+     EDGE_HEAD("c_1", "100.0")
+     "R 1.00 | 1.00 | 10.00\n"
+     "F \\beta_{V,c}={V^{\\,g}_{Sd}/V_{Rk,c}\\/\\gamma_{Mc}}={\\Text{3.33 kN}/\\Text{6.67 kN}}\n"
+     "T V^{\\,g}_{Sd}\\quad\\Text{[kN]} | V_{Rk,c}\\quad\\Text{[kN]} | \\gamma_{Mc} | V_{Rd,c}\\quad\\Text{[kN]} | "
+     "\\beta_{V,c}\\quad\\Text{[%]}\n"
+     "R 3.33 | 10.00 | 1.50 | 6.67 | 49.95\n"},
+    // A narrow thin member is calculated with c'_1 = 80 mm.
+    {"edge narrow", kMetric, false, [] { return std::unique_ptr<calc::TCustomNachweis>(Edge(true)); },
+     EDGE_HEAD("c'_1", "80.0")
+     "R 1.00 | 1.00 | 10.00\n"
+     "F \\beta_{V,c}={V^{\\,g}_{Sd}/V_{Rk,c}\\/\\gamma_{Mc}}={\\Text{3.33 kN}/\\Text{6.67 kN}}\n"
+     "T V^{\\,g}_{Sd}\\quad\\Text{[kN]} | V_{Rk,c}\\quad\\Text{[kN]} | \\gamma_{Mc} | V_{Rd,c}\\quad\\Text{[kN]} | "
+     "\\beta_{V,c}\\quad\\Text{[%]}\n"
+     "R 3.33 | 10.00 | 1.50 | 6.67 | 49.95\n"},
+    // Kind 193 reduced: stored 4 kN, r = 1 / 2, R_seis 8 kN, static 8 / (0.5·1) = 16 kN;
+    // 8 / 1.5 = 5.33 kN, 4 / 1.5 = 2.67 kN.
+    {"edge seismic reduced", kMetric, false,
+     [] {
+       auto n = Edge<calc::TNachweisBetonkantenbruchSeismicTR029>();
+       n->FVrkc = 4.0;
+       n->FAlphaGap = 0.5;
+       n->FAlphaSeis = 1.0;
+       n->FIsC2 = true;
+       n->FDeltaVReq = 1.0;
+       n->FDeltaVSeis = 2.0;
+       return std::unique_ptr<calc::TCustomNachweis>(std::move(n));
+     },
+     EDGE_HEAD("c_1", "100.0")
+     "R 1.00 | 1.00 | 16.00\n"
+     "F V_{Rk,c_{seis}}=α_{gap}*α_{seis}*V_{Rk,c}\n"
+     "T α_{gap} | α_{seis} | V_{Rk,c}{[kN]} | V_{Rk,c_{seis}}{[kN]}\n"
+     "R 0.50 | 1.00 | 16.00 | 8.00\n"
+     "F V_{Rd,c_{seis}}={V_{Rk,c_{seis}}/γ_{Mc,V}}\n"
+     "T V_{Rk,c_{seis}}{[kN]} | \\gamma_{Mc} | V_{Rd,c_{seis}}{[kN]}\n"
+     "R 8.00 | 1.50 | 5.33\n"
+     "F V_{Rd,c,seis,red}={δ_{V,Req}/δ_{V,seis}}*V_{Rd,c_{seis}}\n"
+     "T δ_{V,Req}{[mm]} | δ_{V,seis}{[mm]} | V_{Rd,c_{seis}}{[kN]} | V_{Rd,c,seis,red}{[kN]}\n"
+     "R 1.0 | 2.0 | 5.33 | 2.67\n"
+     "F \\beta_{V,c}={V^{\\,g}_{Sd}/V_{Rd,c,seis,red}}={\\Text{3.33 kN}/\\Text{2.67 kN}}\n"
+     "T V^{\\,g}_{Sd}\\quad\\Text{[kN]} | V_{Rd,c,seis,red}\\quad\\Text{[kN]} | \\beta_{V,c}\\quad\\Text{[%]}\n"
+     "R 3.33 | 2.67 | 49.95\n"},
+    {"interaction 120", kMetric, false, [] { return Interaction<calc::TNachweisInteraktionTR029>(true); },
+     LINEAR_INTERACTION("1.2", "60.00")},
+    {"interaction 120 comma", kMetric, true, [] { return Interaction<calc::TNachweisInteraktionTR029>(true, kInf); },
+     "H2 Interaction\n"
+     "F \\beta_{NV}={\\beta_{N,max}+\\beta_{V,max}/\\Text{1,2}}\n"
+     "T \\beta_{N,max}\\quad\\Text{[%]} | \\beta_{V,max}\\quad\\Text{[%]} | \\beta_{NV}\\quad\\Text{[%]}\n"
+     "R ∞ | 50,00 | 80,00\n"},
+    {"interaction power", kMetric, false, [] { return Interaction<calc::TNachweisInteraktionTR029>(false); },
+     "H2 Interaction\n"
+     "F \\beta_{NV}=(\\beta_{N,max})^\\alpha+(\\beta_{V,max})^\\alpha\n"
+     "T \\beta_{N,max}\\quad\\Text{[%]} | \\beta_{V,max}\\quad\\Text{[%]} | \\alpha | \\beta_{NV}\\quad\\Text{[%]}\n"
+     "R 60.00 | 50.00 | 1.50 | 80.00\n"},
+    // Kind 209 is always linear with the limit 1, under either separator.
+    {"interaction seismic", kMetric, false,
+     [] { return Interaction<calc::TNachweisInteraktionSeismicTR029>(false, -kInf); },
+     LINEAR_INTERACTION("1", "∞")},
+    {"interaction seismic comma", kMetric, true,
+     [] { return Interaction<calc::TNachweisInteraktionSeismicTR029>(true); },
+     "H2 Interaction\n"
+     "F \\beta_{NV}={\\beta_{N,max}+\\beta_{V,max}/\\Text{1}}\n"
+     "T \\beta_{N,max}\\quad\\Text{[%]} | \\beta_{V,max}\\quad\\Text{[%]} | \\beta_{NV}\\quad\\Text{[%]}\n"
+     "R 60,00 | 50,00 | 80,00\n"},
 };
 
 TEST_F(NachweisHelperTest, CrackedKindsPrintAsTheirTwins) {
