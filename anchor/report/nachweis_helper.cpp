@@ -1,0 +1,126 @@
+#include "anchor/report/nachweis_helper.h"
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <utility>
+
+#include "anchor/data/to_str.h"
+#include "anchor/report/custom_plom_report.h"
+#include "app/language_resources.h"
+#include "core/format/number_format.h"
+
+namespace anchor::report {
+
+using calc::TNachweisKind;
+
+void RegisterTR029Writers(std::map<TNachweisKind, TNachweisWriter>& aTable);  // nachweis_helper_tr029.cpp
+
+namespace {
+
+std::map<TNachweisKind, TNachweisWriter>& Writers() {
+  static std::map<TNachweisKind, TNachweisWriter> table = [] {
+    std::map<TNachweisKind, TNachweisWriter> t;
+    RegisterTR029Writers(t);
+    return t;
+  }();
+  return table;
+}
+
+// Performed kinds without an own block: they count for the verdict, so the report shows at
+// least which verification it was and its utilisation.
+bool IsMinimalBlockKind(TNachweisKind aKind) {
+  switch (aKind) {
+    case TNachweisKind::nkKurzzeitVerschiebungTR029:
+    case TNachweisKind::nkLangzeitVerschiebungTR029:
+    case TNachweisKind::nkStahlversagenLeverArmShear_ACI318_11:
+    case TNachweisKind::nkStahlversagenLeverArmShear_ACI318_14:
+    case TNachweisKind::nkStahlversagenLeverArmShear_A23_3:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WriteMinimalBlock(const calc::TCustomNachweis& aNachweis, TNachweisSink& aSink) {
+  aSink.H2(app::TToStr::NachweisKind(aNachweis.FNachweisKind));
+  aSink.Tabelle({"β \\quad \\Text{[%]}"}, {FormatEta(aNachweis.FEta)});
+}
+
+}  // namespace
+
+void TPlomNachweisSink::H2(const std::string& aText) {
+  FReport.PrintDLL().PipeData().AddToContainer(FReport.Add_H2(aText));
+}
+
+void TPlomNachweisSink::Formel(const std::string& aFormel) {
+  FReport.PrintDLL().PipeData().AddToContainer(FReport.Add_Formel(aFormel));
+}
+
+void TPlomNachweisSink::Tabelle(const std::vector<std::string>& aHeads, const std::vector<std::string>& aRow) {
+  TPipeDataContainer& pipe = FReport.PrintDLL().PipeData();
+  pipe.AddToContainer(FReport.Add_NachweisTabelle());
+  for (std::size_t column = 0; column < aHeads.size(); ++column)
+    pipe.SetFormel("NachweisTabelle_HeadFormelzeichen" + std::to_string(column + 1), aHeads[column]);
+  pipe.AddValues(aRow);
+}
+
+void TCustomNachweisHelper::FillReport(const calc::TCustomNachweis& aNachweis, TNachweisSink& aSink,
+                                       const TNachweisReportContext& aContext) {
+  const auto& table = Writers();
+  if (const auto found = table.find(aNachweis.FNachweisKind); found != table.end()) {
+    found->second(aNachweis, aSink, aContext);
+    return;
+  }
+  if (IsMinimalBlockKind(aNachweis.FNachweisKind)) WriteMinimalBlock(aNachweis, aSink);
+}
+
+void TCustomNachweisHelper::FillReport(const calc::TCustomNachweis& aNachweis, TCustomPlomReport& aReport,
+                                       const TNachweisReportContext& aContext) {
+  TPlomNachweisSink sink(aReport);
+  FillReport(aNachweis, sink, aContext);
+}
+
+bool TCustomNachweisHelper::HasWriter(TNachweisKind aKind) {
+  return Writers().contains(aKind) || IsMinimalBlockKind(aKind);
+}
+
+void TCustomNachweisHelper::RegisterWriter(std::initializer_list<TNachweisKind> aKinds, TNachweisWriter aWriter) {
+  for (const TNachweisKind kind : aKinds) Writers()[kind] = aWriter;
+}
+
+std::string FormatEta(double aEta) {
+  if (!std::isfinite(aEta) || aEta == -1.0) return "∞";
+  return core::FormatFloat("%.2f", aEta);
+}
+
+std::string FormatFactor(double aValue) { return core::FormatFloat("%.2f", aValue); }
+std::string FormatPsi(double aValue) { return core::FormatFloat("%.3f", aValue); }
+std::string FormatWhole(double aValue) { return core::FormatFloat("%.0f", aValue); }
+std::string FormatAngle(double aRadians) { return core::FormatFloat("%.2f", aRadians * 180.0 / std::numbers::pi); }
+
+std::string GoverningAnchorsSuffix(const std::string& aAnchorList) {
+  if (aAnchorList.empty()) return {};
+  const int id = aAnchorList.find(',') == std::string::npos ? 20000568 : 20000567;
+  return " (" + app::GetLanguageText(id) + ": " + aAnchorList + ")";
+}
+
+std::string BondStrengthSymbol(const TNachweisReportContext& aContext) {
+  return aContext.FIsCracked ? "τ_{k,cr}" : "τ_{k,uncr}";
+}
+
+std::string FillFormel(const std::string& aFormat, const std::vector<std::string>& aValues) {
+  std::string result;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < aFormat.size(); ++i) {
+    if (aFormat[i] == '%' && i + 1 < aFormat.size() && aFormat[i + 1] == 's' && next < aValues.size()) {
+      result += aValues[next++];
+      ++i;
+    } else {
+      result += aFormat[i];
+    }
+  }
+  return result;
+}
+
+}  // namespace anchor::report

@@ -1,0 +1,92 @@
+#pragma once
+// The verification writers of the calculation report (module HelperCalcNachweise): every
+// performed verification becomes one block (a level-2 heading, formula tables with the values
+// that went into them, the utilisation). TCustomNachweisHelper::FillReport picks the one writer
+// for the verification's kind from a table; the writers only turn stored numbers into rows.
+//
+// Writers talk to a TNachweisSink, so the same block goes into the report's pipe container
+// (TPlomNachweisSink) or into a recording list in the tests.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/custom_nachweis.h"
+#include "calc/nachweis_kind.h"
+
+namespace anchor::report {
+
+class TCustomPlomReport;
+
+/// What a writer emits, in order.
+class TNachweisSink {
+ public:
+  virtual ~TNachweisSink() = default;
+  virtual void H2(const std::string& aText) = 0;
+  virtual void Formel(const std::string& aFormel) = 0;
+  /// One verification table: heads 1..n, then its only row.
+  virtual void Tabelle(const std::vector<std::string>& aHeads, const std::vector<std::string>& aRow) = 0;
+};
+
+/// Into the pipe container of the report's print bridge: each element is moved into the open
+/// container right after it is made; heads through SetFormel, the row through AddValues.
+class TPlomNachweisSink final : public TNachweisSink {
+ public:
+  explicit TPlomNachweisSink(TCustomPlomReport& aReport) : FReport(aReport) {}
+  void H2(const std::string& aText) override;
+  void Formel(const std::string& aFormel) override;
+  void Tabelle(const std::vector<std::string>& aHeads, const std::vector<std::string>& aRow) override;
+
+ private:
+  TCustomPlomReport& FReport;
+};
+
+/// What a writer may ask of the report beyond the sink.
+struct TNachweisReportContext {
+  bool FIsCracked = false;  // the current material
+};
+
+using TNachweisWriter =
+    std::function<void(const calc::TCustomNachweis& aNachweis, TNachweisSink& aSink, const TNachweisReportContext&)>;
+
+class TCustomNachweisHelper {
+ public:
+  TCustomNachweisHelper() = delete;
+
+  /// Hands the verification to the writer of its kind. A kind without a writer writes
+  /// nothing, except the performed kinds that count for the verdict but have no own block
+  /// (the TR 029 displacements, the lever-arm steel kinds): those get heading and utilisation.
+  static void FillReport(const calc::TCustomNachweis& aNachweis, TNachweisSink& aSink,
+                         const TNachweisReportContext& aContext = {});
+  static void FillReport(const calc::TCustomNachweis& aNachweis, TCustomPlomReport& aReport,
+                         const TNachweisReportContext& aContext = {});
+  /// Whether FillReport writes anything for the kind.
+  static bool HasWriter(calc::TNachweisKind aKind);
+  /// Registers (or replaces) the writer of the kinds; the TR 029 writers are built in.
+  static void RegisterWriter(std::initializer_list<calc::TNachweisKind> aKinds, TNachweisWriter aWriter);
+};
+
+// --- the shared formats, with the program's format settings
+
+/// "%.2f"; "∞" for ±∞, NaN and the undetermined -1 (all read as not fulfilled).
+std::string FormatEta(double aEta);
+/// "%.2f" (factors without unit).
+std::string FormatFactor(double aValue);
+/// "%.3f" (ψ factors of the ACI 318 writers).
+std::string FormatPsi(double aValue);
+/// "%.0f".
+std::string FormatWhole(double aValue);
+/// Radians shown in degrees, "%.2f".
+std::string FormatAngle(double aRadians);
+/// " (Controlling anchor: 3)" / " (Controlling anchors: 1, 2)"; empty for an empty list.
+std::string GoverningAnchorsSuffix(const std::string& aAnchorList);
+/// τ_{k,cr} in cracked, τ_{k,uncr} in uncracked concrete.
+std::string BondStrengthSymbol(const TNachweisReportContext& aContext);
+
+/// Fills the "%s" of a formula text in order (a "%s" without argument stays as it is).
+std::string FillFormel(const std::string& aFormat, const std::vector<std::string>& aValues);
+
+/// The text shown for a value that cannot be formed (a zero divisor, an infinite result).
+inline constexpr const char* kNoValue = "\u2013";
+
+}  // namespace anchor::report
