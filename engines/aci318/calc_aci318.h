@@ -133,9 +133,15 @@ class TCustomCalcACI318 : public common::TCustomCalcBeton {
   /// eccentricity factor).
   double FillPryoutConcrete(const calc::TSchnittkraefte& aCone, calc::TCustomPryoutFailure_ACI318& v, double aHef,
                             double aA_Nc) const;
-  /// Pry-out of the anchors (mechanical: the concrete part; adhesive: also the bond part).
-  virtual void CalcPryoutAnchor(const calc::TSchnittkraefte& aSet, bool aSeismic);
-  virtual void CalcPryoutGroup(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  void CalcPryoutAnchor(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  void CalcPryoutGroup(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  /// The pry-out strength N of a group (aAnchor null) or of aAnchor of set C from the concrete
+  /// value: mechanical anchors take it as it is, adhesive anchors also weigh the bond.
+  virtual double PryoutStrength(const calc::TSchnittkraefte& /*aSet*/, const calc::TSchnittkraefte& /*aGroup*/,
+                                const calc::TSchnittkraft* /*aAnchor*/, calc::TCustomPryoutFailure_ACI318&,
+                                double aConcrete, bool /*aSeismic*/) const {
+    return aConcrete;
+  }
   virtual bool IsAdhesiveCalc() const { return false; }
   /// The edge breakout of one row or cone group; aTransfer: the perpendicular-load transfer
   /// from the anchors behind the row.
@@ -225,8 +231,9 @@ class TCalcACI318_Adhesive : public TCustomCalcACI318 {
   /// What both sustained forms share: bond stress, kappa, d_a, h_ef, phi and the factor.
   void FillSustained(calc::TCustomBonsdStrengthSustained_ACI318& v, double aFactor) const;
   bool IsAdhesiveCalc() const override { return true; }
-  void CalcPryoutAnchor(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
-  void CalcPryoutGroup(const calc::TSchnittkraefte& aSet, bool aSeismic) override;
+  double PryoutStrength(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraefte& aGroup,
+                        const calc::TSchnittkraft* aAnchor, calc::TCustomPryoutFailure_ACI318& v, double aConcrete,
+                        bool aSeismic) const override;
   /// The bond part of adhesive pry-out: the basic bond strength by edition and the bond value
   /// over the area aA_Na (c_a,min over aCaSet); returns that value.
   double PryoutBond(const calc::TSchnittkraefte& aCaSet, calc::TCustomPryoutFailure_ACI318& v, double aA_Na,

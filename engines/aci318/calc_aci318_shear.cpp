@@ -340,10 +340,12 @@ void SetPryoutSeismic(calc::TCustomPryoutFailure_ACI318& v, double aFactor) {
 
 void TCustomCalcACI318::CalcPryoutGroup(const TSchnittkraefte& aSet, bool aSeismic) {
   const TFactorsACI318 f = Factors();
+  const bool adhesive = IsAdhesiveCalc();
+  const calc::TNachweisClassInfo& cls =
+      adhesive ? (aSeismic ? *FShear.PryoutGroupAdhesiveSeismic : *FShear.PryoutGroupAdhesive)
+               : (aSeismic ? *FShear.PryoutGroupMechanicalSeismic : *FShear.PryoutGroupMechanical);
   ForEachGroup<calc::TCustomPryoutFailure_Group_ACI318>(
-      aSet, 3.0 * FEinschraubtiefe,
-      aSeismic ? *FShear.PryoutGroupMechanicalSeismic : *FShear.PryoutGroupMechanical,
-      [&](const TSchnittkraefte& g, calc::TCustomPryoutFailure_Group_ACI318& v) {
+      aSet, 3.0 * FEinschraubtiefe, cls, [&](const TSchnittkraefte& g, calc::TCustomPryoutFailure_Group_ACI318& v) {
         double vy = 0.0, vz = 0.0;
         for (const TSchnittkraft* s : g) {
           vy += s->Vy();
@@ -354,8 +356,9 @@ void TCustomCalcACI318::CalcPryoutGroup(const TSchnittkraefte& aSet, bool aSeism
         const double hef = Get_h_ef_Group(g);
         v.FPsi_ecN = TFactorsACI318::Get_psi_ec_Shear(g, 3.0 * hef);
         v.FN_cbg = FillPryoutConcrete(g, v, hef, Calc_Acn_ProjectedArea(g, 3.0 * hef)) * v.FPsi_ecN;
-        v.FN_cpg = v.FN_cbg;
-        v.FV_cpg = v.Fk_cp * v.FN_cpg;
+        const double n = PryoutStrength(aSet, g, nullptr, v, v.FN_cbg, aSeismic);
+        if (!adhesive || FEdition != TEditionACI318::ed2008) v.FN_cpg = n;  // 2008 adhesive: not kept
+        v.FV_cpg = v.Fk_cp * n;
         const double seismic = aSeismic ? f.GetSeismicShearFactor() : 1.0;
         if (aSeismic) SetPryoutSeismic(v, seismic);
         v.FCapacity = v.Fphi * seismic * v.FV_cpg;
@@ -366,8 +369,10 @@ void TCustomCalcACI318::CalcPryoutGroup(const TSchnittkraefte& aSet, bool aSeism
 void TCustomCalcACI318::CalcPryoutAnchor(const TSchnittkraefte& aSet, bool aSeismic) {
   if (!aSet.GetIsShearAlternating()) return;
   const TFactorsACI318 f = Factors();
+  const bool adhesive = IsAdhesiveCalc();
   const calc::TNachweisClassInfo& cls =
-      aSeismic ? *FShear.PryoutAnchorMechanicalSeismic : *FShear.PryoutAnchorMechanical;
+      adhesive ? (aSeismic ? *FShear.PryoutAnchorAdhesiveSeismic : *FShear.PryoutAnchorAdhesive)
+               : (aSeismic ? *FShear.PryoutAnchorMechanicalSeismic : *FShear.PryoutAnchorMechanical);
   calc::TNachweisList local(std::make_shared<calc::TNachweisComparer>());
   const double hef = Get_h_ef_Group(aSet);
   for (const TSchnittkraft* a : aSet) {
@@ -376,8 +381,9 @@ void TCustomCalcACI318::CalcPryoutAnchor(const TSchnittkraefte& aSet, bool aSeis
     v->FV_ua = a->V();
     if (!(v->FV_ua > kLoadLimit)) continue;
     v->FN_cb = FillPryoutConcrete(aSet, *v, hef, Calc_Acn_SingleAnchor(*a, aSet, 3.0 * FEinschraubtiefe));
-    v->FN_cp = v->FN_cb;
-    v->FV_cp = v->Fk_cp * v->FN_cp;
+    const double n = PryoutStrength(aSet, aSet, a, *v, v->FN_cb, aSeismic);
+    if (!adhesive || FEdition != TEditionACI318::ed2008) v->FN_cp = n;
+    v->FV_cp = v->Fk_cp * n;
     const double seismic = aSeismic ? f.GetSeismicShearFactor() : 1.0;
     if (aSeismic) SetPryoutSeismic(*v, seismic);
     v->FCapacity = v->Fphi * seismic * v->FV_cp;
@@ -471,79 +477,32 @@ double TCalcACI318_Adhesive::PryoutBond(const TSchnittkraefte& aCaSet, calc::TCu
   return value;
 }
 
-namespace {
 
-// The pry-out strength of adhesive anchors: the smaller of the concrete and the bond value, the
-// larger where the smaller is not positive; k_cp at the depth of the value taken.
-double GoverningPryout(double aConcrete, double aBond, double& aKcp, double aKcpBond) {
-  double n = std::min(aConcrete, aBond);
-  if (!(n > 0.0)) n = std::max(aConcrete, aBond);
-  if (!core::SameValue(n, aConcrete)) aKcp = aKcpBond;
-  return n;
-}
-
-}  // namespace
-
-void TCalcACI318_Adhesive::CalcPryoutGroup(const TSchnittkraefte& aSet, bool aSeismic) {
+double TCalcACI318_Adhesive::PryoutStrength(const TSchnittkraefte& aSet, const TSchnittkraefte& aGroup,
+                                            const TSchnittkraft* aAnchor, calc::TCustomPryoutFailure_ACI318& v,
+                                            double aConcrete, bool aSeismic) const {
   const TFactorsACI318 f = Factors();
   const bool ed2008 = FEdition == TEditionACI318::ed2008;
   const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
   const double s = f.Get_s_Na(alpha, FEinschraubtiefe);
-  ForEachGroup<calc::TCustomPryoutFailure_Group_ACI318>(
-      aSet, 3.0 * FEinschraubtiefe, aSeismic ? *FShear.PryoutGroupAdhesiveSeismic : *FShear.PryoutGroupAdhesive,
-      [&](const TSchnittkraefte& g, calc::TCustomPryoutFailure_Group_ACI318& v) {
-        double vy = 0.0, vz = 0.0;
-        for (const TSchnittkraft* a : g) {
-          vy += a->Vy();
-          vz += a->Vz();
-        }
-        v.FV_ua = std::hypot(vy, vz);
-        if (!(v.FV_ua > kLoadLimit)) return;
-        const double hef = Get_h_ef_Group(g);
-        v.FPsi_ecN = TFactorsACI318::Get_psi_ec_Shear(g, 3.0 * hef);
-        v.FN_cbg = FillPryoutConcrete(g, v, hef, Calc_Acn_ProjectedArea(g, 3.0 * hef)) * v.FPsi_ecN;
-        // ACI 318-08 takes the bond area over the whole shear set, the later editions the group's.
-        const TSchnittkraefte& bondSet = ed2008 ? aSet : g;
-        const double psiEc = ed2008 && aSeismic ? TFactorsACI318::Get_psi_ec_N(aSet, s)
-                                                : TFactorsACI318::Get_psi_ec_Shear(g, s);
-        const double bond = PryoutBond(bondSet, v, Calc_Acn_ProjectedArea(bondSet, s), psiEc, aSeismic, true, aSet);
-        const double n = GoverningPryout(v.FN_cbg, bond, v.Fk_cp, Get_k_cp(FEinschraubtiefe));
-        if (!ed2008) v.FN_cpg = n;
-        v.FV_cpg = v.Fk_cp * n;
-        const double seismic = aSeismic ? f.GetSeismicShearFactor() : 1.0;
-        if (aSeismic) SetPryoutSeismic(v, seismic);
-        v.FCapacity = v.Fphi * seismic * v.FV_cpg;
-        TFactorsACI318::SetUtilisation(v, v.FV_ua);
-      });
-}
-
-void TCalcACI318_Adhesive::CalcPryoutAnchor(const TSchnittkraefte& aSet, bool aSeismic) {
-  if (!aSet.GetIsShearAlternating()) return;
-  const TFactorsACI318 f = Factors();
-  const bool ed2008 = FEdition == TEditionACI318::ed2008;
-  const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
-  const double s = f.Get_s_Na(alpha, FEinschraubtiefe);
-  const calc::TNachweisClassInfo& cls = aSeismic ? *FShear.PryoutAnchorAdhesiveSeismic : *FShear.PryoutAnchorAdhesive;
-  calc::TNachweisList local(std::make_shared<calc::TNachweisComparer>());
-  const double hef = Get_h_ef_Group(aSet);
-  for (const TSchnittkraft* a : aSet) {
-    auto* v = dynamic_cast<calc::TCustomPryoutFailure_Anchor_ACI318*>(local.AddNew(cls));
-    v->FUnitSystem = Parameter().FUnitSystem;
-    v->FV_ua = a->V();
-    if (!(v->FV_ua > kLoadLimit)) continue;
-    v->FN_cb = FillPryoutConcrete(aSet, *v, hef, Calc_Acn_SingleAnchor(*a, aSet, 3.0 * FEinschraubtiefe));
+  double bond = 0.0;
+  if (aAnchor) {
     // A single anchor's bond strength is that of its own share of the bond area of the set,
     // in every edition and design situation (not the area of the whole set).
-    const double bond = PryoutBond(aSet, *v, Calc_Acn_SingleAnchor(*a, aSet, s), 1.0, aSeismic, false, aSet);
-    const double n = GoverningPryout(v->FN_cb, bond, v->Fk_cp, Get_k_cp(FEinschraubtiefe));
-    if (!ed2008) v->FN_cp = n;
-    v->FV_cp = v->Fk_cp * n;
-    const double seismic = aSeismic ? f.GetSeismicShearFactor() : 1.0;
-    if (aSeismic) SetPryoutSeismic(*v, seismic);
-    v->FCapacity = v->Fphi * seismic * v->FV_cp;
-    TFactorsACI318::SetUtilisation(*v, v->FV_ua);
+    bond = PryoutBond(aSet, v, Calc_Acn_SingleAnchor(*aAnchor, aSet, s), 1.0, aSeismic, false, aSet);
+  } else {
+    // ACI 318-08 takes the bond area over the whole shear set, the later editions the group's.
+    const TSchnittkraefte& bondSet = ed2008 ? aSet : aGroup;
+    const double psiEc = ed2008 && aSeismic ? TFactorsACI318::Get_psi_ec_N(aSet, s)
+                                            : TFactorsACI318::Get_psi_ec_Shear(aGroup, s);
+    bond = PryoutBond(bondSet, v, Calc_Acn_ProjectedArea(bondSet, s), psiEc, aSeismic, true, aSet);
   }
-  AddGoverning(local, cls);
+  // The smaller of the concrete and the bond value, the larger where the smaller is not
+  // positive; k_cp at the depth of the value taken.
+  double n = std::min(aConcrete, bond);
+  if (!(n > 0.0)) n = std::max(aConcrete, bond);
+  if (!core::SameValue(n, aConcrete)) v.Fk_cp = Get_k_cp(FEinschraubtiefe);
+  return n;
 }
 
 // --- pruning and interaction ---
