@@ -100,19 +100,6 @@ void TCustomCalcACI318::CheckLoadFactors() {
   if (!Factors().HasPhiFactors()) AddError(Factors().UnsupportedLoadFactorsText());
 }
 
-void TCustomCalcACI318::MarkShearNotVerified(const calc::TSchnittkraefte& aSet) {
-  if (!aSet.IsEmpty())
-    AddError("Not verified: this version of the ACI 318 calculation lacks the shear verifications.");
-}
-
-void TCustomCalcACI318::CalcStaticShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&) {
-  MarkShearNotVerified(aSet);
-}
-
-void TCustomCalcACI318::CalcSeismicShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&) {
-  MarkShearNotVerified(aSet);
-}
-
 void TCustomCalcACI318::StoreDepth(calc::TLengthCustomValue& aValue, double aDepth) const {
   switch (Parameter().FUnitSystem) {
     case model::TUnitSystem::usMetric: aValue.SetValueAndUnit(aDepth, core::TLengthUnit::lu_mm); break;

@@ -4,8 +4,8 @@
 // at their h_ef for every combination; adhesive anchors optimise the depth from h_ef,min over
 // the ultimate-limit-state combinations. The steps are virtual: the tension steps are shared
 // and create the verification classes of the edition they are given (ACI 318-08, -11, -14);
-// the bond formulas differ between 2008 and the later editions. Shear comes with a later
-// version: until then a combination with shear is marked not verified.
+// the bond formulas differ between 2008 and the later editions; the shear steps follow the same
+// pattern (steel, lever arm, edge breakout, pry-out), then the pruning and the interaction.
 
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
@@ -41,10 +41,31 @@ struct TTensionClassesACI318 {
 /// The classes of ACI 318-08, -11 or -14.
 const TTensionClassesACI318& TensionClassesACI318(TEditionACI318 aEdition);
 
+/// The verification classes an edition's shear steps create.
+struct TShearClassesACI318 {
+  const calc::TNachweisClassInfo* SteelShear;
+  const calc::TNachweisClassInfo* SteelSeismicShearMechanical;
+  const calc::TNachweisClassInfo* SteelSeismicShearAdhesive;
+  const calc::TNachweisClassInfo* LeverArm;  // none in ACI 318-08
+  const calc::TNachweisClassInfo* Edge;
+  const calc::TNachweisClassInfo* EdgeSeismic;
+  const calc::TNachweisClassInfo* EdgeLi;  // the row-wise form; ACI 318-08 has none
+  const calc::TNachweisClassInfo* EdgeLiSeismic;
+  const calc::TNachweisClassInfo* PryoutAnchorMechanical;
+  const calc::TNachweisClassInfo* PryoutAnchorMechanicalSeismic;
+  const calc::TNachweisClassInfo* PryoutGroupMechanical;
+  const calc::TNachweisClassInfo* PryoutGroupMechanicalSeismic;
+  const calc::TNachweisClassInfo* PryoutAnchorAdhesive;
+  const calc::TNachweisClassInfo* PryoutAnchorAdhesiveSeismic;
+  const calc::TNachweisClassInfo* PryoutGroupAdhesive;
+  const calc::TNachweisClassInfo* PryoutGroupAdhesiveSeismic;
+};
+const TShearClassesACI318& ShearClassesACI318(TEditionACI318 aEdition);
+
 class TCustomCalcACI318 : public common::TCustomCalcBeton {
  public:
   explicit TCustomCalcACI318(TEditionACI318 aEdition)
-      : FEdition(aEdition), FClasses(TensionClassesACI318(aEdition)) {}
+      : FEdition(aEdition), FClasses(TensionClassesACI318(aEdition)), FShear(ShearClassesACI318(aEdition)) {}
 
   using common::TCustomCalc::Calc;
   virtual bool Calc(calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
@@ -83,12 +104,55 @@ class TCustomCalcACI318 : public common::TCustomCalcBeton {
   /// Pull-out (mechanical) or bond and sustained bond (adhesive).
   virtual void CalcAnchorTension(const calc::TSchnittkraefte&) {}
   virtual void CalcAnchorTensionSeismic(const calc::TSchnittkraefte&) {}
-  /// Shear belongs to a later version of the library: a combination with shear is marked not
-  /// verified, so a candidate never passes on verifications that were not made.
-  virtual void CalcStaticShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&);
-  virtual void CalcSeismicShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList&);
-  virtual void EntferneNichtMassgebende(model::TLoadType) {}
-  virtual void Interaktion(bool /*aSeismic*/) {}
+  /// The static and the seismic shear blocks (the seismic one has no lever-arm step).
+  void CalcStaticShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList& aForces);
+  void CalcSeismicShear(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraftList& aForces);
+
+  // --- steps in shear ---
+  virtual void CalcSteelFailureShear(const calc::TSchnittkraefte& aSet);
+  virtual void CalcSteelFailureSeismicShear(const calc::TSchnittkraefte& aSet);
+  /// ACI 318-11 and -14 only: steel in shear with a lever arm (stand-off, grout pad, bending).
+  virtual void CalcSteelFailureLeverArmShear(const calc::TSchnittkraefte& aSet);
+  /// Edge breakout per row of each edge set of aForces; the row verifications also go into the
+  /// combination's edge list.
+  virtual void CalcConcreteEdgeFailure(const calc::TSchnittkraftList& aForces);
+  virtual void CalcConcreteEdgeFailureSeismic(const calc::TSchnittkraftList& aForces);
+  virtual void CalcPryoutFailureAnchor(const calc::TSchnittkraefte& aSet) { CalcPryoutAnchor(aSet, false); }
+  virtual void CalcPryoutFailureGroup(const calc::TSchnittkraefte& aSet) { CalcPryoutGroup(aSet, false); }
+  virtual void CalcPryoutFailureAnchorSeismic(const calc::TSchnittkraefte& aSet) { CalcPryoutAnchor(aSet, true); }
+  virtual void CalcPryoutFailureGroupSeismic(const calc::TSchnittkraefte& aSet) { CalcPryoutGroup(aSet, true); }
+  /// Drops a single-anchor pry-out result that equals the group's.
+  virtual void EntferneNichtMassgebende(model::TLoadType aLoadType);
+  /// The tension-shear interaction over the verifications of the combination.
+  virtual void Interaktion(bool aSeismic);
+
+  /// k_cp: 1.0 below h_ef 2.5 in (63.5 mm), 2.0 from there.
+  double Get_k_cp(double aHef) const;
+  /// The concrete part of pry-out (the cone of the breakout step in tension) for the anchors
+  /// aCone with the projected area aA_Nc; returns A_Nc/A_Nc0 psi_ed psi_c psi_cp N_b (no
+  /// eccentricity factor).
+  double FillPryoutConcrete(const calc::TSchnittkraefte& aCone, calc::TCustomPryoutFailure_ACI318& v, double aHef,
+                            double aA_Nc) const;
+  void CalcPryoutAnchor(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  void CalcPryoutGroup(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  /// The pry-out strength N of a group (aAnchor null) or of aAnchor of set C from the concrete
+  /// value: mechanical anchors take it as it is, adhesive anchors also weigh the bond.
+  virtual double PryoutStrength(const calc::TSchnittkraefte& /*aSet*/, const calc::TSchnittkraefte& /*aGroup*/,
+                                const calc::TSchnittkraft* /*aAnchor*/, calc::TCustomPryoutFailure_ACI318&,
+                                double aConcrete, bool /*aSeismic*/) const {
+    return aConcrete;
+  }
+  virtual bool IsAdhesiveCalc() const { return false; }
+  /// The edge breakout of one row or cone group; aTransfer: the perpendicular-load transfer
+  /// from the anchors behind the row.
+  void CalcEdgeRow(const calc::TSchnittkraefte& aShear, const calc::TSchnittkraefte& aEdge,
+                   calc::TSchnittkraefte& aRow, bool aTransfer, bool aMoreRows,
+                   calc::TCustomConcreteEdgeFailure_ACI318& v, bool aSeismic) const;
+  /// The edge steps of the Li classes: rows of the subgroup method, split by overlapping cones.
+  void CalcEdgeLi(const calc::TSchnittkraftList& aForces, bool aSeismic);
+  /// A copy of the governing verification of aLocal (the last by ascending utilisation) to
+  /// the current list.
+  void AddGoverning(calc::TNachweisList& aLocal, const calc::TNachweisClassInfo& aClass);
 
   /// One verification of aClass in the current list, its unit system set.
   template <class C>
@@ -107,11 +171,13 @@ class TCustomCalcACI318 : public common::TCustomCalcBeton {
   calc::TCustomCalcDuebelACI318* FDuebel = nullptr;
   TEditionACI318 FEdition;
   const TTensionClassesACI318& FClasses;
+  const TShearClassesACI318& FShear;
 
  private:
+  void CalcSteelShear(const calc::TSchnittkraefte& aSet, bool aSeismic);
+  void CalcEdge(const calc::TSchnittkraftList& aForces, bool aSeismic);
   void CalcBreakout(const calc::TSchnittkraefte& aSet, const calc::TNachweisClassInfo& aClass, bool aSeismic);
   void CalcSteel(const calc::TSchnittkraefte& aSet, const calc::TNachweisClassInfo& aClass, bool aSeismic);
-  void MarkShearNotVerified(const calc::TSchnittkraefte& aSet);
 };
 
 class TCalcACI318_Mechanical : public TCustomCalcACI318 {
@@ -164,6 +230,14 @@ class TCalcACI318_Adhesive : public TCustomCalcACI318 {
                   double aAlpha, double aSNa) const;
   /// What both sustained forms share: bond stress, kappa, d_a, h_ef, phi and the factor.
   void FillSustained(calc::TCustomBonsdStrengthSustained_ACI318& v, double aFactor) const;
+  bool IsAdhesiveCalc() const override { return true; }
+  double PryoutStrength(const calc::TSchnittkraefte& aSet, const calc::TSchnittkraefte& aGroup,
+                        const calc::TSchnittkraft* aAnchor, calc::TCustomPryoutFailure_ACI318& v, double aConcrete,
+                        bool aSeismic) const override;
+  /// The bond part of adhesive pry-out: the basic bond strength by edition and the bond value
+  /// over the area aA_Na (c_a,min over aCaSet); returns that value.
+  double PryoutBond(const calc::TSchnittkraefte& aCaSet, calc::TCustomPryoutFailure_ACI318& v, double aA_Na,
+                    double aPsi_ec, bool aSeismic, bool aGroup, const calc::TSchnittkraefte& aSetC) const;
 
  private:
   void EvaluateCombinations(std::vector<double>& aRecordedDepths);
@@ -219,10 +293,19 @@ class TCalcACI318_Adhesive_14 : public TCustomCalcACI318_Adhesive_11_14 {
 
 // The design methods Li and Buhler replace only the edge breakout in shear with its row-wise
 // form; in tension they are their edition's classes.
-class TCalcACI318_Li_Mechanical_11 : public TCalcACI318_Mechanical_11 {};
-class TCalcACI318_Li_Mechanical_14 : public TCalcACI318_Mechanical_14 {};
-class TCalcACI318_Li_Adhesive_11 : public TCalcACI318_Adhesive_11 {};
-class TCalcACI318_Li_Adhesive_14 : public TCalcACI318_Adhesive_14 {};
+#define ACI318_LI_CLASS(Name, Base)                                                                        \
+  class Name : public Base {                                                                               \
+   protected:                                                                                              \
+    void CalcConcreteEdgeFailure(const calc::TSchnittkraftList& aForces) override { CalcEdgeLi(aForces, false); } \
+    void CalcConcreteEdgeFailureSeismic(const calc::TSchnittkraftList& aForces) override {                  \
+      CalcEdgeLi(aForces, true);                                                                           \
+    }                                                                                                      \
+  };
+ACI318_LI_CLASS(TCalcACI318_Li_Mechanical_11, TCalcACI318_Mechanical_11)
+ACI318_LI_CLASS(TCalcACI318_Li_Mechanical_14, TCalcACI318_Mechanical_14)
+ACI318_LI_CLASS(TCalcACI318_Li_Adhesive_11, TCalcACI318_Adhesive_11)
+ACI318_LI_CLASS(TCalcACI318_Li_Adhesive_14, TCalcACI318_Adhesive_14)
+#undef ACI318_LI_CLASS
 
 /// The calculation object an entry point uses for its edition and anchor kind; aLi for the
 /// design methods Li and Buhler (ACI 318-08 has no such classes).

@@ -4,6 +4,7 @@
 // N_ba come out of their formulas in N and are taken as kN in metric (factor 0.001).
 
 #include "engines/aci318/calc_aci318.h"
+#include "engines/aci318/calc_aci318_steps.h"
 
 #include "core/base/tolerance.h"
 
@@ -20,7 +21,6 @@ using calc::TSchnittkraft;
 
 namespace {
 
-constexpr double kLoadLimit = 1e-6;
 constexpr double kNoEdge = 10000.0;  // c_a,min of a member without edges
 
 double Largest(const TSchnittkraefte& aSet, double (*aValue)(const TSchnittkraft&)) {
@@ -31,8 +31,6 @@ double Largest(const TSchnittkraefte& aSet, double (*aValue)(const TSchnittkraft
 double AbsN(const TSchnittkraft& s) { return std::abs(s.FN); }
 double N(const TSchnittkraft& s) { return s.FN; }
 double N_sus(const TSchnittkraft& s) { return s.FN_sus; }
-
-double Newton(bool aMetric) { return aMetric ? 0.001 : 1.0; }
 
 }  // namespace
 
@@ -65,32 +63,6 @@ const TTensionClassesACI318& TensionClassesACI318(TEditionACI318 aEdition) {
 #undef ACI318_TENSION_CLASSES
 
 // --- frame ---
-
-template <class C>
-C& TCustomCalcACI318::AddVerification(const calc::TNachweisClassInfo& aClass) {
-  C* v = dynamic_cast<C*>(FCurNachweisList->AddNew(aClass));
-  if (!v) throw std::logic_error("ACI 318: " + aClass.QualifiedName() + " is no verification of this step");
-  v->FUnitSystem = Parameter().FUnitSystem;
-  return *v;
-}
-
-template <class C, class Fill>
-void TCustomCalcACI318::ForEachGroup(const TSchnittkraefte& aSet, double aSide, const calc::TNachweisClassInfo& aClass,
-                                     Fill aFill) {
-  calc::TSchnittkraftList groups;
-  SplitGroups(aSet, groups, aSide);
-  calc::TNachweisList local(std::make_shared<calc::TNachweisComparer>());
-  for (const TSchnittkraefte* group : groups) {
-    C* v = dynamic_cast<C*>(local.AddNew(aClass));
-    if (!v) throw std::logic_error("ACI 318: " + aClass.QualifiedName() + " is no verification of this step");
-    v->FUnitSystem = Parameter().FUnitSystem;
-    aFill(*group, *v);
-    v->FMassgebendeDuebel = group->GetDuebelIndicesAsString();
-  }
-  if (local.IsEmpty()) return;
-  local.Sort();
-  FCurNachweisList->AddNew(aClass)->Assign(*local.Last());
-}
 
 double TCustomCalcACI318::MemberThickness() const { return CalcParameter().FGeometry->FMember->FThickness; }
 

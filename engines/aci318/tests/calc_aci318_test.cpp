@@ -76,8 +76,9 @@ TEST(CalcACI318Adhesive, OptimisationEndsAtTheFirstFittingDepthAndEvaluatesHMax)
     EXPECT_DOUBLE_EQ(calc.Einschraubtiefe(), r.hef);
     EXPECT_DOUBLE_EQ(c.result.HefOptimiert().StoredValue(), r.hef);
     EXPECT_EQ(c.result.HefOptimiert().InternalUnit(), core::TLengthUnit::lu_mm);
-    // The serviceability combination gets no verification.
-    EXPECT_EQ((*c.result.LastKombinationen())[0]->LastfallResult()->FNachweise->Count(), 1);
+    // The serviceability combination gets no verification; the other one the fake step's, the
+    // (empty) steel shear and the interaction.
+    EXPECT_EQ((*c.result.LastKombinationen())[0]->LastfallResult()->FNachweise->Count(), 3);
     EXPECT_EQ((*c.result.LastKombinationen())[1]->LastfallResult()->FNachweise->Count(), 0);
   }
 }
@@ -92,7 +93,7 @@ TEST(CalcACI318Adhesive, UserDepthIsVerifiedAndOptimisedDepthKept) {
   EXPECT_DOUBLE_EQ(c.result.HefOptimiert().StoredValue(), 62);
   EXPECT_DOUBLE_EQ(c.result.HefNutzerdefiniert().StoredValue(), 90);
   const calc::TNachweisList& n = *(*c.result.LastKombinationen())[0]->LastfallResult()->FNachweise;
-  ASSERT_EQ(n.Count(), 1);
+  ASSERT_EQ(n.Count(), 3);
   EXPECT_NEAR(n[0]->eta(), 100.0 * 62 / 90, 1e-9);
 }
 

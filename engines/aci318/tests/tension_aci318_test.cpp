@@ -5,6 +5,7 @@
 
 #include "engines/aci318/calc_aci318.h"
 #include "engines/aci318/exports.h"
+#include "engines/aci318/tests/aci318_case.h"
 
 #include "calc/engine_exports.h"
 #include "calc/nachweise_aci318.h"
@@ -23,135 +24,10 @@
 namespace {
 
 using namespace calc;
+using namespace engines::aci318::test_support;
 using engines::common::test_support::TAnchor;
 using model::TLoadType;
 using model::TUnitSystem;
-
-const std::string kLibrary = SUITE_BINARY_DIR "/bin/lib/AnchorEngine.ACI318.so";
-
-// Exact unit factors: 1 lbf = 4.4482216152605 N, 1 in = 25.4 mm.
-constexpr double kKnPerLbf = 0.0044482216152605;
-constexpr double kMmPerIn = 25.4;
-const double kNmm2PerPsi = kKnPerLbf * 1000.0 / (kMmPerIn * kMmPerIn);
-// k_c in SI that gives the same N_b: N[N] = 4.448 k √(f'c / 0.006895) (h / 25.4)^1.5.
-const double kKcToSI = kKnPerLbf * 1000.0 / std::sqrt(kNmm2PerPsi) / std::pow(kMmPerIn, 1.5);
-
-enum class TKind { Mech, Chem };
-
-// One design case: the parameters of an edition, the anchor and a result whose combinations
-// carry the anchor forces as the resulting-forces library leaves them.
-struct TCase {
-  std::unique_ptr<TCustomCalcParameterACI318> parameter;
-  TCalcDuebelACI318_Mechanic mech;
-  TCalcDuebelACI318_Adhesive chem;
-  std::unique_ptr<TDuebelResult> result = std::make_unique<TDuebelResult>();
-  const char* entry;
-  TKind kind;
-
-  TCase(const char* aEntry, TKind aKind, TUnitSystem aUnits) : entry(aEntry), kind(aKind) {
-    const std::string e(aEntry);
-    if (e.find("_08_") != std::string::npos) parameter = std::make_unique<TCalcParameterACI318_08>();
-    else if (e.find("_11_") != std::string::npos) parameter = std::make_unique<TCalcParameterACI318_11>();
-    else parameter = std::make_unique<TCalcParameterACI318_14>();
-    parameter->FUnitSystem = aUnits;
-    parameter->FGeometry->FMember->FThickness = aUnits == TUnitSystem::usMetric ? 500.0 : 20.0;
-  }
-
-  TLastKombination& Combination(const std::vector<TAnchor>& aAnchors, TLoadType aType = TLoadType::ltNormal,
-                                const std::vector<double>& aSustained = {}) {
-    TLastKombination& k = *result->LastKombinationen()->NewLastkombination();
-    k.SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
-    k.SetLoadType(aType);
-    k.SetLastkombinationsnummer(result->LastKombinationen()->Count());
-    std::unique_ptr<TSchnittkraefte> set = engines::common::test_support::Set(aAnchors);
-    for (std::size_t i = 0; i < aSustained.size(); ++i) (*set)[static_cast<int>(i)]->FN_sus = aSustained[i];
-    (*k.FLastfallResultList)[0]->FSchnittkraftList->Add(std::move(set));
-    return k;
-  }
-
-  void SetStrength(double aValue, core::TStressUnit aUnit) {
-    parameter->FMaterial->FCompressiveStrength.SetValueAndUnit(aValue, aUnit, true);
-  }
-
-  // Runs the entry point of the built library; the result is replaced by the one it returns.
-  std::int32_t Run() {
-    platform::TDynamicLibrary library;
-    EXPECT_TRUE(library.Load(kLibrary)) << library.LastError();
-    auto f = library.Function<TCalcJsonProc>(entry);
-    EXPECT_NE(f, nullptr) << entry;
-    if (!f) return -1;
-    const std::u16string p = platform::Utf8ToUtf16(parameter->ToJson());
-    const std::u16string a = platform::Utf8ToUtf16(kind == TKind::Mech ? mech.ToJson() : chem.ToJson());
-    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result->ToJson()));
-    const std::int32_t rc = f(p.c_str(), a.c_str(), &text);
-    const std::string answer = platform::WideToUtf8(text);
-    platform::FreeWideString(text);
-    auto back = std::make_unique<TDuebelResult>();
-    EXPECT_TRUE(back->FromJson(answer));
-    result = std::move(back);
-    return rc;
-  }
-
-  const TNachweisList& List(int aCombination = 0) const {
-    return *(*(*result->LastKombinationen())[aCombination]->FLastfallResultList)[0]->FNachweise;
-  }
-  template <class C>
-  const C& Get(int aCombination = 0) const {
-    const C* v = List(aCombination).GetNachweisByClass<C>();
-    EXPECT_NE(v, nullptr) << C::StaticClass().QualifiedName();
-    static const C empty;
-    return v ? *v : empty;
-  }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const TDuebelPlausibilityItem* item : *result->PlausibilityList())
-      if (item->Severity() == TSeverityType::Error) errors.push_back(item->Text());
-    return errors;
-  }
-};
-
-// The mechanical sample: Category 1, k_cr 17 (k_uncr 24), h_ef 4 in, N_sa 10000 lbf ductile,
-// N_p,cr 5000 lbf with n 0.5, cracked concrete of 4000 psi, no edges; in metric the same anchor
-// converted exactly.
-void MechanicalSample(TCase& c) {
-  const bool metric = c.parameter->FUnitSystem == TUnitSystem::usMetric;
-  const double len = metric ? kMmPerIn : 1.0, force = metric ? kKnPerLbf : 1.0;
-  c.mech.Fk_cr = 17.0 * (metric ? kKcToSI : 1.0);
-  c.mech.Fk_ucr = 24.0 * (metric ? kKcToSI : 1.0);
-  c.mech.Fd = 0.5 * len;
-  c.mech.Fh_ef = 4.0 * len;
-  c.mech.FN_sa = 10000.0 * force;
-  c.mech.FN_p_cr = 5000.0 * force;
-  c.mech.FN_p_uncr = 7000.0 * force;
-  c.mech.FN_eq = 4500.0 * force;
-  c.mech.Fn_cr = 0.5;
-  c.mech.Fn_uncr = 0.5;
-  c.SetStrength(4000.0, core::TStressUnit::su_psi);
-}
-
-// The adhesive sample: d_a 12 mm, tau_cr 7 and tau_uncr 12 N/mm² at 17.24 N/mm² with n 0.1,
-// kappa = lambda = k_sust = 1, phi 0.65, f'c 27.58 N/mm², h_ef from 100 mm; imperial converted.
-void AdhesiveSample(TCase& c) {
-  const bool metric = c.parameter->FUnitSystem == TUnitSystem::usMetric;
-  const double len = metric ? 1.0 : 1.0 / kMmPerIn, stress = metric ? 1.0 : 1.0 / kNmm2PerPsi;
-  c.chem.Fk_cr = 7.1 * (metric ? 1.0 : 1.0 / kKcToSI);
-  c.chem.Fk_ucr = 10.0 * (metric ? 1.0 : 1.0 / kKcToSI);
-  c.chem.Fd = 12.0 * len;
-  c.chem.Fd_bit = 14.0 * len;
-  c.chem.Fh_ef_min = 100.0 * len;
-  c.chem.Fh_ef_max = 240.0 * len;
-  c.chem.FN_sa = 50.0 / (metric ? 1.0 : kKnPerLbf);
-  c.chem.FTau_cr = 7.0 * stress;
-  c.chem.FTau_uncr = 12.0 * stress;
-  c.chem.Fn_cr = 0.1;
-  c.chem.Fn_uncr = 0.1;
-  c.chem.Fk_sust = 1.0;
-  c.chem.Fk_phi_bondstrength = 1.0;
-  c.chem.FConditionPhi = 0.65;
-  c.chem.FAlpha_n_seis = 0.8;
-  c.parameter->FLoads->FSustainedLoad = true;
-  c.SetStrength(27.58, core::TStressUnit::su_N_mm2);
-}
 
 TEST(ACI318Tension, MechanicalSingleAnchorByHandInBothUnitSystems) {
   // N_b = k_c √f'c h_ef^1.5 = 17 · 63.2456 · 8 = 8601.40 lbf; no edges, one anchor: A_Nc/A_Nc0
@@ -189,7 +65,7 @@ TEST(ACI318Tension, MechanicalSingleAnchorByHandInBothUnitSystems) {
     const auto& s = c.Get<TSteelFailureTension_ACI318_14>();
     EXPECT_NEAR(s.FCapacity / force, 7500.0, 1e-6);
     EXPECT_NEAR(s.eta(), 53.333, 0.001);
-    EXPECT_EQ(c.List().Count(), 3);
+    EXPECT_EQ(c.List().Count(), 5);  // and the empty steel shear and the interaction
     // The depth is the anchor's, in the unit of the call.
     EXPECT_EQ(c.result->HefOptimiert().InternalUnit(), metric ? core::TLengthUnit::lu_mm : core::TLengthUnit::lu_in);
   }
@@ -229,7 +105,7 @@ TEST(ACI318Tension, AdhesiveSingleAnchorByHandInBothUnitSystems) {
     // Steel 0.75 · 50 = 37.5 kN; breakout N_b = 7.1 √27.58 · 100^1.5 = 37.287 kN, · 0.65 = 24.236.
     EXPECT_NEAR(c.Get<TSteelFailureTension_ACI318_14>().eta(), 8.0 / 37.5 * 100.0, 1e-6);
     EXPECT_NEAR(c.Get<TConcreteBreakoutTension_ACI318_14>().FCapacity / force, 24.236, 24.236 * rel + 5e-4);
-    EXPECT_EQ(c.List().Count(), 4);
+    EXPECT_EQ(c.List().Count(), 6);  // and the empty steel shear and the interaction
     EXPECT_NEAR(c.result->HefOptimiert().StoredValue() / len, 100.0, 1e-9);
   }
 }
@@ -345,7 +221,7 @@ TEST(ACI318Tension, SeismicFactorsByEdition) {
     c.Combination({{.x = 0, .y = 0, .N = 4000.0}});
     ASSERT_EQ(c.Run(), 0);
     const TNachweisList& list = c.List(0);
-    ASSERT_EQ(list.Count(), 3);
+    ASSERT_EQ(list.Count(), 5);  // and the empty steel shear and the interaction
     const auto* steel = NachweisAs<TSteelFailureSeismicTension_ACI318>(*list[0]);
     const auto* breakout = NachweisAs<TConcreteBreakout_Seismic_ACI318>(*list[1]);
     const auto* pullout = NachweisAs<TPulloutFailure_Seismic_ACI318>(*list[2]);
@@ -404,7 +280,7 @@ TEST(ACI318Tension, WithoutTensionOnlyAnEmptySteelAndPulloutAreAdded) {
   c.Combination({{.x = 0, .y = 0, .N = 0.0}});
   ASSERT_EQ(c.Run(), 0);
   const TNachweisList& list = c.List();
-  ASSERT_EQ(list.Count(), 2);  // steel, pull-out; no group, so no breakout
+  ASSERT_EQ(list.Count(), 4);  // steel, pull-out, empty steel shear, interaction; no group, so no breakout
   for (const TCustomNachweis* v : list) {
     EXPECT_FALSE(v->NachweisGefuehrt());
     EXPECT_EQ(v->eta(), 0.0);
@@ -414,14 +290,13 @@ TEST(ACI318Tension, WithoutTensionOnlyAnEmptySteelAndPulloutAreAdded) {
   AdhesiveSample(a);
   a.Combination({{.x = 0, .y = 0, .N = -3.0}});
   ASSERT_EQ(a.Run(), 0);
-  ASSERT_EQ(a.List().Count(), 2);
+  ASSERT_EQ(a.List().Count(), 4);
   EXPECT_TRUE(a.List()[0]->NachweisGefuehrt());  // steel under compression
   EXPECT_FALSE(a.List()[1]->NachweisGefuehrt());  // sustained: no tension
 }
 
 TEST(ACI318Tension, WhatIsNotVerifiedNeverReadsAsPassed) {
-  // Shear waits for the shear steps of a later version; fire has no ACI 318 verification;
-  // CSA A23.3 has no phi factors here.
+  // Fire has no ACI 318 verification; CSA A23.3 has no phi factors here.
   TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
   MechanicalSample(c);
   c.parameter->FLoads->FLoadFactors = model::TAmerica_LoadFactors::lfCSA_23_3;
@@ -429,10 +304,9 @@ TEST(ACI318Tension, WhatIsNotVerifiedNeverReadsAsPassed) {
   c.Combination({{.x = 0, .y = 0, .N = 1000.0}}, TLoadType::ltFire);
   ASSERT_EQ(c.Run(), 0);
   const std::vector<std::string> errors = c.Errors();
-  ASSERT_EQ(errors.size(), 3u);
-  EXPECT_EQ(errors[0], "Not verified: this version of the ACI 318 calculation lacks the shear verifications.");
-  EXPECT_EQ(errors[1], "Load combination 2 is not verified: the ACI 318 calculation has no verification for fire loads.");
-  EXPECT_NE(errors[2].find("lfCSA_23_3"), std::string::npos);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "Load combination 2 is not verified: the ACI 318 calculation has no verification for fire loads.");
+  EXPECT_NE(errors[1].find("lfCSA_23_3"), std::string::npos);
   EXPECT_TRUE(c.List(0).NachweisNichtMoeglich());
   EXPECT_EQ(c.List(1).Count(), 0);
 }
@@ -443,16 +317,20 @@ TEST(ACI318Tension, EveryEntryPointCreatesItsEditionsClasses) {
   const Row rows[] = {
       {CalcACI318_08_MechName, TKind::Mech,
        {&TSteelFailureTension_ACI318_08::StaticClass(), &TConcreteBreakoutTension_ACI318_08::StaticClass(),
-        &TPulloutFailureTension_ACI318_08::StaticClass()}},
+        &TPulloutFailureTension_ACI318_08::StaticClass(), &TSteelFailureShear_ACI318_08::StaticClass(),
+        &TInteraktionACI318::StaticClass()}},
       {CalcACI318_11_MechName, TKind::Mech,
        {&TSteelFailureTension_ACI318_11::StaticClass(), &TConcreteBreakoutTension_ACI318_11::StaticClass(),
-        &TPulloutFailureTension_ACI318_11::StaticClass()}},
+        &TPulloutFailureTension_ACI318_11::StaticClass(), &TSteelFailureShear_ACI318_11::StaticClass(),
+        &TInteraktionACI318::StaticClass()}},
       {CalcACI318_08_ChemName, TKind::Chem,
        {&TSteelFailureTension_ACI318_08::StaticClass(), &TConcreteBreakoutTension_ACI318_08::StaticClass(),
-        &TBondStrengthFailure_ACI318_08::StaticClass(), &TBondStrengthSustainedFailure_ACI318_08::StaticClass()}},
+        &TBondStrengthFailure_ACI318_08::StaticClass(), &TBondStrengthSustainedFailure_ACI318_08::StaticClass(),
+        &TSteelFailureShear_ACI318_08::StaticClass(), &TInteraktionACI318::StaticClass()}},
       {CalcACI318_11_ChemName, TKind::Chem,
        {&TSteelFailureTension_ACI318_11::StaticClass(), &TConcreteBreakoutTension_ACI318_11::StaticClass(),
-        &TBondStrengthFailure_ACI318_11::StaticClass(), &TBondStrengthSustainedFailure_ACI318_11::StaticClass()}},
+        &TBondStrengthFailure_ACI318_11::StaticClass(), &TBondStrengthSustainedFailure_ACI318_11::StaticClass(),
+        &TSteelFailureShear_ACI318_11::StaticClass(), &TInteraktionACI318::StaticClass()}},
   };
   for (const Row& r : rows) {
     for (auto method : {model::TBemessungsmethodeType::Default, model::TBemessungsmethodeType::Li}) {

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -34,7 +36,14 @@ struct TCandidate {
   double hef = 0.0;  // optimised depth, in the case's unit
 };
 
-std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, double aN_kN) {
+struct TVerificationCheck {
+  std::string ClassName;
+  double Eta, Capacity;
+  bool Carried;
+};
+
+std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, const std::function<void(app::TAnchorPosition&)>& aSetUp,
+                                      std::vector<TVerificationCheck>* aAll = nullptr) {
   engines::aci318::test_support::TSampleRangeACI318 range(aUnits);
   core::TUnitCatalogue::RestoreStartState();
   if (aUnits == model::TUnitSystem::usMetric) core::TUnitCatalogue::SwitchToMetric();
@@ -47,7 +56,7 @@ std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, double aN_kN) {
   designCase.SetDesignMethod(model::TVerfahrenSelect::veACI318);
   designCase.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_14);
   designCase.SetUnitSystem(aUnits, false);
-  designCase.Loads().N_u().SetValueAndUnit(aN_kN, core::TForceUnit::fu_kN, true);
+  aSetUp(designCase);
   std::vector<TCandidate> candidates;
   const auto collect = [&](TCalcThread& t) {
     EXPECT_FALSE(t.Failed()) << t.FailureMessage();
@@ -56,6 +65,10 @@ std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, double aN_kN) {
       c.adhesive = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(r->CustomDuebel()) != nullptr;
       c.calculated = r->IsCalculated();
       for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) c.notes.push_back(item->Text());
+      if (aAll)
+        for (const TLastKombination* k : *r->LastKombinationen())
+          for (const TCustomNachweis* v : *k->LastfallResult()->FNachweise)
+            aAll->push_back({std::string(v->ClassType().ClassName), v->eta(), v->FCapacity, v->NachweisGefuehrt()});
       if (const TLastKombination* k = r->LastKombinationen()->First())
         for (const TCustomNachweis* v : *k->LastfallResult()->FNachweise)
           if (v->NachweisGefuehrt()) {
@@ -80,7 +93,9 @@ TEST(ACI318Thread, TheCalculationThreadVerifiesTheSampleRangeInBothUnitSystems) 
   // pull-out (mechanical) or bond (adhesive) verification of ACI 318-14, each carried out.
   for (model::TUnitSystem units : {model::TUnitSystem::usImperial, model::TUnitSystem::usMetric}) {
     SCOPED_TRACE(static_cast<int>(units));
-    const std::vector<TCandidate> candidates = RunDesignCase(units, 5.0);
+    const std::vector<TCandidate> candidates = RunDesignCase(units, [](app::TAnchorPosition& p) {
+      p.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+    });
     ASSERT_EQ(candidates.size(), 14u);
     int adhesive = 0;
     for (const TCandidate& c : candidates) {
@@ -101,6 +116,49 @@ TEST(ACI318Thread, TheCalculationThreadVerifiesTheSampleRangeInBothUnitSystems) 
     }
     EXPECT_EQ(adhesive, 7);
   }
+}
+
+TEST(ACI318Thread, EverySampleAnchorRunsEveryDesignCaseWithoutAZeroCapacityPassing) {
+  // Every edition, no edge or two edges at 60 mm, seismic design category A or D, tension with
+  // shear: the calculation ends, no utilisation is NaN, and no verification with a zero
+  // capacity is carried out with a passing utilisation.
+  using model::TDesignMethodACI318Type;
+  for (model::TUnitSystem units : {model::TUnitSystem::usImperial, model::TUnitSystem::usMetric})
+    for (auto edition : {TDesignMethodACI318Type::dmACI318_08, TDesignMethodACI318Type::dmACI318_11,
+                         TDesignMethodACI318Type::dmACI318_14})
+      for (bool edges : {false, true})
+        for (auto category : {model::TACI_SeismicCategory::scA, model::TACI_SeismicCategory::scD}) {
+          SCOPED_TRACE(std::to_string(static_cast<int>(units)) + " " + std::to_string(static_cast<int>(edition)) +
+                       (edges ? " edges " : " ") + std::to_string(static_cast<int>(category)));
+          std::vector<TVerificationCheck> all;
+          const std::vector<TCandidate> candidates = RunDesignCase(
+              units,
+              [&](app::TAnchorPosition& p) {
+                p.SetDesignMethodACI318(edition);
+                p.Seismic().SetCategoryACI(category);
+                p.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+                p.Loads().V_uy().SetValueAndUnit(3.0, core::TForceUnit::fu_kN, true);
+                if (!edges) return;
+                app::TConcrete& c = p.Geometry().Concrete();
+                c.SetEdgeLeft(true);
+                c.SetEdgeBottom(true);
+                c.EdgeDistanceLeft().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
+                c.EdgeDistanceBottom().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
+              },
+              &all);
+          EXPECT_EQ(candidates.size(), 14u);
+          bool shear = false;
+          for (const TVerificationCheck& v : all) {
+            EXPECT_FALSE(std::isnan(v.Eta)) << v.ClassName;
+            EXPECT_FALSE(std::isnan(v.Capacity)) << v.ClassName;
+            // The interaction has no capacity of its own.
+            if (v.Carried && !(v.Capacity > 0.0) && v.ClassName.find("Interaktion") == std::string::npos)
+              EXPECT_TRUE(v.Eta < 0.0 || v.Eta > 100.0) << v.ClassName << " passes with capacity " << v.Capacity;
+            shear = shear || v.ClassName.find("Shear") != std::string::npos;
+          }
+          // Candidates that are not calculated (rejected before the calculation) carry none.
+          if (!all.empty()) EXPECT_TRUE(shear) << "the shear steps ran";
+        }
 }
 
 }  // namespace

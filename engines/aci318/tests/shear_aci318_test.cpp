@@ -1,0 +1,242 @@
+// The shear verifications of the ACI 318 library: steel with lever arm, edge breakout, pry-out
+// and the tension-shear interaction, against values worked out by hand from ACI 318-14 17.5 /
+// -11 D.6 / -08 D.6, in both unit systems.
+
+#include "engines/aci318/calc_aci318.h"
+#include "engines/aci318/exports.h"
+#include "engines/aci318/tests/aci318_case.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace calc;
+using namespace engines::aci318::test_support;
+
+// A second set of the combination: the anchors of edge 0 (the bottom side y = y0).
+void AddEdgeSet(TCase& c, const std::vector<TAnchor>& aAnchors, int aCombination = 0) {
+  TLastKombination& k = *(*c.result->LastKombinationen())[aCombination];
+  std::unique_ptr<TSchnittkraefte> set = engines::common::test_support::Set(aAnchors);
+  set->SKType()->FSKNachweisType = TSKNachweisType::skEdge;
+  set->SKType()->FEdgeIndex = 0;
+  (*k.FLastfallResultList)[0]->FSchnittkraftList->Add(std::move(set));
+}
+
+TEST(ACI318Shear, EdgeBreakoutOfOneAnchorByHandInBothUnitSystems) {
+  // ACI 318-14, d_a 0.5 in, h_ef 4 in, l_e = min(h_ef, 8 d_a) = 4 in, c_a1 4 in, h 12 in,
+  // f'c 4000 psi cracked, no edge reinforcement:
+  //   imperial V_b = min(7 (4/0.5)^0.2 √0.5 √4000 4^1.5, 9 √4000 4^1.5) = min(3795.96, 4553.68)
+  //   A_Vc = A_Vc0 = 4.5 c_a1² = 72 in² (c_a2 far, h ≥ 1.5 c_a1), every psi 1, phi 0.70:
+  //   phi V_cb = 2657.17 lbf; perpendicular 2000 lbf -> 75.268 %; parallel: 2 phi V_cb =
+  //   5314.34 lbf; at 45°: phi V_cb / √(cos² + sin²/4) = 2657.17 / 0.790569 = 3361.06 lbf.
+  //   metric (c_a1 101.6 mm, d_a 12.7 mm, f'c 27.579 N/mm²): V_b = min(0.6 · 8^0.2 · √12.7 ·
+  //   √27.579 · 101.6^1.5, 3.7 · √27.579 · 101.6^1.5) N = min(17.4302, 19.8989) kN, phi V_cb
+  //   12.2011 kN (the SI constants 0.6 and 3.7 are rounded, hence not the imperial value).
+  struct Row { double vsenk, vpar, capacityImperial, capacityMetric; };
+  const Row rows[] = {
+      {2000.0, 0.0, 2657.17, 12.2011},
+      {0.0, 2000.0, 5314.34, 24.4022},
+      {2000.0 / std::numbers::sqrt2, 2000.0 / std::numbers::sqrt2, 3361.06, 15.4331},
+  };
+  for (TUnitSystem units : {TUnitSystem::usImperial, TUnitSystem::usMetric}) {
+    const bool metric = units == TUnitSystem::usMetric;
+    const double len = metric ? kMmPerIn : 1.0, force = metric ? kKnPerLbf : 1.0;
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(units)) + " " + std::to_string(r.vpar));
+      TCase c(CalcACI318_14_MechName, TKind::Mech, units);
+      MechanicalSample(c);
+      c.parameter->FGeometry->FMember->FThickness = 12.0 * len;
+      engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -100 * len, -4 * len,
+                                                   100 * len, 100 * len, true, false, false, false);
+      const double v = std::hypot(r.vsenk, r.vpar) * force;
+      c.Combination({{.x = 0, .y = 0, .Vy = v}});
+      AddEdgeSet(c, {{.x = 0, .y = 0, .Vy = v, .c = 4 * len, .p1 = 100 * len, .vsenk = r.vsenk * force,
+                      .vpar = r.vpar * force}});
+      ASSERT_EQ(c.Run(), 0);
+      const auto& e = c.Get<TConcreteEdgeFailure_ACI318_14>();
+      EXPECT_NEAR(e.Fh_ef, 4.0 * len, 1e-9);
+      EXPECT_NEAR(e.Fc_a1, 4.0 * len, 1e-9);
+      EXPECT_NEAR(e.FA_Vc / e.FA_Vc0, 1.0, 1e-9);
+      EXPECT_NEAR(e.FV_b / force, metric ? 17.4302 / kKnPerLbf : 3795.96, metric ? 0.02 : 0.01);
+      const double capacity = metric ? r.capacityMetric : r.capacityImperial;
+      EXPECT_NEAR(e.FCapacity, capacity, capacity * 2e-5);
+      EXPECT_NEAR(e.eta(), 2000.0 * force * 100.0 / capacity, 0.01);
+      EXPECT_TRUE(e.NachweisGefuehrt());
+    }
+  }
+}
+
+TEST(ACI318Shear, LeverArmByHandAndTheGroutPadThreshold) {
+  // ACI 318-14, d_a 0.5 in, f_u 125000 psi, N_sa 10000 lbf (phi 0.75), alpha_M 2, plate 0.5 in:
+  //   M_s0 = 1.2 π 0.5³ / 32 · 125000 = 1840.78 lbf in; N 1500 lbf: ratio 1500 / 7500 = 0.2,
+  //   M_s = 0.8 M_s0 = 1472.62; stand-off 1 in without clamping: e = 0.25 + 1 + 0.25 = 1.5 in,
+  //   V_sa = 2 · 1472.62 / 1.5 = 1963.50 lbf, phi 0.65 -> 1276.27 lbf; 500 lbf -> 39.176 %.
+  //   Metric the same converted (M_s0 0.207979 kN m, e 38.1 mm, V_sa 8.7340 kN).
+  //   Grout pad 0.3 in: e = 0.25 + 0.3 + 0.25 = 0.8 in, V_sa = 3681.55, phi 2393.01 -> 20.894 %.
+  struct Row { model::TDuebelBiegungType kind; double distance; bool verified; double eta; };
+  using model::TDuebelBiegungType;
+  const Row rows[] = {
+      {TDuebelBiegungType::dbtAbstandOhneKlemmung, 1.0, true, 39.176},
+      {TDuebelBiegungType::dbtUnterfuetterung, 0.3, true, 20.894},    // above 1/8 in and 0.5 d_a
+      {TDuebelBiegungType::dbtUnterfuetterung, 0.2, false, 0.0},      // not above 0.5 d_a
+      {TDuebelBiegungType::dbtUnterfuetterung, 0.1, false, 0.0},      // not above 1/8 in
+      {TDuebelBiegungType::dbtNone, 1.0, false, 0.0},
+  };
+  for (TUnitSystem units : {TUnitSystem::usImperial, TUnitSystem::usMetric}) {
+    const bool metric = units == TUnitSystem::usMetric;
+    const double len = metric ? kMmPerIn : 1.0, force = metric ? kKnPerLbf : 1.0;
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(units)) + " " + std::to_string(r.distance));
+      TCase c(CalcACI318_14_MechName, TKind::Mech, units);
+      MechanicalSample(c);
+      c.mech.Ffu = metric ? 125000.0 * kNmm2PerPsi : 125000.0;
+      c.mech.FV_sa = 6000.0 * force;
+      auto& group = *c.parameter->FGeometry->FAnchorGroup;
+      group.FDuebelBiegung = r.kind;
+      group.FMountingDistance = r.distance * len;
+      group.FAlphaM = 2.0;
+      c.parameter->FGeometry->FAnchorPlate->FThickness = 0.5 * len;
+      c.Combination({{.x = 0, .y = 0, .N = 1500.0 * force, .Vy = 500.0 * force}});
+      ASSERT_EQ(c.Run(), 0);
+      const TSteelFailureLeverArmShear_ACI318_14* v = c.List().GetNachweisByClass<TSteelFailureLeverArmShear_ACI318_14>();
+      ASSERT_EQ(v != nullptr, r.verified);
+      if (!v) continue;
+      EXPECT_NEAR(v->FMs0, metric ? 0.207979 : 1840.78, metric ? 1e-5 : 0.01);
+      EXPECT_NEAR(v->eta(), r.eta, 0.002);
+    }
+  }
+}
+
+TEST(ACI318Shear, LeverArmWithoutStrengthIsNeverPassed) {
+  // Tension above phi N_sa: nothing is left for bending, eta +inf. f_u 0: V_sa = 0, the
+  // verification is not possible (not a pass at 0 %) and the plausibility list says so.
+  for (double fu : {125000.0, 0.0}) {
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.mech.Ffu = fu;
+    c.mech.FV_sa = 6000.0;
+    c.parameter->FGeometry->FAnchorGroup->FDuebelBiegung = model::TDuebelBiegungType::dbtAbstandOhneKlemmung;
+    c.parameter->FGeometry->FAnchorGroup->FMountingDistance = 1.0;
+    c.Combination({{.x = 0, .y = 0, .N = fu > 0 ? 8000.0 : 1000.0, .Vy = 500.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& v = c.Get<TSteelFailureLeverArmShear_ACI318_14>();
+    if (fu > 0) {
+      EXPECT_EQ(v.eta(), std::numeric_limits<double>::infinity());
+      EXPECT_EQ(v.FCapacity, 0.0);
+    } else {
+      EXPECT_EQ(v.eta(), -1.0);
+      EXPECT_FALSE(v.NachweisGefuehrt());
+      ASSERT_FALSE(c.Errors().empty());
+      EXPECT_NE(c.Errors()[0].find("lever arm"), std::string::npos);
+      EXPECT_TRUE(c.List().NachweisNichtMoeglich());
+    }
+  }
+}
+
+TEST(ACI318Shear, PryoutOfGroupsAndOfSingleAnchorsByHand) {
+  // ACI 318-14 imperial, the mechanical sample: N_b = 17 √4000 4^1.5 = 8601.40 lbf, k_cp 2
+  // (h_ef ≥ 2.5 in), phi 0.70, no edges, cracked (psi 1).
+  //   One anchor, 3000 lbf: V_cpg = 2 N_b = 17202.8, phi -> 12041.96 lbf, 24.913 %; no
+  //   single-anchor form (the shear has one direction).
+  //   Two anchors 3 in apart along x, shears +1000 / -500 along y (alternating): each anchor's
+  //   share of A_Nc = 15 · 12 / 2 = 90 in², A_Nc0 = 144: N_cb = 0.625 N_b = 5375.88,
+  //   V_cp = 10751.75, phi -> 7526.22 lbf; the anchor with 1000 lbf governs: 13.287 %.
+  {
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.Combination({{.x = 0, .y = 0, .Vy = 3000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& g = c.Get<TPryoutFailure_Group_Mechanical_ACI318_14>();
+    EXPECT_NEAR(g.FCapacity, 12041.96, 0.01);
+    EXPECT_NEAR(g.eta(), 24.913, 0.001);
+    EXPECT_EQ(c.List().GetNachweisByClass<TPryoutFailure_Anchor_Mechanical_ACI318_14>(), nullptr);
+  }
+  {
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.Combination({{.x = 0, .y = 0, .Vy = 1000.0}, {.x = 3, .y = 0, .Vy = -500.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& a = c.Get<TPryoutFailure_Anchor_Mechanical_ACI318_14>();
+    EXPECT_NEAR(a.FA_Nc, 90.0, 1e-6);
+    EXPECT_NEAR(a.FCapacity, 7526.22, 0.01);
+    EXPECT_NEAR(a.eta(), 13.287, 0.001);
+  }
+}
+
+TEST(ACI318Shear, SingleAdhesiveAnchorPryoutUsesItsOwnBondArea) {
+  // Two adhesive anchors 50 mm apart with alternating shear: the single-anchor bond strength
+  // takes the anchor's share of the set's bond area, s (s/2 + 25) for s > 50 mm, not the
+  // set's s (s + 50), in every edition and design situation. Every psi is 1 here (no edges,
+  // cracked), so N_a = A_Na / s² · N_a0 (2008) or N_ba (2011/2014).
+  struct Row { const char* entry; bool seismic; };
+  const Row rows[] = {{CalcACI318_08_ChemName, false}, {CalcACI318_08_ChemName, true},
+                      {CalcACI318_14_ChemName, false}, {CalcACI318_14_ChemName, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.entry) + (r.seismic ? " seismic" : ""));
+    TCase c(r.entry, TKind::Chem, TUnitSystem::usMetric);
+    AdhesiveSample(c);
+    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+    c.Combination({{.x = 0, .y = 0, .Vy = 2.0}, {.x = 50, .y = 0, .Vy = -1.0}},
+                  r.seismic ? TLoadType::ltSeismic : TLoadType::ltNormal);
+    ASSERT_EQ(c.Run(), 0);
+    const TCustomPryoutFailure_Anchor_Adehsive_ACI318* a = nullptr;
+    for (const TCustomNachweis* v : c.List())
+      if (const auto* p = NachweisAs<TCustomPryoutFailure_Anchor_Adehsive_ACI318>(*v)) a = p;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->IsSeismic(), r.seismic);
+    const double s = a->Fs_crNa;
+    ASSERT_GT(s, 50.0);
+    EXPECT_NEAR(a->FA_Na, s * (s / 2.0 + 25.0), 1e-6 * s * s);
+    EXPECT_NEAR(a->FA_Na0, s * s, 1e-9);
+    double basic = 0.0;
+    if (const auto* e = NachweisAs<TPryoutFailure_Anchor_Adhesive_ACI318_08>(*a)) basic = e->FN_a0;
+    if (const auto* e = NachweisAs<TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14>(*a)) basic = e->FN_ba;
+    EXPECT_NEAR(a->FN_a, a->FA_Na / a->FA_Na0 * basic, 1e-9);
+  }
+}
+
+TEST(ACI318Shear, InteractionByTheLargestUtilisations) {
+  // (beta_N + beta_V) / 1.2 when both exceed 20 %: 60 / 40 -> 83.333 %; at 20 exactly it is not
+  // carried out; a verification that is not possible makes the interaction -1.
+  // Imperial, the mechanical sample: steel tension phi N_sa = 7500 lbf, steel shear phi V_sa
+  // = 0.65 · 6000 = 3900 lbf govern when the concrete strengths are large (h 20 in, no edges).
+  struct Row { double betaN, betaV, eta; bool carried; double fu; };
+  const Row rows[] = {
+      {60.0, 40.0, 83.333, true, 1.0},
+      {60.0, 20.0, 0.0, false, 1.0},
+      {20.0, 60.0, 0.0, false, 1.0},
+      {0.0, 60.0, 0.0, false, 1.0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.betaN) + " / " + std::to_string(r.betaV));
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.mech.FN_sa = 1000.0;  // steel governs tension: phi N_sa = 750 lbf
+    c.mech.FV_sa = 1000.0;  // and shear: phi V_sa = 650 lbf
+    c.Combination({{.x = 0, .y = 0, .N = 7.5 * r.betaN, .Vy = 6.5 * r.betaV}});
+    ASSERT_EQ(c.Run(), 0);
+    EXPECT_NEAR(c.List().betaN(), r.betaN, 1e-9);
+    EXPECT_NEAR(c.List().betaV(), r.betaV, 1e-9);
+    const auto& i = c.Get<TInteraktionACI318>();
+    EXPECT_EQ(i.NachweisGefuehrt(), r.carried);
+    EXPECT_NEAR(i.eta(), r.eta, 0.001);
+    EXPECT_EQ(i.Interaktion120Prozent(), r.carried);
+  }
+  // Not possible: a lever arm with f_u 0.
+  TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+  MechanicalSample(c);
+  c.mech.FV_sa = 6000.0;
+  c.parameter->FGeometry->FAnchorGroup->FDuebelBiegung = model::TDuebelBiegungType::dbtAbstandOhneKlemmung;
+  c.Combination({{.x = 0, .y = 0, .N = 3000.0, .Vy = 2000.0}});
+  ASSERT_EQ(c.Run(), 0);
+  EXPECT_EQ(c.Get<TInteraktionACI318>().eta(), -1.0);
+}
+
+}  // namespace
