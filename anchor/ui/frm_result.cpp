@@ -55,8 +55,14 @@ TResultClassification ClassifyResult(const calc::TDuebelResult& aResult) {
   // could be acceptable: its utilisation 0 would otherwise read as a passing anchor.
   const bool error = aResult.PlausibilityList() && aResult.PlausibilityList()->HasError();
   if (error || !aResult.IsCalculated()) return {kUtilizationNotApplicable, kVerdictNotApplicable};
-  const double eta = aResult.MaxAuslastung();
-  // NaN counts as undeterminable: shown as infinite, never green.
+  double eta = aResult.MaxAuslastung();
+  // The maximum passes over a NaN eta, which would then read as a lower, passing figure:
+  // a verification whose eta is NaN makes the result undeterminable, shown as infinite.
+  const calc::TLastKombination* k = aResult.LastKombinationMax();
+  const calc::TLastfallResult* lf = k ? k->LastfallResult() : nullptr;
+  if (lf && lf->FNachweise)
+    for (const calc::TCustomNachweis* n : *lf->FNachweise)
+      if (n->NachweisGefuehrt() && std::isnan(n->FEta)) eta = kUtilizationInfinite;
   if (std::isnan(eta) || std::isinf(eta) || eta == -1.0) return {kUtilizationInfinite, kVerdictOverloaded};
   if (eta > 100.0) return {eta, kVerdictOverloaded};
   return {eta, kVerdictAcceptable};
@@ -317,8 +323,6 @@ void TfrmResult::Init() {
   for (TGridView* view : {grdAnchor, grdResult, grdForce, grdProof}) ConfigureGridView(*view);
   grdForce->setEnabled(false);
   grdProof->setEnabled(false);
-  grdForce->setSortingEnabled(false);
-  grdProof->setSortingEnabled(false);
 
   grdAnchor->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grdAnchor->horizontalHeader(), &QWidget::customContextMenuRequested, this,
@@ -340,7 +344,10 @@ void TfrmResult::ConfigureGridView(TGridView& aView) {
   aView.horizontalHeader()->setSectionsMovable(false);
   aView.horizontalHeader()->setStretchLastSection(true);
   aView.horizontalHeader()->setTextElideMode(Qt::ElideRight);
-  aView.setSortingEnabled(true);
+  // Only the candidate list and the result grid are sorted; the others keep record order.
+  const bool sorted = &aView == grdAnchor || &aView == grdResult;
+  aView.setSortingEnabled(sorted);
+  if (!sorted) aView.Proxy()->sort(-1);
   aView.setStyleSheet("QTableView { background: white; }");
   TGridModel& m = *aView.Model();
   aView.Proxy()->SetCompare(
@@ -500,8 +507,7 @@ void TfrmResult::FillResults() {
   }
   const app::TAnchorPosition* position = dm->GetCurrentPosition();
   if (position) FocusResultByAnchorID(position->AnchorID());
-  if (!GetFocusedAnchor() || grdResult->FocusedRecord() < 0)
-    if (!GetFocusedAnchor()) FocusResult(dm->Result()->DuebelResultList()->GetBestPossibleResult());
+  if (!GetFocusedAnchor()) FocusResult(dm->Result()->DuebelResultList()->GetBestPossibleResult());
 }
 
 namespace {
