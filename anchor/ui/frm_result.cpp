@@ -181,6 +181,12 @@ void TGridModel::Append(TRow aRow) {
   endInsertRows();
 }
 
+void TGridModel::Assign(std::vector<TRow> aRows) {
+  beginResetModel();
+  FRows = std::move(aRows);
+  endResetModel();
+}
+
 void TGridModel::SetText(int aRow, int aColumn, const QString& aText) {
   FRows[static_cast<std::size_t>(aRow)].Texts[static_cast<std::size_t>(aColumn)] = aText;
   emit dataChanged(index(aRow, aColumn), index(aRow, aColumn));
@@ -479,8 +485,12 @@ void TfrmResult::FillResults() {
     gtvForce->Clear();
     gtvProof->Clear();
     grdResult->setUpdatesEnabled(false);
-    // The proxy sorts once after the fill rather than at every appended row.
-    grdResult->Proxy()->setDynamicSortFilter(false);
+    const QString verdicts[] = {Text(kVerdictAcceptable), Text(kVerdictOverloaded), Text(kVerdictNotApplicable)};
+    auto verdict = [&verdicts](int aID) {
+      return verdicts[aID == kVerdictAcceptable ? 0 : (aID == kVerdictOverloaded ? 1 : 2)];
+    };
+    std::vector<TGridModel::TRow> rows;
+    rows.reserve(dm->Result()->DuebelResultList()->Count());
     for (calc::TDuebelResult* r : *dm->Result()->DuebelResultList()) {
       const model::TCustomDuebel* d = r->CustomDuebel();
       const auto* eu = dynamic_cast<const model::TCustomDuebelEU*>(d);
@@ -492,15 +502,14 @@ void TfrmResult::FillResults() {
       const QString hef = c.VerdictID == kVerdictNotApplicable
                               ? QStringLiteral("-")
                               : Str(app::TToStr::Hef(r->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm)));
-      gtvResult->Append({{name, Str(toStr.Material(d->Material(), d->Festigkeitsklasse())),
-                          eu ? Str(eu->Durchmesser()) : Str(app::TToStr::Diameter(aci)), hef, QString(),
-                          Text(c.VerdictID)},
-                         c.Utilization,
-                         {},
-                         r});
+      rows.push_back({{name, Str(toStr.Material(d->Material(), d->Festigkeitsklasse())),
+                       eu ? Str(eu->Durchmesser()) : Str(app::TToStr::Diameter(aci)), hef, QString(), verdict(c.VerdictID)},
+                      c.Utilization,
+                      {},
+                      r});
     }
+    gtvResult->Assign(std::move(rows));
     grdResult->sortByColumn(gcResultUtilization, Qt::AscendingOrder);
-    grdResult->Proxy()->setDynamicSortFilter(true);
     grdResult->setUpdatesEnabled(true);
     grdResult->resizeColumnsToContents();
     FFillingResult = filling;

@@ -84,6 +84,8 @@ class TGridModel : public QAbstractTableModel {
   void SetCaption(int aColumn, const QString& aCaption);
   void Clear();
   void Append(TRow aRow);
+  /// Replaces all rows at once: one reset instead of one insertion per row.
+  void Assign(std::vector<TRow> aRows);
   void SetText(int aRow, int aColumn, const QString& aText);
   const TRow& Row(int aRow) const { return FRows[static_cast<std::size_t>(aRow)]; }
   template <class T>

@@ -83,12 +83,16 @@ void BM_FillResults_1000(benchmark::State& state) {
   env.DatabaseFile = SUITE_BINARY_DIR "/bin/data/bench/VelkAnchor_x100.db";
   if (!fs::exists(env.DatabaseFile)) env.DatabaseFile.clear();
   auto dm = std::make_unique<app::TdmAnchor>(std::move(env));
-  if (dm->Terminated() || dm->CurrentAnchorList_EU()->Count() == 0) {
-    state.SkipWithError("no TR 029 candidates (build product_db and product_db_bench)");
+  if (dm->Terminated()) {
+    state.SkipWithError("the product database did not load (build product_db and product_db_bench)");
     return;
   }
   std::unique_ptr<anchor::ui::TfrmResult> page(app::TfrmCustom::Create<anchor::ui::TfrmResult>(nullptr));
-  page->Init();
+  page->Init();  // fills the candidate list
+  if (dm->CurrentAnchorList_EU()->Count() == 0) {
+    state.SkipWithError("no TR 029 candidates");
+    return;
+  }
   const auto& anchors = *dm->CurrentAnchorList_EU();
   for (int i = 0; i < 1000; ++i) {
     calc::TDuebelResult* r = dm->Result()->NewDuebelResult();
