@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include "anchor/ui/frm_result.h"
 #include "app/forms/frm_custom.h"
 
 #include <vector>
@@ -46,21 +47,6 @@ class TfrmLoads : public app::TfrmCustom {
   Q_OBJECT
  public:
   using TfrmCustom::TfrmCustom;
-};
-
-/// The result overview: one row per calculated candidate of the data module's result holder.
-class TfrmResult : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  explicit TfrmResult(QWidget* aOwner = nullptr);
-  void Init() override;
-  /// Codes that change the candidates (3, 23, 1002, 7001 to 7006) rebuild the data module's
-  /// candidate lists, which the next calculation computes.
-  void NotifyChange(int aLastChangedItem) override;
-  void ClearResult();
-  /// Refills the grid from the data module's result holder.
-  void UpdateResult();
-  QListWidget* grdResult = nullptr;
 };
 
 class TfrmReport : public app::TfrmCustom {

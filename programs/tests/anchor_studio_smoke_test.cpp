@@ -84,7 +84,7 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     }
     EXPECT_EQ(window->CalcThread(), nullptr);
     EXPECT_EQ(window->FormProgress()->ProgressMax(), candidates);
-    EXPECT_EQ(window->FormResult()->grdResult->count(), candidates);
+    EXPECT_EQ(window->FormResult()->gtvResult->rowCount(), candidates);
     EXPECT_FALSE(window->FormProgress()->isVisible());
 
     // A new project has no loads: the panel says so in red and Calculate is disabled.

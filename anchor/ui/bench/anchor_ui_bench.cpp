@@ -1,5 +1,6 @@
 // Start-up cost: the data module on the product database plus the main window with the TR 029
-// sample, up to its first finished paint, on the sample database and its tenfold copy.
+// sample, up to its first finished paint, on the sample database and its tenfold copy; and the
+// result page's fill with sorting for 1 000 results.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,9 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/frm_result.h"
+#include "calc/custom_nachweis.h"
+#include "calc/result.h"
 #include "app/anchor_registry_utils.h"
 #include "platform/guid.h"
 #include "platform/registry.h"
@@ -19,21 +23,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void StartUp(benchmark::State& state, const std::string& aDatabase) {
-  static int argc = 1;
-  static char name[] = "anchor_ui_bench";
-  static char* argv[] = {name, nullptr};
-  if (!qApp) new QApplication(argc, argv);
-  const fs::path root = fs::temp_directory_path() / ("ui-bench-" + platform::CreateGuidText());
-  const platform::TSettingsFiles files{root / "config/VelkWorld/settings.json", root / "install/etc/settings.json"};
-  platform::OverrideSettingsFiles(files);
-  fs::create_directories(files.Machine.parent_path());
-  fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/etc/product-db.key", files.Machine.parent_path() / "product-db.key");
-  {
+// A settings store of its own with the installation's key, for a TR 029 user in Germany.
+struct TBenchSettings {
+  TBenchSettings() {
+    static int argc = 1;
+    static char name[] = "anchor_ui_bench";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+    platform::OverrideSettingsFiles(files);
+    fs::create_directories(files.Machine.parent_path());
+    fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/etc/product-db.key", files.Machine.parent_path() / "product-db.key");
     app::TAnchorRegistryUtils registry;
     registry.SetCountryID(276);
     registry.SetDesignMethod(model::TVerfahrenSelect::veTR029);
   }
+  ~TBenchSettings() {
+    platform::OverrideSettingsFiles(std::nullopt);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+  const fs::path root = fs::temp_directory_path() / ("ui-bench-" + platform::CreateGuidText());
+  const platform::TSettingsFiles files{root / "config/VelkWorld/settings.json", root / "install/etc/settings.json"};
+};
+
+void StartUp(benchmark::State& state, const std::string& aDatabase) {
+  TBenchSettings settings;
   const QString sample = SUITE_SOURCE_DIR "/data/samples/tr029_four_anchors_edge.tqp";
   for (auto _ : state) {
     app::TdmAnchorEnvironment env;
@@ -53,9 +67,6 @@ void StartUp(benchmark::State& state, const std::string& aDatabase) {
     window.reset();
     dm.reset();
   }
-  platform::OverrideSettingsFiles(std::nullopt);
-  std::error_code ec;
-  fs::remove_all(root, ec);
 }
 
 void BM_StartUp_Sample(benchmark::State& state) { StartUp(state, {}); }
@@ -63,6 +74,44 @@ void BM_StartUp_Database_x10(benchmark::State& state) {
   StartUp(state, SUITE_BINARY_DIR "/bin/data/bench/VelkAnchor_x10.db");
 }
 
+// 1 000 results on the candidates of the hundredfold database, with utilisations from 0 to
+// 149 %, so that every branch of the result order is taken.
+void BM_FillResults_1000(benchmark::State& state) {
+  TBenchSettings settings;
+  app::TdmAnchorEnvironment env;
+  env.LogError = [](const std::string&) {};
+  env.DatabaseFile = SUITE_BINARY_DIR "/bin/data/bench/VelkAnchor_x100.db";
+  if (!fs::exists(env.DatabaseFile)) env.DatabaseFile.clear();
+  auto dm = std::make_unique<app::TdmAnchor>(std::move(env));
+  if (dm->Terminated()) {
+    state.SkipWithError("the product database did not load (build product_db and product_db_bench)");
+    return;
+  }
+  std::unique_ptr<anchor::ui::TfrmResult> page(app::TfrmCustom::Create<anchor::ui::TfrmResult>(nullptr));
+  page->Init();  // fills the candidate list
+  if (dm->CurrentAnchorList_EU()->Count() == 0) {
+    state.SkipWithError("no TR 029 candidates");
+    return;
+  }
+  const auto& anchors = *dm->CurrentAnchorList_EU();
+  for (int i = 0; i < 1000; ++i) {
+    calc::TDuebelResult* r = dm->Result()->NewDuebelResult();
+    r->SetCustomDuebel(anchors[static_cast<std::size_t>(i) % anchors.Count()]);
+    calc::TCustomNachweis* n = r->LastKombinationen()->NewLastkombination()->FLastfallResultList->First()
+                                   ->FNachweise->AddNew<calc::TCustomNachweis>();
+    n->SetNachweisType(calc::TNachweisType::nwtTension);
+    n->SetNachweisGefuehrt(true);
+    n->FEta = (i * 37) % 150;
+  }
+  for (auto _ : state) {
+    page->UpdateResult();
+    benchmark::DoNotOptimize(page->gtvResult->rowCount());
+  }
+  page.reset();
+  dm.reset();
+}
+
+BENCHMARK(BM_FillResults_1000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartUp_Sample)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_StartUp_Database_x10)->Unit(benchmark::kMillisecond)->Iterations(3);
 

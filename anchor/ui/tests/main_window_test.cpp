@@ -59,7 +59,7 @@ TEST_F(MainWindow, TheResultTabStartsOneCalculationWithProgress) {
   EXPECT_EQ(w.FormProgress()->ProgressMax(), candidates);
   EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
   EXPECT_EQ(FDM->Result()->DuebelResultList()->Count(), candidates);
-  EXPECT_EQ(w.FormResult()->grdResult->count(), candidates);
+  EXPECT_EQ(w.FormResult()->gtvResult->rowCount(), candidates);
   EXPECT_EQ(w.ResultsDelivered(), 1);
 }
 

@@ -1,0 +1,708 @@
+#include "anchor/ui/frm_result.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "anchor/data/dm_anchor.h"
+#include "anchor/ui/class_registry.h"
+#include "app/language_resources.h"
+#include "app/utils.h"
+#include "calc/custom_nachweis.h"
+#include "calc/plausibility.h"
+#include "calc/result.h"
+#include "calc/schnittkraft.h"
+#include "core/units/quantity_values.h"
+#include "model/anchors/custom_duebel_aci318.h"
+#include "model/anchors/custom_duebel_eu.h"
+
+namespace anchor::ui {
+
+namespace {
+
+const QColor kBarGreen(204, 255, 204);
+const QColor kBarRed(255, 204, 204);
+
+int Cmp(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+bool InRange(double e) { return e >= 0.0 && e <= 100.0; }
+
+QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
+
+QString Str(const std::string& s) { return QString::fromStdString(s); }
+
+QString ForceText(double aValue) { return Str(core::TForceValue::AsString(aValue, true, false, false, 0)); }
+
+const QPixmap& ProofPixmap(TProofPicture aPicture) {
+  static const QPixmap ok(":/anchor_ui/iciOK.png");
+  static const QPixmap error(":/anchor_ui/iciError.png");
+  static const QPixmap none;
+  return aPicture == TProofPicture::OK ? ok : aPicture == TProofPicture::Error ? error : none;
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ classification
+
+TResultClassification ClassifyResult(const calc::TDuebelResult& aResult) {
+  // A result without a combination or without any verification carried out has nothing that
+  // could be acceptable: its utilisation 0 would otherwise read as a passing anchor.
+  const bool error = aResult.PlausibilityList() && aResult.PlausibilityList()->HasError();
+  if (error || !aResult.IsCalculated()) return {kUtilizationNotApplicable, kVerdictNotApplicable};
+  double eta = aResult.MaxAuslastung();
+  // The maximum passes over a NaN eta, which would then read as a lower, passing figure:
+  // a verification whose eta is NaN makes the result undeterminable, shown as infinite.
+  const calc::TLastKombination* k = aResult.LastKombinationMax();
+  const calc::TLastfallResult* lf = k ? k->LastfallResult() : nullptr;
+  if (lf && lf->FNachweise)
+    for (const calc::TCustomNachweis* n : *lf->FNachweise)
+      if (n->NachweisGefuehrt() && std::isnan(n->FEta)) eta = kUtilizationInfinite;
+  if (std::isnan(eta) || std::isinf(eta) || eta == -1.0) return {kUtilizationInfinite, kVerdictOverloaded};
+  if (eta > 100.0) return {eta, kVerdictOverloaded};
+  return {eta, kVerdictAcceptable};
+}
+
+double ProofUtilization(double aEta) {
+  return std::isfinite(aEta) && aEta != -1.0 ? aEta : kUtilizationInfinite;
+}
+
+TProofPicture ProofPictureFor(double aEta) {
+  if (!std::isfinite(aEta) || aEta == -1.0 || aEta > 100.0) return TProofPicture::Error;
+  return aEta >= 0.0 ? TProofPicture::OK : TProofPicture::None;
+}
+
+int CompareUtilization(double e1, double e2) {
+  if (InRange(e1) && InRange(e2)) return Cmp(e2, e1);
+  if ((e1 < 0 && e2 < 0) || (e1 > 100 && e2 > 100)) return Cmp(std::fabs(e1), std::fabs(e2));
+  if (InRange(e1)) return -1;
+  if (e1 > 100) return e2 < 0 ? -1 : 1;
+  return 1;
+}
+
+QString UtilizationCaption(double aCell) {
+  if (aCell == kUtilizationInfinite) return QStringLiteral("∞");
+  if (aCell == kUtilizationNotApplicable) return QStringLiteral("-");
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %%", aCell);
+  return QString::fromLatin1(text);
+}
+
+QColor VerdictColor(double aCell) {
+  if (aCell == kUtilizationInfinite || aCell == kUtilizationNotApplicable || aCell > 100.0) return Qt::red;
+  if (InRange(aCell)) return QColor(0, 128, 0);
+  return {};
+}
+
+void PaintUtilizationCell(QPainter& aPainter, const QRect& aRect, double aCell, bool aSelected,
+                          const QColor& aSelectedColor) {
+  const double value =
+      aCell == kUtilizationInfinite ? 1000.0 : (aCell == kUtilizationNotApplicable ? 0.0 : aCell);
+  const double share = std::clamp(value, 0.0, 100.0) / 100.0;
+  const int width = static_cast<int>(std::nearbyint(aRect.width() * share));  // half to even
+  aPainter.save();
+  aPainter.fillRect(aRect, aSelected ? aSelectedColor : QColor(Qt::white));
+  aPainter.fillRect(QRect(aRect.left(), aRect.top(), width, aRect.height()), value <= 100.0 ? kBarGreen : kBarRed);
+  aPainter.setPen(Qt::black);
+  aPainter.drawText(aRect.adjusted(2, 0, -2, 0), Qt::AlignCenter, UtilizationCaption(aCell));
+  aPainter.restore();
+}
+
+// ------------------------------------------------------------------ grid model
+
+TGridModel::TGridModel(int aColumnCount, int aUtilizationColumn, int aVerdictColumn, QObject* aParent)
+    : QAbstractTableModel(aParent),
+      FCaptions(static_cast<std::size_t>(aColumnCount)),
+      FUtilizationColumn(aUtilizationColumn),
+      FVerdictColumn(aVerdictColumn) {}
+
+int TGridModel::rowCount(const QModelIndex& aParent) const {
+  return aParent.isValid() ? 0 : static_cast<int>(FRows.size());
+}
+
+int TGridModel::columnCount(const QModelIndex& aParent) const {
+  return aParent.isValid() ? 0 : static_cast<int>(FCaptions.size());
+}
+
+QVariant TGridModel::data(const QModelIndex& aIndex, int aRole) const {
+  if (!aIndex.isValid() || aIndex.row() >= rowCount()) return {};
+  const TRow& row = Row(aIndex.row());
+  const int column = aIndex.column();
+  switch (aRole) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+      if (column == FUtilizationColumn) return UtilizationCaption(row.Utilization);
+      return column < static_cast<int>(row.Texts.size()) ? row.Texts[static_cast<std::size_t>(column)] : QString();
+    case kUtilizationRole:
+      return column == FUtilizationColumn ? QVariant(row.Utilization) : QVariant();
+    case kObjectRole:
+      return QVariant::fromValue(const_cast<void*>(row.Object));
+    case Qt::DecorationRole:
+      return column == FVerdictColumn && FUtilizationColumn >= 0 && !row.Picture.isNull() ? QVariant(row.Picture)
+                                                                                        : QVariant();
+    case Qt::ForegroundRole:
+      // The verdict text of the result grid; the verification grid's verdict is a picture.
+      if (column == FVerdictColumn && row.Picture.isNull()) {
+        const QColor c = VerdictColor(row.Utilization);
+        if (c.isValid()) return c;
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+QVariant TGridModel::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const {
+  if (aOrientation == Qt::Horizontal && aRole == Qt::DisplayRole && aSection >= 0 && aSection < columnCount())
+    return FCaptions[static_cast<std::size_t>(aSection)];
+  return QAbstractTableModel::headerData(aSection, aOrientation, aRole);
+}
+
+void TGridModel::SetCaption(int aColumn, const QString& aCaption) {
+  FCaptions[static_cast<std::size_t>(aColumn)] = aCaption;
+  emit headerDataChanged(Qt::Horizontal, aColumn, aColumn);
+}
+
+void TGridModel::Clear() {
+  beginResetModel();
+  FRows.clear();
+  endResetModel();
+}
+
+void TGridModel::Append(TRow aRow) {
+  const int at = rowCount();
+  beginInsertRows({}, at, at);
+  FRows.push_back(std::move(aRow));
+  endInsertRows();
+}
+
+void TGridModel::Assign(std::vector<TRow> aRows) {
+  beginResetModel();
+  FRows = std::move(aRows);
+  endResetModel();
+}
+
+void TGridModel::SetText(int aRow, int aColumn, const QString& aText) {
+  FRows[static_cast<std::size_t>(aRow)].Texts[static_cast<std::size_t>(aColumn)] = aText;
+  emit dataChanged(index(aRow, aColumn), index(aRow, aColumn));
+}
+
+// ------------------------------------------------------------------ proxy and delegate
+
+void TGridProxy::SetColumnFilter(int aColumn, std::set<QString> aValues) {
+  if (aValues.empty())
+    FFilters.erase(aColumn);
+  else
+    FFilters[aColumn] = std::move(aValues);
+  invalidateFilter();
+}
+
+void TGridProxy::ClearColumnFilters() {
+  FFilters.clear();
+  invalidateFilter();
+}
+
+bool TGridProxy::lessThan(const QModelIndex& aLeft, const QModelIndex& aRight) const {
+  if (!FCompare) return QSortFilterProxyModel::lessThan(aLeft, aRight);
+  const int c = FCompare(aLeft.column(), aLeft.row(), aRight.row());
+  // Equal rows keep their record order, so a sort is stable and repeatable.
+  return c != 0 ? c < 0 : aLeft.row() < aRight.row();
+}
+
+bool TGridProxy::filterAcceptsRow(int aSourceRow, const QModelIndex& aSourceParent) const {
+  for (const auto& [column, values] : FFilters) {
+    const QString text = sourceModel()->index(aSourceRow, column, aSourceParent).data().toString();
+    if (!values.contains(text)) return false;
+  }
+  return true;
+}
+
+void TUtilizationDelegate::paint(QPainter* aPainter, const QStyleOptionViewItem& aOption,
+                                 const QModelIndex& aIndex) const {
+  const QVariant cell = aIndex.data(kUtilizationRole);
+  if (!cell.isValid()) return QStyledItemDelegate::paint(aPainter, aOption, aIndex);
+  PaintUtilizationCell(*aPainter, aOption.rect, cell.toDouble(), aOption.state & QStyle::State_Selected,
+                       aOption.palette.color(QPalette::Highlight));
+}
+
+// ------------------------------------------------------------------ grid view
+
+TGridView::TGridView(int aColumnCount, int aUtilizationColumn, int aVerdictColumn, QWidget* aParent)
+    : QTableView(aParent),
+      FModel(new TGridModel(aColumnCount, aUtilizationColumn, aVerdictColumn, this)),
+      FProxy(new TGridProxy(this)) {
+  FProxy->setSourceModel(FModel);
+  setModel(FProxy);
+  if (aUtilizationColumn >= 0) setItemDelegateForColumn(aUtilizationColumn, new TUtilizationDelegate(this));
+}
+
+int TGridView::FocusedRecord() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? FProxy->mapToSource(current).row() : -1;
+}
+
+bool TGridView::FocusRecord(int aRecord) {
+  const QModelIndex shown = FProxy->mapFromSource(FModel->index(aRecord, 0));
+  if (!shown.isValid()) return false;
+  setCurrentIndex(shown);
+  return true;
+}
+
+std::vector<int> TGridView::ShownRecords() const {
+  std::vector<int> records;
+  for (int i = 0; i < FProxy->rowCount(); ++i) records.push_back(FProxy->mapToSource(FProxy->index(i, 0)).row());
+  return records;
+}
+
+// ------------------------------------------------------------------ the page
+
+TfrmResult::TfrmResult(QWidget* aOwner) : TfrmCustom(aOwner) { setObjectName("frmResult"); }
+
+bool TfrmResult::IsACI318() const {
+  const app::TdmAnchor* dm = app::dmAnchor();
+  const app::TAnchorPosition* position = dm ? dm->GetCurrentPosition() : nullptr;
+  return position && position->DesignMethod() == model::TVerfahrenSelect::veACI318;
+}
+
+void TfrmResult::Init() {
+  TfrmCustom::Init();
+  setStyleSheet({});
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(0xE3, 0xE4, 0xE4));  // 15000803
+  setPalette(p);
+  setAutoFillBackground(true);
+
+  // The left half: filters and candidates.
+  lgFilter = new QWidget(lcMain);
+  lgFilter->setObjectName("lgFilter");
+  grdAnchor = new TGridView(kAnchorColumns, -1, -1, lcMain);
+  grdAnchor->setObjectName("grdAnchor");
+  lgMain->addWidget(lgFilter);
+  lgMain->addWidget(grdAnchor, 1);
+  lcMain->setMinimumWidth(250);
+
+  // The right half: results over forces and verifications.
+  auto* lcMainClient = new QWidget(this);
+  lcMainClient->setObjectName("lcMainClient");
+  auto* right = new QVBoxLayout(lcMainClient);
+  right->setContentsMargins(1, 1, 1, 1);
+  grdResult = new TGridView(kResultColumns, gcResultUtilization, gcResultResults, lcMainClient);
+  grdResult->setObjectName("grdResult");
+  grdForce = new TGridView(kForceColumns, -1, -1, lcMainClient);
+  grdForce->setObjectName("grdForce");
+  grdProof = new TGridView(kProofColumns, gcProofUtilization, gcProofResults, lcMainClient);
+  grdProof->setObjectName("grdProof");
+  grdForce->setFixedWidth(250);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(grdForce);
+  bottom->addWidget(grdProof, 1);
+  right->addWidget(grdResult, 1);
+  right->addLayout(bottom);
+
+  // The base form lays its layout control out alone; the splitter takes both halves.
+  QLayout* own = layout();
+  if (own) own->removeWidget(lcMain);
+  spMain = new QSplitter(Qt::Horizontal, this);
+  spMain->setObjectName("spMain");
+  spMain->setHandleWidth(6);
+  spMain->setChildrenCollapsible(false);
+  spMain->setStyleSheet("QSplitter::handle { background: white; }");
+  lcMain->setMaximumWidth(QWIDGETSIZE_MAX);
+  lcMain->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  spMain->addWidget(lcMain);
+  spMain->addWidget(lcMainClient);
+  spMain->setStretchFactor(1, 1);
+  spMain->setSizes({330, 670});
+  if (!own) own = new QVBoxLayout(this);
+  own->setContentsMargins(0, 0, 0, 0);
+  own->addWidget(spMain);
+
+  gtvAnchor = grdAnchor->Model();
+  gtvResult = grdResult->Model();
+  gtvForce = grdForce->Model();
+  gtvProof = grdProof->Model();
+  for (TGridView* view : {grdAnchor, grdResult, grdForce, grdProof}) ConfigureGridView(*view);
+  grdForce->setEnabled(false);
+  grdProof->setEnabled(false);
+
+  grdAnchor->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grdAnchor->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+          &TfrmResult::ShowAnchorHeaderMenu);
+  InitEditors();
+  LoadResStrings();
+}
+
+void TfrmResult::ConfigureGridView(TGridView& aView) {
+  aView.setSelectionBehavior(QAbstractItemView::SelectRows);
+  aView.setSelectionMode(QAbstractItemView::SingleSelection);
+  aView.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  aView.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  aView.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  aView.setTextElideMode(Qt::ElideRight);
+  aView.setWordWrap(false);
+  aView.setFocusPolicy(Qt::StrongFocus);
+  aView.verticalHeader()->hide();
+  aView.horizontalHeader()->setSectionsMovable(false);
+  aView.horizontalHeader()->setStretchLastSection(true);
+  aView.horizontalHeader()->setTextElideMode(Qt::ElideRight);
+  // Only the candidate list and the result grid are sorted; the others keep record order.
+  const bool sorted = &aView == grdAnchor || &aView == grdResult;
+  aView.setSortingEnabled(sorted);
+  if (!sorted) aView.Proxy()->sort(-1);
+  aView.setStyleSheet("QTableView { background: white; }");
+  TGridModel& m = *aView.Model();
+  aView.Proxy()->SetCompare(
+      [this, &m](int aColumn, int aRow1, int aRow2) { return DataControllerCompare(m, aColumn, aRow1, aRow2); });
+  connect(aView.selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this, &aView](const QModelIndex& aCurrent, const QModelIndex&) {
+            if (aCurrent.isValid()) GridFocusedRecordChanged(aView);
+          });
+}
+
+void TfrmResult::InitEditors() { FillAnchorList(); }
+
+void TfrmResult::FillAnchorList() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!grdAnchor || !dm) return;
+  dm->UpdateCurrentAnchorLists();
+  const app::TToStr& toStr = dm->ToStr();
+  const bool aci = IsACI318();
+  const bool filling = std::exchange(FFillingResult, true);
+  gtvAnchor->Clear();
+  auto add = [&](const model::TCustomDuebel* d, QString aDiameter, QString aHef) {
+    gtvAnchor->Append({{Str(toStr.AnchorNameForSelection(d)), Str(toStr.Material(d->Material(), d->Festigkeitsklasse())),
+                        std::move(aDiameter), std::move(aHef)},
+                       0.0,
+                       {},
+                       d});
+  };
+  if (!aci) {
+    for (const model::TCustomDuebelEU* d : *dm->CurrentAnchorList_EU())
+      add(d, Str(d->Durchmesser()), Str(app::TToStr::Hef(d->hef())));
+  } else {
+    for (const model::TCustomDuebelAmerica* d : *dm->CurrentAnchorList_ACI()) {
+      const auto* a = dynamic_cast<const model::TCustomDuebel_ACI318*>(d);
+      add(d, a ? Str(app::TToStr::Diameter(a)) : QString(), a ? Str(app::TToStr::Hef(a)) : QString());
+    }
+  }
+  FFillingResult = filling;
+  grdAnchor->sortByColumn(gcAnchorName, Qt::AscendingOrder);
+  ApplyAnchorListFilter();
+  grdAnchor->resizeColumnsToContents();
+}
+
+void TfrmResult::ApplyAnchorListFilter() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!dm) return;
+  const std::vector<int> shown = grdAnchor->ShownRecords();
+  if (!IsACI318()) {
+    auto& list = *dm->CurrentAnchorList_EU();
+    list.Clear();
+    for (int r : shown) list.Add(gtvAnchor->ObjectOf<model::TCustomDuebelEU>(r));
+  } else {
+    auto& list = *dm->CurrentAnchorList_ACI();
+    list.Clear();
+    for (int r : shown) list.Add(gtvAnchor->ObjectOf<model::TCustomDuebelAmerica>(r));
+  }
+}
+
+void TfrmResult::AnchorListFilterChanged() {
+  ApplyAnchorListFilter();
+  UpdateVisibilities();
+  if (app::dmAnchor() && app::dmAnchor()->Project()) app::dmAnchor()->Project()->QueueNotifyChange(15);
+}
+
+void TfrmResult::SetAnchorColumnFilter(int aColumn, std::set<QString> aValues) {
+  grdAnchor->Proxy()->SetColumnFilter(aColumn, std::move(aValues));
+  AnchorListFilterChanged();
+}
+
+QStringList TfrmResult::AnchorColumnGetFilterValues(int aColumn) const {
+  std::vector<std::string> values;
+  for (int r = 0; r < gtvAnchor->rowCount(); ++r) {
+    std::string v = gtvAnchor->index(r, aColumn).data().toString().toStdString();
+    if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(std::move(v));
+  }
+  std::sort(values.begin(), values.end(),
+            [](const std::string& a, const std::string& b) { return app::TUtils::CompareNatural(a, b) < 0; });
+  QStringList result;
+  for (const std::string& v : values) result << Str(v);
+  return result;
+}
+
+void TfrmResult::ShowAnchorHeaderMenu(const QPoint& aPos) {
+  const int column = grdAnchor->horizontalHeader()->logicalIndexAt(aPos);
+  if (column < 0 || column >= kAnchorColumns) return;
+  QMenu menu(this);
+  menu.addAction(QStringLiteral("(All)"), this, [this, column] { SetAnchorColumnFilter(column, {}); });
+  const auto& filters = grdAnchor->Proxy()->ColumnFilters();
+  const auto active = filters.find(column);
+  for (const QString& value : AnchorColumnGetFilterValues(column)) {
+    QAction* a = menu.addAction(value, this, [this, column, value] { SetAnchorColumnFilter(column, {value}); });
+    a->setCheckable(true);
+    a->setChecked(active != filters.end() && active->second.contains(value));
+  }
+  menu.exec(grdAnchor->horizontalHeader()->mapToGlobal(aPos));
+}
+
+int TfrmResult::DataControllerCompare(const TGridModel& aModel, int aColumn, int aRow1, int aRow2) const {
+  if (&aModel == gtvForce || &aModel == gtvProof) return 0;
+  if (&aModel == gtvAnchor && aColumn == gcAnchorDiameter) {
+    const auto* d1 = aModel.ObjectOf<const model::TCustomDuebel>(aRow1);
+    const auto* d2 = aModel.ObjectOf<const model::TCustomDuebel>(aRow2);
+    if (d1 && d2) return Cmp(d1->GetDurchmesserMetricAsFloat(), d2->GetDurchmesserMetricAsFloat());
+  }
+  if (&aModel == gtvResult && aColumn == gcResultUtilization)
+    return CompareUtilization(aModel.Row(aRow1).Utilization, aModel.Row(aRow2).Utilization);
+  const int c = app::TUtils::CompareNatural(aModel.index(aRow1, aColumn).data().toString().toStdString(),
+                                            aModel.index(aRow2, aColumn).data().toString().toStdString());
+  return Cmp(c, 0);
+}
+
+void TfrmResult::ClearResult() {
+  if (!gtvResult) return;
+  const bool filling = std::exchange(FFillingResult, true);
+  gtvResult->Clear();
+  gtvForce->Clear();
+  gtvProof->Clear();
+  FFillingResult = filling;
+}
+
+void TfrmResult::UpdateResult() { FillResults(); }
+
+void TfrmResult::FillResults() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!gtvResult || !dm || !dm->Result()) return;
+  const app::TToStr& toStr = dm->ToStr();
+  {
+    const bool filling = std::exchange(FFillingResult, true);
+    gtvResult->Clear();
+    gtvForce->Clear();
+    gtvProof->Clear();
+    grdResult->setUpdatesEnabled(false);
+    const QString verdicts[] = {Text(kVerdictAcceptable), Text(kVerdictOverloaded), Text(kVerdictNotApplicable)};
+    auto verdict = [&verdicts](int aID) {
+      return verdicts[aID == kVerdictAcceptable ? 0 : (aID == kVerdictOverloaded ? 1 : 2)];
+    };
+    std::vector<TGridModel::TRow> rows;
+    rows.reserve(dm->Result()->DuebelResultList()->Count());
+    for (calc::TDuebelResult* r : *dm->Result()->DuebelResultList()) {
+      const model::TCustomDuebel* d = r->CustomDuebel();
+      const auto* eu = dynamic_cast<const model::TCustomDuebelEU*>(d);
+      const auto* aci = dynamic_cast<const model::TCustomDuebel_ACI318*>(d);
+      if (!eu && !aci) continue;
+      const TResultClassification c = ClassifyResult(*r);
+      QString name = Str(toStr.AnchorNameForResult(d));
+      if (aci && !aci->Hint().empty()) name = QString("%1 (%2)").arg(name, Str(aci->Hint()));
+      const QString hef = c.VerdictID == kVerdictNotApplicable
+                              ? QStringLiteral("-")
+                              : Str(app::TToStr::Hef(r->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm)));
+      rows.push_back({{name, Str(toStr.Material(d->Material(), d->Festigkeitsklasse())),
+                       eu ? Str(eu->Durchmesser()) : Str(app::TToStr::Diameter(aci)), hef, QString(), verdict(c.VerdictID)},
+                      c.Utilization,
+                      {},
+                      r});
+    }
+    gtvResult->Assign(std::move(rows));
+    grdResult->sortByColumn(gcResultUtilization, Qt::AscendingOrder);
+    grdResult->setUpdatesEnabled(true);
+    grdResult->resizeColumnsToContents();
+    FFillingResult = filling;
+  }
+  const app::TAnchorPosition* position = dm->GetCurrentPosition();
+  if (position) FocusResultByAnchorID(position->AnchorID());
+  if (!GetFocusedAnchor()) FocusResult(dm->Result()->DuebelResultList()->GetBestPossibleResult());
+}
+
+namespace {
+
+// The governing load case of a result that may show its forces and verifications.
+const calc::TLastfallResult* GoverningCase(const calc::TDuebelResult* aResult) {
+  if (!aResult || !aResult->LastKombinationen()) return nullptr;
+  if (aResult->PlausibilityList() && aResult->PlausibilityList()->HasError()) return nullptr;
+  const calc::TLastKombination* k = aResult->LastKombinationen()->GetLastKombinationMaxEta();
+  return k ? k->LastfallResult() : nullptr;
+}
+
+}  // namespace
+
+void TfrmResult::FillForces() {
+  gtvForce->Clear();
+  const calc::TLastfallResult* lf = GoverningCase(GetFocusedResult());
+  if (!lf || !lf->FSchnittkraftList) return;
+  for (const calc::TSchnittkraefte* set : *lf->FSchnittkraftList) {
+    if (set->SKType() && set->SKType()->SKNachweisType() != calc::TSKNachweisType::skDefault) continue;
+    for (const calc::TSchnittkraft* s : *set)
+      gtvForce->Append({{QString::number(s->DuebelIndex()), ForceText(s->N()), ForceText(s->V())}, 0.0, {}, s});
+  }
+}
+
+void TfrmResult::FillProofs() {
+  const bool filling = std::exchange(FFillingResult, true);
+  gtvProof->Clear();
+  if (const calc::TLastfallResult* lf = GoverningCase(GetFocusedResult())) {
+    calc::TNachweisList tension(false);
+    calc::TNachweisList shear(false);
+    lf->GetNachweiseTension(tension);
+    lf->GetNachweiseShear(shear);
+    for (const calc::TCustomNachweis* n : tension) AddProofRow(n);
+    for (const calc::TCustomNachweis* n : shear) AddProofRow(n);
+    if (lf->FNachweise) AddProofRow(lf->FNachweise->GetNachweis(calc::TNachweisType::nwtInteraktion));
+  }
+  grdProof->resizeColumnsToContents();
+  FFillingResult = filling;
+}
+
+void TfrmResult::AddProofRow(const calc::TCustomNachweis* aProof) {
+  if (!aProof || !aProof->NachweisGefuehrt()) return;
+  const double eta = aProof->FEta;
+  gtvProof->Append({{Str(app::TToStr::NachweisKind(aProof->NachweisKind())), ForceText(aProof->Capacity()), QString(),
+                     QString()},
+                    ProofUtilization(eta),
+                    ProofPixmap(ProofPictureFor(eta)),
+                    aProof});
+}
+
+const model::TCustomDuebel* TfrmResult::GetFocusedAnchor() const {
+  return grdAnchor ? gtvAnchor->ObjectOf<const model::TCustomDuebel>(grdAnchor->FocusedRecord()) : nullptr;
+}
+
+calc::TDuebelResult* TfrmResult::GetFocusedResult() const {
+  return grdResult ? gtvResult->ObjectOf<calc::TDuebelResult>(grdResult->FocusedRecord()) : nullptr;
+}
+
+void TfrmResult::FocusAnchorByID(int aID) {
+  for (int r = 0; r < gtvAnchor->rowCount(); ++r)
+    if (const auto* d = gtvAnchor->ObjectOf<const model::TCustomDuebel>(r); d && d->ID() == aID) {
+      grdAnchor->FocusRecord(r);
+      return;
+    }
+}
+
+void TfrmResult::FocusResultByAnchorID(int aID) {
+  for (int r = 0; r < gtvResult->rowCount(); ++r) {
+    const calc::TDuebelResult* result = gtvResult->ObjectOf<calc::TDuebelResult>(r);
+    if (result && result->CustomDuebel() && result->CustomDuebel()->ID() == aID) {
+      grdResult->FocusRecord(r);
+      return;
+    }
+  }
+}
+
+void TfrmResult::FocusResult(const calc::TDuebelResult* aResult) {
+  if (!aResult) return;
+  for (int r = 0; r < gtvResult->rowCount(); ++r)
+    if (gtvResult->ObjectOf<calc::TDuebelResult>(r) == aResult) {
+      grdResult->FocusRecord(r);
+      return;
+    }
+}
+
+void TfrmResult::GridFocusedRecordChanged(TGridView& aView) {
+  if (FFillingResult) return;
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (&aView == grdAnchor) {
+    if (const model::TCustomDuebel* d = GetFocusedAnchor()) FocusResultByAnchorID(d->ID());
+  } else if (&aView == grdResult) {
+    calc::TDuebelResult* result = GetFocusedResult();
+    if (!result || !dm) return;
+    FillForces();
+    FillProofs();
+    dm->SetCurrentAnchorResult(result);
+    const model::TCustomDuebel* d = result->CustomDuebel();
+    if (app::TAnchorPosition* position = dm->GetCurrentPosition(); position && d) position->SetAnchorID(d->ID());
+    InitDocuments();
+    if (d) FocusAnchorByID(d->ID());
+    if (dm->Project()) dm->Project()->QueueNotifyChange(28);
+  }
+}
+
+void TfrmResult::NotifyChange(int aLastChangedItem) {
+  TfrmCustom::NotifyChange(aLastChangedItem);
+  switch (aLastChangedItem) {
+    case 3:
+      InitEditors();
+      break;
+    case 23:
+      if (grdAnchor) {
+        grdAnchor->Proxy()->ClearColumnFilters();
+        ApplyAnchorListFilter();
+      }
+      break;
+    case 1002:
+    case 7001:
+    case 7002:
+    case 7003:
+    case 7005:
+    case 7006:
+      FillAnchorList();
+      ClearResult();
+      break;
+    default:
+      break;
+  }
+}
+
+void TfrmResult::UpdateVisibilities() { TfrmCustom::UpdateVisibilities(); }
+
+void TfrmResult::LoadResStrings() {
+  TfrmCustom::LoadResStrings();
+  if (!gtvAnchor) return;
+  const QString name = Text(20000094), steel = Text(20000179), diameter = Text(20000177);
+  const QString utilization = Text(20000006), results = Text(20000178);
+  gtvAnchor->SetCaption(gcAnchorName, name);
+  gtvAnchor->SetCaption(gcAnchorSteel, steel);
+  gtvAnchor->SetCaption(gcAnchorDiameter, diameter);
+  gtvAnchor->SetCaption(gcAnchorHef, "hef");
+  gtvResult->SetCaption(gcResultAnchorName, name);
+  gtvResult->SetCaption(gcResultSteel, steel);
+  gtvResult->SetCaption(gcResultDiameter, diameter);
+  gtvResult->SetCaption(gcResultHef, "hef");
+  gtvResult->SetCaption(gcResultUtilization, utilization);
+  gtvResult->SetCaption(gcResultResults, results);
+  gtvForce->SetCaption(gcForceAnchorIndex, Text(20000049));
+  const bool aci = IsACI318();
+  gtvForce->SetCaption(gcForceNu, aci ? "Nu" : "Nd");
+  gtvForce->SetCaption(gcForceVu, aci ? "Vu" : "Vd");
+  gtvProof->SetCaption(gcProofName, Text(20000205));
+  gtvProof->SetCaption(gcProofCapacity, Text(20000260));
+  gtvProof->SetCaption(gcProofUtilization, utilization);
+  gtvProof->SetCaption(gcProofResults, results);
+  TranslateResultTexts();
+  TranslateProofNames();
+}
+
+void TfrmResult::TranslateResultTexts() {
+  for (int r = 0; r < gtvResult->rowCount(); ++r)
+    if (const calc::TDuebelResult* result = gtvResult->ObjectOf<calc::TDuebelResult>(r))
+      gtvResult->SetText(r, gcResultResults, Text(ClassifyResult(*result).VerdictID));
+}
+
+void TfrmResult::TranslateProofNames() {
+  for (int r = 0; r < gtvProof->rowCount(); ++r)
+    if (const calc::TCustomNachweis* n = gtvProof->ObjectOf<calc::TCustomNachweis>(r))
+      gtvProof->SetText(r, gcProofName, Str(app::TToStr::NachweisKind(n->NachweisKind())));
+}
+
+}  // namespace anchor::ui
+
+namespace anchor::ui {
+namespace {
+
+// The plain result page, registered when the program starts; a branded module registers its
+// own page later and so wins. The one argument is the owner.
+const bool kResultPageRegistered = [] {
+  TClassRegistry::Register<TfrmResult>([](const TValueArray& aArgs) {
+    QWidget* owner = std::any_cast<QWidget*>(aArgs.at(0));
+    return std::unique_ptr<TfrmResult>(app::TfrmCustom::Create<TfrmResult>(owner));
+  });
+  return true;
+}();
+
+}  // namespace
+}  // namespace anchor::ui

@@ -1,0 +1,296 @@
+// The result page: order and verdicts of the result grid, the utilisation bars, forces and
+// verifications of the focused result, the selection that keeps page, data module and design
+// case in step, and the column filters that decide the next calculation's candidates.
+
+#include "anchor/ui/tests/ui_env.h"
+
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <limits>
+
+#include "anchor/ui/frm_result.h"
+#include "anchor/ui/page_forms.h"
+#include "calc/custom_nachweis.h"
+#include "calc/plausibility.h"
+#include "calc/result.h"
+#include "calc/schnittkraft.h"
+#include "model/anchors/custom_duebel_eu.h"
+
+namespace anchor::ui::test {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kNoCombination = -100.0;  // marker: a result without any load combination
+constexpr double kError = -200.0;          // marker: a result with a plausibility error
+
+calc::TCustomNachweis* AddProof(calc::TLastfallResult& aCase, calc::TNachweisType aType, double aEta,
+                                bool aPerformed = true) {
+  calc::TCustomNachweis* n = aCase.FNachweise->AddNew<calc::TCustomNachweis>();
+  n->SetNachweisType(aType);
+  n->SetNachweisGefuehrt(aPerformed);
+  n->FEta = aEta;
+  return n;
+}
+
+class ResultPage : public TWindowTest {
+ protected:
+  TfrmResult& Page() { return *FWindow->FormResult(); }
+
+  /// One result per utilisation, each on its own candidate of the current list.
+  void Results(const std::vector<double>& aEtas) {
+    calc::TDuebelResultList& list = *FDM->Result()->DuebelResultList();
+    list.Clear();
+    const auto& anchors = *FDM->CurrentAnchorList_EU();
+    ASSERT_GE(anchors.Count(), aEtas.size());
+    std::size_t i = 0;
+    for (double eta : aEtas) {
+      calc::TDuebelResult* r = FDM->Result()->NewDuebelResult();
+      r->SetCustomDuebel(anchors[i++]);
+      if (eta == kNoCombination) continue;
+      calc::TLastKombination* k = r->LastKombinationen()->NewLastkombination();
+      if (eta == kError) r->PlausibilityList()->AddError("error");
+      AddProof(*k->FLastfallResultList->First(), calc::TNachweisType::nwtTension, eta == kError ? 50 : eta);
+    }
+  }
+
+  /// The records of the result grid in the order shown.
+  std::vector<const calc::TDuebelResult*> Shown() {
+    std::vector<const calc::TDuebelResult*> shown;
+    for (int r : Page().grdResult->ShownRecords()) shown.push_back(Page().gtvResult->ObjectOf<calc::TDuebelResult>(r));
+    return shown;
+  }
+
+  QString Cell(TGridView& aView, int aShownRow, int aColumn, int aRole = Qt::DisplayRole) {
+    return aView.model()->index(aShownRow, aColumn).data(aRole).toString();
+  }
+
+  /// Records the change codes the project hands to the window, and passes them on.
+  std::vector<int> FCodes;
+  void RecordCodes() {
+    FDM->Project()->SetOnChange([this](std::int32_t aCode, bool aUser) {
+      FCodes.push_back(aCode);
+      FWindow->NotifyChange(aCode, aUser);
+    });
+  }
+  int Count(int aCode) const { return static_cast<int>(std::count(FCodes.begin(), FCodes.end(), aCode)); }
+};
+
+TEST_F(ResultPage, DefaultOrderVerdictsAndColours) {
+  StartWindow();
+  Results({95, 40, 120, 101, kInf, kError, 100, 100.01, kNoCombination, kNaN, -1});
+  const auto& all = *FDM->Result()->DuebelResultList();
+  Page().UpdateResult();
+  // Acceptable from the highest down (100, 95, 40), overloaded from the lowest up (100.01, 101,
+  // 120), then the infinite ones in record order (inf, NaN, -1), then the not applicable ones.
+  const std::vector<const calc::TDuebelResult*> expected = {all[6], all[0], all[1], all[7], all[3], all[2],
+                                                            all[4], all[9], all[10], all[5], all[8]};
+  EXPECT_EQ(Shown(), expected);
+  struct Row {
+    int Shown;
+    const char* Caption;
+    const char* Verdict;
+    QColor Colour;
+  } rows[] = {
+      {0, "100.00 %", "Anchor acceptable", QColor(0, 128, 0)},   {3, "100.01 %", "Anchor overloaded", Qt::red},
+      {6, "∞", "Anchor overloaded", Qt::red},                     {7, "∞", "Anchor overloaded", Qt::red},
+      {9, "-", "Anchor not applicable", Qt::red},                 {10, "-", "Anchor not applicable", Qt::red},
+  };
+  TGridView& g = *Page().grdResult;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.Shown);
+    EXPECT_EQ(Cell(g, r.Shown, TfrmResult::gcResultUtilization), QString::fromUtf8(r.Caption));
+    EXPECT_EQ(Cell(g, r.Shown, TfrmResult::gcResultResults), r.Verdict);
+    EXPECT_EQ(g.model()->index(r.Shown, TfrmResult::gcResultResults).data(Qt::ForegroundRole).value<QColor>(),
+              r.Colour);
+  }
+  EXPECT_EQ(Cell(g, 9, TfrmResult::gcResultHef), "-");
+  // The best possible result is focused and becomes the current one; a result without any
+  // combination never passes.
+  EXPECT_EQ(Page().GetFocusedResult(), all[6]);
+  EXPECT_EQ(FDM->CurrentAnchorResult(), all[6]);
+  EXPECT_EQ(all.GetBestPossibleResult(), all[6]);
+}
+
+TEST(UtilizationBar, PaintsTheShareOfTheCellWidth) {
+  EnsureApplication();
+  const QColor green(204, 255, 204), red(255, 204, 204), white(Qt::white);
+  struct Case {
+    double Cell;
+    int GreenTo, RedTo;  // the bar's last pixel; -1 for none
+    const char* Caption;
+  } cases[] = {
+      {50, 99, -1, "50.00 %"},   {100, 199, -1, "100.00 %"}, {150, -1, 199, "150.00 %"},
+      {-1, -1, 199, "∞"},        {-2, -1, -1, "-"},          {37.5, 74, -1, "37.50 %"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Cell);
+    QImage image(200, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      QPainter p(&image);
+      PaintUtilizationCell(p, image.rect(), c.Cell, false, Qt::blue);
+    }
+    const int to = std::max(c.GreenTo, c.RedTo);
+    const QColor bar = c.GreenTo >= 0 ? green : red;
+    // The top row stays clear of the caption.
+    if (to >= 0) EXPECT_EQ(image.pixelColor(to, 0), bar);
+    if (to < 199) EXPECT_EQ(image.pixelColor(to + 1, 0), white);
+    EXPECT_EQ(image.pixelColor(0, 0), to >= 0 ? bar : white);
+    EXPECT_EQ(UtilizationCaption(c.Cell), QString::fromUtf8(c.Caption));
+  }
+}
+
+TEST_F(ResultPage, ForcesOfTheDefaultSetsAndTheVerificationsOfTheGoverningCase) {
+  StartWindow();
+  Results({60});
+  calc::TDuebelResult& r = *(*FDM->Result()->DuebelResultList())[0];
+  calc::TLastfallResult& lf = *r.LastKombinationen()->First()->FLastfallResultList->First();
+  lf.FNachweise->Clear();
+  AddProof(lf, calc::TNachweisType::nwtShear, 100.5);
+  AddProof(lf, calc::TNachweisType::nwtTension, 100);
+  AddProof(lf, calc::TNachweisType::nwtTension, 30, false);  // not performed: no row
+  AddProof(lf, calc::TNachweisType::nwtInteraktion, -0.5);
+  AddProof(lf, calc::TNachweisType::nwtInteraktion, kInf);  // only the first interaction
+  AddProof(lf, calc::TNachweisType::nwtShear, kInf);
+  auto* defaults = lf.FSchnittkraftList->Add(std::make_unique<calc::TSchnittkraefte>());
+  for (int i = 1; i <= 2; ++i) {
+    auto* s = defaults->Add(std::make_unique<calc::TSchnittkraft>());
+    s->SetDuebelIndex(i);
+    s->SetN(10.0 * i);
+    s->SetVyiVy(3);
+    s->SetVziVz(4);
+  }
+  auto* edge = lf.FSchnittkraftList->Add(std::make_unique<calc::TSchnittkraefte>());
+  edge->SKType()->SetSKNachweisType(calc::TSKNachweisType::skEdge);
+  edge->Add(std::make_unique<calc::TSchnittkraft>())->SetDuebelIndex(9);
+  Page().UpdateResult();
+  Page().FocusResult(&r);
+  ASSERT_EQ(Page().GetFocusedResult(), &r);
+
+  TGridView& f = *Page().grdForce;
+  ASSERT_EQ(f.model()->rowCount(), 2);
+  EXPECT_EQ(Cell(f, 1, TfrmResult::gcForceAnchorIndex), "2");
+  EXPECT_EQ(f.model()->headerData(TfrmResult::gcForceNu, Qt::Horizontal).toString(), "Nd");
+  EXPECT_EQ(f.model()->headerData(TfrmResult::gcForceVu, Qt::Horizontal).toString(), "Vd");
+
+  // Tension (100), then shear (100.5, inf), then the first interaction (-0.5).
+  TGridView& p = *Page().grdProof;
+  const double utilisations[] = {100, 100.5, -1, -0.5};
+  const bool pictures[] = {true, true, true, false};
+  ASSERT_EQ(p.model()->rowCount(), 4);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(p.model()->index(i, TfrmResult::gcProofUtilization).data(kUtilizationRole).toDouble(), utilisations[i]);
+    EXPECT_EQ(!p.model()->index(i, TfrmResult::gcProofResults).data(Qt::DecorationRole).isNull(), pictures[i]);
+  }
+  EXPECT_EQ(ProofPictureFor(100), TProofPicture::OK);
+  EXPECT_EQ(ProofPictureFor(100.5), TProofPicture::Error);
+  EXPECT_EQ(ProofPictureFor(kInf), TProofPicture::Error);
+  EXPECT_EQ(ProofPictureFor(kNaN), TProofPicture::Error);
+  EXPECT_EQ(ProofPictureFor(-0.5), TProofPicture::None);
+
+  FDM->GetCurrentPosition()->SetDesignMethod(model::TVerfahrenSelect::veACI318);
+  Page().LoadResStrings();
+  EXPECT_EQ(f.model()->headerData(TfrmResult::gcForceNu, Qt::Horizontal).toString(), "Nu");
+  EXPECT_EQ(f.model()->headerData(TfrmResult::gcForceVu, Qt::Horizontal).toString(), "Vu");
+}
+
+TEST_F(ResultPage, SelectionKeepsPageDataModuleAndDesignCaseInStep) {
+  StartWindow();
+  Results({60, 80, 30});
+  Page().UpdateResult();
+  RecordCodes();
+  QSignalSpy anchorFocus(Page().grdAnchor->selectionModel(), &QItemSelectionModel::currentRowChanged);
+  QSignalSpy resultFocus(Page().grdResult->selectionModel(), &QItemSelectionModel::currentRowChanged);
+  calc::TDuebelResult* third = (*FDM->Result()->DuebelResultList())[2];
+  Page().FocusResult(third);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(FDM->CurrentAnchorResult(), third);
+  EXPECT_EQ(FDM->GetCurrentPosition()->AnchorID(), third->CustomDuebel()->ID());
+  EXPECT_EQ(Page().GetFocusedAnchor(), third->CustomDuebel());
+  EXPECT_EQ(Count(28), 1);
+  EXPECT_EQ(anchorFocus.count(), 1);
+  EXPECT_EQ(resultFocus.count(), 1);
+
+  // A candidate focuses its result, which selects it in turn.
+  calc::TDuebelResult* first = (*FDM->Result()->DuebelResultList())[0];
+  Page().FocusAnchorByID(first->CustomDuebel()->ID());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(FDM->CurrentAnchorResult(), first);
+  EXPECT_EQ(Count(28), 2);
+  EXPECT_EQ(anchorFocus.count(), 2);
+  EXPECT_EQ(resultFocus.count(), 2);
+}
+
+TEST_F(ResultPage, AColumnFilterDecidesTheNextCalculation) {
+  TfrmAnchorMain& w = StartWindow();
+  RecordCodes();
+  TfrmResult& page = Page();
+  // One name and two of its diameters that each have one candidate of that name.
+  const TGridModel& m = *page.gtvAnchor;
+  auto text = [&m](int aRow, int aColumn) { return m.index(aRow, aColumn).data().toString(); };
+  QString name;
+  std::set<QString> two;
+  for (const QString& n : page.AnchorColumnGetFilterValues(TfrmResult::gcAnchorName)) {
+    std::map<QString, int> diameters;
+    for (int r = 0; r < m.rowCount(); ++r)
+      if (text(r, TfrmResult::gcAnchorName) == n) ++diameters[text(r, TfrmResult::gcAnchorDiameter)];
+    two.clear();
+    for (const auto& [d, rows] : diameters)
+      if (rows == 1 && two.size() < 2) two.insert(d);
+    if (two.size() == 2) {
+      name = n;
+      break;
+    }
+  }
+  ASSERT_EQ(two.size(), 2u);
+  page.SetAnchorColumnFilter(TfrmResult::gcAnchorName, {name});
+  page.SetAnchorColumnFilter(TfrmResult::gcAnchorDiameter, two);
+  EXPECT_EQ(Candidates(), 2);
+  QCoreApplication::processEvents();
+  EXPECT_GE(Count(15), 1);
+  w.ShowPage(9);
+  ASSERT_TRUE(WaitForCalculation());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(FDM->Result()->DuebelResultList()->Count(), 2);
+
+  // A refill keeps the filter; 1002 refills and empties the result grids; 23 removes it.
+  page.NotifyChange(1002);
+  EXPECT_EQ(Candidates(), 2);
+  EXPECT_EQ(page.gtvResult->rowCount(), 0);
+  EXPECT_EQ(page.gtvForce->rowCount(), 0);
+  page.NotifyChange(23);
+  EXPECT_EQ(Candidates(), page.gtvAnchor->rowCount());
+  EXPECT_GT(Candidates(), 2);
+}
+
+TEST_F(ResultPage, TheChosenAnchorIsFocusedAfterReopeningAndCalculating) {
+  TfrmAnchorMain& w = StartWindow();
+  w.ShowPage(9);
+  ASSERT_TRUE(WaitForCalculation());
+  QCoreApplication::processEvents();
+  const auto& list = *FDM->Result()->DuebelResultList();
+  ASSERT_GE(list.Count(), 2);
+  // Not the best possible one, so the focus cannot come from that choice.
+  const calc::TDuebelResult* pick = list.GetBestPossibleResult() == list[0] ? list[1] : list[0];
+  const int id = pick->CustomDuebel()->ID();
+  Page().FocusResult(pick);
+  const std::filesystem::path file = FFiles.Machine.parent_path() / "picked.anp";
+  FDM->Project()->SaveToFile(file);
+  FDM->GetCurrentPosition()->SetAnchorID(0);
+  ASSERT_EQ(FDM->Project()->LoadFromFile(file), model::TLoadProjectStatus::lpSuccess);
+  w.ShowPage(9);
+  ASSERT_TRUE(WaitForCalculation());
+  QCoreApplication::processEvents();
+  ASSERT_NE(Page().GetFocusedResult(), nullptr);
+  EXPECT_EQ(Page().GetFocusedResult()->CustomDuebel()->ID(), id);
+  EXPECT_EQ(FDM->CurrentAnchorResult(), Page().GetFocusedResult());
+}
+
+}  // namespace
+}  // namespace anchor::ui::test
