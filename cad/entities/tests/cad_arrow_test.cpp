@@ -3,18 +3,17 @@
 // copies and the XML.
 #include "cad/entities/cad_arrow.h"
 #include "cad/entities/cad_entity_utils.h"
-#include "cad/entities/tests/test_entity.h"
+#include "cad/entities/tests/arrow_test_support.h"
 #include "core/geometry/matrix_utils.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace cad::entities {
 namespace {
 
 using document::TGLRecord;
 using document::TGLRecordKind;
+using testing::ExpectExtents;
 using testing::ExpectNearPoint;
 using testing::TRecording;
 using testing::TStandardDocument;
@@ -39,12 +38,6 @@ class ArrowTest : public ::testing::Test, public TStandardDocument {
     c.map_fn = SideView();
     c.Fangrectwidth = aWidth;
     return c;
-  }
-  static void ExpectExtents(TCAD_Entity& aEntity, const TPoint3D& aMin, const TPoint3D& aMax) {
-    TPoint3D emax = core::MinPoint3D, emin = core::MaxPoint3D;
-    ASSERT_TRUE(aEntity.Max_Min_Extents(emax, emin));
-    ExpectNearPoint(emin, aMin, 1e-9);
-    ExpectNearPoint(emax, aMax, 1e-9);
   }
   static std::vector<TGLRecord> Quadrics(TCAD_Entity& aEntity) {
     TRecording rec;
@@ -80,33 +73,16 @@ TEST_F(ArrowTest, CreationTakesTheSizesByNameAndOneCountForAll) {
 
 TEST_F(ArrowTest, SettersNotifyOnlyOnAChange) {
   TArrow_* a = SceneArrow();
-  int changes = 0, dataChanges = 0;
-  a->SetOnChange([&](TGLPersistent*) { ++changes; });
-  a->SetOnDataChange([&](TGLPersistent*) { ++dataChanges; });
-  struct TCase {
-    const char* name;
-    std::function<void(double)> set;
-    std::function<double()> get;
-  };
-  const TCase cases[] = {
-      {"LengthSchaft", [a](double v) { a->SetLengthSchaft(v); }, [a] { return a->LengthSchaft(); }},
-      {"LengthSpitze", [a](double v) { a->SetLengthSpitze(v); }, [a] { return a->LengthSpitze(); }},
-      {"RadiusSchaft", [a](double v) { a->SetRadiusSchaft(v); }, [a] { return a->RadiusSchaft(); }},
-      {"RadiusSpitze", [a](double v) { a->SetRadiusSpitze(v); }, [a] { return a->RadiusSpitze(); }},
-      {"Segments", [a](double v) { a->SetSegments(static_cast<int>(v)); }, [a] { return double(a->Segments()); }},
-      {"Stacks", [a](double v) { a->SetStacks(static_cast<int>(v)); }, [a] { return double(a->Stacks()); }},
-      {"Loops", [a](double v) { a->SetLoops(static_cast<int>(v)); }, [a] { return double(a->Loops()); }},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    changes = dataChanges = 0;
-    c.set(c.get());
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(dataChanges, 0);
-    c.set(c.get() + 7.0);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(dataChanges, 1);
-  }
+  testing::ExpectNoticesOnlyOnChange(
+      *a,
+      {{"LengthSchaft", [a](double v) { a->SetLengthSchaft(v); }, [a] { return a->LengthSchaft(); }},
+       {"LengthSpitze", [a](double v) { a->SetLengthSpitze(v); }, [a] { return a->LengthSpitze(); }},
+       {"RadiusSchaft", [a](double v) { a->SetRadiusSchaft(v); }, [a] { return a->RadiusSchaft(); }},
+       {"RadiusSpitze", [a](double v) { a->SetRadiusSpitze(v); }, [a] { return a->RadiusSpitze(); }},
+       {"Segments", [a](double v) { a->SetSegments(static_cast<int>(v)); }, [a] { return double(a->Segments()); }},
+       {"Stacks", [a](double v) { a->SetStacks(static_cast<int>(v)); }, [a] { return double(a->Stacks()); }},
+       {"Loops", [a](double v) { a->SetLoops(static_cast<int>(v)); }, [a] { return double(a->Loops()); }}},
+      7.0);
   EXPECT_EQ(a->LengthSchaft(), 107.0);
   EXPECT_EQ(a->Loops(), 23);
 }
@@ -262,23 +238,14 @@ TEST_F(ArrowTest, CopyAndXMLKeepEveryValue) {
     ExpectNearPoint(b->P1(), {1, 2, 3});
     ExpectNearPoint(b->Extrusion(), {0, 1, 0});
   };
-  expectSame(List.CopyItem(*a));
-  pugi::xml_document xml;
-  ASSERT_TRUE(List.SaveToXML(xml, "drawing"));
-  TCAD_EntityList back(&Doc);
-  ASSERT_TRUE(back.LoadFromXML(xml.child("entitylist")));
-  ASSERT_EQ(back.Count(), 2);
-  expectSame(back.GetItem(0));
-  // An element written without the sizes loads with zeros.
-  pugi::xml_document old;
-  ASSERT_TRUE(old.load_string("<entitylist><entity kind='25'><int name='FLayerID' value='0'/></entity></entitylist>"));
-  ASSERT_TRUE(back.LoadFromXML(old.child("entitylist")));
-  ASSERT_EQ(back.Count(), 1);
-  const auto& o = dynamic_cast<const TArrow_&>(*back.GetItem(0));
-  EXPECT_EQ(o.LengthSchaft(), 0.0);
-  EXPECT_EQ(o.RadiusSpitze(), 0.0);
-  EXPECT_EQ(o.Segments(), 0);
-  EXPECT_EQ(o.Loops(), 0);
+  testing::ExpectCopyAndXMLRoundTrip(List, *a, expectSame, [](const TCAD_Entity* aEmpty) {
+    const auto* o = dynamic_cast<const TArrow_*>(aEmpty);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->LengthSchaft(), 0.0);
+    EXPECT_EQ(o->RadiusSpitze(), 0.0);
+    EXPECT_EQ(o->Segments(), 0);
+    EXPECT_EQ(o->Loops(), 0);
+  });
 }
 
 }  // namespace

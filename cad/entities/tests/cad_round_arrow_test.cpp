@@ -2,18 +2,18 @@
 // both windings, texture coordinates), extents, the pick of the drawn tube and tip, the
 // window test, moves, the factory's empty arrow, copies and the XML.
 #include "cad/entities/cad_round_arrow.h"
-#include "cad/entities/tests/test_entity.h"
+#include "cad/entities/tests/arrow_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace cad::entities {
 namespace {
 
 using document::TGLRecord;
+using testing::ExpectExtents;
 using testing::ExpectNearPoint;
 using testing::TStandardDocument;
 
@@ -80,12 +80,6 @@ class RoundArrowTest : public ::testing::Test, public TStandardDocument {
     EXPECT_EQ(result.Entity, nullptr);
     EXPECT_EQ(result.SquareDistance, TFangResult{}.SquareDistance);
     return result.EntityList.size() == 1 && result.EntityList[0] == &aArrow;
-  }
-  static void ExpectExtents(TCAD_Entity& aEntity, const TPoint3D& aMin, const TPoint3D& aMax) {
-    TPoint3D emax = core::MinPoint3D, emin = core::MaxPoint3D;
-    ASSERT_TRUE(aEntity.Max_Min_Extents(emax, emin));
-    ExpectNearPoint(emin, aMin, 1e-9);
-    ExpectNearPoint(emax, aMax, 1e-9);
   }
 };
 
@@ -212,33 +206,16 @@ TEST_F(RoundArrowTest, ExtentsCoverTheFullCircleWhateverTheSweep) {
 
 TEST_F(RoundArrowTest, SettersNotifyOnlyOnAChangeAndRebuildTheNodes) {
   TRoundArrow_* a = SceneArrow();
-  int changes = 0, dataChanges = 0;
-  a->SetOnChange([&](TGLPersistent*) { ++changes; });
-  a->SetOnDataChange([&](TGLPersistent*) { ++dataChanges; });
-  struct TCase {
-    const char* name;
-    std::function<void(double)> set;
-    std::function<double()> get;
-  };
-  const TCase cases[] = {
-      {"SchaftStartAngle", [a](double v) { a->SetSchaftStartAngle(v); }, [a] { return a->SchaftStartAngle(); }},
-      {"SchaftEndAngle", [a](double v) { a->SetSchaftEndAngle(v); }, [a] { return a->SchaftEndAngle(); }},
-      {"Radius", [a](double v) { a->SetRadius(v); }, [a] { return a->Radius(); }},
-      {"RadiusSchaft", [a](double v) { a->SetRadiusSchaft(v); }, [a] { return a->RadiusSchaft(); }},
-      {"RadiusSpitze", [a](double v) { a->SetRadiusSpitze(v); }, [a] { return a->RadiusSpitze(); }},
-      {"LengthSpitze", [a](double v) { a->SetLengthSpitze(v); }, [a] { return a->LengthSpitze(); }},
-      {"Segments", [a](double v) { a->SetSegments(static_cast<int>(v)); }, [a] { return double(a->Segments()); }},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    changes = dataChanges = 0;
-    c.set(c.get());
-    EXPECT_EQ(changes, 0);
-    EXPECT_EQ(dataChanges, 0);
-    c.set(c.get() + 36.0);
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(dataChanges, 1);
-  }
+  testing::ExpectNoticesOnlyOnChange(
+      *a,
+      {{"SchaftStartAngle", [a](double v) { a->SetSchaftStartAngle(v); }, [a] { return a->SchaftStartAngle(); }},
+       {"SchaftEndAngle", [a](double v) { a->SetSchaftEndAngle(v); }, [a] { return a->SchaftEndAngle(); }},
+       {"Radius", [a](double v) { a->SetRadius(v); }, [a] { return a->Radius(); }},
+       {"RadiusSchaft", [a](double v) { a->SetRadiusSchaft(v); }, [a] { return a->RadiusSchaft(); }},
+       {"RadiusSpitze", [a](double v) { a->SetRadiusSpitze(v); }, [a] { return a->RadiusSpitze(); }},
+       {"LengthSpitze", [a](double v) { a->SetLengthSpitze(v); }, [a] { return a->LengthSpitze(); }},
+       {"Segments", [a](double v) { a->SetSegments(static_cast<int>(v)); }, [a] { return double(a->Segments()); }}},
+      36.0);
   // Now 36 .. 216 degrees on radius 86 with 68 segments: 0.5 x 68 = 34 nodes.
   ASSERT_EQ(a->Nodes().size(), 34u);
   EXPECT_NEAR(a->Nodes()[0].x, 86.0 * std::cos(36.0 * kDeg), 1e-4);
@@ -338,22 +315,14 @@ TEST_F(RoundArrowTest, CopyAndXMLKeepEveryValue) {
     EXPECT_EQ(b->Nodes(), a->Nodes());
   };
   ASSERT_FALSE(a->Nodes().empty());
-  expectSame(List.CopyItem(*a));
-  pugi::xml_document xml;
-  ASSERT_TRUE(List.SaveToXML(xml, "drawing"));
-  TCAD_EntityList back(&Doc);
-  ASSERT_TRUE(back.LoadFromXML(xml.child("entitylist")));
-  ASSERT_EQ(back.Count(), 2);
-  expectSame(back.GetItem(0));
-  pugi::xml_document old;
-  ASSERT_TRUE(old.load_string("<entitylist><entity kind='24'><int name='FLayerID' value='0'/></entity></entitylist>"));
-  ASSERT_TRUE(back.LoadFromXML(old.child("entitylist")));
-  ASSERT_EQ(back.Count(), 1);
-  const auto& o = dynamic_cast<const TRoundArrow_&>(*back.GetItem(0));
-  EXPECT_EQ(o.Radius(), 0.0);
-  EXPECT_EQ(o.SchaftEndAngle(), 0.0);
-  EXPECT_EQ(o.Segments(), 0);
-  EXPECT_TRUE(o.Nodes().empty());
+  testing::ExpectCopyAndXMLRoundTrip(List, *a, expectSame, [](const TCAD_Entity* aEmpty) {
+    const auto* o = dynamic_cast<const TRoundArrow_*>(aEmpty);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Radius(), 0.0);
+    EXPECT_EQ(o->SchaftEndAngle(), 0.0);
+    EXPECT_EQ(o->Segments(), 0);
+    EXPECT_TRUE(o->Nodes().empty());
+  });
 }
 
 }  // namespace
