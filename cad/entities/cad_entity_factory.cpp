@@ -1,5 +1,6 @@
 // The kit's factory table: one entry per kind number that NewItem and the readers recreate.
 // Each entity class adds its entry here when it lands; numbers without a class stay null.
+#include "cad/entities/cad_arrow.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
@@ -8,6 +9,7 @@
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
+#include "cad/entities/cad_round_arrow.h"
 
 namespace cad::entities {
 
@@ -23,6 +25,8 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TSolid_::kKind] = &TSolid_::NewNeutral;
   table[TLWPolyline_::kKind] = &TLWPolyline_::NewNeutral;
   table[TPolyline_::kKind] = &TPolyline_::NewNeutral;
+  table[TRoundArrow_::kKind] = &TRoundArrow_::NewNeutral;
+  table[TArrow_::kKind] = &TArrow_::NewNeutral;
   return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
+#include "cad/entities/cad_arrow.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_face.h"
@@ -10,6 +11,7 @@
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
+#include "cad/entities/cad_round_arrow.h"
 #include "cad/entities/cad_xml.h"
 
 #include <algorithm>
@@ -400,6 +402,31 @@ TEllipse_* TCAD_EntityList::AddEllipse(std::uint8_t LW, double LineTypeScale_, s
   return Create<TEllipse_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TEllipse_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_,
                                        EndAngle_, P1_, P2_, Ratio_, c, l, t, this, TEllipse_::kKind, std::move(h));
+  });
+}
+
+TRoundArrow_* TCAD_EntityList::AddRoundArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_,
+                                             const TPoint3D& Extr, int ASegments, double AStartAngle,
+                                             double AEndAngle, double ARadius, double ARadiusSchaft,
+                                             double ARadiusSpitze, double ALengthSpitze, const TPoint3D& P1_) {
+  return Create<TRoundArrow_>([&](std::int16_t c, int l, int t, std::string h) {
+    auto arrow = std::make_unique<TRoundArrow_>(LW, LineTypeScale, Visibility_ == 0, Extr, ASegments, AStartAngle,
+                                                AEndAngle, ARadius, ARadiusSchaft, ARadiusSpitze, ALengthSpitze, P1_,
+                                                c, l, t, this, TRoundArrow_::kKind, std::move(h));
+    arrow->init();
+    return arrow;
+  });
+}
+
+TArrow_* TCAD_EntityList::AddArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_,
+                                   const TPoint3D& Extr, int ASegments, double ARadiusSchaft, double ARadiusSpitze,
+                                   double ALengthSpitze, double ALengthSchaft, const TPoint3D& P1_) {
+  return Create<TArrow_>([&](std::int16_t c, int l, int t, std::string h) {
+    auto arrow = std::make_unique<TArrow_>(LW, LineTypeScale, Visibility_ == 0, Extr, ASegments, ALengthSchaft,
+                                           ARadiusSchaft, ARadiusSpitze, ALengthSpitze, P1_, c, l, t, this,
+                                           TArrow_::kKind, std::move(h));
+    arrow->init();
+    return arrow;
   });
 }
 

@@ -31,6 +31,8 @@ class T3DFace_;
 class TSolid_;
 class TLWPolyline_;
 class TPolyline_;
+class TRoundArrow_;
+class TArrow_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -146,6 +148,14 @@ class TCAD_EntityList {
   TEllipse_* AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                         double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, const TPoint3D& P2_,
                         double Ratio_);
+  /// Angles in degrees.
+  TRoundArrow_* AddRoundArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& Extr,
+                              int ASegments, double AStartAngle, double AEndAngle, double ARadius,
+                              double ARadiusSchaft, double ARadiusSpitze, double ALengthSpitze, const TPoint3D& P1_);
+  /// The sizes go to the arrow by name: its constructor takes them in another order.
+  TArrow_* AddArrow(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& Extr,
+                    int ASegments, double ARadiusSchaft, double ARadiusSpitze, double ALengthSpitze,
+                    double ALengthSchaft, const TPoint3D& P1_);
   TLight_* AddLight(std::uint8_t LW, double LineTypeScale, std::uint8_t Visibility_, const TPoint3D& P1_,
                     bool AShining, float ALinearAttenuation, float AQuadraticAttenuation, float ASpotCutOff,
                     float ASpotExponent, float AConstAttenuation, persistence::TColor ASpecular,
