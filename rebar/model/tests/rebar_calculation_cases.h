@@ -4,6 +4,7 @@
 // C20/25, hammer drilling, built-in grade -1 for both layers, straight existing bars without
 // transverse bars or pressure, good bond) and sets what the case says; As1 is the layer checked.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,16 +39,22 @@ inline void CaseDefaults(TRebarPosition& aPosition) {
   aPosition.Belastung().SetBemessungswerte(true);
 }
 
+/// As1's existing bar d_v, both spacings s, the covers of the existing and the new bars and Nd.
+inline void SetLayerAs1(TRebarPosition& aPosition, double d_v, std::int32_t s, std::int32_t c_alt, std::int32_t c_neu,
+                        double aNd) {
+  TRebarParameter& p = aPosition.RebarParameter();
+  p.Setdu_As1_alt(d_v);
+  p.Setds_As1_alt(s);
+  p.Setds_As1_neu(s);
+  p.SetC_alt(c_alt);
+  p.SetC_neu(c_neu);
+  aPosition.Belastung().SetNd_As1(aNd);
+}
+
 /// A: lap at a slab, d 12 onto d_v 10, both at 200, c_alt 25, c_neu 50, Nd 100 kN/m.
 inline void CaseA(TRebarPosition& aPosition) {
   CaseDefaults(aPosition);
-  TRebarParameter& p = aPosition.RebarParameter();
-  p.Setdu_As1_alt(10);
-  p.Setds_As1_alt(200);
-  p.Setds_As1_neu(200);
-  p.SetC_alt(25);
-  p.SetC_neu(50);
-  aPosition.Belastung().SetNd_As1(100);
+  SetLayerAs1(aPosition, 10, 200, 25, 50, 100);
 }
 
 /// B: A as an end anchorage (figure 3, no lap).
@@ -77,16 +84,11 @@ inline void CaseD(TRebarPosition& aPosition) {
 inline void CaseE(TRebarPosition& aPosition) {
   CaseDefaults(aPosition);
   aPosition.Material().SetBaustoffguete(TConcreteClass::C25_30);
+  SetLayerAs1(aPosition, 12, 150, 30, 55, 150);
   TRebarParameter& p = aPosition.RebarParameter();
   p.SetVerbundbereich_As1(TVerbundbereich::vbMaeszig);
-  p.Setdu_As1_alt(12);
-  p.Setds_As1_alt(150);
-  p.Setds_As1_neu(150);
-  p.SetC_alt(30);
-  p.SetC_neu(55);
   p.SetC_Stirn_Alt(30);
   p.SetAnteilLaengsversatz_As1(50);
-  aPosition.Belastung().SetNd_As1(150);
 }
 
 /// Both layers of a slab search their spacing up to 1000 mm for every diameter: a light load

@@ -442,20 +442,35 @@ TEST_F(RebarCalculation, BeamBarCountsOutsideTheirRange) {
   EXPECT_EQ(r.Plausibilities.GetItem(0)->PlausibilityType, TRebarPlausibilityTyp::ptLocalMessage);
 }
 
-// 300 per cent lapped in one section counts as 100 (alpha6 1.5, case A's 321.77), with a
-// message; a share that wrapped at 256 would read 44 per cent and alpha6 1.33.
-TEST_F(RebarCalculation, LappedShareAbove100CountsAs100) {
+// A share outside 0 ... 100 per cent is limited, with a message. 300 counts as 100 (alpha6 1.5,
+// case A's l0,v 321.77, L 322); a share that wrapped at 256 would read 44 and alpha6 1.33.
+// -20 counts as 0: alpha6 1.0, l0,v = max(0.775 x 276.79 = 214.51, max(141.78, 150, 200)),
+// l0,n = max(0.7 x 230.66 = 161.46, max(170.13, 180, 200) = 200): L 215.
+TEST_F(RebarCalculation, LappedShareOutsideItsRangeIsLimited) {
   ASSERT_FALSE(FDm->Terminated());
-  CaseA(Position());
-  Parameter().SetAnteilLaengsversatz_As1(300);
-  Calc();
-  const TRebarResult& r = Result(TLayerType::ltAs1, 12);
-  EXPECT_EQ(r.alp_6_v, 1.5);
-  EXPECT_NEAR(r.l0_v, 321.77, 0.006);
-  EXPECT_EQ(r.lmassg, 322);
-  ASSERT_GE(r.Plausibilities.Count(), 1);
-  EXPECT_EQ(r.Plausibilities.GetItem(0)->Description,
-            "The share of bars lapped in one section (300 per cent) lies outside 0 to 100 per cent; 100 per cent is used.");
+  struct Case {
+    std::int32_t share;
+    double alpha6, l0_v;
+    std::int32_t L;
+    std::string message;
+  };
+  const Case cases[] = {
+      {300, 1.5, 321.77, 322, "(300 per cent) lies outside 0 to 100 per cent; 100 per cent is used."},
+      {-20, 1.0, 214.51, 215, "(-20 per cent) lies outside 0 to 100 per cent; 0 per cent is used."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.share);
+    CaseA(Position());
+    Parameter().SetAnteilLaengsversatz_As1(c.share);
+    Calc();
+    const TRebarResult& r = Result(TLayerType::ltAs1, 12);
+    EXPECT_EQ(r.alp_6_v, c.alpha6);
+    EXPECT_NEAR(r.l0_v, c.l0_v, 0.006);
+    EXPECT_EQ(r.lmassg, c.L);
+    ASSERT_GE(r.Plausibilities.Count(), 1);
+    EXPECT_EQ(r.Plausibilities.GetItem(0)->Description, "The share of bars lapped in one section " + c.message);
+    EXPECT_EQ(r.Plausibilities.GetItem(0)->PlausibilityType, TRebarPlausibilityTyp::ptLocalMessage);
+  }
 }
 
 // A grade reference that no list holds (a user grade of another computer): a global error that
@@ -492,6 +507,27 @@ TEST_F(RebarCalculation, DrillingMethodWithoutBondStrength) {
                                       "diameter and drilling method."}));
   EXPECT_EQ(r.lmassg, 0);
   EXPECT_EQ(Utilisation(r), kInf);
+}
+
+// An existing-bar grade without a bond strength for the concrete class: the lap cannot be
+// worked out (an anchorage does not need it).
+TEST_F(RebarCalculation, ExistingGradeWithoutBondStrength) {
+  ASSERT_FALSE(FDm->Terminated());
+  TRebarSteel& steel = FDm->Project()->Steel();
+  TUniversalObject* grade = steel.NewCustomSteel(TSteelType::stOldSteel);
+  grade->SetPropertyShort_Double(0, SteelBondPropertyID(TConcreteClass::C20_25));
+  std::string guid;
+  grade->GetPropertyShort_Text(kSteelGUID, guid);
+  CaseA(Position());
+  Parameter().SetBaustoffguete_VorhBewehrung(guid);
+  Calc();
+  TRebarResult& r = Result(TLayerType::ltAs1, 12);
+  EXPECT_EQ(Texts(r.Plausibilities), std::vector<std::string>{"No bond strength f_bd of the existing reinforcement is "
+                                                              "available for this concrete and load combination."});
+  EXPECT_EQ(Utilisation(r), kInf);
+  CaseB(Position());
+  Calc();
+  EXPECT_TRUE(Result(TLayerType::ltAs1, 12).Passes());
 }
 
 // Neither the search nor the beam spacing writes into the inputs: the project saves to the
