@@ -322,7 +322,9 @@ TEST_F(RebarCalculation, HandWorkedCases) {
     EXPECT_EQ(r.lmassg, c.L);
     EXPECT_EQ(r.lu_as, c.L);
     EXPECT_EQ(r.lmaxBohrlochtiefe, c.drill);
-    if (c.rejectedL) EXPECT_NE(r.lmassg, c.rejectedL);
+    if (c.rejectedL) {
+      EXPECT_NE(r.lmassg, c.rejectedL) << "the unmended reading";
+    }
     EXPECT_EQ(Texts(r.Plausibilities), c.messages);
     EXPECT_NEAR(Utilisation(r), c.U, 0.006);
     EXPECT_EQ(Texts(r.Plausibilities), c.messages) << "the check again gives the same findings";
