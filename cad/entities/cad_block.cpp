@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_entity_comparer.h"
 #include "cad/entities/cad_text.h"
+#include "cad/entities/cad_xml.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <exception>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace cad::entities {
@@ -154,6 +156,30 @@ void TCAD_Block::SetXRefPath(const std::string& aValue) {
   BlockChanged();
 }
 
+bool TCAD_Block::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!aParentNode) return false;
+  pugi::xml_node node = aParentNode.append_child("block");
+  XMLWriteNameAttr(node, aName);
+  XMLWriteStr(FBlockName, node, "FBlockName");
+  return FEntityList->SaveToXML(node, "FEntityList");
+}
+
+bool TCAD_Block::LoadFromXML(pugi::xml_node aBlockNode) {
+  bool list = true;
+  const bool read = XMLReadNamedValues(aBlockNode, "block", [&](std::string_view aName, pugi::xml_node aChild) {
+    if (aName == "FBlockName") FBlockName = XMLReadStr(aChild, FBlockName);
+    else if (aName == "FHandle") FHandle = XMLReadStr(aChild, FHandle);
+    else if (aName == "FBlockFlag") FBlockFlag = static_cast<std::uint8_t>(XMLReadInt(aChild, FBlockFlag));
+    else if (aName == "FDescription") FDescription = XMLReadStr(aChild, FDescription);
+    else if (aName == "FLayerName") FLayerName = XMLReadStr(aChild, FLayerName);
+    else if (aName == "FXRefPath") FXRefPath = XMLReadStr(aChild, FXRefPath);
+    else if (aName == "FBasePoint") SetBasePoint(XMLReadPoint3D(aChild));
+    else if (aName == "FEntityList") list = FEntityList->LoadFromXML(aChild) && list;
+  });
+  BlockChanged();
+  return read && list;
+}
+
 // --- TCAD_BlockList ---
 
 TCAD_BlockList::TCAD_BlockList(document::TCAD_Document* Document_)
@@ -295,6 +321,59 @@ void TCAD_BlockList::AddRange(const TCAD_BlockList& aSource) {
 
 void TCAD_BlockList::ClearAllLtypeELists() {
   for (const auto& block : FBlocks) block->EntityList().ClearAllLtypeELists();
+}
+
+bool TCAD_BlockList::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!aParentNode) return false;
+  pugi::xml_node node = aParentNode.append_child("blocklist");
+  XMLWriteNameAttr(node, aName);
+  XMLWriteInt(FUpdateNr, node, "FUpdateNr");
+  XMLWriteInt(FSecurityValue, node, "FSecurityValue");
+  XMLWriteInt(FSortOrder, node, "FSortOrder");
+  XMLWriteInt(FStatusDef, node, "FStatusDef");
+  XMLWriteInt(FUniObjectID, node, "FUniObjectID");
+  XMLWriteInt(FCustomStatus, node, "FCustomStatus");
+  bool complete = true;
+  for (const auto& block : FBlocks)
+    if (!block->SaveToXML(node, {})) complete = false;
+  return complete;
+}
+
+bool TCAD_BlockList::LoadFromXML(pugi::xml_node aBlockListNode) {
+  Clear();
+  if (!aBlockListNode || std::string_view(aBlockListNode.name()) != "blocklist") return false;
+  bool complete = true;
+  for (pugi::xml_node child : aBlockListNode.children()) {
+    if (const pugi::xml_attribute name = child.attribute("name")) {
+      const std::string_view field = name.value();
+      if (field == "FUpdateNr") FUpdateNr = static_cast<std::int16_t>(XMLReadInt(child, FUpdateNr));
+      else if (field == "FSecurityValue") FSecurityValue = XMLReadInt(child, FSecurityValue);
+      else if (field == "FSortOrder") FSortOrder = XMLReadInt(child, FSortOrder);
+      else if (field == "FStatusDef") FStatusDef = static_cast<std::uint8_t>(XMLReadInt(child, FStatusDef));
+      else if (field == "FUniObjectID") FUniObjectID = XMLReadInt(child, FUniObjectID);
+      else if (field == "FCustomStatus") FCustomStatus = XMLReadInt(child, FCustomStatus);
+      continue;
+    }
+    if (std::string_view(child.name()) != "block") continue;
+    TCAD_Block* block = NewItem();
+    if (!block || !block->LoadFromXML(child)) complete = false;
+  }
+  return complete;
+}
+
+TCAD_Block* TCAD_BlockList::NewItemFromXML(pugi::xml_node aBlockNode) {
+  TCAD_Block* block = NewItem();
+  if (!block) return nullptr;
+  if (block->LoadFromXML(aBlockNode)) return block;
+  Remove(block);  // freed with the handed-back pointer
+  return nullptr;
+}
+
+TCAD_Block* TCAD_BlockList::NewItemFromXMLFile(const std::string& aFileName) {
+  pugi::xml_document xml;
+  pugi::xml_node root;
+  if (!XMLLoadDocumentElement(aFileName, xml, root)) return nullptr;
+  return NewItemFromXML(root);
 }
 
 void TCAD_BlockList::SetStatus_Changed(bool aValue) {
@@ -625,6 +704,29 @@ void TInsert_::Move_(const TPoint3D& Relativ_dPoint) {
     AttribList->Move_AllEntities(Relativ_dPoint);
   }
   NotifyChange(this);
+}
+
+const std::vector<TXMLField<TInsert_>>& TInsert_::XMLFields() {
+  static const std::vector<TXMLField<TInsert_>> fields = {
+      XMLField("FBlockName", &TInsert_::FBlockName), XMLField("FScale", &TInsert_::FScale),
+      XMLField("FFlag44", &TInsert_::FFlag44),       XMLField("FFlag45", &TInsert_::FFlag45),
+      XMLField("FFlag66", &TInsert_::FFlag66),       XMLField("FFlag70", &TInsert_::FFlag70),
+      XMLField("FFlag71", &TInsert_::FFlag71)};
+  return fields;
+}
+
+bool TInsert_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  return TPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
+}
+
+bool TInsert_::LoadFromXML(pugi::xml_node aEntityNode) {
+  const bool read = TPoint_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+  // The name may be another: the block is looked up again. A name that closes a cycle is
+  // stopped by the walks.
+  FBlockTable = nullptr;
+  FBlockPtr = nullptr;
+  NotifyChange(this);
+  return read;
 }
 
 bool TInsert_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {

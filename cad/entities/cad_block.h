@@ -56,6 +56,12 @@ class TCAD_Block {
   void SetXRefPath(const std::string& aValue);
   core::Matrix TranslationMatrix() const { return FTransMatrix; }
 
+  /// A "block" element: the name, then the entity list as "FEntityList"; the list's result.
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName);
+  /// False for another element; else the block fields found and the entity list; true and
+  /// the list's result.
+  bool LoadFromXML(pugi::xml_node aBlockNode);
+
  private:
   friend class TCAD_BlockList;
   TCAD_BlockList* FParentBlockList;
@@ -118,6 +124,17 @@ class TCAD_BlockList {
   void AddRange(const TCAD_BlockList& aSource);
   /// Drops the cached dash pieces of every block entity.
   void ClearAllLtypeELists();
+
+  /// A "blocklist" element: the six table fields, then every block; true when every block
+  /// was written.
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName);
+  /// Empties the table first; false for another element; else the fields and a new block per
+  /// unnamed "block" child; true when every block was read.
+  bool LoadFromXML(pugi::xml_node aBlockListNode);
+  /// A new block read from the element; null (and no block left behind) when reading fails.
+  TCAD_Block* NewItemFromXML(pugi::xml_node aBlockNode);
+  /// The same from a file whose root element is the "block"; null when there is none.
+  TCAD_Block* NewItemFromXMLFile(const std::string& aFileName);
 
   document::TCAD_Document* Document() const { return FDocument; }
   int UniObjectID() const { return FUniObjectID; }
@@ -202,6 +219,10 @@ class TInsert_ : public TPoint_ {
   /// The block's entities with one another at every cell (scale 1 only); always false.
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   int SortOrder() const override { return 1; }
+  /// The point's fields, then "FBlockName", "FScale", "FFlag44", "FFlag45", "FFlag66",
+  /// "FFlag70", "FFlag71" (the attributes are not stored).
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
   /// Stores and notifies without comparing and without a data-change event.
   void SetAngle(double Value) override;
 
@@ -233,6 +254,7 @@ class TInsert_ : public TPoint_ {
   TCAD_BlockList* BlockTable() const;
   // The offset of array cell (i, j) in block coordinates.
   core::Matrix CellMatrix(int i, int j) const;
+  static const std::vector<TXMLField<TInsert_>>& XMLFields();
 
   std::string FBlockName;
   TPoint3D FScale;

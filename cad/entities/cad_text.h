@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace cad::entities {
 
@@ -57,6 +58,9 @@ class TText_ : public TPoint_, public document::TFontManagerClient {
   /// P1 and the alignment point through their setters.
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int SortOrder() const override { return 40; }
+  /// The point's fields, then the text's ("FTextStr" ... "FFlag73").
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
   /// Releases the font entry before the list goes.
   void DestroyHandle() override;
   /// The manager's notification forgets the entry.
@@ -130,6 +134,9 @@ class TText_ : public TPoint_, public document::TFontManagerClient {
   double FTextExtrusion = 0.0;
   TFontEntry* FTextFontEntry = nullptr;
   core::TPointList FExtentPoints;
+
+ private:
+  static const std::vector<TXMLField<TText_>>& XMLFields();
 };
 
 class TAttrib_ : public TText_ {
@@ -151,6 +158,9 @@ class TAttrib_ : public TText_ {
   void RebuildExtents() override;
   bool Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) override { return false; }
   int SortOrder() const override { return 3; }
+  /// The text's fields, then "FTagStr", "FAttribFlag", "FFlag74", "FInsertRotation".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
 
   const std::string& TagStr() const { return FTagStr; }
   void SetTagStr(const std::string& aValue) { SetTextData(FTagStr, aValue); }
@@ -166,6 +176,9 @@ class TAttrib_ : public TText_ {
   std::uint8_t FAttribFlag = 0;
   std::uint8_t FFlag74 = 0;
   double FInsertRotation = 0.0;
+
+ private:
+  static const std::vector<TXMLField<TAttrib_>>& XMLFields();
 };
 
 class TAttdef_ : public TAttrib_ {
@@ -183,11 +196,15 @@ class TAttdef_ : public TAttrib_ {
 
   void Assign(const TGLPersistent& Source) override;
   int SortOrder() const override { return 2; }
+  /// The attribute's fields, then "FPromptStr".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
 
   const std::string& Promptstr() const { return FPromptStr; }
   void SetPromptstr(const std::string& aValue) { SetTextData(FPromptStr, aValue); }
 
  private:
+  static const std::vector<TXMLField<TAttdef_>>& XMLFields();
   std::string FPromptStr;
 };
 
@@ -230,6 +247,9 @@ class TMText_ : public TText_ {
   int SortOrder() const override { return 41; }
   /// Stores a different text, parses it and tells of a data change.
   void SetTextStr(const std::string& aValue) override;
+  /// The text's fields, then "FFlag_42", "FFlag_43", "FFlag_44"; parsed afterwards.
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
 
   /// Measures at once (after a change, for the scene code and the dimensions).
   void ForceRebuildExtents();
@@ -260,6 +280,7 @@ class TMText_ : public TText_ {
   TTextMetrics RunMetrics(const TGLTextItem& aRun) const;
   void CalcTextAttributes();
   void Parse();
+  static const std::vector<TXMLField<TMText_>>& XMLFields();
 
   double FFlag_42;
   double FFlag_43;

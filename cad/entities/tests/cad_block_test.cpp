@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numbers>
 
 namespace cad::entities {
@@ -403,6 +404,93 @@ TEST_F(BlockTest, DocumentCountsTheBlockTable) {
 
   FDoc.New(true);
   EXPECT_EQ(FDoc.Blockliste->Count(), 0);
+}
+
+TEST_F(BlockTest, BlockTableAndTheNewKindsGoThroughXMLAndBack) {
+  TCAD_Block& a = NewBlock("A");
+  a.SetHandle("2F");
+  a.EntityList().AddPoint(1.0, 0, core::UnitZ3D, 0.0, 0.0, {1, 0, 0});
+  a.EntityList().AddText(1, 1.0, 0, core::UnitZ3D, 0.0, 30.0, {1, 2, 0}, {4, 2, 0}, "Label", "Notes", 2.5, 0.8, 0.0,
+                         0, 2, 1);
+  a.EntityList().AddMText(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {0, 5, 0}, {}, "one\\Ptwo", "Notes", 2.0, 1.0, 0.0,
+                          0.0, 1.5, 0.0, 5, 0, 1);
+  TCAD_Block& b = NewBlock("B");
+  Insert("A", {10, 0, 0}, {2, 2, 2}, 0.25, 3, 2, 5.0, 7.0, &b.EntityList());
+
+  pugi::xml_document xml;
+  ASSERT_TRUE(FTable.SaveToXML(xml, "Blocks"));
+  TStandardDocument other;
+  TCAD_BlockList& read = *other.Doc.Blockliste;
+  ASSERT_TRUE(read.LoadFromXML(xml.first_child()));
+  ASSERT_EQ(read.Count(), 2);
+  const TCAD_Block& ra = *read.GetBlockByName("A");
+  // The handle is read but not written.
+  EXPECT_EQ(ra.Handle(), "");
+  ASSERT_EQ(ra.EntityList().Count(), 3);
+  const auto* text = dynamic_cast<const TText_*>(ra.EntityList().GetItem(1));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->TextStr(), "Label");
+  EXPECT_EQ(text->TextStyleName(), "Notes");
+  ExpectNearPoint(text->Align_pt(), {4, 2, 0});
+  EXPECT_DOUBLE_EQ(text->XScale(), 0.8);
+  EXPECT_EQ(text->Hor_Align(), 2);
+  const auto* mtext = dynamic_cast<const TMText_*>(ra.EntityList().GetItem(2));
+  ASSERT_NE(mtext, nullptr);
+  EXPECT_DOUBLE_EQ(mtext->flag_44(), 1.5);
+  EXPECT_EQ(mtext->DecodedText().Count(), 2);
+  const auto* ref = dynamic_cast<const TInsert_*>(read.GetBlockByName("B")->EntityList().GetItem(0));
+  ASSERT_NE(ref, nullptr);
+  EXPECT_EQ(ref->BlockName(), "A");
+  ExpectNearPoint(ref->Scale(), {2, 2, 2});
+  EXPECT_EQ(ref->Flag70(), 3);
+  EXPECT_DOUBLE_EQ(ref->Flag45(), 7.0);
+  EXPECT_TRUE(other.Doc.IsStyleUsed("Notes"));
+}
+
+TEST_F(BlockTest, BlockTableXMLReadsItsFieldsAndSelfReferencesStopWhenDrawn) {
+  // B holds A and A holds B: written by hand (the kit refuses to build it).
+  const char* text =
+      "<blocklist><int name='FUniObjectID' value='-40'/>"
+      "<block><str name='FBlockName' value='A'/><entitylist name='FEntityList'>"
+      "<entity kind='1'/><entity kind='9'><str name='FBlockName' value='B'/><int name='FFlag70' value='2'/>"
+      "<int name='FFlag71' value='1'/></entity></entitylist></block>"
+      "<block><str name='FBlockName' value='B'/><entitylist name='FEntityList'>"
+      "<entity kind='9'><str name='FBlockName' value='A'/><int name='FFlag70' value='1'/>"
+      "<int name='FFlag71' value='1'/></entity></entitylist></block></blocklist>";
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(text));
+  ASSERT_TRUE(FTable.LoadFromXML(xml.first_child()));
+  EXPECT_EQ(FTable.Count(), 2);
+  EXPECT_EQ(FTable.UniObjectID(), -40);
+  TInsert_* insert = Insert("A", {});
+  // A's point; B's two cells hold A again, which the walk stops at.
+  EXPECT_EQ(DrawnPoints(*insert).size(), 1u);
+  TPoint3D eMax = core::MinPoint3D, eMin = core::MaxPoint3D;
+  EXPECT_TRUE(insert->Max_Min_Extents(eMax, eMin));
+  EXPECT_TRUE(insert->IsTouchRect3D(TopContext(), {-1, -1}, {1, 1}));
+}
+
+TEST_F(BlockTest, NewItemFromXMLLeavesNoHalfReadBlock) {
+  const auto path = std::filesystem::temp_directory_path() / "cad_block_test_table.xml";
+  {
+    pugi::xml_document xml;
+    xml.append_child("blocklist");
+    ASSERT_TRUE(xml.save_file(path.c_str()));
+  }
+  NewBlock("Kept");
+  EXPECT_EQ(FTable.NewItemFromXMLFile(path.string()), nullptr);
+  EXPECT_EQ(FTable.Count(), 1);
+  EXPECT_EQ(FTable.NewItemFromXMLFile((path.parent_path() / "no such block.xml").string()), nullptr);
+  {
+    pugi::xml_document xml;
+    FTable.GetItem(0)->SaveToXML(xml, {});
+    ASSERT_TRUE(xml.save_file(path.c_str()));
+  }
+  TCAD_Block* copy = FTable.NewItemFromXMLFile(path.string());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->BlockName(), "Kept");
+  EXPECT_EQ(FTable.Count(), 2);
+  std::filesystem::remove(path);
 }
 
 }  // namespace
