@@ -278,8 +278,13 @@ TEST_F(BlockTest, RemovedBlockIsNeverUsedAgainAndARenameFindsTheNewBlock) {
   // Renaming the block itself: the reference looks again.
   FTable.GetBlockByName("B")->SetBlockName("Other");
   EXPECT_TRUE(DrawnPoints(*insert).empty());
-  PointBlock("B", {3, 0, 0});
+  TCAD_Block& b = PointBlock("B", {3, 0, 0});
   ExpectNearPoint(DrawnPoints(*insert).at(0), {3, 0, 0});
+  // A new base point reaches the reference's matrix.
+  b.SetBasePoint({1, 0, 0});
+  ExpectNearPoint(DrawnPoints(*insert).at(0), {2, 0, 0});
+  FDoc.New(true);
+  EXPECT_TRUE(DrawnPoints(*insert).empty());
 }
 
 TEST_F(BlockTest, ArrayDrawsItsBlockOncePerCellAndItsAttributesOnceInWorldSpace) {
