@@ -207,13 +207,20 @@ TEST_F(BlockTest, RotatedArrayIsTouchedAndMeasuredWhereItIsDrawn) {
 
 TEST_F(BlockTest, ByLayerReferenceGivesItsBlockTheLayerColourAndItsAttributesByLayer) {
   FDoc.Layers->GetLayer(0)->SetColIndex(3);
-  PointBlock("B", {});
+  PointBlock("B", {}).EntityList().GetItem(0)->SetColIndex(0);
   TInsert_* insert = Insert("B", {});
   insert->SetColIndex(256);
   insert->AttribList = std::make_unique<TCAD_EntityList>(&FDoc, TEntityListType::eltBlock);
-  DrawnPoints(*insert);
+  TRecording rec;
+  insert->Render(rec.rci, {});
   EXPECT_EQ(FTable.GetBlockByName("B")->EntityList().BlockColInx(), 3);
   EXPECT_EQ(insert->AttribList->BlockColInx(), 256);
+  // The block's point (colour 0, by block) is drawn with the colour entry 3.
+  const std::vector<document::TGLRecord> primitives = rec.Primitives();
+  ASSERT_EQ(primitives.size(), 1u);
+  const auto& expected = FDoc.ColorLibrary().Item(3).FrontProperties().Emission().Color();
+  const auto& drawn = primitives[0].FrontMaterial.Emission;
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(drawn[i], expected[i]);
 }
 
 TEST_F(BlockTest, BlockOfAttributeDefinitionsOnlyCountsAsInside) {
