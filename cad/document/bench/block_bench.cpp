@@ -56,4 +56,25 @@ void BM_BlockInsertDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockInsertDraw)->Unit(benchmark::kMillisecond);
 
+// The same 100 000 lines in one plain list: what the references add to the drawing.
+void BM_BlockInsertDrawBaseline(benchmark::State& state) {
+  cad::document::TCAD_Document doc;
+  doc.New(true);
+  TCAD_EntityList list(&doc);
+  for (int i = 0; i < kInserts * kBlockEntities; ++i)
+    list.AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, {double(i % 100), 0, 0}, {double(i % 100), 1, 0});
+  cad::document::TGLRecorder gl;
+  cad::document::TGLStateCache states{gl};
+  TRenderContextInfo rci;
+  rci.GL = &gl;
+  rci.GLStates = &states;
+  for (auto _ : state) {
+    gl.ClearLog();
+    list.Render_Primitives(rci, TSelectDrawStyle::sdLayer, {});
+    benchmark::DoNotOptimize(gl.Log().size());
+  }
+  state.SetItemsProcessed(state.iterations() * kInserts);
+}
+BENCHMARK(BM_BlockInsertDrawBaseline)->Unit(benchmark::kMillisecond);
+
 }  // namespace
