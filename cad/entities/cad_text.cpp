@@ -304,12 +304,15 @@ void TText_::RebuildExtents() {
 
 core::Matrix TText_::PointsMatrix(const TFangContextInfo& FC) { return FC.OCS ? *FC.OCS : core::IdentityMatrix; }
 
-bool TText_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
+void TText_::EnsureExtentPoints() {
   // The points follow the entity: measure again when something changed.
-  if (FEntityOptions.Contains(TEntityOption::eoExtentsDirty)) {
-    ResetExtents();
-    RebuildExtents();
-  }
+  if (!FEntityOptions.Contains(TEntityOption::eoExtentsDirty)) return;
+  ResetExtents();
+  RebuildExtents();
+}
+
+bool TText_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
+  EnsureExtentPoints();
   if (FExtentPoints.size() < 4 || !FangContext.map_fn) return false;
   core::Matrix M = PointsMatrix(FangContext);
   TPoint screen[4];
@@ -321,13 +324,20 @@ bool TText_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& Re
 
 bool TText_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
+  EnsureExtentPoints();
+  // The measured box when there is one (the extents of a single-line text are P1 alone,
+  // which would count a text half outside the window as inside); the extents otherwise.
+  // Both are points of the list's coordinates: the entity's own matrix, which is translated
+  // to P1, is not applied to them again.
+  core::TPointList corners = FExtentPoints;
+  if (corners.empty()) {
+    TPoint3D eMax{-kEmptyBox, -kEmptyBox, -kEmptyBox}, eMin{kEmptyBox, kEmptyBox, kEmptyBox};
+    if (!Max_Min_Extents(eMax, eMin)) return false;
+    corners = core::BoxCornerPoints(eMin, eMax);
+  }
   const core::TDblRect rect = TCADEntityUtils::NormalizedRect(RectP1, RectP2);
-  TPoint3D eMax{-kEmptyBox, -kEmptyBox, -kEmptyBox}, eMin{kEmptyBox, kEmptyBox, kEmptyBox};
-  if (!Max_Min_Extents(eMax, eMin)) return false;
-  // The extents are points of the list's coordinates (P1 as stored, or the extent points):
-  // the entity's own matrix, which is translated to P1, is not applied to them again.
   core::Matrix M = PointsMatrix(FangContext);
-  for (const TPoint3D& corner : core::BoxCornerPoints(eMin, eMax)) {
+  for (const TPoint3D& corner : corners) {
     const TPoint s = FangContext.map_fn(corner, &M);
     if (!(s.x > rect.Left && s.x < rect.Right && s.y > rect.Top && s.y < rect.Bottom)) return false;
   }
@@ -712,19 +722,6 @@ void TMText_::ForceRebuildExtents() {
   ResetExtents();
   RebuildExtents();
   FEntityOptions.Exclude(TEntityOption::eoExtentsDirty);
-}
-
-bool TMText_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
-  if (FEntityOptions.Contains(TEntityOption::eoExtentsDirty)) ForceRebuildExtents();
-  // The extent points are world points: the context's matrix alone, as for the touch test.
-  if (FExtentPoints.empty() || !FangContext.map_fn) return false;
-  const core::TDblRect rect = TCADEntityUtils::NormalizedRect(RectP1, RectP2);
-  core::Matrix M = PointsMatrix(FangContext);
-  for (const TPoint3D& p : FExtentPoints) {
-    const TPoint s = FangContext.map_fn(p, &M);
-    if (!(s.x > rect.Left && s.x < rect.Right && s.y > rect.Top && s.y < rect.Bottom)) return false;
-  }
-  return true;
 }
 
 void TMText_::Move_(const TPoint3D& Relativ_dPoint) {

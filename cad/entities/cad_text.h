@@ -48,7 +48,8 @@ class TText_ : public TPoint_, public document::TFontManagerClient {
   void RebuildExtents() override;
   /// Insertion snap (64) at P1 and at the alignment point.
   void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
-  /// Every corner of the extents box strictly inside the rectangle.
+  /// Every extent point (or, without them, every corner of the extents box) strictly inside
+  /// the rectangle.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// An edge of the extent points' quadrilateral touches the rectangle.
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
@@ -116,6 +117,8 @@ class TText_ : public TPoint_, public document::TFontManagerClient {
   /// Fills the extent points with the four corners of the single-line box, measured with the
   /// face's metrics; empty without a font manager or without a measurable glyph.
   void UpdateSingleLineExtentPoints();
+  /// Rebuilds extents and extent points when they are dirty.
+  void EnsureExtentPoints();
   /// The matrix the rectangle tests map the extent points with: the context's, or identity.
   static core::Matrix PointsMatrix(const TFangContextInfo& FC);
 
@@ -240,8 +243,6 @@ class TMText_ : public TText_ {
   void NotifyChange(TGLPersistent* Sender) override;
   /// The box of CalcTextExtents around P1, its corners as extent points.
   void RebuildExtents() override;
-  /// Every extent point strictly inside the rectangle.
-  bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// P1 by the world vector; the alignment point is a direction and stays.
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int SortOrder() const override { return 41; }

@@ -146,6 +146,9 @@ TEST_F(TextEntityTest, SingleLineTextHasItsMeasuredBoxAsExtentPointsAndIsTouched
   EXPECT_TRUE(text->IsTouchRect3D(fci, {104, 45}, {106, 70}));   // across the bottom and top edges
   EXPECT_FALSE(text->IsTouchRect3D(fci, {104, 52}, {106, 58}));  // wholly inside touches no edge
   EXPECT_FALSE(text->IsTouchRect3D(fci, {200, 45}, {210, 70}));
+  // A window holds it only when it holds the whole box, not P1 alone.
+  EXPECT_TRUE(text->IsInsideRect3D(fci, {90, 40}, {static_cast<int>(right) + 2, 70}));
+  EXPECT_FALSE(text->IsInsideRect3D(fci, {90, 40}, {105, 70}));
 
   // A window over the drawing's tree selects it.
   TCAD_EntityList& drawn = *FDoc.CurrentConstruction()->Entities();
