@@ -40,8 +40,8 @@ void BM_BlockInsertExtents(benchmark::State& state) {
 }
 BENCHMARK(BM_BlockInsertExtents)->Unit(benchmark::kMillisecond);
 
-void BM_BlockInsertDraw(benchmark::State& state) {
-  TBlockDrawing drawing;
+// Draws the list into the recording back end once per iteration.
+void DrawLoop(benchmark::State& state, TCAD_EntityList& aList) {
   cad::document::TGLRecorder gl;
   cad::document::TGLStateCache states{gl};
   TRenderContextInfo rci;
@@ -49,10 +49,15 @@ void BM_BlockInsertDraw(benchmark::State& state) {
   rci.GLStates = &states;
   for (auto _ : state) {
     gl.ClearLog();
-    drawing.List.Render_Primitives(rci, TSelectDrawStyle::sdLayer, {});
+    aList.Render_Primitives(rci, TSelectDrawStyle::sdLayer, {});
     benchmark::DoNotOptimize(gl.Log().size());
   }
   state.SetItemsProcessed(state.iterations() * kInserts);
+}
+
+void BM_BlockInsertDraw(benchmark::State& state) {
+  TBlockDrawing drawing;
+  DrawLoop(state, drawing.List);
 }
 BENCHMARK(BM_BlockInsertDraw)->Unit(benchmark::kMillisecond);
 
@@ -63,17 +68,7 @@ void BM_BlockInsertDrawBaseline(benchmark::State& state) {
   TCAD_EntityList list(&doc);
   for (int i = 0; i < kInserts * kBlockEntities; ++i)
     list.AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, {double(i % 100), 0, 0}, {double(i % 100), 1, 0});
-  cad::document::TGLRecorder gl;
-  cad::document::TGLStateCache states{gl};
-  TRenderContextInfo rci;
-  rci.GL = &gl;
-  rci.GLStates = &states;
-  for (auto _ : state) {
-    gl.ClearLog();
-    list.Render_Primitives(rci, TSelectDrawStyle::sdLayer, {});
-    benchmark::DoNotOptimize(gl.Log().size());
-  }
-  state.SetItemsProcessed(state.iterations() * kInserts);
+  DrawLoop(state, list);
 }
 BENCHMARK(BM_BlockInsertDrawBaseline)->Unit(benchmark::kMillisecond);
 
