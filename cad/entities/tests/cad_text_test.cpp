@@ -299,11 +299,11 @@ TEST_F(TextEntityTest, CalcTextExtentsMeasuresAtCellHeightFiftyPerRunHeight) {
     geometry::TVector3f mx{-big, -big, -big}, mn{big, big, big};
     CalcTextExtents(mx, mn, &adjust, 10.0, 0.0, 1.0, TGLTextLineSpaceStyle::lssOne, TGLTextLineSpaceType::lstExact,
                     1.0, "Hg", &FDoc.FontManager());
-    // Singles: within their rounding of values near 10.
-    EXPECT_NEAR(mn.x, k.Min.x, 1e-5);
-    EXPECT_NEAR(mn.y, k.Min.y, 1e-5);
-    EXPECT_NEAR(mx.x, k.Max.x, 1e-5);
-    EXPECT_NEAR(mx.y, k.Max.y, 1e-5);
+    // Singles: half a unit in the last place of values below 16 is under 1e-6.
+    EXPECT_NEAR(mn.x, k.Min.x, 1e-6);
+    EXPECT_NEAR(mn.y, k.Min.y, 1e-6);
+    EXPECT_NEAR(mx.x, k.Max.x, 1e-6);
+    EXPECT_NEAR(mx.y, k.Max.y, 1e-6);
   }
   // Turned by -90 degrees in the library's sense: counter-clockwise, the box stands on -x.
   TGLTextAdjust adjust;
@@ -311,9 +311,9 @@ TEST_F(TextEntityTest, CalcTextExtentsMeasuresAtCellHeightFiftyPerRunHeight) {
   geometry::TVector3f mx{-big, -big, -big}, mn{big, big, big};
   CalcTextExtents(mx, mn, &adjust, 10.0, -std::numbers::pi / 2, 1.0, TGLTextLineSpaceStyle::lssOne,
                   TGLTextLineSpaceType::lstExact, 1.0, "Hg", &FDoc.FontManager());
-  EXPECT_NEAR(mn.x, -(H0 - U), 1e-5);
-  EXPECT_NEAR(mx.y, W, 1e-5);
-  EXPECT_NEAR(mn.y, 0.0, 1e-5);
+  EXPECT_NEAR(mn.x, -(H0 - U), 1e-6);
+  EXPECT_NEAR(mx.y, W, 1e-6);
+  EXPECT_NEAR(mn.y, 0.0, 1e-6);
 }
 
 TEST_F(TextEntityTest, MultiLineExtentPointsAreTheBoxAroundP1) {
