@@ -1,5 +1,7 @@
 #include "cad/document/cad_document.h"
 
+#include "cad/entities/cad_block.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -99,6 +101,7 @@ TCAD_Document::TCAD_Document()
       LTypes(std::make_unique<TCAD_LTypeList>(this)),
       Styles(std::make_unique<TCAD_StyleList>(this)),
       DimStyles(std::make_unique<TCAD_DimStyleList>(this)),
+      Blockliste(std::make_unique<entities::TCAD_BlockList>(this)),
       Floors(std::make_unique<TUniversalCADList>(nullptr, this)) {
   FDrawingLimits = std::make_unique<TCAD_ViewDimensions>();
   Globals->Initialize();
@@ -112,6 +115,7 @@ void TCAD_Document::New(bool aStandard) {
   Floors->Clear();
   FInitialID = -100;
   if (aStandard) Globals->Initialize();
+  Blockliste->Clear();
   Layers->Clear(aStandard);
   LTypes->Clear(aStandard);
   Styles->Clear(aStandard);
@@ -136,7 +140,7 @@ void TCAD_Document::New(bool aStandard) {
 int TCAD_Document::FindNextFreeID() {
   int candidate = FInitialID;
   for (;;) {
-    for (int tableID : {FUniobjectID, Layers->UniObjectID(), LTypes->UniObjectID()})
+    for (int tableID : {FUniobjectID, Layers->UniObjectID(), LTypes->UniObjectID(), Blockliste->UniObjectID()})
       if (candidate == tableID) --candidate;
     if (!Floors->SearchObjectByID(candidate, false)) break;
     --candidate;
@@ -304,10 +308,14 @@ void TCAD_Document::MovingStep(const core::TPoint3D& P) {
   FOldPoint.y += dy;
 }
 
-bool TCAD_Document::IsLayerUsed(int aLayerID) const { return Floors->IsLayerUsed(aLayerID); }
+bool TCAD_Document::IsLayerUsed(int aLayerID) const {
+  return Floors->IsLayerUsed(aLayerID) || Blockliste->IsLayerUsed(aLayerID);
+}
+// The block table is not asked: line types of block entities are not guarded.
 bool TCAD_Document::IsLTypeUsed(int aLTypeID) const { return Floors->IsLTypeUsed(aLTypeID); }
-// No text or dimension entity exists yet that could name a style.
-bool TCAD_Document::IsStyleUsed(const std::string&) const { return false; }
-bool TCAD_Document::IsDimStyleUsed(const std::string&) const { return false; }
+bool TCAD_Document::IsStyleUsed(const std::string& aName) const {
+  return Floors->IsStyleUsed(aName) || Blockliste->IsStyleUsed(aName);
+}
+bool TCAD_Document::IsDimStyleUsed(const std::string& aHandle) const { return Blockliste->IsDimStyleUsed(aHandle); }
 
 }  // namespace cad::document

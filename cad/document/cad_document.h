@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace cad::entities {
+class TCAD_BlockList;
+}
+
 namespace cad::document {
 
 class TCAD_Document;
@@ -269,8 +273,8 @@ class TCAD_Document {
   /// which may be gone already.
   bool Destroying() const { return FDestroying; }
 
-  /// Whether entities of the tree refer to the entry. Text and dimension entities do not
-  /// exist yet, so no style is in use.
+  /// Whether entities of the tree, else entities directly in a block, refer to the entry.
+  /// Dimension entities do not exist yet, so no dimension style is in use.
   bool IsLayerUsed(int aLayerID) const;
   bool IsStyleUsed(const std::string& aName) const;
   bool IsDimStyleUsed(const std::string& aHandle) const;
@@ -321,6 +325,8 @@ class TCAD_Document {
   std::unique_ptr<TCAD_LTypeList> LTypes;
   std::unique_ptr<TCAD_StyleList> Styles;
   std::unique_ptr<TCAD_DimStyleList> DimStyles;
+  // After the tables its entities refer to, before the tree whose references name its blocks.
+  std::unique_ptr<entities::TCAD_BlockList> Blockliste;
   // Last, so that it goes first, while the tables its entities refer to are still there.
   std::unique_ptr<TUniversalCADList> Floors;
 };

@@ -1,6 +1,7 @@
 #include "cad/document/cad_objects.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/entities/cad_block.h"
 
 #include <stdexcept>
 #include <utility>
@@ -565,6 +566,11 @@ bool TUniversalCADList::IsLTypeUsed(int LTypeID_) const {
                 false) != nullptr;
 }
 
+bool TUniversalCADList::IsStyleUsed(const std::string& Stylename_) const {
+  return Search([&](const TUniversalCADObject& n) { return n.Entities() && n.Entities()->IsStyleUsed(Stylename_); },
+                false) != nullptr;
+}
+
 TCAD_Entity* TUniversalCADList::GetEntityByHandle(const std::string& ahandle, bool onlyonelevel) const {
   TCAD_Entity* result = nullptr;
   Search(
@@ -617,7 +623,10 @@ void ClearObjectsLtypeELists(TUniversalCADList& List) {
 }
 
 void ClearDocumentLtypeELists(TCAD_Document* Document) {
-  if (Document) ClearObjectsLtypeELists(*Document->Floors);
+  if (!Document) return;
+  ClearObjectsLtypeELists(*Document->Floors);
+  // Null while the document is being built or torn down.
+  if (Document->Blockliste) Document->Blockliste->ClearAllLtypeELists();
 }
 
 // ---- TCAD_ChooseList ----

@@ -318,6 +318,14 @@ TFontEntry* TFontManager::GetFontBase(TGLApi& aGL, const std::string& AName, con
   return entry;
 }
 
+bool TFontManager::GlyphMetrics(const std::string& AName, TFontStyles FStyles, char16_t aCharacter,
+                                TGlyphMetricsFloat& aMetrics) {
+  const std::optional<TGlyphGeometry>& glyph = FaceCache(AName, FStyles, kDefaultDeviation).Glyph(aCharacter, FTessellated);
+  if (!glyph) return false;
+  aMetrics = glyph->Metrics;
+  return true;
+}
+
 void TFontManager::Release(TFontEntry* entry, TFontManagerClient* client) {
   if (!entry) return;
   const auto found = std::find(entry->FClients.begin(), entry->FClients.end(), client);

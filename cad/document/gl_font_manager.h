@@ -136,6 +136,11 @@ class TFontManager {
   /// Drops every entry with its lists, notifying their clients; the glyph cache stays.
   void Clear();
 
+  /// A character's metrics in the face of that name and styles, without GL: what its glyph
+  /// list advances by once GetFontBase made it. False when the face has no glyph for it.
+  bool GlyphMetrics(const std::string& AName, TFontStyles FStyles, char16_t aCharacter,
+                    TGlyphMetricsFloat& aMetrics);
+
   int Count() const { return static_cast<int>(FEntries.size()); }
   /// Glyphs decomposed and tessellated so far (the misses of the glyph cache).
   std::size_t TessellatedGlyphs() const { return FTessellated; }

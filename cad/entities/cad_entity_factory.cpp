@@ -1,6 +1,7 @@
 // The kit's factory table: one entry per kind number that NewItem and the readers recreate.
 // Each entity class adds its entry here when it lands; numbers without a class stay null.
 #include "cad/entities/cad_arrow.h"
+#include "cad/entities/cad_block.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
@@ -10,6 +11,7 @@
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
+#include "cad/entities/cad_text.h"
 
 namespace cad::entities {
 
@@ -27,6 +29,11 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TPolyline_::kKind] = &TPolyline_::NewNeutral;
   table[TRoundArrow_::kKind] = &TRoundArrow_::NewNeutral;
   table[TArrow_::kKind] = &TArrow_::NewNeutral;
+  table[TText_::kKind] = &TText_::NewNeutral;
+  table[TAttrib_::kKind] = &TAttrib_::NewNeutral;
+  table[TAttdef_::kKind] = &TAttdef_::NewNeutral;
+  table[TMText_::kKind] = &TMText_::NewNeutral;
+  table[TInsert_::kKind] = &TInsert_::NewNeutral;
   return table;
 }
 

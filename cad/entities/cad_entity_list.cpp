@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_ltypes.h"
 #include "cad/entities/cad_arrow.h"
+#include "cad/entities/cad_block.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_face.h"
@@ -12,6 +13,7 @@
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
+#include "cad/entities/cad_text.h"
 #include "cad/entities/cad_xml.h"
 
 #include <algorithm>
@@ -493,6 +495,44 @@ TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8
   return AddPolyLine(LW, LTS, Visibility_, Extr, P1_, Thickness_, &vertices, StartWidth_, EndWidth_, Flag70_);
 }
 
+TText_* TCAD_EntityList::AddText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                 double Thickness_, double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_,
+                                 const std::string& Text_, const std::string& StyleName_, double Height_,
+                                 double XScale_, double ObliqueAngle_, int Flag71_, int HorAlign_, int Flag73_) {
+  return Create<TText_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TText_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Angle_, P1_, AlignPt_, Text_,
+                                    StyleName_, Height_, XScale_, ObliqueAngle_, Flag71_, HorAlign_, Flag73_, c, l, t,
+                                    this, TText_::kKind, std::move(h));
+  });
+}
+
+TMText_* TCAD_EntityList::AddMText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                   double Thickness_, double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_,
+                                   const std::string& Text_, const std::string& StyleName_, double Height_,
+                                   double XScale_, double Flag42_, double Flag43_, double Flag44_,
+                                   double ObliqueAngle_, int Flag71_, int HorAlign_, int Flag73_) {
+  return Create<TMText_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TMText_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Angle_, P1_, AlignPt_, Text_,
+                                     StyleName_, Height_, XScale_, Flag42_, Flag43_, Flag44_, ObliqueAngle_, Flag71_,
+                                     HorAlign_, Flag73_, c, l, t, this, TMText_::kKind, std::move(h));
+  });
+}
+
+TInsert_* TCAD_EntityList::AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                     double Thickness_, const TPoint3D& P1_, const TPoint3D& Scale_,
+                                     double Rotation_, double Flag44_, double Flag45_, std::uint8_t Flag66_,
+                                     std::uint8_t Flag70_, std::uint8_t Flag71_, const std::string& BlockName_) {
+  if (FListType == TEntityListType::eltBlock && FDocument && FDocument->Blockliste)
+    if (const TCAD_Block* owner = FDocument->Blockliste->BlockOfList(this);
+        owner && FDocument->Blockliste->WouldRecurse(*owner, BlockName_))
+      return nullptr;
+  return Create<TInsert_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TInsert_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, P1_, Scale_, Rotation_, Flag44_,
+                                      Flag45_, Flag66_, Flag70_, Flag71_, BlockName_, c, l, t, this, TInsert_::kKind,
+                                      std::move(h));
+  });
+}
+
 bool TCAD_EntityList::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
   if (!aParentNode) return false;
   pugi::xml_node node = aParentNode.append_child("entitylist");
@@ -551,6 +591,13 @@ bool TCAD_EntityList::LoadFromXML(pugi::xml_node aEntityListNode) {
 
 bool TCAD_EntityList::IsLayerUsed(int LayerID_) const {
   return std::ranges::any_of(FEntities, [LayerID_](const auto& e) { return e->LayerID() == LayerID_; });
+}
+
+bool TCAD_EntityList::IsStyleUsed(const std::string& Stylename_) const {
+  return std::ranges::any_of(FEntities, [&](const auto& e) {
+    const auto* text = dynamic_cast<const TText_*>(e.get());
+    return text && text->TextStyleName() == Stylename_;
+  });
 }
 
 bool TCAD_EntityList::IsLTypeUsed(int LTypeID_) const {

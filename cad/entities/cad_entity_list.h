@@ -33,6 +33,9 @@ class TLWPolyline_;
 class TPolyline_;
 class TRoundArrow_;
 class TArrow_;
+class TText_;
+class TMText_;
+class TInsert_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -123,6 +126,8 @@ class TCAD_EntityList {
   /// drawing tree and the block table ask of their lists before a table entry goes).
   bool IsLayerUsed(int LayerID_) const;
   bool IsLTypeUsed(int LTypeID_) const;
+  /// A text entity (or one derived from it) with exactly that text style name.
+  bool IsStyleUsed(const std::string& Stylename_) const;
 
   /// An "entitylist" element: the five list values, then every entity; true when every
   /// entity was written.
@@ -179,6 +184,22 @@ class TCAD_EntityList {
                           double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+
+  /// Angle_ in degrees.
+  TText_* AddText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr, double Thickness_,
+                  double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_, const std::string& Text_,
+                  const std::string& StyleName_, double Height_, double XScale_, double ObliqueAngle_, int Flag71_,
+                  int HorAlign_, int Flag73_);
+  /// Flag71_ is the attachment point, AlignPt_ the x-axis direction.
+  TMText_* AddMText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr, double Thickness_,
+                    double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_, const std::string& Text_,
+                    const std::string& StyleName_, double Height_, double XScale_, double Flag42_, double Flag43_,
+                    double Flag44_, double ObliqueAngle_, int Flag71_, int HorAlign_, int Flag73_);
+  /// Rotation_ in radians. Null (nothing added) when the list is a block's and the named
+  /// block reaches that block: a block may not contain itself.
+  TInsert_* AddInsert(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr, double Thickness_,
+                      const TPoint3D& P1_, const TPoint3D& Scale_, double Rotation_, double Flag44_, double Flag45_,
+                      std::uint8_t Flag66_, std::uint8_t Flag70_, std::uint8_t Flag71_, const std::string& BlockName_);
 
   void BeginWrite() { ++Faccessflag; }
   void EndWrite() { --Faccessflag; }

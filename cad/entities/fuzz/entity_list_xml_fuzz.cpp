@@ -1,13 +1,18 @@
-// libFuzzer target: any bytes parsed as XML and read as an entity list of a standard document.
-// A read either succeeds or answers false; every entity left in the list was read whole, and
-// nothing crashes or leaks. Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
+// libFuzzer target: any bytes parsed as XML and read as an entity list of a standard document,
+// or, for a "blocklist" root, as its block table, whose every block is then referenced and
+// measured (blocks that reach themselves included). A read either succeeds or answers false;
+// every entity left in the list was read whole, and nothing crashes, recurses without end or
+// leaks. Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "cad/document/cad_document.h"
+#include "cad/entities/cad_block.h"
 #include "cad/entities/cad_entity_list.h"
+
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -17,7 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   cad::document::TCAD_Document doc;
   doc.New(true);
   cad::entities::TCAD_EntityList list(&doc);
-  list.LoadFromXML(xml.document_element());
+  if (std::string_view(xml.document_element().name()) == "blocklist") {
+    doc.Blockliste->LoadFromXML(xml.document_element());
+    for (int i = 0; i < doc.Blockliste->Count(); ++i)
+      list.AddInsert(1, 1.0, 0, core::UnitZ3D, 0.0, {}, {1, 1, 1}, 0.0, 1.0, 1.0, 0, 2, 2,
+                     doc.Blockliste->GetItem(i)->BlockName());
+  } else {
+    list.LoadFromXML(xml.document_element());
+  }
   for (int i = 0; i < list.Count(); ++i) {
     cad::entities::TCAD_Entity* entity = list.GetItem(i);
     if (!entity) std::abort();
