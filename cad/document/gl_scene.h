@@ -248,7 +248,7 @@ class TGLCamera : public TGLBaseSceneObject {
   double DepthOfView = 100.0;
 
   /// The camera looks along Direction(); SetOrientation sets it with the up vector.
-  core::Matrix ProjectionMatrix(int aWidth, int aHeight) const;
+  virtual core::Matrix ProjectionMatrix(int aWidth, int aHeight) const;
   /// World to eye coordinates (the eye at the origin looking down -z).
   core::Matrix ViewMatrix() const;
 };
