@@ -470,7 +470,9 @@ void TCAD_Document::DrawBitmap(QImage* ABitmap, int dpi) {
 std::unique_ptr<TCAD_View> TCAD_Document::NewExportView(int aWidth, int aHeight) {
   auto view = std::make_unique<TCAD_View>(nullptr);
   view->resize(aWidth, aHeight);
+  // Neither strip: the viewer is the whole picture.
   view->SetScrollsVisible(false);
+  view->SetVisibleZoomButtons(0);
   // Neither the before- nor the after-render pass: no rubber band, no snap marker, and the
   // font lists of the document's view stay.
   WireView(*view, false);

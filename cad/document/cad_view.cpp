@@ -250,7 +250,9 @@ core::TPoint TCAD_View::CAD_to_Screen(const core::TPoint3D& P, const core::Matri
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::nearbyint(std::clamp(v, -kMax, kMax)));
   };
-  return {round(s.x), ViewerHeight() - round(s.y)};
+  // The height of the frame the matrices belong to (the viewer's, or an export's bitmap).
+  const int height = FBuffer.Height() > 0 ? FBuffer.Height() : ViewerHeight();
+  return {round(s.x), height - round(s.y)};
 }
 
 core::coord_convert TCAD_View::CADToScreenConverter() const {
@@ -686,6 +688,8 @@ void TCAD_View::AssignView(const TCAD_View& Source) {
 void TCAD_View::RenderToBitmap(QImage& aBitmap, int) {
   if (aBitmap.isNull()) return;
   const int w = aBitmap.width(), h = aBitmap.height();
+  // The viewer takes the picture's size, so the zooms fit the drawing into the picture.
+  if (ViewerWidth() != w || ViewerHeight() != h) FGL->resize(w, h);
   if (!FMemoryViewer || FMemoryViewer->Width() != w || FMemoryViewer->Height() != h)
     FMemoryViewer = std::make_unique<TGLMemoryViewer>(w, h);
   FMemoryViewer->Render(FScene, *FCamera, FBuffer, this);
