@@ -688,8 +688,6 @@ void TCAD_View::AssignView(const TCAD_View& Source) {
 void TCAD_View::RenderToBitmap(QImage& aBitmap, int) {
   if (aBitmap.isNull()) return;
   const int w = aBitmap.width(), h = aBitmap.height();
-  // The viewer takes the picture's size, so the zooms fit the drawing into the picture.
-  if (ViewerWidth() != w || ViewerHeight() != h) FGL->resize(w, h);
   if (!FMemoryViewer || FMemoryViewer->Width() != w || FMemoryViewer->Height() != h)
     FMemoryViewer = std::make_unique<TGLMemoryViewer>(w, h);
   FMemoryViewer->Render(FScene, *FCamera, FBuffer, this);
