@@ -310,13 +310,61 @@ void TCAD_View::Zoom_Kleiner() {
   Zoom(1.0 / FZoomSchrittweite);
 }
 
-void TCAD_View::Zoom_Alles(const void*) {
+void TCAD_View::BeginFit() {
   StoreView();
   Fire(OnCancelZoom, this);
   FScrollEventsDetached = true;
   BeginUpdate();
   FScrollBar_rechts->setValue((FScrollBar_rechts->minimum() + FScrollBar_rechts->maximum()) / 2);
   FScrollBar_unten->setValue((FScrollBar_unten->minimum() + FScrollBar_unten->maximum()) / 2);
+}
+
+void TCAD_View::EndFit() {
+  FCurrentOCS = GetCurrentOCS();
+  FScrollEventsDetached = false;
+  EndUpdate();
+}
+
+core::Matrix TCAD_View::SpaceOCS(const void* CurrentSpace) const {
+  if (FDocument)
+    for (int i = 0; i < FDocument->PaperSpaces().Count(); ++i)
+      if (FDocument->PaperSpaces().Get(i) == CurrentSpace) return FDocument->PaperSpaces().Get(i)->OCS();
+  return GetCurrentOCS();
+}
+
+void TCAD_View::FitBox(const void* CurrentSpace, const core::TPoint3D& Myemin, const core::TPoint3D& Myemax,
+                       bool aPerspectiveFromTurned) {
+  BeginFit();
+  core::TCubePoints cube;
+  cube.Initialize(Myemin, Myemax);
+  FCurrentOCS = GetCurrentOCS();
+  cube.Transform(SpaceOCS(CurrentSpace));
+  FCamera->CenterCameraWithCubePoints(cube);
+  const int w = ViewerWidth(), h = ViewerHeight();
+  if (FCamera->CameraStyle == TGLCameraStyle::csOrthogonal || w < 1 || h < 1) {
+    FCamera->FocalLength = 1.0;
+    FCamera->SceneScale = cube.CalculateScaleFromCubePoints(w, h);
+  } else {
+    if (!aPerspectiveFromTurned) cube.Initialize(Myemin, Myemax);
+    FCamera->FocalLength = FCameraFocallength;
+    FCamera->SceneScale *= cube.CalculateScaleFromCubePointsPerspective(w, h, CADToScreenConverter(), FCurrentOCS);
+  }
+  EndFit();
+}
+
+void TCAD_View::Zoom_SelectedNew(const void* CurrentSpace, const core::TPoint3D& Myemin,
+                                 const core::TPoint3D& Myemax) {
+  FitBox(CurrentSpace, Myemin, Myemax, false);
+}
+
+// The box of the turned corners measures as the turned cube does; only the perspective fit
+// works on the turned box here.
+void TCAD_View::Zoom_Selected(const void* CurrentSpace, const core::TPoint3D& Myemin, const core::TPoint3D& Myemax) {
+  FitBox(CurrentSpace, Myemin, Myemax, true);
+}
+
+void TCAD_View::Zoom_Alles(const void*) {
+  BeginFit();
   TCAD_ViewDimensions limits;
   if (UpdateLimit) {
     FCurrentOCS = GetCurrentOCS();
@@ -333,9 +381,7 @@ void TCAD_View::Zoom_Alles(const void*) {
                             limits.CalculateScaleFromLimitsPerspective(w, h, CADToScreenConverter(), FCurrentOCS);
     }
   }
-  FCurrentOCS = GetCurrentOCS();
-  FScrollEventsDetached = false;
-  EndUpdate();
+  EndFit();
 }
 
 void TCAD_View::Zoom_Vorher() {

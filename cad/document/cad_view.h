@@ -98,6 +98,10 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   /// Fits the limits of the current space into the window.
   void Zoom_Alles(const void* CurrentSpace);
   void Zoom_Vorher();
+  /// Fits the box from Myemin to Myemax (drawing coordinates, turned like the drawing) into
+  /// the window, without a margin.
+  void Zoom_SelectedNew(const void* CurrentSpace, const core::TPoint3D& Myemin, const core::TPoint3D& Myemax);
+  void Zoom_Selected(const void* CurrentSpace, const core::TPoint3D& Myemin, const core::TPoint3D& Myemax);
   void Ansicht(TViewDirection ViewDirection);
   void RotateAxis(TArtRotation ArtRotation, double ArtAngle);
   void Reset_Matrix();
@@ -190,6 +194,14 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   /// The limits from UpdateLimit into aLimits; false when it is unassigned.
   bool FetchLimits(bool aTransformed, TCAD_ViewDimensions& aLimits) const;
   bool HasFrame() const;
+  /// The first steps of every fitting zoom: the view stored, a zoom in progress cancelled,
+  /// the bars centred with their events detached, inside an update bracket.
+  void BeginFit();
+  void EndFit();
+  void FitBox(const void* CurrentSpace, const core::TPoint3D& Myemin, const core::TPoint3D& Myemax,
+              bool aPerspectiveFromTurned);
+  /// The orientation of a space: a paper space's matrix, else the view's.
+  core::Matrix SpaceOCS(const void* CurrentSpace) const;
   void LayoutButtons();
   void ButtonClicked(int aIndex);
 

@@ -4,6 +4,7 @@
 #include "cad/document/cad_sync.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/tests/gl_test_env.h"
+#include "cad/entities/cad_light.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,79 @@ TEST_F(ViewTest, ZoomAllFitsTheDrawingAndScrollBarsShowOnlyOutsideTheMiddle) {
       View().Screen_to_CAD3D({o.x, View().ViewerHeight() - o.y}, core::TPoint3D{}, core::UnitZ3D);
   EXPECT_NEAR(back.x, 20.0, 0.5);
   EXPECT_NEAR(back.y, 10.0, 0.5);
+}
+
+TEST_F(ViewTest, ZoomToABoxFitsItWithoutMargin) {
+  ShowAndRender();
+  View().Zoom_SelectedNew(Doc->CurrentSpace(), {0, 0, 0}, {10, 10, 0});
+  View().ClientAreaGL()->grabFramebuffer();
+  // A square box in a landscape viewer fills the height: e = 10 * W / H, scale 100 / e.
+  const int W = View().ViewerWidth(), H = View().ViewerHeight();
+  EXPECT_NEAR(View().ClientAreaCamera().SceneScale, 100.0 * H / (10.0 * W), 1e-9);
+  const core::TPoint top = View().CAD_to_Screen({5, 10, 0}, nullptr), bottom = View().CAD_to_Screen({5, 0, 0}, nullptr);
+  EXPECT_NEAR(bottom.y - top.y, H, 1.0);
+  EXPECT_NEAR(top.x, W / 2.0, 1.0);
+}
+
+TEST_F(ViewTest, TransformedLimitsFollowTheViewOrientation) {
+  AddRedLine({0, 0, 0}, {10, 5, 2});
+  TCAD_ViewDimensions box;
+  TCAD_ViewDimensions* given = &box;
+  Doc->UpdateTLimit(true, given);
+  EXPECT_DOUBLE_EQ(box.X().Max(), 10.0);
+  EXPECT_DOUBLE_EQ(box.Y().Max(), 5.0);
+  // Seen from the front the drawing's y runs along the line of sight and its z upwards:
+  // the turned box spans 0 .. 2 in y and 5 in depth.
+  View().Ansicht(TViewDirection::vdFront);
+  Doc->UpdateTLimit(true, given);
+  EXPECT_NEAR(box.X().Max() - box.X().Min(), 10.0, 1e-9);
+  EXPECT_NEAR(box.Y().Max() - box.Y().Min(), 2.0, 1e-9);
+  EXPECT_NEAR(box.Z().Max() - box.Z().Min(), 5.0, 1e-9);
+  // The untransformed limits stay the drawing's own.
+  Doc->UpdateTLimit(false, given);
+  EXPECT_DOUBLE_EQ(box.Y().Max(), 5.0);
+}
+
+TEST_F(ViewTest, MouseMovesOfTheViewMoveTheSelectedConstructions) {
+  AddRedLine({0, 0, 0}, {100, 50, 0});
+  ShowAndRender();
+  View().Zoom_Alles(Doc->CurrentSpace());
+  View().ClientAreaGL()->grabFramebuffer();
+  TCAD_ViewDimensions* limits = nullptr;
+  Doc->UpdateTLimit(false, limits);
+  Doc->Fang().SelectedConstr.NewItem(Doc->CurrentConstruction()->ID());
+  // Start at the window point of (20, 10) and move the mouse to that of (40, 10): whole
+  // raster steps of 1, so the line moves by 20 (give or take the pixel rounding).
+  const core::TPoint from = View().CAD_to_Screen({20, 10, 0}, nullptr), to = View().CAD_to_Screen({40, 10, 0}, nullptr);
+  Doc->StartMoving(View().Screen_to_CAD3D({from.x, View().ViewerHeight() - from.y}, core::TPoint3D{}, core::UnitZ3D),
+                   20, 10);
+  int moves = 0;
+  Doc->OnMouseMoving = [&](TShiftState, int x, int y) {
+    EXPECT_EQ(x, to.x);
+    EXPECT_EQ(y, to.y);
+    ++moves;
+  };
+  View().Mouse_Move(0, to.x, to.y);
+  EXPECT_EQ(moves, 1);
+  EXPECT_NEAR(Doc->HorzDiff(), 20.0, 1.0);
+  EXPECT_DOUBLE_EQ(Doc->VertDiff(), 0.0);
+}
+
+TEST_F(ViewTest, LightsOfTheDrawingShineInTheViewUntilItGoes) {
+  entities::TLight_* light = Doc->CurrentConstruction()->Entities()->AddLight(
+      1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, clWhite, clWhite, clBlack, TLightStyle::lsOmni, {0, 0, -1});
+  EXPECT_EQ(light->Host(), &View());
+  EXPECT_EQ(View().LightSourceCount(), 1);
+  // An export copies the light and frees its copy; the drawing's light stays.
+  QImage bitmap(50, 50, QImage::Format_RGB32);
+  Doc->DrawBitmap2(bitmap, 1.0, true);
+  EXPECT_EQ(View().LightSourceCount(), 1);
+  EXPECT_EQ(light->Host(), &View());
+  // The panel goes first and takes the view along: the light takes its source back.
+  Panel.reset();
+  EXPECT_EQ(Doc->CurrentView(), nullptr);
+  EXPECT_EQ(light->Host(), nullptr);
+  EXPECT_EQ(light->LightSource().ClassName(), "TGLLightSource");
 }
 
 TEST_F(ViewTest, LocksCountHoldersAndTryLockRefusesWhileHeld) {
