@@ -1,7 +1,5 @@
 #include "cad/document/cad_camera.h"
 
-#include "cad/document/gl_matrix.h"
-
 #include <algorithm>
 
 namespace cad::document {
@@ -45,16 +43,12 @@ void TCADCamera::Assign(const TGLPersistent& Source) {
   }
 }
 
-core::Matrix TCADCamera::ProjectionMatrix(int aWidth, int aHeight) const {
-  const double w = std::max(aWidth, 1), h = std::max(aHeight, 1);
+void TCADCamera::HalfExtent(double w, double h, double& halfW, double& halfH) const {
   double unitsPerLongSide = FocalLength * SceneScale;
   unitsPerLongSide = unitsPerLongSide > 0.0 ? 100.0 / unitsPerLongSide : 100.0;
   const double longSide = std::max(w, h);
-  const double halfW = 0.5 * unitsPerLongSide * w / longSide, halfH = 0.5 * unitsPerLongSide * h / longSide;
-  const double zNear = NearPlaneBias > 0.0 ? NearPlaneBias : 1.0;
-  const double zFar = DepthOfView > zNear ? DepthOfView : zNear + 1.0;
-  if (CameraStyle == TGLCameraStyle::csOrthogonal) return GLOrthoMatrix(-halfW, halfW, -halfH, halfH, zNear, zFar);
-  return GLFrustumMatrix(-halfW * zNear, halfW * zNear, -halfH * zNear, halfH * zNear, zNear, zFar);
+  halfW = 0.5 * unitsPerLongSide * w / longSide;
+  halfH = 0.5 * unitsPerLongSide * h / longSide;
 }
 
 void TCADCamera::Initialize() {

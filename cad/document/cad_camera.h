@@ -53,7 +53,7 @@ class TCADCamera : public TGLCamera {
   /// The camera's frame and projection, then distance, centre mode and centre event of a
   /// TCADCamera (the view memory stays).
   void Assign(const TGLPersistent& Source) override;
-  core::Matrix ProjectionMatrix(int aWidth, int aHeight) const override;
+  void HalfExtent(double w, double h, double& halfW, double& halfH) const override;
 
   TViewMemory& Viewmemory() { return FViewMemory; }
   float CameraZDistance = 1000.0f;

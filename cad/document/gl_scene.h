@@ -248,7 +248,9 @@ class TGLCamera : public TGLBaseSceneObject {
   double DepthOfView = 100.0;
 
   /// The camera looks along Direction(); SetOrientation sets it with the up vector.
-  virtual core::Matrix ProjectionMatrix(int aWidth, int aHeight) const;
+  core::Matrix ProjectionMatrix(int aWidth, int aHeight) const;
+  /// Half the extent the window of w x h pixels shows, at distance 1 for a perspective.
+  virtual void HalfExtent(double w, double h, double& halfW, double& halfH) const;
   /// World to eye coordinates (the eye at the origin looking down -z).
   core::Matrix ViewMatrix() const;
 };

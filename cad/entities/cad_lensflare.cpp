@@ -24,6 +24,22 @@ double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Additive blending over everything, without lighting, depth or culling.
+void BeginFlareOptions(TGLApi& gl) {
+  gl.PushAttrib(GL_ENABLE_BIT);
+  for (GLenum cap : {GLenum(GL_LIGHTING), GLenum(GL_DEPTH_TEST), GLenum(GL_FOG), GLenum(GL_COLOR_MATERIAL),
+                     GLenum(GL_CULL_FACE)})
+    gl.Disable(cap);
+  gl.DepthMask(GL_FALSE);
+  gl.Enable(GL_BLEND);
+  gl.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+}
+
+void EndFlareOptions(TGLApi& gl) {
+  gl.DepthMask(GL_TRUE);
+  gl.PopAttrib();
+}
+
 void SetColor(TGLApi& gl, const TGLColor& c) { gl.Color4fv(c.Color().data()); }
 
 /// N samples of 0 .. 360 degrees, first and last the same direction.
@@ -200,13 +216,7 @@ void TLensFlare_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {
     const std::uint32_t savedSeed = gRandSeed;
     gRandSeed = static_cast<std::uint32_t>(FSeed);
     if (rci.GLStates) rci.GLStates->SetPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    gl.PushAttrib(GL_ENABLE_BIT);
-    for (GLenum cap : {GLenum(GL_LIGHTING), GLenum(GL_DEPTH_TEST), GLenum(GL_FOG), GLenum(GL_COLOR_MATERIAL),
-                       GLenum(GL_CULL_FACE)})
-      gl.Disable(cap);
-    gl.DepthMask(GL_FALSE);
-    gl.Enable(GL_BLEND);
-    gl.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+    BeginFlareOptions(gl);
     const bool centred = FElements.Contains(TFlareElement::feGlow) || FElements.Contains(TFlareElement::feRing) ||
                          FElements.Contains(TFlareElement::feStreaks) || FElements.Contains(TFlareElement::feRays);
     if (centred) {
@@ -285,8 +295,7 @@ void TLensFlare_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {
         DrawFan(gl, posX * k, posY * k, r, r, g);
       }
     }
-    gl.DepthMask(GL_TRUE);
-    gl.PopAttrib();
+    EndFlareOptions(gl);
     gRandSeed = savedSeed;
   }
 
@@ -308,13 +317,7 @@ void TLensFlare_::PreRender(TRenderContextInfo& rci) {
   gl.MatrixMode(GL_MODELVIEW);
   gl.PushMatrix();
   gl.LoadIdentity();
-  gl.PushAttrib(GL_ENABLE_BIT);
-  for (GLenum cap : {GLenum(GL_LIGHTING), GLenum(GL_DEPTH_TEST), GLenum(GL_FOG), GLenum(GL_COLOR_MATERIAL),
-                     GLenum(GL_CULL_FACE)})
-    gl.Disable(cap);
-  gl.DepthMask(GL_FALSE);
-  gl.Enable(GL_BLEND);
-  gl.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+  BeginFlareOptions(gl);
   int T = 1;
   while (T < FSize) T *= 2;
   if (T < 1.5 * FSize) T *= 2;
@@ -337,8 +340,7 @@ void TLensFlare_::PreRender(TRenderContextInfo& rci) {
   gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl.CopyTexImage2D(2, 2, T, T);
-  gl.DepthMask(GL_TRUE);
-  gl.PopAttrib();
+  EndFlareOptions(gl);
   gl.MatrixMode(GL_PROJECTION);
   gl.PopMatrix();
   gl.MatrixMode(GL_MODELVIEW);

@@ -2,11 +2,9 @@
 // into an A4 page at 300 dpi (2480 x 3508 pixels). Needs a display (xvfb-run) and Mesa:
 //   xvfb-run -a build/release/bin/cad_document_bench --benchmark_filter=DrawBitmap2
 #include "cad/document/cad_document.h"
-#include "cad/document/gl_offscreen.h"
+#include "cad/document/bench/bench_application.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 
 namespace {
@@ -14,15 +12,7 @@ namespace {
 using namespace cad::document;
 
 TCAD_Document& Drawing() {
-  static int argc = 1;
-  static char name[] = "cad_document_bench";
-  static char* argv[] = {name, nullptr};
-  // Never freed: Qt's thread data is gone before the static destructors run.
-  static QApplication* app = [] {
-    PrepareOpenGL();
-    return new QApplication(argc, argv);
-  }();
-  (void)app;
+  bench::Application();
   static TCAD_Document* doc = [] {
     auto* d = new TCAD_Document;
     d->New(true);
