@@ -5,6 +5,7 @@
 #include "cad/document/cad_view.h"
 #include "cad/document/tests/gl_test_env.h"
 #include "cad/entities/cad_light.h"
+#include "cad/entities/tests/test_entity.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,59 @@ TEST_F(ViewTest, BitmapExportDrawsTheLineOnWhiteAndLeavesNothingBehind) {
       if (qBlue(c) > 200 && qRed(c) < 200) ++blue;
     }
   EXPECT_EQ(blue, 0);
+}
+
+/// Notes where the view of each frame puts its point.
+class TProbe : public entities::testing::TTestEntity {
+ public:
+  using TTestEntity::TTestEntity;
+  std::vector<core::TPoint> Seen;
+  std::vector<const TGLRenderView*> Views;
+  void BuildList(TRenderContextInfo& rci, entities::TParentDrawStates states) override {
+    Views.push_back(rci.View);
+    if (rci.View) Seen.push_back(rci.View->CAD_to_Screen(P1, nullptr));
+    TTestEntity::BuildList(rci, states);
+  }
+};
+
+TEST_F(ViewTest, AnExportProjectsWithItsOwnViewAndLeavesTheMainOneAlone) {
+  entities::testing::TTestKindRegistration registration;
+  AddRedLine({0, 0, 0}, {100, 50, 0});
+  auto probe = std::make_unique<TProbe>(Doc->CurrentConstruction()->Entities());
+  TProbe& p = *probe;
+  p.P1 = p.P2 = {50, 25, 0};
+  Doc->CurrentConstruction()->Entities()->AddEntity(std::move(probe));
+  ShowAndRender();
+  View().Zoom_Alles(Doc->CurrentSpace());
+  View().ClientAreaGL()->grabFramebuffer();
+  const core::Matrix projection = View().Buffer().ProjectionMatrix();
+  const core::TPoint onScreen = View().CAD_to_Screen({50, 25, 0}, nullptr);
+  p.Seen.clear();
+  p.Views.clear();
+  QImage bitmap(200, 100, QImage::Format_RGB32);
+  Doc->DrawBitmap2(bitmap, 1.0, true);
+  // The middle of the drawing lands in the middle of the picture, not where the document's
+  // view shows it.
+  ASSERT_FALSE(p.Seen.empty());
+  for (const TGLRenderView* v : p.Views) EXPECT_NE(v, &View());
+  EXPECT_NEAR(p.Seen.back().x, 100, 1);
+  EXPECT_NEAR(p.Seen.back().y, 50, 1);
+  EXPECT_NE(onScreen, p.Seen.back());
+  EXPECT_EQ(View().Buffer().ProjectionMatrix(), projection);
+  EXPECT_EQ(View().CAD_to_Screen({50, 25, 0}, nullptr), onScreen);
+}
+
+TEST_F(ViewTest, ForcedMouseMovesReachTheOwnerAlsoWhilePanning) {
+  std::vector<std::pair<int, int>> moves;
+  View().OnMouseMove = [&](TShiftState, int x, int y) { moves.emplace_back(x, y); };
+  View().Mouse_Move(0, 1, 2);
+  View().SetViewStatus(TCADViewStatus::vsPan);
+  View().Mouse_Move(0, 3, 4);  // the pan's start point only
+  EXPECT_EQ(moves.size(), 1u);
+  View().ForceMouseMoveEvent = true;
+  View().Mouse_Move(0, 5, 6);
+  EXPECT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves.back(), std::make_pair(5, 6));
 }
 
 QImage Played(const TMetafile& aPage) {
