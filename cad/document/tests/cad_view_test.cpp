@@ -213,6 +213,20 @@ TEST_F(ViewTest, ZoomToABoxFitsItWithoutMargin) {
   EXPECT_NEAR(top.x, W / 2.0, 1.0);
 }
 
+TEST_F(ViewTest, ThePointUnderAPixelLiesOnTheDrawnFace) {
+  Doc->SetCurrentColIndex(5);
+  Doc->CurrentConstruction()->Entities()->Add3DFace(1, 1.0, core::UnitZ3D, 0, {0, 0, 5}, {100, 0, 5}, {100, 50, 5},
+                                                     {0, 50, 5}, 0);
+  ShowAndRender();
+  View().Zoom_Alles(Doc->CurrentSpace());
+  View().ClientAreaGL()->grabFramebuffer();
+  const core::TPoint at = View().CAD_to_Screen({30, 20, 5}, nullptr);
+  const core::TPoint3D p = View().Screen_to_CAD3D(at, nullptr);
+  EXPECT_NEAR(p.x, 30.0, 0.5);
+  EXPECT_NEAR(p.y, 20.0, 0.5);
+  EXPECT_NEAR(p.z, 5.0, 0.01);
+}
+
 TEST_F(ViewTest, TransformedLimitsFollowTheViewOrientation) {
   AddRedLine({0, 0, 0}, {10, 5, 2});
   TCAD_ViewDimensions box;
