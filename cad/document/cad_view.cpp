@@ -261,11 +261,13 @@ core::coord_convert TCAD_View::CADToScreenConverter() const {
 
 core::TPoint3D TCAD_View::Screen_to_CAD3D(const core::TPoint& P1, const core::Matrix*) {
   if (!HasFrame() || !FGL || !FGL->context()) return {};
-  FGL->makeCurrent();
+  // Inside a frame the viewer's context is current already and must stay so.
+  const bool wasCurrent = QOpenGLContext::currentContext() == FGL->context();
+  if (!wasCurrent) FGL->makeCurrent();
   // makeCurrent binds the viewer's frame buffer; its rows count from the bottom.
   GLfloat depth = 1.0f;
   glReadPixels(P1.x, ViewerHeight() - 1 - P1.y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
-  FGL->doneCurrent();
+  if (!wasCurrent) FGL->doneCurrent();
   const core::TPoint3D w = FBuffer.ScreenToWorld({double(P1.x), double(ViewerHeight() - P1.y), depth});
   return std::isnan(w.x) ? core::TPoint3D{} : w;
 }
