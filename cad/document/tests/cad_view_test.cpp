@@ -288,6 +288,36 @@ TEST_F(ViewTest, LightsOfTheDrawingShineInTheViewUntilItGoes) {
   EXPECT_EQ(light->LightSource().ClassName(), "TGLLightSource");
 }
 
+TEST_F(ViewTest, ScrollingMovesTheCameraByItsShareOfTheLimits) {
+  AddRedLine({0, 0, 0}, {100, 50, 0});
+  ShowAndRender();
+  View().Zoom_Alles(Doc->CurrentSpace());
+  const core::TPoint3D before = View().ClientAreaCamera().Position();
+  // 100 of 1000 steps of the horizontal bar: a tenth of the X range of 100.
+  QScrollBar* bar = View().ScrollBar_unten();
+  bar->setValue(500);
+  View().ScrollBars_Scroll(bar, TScrollCode::scTrack, 600);
+  EXPECT_NEAR(View().ClientAreaCamera().Position().x - before.x, 10.0, 1e-4);
+  // The vertical bar runs the other way: down the bar is down the drawing.
+  bar = View().ScrollBar_rechts();
+  bar->setValue(500);
+  View().ScrollBars_Scroll(bar, TScrollCode::scTrack, 600);
+  EXPECT_NEAR(View().ClientAreaCamera().Position().y - before.y, -5.0, 1e-4);
+}
+
+TEST_F(ViewTest, ButtonsReachTheDocument) {
+  AddRedLine({0, 0, 0}, {100, 50, 0});
+  View().Ansicht(TViewDirection::vdFront);
+  View().Button(7)->click();  // origin: unrotated, then zoom to all
+  EXPECT_EQ(View().GetCurrentOCS(), core::IdentityMatrix);
+  View().Button(2)->click();  // zoom window: waits for its first corner
+  EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsWindow_FROM);
+  EXPECT_TRUE(View().ZoomFensterSBtn()->isChecked());
+  View().Button(3)->click();  // zoom larger cancels the window first
+  EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsNothing);
+  EXPECT_FALSE(View().ZoomFensterSBtn()->isChecked());
+}
+
 TEST_F(ViewTest, LocksCountHoldersAndTryLockRefusesWhileHeld) {
   EXPECT_TRUE(View().TryLock());
   EXPECT_EQ(View().LockCount(), 1);
