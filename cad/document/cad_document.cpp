@@ -1,6 +1,11 @@
 #include "cad/document/cad_document.h"
 
+#include "cad/document/cad_view.h"
 #include "cad/entities/cad_block.h"
+#include "cad/entities/cad_light.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdint>
@@ -94,6 +99,8 @@ TCAD_Document::TCAD_Document()
       FCADColors(std::make_unique<TQRTCADColors>()),
       FGLFontManager(std::make_unique<TFontManager>()),
       FFang(std::make_unique<TCAD_Fang>(this)),
+      FZoomObject(std::make_unique<TCAD_Zoom>(this)),
+      FChooseObject(std::make_unique<TCAD_Choose>(this)),
       FOwnMaterialLibrary(std::make_unique<TGLMaterialLibrary>()),
       FMaterialLibrary(FOwnMaterialLibrary.get()),
       Globals(std::make_unique<TCAD_Globals>(this)),
@@ -109,11 +116,22 @@ TCAD_Document::TCAD_Document()
 
 TCAD_Document::~TCAD_Document() { FDestroying = true; }
 
+TCAD_Document::TViewOwner::~TViewOwner() {
+  if (!View) return;
+  // The document is gone: the view must not call back into it.
+  View->SetDocument(nullptr);
+  delete View;
+}
+
 void TCAD_Document::New(bool aStandard) {
   FCurrentSpace = nullptr;
   FFang->SelectedConstr.Clear();
   Floors->Clear();
   FInitialID = -100;
+  if (TCAD_View* view = CurrentView()) {
+    view->SetViewStatus(TCADViewStatus::vsNothing);
+    view->ClientAreaCamera().Viewmemory().Clear();
+  }
   if (aStandard) Globals->Initialize();
   Blockliste->Clear();
   Layers->Clear(aStandard);
@@ -127,6 +145,7 @@ void TCAD_Document::New(bool aStandard) {
   FCurrentColIndex = 256;
   FDrawingLimits->Init(200, 200, 200, -200, -200, -200);
   Point3DList_Speicher.Clear();
+  FChooseObject->ChooseCancel();
   if (aStandard) {
     Floors->Initialize_Standard(ObjectTypeFloor);
     SetCurPosition(0, 0, 0);
@@ -135,6 +154,7 @@ void TCAD_Document::New(bool aStandard) {
   } else {
     FCurrentFloor = FCurrentGroup = FCurrentConstruction = nullptr;
   }
+  Draw();
 }
 
 int TCAD_Document::FindNextFreeID() {
@@ -166,6 +186,7 @@ void TCAD_Document::SetCurPosition(int Floorinx, int Groupinx, int Coinx) {
     FCurrentConstruction = child(FCurrentGroup, 0);
   }
   FFang->SelectedConstr.Clear();
+  Draw();
 }
 
 void TCAD_Document::OnlyIndexedFloorVisible(int Index) {
@@ -200,6 +221,10 @@ void TCAD_Document::DoBeforeRender(entities::TRenderContextInfo& rci, bool rende
 }
 
 void TCAD_Document::DoAfterRender(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren) {
+  if (FZoomObject->ZoomStatus() == TCADZoom_Status::zsWindow_TO) FZoomObject->RenderZoomrect(rci);
+  if (FChooseObject->ChooseStatus() == TCADChoose_Status::csWindow_TO) FChooseObject->RenderZoomrect(rci);
+  if (FFang->Fangstatus() == TCADFang_Status::fsWindow_TO) FFang->RenderZoomrect(rci);
+  if (FFang->PunktGefangen()) FFang->RenderFangPoint(rci);
   if (OnAfterRender) OnAfterRender(rci, renderSelf, renderChildren);
 }
 
@@ -215,6 +240,9 @@ void TCAD_Document::UpdateTLimit(bool ATransformed, TCAD_ViewDimensions*& ACADLi
     if (!space->max_min_extents(emin, emax)) return;
     paper = true;
   }
+  const TCAD_PaperSpace* paperSpace = nullptr;
+  for (int i = 0; i < FPaperSpaces->Count(); ++i)
+    if (FPaperSpaces->Get(i) == FCurrentSpace) paperSpace = FPaperSpaces->Get(i);
   if (!paper) {
     bool model = false;
     for (int i = 0; i < FModelSpaces->Count(); ++i) model = model || FModelSpaces->Get(i) == FCurrentSpace;
@@ -223,36 +251,52 @@ void TCAD_Document::UpdateTLimit(bool ATransformed, TCAD_ViewDimensions*& ACADLi
   }
   if (emin.x != kBig && emax.y != -kBig) FDrawingLimits->Init(emax.x, emax.y, emax.z, emin.x, emin.y, emin.z);
   else FDrawingLimits->Init(200, 200, 200, -200, -200, -200);
-  // The box under the view's orientation comes with the view.
-  if (ATransformed) return;
+  if (ATransformed) {
+    if (!ACADLimits) return;
+    const core::Matrix m = paperSpace ? paperSpace->OCS() : CurrentView() ? CurrentView()->GetCurrentOCS() : core::IdentityMatrix;
+    core::TCubePoints cube = FDrawingLimits->GetCubePoints();
+    cube.Transform(m);
+    ACADLimits->Init(cube.MaxX(), cube.MaxY(), cube.MaxZ(), cube.MinX(), cube.MinY(), cube.MinZ());
+    return;
+  }
   if (ACADLimits) ACADLimits->Assign(*FDrawingLimits);
   else ACADLimits = FDrawingLimits.get();
 }
 
 void TCAD_Document::SetMouseInteractions(TCAD_MouseInteraction* aChoose, TCAD_MouseInteraction* aFang,
                                          TCAD_MouseInteraction* aZoom) {
-  FChoose = aChoose;
+  FChooseHandler = aChoose;
   FFangHandler = aFang;
-  FZoom = aZoom;
+  FZoomHandler = aZoom;
 }
 
 void TCAD_Document::DoCADViewMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (OnMouseDown) OnMouseDown(Button, Shift, X, Y);
   bool handled = false;
-  for (TCAD_MouseInteraction* handler : {FChoose, FFangHandler, FZoom})
+  for (TCAD_MouseInteraction* handler : {FChooseHandler, FFangHandler, FZoomHandler})
     if (handler && !handled) handler->HandleMouseDown(Button, Shift, X, Y, handled);
 }
 
 void TCAD_Document::DoCADViewMouseMove(TShiftState Shift, int X, int Y, const core::TPoint3D& P) {
   bool handled = false;
-  for (TCAD_MouseInteraction* handler : {FChoose, FFangHandler, FZoom})
+  for (TCAD_MouseInteraction* handler : {FChooseHandler, FFangHandler, FZoomHandler})
     if (handler && !handled) handler->HandleMouseMove(Shift, X, Y, handled);
   if (OnMouseMoving) OnMouseMoving(Shift, X, Y);
   MovingStep(P);
 }
 
+void TCAD_Document::DoCADViewMouseMove(TShiftState Shift, int X, int Y) {
+  TCAD_View* view = CurrentView();
+  if (!view || !view->Initialized()) return;
+  bool handled = false;
+  for (TCAD_MouseInteraction* handler : {FChooseHandler, FFangHandler, FZoomHandler})
+    if (handler && !handled) handler->HandleMouseMove(Shift, X, Y, handled);
+  if (OnMouseMoving) OnMouseMoving(Shift, X, Y);
+  MovingStep(view->Screen_to_CAD3D({X, view->ViewerHeight() - Y}, core::TPoint3D{}, core::UnitZ3D));
+}
+
 void TCAD_Document::DoCADViewMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  for (TCAD_MouseInteraction* handler : {FZoom, FChoose, FFangHandler})
+  for (TCAD_MouseInteraction* handler : {FZoomHandler, FChooseHandler, FFangHandler})
     if (handler) handler->HandleMouseUp(Button, Shift, X, Y);
   if (FVisibleMoving && FMoveStatus == TMove_Status::msMoving) {
     FMoveStatus = TMove_Status::msNone;
@@ -303,9 +347,201 @@ void TCAD_Document::MovingStep(const core::TPoint3D& P) {
   FVertDiff += vector.y;
   for (int id : FFang->SelectedConstr.Items())
     if (TUniversalCADObject* node = Floors->SearchObjectByID(id, false))
-      if (node->Entities()) node->Entities()->Move_AllEntities(vector);
+      if (node->Entities()) {
+        node->Entities()->Move_AllEntities(vector);
+        Draw();
+      }
   FOldPoint.x += dx;
   FOldPoint.y += dy;
+}
+
+void TCAD_Document::SaveFangOptions() {
+  FFangStack.Push(FShowAttribs, FZoomObject->ZoomDetailAvailable(), FFang->SearchType(), FZoomObject->Brennweite());
+}
+
+void TCAD_Document::RestoreFangOptions() {
+  bool showAttribs = FShowAttribs, zoomAvailable = FZoomObject->ZoomDetailAvailable();
+  TCADSearch_Type searchType = FFang->SearchType();
+  std::uint16_t brennweite = FZoomObject->Brennweite();
+  FFangStack.Pop(showAttribs, zoomAvailable, searchType, brennweite);
+  FShowAttribs = showAttribs;
+  FZoomObject->SetZoomDetailAvailable(zoomAvailable);
+  FFang->SetSearchType(searchType);
+  FZoomObject->SetBrennweite(brennweite);
+}
+
+void TCAD_Document::ContinueEvents() {
+  if (FChooseObject->ChooseStatus() == TCADChoose_Status::csWindow_FROM) FChooseObject->ChooseFenster_Start();
+}
+
+// --- view and exports ---
+
+void TCAD_Document::WireView(TCAD_View& aView, bool aInteractive) {
+  aView.UpdateLimit = [this](bool t, TCAD_ViewDimensions*& l) { UpdateTLimit(t, l); };
+  aView.OnPaint = [](QObject*) {};
+  aView.OnCancelZoom = [this](QObject*) { FZoomObject->Zoom_Cancel(); };
+  aView.OnRender = [this](entities::TRenderContextInfo& rci, bool s, bool c) { Render(rci, s, c); };
+  if (!aInteractive) return;
+  aView.OnZoomFensterClick = [this](QObject*) { FZoomObject->ZoomFenster_Start(); };
+  aView.OnZoomAllesBtnClick = [this](QObject*) {
+    FZoomObject->Zoom_Cancel();
+    FZoomObject->Zoom_Alles();
+  };
+  aView.OnZoomVorherBtnClick = [this](QObject*) { FZoomObject->Zoom_Vorher(); };
+  aView.OnZoomGroesserBtnClick = [this](QObject*) { FZoomObject->Zoom_Groesser(); };
+  aView.OnZoomKleinerBtnClick = [this](QObject*) { FZoomObject->Zoom_Kleiner(); };
+  aView.OnZoomOriginBtnClick = [this](QObject*) {
+    if (TCAD_View* view = CurrentView()) view->Reset_Matrix();
+    FZoomObject->Zoom_Alles();
+  };
+  aView.OnMouseDown = [this](TMouseButton b, TShiftState s, int x, int y) { DoCADViewMouseDown(b, s, x, y); };
+  aView.OnMouseMove = [this](TShiftState s, int x, int y) { DoCADViewMouseMove(s, x, y); };
+  aView.OnMouseUp = [this](TMouseButton b, TShiftState s, int x, int y) { DoCADViewMouseUp(b, s, x, y); };
+  aView.OnAfterRender = [this](entities::TRenderContextInfo& rci, bool s, bool c) { DoAfterRender(rci, s, c); };
+  aView.OnBeforeRender = [this](entities::TRenderContextInfo& rci, bool s, bool c) { DoBeforeRender(rci, s, c); };
+}
+
+void TCAD_Document::Initialize(QWidget* Owner, QWidget* Parent) {
+  // One view per document: a second call moves it instead of stacking another on it.
+  TCAD_View* view = CurrentView();
+  if (!view) {
+    view = new TCAD_View(Parent ? Parent : Owner);
+    view->SetDocument(this);
+    FCADView.View = view;
+    WireView(*view, true);
+    // Lights of the drawing shine in the view of their document.
+    entities::TLight_::SetHostLookup([](const TCAD_Document* aDocument) -> entities::TLightSourceHost* {
+      return aDocument ? aDocument->CurrentView() : nullptr;
+    });
+  } else if (Parent && view->parentWidget() != Parent) {
+    view->setParent(Parent);
+  }
+  if (Parent) {
+    if (!Parent->layout()) {
+      auto* layout = new QVBoxLayout(Parent);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->setSpacing(0);
+    }
+    if (Parent->layout()->indexOf(view) < 0) Parent->layout()->addWidget(view);
+    view->resize(Parent->width(), Parent->height());
+  }
+  view->Resize();
+  view->SetScrollsVisible(false);
+  view->show();
+  // Lights made before the view existed move into it.
+  ForEachLight([view](entities::TLight_& light) {
+    if (!light.Host()) light.AttachHost(view);
+  });
+}
+
+void TCAD_Document::ForEachLight(const std::function<void(entities::TLight_&)>& aAction) const {
+  const std::function<void(const TUniversalCADList&)> walk = [&](const TUniversalCADList& aList) {
+    for (const auto& node : aList.Items()) {
+      if (const entities::TCAD_EntityList* list = node->Entities())
+        for (int i = 0; i < list->Count(); ++i)
+          if (auto* light = dynamic_cast<entities::TLight_*>(list->GetItem(i))) aAction(*light);
+      if (node->ChildList()) walk(*node->ChildList());
+    }
+  };
+  walk(*Floors);
+}
+
+void TCAD_Document::ViewGone(TCAD_View* aView) {
+  if (FCADView.View == aView) FCADView.View = nullptr;
+}
+
+void TCAD_Document::DetachLights(TCAD_View* aView) {
+  if (FDestroying) return;
+  ForEachLight([aView](entities::TLight_& light) {
+    if (light.Host() == aView) light.AttachHost(nullptr);
+  });
+}
+
+void TCAD_Document::Draw() {
+  if (TCAD_View* view = CurrentView()) view->Invalidate();
+}
+
+void TCAD_Document::DrawAndReNewOldZoom() {
+  Draw();
+  FZoomObject->Zoom_Alles();
+}
+
+void TCAD_Document::DrawBitmap(QImage* ABitmap, int dpi) {
+  if (ABitmap && CurrentView()) CurrentView()->RenderToBitmap(*ABitmap, dpi);
+}
+
+std::unique_ptr<TCAD_View> TCAD_Document::NewExportView(int aWidth, int aHeight) {
+  auto view = std::make_unique<TCAD_View>(nullptr);
+  view->resize(aWidth, aHeight);
+  // Neither strip: the viewer is the whole picture.
+  view->SetScrollsVisible(false);
+  view->SetVisibleZoomButtons(0);
+  // Neither the before- nor the after-render pass: no rubber band, no snap marker, and the
+  // font lists of the document's view stay.
+  WireView(*view, false);
+  view->Resize();
+  if (TCAD_View* main = CurrentView()) view->AssignView(*main);
+  return view;
+}
+
+void TCAD_Document::RenderExport(TCAD_View& aView, QImage& aBitmap, double aFactor) {
+  if (aView.ClientAreaCamera().CameraStyle == TGLCameraStyle::csPerspective) {
+    aView.Zoom_Alles(FCurrentSpace);
+    aView.RenderToBitmap(aBitmap, 300);
+  }
+  aView.Zoom_Alles(FCurrentSpace);
+  aView.Zoom(aFactor);
+  aView.RenderToBitmap(aBitmap, 300);
+}
+
+void TCAD_Document::DrawBitmap2(QImage& aBitmap, double aZoomFactor, bool aScale) {
+  if (aBitmap.isNull()) return;
+  std::unique_ptr<TCAD_View> view = NewExportView(aBitmap.width(), aBitmap.height());
+  if (aScale) RenderExport(*view, aBitmap, aZoomFactor);
+  else view->RenderToBitmap(aBitmap, 300);
+  view->RemoveAllLightSources();
+}
+
+void TCAD_Document::DrawMetafile(TMetafile& AMetafile, double Korrekturfaktor) {
+  const int W = AMetafile.Width, H = AMetafile.Height;
+  if (W <= 0 || H <= 0) throw std::invalid_argument("The metafile needs a width and a height");
+  QImage bitmap(W, H, QImage::Format_RGB888);
+  std::unique_ptr<TCAD_View> view = NewExportView(W, H);
+  RenderExport(*view, bitmap, Korrekturfaktor);
+  view->RemoveAllLightSources();
+  view.reset();
+  AMetafile.Picture = QPicture();
+  QPainter canvas(&AMetafile.Picture);
+  canvas.drawImage(QRect(0, 0, W, H), bitmap);
+}
+
+void TCAD_Document::DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor) {
+  CheckPagedExport(metaarray.mcols, metaarray.mrows, metaarray.mfiles.size());
+  const TMetafile* first = metaarray.mfiles.front();
+  if (!first || first->Width <= 0 || first->Height <= 0)
+    throw std::invalid_argument("The metafiles need a width and a height");
+  for (const TMetafile* page : metaarray.mfiles)
+    if (!page) throw std::invalid_argument("The paged export got no metafile for a page");
+  const int W = first->Width * metaarray.mcols, H = first->Height * metaarray.mrows;
+  QImage big(W, H, QImage::Format_RGB888);
+  {
+    std::unique_ptr<TCAD_View> view = NewExportView(W, H);
+    RenderExport(*view, big, Korrekturfaktor);
+    view->RemoveAllLightSources();
+  }
+  const int tileW = W / metaarray.mcols, tileH = H / metaarray.mrows;
+  int c = 0, r = 0;
+  for (TMetafile* page : metaarray.mfiles) {
+    const QImage tile = big.copy(tileW * c, tileH * r, tileW, tileH);
+    page->Picture = QPicture();
+    QPainter canvas(&page->Picture);
+    canvas.drawImage(QRect(0, 0, tileW, tileH), tile);
+    canvas.end();
+    if (++c > metaarray.mcols - 1) {
+      c = 0;
+      ++r;
+    }
+  }
 }
 
 bool TCAD_Document::IsLayerUsed(int aLayerID) const {

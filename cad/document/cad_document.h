@@ -13,7 +13,11 @@
 #include "cad/document/gl_font_manager.h"
 #include "cad/document/cad_objects.h"
 #include "cad/document/cad_view_dimensions.h"
+#include "cad/document/cad_zoom.h"
 #include "core/geometry/point3d_list.h"
+
+#include <QImage>
+#include <QPicture>
 
 #include <cstdint>
 #include <functional>
@@ -103,6 +107,28 @@ SUITE_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
 
 /// Shift, Alt, Ctrl and the mouse buttons held during a mouse event, as bits.
 using TShiftState = std::uint16_t;
+inline constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32;
+
+class TCAD_View;
+}  // namespace cad::document
+namespace cad::entities {
+class TLight_;
+}  // namespace cad::entities
+namespace cad::document {
+
+/// A metafile of a report page: the picture and the page size in pixels it is drawn for.
+struct TMetafile {
+  int Width = 0;
+  int Height = 0;
+  QPicture Picture;
+};
+
+/// The pages of a drawing spread over mcols x mrows metafiles (all of one size), row by row.
+struct TMetafilePrint {
+  std::vector<TMetafile*> mfiles;
+  std::uint8_t mcols = 0;
+  std::uint8_t mrows = 0;
+};
 
 /// What the document asks of its window selection, snap and zoom objects when it routes the
 /// view's mouse events to them.
@@ -147,11 +173,34 @@ class TCAD_Document {
   using TMouseEvent = std::function<void(TMouseButton Button, TShiftState Shift, int X, int Y)>;
   using TMouseMoveEvent = std::function<void(TShiftState Shift, int X, int Y)>;
 
-  /// Tables empty until New; globals initialised; object ID -1.
+  /// Tables empty until New; globals initialised; object ID -1; no view.
   TCAD_Document();
   ~TCAD_Document();
   TCAD_Document(const TCAD_Document&) = delete;
   TCAD_Document& operator=(const TCAD_Document&) = delete;
+
+  /// Creates the view inside Parent (filling it) and wires its events to this document. A
+  /// document has one view: called again it moves that view into Parent.
+  void Initialize(QWidget* Owner, QWidget* Parent);
+  /// The view; null until Initialize.
+  TCAD_View* CurrentView() const { return FCADView.View; }
+  /// Repaint of the view on its next paint cycle; nothing without a view.
+  void Draw();
+  /// Draw, then zoom to all.
+  void DrawAndReNewOldZoom();
+  /// The view's current picture into ABitmap at its size; nothing for a null bitmap.
+  void DrawBitmap(QImage* ABitmap, int dpi);
+  /// The drawing rendered off screen into aBitmap at its size by a temporary view with the
+  /// view's camera and orientation (white background, no rubber band, no snap marker); with
+  /// aScale zoomed to all and by aZoomFactor. The temporary view and its lights are gone
+  /// afterwards.
+  void DrawBitmap2(QImage& aBitmap, double aZoomFactor, bool aScale);
+  /// The drawing, zoomed to all and by Korrekturfaktor, as a picture stretched over the
+  /// metafile's page.
+  void DrawMetafile(TMetafile& AMetafile, double Korrekturfaktor);
+  /// One picture over all pages, cut into mcols x mrows tiles, one per metafile; refuses
+  /// (std::invalid_argument) an empty grid or no metafile before anything is drawn.
+  void DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor);
 
   /// Empties the tree and the tables; with aStandard the globals are initialised again, the
   /// tables get their standard entries ("0", "Standard") and the tree its standard floor, group
@@ -174,14 +223,17 @@ class TCAD_Document {
   void Render(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
   /// Empties the font manager's list, then OnBeforeRender.
   void DoBeforeRender(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
-  /// OnAfterRender (the rubber bands and the snap marker come with the interaction objects).
+  /// The rubber band of the zoom window, the window selection and the snap window (each only
+  /// while it waits for its second corner), the snap marker, then OnAfterRender.
   void DoAfterRender(entities::TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
   TRenderEvent OnBeforeRender;
   TRenderEvent OnAfterRender;
 
   /// The box around the visible nodes of the model space (or the paper space's extents), or
   /// -200 to 200 on every axis for an empty drawing. Copied into ACADLimits when given, else
-  /// ACADLimits becomes the document's own object. The transformed box needs the view.
+  /// ACADLimits becomes the document's own object. Transformed (model spaces by the view's
+  /// orientation, paper spaces by their matrix), the box around the eight turned corners goes
+  /// into ACADLimits, which must then be given.
   void UpdateTLimit(bool ATransformed, TCAD_ViewDimensions*& ACADLimits);
   TCAD_ViewDimensions& DrawingLimits() const { return *FDrawingLimits; }
 
@@ -194,6 +246,9 @@ class TCAD_Document {
   /// Selection, snap and zoom until one handles it, OnMouseMoving, then the moving step at P,
   /// the mouse position in the drawing.
   void DoCADViewMouseMove(TShiftState Shift, int X, int Y, const core::TPoint3D& P);
+  /// The view's mouse move: the moving step at the window point (X, Y) on the drawing
+  /// plane (z = 0 of the current orientation).
+  void DoCADViewMouseMove(TShiftState Shift, int X, int Y);
   /// Zoom, selection and snap, the end of a visible moving, then OnMouseUp.
   void DoCADViewMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   TMouseEvent OnMouseDown;
@@ -224,6 +279,12 @@ class TCAD_Document {
   bool ShowAttribs() const { return FShowAttribs; }
   void SetShowAttribs(bool aValue) { FShowAttribs = aValue; }
   TFangStack& FangStack() { return FFangStack; }
+  /// Pushes ShowAttribs, the zoom object's detail flag and focal value and the snap object's
+  /// search type; restoring pops them back (unchanged when nothing was saved).
+  void SaveFangOptions();
+  void RestoreFangOptions();
+  /// A window selection waiting for its first corner starts again.
+  void ContinueEvents();
 
   TUniversalCADObject* CurrentFloor() const { return FCurrentFloor; }
   void SetCurrentFloor(TUniversalCADObject* aValue) { FCurrentFloor = aValue; }
@@ -266,6 +327,8 @@ class TCAD_Document {
   /// The glyphs of the drawing's texts.
   TFontManager& FontManager() const { return *FGLFontManager; }
   TCAD_Fang& Fang() const { return *FFang; }
+  TCAD_Zoom& Zoom() const { return *FZoomObject; }
+  TCAD_Choose& Choose() const { return *FChooseObject; }
   /// The document's own library unless a caller set another (not owned then); may be null.
   TGLMaterialLibrary* MaterialLibrary() const { return FMaterialLibrary; }
   void SetMaterialLibrary(TGLMaterialLibrary* aLibrary) { FMaterialLibrary = aLibrary; }
@@ -280,7 +343,31 @@ class TCAD_Document {
   bool IsDimStyleUsed(const std::string& aHandle) const;
   bool IsLTypeUsed(int aLTypeID) const;
 
+  /// The view tells its document that it goes.
+  void ViewGone(TCAD_View* aView);
+  /// Every light of the drawing shining in aView goes back into its light's keeping.
+  void DetachLights(TCAD_View* aView);
+
  private:
+  /// A view without owner for an export, of aWidth x aHeight, showing what the document's
+  /// view shows (camera and orientation).
+  std::unique_ptr<TCAD_View> NewExportView(int aWidth, int aHeight);
+  /// Zoom to all and by aFactor, then into aBitmap (with a perspective camera an extra
+  /// frame first, so the perspective fit has projections to work with).
+  void RenderExport(TCAD_View& aView, QImage& aBitmap, double aFactor);
+  void WireView(TCAD_View& aView, bool aInteractive);
+  void ForEachLight(const std::function<void(entities::TLight_&)>& aAction) const;
+
+  /// Frees the view after everything else: the lights of the drawing shine in it until the
+  /// tree is gone.
+  struct TViewOwner {
+    TCAD_View* View = nullptr;
+    TViewOwner() = default;
+    TViewOwner(const TViewOwner&) = delete;
+    TViewOwner& operator=(const TViewOwner&) = delete;
+    ~TViewOwner();
+  };
+  TViewOwner FCADView;
   // First, so that it outlives every table the destructor frees.
   bool FDestroying = false;
   int FUniobjectID = -1;
@@ -298,6 +385,8 @@ class TCAD_Document {
   std::unique_ptr<TQRTCADColors> FCADColors;
   std::unique_ptr<TFontManager> FGLFontManager;
   std::unique_ptr<TCAD_Fang> FFang;
+  std::unique_ptr<TCAD_Zoom> FZoomObject;
+  std::unique_ptr<TCAD_Choose> FChooseObject;
   std::unique_ptr<TGLMaterialLibrary> FOwnMaterialLibrary;
   TGLMaterialLibrary* FMaterialLibrary = nullptr;
   int FInitialID = -100;
@@ -314,9 +403,9 @@ class TCAD_Document {
   double FMovingRaster = 1.0;
   TFangStack FFangStack;
   std::unique_ptr<TCAD_ViewDimensions> FDrawingLimits;
-  TCAD_MouseInteraction* FChoose = nullptr;
+  TCAD_MouseInteraction* FChooseHandler = nullptr;
   TCAD_MouseInteraction* FFangHandler = nullptr;
-  TCAD_MouseInteraction* FZoom = nullptr;
+  TCAD_MouseInteraction* FZoomHandler = nullptr;
 
  public:
   // Declared after the fields above so that they are built after, and freed before, them.

@@ -2,6 +2,10 @@
 // The box (three ranges) that a view zooms to and that the document keeps as its drawing
 // limits.
 
+#include "core/geometry/cube_points.h"
+
+#include <cmath>
+
 namespace cad::document {
 
 class TCAD_ViewDimension {
@@ -35,6 +39,24 @@ class TCAD_ViewDimensions {
     FXDimension.Assign(Source.FXDimension);
     FYDimension.Assign(Source.FYDimension);
     FZDimension.Assign(Source.FZDimension);
+  }
+  /// The eight corners: x by bit 0 of the index, y by bit 1, z by bit 2 (0 the minimum).
+  core::TCubePoints GetCubePoints() const {
+    core::TCubePoints cube;
+    cube.Initialize({FXDimension.Min(), FYDimension.Min(), FZDimension.Min()},
+                    {FXDimension.Max(), FYDimension.Max(), FZDimension.Max()});
+    return cube;
+  }
+  /// The orthogonal zoom scale at which the box fills a Width x Height window: its longer
+  /// visible side maps to 100 units; 1 for a box without x and y extent.
+  double CalculateScaleFromLimits(int Width, int Height) const {
+    return GetCubePoints().CalculateScaleFromCubePoints(Width, Height);
+  }
+  /// The factor that fits the corners, projected by CAD2Screen, into the window, less the
+  /// 5 % margin; 1 for a box without x and y extent.
+  double CalculateScaleFromLimitsPerspective(int Width, int Height, const core::coord_convert& CAD2Screen,
+                                             const core::Matrix& OCS) const {
+    return std::fabs(GetCubePoints().CalculateScaleFromCubePointsPerspective(Width, Height, CAD2Screen, OCS));
   }
 
  private:

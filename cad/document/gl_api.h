@@ -148,6 +148,12 @@ class TGLApi {
   virtual void TexEnvi(GLenum target, GLenum pname, GLint param) = 0;
   virtual void TexGeni(GLenum coord, GLenum pname, GLint param) = 0;
   virtual void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) = 0;
+  /// The bound 2D texture, level 0, RGBA, from the frame's pixels (x, y from the lower left).
+  virtual void CopyTexImage2D(GLint x, GLint y, GLsizei width, GLsizei height) = 0;
+  virtual GLint MaxTextureSize() = 0;
+
+  /// The depth (0..1) of the frame at a pixel (x, y from the lower left).
+  virtual GLfloat ReadDepth(GLint x, GLint y) = 0;
 
   // Occlusion queries.
   virtual GLuint GenQuery() = 0;

@@ -5,6 +5,9 @@
 
 #include "cad/document/gl_api.h"
 #include "core/base/enums.h"
+#include "core/geometry/matrix.h"
+#include "core/geometry/point.h"
+#include "core/geometry/point3d.h"
 
 #include <array>
 #include <functional>
@@ -65,6 +68,17 @@ class TGLStateCache {
   GLfloat FLineWidth = -1.0f, FPointSize = -1.0f;
 };
 
+/// The view that renders a frame, as drawing code asks it: its projection of drawing points
+/// to window pixels (y downwards) and its drawing orientation. An export's temporary view is
+/// its own, so nothing drawn for an export reaches the document's view.
+class TGLRenderView {
+ public:
+  virtual ~TGLRenderView() = default;
+  /// P through OCS (the current OCS when null) to window pixels; (0, 0) before any frame.
+  virtual core::TPoint CAD_to_Screen(const core::TPoint3D& P, const core::Matrix* OCS) const = 0;
+  virtual core::Matrix GetCurrentOCS() const = 0;
+};
+
 /// What every Render and BuildList gets: the door, its state cache and the frame's setting.
 struct TRenderContextInfo {
   TGLApi* GL = nullptr;
@@ -77,6 +91,8 @@ struct TRenderContextInfo {
   bool IgnoreMaterials = false;
   /// Materials leave the blending state alone.
   bool IgnoreBlendingRequests = false;
+  /// The view of the frame; null when the frame has none (a bare buffer, the recorder).
+  const TGLRenderView* View = nullptr;
 
   TGLApi& gl() const { return *GL; }
 };

@@ -95,6 +95,19 @@ class TGLMesa : public TGLApi {
   void TexEnvi(GLenum target, GLenum pname, GLint param) override { glTexEnvi(target, pname, param); }
   void TexGeni(GLenum coord, GLenum pname, GLint param) override { glTexGeni(coord, pname, param); }
   void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) override { glTexGenfv(coord, pname, params); }
+  void CopyTexImage2D(GLint x, GLint y, GLsizei w, GLsizei h) override {
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, x, y, w, h, 0);
+  }
+  GLint MaxTextureSize() override {
+    GLint size = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+    return size;
+  }
+  GLfloat ReadDepth(GLint x, GLint y) override {
+    GLfloat depth = 1.0f;
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    return depth;
+  }
 
   GLuint GenQuery() override;
   void DeleteQuery(GLuint query) override;

@@ -81,15 +81,19 @@ TGLMemoryViewer::~TGLMemoryViewer() {
   FFramebuffer.reset();
 }
 
-void TGLMemoryViewer::Render(TGLScene& aScene, const TGLCamera& aCamera) {
+void TGLMemoryViewer::Render(TGLScene& aScene, const TGLCamera& aCamera) { Render(aScene, aCamera, FBuffer, nullptr); }
+
+void TGLMemoryViewer::Render(TGLScene& aScene, const TGLCamera& aCamera, TGLSceneBuffer& aBuffer,
+                             const TGLRenderView* aView) {
   FContext.MakeCurrent();
   FFramebuffer->bind();
   TRenderContextInfo rci;
   rci.GL = &FContext.GL();
   rci.GLStates = &FContext.States();
+  rci.View = aView;
   // Qt or other code may have touched the context since the last frame.
   rci.GLStates->Invalidate();
-  FBuffer.Render(rci, aScene, aCamera, FWidth, FHeight);
+  aBuffer.Render(rci, aScene, aCamera, FWidth, FHeight);
   FContext.GL().Finish();
 }
 

@@ -61,6 +61,9 @@ class TGLMemoryViewer {
 
   /// One frame; the context stays current afterwards, so GL can be read back or names freed.
   void Render(TGLScene& aScene, const TGLCamera& aCamera);
+  /// One frame through another buffer (a view's, whose projections then describe this
+  /// picture), with aView as the frame's view.
+  void Render(TGLScene& aScene, const TGLCamera& aCamera, TGLSceneBuffer& aBuffer, const TGLRenderView* aView);
   /// The last frame, top row first, opaque 24-bit RGB.
   QImage Picture();
   /// Render, then Picture.

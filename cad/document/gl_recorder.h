@@ -161,6 +161,12 @@ class TGLRecorder : public TGLApi {
   void TexGeni(GLenum coord, GLenum pname, GLint param) override;
   /// GL_EYE_PLANE and GL_OBJECT_PLANE of GL_S, GL_T, GL_R and GL_Q are kept.
   void TexGenfv(GLenum coord, GLenum pname, const GLfloat* params) override;
+  /// Nothing is copied; the texture counts as defined.
+  void CopyTexImage2D(GLint, GLint, GLsizei, GLsizei) override {}
+  GLint MaxTextureSize() override { return 4096; }
+  /// The depth SetDepth gave (1, the far plane, unless set).
+  GLfloat ReadDepth(GLint, GLint) override { return FDepth; }
+  void SetDepth(GLfloat aDepth) { FDepth = aDepth; }
   TGLColor4 TexGenPlane(GLenum coord, GLenum pname) const;
 
   GLuint GenQuery() override;
@@ -228,6 +234,7 @@ class TGLRecorder : public TGLApi {
   GLuint FNextTexture = 1;
   std::map<GLuint, GLuint> FQueries;
   GLuint FNextQuery = 1;
+  GLfloat FDepth = 1.0f;
   GLuint FActiveQuery = 0;
 };
 

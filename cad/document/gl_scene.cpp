@@ -259,11 +259,17 @@ void TGLCamera::Assign(const TGLPersistent& Source) {
   }
 }
 
-core::Matrix TGLCamera::ProjectionMatrix(int aWidth, int aHeight) const {
-  const double w = std::max(aWidth, 1), h = std::max(aHeight, 1);
+void TGLCamera::HalfExtent(double w, double h, double& halfW, double& halfH) const {
   double pixelsPerUnit = FocalLength * SceneScale;
   if (!(pixelsPerUnit > 0.0)) pixelsPerUnit = 1.0;
-  const double halfW = 0.5 * w / pixelsPerUnit, halfH = 0.5 * h / pixelsPerUnit;
+  halfW = 0.5 * w / pixelsPerUnit;
+  halfH = 0.5 * h / pixelsPerUnit;
+}
+
+core::Matrix TGLCamera::ProjectionMatrix(int aWidth, int aHeight) const {
+  const double w = std::max(aWidth, 1), h = std::max(aHeight, 1);
+  double halfW = 0.0, halfH = 0.0;
+  HalfExtent(w, h, halfW, halfH);
   const double zNear = NearPlaneBias > 0.0 ? NearPlaneBias : 1.0;
   const double zFar = DepthOfView > zNear ? DepthOfView : zNear + 1.0;
   if (CameraStyle == TGLCameraStyle::csOrthogonal) return GLOrthoMatrix(-halfW, halfW, -halfH, halfH, zNear, zFar);

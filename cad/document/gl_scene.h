@@ -249,6 +249,8 @@ class TGLCamera : public TGLBaseSceneObject {
 
   /// The camera looks along Direction(); SetOrientation sets it with the up vector.
   core::Matrix ProjectionMatrix(int aWidth, int aHeight) const;
+  /// Half the extent the window of w x h pixels shows, at distance 1 for a perspective.
+  virtual void HalfExtent(double w, double h, double& halfW, double& halfH) const;
   /// World to eye coordinates (the eye at the origin looking down -z).
   core::Matrix ViewMatrix() const;
 };

@@ -7,6 +7,7 @@
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_face.h"
+#include "cad/entities/cad_lensflare.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
@@ -443,6 +444,12 @@ TLight_* TCAD_EntityList::AddLight(std::uint8_t LW, double LineTypeScale, std::u
                                      ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff, ASpotExponent,
                                      AConstAttenuation, ASpecular, ADiffuse, AAmbient, ALightStyle, ASpotDirection,
                                      c, l, t, this, TLight_::kKind, std::move(h));
+  });
+}
+
+TCAD_Entity* TCAD_EntityList::AddLensflare(std::uint8_t Visibility_, const TPoint3D& Position_) {
+  return Create<TLensFlare_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLensFlare_>(Visibility_ == 0, Position_, c, l, t, this, TLensFlare_::kKind, std::move(h));
   });
 }
 

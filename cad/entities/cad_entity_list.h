@@ -166,6 +166,8 @@ class TCAD_EntityList {
                     float ASpotExponent, float AConstAttenuation, persistence::TColor ASpecular,
                     persistence::TColor ADiffuse, persistence::TColor AAmbient, document::TLightStyle ALightStyle,
                     const TPoint3D& ASpotDirection);
+  /// A lens flare (kind 33) at Position_.
+  TCAD_Entity* AddLensflare(std::uint8_t Visibility_, const TPoint3D& Position_);
   T3DFace_* Add3DFace(std::uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_, std::uint8_t Visibility_,
                       const TPoint3D& P1_, const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
                       std::int16_t Flag70_);

@@ -2,12 +2,12 @@
 // strip a scene object of its own: drawn directly every frame, and called from the display
 // list it compiled on the first frame. Run under X (xvfb-run -a) with LIBGL_ALWAYS_SOFTWARE=1:
 //   build/release/bin/cad_document_bench
+#include "cad/document/bench/bench_application.h"
 #include "cad/document/gl_offscreen.h"
 #include "cad/entities/glqrt_objects.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 
 #include <cmath>
 #include <memory>
@@ -32,19 +32,8 @@ class TStrip : public cad::entities::TGLQRTSceneObject {
   std::vector<core::TPoint3D> FPoints;
 };
 
-QGuiApplication& Application() {
-  static int argc = 1;
-  static char name[] = "cad_document_bench";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* app = [] {
-    PrepareOpenGL();
-    return new QGuiApplication(argc, argv);
-  }();
-  return *app;
-}
-
 void DrawStrips(benchmark::State& state, bool direct) {
-  Application();
+  cad::document::bench::Application();
   constexpr int kStrips = 10000, kPoints = 8;
   std::vector<std::unique_ptr<TStrip>> strips;
   for (int i = 0; i < kStrips; ++i) {

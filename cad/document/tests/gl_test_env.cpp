@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -15,7 +15,8 @@
 namespace cad::document::testing {
 namespace {
 
-std::unique_ptr<QGuiApplication> gApplication;
+// A widget application: the view and the host form are widgets.
+std::unique_ptr<QApplication> gApplication;
 
 class TGuiEnvironment : public ::testing::Environment {
  public:
@@ -45,8 +46,12 @@ void EnsureGuiApplication() {
   static char name[] = "cad_document_tests";
   static char* argv[] = {name, nullptr};
   PrepareOpenGL();
-  gApplication = std::make_unique<QGuiApplication>(argc, argv);
+  gApplication = std::make_unique<QApplication>(argc, argv);
   PinGLDrivers();
 }
 
 }  // namespace cad::document::testing
+
+// The widget application of the X platform opens a desktop bus connection whose buffers the
+// bus library keeps until the process ends; the leak checker cannot tell them from ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus\n"; }
