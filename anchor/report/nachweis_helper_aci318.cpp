@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "anchor/report/nachweis_helper.h"
@@ -833,29 +834,21 @@ void FillAnchorMechanicalSeismic(const calc::TCustomPryoutFailure_Anchor_Mechani
   MechanicalAnchorTables(aSink, v, n, k08 ? kLambda08 : kLambda11);
   AddBetaTable_Pryout_Seismic(aSink, v, n, n.Fphi_Seismic);
 }
-void FillAnchorAdhesive_08(const calc::TPryoutFailure_Anchor_Adhesive_ACI318_08& n, TNachweisSink& aSink,
-                           const TNachweisReportContext& aContext) {
+// The adhesive writers: their tables, then the static utilisation or, given the field of the
+// seismic factor, the seismic one.
+template <class C, auto Tables, auto SeismicFactor = nullptr>
+void FillAnchorAdhesive(const C& n, TNachweisSink& aSink, const TNachweisReportContext& aContext) {
   const TValues v(n);
-  AdhesiveAnchorTables08(aSink, v, n, aContext);
-  AddBetaTable_Pryout(aSink, v, n);
+  Tables(aSink, v, n, aContext);
+  if constexpr (std::is_null_pointer_v<decltype(SeismicFactor)>) AddBetaTable_Pryout(aSink, v, n);
+  else AddBetaTable_Pryout_Seismic(aSink, v, n, n.*SeismicFactor);
 }
-void FillAnchorSeismicAdhesive_08(const calc::TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08& n, TNachweisSink& aSink,
-                                  const TNachweisReportContext& aContext) {
+template <class C, auto Tables, auto SeismicFactor = nullptr>
+void FillGroupAdhesive(const C& n, TNachweisSink& aSink, const TNachweisReportContext& aContext) {
   const TValues v(n);
-  AdhesiveAnchorTables08(aSink, v, n, aContext);
-  AddBetaTable_Pryout_Seismic(aSink, v, n, n.FPsi_Seismic);
-}
-void FillAnchorAdhesive_11_14(const calc::TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14& n, TNachweisSink& aSink,
-                              const TNachweisReportContext& aContext) {
-  const TValues v(n);
-  AdhesiveAnchorTables11_14(aSink, v, n, aContext);
-  AddBetaTable_Pryout(aSink, v, n);
-}
-void FillAnchorSeismicAdhesive_11_14(const calc::TCustomPryoutFailure_Anchor_Adhesive_Seismic_ACI318_11_14& n,
-                                     TNachweisSink& aSink, const TNachweisReportContext& aContext) {
-  const TValues v(n);
-  AdhesiveAnchorTables11_14(aSink, v, n, aContext);
-  AddBetaTable_Pryout_Seismic(aSink, v, n, n.FPhi_Seismic);
+  Tables(aSink, v, n, aContext);
+  if constexpr (std::is_null_pointer_v<decltype(SeismicFactor)>) AddBetaTable_PryoutGroup(aSink, v, n);
+  else AddBetaTable_PryoutGroup_Seismic(aSink, v, n, n.*SeismicFactor);
 }
 template <bool k08>
 void FillGroupMechanical(const calc::TCustomPryoutFailure_Group_ACI318& n, TNachweisSink& aSink,
@@ -874,31 +867,6 @@ void FillGroupMechanicalSeismic(const calc::TCustomPryoutFailure_Group_Mechanica
   GroupHeading(aSink, n);
   AddBetaTable_PryoutGroup_Seismic(aSink, v, n, n.Fphi_Seismic);
 }
-void FillGroupAdhesive_08(const calc::TPryoutFailure_Group_Adhesive_ACI318_08& n, TNachweisSink& aSink,
-                          const TNachweisReportContext& aContext) {
-  const TValues v(n);
-  AdhesiveGroupTables08(aSink, v, n, aContext);
-  AddBetaTable_PryoutGroup(aSink, v, n);
-}
-void FillGroupSeismicAdhesive_08(const calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_08& n, TNachweisSink& aSink,
-                                 const TNachweisReportContext& aContext) {
-  const TValues v(n);
-  AdhesiveGroupTables08(aSink, v, n, aContext);
-  AddBetaTable_PryoutGroup_Seismic(aSink, v, n, n.FPhi_Seismic);
-}
-void FillGroupAdhesive_11_14(const calc::TCustomPryoutFailure_Group_Adhesive_ACI318_11_14& n, TNachweisSink& aSink,
-                             const TNachweisReportContext& aContext) {
-  const TValues v(n);
-  AdhesiveGroupTables11_14(aSink, v, n, aContext);
-  AddBetaTable_PryoutGroup(aSink, v, n);
-}
-void FillGroupSeismicAdhesive_11_14(const calc::TCustomPryoutFailure_Group_Adhesive_Seismic_ACI318_11_14& n,
-                                    TNachweisSink& aSink, const TNachweisReportContext& aContext) {
-  const TValues v(n);
-  AdhesiveGroupTables11_14(aSink, v, n, aContext);
-  AddBetaTable_PryoutGroup_Seismic(aSink, v, n, n.FPhi_Seismic);
-}
-
 template <class C, class F>
 TNachweisWriter Writer(F aWrite) {
   return [aWrite](const calc::TCustomNachweis& aNachweis, TNachweisSink& aSink, const TNachweisReportContext& aContext) {
@@ -977,14 +945,19 @@ void RegisterACI318Writers(std::map<TNachweisKind, TNachweisWriter>& aTable) {
   Register<TCustomPryoutFailure_Anchor_Mechanical_Seismic_ACI318>(
       aTable, {nkPryoutAnchor_Mechanical_Seismic_ACI318_11, nkPryoutAnchor_Mechanical_Seismic_ACI318_14},
       FillAnchorMechanicalSeismic<false>);
-  Register<TPryoutFailure_Anchor_Adhesive_ACI318_08>(aTable, {nkPryoutAnchor_Adhesive_ACI318_08}, FillAnchorAdhesive_08);
-  Register<TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08>(aTable, {nkPryoutAnchor_Adhesive_Seismic_ACI318_08},
-                                                             FillAnchorSeismicAdhesive_08);
-  Register<TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14>(
-      aTable, {nkPryoutAnchor_Adhesive_ACI318_11, nkPryoutAnchor_Adhesive_ACI318_14}, FillAnchorAdhesive_11_14);
-  Register<TCustomPryoutFailure_Anchor_Adhesive_Seismic_ACI318_11_14>(
+  using TAnchor08 = TPryoutFailure_Anchor_Adhesive_ACI318_08;
+  using TAnchorSeismic08 = TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08;
+  using TAnchor11_14 = TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14;
+  using TAnchorSeismic11_14 = TCustomPryoutFailure_Anchor_Adhesive_Seismic_ACI318_11_14;
+  Register<TAnchor08>(aTable, {nkPryoutAnchor_Adhesive_ACI318_08}, FillAnchorAdhesive<TAnchor08, AdhesiveAnchorTables08>);
+  Register<TAnchorSeismic08>(
+      aTable, {nkPryoutAnchor_Adhesive_Seismic_ACI318_08},
+      FillAnchorAdhesive<TAnchorSeismic08, AdhesiveAnchorTables08, &TAnchorSeismic08::FPsi_Seismic>);
+  Register<TAnchor11_14>(aTable, {nkPryoutAnchor_Adhesive_ACI318_11, nkPryoutAnchor_Adhesive_ACI318_14},
+                         FillAnchorAdhesive<TAnchor11_14, AdhesiveAnchorTables11_14>);
+  Register<TAnchorSeismic11_14>(
       aTable, {nkPryoutAnchor_Adhesive_Seismic_ACI318_11, nkPryoutAnchor_Adhesive_Seismic_ACI318_14},
-      FillAnchorSeismicAdhesive_11_14);
+      FillAnchorAdhesive<TAnchorSeismic11_14, AdhesiveAnchorTables11_14, &TAnchorSeismic11_14::FPhi_Seismic>);
   Register<TCustomPryoutFailure_Group_ACI318>(aTable, {nkPryoutGroup_Mechanical_ACI318_08},
                                               FillGroupMechanical<true>);
   Register<TCustomPryoutFailure_Group_ACI318>(
@@ -995,14 +968,18 @@ void RegisterACI318Writers(std::map<TNachweisKind, TNachweisWriter>& aTable) {
       {nkPryoutGroup_Mechanical_Seismic_ACI318_08, nkPryoutGroup_Mechanical_Seismic_ACI318_11,
        nkPryoutGroup_Mechanical_Seismic_ACI318_14},
       FillGroupMechanicalSeismic);
-  Register<TPryoutFailure_Group_Adhesive_ACI318_08>(aTable, {nkPryoutGroup_Adhesive_ACI318_08}, FillGroupAdhesive_08);
-  Register<TPryoutFailure_Group_Adhesive_Seismic_ACI318_08>(aTable, {nkPryoutGroup_Adhesive_Seismic_ACI318_08},
-                                                            FillGroupSeismicAdhesive_08);
-  Register<TCustomPryoutFailure_Group_Adhesive_ACI318_11_14>(
-      aTable, {nkPryoutGroup_Adhesive_ACI318_11, nkPryoutGroup_Adhesive_ACI318_14}, FillGroupAdhesive_11_14);
-  Register<TCustomPryoutFailure_Group_Adhesive_Seismic_ACI318_11_14>(
+  using TGroup08 = TPryoutFailure_Group_Adhesive_ACI318_08;
+  using TGroupSeismic08 = TPryoutFailure_Group_Adhesive_Seismic_ACI318_08;
+  using TGroup11_14 = TCustomPryoutFailure_Group_Adhesive_ACI318_11_14;
+  using TGroupSeismic11_14 = TCustomPryoutFailure_Group_Adhesive_Seismic_ACI318_11_14;
+  Register<TGroup08>(aTable, {nkPryoutGroup_Adhesive_ACI318_08}, FillGroupAdhesive<TGroup08, AdhesiveGroupTables08>);
+  Register<TGroupSeismic08>(aTable, {nkPryoutGroup_Adhesive_Seismic_ACI318_08},
+                            FillGroupAdhesive<TGroupSeismic08, AdhesiveGroupTables08, &TGroupSeismic08::FPhi_Seismic>);
+  Register<TGroup11_14>(aTable, {nkPryoutGroup_Adhesive_ACI318_11, nkPryoutGroup_Adhesive_ACI318_14},
+                        FillGroupAdhesive<TGroup11_14, AdhesiveGroupTables11_14>);
+  Register<TGroupSeismic11_14>(
       aTable, {nkPryoutGroup_Adhesive_Seismic_ACI318_11, nkPryoutGroup_Adhesive_Seismic_ACI318_14},
-      FillGroupSeismicAdhesive_11_14);
+      FillGroupAdhesive<TGroupSeismic11_14, AdhesiveGroupTables11_14, &TGroupSeismic11_14::FPhi_Seismic>);
 }
 
 }  // namespace anchor::report

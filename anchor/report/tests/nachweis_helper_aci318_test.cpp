@@ -724,6 +724,17 @@ TEST_F(NachweisHelperACI318Test, ShearSteelEdgeAndInteraction) {
   EXPECT_NE(imperial.find("\\Text{[lbf]}"), std::string::npos) << imperial;
   EXPECT_NE(imperial.find("\\Text{[in²]}"), std::string::npos) << imperial;
   EXPECT_EQ(imperial.find("kN"), std::string::npos) << imperial;
+  // The same rows as in metric: only the numbers and the unit suffixes differ.
+  const auto heads = [](std::string aDump) {
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"[lbf]", "[kN]"}, {"[in²]", "[mm²]"}, {"[in]", "[mm]"}, {"[psi]", "[N/mm²]"}, {"= 7 *", "= 0.6 *"}})
+      for (std::size_t at; (at = aDump.find(from)) != std::string::npos;) aDump.replace(at, from.size(), to);
+    std::vector<std::string> lines = Lines(aDump, "T ");
+    for (const std::string& f : Lines(aDump, "F ")) lines.push_back(f);
+    return lines;
+  };
+  Use(kMetric, false);
+  EXPECT_EQ(heads(imperial), heads(Dump(*Edge(0, {1}))));
   EXPECT_EQ(Dump(Case("interaction")),
             "H2 Total capacity due to interaction of combined tension and shear loads\n"
             "F β = { β_{N,max} + β_{V,max} / 1.2}\n"
