@@ -488,12 +488,28 @@ const std::vector<TAciCase> kCases = {
     {"bond seismic 14 kappa 1.001", kMetric, false, Context(), [] { return BondSeismic11_14(1.001); }},
     {"sustained 08", kMetric, false, Context(), [] { return Sustained08(); }},
     {"sustained 14", kMetric, false, Context(), [] { return Sustained11_14(); }},
+    // 318-08 seismic in category D: 0.75 · 10.292 = 7.719 kN -> 66.72 %.
+    {"sustained 296 seismic 0.75", kMetric, false, Context(),
+     [] {
+       auto n = Sustained08<calc::TBondStrengthSustainedFailure_Seismic_ACI318_08>();
+       n->FCapacity *= 0.75;
+       n->FEta = 66.72;
+       return n;
+     }},
     {"steel shear grout 1.0", kMetric, false, Context(), [] { return SteelShear(); }},
     {"steel shear grout 0.8", kMetric, false, Context(), [] { return SteelShear(0.8, 10.4, 48.08); }},
     {"steel shear 304 seismic 0.75", kMetric, false, Context(),
      [] { return SteelShear<calc::TSteelFailure_Mechanic_SeismicShear_ACI318_08>(1.0, 9.75, 51.28); }},
     {"steel shear adhesive seismic grout 1.0", kMetric, false, Context(), [] { return SteelShearAdhesive(1.0); }},
     {"steel shear adhesive seismic grout 0.8", kMetric, false, Context(), [] { return SteelShearAdhesive(0.8); }},
+    // 318-08 in category D: 0.75 · 9.1 = 6.825 kN beyond α_V,seis Φ V_sa -> 73.26 %.
+    {"steel shear adhesive seismic 08 0.75", kMetric, false, Context(),
+     [] {
+       auto n = SteelShearAdhesive(1.0);
+       n->FCapacity = 0.75 * 9.1;
+       n->FEta = 73.26;
+       return n;
+     }},
     {"edge 14 bottom", kMetric, false, Context(), [] { return Up(Edge()); }},
     {"edge 14 right", kMetric, false, Context(), [] { return Up(Edge(1, {3})); }},
     {"edge 14 top", kMetric, false, Context(), [] { return Up(Edge(2, {12})); }},
@@ -685,6 +701,12 @@ TEST_F(NachweisHelperACI318Test, BondKappaAndTauSymbol) {
       << sustained;
   EXPECT_NE(sustained.find("0.60 * Φ N_{a0} \\Quad \\Text{[kN]} |  | β_N \\Quad [\\%]\n"), std::string::npos);
   EXPECT_EQ(Dump(*Sustained08<calc::TBondStrengthSustainedFailure_Seismic_ACI318_08>()), sustained);
+  // With the 0.75 of 318-08 seismic in the capacity: 0.60 · 0.65 · 0.75 · 26.389 = 7.72 kN.
+  const std::string reduced = Dump(Case("sustained 296 seismic 0.75"));
+  EXPECT_NE(reduced.find("F β_N = {N_{ua} / 0.60 * Φ * Φ_{seismic} * N_{a0}} = {\\Text{5.15 kN} / \\Text{7.72 kN} }\n"),
+            std::string::npos)
+      << reduced;
+  EXPECT_NE(reduced.find("R 5.15 | 0.65 | 0.75 | 26.39 | 7.72\n"), std::string::npos) << reduced;
   auto k298 = Sustained<calc::TBondStrengthSustainedFailure_Seismic_ACI318_14>();
   k298->FN_ba = 26.389;
   k298->Fksust = k298->FLambda = 1.0;
@@ -700,6 +722,9 @@ TEST_F(NachweisHelperACI318Test, ShearSteelEdgeAndInteraction) {
   EXPECT_NE(grout.find("| 0.80 * Φ * V_{sa} \\Quad \\Text{[kN]} |  | β_V \\Quad [\\%]\n"), std::string::npos) << grout;
   // 318-08 mechanical seismic in category D: 9.75 = 0.75 · 13 kN.
   EXPECT_NE(Dump(Case("steel shear 304 seismic 0.75")).find("R 5.00 | 0.65 | 0.75 | 20.00 | 9.75\n"), std::string::npos);
+  // Adhesive, 318-08 seismic: Φ_seismic 6.825 / 9.1 = 0.75 beside α_V,seis 0.70.
+  EXPECT_NE(Dump(Case("steel shear adhesive seismic 08 0.75")).find("R 5.00 | 0.65 | 0.75 | 20.00 | 0.70 | 6.83\n"),
+            std::string::npos);
   // The edge: headings by index, 45.00°, the capacity used in the resistance cell.
   const std::string edge = Dump(Case("edge 14 bottom"));
   EXPECT_NE(edge.find("H2 Total capacity due to concrete edge failure - Edge bottom (Controlling anchors: 1, 2)\n"),
@@ -826,7 +851,8 @@ TEST_F(NachweisHelperACI318Test, FormulasParseAndTypeset) {
   for (const std::string& f : formulas)
     if (f.find("β_V={V_{ua}") != std::string::npos || f.find("β_V  \\Quad") != std::string::npos ||
         (f.find("Φ_{seismic}") != std::string::npos &&
-         (f.find("N_{sa}") != std::string::npos || f.find("V_{sa}") != std::string::npos)))
+         (f.find("N_{sa}") != std::string::npos || f.find("V_{sa}") != std::string::npos ||
+          f.find("N_{a0}") != std::string::npos || f.find("N_{ba}") != std::string::npos)))
       mended.insert(f);
   EXPECT_FALSE(mended.empty());
   // The fixture lists the bond formulas with the cracked symbol.
