@@ -664,18 +664,40 @@ void AddTable_Vcp(TNachweisSink& aSink, const TValues& v, const calc::TCustomPry
                 {FormatWhole(n.Fk_cp), v.Force(n.FN_cb), v.Force(n.FV_cp)});
 }
 
-void AddTable_Vcp_Adhesive(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Anchor_Adehsive_ACI318& n,
-                           bool aBreakout) {
+// The adhesive pry-out resistance: k_cp times the smaller of breakout and bond, or times the
+// bond alone where the breakout in tension is not evaluated.
+struct TAdhesivePryoutTexts {
+  const char* MinFormel;
+  const char* ConcreteHead;
+  const char* BondHead;
+  const char* BondFormel;
+  const char* BondOnlyHead;
+  const char* ResultHead;
+};
+const TAdhesivePryoutTexts kVcpAdhesive{R"(V_{cp}=k_{cp} * \min\!\!\!( N_{cb} \,;\; N_{a}))", R"(N_{cb} \Quad \Text{[%s]})",
+                                        R"(N_{a} \Quad \Text{[%s]})", "V_{cp}=k_{cp} * N_a", R"(N_a \Quad \Text{[%s]})",
+                                        R"(V_{cp} \Quad \Text{[%s]})"};
+const TAdhesivePryoutTexts kVcpgAdhesive{R"(V_{cpg}=k_{cp}* \min\!\!\!( N_{cbg} \,;\; N_{ag}))",
+                                         R"(N_{cbg} \Quad \Text{[%s]})", R"(N_{ag} \Quad \Text{[%s]})",
+                                         "V_{cpg}=k_{cp} * N_{ag}", R"(N_{ag} \Quad \Text{[%s]})",
+                                         R"(V_{cpg} \Quad \Text{[%s]})"};
+
+void AdhesivePryoutResistance(TNachweisSink& aSink, const TValues& v, const TAdhesivePryoutTexts& aTexts, bool aBreakout,
+                              double aKcp, double aConcrete, double aBond, double aResult) {
   if (aBreakout) {
-    aSink.Formel(R"(V_{cp}=k_{cp} * \min\!\!\!( N_{cb} \,;\; N_{a}))");
-    aSink.Tabelle({"k_{cp}", ForceHead(R"(N_{cb} \Quad \Text{[%s]})"), ForceHead(R"(N_{a} \Quad \Text{[%s]})"),
-                   ForceHead(R"(V_{cp} \Quad \Text{[%s]})")},
-                  {FormatWhole(n.Fk_cp), v.Force(n.FN_cb), v.Force(n.FN_a), v.Force(n.FV_cp)});
+    aSink.Formel(aTexts.MinFormel);
+    aSink.Tabelle({"k_{cp}", ForceHead(aTexts.ConcreteHead), ForceHead(aTexts.BondHead), ForceHead(aTexts.ResultHead)},
+                  {FormatWhole(aKcp), v.Force(aConcrete), v.Force(aBond), v.Force(aResult)});
     return;
   }
-  aSink.Formel("V_{cp}=k_{cp} * N_a");
-  aSink.Tabelle({"k_{cp}", ForceHead(R"(N_a \Quad \Text{[%s]})"), ForceHead(R"(V_{cp} \Quad \Text{[%s]})")},
-                {FormatWhole(n.Fk_cp), v.Force(n.FN_a), v.Force(n.FV_cp)});
+  aSink.Formel(aTexts.BondFormel);
+  aSink.Tabelle({"k_{cp}", ForceHead(aTexts.BondOnlyHead), ForceHead(aTexts.ResultHead)},
+                {FormatWhole(aKcp), v.Force(aBond), v.Force(aResult)});
+}
+
+void AddTable_Vcp_Adhesive(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Anchor_Adehsive_ACI318& n,
+                           bool aBreakout) {
+  AdhesivePryoutResistance(aSink, v, kVcpAdhesive, aBreakout, n.Fk_cp, n.FN_cb, n.FN_a, n.FV_cp);
 }
 
 void AddTable_Vcpg(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Group_ACI318& n) {
@@ -686,16 +708,7 @@ void AddTable_Vcpg(TNachweisSink& aSink, const TValues& v, const calc::TCustomPr
 
 void AddTable_Vcpg_Adhesive(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Group_Adhesive_ACI318& n,
                             bool aBreakout) {
-  if (aBreakout) {
-    aSink.Formel(R"(V_{cpg}=k_{cp}* \min\!\!\!( N_{cbg} \,;\; N_{ag}))");
-    aSink.Tabelle({"k_{cp}", ForceHead(R"(N_{cbg} \Quad \Text{[%s]})"), ForceHead(R"(N_{ag} \Quad \Text{[%s]})"),
-                   ForceHead(R"(V_{cpg} \Quad \Text{[%s]})")},
-                  {FormatWhole(n.Fk_cp), v.Force(n.FN_cbg), v.Force(n.FN_ag), v.Force(n.FV_cpg)});
-    return;
-  }
-  aSink.Formel("V_{cpg}=k_{cp} * N_{ag}");
-  aSink.Tabelle({"k_{cp}", ForceHead(R"(N_{ag} \Quad \Text{[%s]})"), ForceHead(R"(V_{cpg} \Quad \Text{[%s]})")},
-                {FormatWhole(n.Fk_cp), v.Force(n.FN_ag), v.Force(n.FV_cpg)});
+  AdhesivePryoutResistance(aSink, v, kVcpgAdhesive, aBreakout, n.Fk_cp, n.FN_cbg, n.FN_ag, n.FV_cpg);
 }
 
 void AddBetaTable_Pryout(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Anchor_ACI318& n) {
