@@ -14,7 +14,8 @@ namespace anchor::report {
 
 using calc::TNachweisKind;
 
-void RegisterTR029Writers(std::map<TNachweisKind, TNachweisWriter>& aTable);  // nachweis_helper_tr029.cpp
+void RegisterTR029Writers(std::map<TNachweisKind, TNachweisWriter>& aTable);   // nachweis_helper_tr029.cpp
+void RegisterACI318Writers(std::map<TNachweisKind, TNachweisWriter>& aTable);  // nachweis_helper_aci318.cpp
 
 namespace {
 
@@ -22,6 +23,7 @@ std::map<TNachweisKind, TNachweisWriter>& Writers() {
   static std::map<TNachweisKind, TNachweisWriter> table = [] {
     std::map<TNachweisKind, TNachweisWriter> t;
     RegisterTR029Writers(t);
+    RegisterACI318Writers(t);
     return t;
   }();
   return table;
@@ -61,7 +63,8 @@ void TPlomNachweisSink::Tabelle(const std::vector<std::string>& aHeads, const st
   TPipeDataContainer& pipe = FReport.PrintDLL().PipeData();
   pipe.AddToContainer(FReport.Add_NachweisTabelle());
   for (std::size_t column = 0; column < aHeads.size(); ++column)
-    pipe.SetFormel("NachweisTabelle_HeadFormelzeichen" + std::to_string(column + 1), aHeads[column]);
+    if (!aHeads[column].empty())
+      pipe.SetFormel("NachweisTabelle_HeadFormelzeichen" + std::to_string(column + 1), aHeads[column]);
   pipe.AddValues(aRow);
 }
 
@@ -113,7 +116,8 @@ std::string FillFormel(const std::string& aFormat, const std::vector<std::string
   std::string result;
   std::size_t next = 0;
   for (std::size_t i = 0; i < aFormat.size(); ++i) {
-    if (aFormat[i] == '%' && i + 1 < aFormat.size() && aFormat[i + 1] == 's' && next < aValues.size()) {
+    if (aFormat[i] == '%' && i + 1 < aFormat.size() && (aFormat[i + 1] == 's' || aFormat[i + 1] == 'g') &&
+        next < aValues.size()) {
       result += aValues[next++];
       ++i;
     } else {

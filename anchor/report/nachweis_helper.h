@@ -13,6 +13,7 @@
 
 #include "calc/custom_nachweis.h"
 #include "calc/nachweis_kind.h"
+#include "model/enums/anchor_types.h"
 
 namespace anchor::report {
 
@@ -24,7 +25,8 @@ class TNachweisSink {
   virtual ~TNachweisSink() = default;
   virtual void H2(const std::string& aText) = 0;
   virtual void Formel(const std::string& aFormel) = 0;
-  /// One verification table: heads 1..n, then its only row.
+  /// One verification table: heads 1..n (an empty head leaves its column unset), then its
+  /// only row.
   virtual void Tabelle(const std::vector<std::string>& aHeads, const std::vector<std::string>& aRow) = 0;
 };
 
@@ -44,6 +46,12 @@ class TPlomNachweisSink final : public TNachweisSink {
 /// What a writer may ask of the report beyond the sink.
 struct TNachweisReportContext {
   bool FIsCracked = false;  // the current material
+  // The ACI 318 writers: the edition of the current design case, the selected anchor and
+  // whether the concrete breakout in tension is evaluated.
+  model::TDesignMethodACI318Type FDesignMethodACI318 = model::TDesignMethodACI318Type::dmACI318_None;
+  bool FIsMechanicalAnchor = false;
+  bool FPullOutUsesConcreteFactor = false;  // of a mechanical anchor
+  bool FDoNotEvaluateConcreteTension = false;
 };
 
 using TNachweisWriter =
@@ -62,7 +70,7 @@ class TCustomNachweisHelper {
                          const TNachweisReportContext& aContext = {});
   /// Whether FillReport writes anything for the kind.
   static bool HasWriter(calc::TNachweisKind aKind);
-  /// Registers (or replaces) the writer of the kinds; the TR 029 writers are built in.
+  /// Registers (or replaces) the writer of the kinds; the TR 029 and ACI 318 writers are built in.
   static void RegisterWriter(std::initializer_list<calc::TNachweisKind> aKinds, TNachweisWriter aWriter);
 };
 
@@ -83,7 +91,8 @@ std::string GoverningAnchorsSuffix(const std::string& aAnchorList);
 /// τ_{k,cr} in cracked, τ_{k,uncr} in uncracked concrete.
 std::string BondStrengthSymbol(const TNachweisReportContext& aContext);
 
-/// Fills the "%s" of a formula text in order (a "%s" without argument stays as it is).
+/// Fills the "%s" (and "%g", given as text) of a formula text in order (a hole without
+/// argument stays as it is).
 std::string FillFormel(const std::string& aFormat, const std::vector<std::string>& aValues);
 
 /// The text shown for a value that cannot be formed (a zero divisor, an infinite result).

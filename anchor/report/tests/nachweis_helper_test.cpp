@@ -21,6 +21,7 @@
 #include "anchor/equation/equation_settings.h"
 #include "anchor/equation/render/equation_viewer.h"
 #include "anchor/equation/token_classes.h"
+#include "anchor/report/tests/nachweis_test_support.h"
 #include "anchor/report/tests/report_test_support.h"
 #include "app/language_resources.h"
 #include "app/tests/project_env.h"
@@ -36,35 +37,6 @@ using calc::TNachweisKind;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// One line per element: "H2 text", "F formula", "T head | head", "R cell | cell".
-class TRecordingSink final : public TNachweisSink {
- public:
-  void H2(const std::string& aText) override { FText += "H2 " + aText + "\n"; }
-  void Formel(const std::string& aFormel) override {
-    FText += "F " + aFormel + "\n";
-    Keep(aFormel);
-  }
-  void Tabelle(const std::vector<std::string>& aHeads, const std::vector<std::string>& aRow) override {
-    FText += "T " + Join(aHeads) + "\nR " + Join(aRow) + "\n";
-    for (const std::string& head : aHeads) Keep(head);
-  }
-  const std::string& Text() const { return FText; }
-  std::vector<std::string> FFormulas;  // every formula and head, in order
-
- private:
-  void Keep(const std::string& aFormula) { FFormulas.push_back(aFormula); }
-
- public:
-
- private:
-  static std::string Join(const std::vector<std::string>& aTexts) {
-    std::string text;
-    for (std::size_t i = 0; i < aTexts.size(); ++i) text += (i ? " | " : "") + aTexts[i];
-    return text;
-  }
-  std::string FText;
-};
-
 class NachweisHelperTest : public app::test::TProjectTest {
  protected:
   void SetUp() override { FSettings = core::GetFormatSettings(); }
@@ -75,7 +47,7 @@ class NachweisHelperTest : public app::test::TProjectTest {
     else core::TUnitCatalogue::SwitchToImperial();
   }
   static std::string Dump(const calc::TCustomNachweis& aNachweis) {
-    TRecordingSink sink;
+    test::TRecordingSink sink;
     TCustomNachweisHelper::FillReport(aNachweis, sink);
     return sink.Text();
   }
@@ -966,63 +938,18 @@ TEST_F(NachweisHelperTest, GoldenBlocks) {
 }
 
 
-// Whether aFormula is aPattern with each "%s" standing for some text.
-bool MatchesPattern(const std::string& aPattern, const std::string& aFormula) {
-  std::vector<std::string> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t hole = aPattern.find("%s", start);
-    parts.push_back(aPattern.substr(start, hole == std::string::npos ? std::string::npos : hole - start));
-    if (hole == std::string::npos) break;
-    start = hole + 2;
-  }
-  if (parts.size() == 1) return aPattern == aFormula;
-  if (!aFormula.starts_with(parts.front()) || !aFormula.ends_with(parts.back())) return false;
-  std::size_t at = parts.front().size();
-  for (std::size_t i = 1; i + 1 < parts.size(); ++i) {
-    const std::size_t found = aFormula.find(parts[i], at + 1);
-    if (found == std::string::npos) return false;
-    at = found + parts[i].size();
-  }
-  return at < aFormula.size() - parts.back().size() + 1 && aFormula.size() - parts.back().size() > at;
-}
-
 // Every formula and head the writers write (metric, decimal point) is one of the report's
 // formula fixture, parses in strict and loose syntax and typesets without a missing glyph.
 TEST_F(NachweisHelperTest, FormulasParseAndTypeset) {
-  std::vector<std::string> patterns;
-  {
-    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/anchor/equation/tests/fixtures/formulas.txt");
-    ASSERT_TRUE(in);
-    for (std::string line; std::getline(in, line);)
-      if (!line.empty() && line[0] != '#' && line.find('\t') != std::string::npos)
-        patterns.push_back(line.substr(line.find('\t') + 1));
-  }
   std::set<std::string> formulas;
   for (const TBlockCase& block : kBlocks) {
     if (block.Units != kMetric || block.DecimalComma) continue;
     UseUnits(kMetric);
-    TRecordingSink sink;
+    test::TRecordingSink sink;
     TCustomNachweisHelper::FillReport(*block.Make(), sink);
     formulas.insert(sink.FFormulas.begin(), sink.FFormulas.end());
   }
-  std::ostringstream log;
-  std::streambuf* const previous = std::clog.rdbuf(log.rdbuf());
-  for (const std::string& formula : formulas) {
-    SCOPED_TRACE(formula);
-    bool inFixture = false;
-    for (const std::string& pattern : patterns) inFixture = inFixture || MatchesPattern(pattern, formula);
-    EXPECT_TRUE(inFixture);
-    for (const bool strict : {true, false}) {
-      equation::TEquationSettings settings;
-      settings.SetStrictSyntax(strict);
-      settings.SetFormula(formula);
-      EXPECT_NO_THROW(equation::TRootToken::CreateRootnode(settings)) << (strict ? "strict" : "loose");
-    }
-    const auto picture = equation::render::TEquationViewer::CreateMetafilePicture(formula, nullptr, nullptr);
-    EXPECT_TRUE(picture && picture->Width > 0);
-  }
-  std::clog.rdbuf(previous);
-  EXPECT_EQ(log.str().find("has no glyph"), std::string::npos) << log.str();
+  test::ExpectFixtureFormulasTypeset(formulas);
 }
 
 // Into the report: heading, formula and table each moved into the open container in order,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -35,9 +36,13 @@ TEST(ACI318Shear, EdgeBreakoutOfOneAnchorByHandInBothUnitSystems) {
   //   A_Vc = A_Vc0 = 4.5 c_a1² = 72 in² (c_a2 far, h ≥ 1.5 c_a1), every psi 1, phi 0.70:
   //   phi V_cb = 2657.17 lbf; perpendicular 2000 lbf -> 75.268 %; parallel: 2 phi V_cb =
   //   5314.34 lbf; at 45°: phi V_cb / √(cos² + sin²/4) = 2657.17 / 0.790569 = 3361.06 lbf.
-  //   metric (c_a1 101.6 mm, d_a 12.7 mm, f'c 27.579 N/mm²): V_b = min(0.6 · 8^0.2 · √12.7 ·
-  //   √27.579 · 101.6^1.5, 3.7 · √27.579 · 101.6^1.5) N = min(17.4302, 19.8989) kN, phi V_cb
-  //   12.2011 kN (the SI constants 0.6 and 3.7 are rounded, hence not the imperial value).
+  //   metric (c_a1 = l_e = 101.6 mm, d_a 12.7 mm, f'c = 4000 · 0.00689476 = 27.5790 N/mm²), the SI
+  //   form with the library's k1 0.6 and k2 3.7: (l_e/d_a)^0.2 = 8^0.2 = 1.515717, √d_a = 3.563706,
+  //   √f'c = 5.251574, c_a1^1.5 = 1024.0957;
+  //   k1 term 0.6 · 1.515717 · 3.563706 = 3.240941 < k2 3.7, so V_b = 3.240941 · 5.251574 ·
+  //   1024.0957 = 17430.15 N = 17.4302 kN (the k2 bound 19.8990 kN); phi V_cb = 0.70 · 17.4302 =
+  //   12.2011 kN; parallel 24.4022 kN; at 45°: 12.2011 / √(0.5 + 0.5 / 4) = 12.2011 / 0.790569 =
+  //   15.4331 kN. The SI constants are rounded: 3.2 % above the imperial 2657.17 lbf = 11.8196 kN.
   struct Row { double vsenk, vpar, capacityImperial, capacityMetric; };
   const Row rows[] = {
       {2000.0, 0.0, 2657.17, 12.2011},
@@ -237,6 +242,119 @@ TEST(ACI318Shear, InteractionByTheLargestUtilisations) {
   c.Combination({{.x = 0, .y = 0, .N = 3000.0, .Vy = 2000.0}});
   ASSERT_EQ(c.Run(), 0);
   EXPECT_EQ(c.Get<TInteraktionACI318>().eta(), -1.0);
+}
+
+TEST(ACI318Shear, RowWiseEdgeBreakoutOfTheLiClassesByHand) {
+  // ACI 318-14 imperial, design method Li, the mechanical sample (d_a 0.5 in, l_e 4 in, cracked
+  // 4000 psi, h 20 in, phi 0.70), edge 0 of 200 in with real ends; p1 along the edge from its start:
+  //   A: c 4 in, p1 100, V⊥ 1000 lbf;  B: c 4 in, p1 120, V⊥ 1500 lbf;  C: c 8 in, p1 100 (behind
+  //   A), V⊥ 1000 lbf.
+  // Rows by edge distance, each with the anchors at it or nearer: row 4 {A, B}, row 8 {A, B, C}.
+  // Within a row, cones overlap when |Δp1| ≤ 1.5 (c_i + c_j): A-B 20 > 12, B-C 20 > 18, A-C 0 ≤ 18,
+  // so the groups are {A}, {B} (row 4) and {A, C}, {B} (row 8). Without the perpendicular-load
+  // transfer each group carries its own anchors' V⊥; no parallel part, alpha 0.
+  //   V_b = 7 · 8^0.2 · √0.5 · √4000 · c^1.5 = 474.4943 c^1.5 (below 9 √4000 c^1.5).
+  //   {A}, {B}: c_a1 4, A_Vc = 12 · 6 = 72 = A_Vc0, c_a2 ≥ 94 > 1.5 c_a1 and h > 1.5 c_a1 (psi 1):
+  //     phi V_cb = 0.70 · 3795.95 = 2657.17 lbf; A 1000 -> 37.634 %, B 1500 -> 56.451 %.
+  //   {A, C}: A's cone (94..106) lies inside C's (88..112): A_Vc = 12 · 24 = 288 = 4.5 · 8², c_a1 8,
+  //     psi_ec 1 (equal loads, centroid on the resultant): phi V_cb = 0.70 · 10736.58 = 7515.61 lbf;
+  //     2000 lbf -> 26.611 %.
+  // The governing copy is B's at 56.451 %. The static and the seismic slot are the same here.
+  struct Row { TLoadType type; const TNachweisClassInfo* cls; };
+  const Row rows[] = {{TLoadType::ltNormal, &TConcreteEdgeFailure_Li_ACI318_14::StaticClass()},
+                      {TLoadType::ltSeismic, &TConcreteEdgeFailure_Li_Seismic_ACI318_14::StaticClass()}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.cls->ClassName);
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FBemessungsmethode = model::TBemessungsmethodeType::Li;
+    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -100, -4, 100, 100, true, false,
+                                                 false, false);
+    const std::vector<TAnchor> anchors = {
+        {.x = 0, .y = 0, .Vy = 1000, .c = 4, .p1 = 100, .vsenk = 1000},
+        {.x = 20, .y = 0, .Vy = 1500, .c = 4, .p1 = 120, .vsenk = 1500},
+        {.x = 0, .y = 4, .Vy = 1000, .c = 8, .p1 = 100, .vsenk = 1000},
+    };
+    c.Combination(anchors, r.type);
+    AddEdgeSet(c, anchors);
+    ASSERT_EQ(c.Run(), 0);
+    const TLastfallResult& lastfall = *(*(*c.result->LastKombinationen())[0]->FLastfallResultList)[0];
+    struct Expected { std::string anchors; double ca1, area, capacity, eta; };
+    const std::vector<Expected> expected = {{"1, 3", 8, 288, 7515.61, 26.611},
+                                            {"1", 4, 72, 2657.17, 37.634},
+                                            {"2", 4, 72, 2657.17, 56.451},
+                                            {"2", 4, 72, 2657.17, 56.451}};
+    const TNachweisList& edges = *lastfall.FBetonkantenNachweise;
+    ASSERT_EQ(edges.Count(), 4);
+    std::vector<const TCustomConcreteEdgeFailure_ACI318*> found;
+    for (const TCustomNachweis* v : edges) {
+      EXPECT_EQ(&v->ClassType(), r.cls);
+      found.push_back(NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*v));
+      ASSERT_NE(found.back(), nullptr);
+    }
+    std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->FEta < b->FEta; });
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE(i);
+      const TCustomConcreteEdgeFailure_ACI318& e = *found[i];
+      EXPECT_EQ(e.MassgebendeDuebel(), expected[i].anchors);
+      EXPECT_NEAR(e.Fc_a1, expected[i].ca1, 1e-9);
+      EXPECT_NEAR(e.FA_Vc, expected[i].area, 1e-9);
+      EXPECT_NEAR(e.FA_Vc0, expected[i].area, 1e-9);
+      EXPECT_NEAR(e.FCapacity, expected[i].capacity, 0.01);
+      EXPECT_NEAR(e.eta(), expected[i].eta, 0.001);
+      EXPECT_EQ(e.fn, expected[i].anchors == "1, 3" ? 2 : 1);
+    }
+    const TCustomNachweis* governing = nullptr;
+    for (const TCustomNachweis* v : c.List())
+      if (&v->ClassType() == r.cls) governing = v;
+    ASSERT_NE(governing, nullptr);
+    EXPECT_NEAR(governing->eta(), 56.451, 0.001);
+    EXPECT_EQ(NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*governing)->MassgebendeDuebel(), "2");
+  }
+}
+
+TEST(ACI318Shear, PruningRemovesASingleAnchorPryoutEqualToTheGroups) {
+  // ACI 318-14 imperial, the mechanical sample, shears +1000 / -500 lbf along y (alternating).
+  // 20 in apart (more than 3 h_ef = 12 in): two groups of one anchor, the single-anchor shares
+  // A_Nc = 144 in² = A_Nc0 as well, so both forms give phi V = 0.70 · 2 · 8601.40 = 12041.96 lbf
+  // and 1000 lbf -> 8.304 %: the single-anchor result is removed, static and seismic alike
+  // (seismic: 0.75 · 12041.96 = 9031.47 lbf -> 11.072 %).
+  // 3 in apart the group {both} and the single anchor differ (the single one at 13.287 %, see
+  // above): both stay.
+  struct Row { double spacing; TLoadType type; bool pruned; double groupEta; };
+  const Row rows[] = {{20.0, TLoadType::ltNormal, true, 8.304},
+                      {20.0, TLoadType::ltSeismic, true, 11.072},
+                      {3.0, TLoadType::ltNormal, false, -1.0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.spacing) + (r.type == TLoadType::ltSeismic ? " seismic" : ""));
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+    c.Combination({{.x = 0, .y = 0, .Vy = 1000.0}, {.x = r.spacing, .y = 0, .Vy = -500.0}}, r.type);
+    ASSERT_EQ(c.Run(), 0);
+    const bool seismic = r.type == TLoadType::ltSeismic;
+    const TCustomNachweis* group = nullptr;
+    const TCustomNachweis* single = nullptr;
+    for (const TCustomNachweis* v : c.List()) {
+      if (&v->ClassType() == (seismic ? &TPryoutFailure_Group_Mechanical_Seismic_ACI318_14::StaticClass()
+                                      : &TPryoutFailure_Group_Mechanical_ACI318_14::StaticClass()))
+        group = v;
+      if (&v->ClassType() == (seismic ? &TPryoutFailure_Anchor_Mechanical_Seismic_ACI318_14::StaticClass()
+                                      : &TPryoutFailure_Anchor_Mechanical_ACI318_14::StaticClass()))
+        single = v;
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(single == nullptr, r.pruned);
+    if (r.groupEta > 0.0) {
+      EXPECT_NEAR(group->eta(), r.groupEta, 0.001);
+    }
+    if (single) {
+      EXPECT_NEAR(single->eta(), 13.287, 0.001);
+    }
+  }
 }
 
 }  // namespace

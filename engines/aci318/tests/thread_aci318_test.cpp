@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <cmath>
 #include <functional>
@@ -34,12 +36,15 @@ struct TCandidate {
   std::vector<std::string> classes;  // of the first combination's verifications, carried out
   double maxEta = 0.0;
   double hef = 0.0;  // optimised depth, in the case's unit
+  bool rejected = false;  // an Error or worse in the plausibility list
+  int verifications = 0;  // over every combination
 };
 
 struct TVerificationCheck {
   std::string ClassName;
   double Eta, Capacity;
-  bool Carried;
+  bool Carried, Seismic;
+  bool Adhesive;  // of the candidate
 };
 
 std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, const std::function<void(app::TAnchorPosition&)>& aSetUp,
@@ -64,11 +69,17 @@ std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, const std::func
       TCandidate c;
       c.adhesive = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(r->CustomDuebel()) != nullptr;
       c.calculated = r->IsCalculated();
-      for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) c.notes.push_back(item->Text());
+      for (const TDuebelPlausibilityItem* item : *r->PlausibilityList()) {
+        c.notes.push_back(item->Text());
+        c.rejected = c.rejected || item->Severity() >= TSeverityType::Error;
+      }
+      for (const TLastKombination* k : *r->LastKombinationen())
+        c.verifications += k->LastfallResult()->FNachweise->Count();
       if (aAll)
         for (const TLastKombination* k : *r->LastKombinationen())
           for (const TCustomNachweis* v : *k->LastfallResult()->FNachweise)
-            aAll->push_back({std::string(v->ClassType().ClassName), v->eta(), v->FCapacity, v->NachweisGefuehrt()});
+            aAll->push_back({std::string(v->ClassType().ClassName), v->eta(), v->FCapacity, v->NachweisGefuehrt(),
+                             v->IsSeismic(), c.adhesive});
       if (const TLastKombination* k = r->LastKombinationen()->First())
         for (const TCustomNachweis* v : *k->LastfallResult()->FNachweise)
           if (v->NachweisGefuehrt()) {
@@ -120,45 +131,97 @@ TEST(ACI318Thread, TheCalculationThreadVerifiesTheSampleRangeInBothUnitSystems) 
 
 TEST(ACI318Thread, EverySampleAnchorRunsEveryDesignCaseWithoutAZeroCapacityPassing) {
   // Every edition, no edge or two edges at 60 mm, seismic design category A or D, tension with
-  // shear: the calculation ends, no utilisation is NaN, and no verification with a zero
-  // capacity is carried out with a passing utilisation.
+  // shear, uncracked and (seismic) cracked concrete: the calculation ends, no utilisation is NaN, and no
+  // verification with a zero capacity is carried out with a passing utilisation.
+  // Category D makes the thread's combination a seismic one: every candidate that is calculated
+  // is verified with the seismic forms (steel, edge and pry-out in shear) of its edition.
+  // A candidate without any verification has been rejected before the calculation with an
+  // error that says why: 60 mm is below the c_min of most sample anchors, and adhesive anchors
+  // are not approved for seismic loads in uncracked concrete.
   using model::TDesignMethodACI318Type;
+  const auto suffix = [](TDesignMethodACI318Type aEdition) {
+    return aEdition == TDesignMethodACI318Type::dmACI318_08 ? std::string("_08")
+           : aEdition == TDesignMethodACI318Type::dmACI318_11 ? std::string("_11")
+                                                              : std::string("_14");
+  };
   for (model::TUnitSystem units : {model::TUnitSystem::usImperial, model::TUnitSystem::usMetric})
     for (auto edition : {TDesignMethodACI318Type::dmACI318_08, TDesignMethodACI318Type::dmACI318_11,
                          TDesignMethodACI318Type::dmACI318_14})
       for (bool edges : {false, true})
-        for (auto category : {model::TACI_SeismicCategory::scA, model::TACI_SeismicCategory::scD}) {
-          SCOPED_TRACE(std::to_string(static_cast<int>(units)) + " " + std::to_string(static_cast<int>(edition)) +
-                       (edges ? " edges " : " ") + std::to_string(static_cast<int>(category)));
-          std::vector<TVerificationCheck> all;
-          const std::vector<TCandidate> candidates = RunDesignCase(
-              units,
-              [&](app::TAnchorPosition& p) {
-                p.SetDesignMethodACI318(edition);
-                p.Seismic().SetCategoryACI(category);
-                p.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
-                p.Loads().V_uy().SetValueAndUnit(3.0, core::TForceUnit::fu_kN, true);
-                if (!edges) return;
-                app::TConcrete& c = p.Geometry().Concrete();
-                c.SetEdgeLeft(true);
-                c.SetEdgeBottom(true);
-                c.EdgeDistanceLeft().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
-                c.EdgeDistanceBottom().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
-              },
-              &all);
-          EXPECT_EQ(candidates.size(), 14u);
-          bool shear = false;
-          for (const TVerificationCheck& v : all) {
-            EXPECT_FALSE(std::isnan(v.Eta)) << v.ClassName;
-            EXPECT_FALSE(std::isnan(v.Capacity)) << v.ClassName;
-            // The interaction has no capacity of its own.
-            if (v.Carried && !(v.Capacity > 0.0) && v.ClassName.find("Interaktion") == std::string::npos)
-              EXPECT_TRUE(v.Eta < 0.0 || v.Eta > 100.0) << v.ClassName << " passes with capacity " << v.Capacity;
-            shear = shear || v.ClassName.find("Shear") != std::string::npos;
+        for (auto category : {model::TACI_SeismicCategory::scA, model::TACI_SeismicCategory::scD})
+          for (bool cracked : {false, true}) {
+            const bool seismic = category == model::TACI_SeismicCategory::scD;
+            if (cracked && !seismic) continue;  // the static forms do not depend on it here
+            SCOPED_TRACE(std::to_string(static_cast<int>(units)) + " " + std::to_string(static_cast<int>(edition)) +
+                         (edges ? " edges " : " ") + (seismic ? "D" : "A") + (cracked ? " cracked" : ""));
+            std::vector<TVerificationCheck> all;
+            const std::vector<TCandidate> candidates = RunDesignCase(
+                units,
+                [&](app::TAnchorPosition& p) {
+                  p.SetDesignMethodACI318(edition);
+                  p.Seismic().SetCategoryACI(category);
+                  p.Material().SetIsCracked(cracked);
+                  p.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+                  p.Loads().V_uy().SetValueAndUnit(3.0, core::TForceUnit::fu_kN, true);
+                  if (!edges) return;
+                  app::TConcrete& c = p.Geometry().Concrete();
+                  c.SetEdgeLeft(true);
+                  c.SetEdgeBottom(true);
+                  c.EdgeDistanceLeft().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
+                  c.EdgeDistanceBottom().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
+                },
+                &all);
+            EXPECT_EQ(candidates.size(), 14u);
+            int calculated = 0;
+            for (const TCandidate& c : candidates) {
+              std::string notes;
+              for (const std::string& n : c.notes) notes += n + "\n";
+              if (c.verifications == 0) {
+                EXPECT_TRUE(c.rejected && !c.calculated) << "nothing verified, nothing said";
+              } else {
+                EXPECT_TRUE(c.calculated) << notes;
+              }
+              if (seismic && c.adhesive && !cracked) {
+                EXPECT_TRUE(c.rejected) << "adhesive, seismic, uncracked";
+              }
+              calculated += c.calculated;
+            }
+            if (!edges) {
+              EXPECT_GT(calculated, 0);
+            }
+            std::set<std::string> classes;
+            for (const TVerificationCheck& v : all) {
+              EXPECT_FALSE(std::isnan(v.Eta)) << v.ClassName;
+              EXPECT_FALSE(std::isnan(v.Capacity)) << v.ClassName;
+              // The interaction has no capacity of its own.
+              if (v.Carried && !(v.Capacity > 0.0) && v.ClassName.find("Interaktion") == std::string::npos) {
+                EXPECT_TRUE(v.Eta < 0.0 || v.Eta > 100.0) << v.ClassName << " passes with capacity " << v.Capacity;
+              }
+              // A seismic combination is verified with the seismic forms only, a static one with none.
+              EXPECT_EQ(v.Seismic, seismic) << v.ClassName;
+              if (v.Carried) classes.insert(v.ClassName);
+            }
+            // The governing shear verifications of every kind of anchor that was calculated.
+            const std::string ed = suffix(edition);
+            const auto kindCalculated = [&](bool aAdhesive) {
+              return std::any_of(candidates.begin(), candidates.end(),
+                                 [&](const TCandidate& c) { return c.calculated && c.adhesive == aAdhesive; });
+            };
+            std::vector<std::string> expected;
+            for (const bool adhesive : {false, true}) {
+              if (!kindCalculated(adhesive)) continue;
+              const std::string kind = adhesive ? "Adhesive" : "Mechanical";
+              expected.push_back("TPryoutFailure_Group_" + kind + (seismic ? "_Seismic" : "") + "_ACI318" + ed);
+              expected.push_back(!seismic   ? "TSteelFailureShear_ACI318" + ed
+                                 : adhesive ? "TSteelFailure_Adhesive_SeismicShear_ACI318" + ed
+                                            : "TSteelFailure_Mechanic_SeismicShear_ACI318" + ed);
+              if (edges) expected.push_back(std::string("TConcreteEdgeFailure") + (seismic ? "_Seismic" : "") + "_ACI318" + ed);
+            }
+            if (seismic && cracked) {
+              EXPECT_TRUE(kindCalculated(true)) << "adhesive anchors are calculated seismic";
+            }
+            for (const std::string& name : expected) EXPECT_TRUE(classes.contains(name)) << name;
           }
-          // Candidates that are not calculated (rejected before the calculation) carry none.
-          if (!all.empty()) EXPECT_TRUE(shear) << "the shear steps ran";
-        }
 }
 
 }  // namespace
