@@ -5,8 +5,12 @@
 // Golden results: six of the cases keep their whole result document in golden/design/NAME.json
 // and are compared with it field by field (numbers within 1e-9 relative). After a deliberate
 // change of the calculation, regenerate them with
-//   SUITE_UPDATE_GOLDEN=1 build/test/bin/anchor_data_tests --gtest_filter='DesignCases.Golden*'
-// and look at the difference before committing it.
+//   SUITE_UPDATE_GOLDEN=1 build/test/bin/anchor_data_tests --gtest_filter='DesignCases/GoldenCases.*'
+// and look at the difference (git diff) before committing it. The German-locale run compares
+// with the same files.
+//
+// The ACI 318 cases in metric units keep the sample's fractional anchors (the unit system of
+// the case changes, not the anchor filter), as an engineer switching units would see them.
 
 #include "anchor/data/tests/design_case_run.h"
 #include "anchor/data/tests/result_json.h"
@@ -19,13 +23,11 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <iostream>
-#include <locale>
 #include <cstring>
 #include <fstream>
-#include <map>
+#include <iostream>
+#include <locale>
 #include <set>
-#include <sstream>
 
 extern char** environ;
 
@@ -283,25 +285,29 @@ void ExpectGolden(const std::string& aName, const json& aDoc) {
   EXPECT_TRUE(differences.empty()) << Report(differences);
 }
 
-TEST(DesignCases, EveryCaseEndsWithASoundResultForEveryCandidate) {
-  for (const TDesignCase& c : Cases()) {
-    SCOPED_TRACE(c.Name);
-    TDesignCaseRun run(c.Country);
-    run.Prepare(c);
-    const std::size_t count = run.Candidates().size();
-    ASSERT_GT(count, 0u);
-    ASSERT_NO_THROW(run.Calculate());
-    const calc::TResult& result = *run.DM().Result();
-    ASSERT_EQ(static_cast<std::size_t>(result.DuebelResultList()->Count()), count);
-    const json doc = ResultDocument(result);
-    if (const char* dir = std::getenv("SUITE_DESIGN_DUMP"))
-      std::ofstream(std::filesystem::path(dir) / (std::string(c.Name) + ".json")) << doc.dump(1);
-    EXPECT_TRUE(run.Errors().empty()) << Report(run.Errors());
-    const std::vector<std::string> findings = CheckResult(result, doc);
-    EXPECT_TRUE(findings.empty()) << Report(findings);
-  }
+// One test per case of the sweep (ctest runs them side by side).
+class SweepCases : public ::testing::TestWithParam<TDesignCase> {};
+
+TEST_P(SweepCases, EndsWithASoundResultForEveryCandidate) {
+  const TDesignCase& c = GetParam();
+  TDesignCaseRun run(c.Country);
+  run.Prepare(c);
+  const std::size_t count = run.Candidates().size();
+  ASSERT_GT(count, 0u);
+  ASSERT_NO_THROW(run.Calculate());
+  const calc::TResult& result = *run.DM().Result();
+  ASSERT_EQ(static_cast<std::size_t>(result.DuebelResultList()->Count()), count);
+  const json doc = ResultDocument(result);
+  // SUITE_DESIGN_DUMP=folder keeps every case's result for a look at it.
+  if (const char* dir = std::getenv("SUITE_DESIGN_DUMP"))
+    std::ofstream(std::filesystem::path(dir) / (std::string(c.Name) + ".json")) << doc.dump(1);
+  EXPECT_TRUE(run.Errors().empty()) << Report(run.Errors());
+  const std::vector<std::string> findings = CheckResult(result, doc);
+  EXPECT_TRUE(findings.empty()) << Report(findings);
 }
 
+INSTANTIATE_TEST_SUITE_P(DesignCases, SweepCases, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<TDesignCase>& aInfo) { return std::string(aInfo.param.Name); });
 
 // Two cases per library: TR 029 by the default and by the subgroup method, ACI 318 in metric
 // units and with an edge in U.S. customary units, and for the resulting-forces library a moment
