@@ -22,6 +22,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -342,7 +343,12 @@ TEST(DesignCases, ResultsDoNotDependOnTheOrderOfTheCandidates) {
 // (a German C locale when the parent could make one) with a comma-decimal C++ locale.
 TEST(DesignCases, GermanLocaleChild) {
   if (!std::getenv("SUITE_DESIGN_LOCALE_CHILD")) GTEST_SKIP() << "run by TheResultIsTheSameUnderAGermanLocale";
-  std::setlocale(LC_ALL, "");
+  const char* c = std::setlocale(LC_ALL, "");
+  // With the parent's locale the C library writes and reads decimal commas from here on.
+  if (std::getenv("LOCPATH")) {
+    ASSERT_NE(c, nullptr);
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  }
   struct TComma : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }
     char do_thousands_sep() const override { return '.'; }
