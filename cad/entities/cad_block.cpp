@@ -241,8 +241,12 @@ std::unique_ptr<TCAD_Block> TCAD_BlockList::Delete(int Index) {
 }
 
 void TCAD_BlockList::Clear() {
-  while (!FBlocks.empty()) FBlocks.erase(FBlocks.begin());
+  // The blocks leave the table before they are freed (first first): a dimension inside one
+  // that takes its own block out then finds the table already without it.
+  std::vector<std::unique_ptr<TCAD_Block>> released = std::move(FBlocks);
+  FBlocks.clear();
   TableChanged();
+  for (auto& block : released) block.reset();
 }
 
 std::vector<std::unique_ptr<TCAD_Block>> TCAD_BlockList::ClearListOnly() {
@@ -305,7 +309,9 @@ bool TCAD_BlockList::IsStyleUsed(const std::string& Stylename_) const {
   return std::ranges::any_of(FBlocks, [&](const auto& b) { return b->EntityList().IsStyleUsed(Stylename_); });
 }
 
-bool TCAD_BlockList::IsDimStyleUsed(const std::string&) const { return false; }
+bool TCAD_BlockList::IsDimStyleUsed(const std::string& StyleHandle_) const {
+  return std::ranges::any_of(FBlocks, [&](const auto& b) { return b->EntityList().IsDimStyleUsed(StyleHandle_); });
+}
 
 void TCAD_BlockList::AddRange(const TCAD_BlockList& aSource) {
   if (&aSource == this) return;
