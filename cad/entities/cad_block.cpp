@@ -273,9 +273,12 @@ TCAD_Block* TCAD_BlockList::GetBlockByHandle(const std::string& BlockHandle) con
 }
 
 std::string TCAD_BlockList::GetUniqueName() const {
+  // One pass over the names: every dimension asks when it is made.
+  std::set<std::string_view> names;
+  for (const auto& b : FBlocks) names.insert(b->BlockName());
   for (int n = 1;; ++n) {
     std::string name = "D" + std::to_string(n);
-    if (!GetBlockByName(name)) return name;
+    if (!names.contains(name)) return name;
   }
 }
 

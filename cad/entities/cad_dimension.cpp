@@ -223,6 +223,8 @@ TCAD_BlockList* TDimension_::BlockTable() const {
   return doc ? doc->Blockliste.get() : nullptr;
 }
 
+TCAD_Block* TDimension_::BuildBlock() { return FBuildBlock ? FBuildBlock : Block(); }
+
 TCAD_Block* TDimension_::Block() {
   TCAD_BlockList* table = BlockTable();
   if (!table) {
@@ -372,10 +374,13 @@ void TDimension_::RunRebuildTemplate() {
   TCAD_Block* block = Block();
   if (!block) return;
   TCAD_EntityList& list = block->EntityList();
+  // Every entity added changes the table: the helpers keep to the block found here.
+  FBuildBlock = block;
   struct TFinish {
     TDimension_& Dim;
     ~TFinish() {
       Dim.FBuildText = nullptr;
+      Dim.FBuildBlock = nullptr;
       Dim.FDimOptions.Exclude(TDimensionOption::doDimensionDirty);
       // The block's box changed with it.
       Dim.FEntityOptions.Include(TEntityOption::eoExtentsDirty);
@@ -430,34 +435,34 @@ void Dress(TCAD_Entity* aEntity, std::int16_t aColor, int aLayerID, bool aLighti
 }  // namespace
 
 void TDimension_::AddBlockLine(const TPoint3D& A, const TPoint3D& B, std::int16_t Color) {
-  if (TCAD_Block* block = Block())
+  if (TCAD_Block* block = BuildBlock())
     Dress(block->EntityList().AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, A, B), Color, FLayerID,
           !FEntityOptions.Contains(TEntityOption::eoNoLightning));
 }
 
 void TDimension_::AddBlockPoint(const TPoint3D& P, std::int16_t Color) {
-  if (TCAD_Block* block = Block())
+  if (TCAD_Block* block = BuildBlock())
     Dress(block->EntityList().AddPoint(1.0, 0, core::UnitZ3D, 0.0, 0.0, P), Color, FLayerID,
           !FEntityOptions.Contains(TEntityOption::eoNoLightning));
 }
 
 void TDimension_::AddBlockSolid(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& P3, const TPoint3D& P4,
                                 std::int16_t Color) {
-  if (TCAD_Block* block = Block())
+  if (TCAD_Block* block = BuildBlock())
     Dress(block->EntityList().AddSolid(1, 1.0, 0, P1, P2, P3, P4, core::UnitZ3D, 0.0), Color, FLayerID,
           !FEntityOptions.Contains(TEntityOption::eoNoLightning));
 }
 
 void TDimension_::AddBlockInsert(const TPoint3D& P, const TPoint3D& Scale, std::int16_t Color, double Rotation,
                                  const std::string& BlockName) {
-  if (TCAD_Block* block = Block())
+  if (TCAD_Block* block = BuildBlock())
     Dress(block->EntityList().AddInsert(1, 1.0, 0, core::UnitZ3D, 0.0, P, Scale, Rotation, 0.0, 0.0, 0, 1, 1,
                                         BlockName),
           Color, FLayerID, !FEntityOptions.Contains(TEntityOption::eoNoLightning));
 }
 
 TMText_* TDimension_::AddBlockText(const TPoint3D& P, const std::string& Text, const TCAD_DimStyle& Style) {
-  TCAD_Block* block = Block();
+  TCAD_Block* block = BuildBlock();
   if (!block) return nullptr;
   const TPoint3D dir = GetTextDirection(Style);
   // The rotation is the direction's angle: the text reads along it wherever it stands.
@@ -530,28 +535,30 @@ void TDimension_::RebuildDefinitionExtents() {
   FEntityOptions.Exclude(TEntityOption::eoExtentsDirty);
 }
 
-bool TDimension_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
+bool TDimension_::AnyBlockEntity(const TFangContextInfo& FangContext,
+                                 const std::function<bool(TCAD_Entity&, const TFangContextInfo&)>& aTest) {
   TCAD_Block* block = Block();
   if (!block) return false;
+  // The block's entities are asked in the dimension's placement.
   core::Matrix M = ContextMatrix(FangContext);
   TFangContextInfo context = FangContext;
   context.OCS = &M;
   TCAD_EntityList& list = block->EntityList();
   for (int i = 0; i < list.Count(); ++i)
-    if (list.GetItem(i)->IsTouchRect3D(context, RectP1, RectP2)) return true;
+    if (aTest(*list.GetItem(i), context)) return true;
   return false;
 }
 
+bool TDimension_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
+  return AnyBlockEntity(FangContext, [&](TCAD_Entity& e, const TFangContextInfo& c) {
+    return e.IsTouchRect3D(c, RectP1, RectP2);
+  });
+}
+
 bool TDimension_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
-  TCAD_Block* block = Block();
-  if (!block) return false;
-  core::Matrix M = ContextMatrix(FangContext);
-  TFangContextInfo context = FangContext;
-  context.OCS = &M;
-  TCAD_EntityList& list = block->EntityList();
-  for (int i = 0; i < list.Count(); ++i)
-    if (list.GetItem(i)->Is_Point_Inside_Object3D(aPoint, context)) return true;
-  return false;
+  return AnyBlockEntity(FangContext, [&](TCAD_Entity& e, const TFangContextInfo& c) {
+    return e.Is_Point_Inside_Object3D(aPoint, c);
+  });
 }
 
 const std::vector<TXMLField<TDimension_>>& TDimension_::XMLFields() {

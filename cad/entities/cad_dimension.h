@@ -13,6 +13,7 @@
 #include "core/geometry/point3d_list.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -220,11 +221,17 @@ class TDimension_ : public TCAD_Entity {
   std::int16_t FDimensionType = 0;
   core::TPoint3DList FTextFramePoints;
   TDimensionOptions FDimOptions{TDimensionOption::doDimensionDirty};
-  /// The text entity of the rebuild in progress.
+  /// The text entity and the block of the rebuild in progress.
   TMText_* FBuildText = nullptr;
+  TCAD_Block* FBuildBlock = nullptr;
 
  private:
   TCAD_BlockList* BlockTable() const;
+  // The block of the rebuild in progress, else Block().
+  TCAD_Block* BuildBlock();
+  // The first block entity, in the dimension's placement, that passes the test.
+  bool AnyBlockEntity(const TFangContextInfo& FangContext,
+                      const std::function<bool(TCAD_Entity&, const TFangContextInfo&)>& aTest);
   static const std::vector<TXMLField<TDimension_>>& XMLFields();
   // The table generation at which FBlockPtr was last seen in the table.
   const TCAD_BlockList* FBlockTable = nullptr;

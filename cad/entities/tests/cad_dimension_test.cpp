@@ -453,6 +453,32 @@ TEST_F(DimensionTest, TextBeyondTheSecondExtensionLineGetsALeader) {
   EXPECT_TRUE(HasLine(*d, {2.5, 20, 0}, {R - 2.5, 20, 0}));
 }
 
+TEST_F(DimensionTest, BrokenLeaderStopsAtTheFrameEdgeFacingTheDimension) {
+  // Text on the line (DIMTAD 0) beyond an extension line, heads inside (DIMATFIT 2, room
+  // 7.25). The frame reaches 0.625 beyond the text: its edge facing the dimension lies
+  // K - 0.625 = 2.5 beyond the end, on either side.
+  Style.SetDIMATFIT(2);
+  Style.SetDIMTAD(0);
+  const double R = 7.25;
+  for (int just : {0, 1}) {
+    Style.SetDIMJUST(static_cast<std::int16_t>(just));
+    TDimensionAligned_* d = Dim({0, 0, 0}, {R, 0, 0}, {R, 20, 0});
+    d->SetText("ABC");
+    d->RebuildBlock();
+    const double T = TextWidth(*d);
+    const double side = just == 1 ? -1.0 : 1.0, end = just == 1 ? 0.0 : R;
+    ExpectNearPoint(TextOf(*d).P1(), {end + side * (3.125 + T / 2), 20, 0});
+    EXPECT_TRUE(HasLine(*d, {end, 20, 0}, {end + side * 2.5, 20, 0})) << just;
+    // Nothing runs into the text.
+    for (const auto& [p, q] : Lines(*d))
+      if (p.y == 20 && q.y == 20) {
+        EXPECT_LE(std::max(p.x, q.x), R + 2.5 + 1e-9) << just;
+        EXPECT_GE(std::min(p.x, q.x), -2.5 - 1e-9) << just;
+      }
+    EXPECT_TRUE(HasLine(*d, {2.5, 20, 0}, {R - 2.5, 20, 0})) << just;
+  }
+}
+
 TEST_F(DimensionTest, HeadRoomRows) {
   TCAD_Block& oblique = *Doc.Blockliste->NewItem();
   oblique.SetBlockName("_Oblique");
