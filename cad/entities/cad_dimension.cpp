@@ -269,6 +269,8 @@ void TDimension_::Assign(const TGLPersistent& Source) {
     SetP3(source->Fp3);
     FTextFramePoints.Assign(source->FTextFramePoints);
     FDimOptions = source->FDimOptions;
+    // The own block holds nothing of the source's drawing: the copy draws after a rebuild.
+    FDimOptions.Include(TDimensionOption::doDimensionDirty);
     if (TCAD_Block* own = Block()) FBlockhandle = own->BlockName();
   }
 }

@@ -90,7 +90,7 @@ class TDimension_ : public TCAD_Entity {
   std::string ClassName() const override { return "TDimension_"; }
 
   /// The entity part; from a dimension its points, text, angle, style, type, frame and options.
-  /// The block stays the dimension's own.
+  /// The block stays the dimension's own and is regenerated before the next drawing.
   void Assign(const TGLPersistent& Source) override;
   /// Nothing: a dimension draws its block in DoRender.
   void BuildList(TRenderContextInfo&, TParentDrawStates) override {}

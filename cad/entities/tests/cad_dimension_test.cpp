@@ -601,7 +601,9 @@ TEST_F(DimensionTest, EachDimensionOwnsItsNamedBlockAndAssignKeepsIt) {
   EXPECT_EQ(b->BlockHandle(), "D2");
   EXPECT_EQ(Doc.Blockliste->Count(), 2);
   a->SetText("<> mm");
+  b->RebuildBlock();
   b->Assign(*a);
+  EXPECT_TRUE(b->Dirty());
   EXPECT_EQ(b->BlockHandle(), "D2");
   EXPECT_EQ(b->Block(), Doc.Blockliste->GetBlockByName("D2"));
   EXPECT_EQ(b->P3(), a->P3());
@@ -609,8 +611,17 @@ TEST_F(DimensionTest, EachDimensionOwnsItsNamedBlockAndAssignKeepsIt) {
   b->RebuildBlock();
   EXPECT_EQ(TextOf(*b).TextStr(), "100 mm");
   EXPECT_EQ(Content(*a).Count(), 0);  // a was never rebuilt: b drew into its own block
+  // A copy made through the list draws its own block too.
+  a->RebuildBlock();
+  auto* copy = dynamic_cast<TDimensionAligned_*>(List.CopyItem(*a));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->BlockHandle(), "D3");
+  TRecording rec;
+  copy->Render(rec.rci, {});
+  EXPECT_EQ(TextOf(*copy).TextStr(), "100 mm");
+  EXPECT_EQ(Doc.Blockliste->Count(), 3);
   List.RemoveEntity(a, true);
-  EXPECT_EQ(Doc.Blockliste->Count(), 1);
+  EXPECT_EQ(Doc.Blockliste->Count(), 2);
   EXPECT_EQ(Doc.Blockliste->GetItem(0)->BlockName(), "D2");
 }
 
