@@ -55,6 +55,8 @@ class TWriteScope {
 
 double DimRoundedValue(double aValue, int aDecimals) {
   const double scale = std::pow(10.0, std::max(aDecimals, 0));
+  // More places than a double holds leave the value as it is (and 0 stays 0, not 0 * inf).
+  if (!std::isfinite(aValue * scale)) return aValue;
   // std::round takes halves away from zero.
   return std::round(aValue * scale) / scale;
 }

@@ -69,6 +69,9 @@ TEST(DimensionText, RoundsHalvesAwayFromZeroAndPlacesThePattern) {
       {0, "", "", -2.5, "-3"},
       {2, "", "", 12.0, "12"},  // no decimals, no separator
       {2, "", "", 12.345, "12.35"},
+      {-1, "", "", 12.5, "13"},    // negative places count as none
+      {400, "", "", 0.0, "0"},     // more places than a double has: the value unrounded
+      {400, "", "", 0.1, "0.1"},
       {2, "a<>b", "", 12.0, "a 12 b"},
       {2, "mm", "", 12.0, "12mm"},
       {2, "<><>", "", 12.0, " 12 <>"},  // only the first "<>" counts
