@@ -37,17 +37,7 @@ bool SameWithin(const TPoint3D& A, const TPoint3D& B) { return core::SamePoint3D
 // The angles 90 to 270 degrees (inclusive) read upside down.
 bool ReadsBackwards(double aAngleDeg) { return aAngleDeg >= 90.0 && aAngleDeg <= 270.0; }
 
-// The block list's write bracket for the scope, also when a step raises.
-class TWriteScope {
- public:
-  explicit TWriteScope(TCAD_EntityList& aList) : FList(aList) { FList.BeginWrite(); }
-  ~TWriteScope() { FList.EndWrite(); }
-  TWriteScope(const TWriteScope&) = delete;
-  TWriteScope& operator=(const TWriteScope&) = delete;
-
- private:
-  TCAD_EntityList& FList;
-};
+using TWriteScope = TCAD_EntityList::TWriteGuard;
 
 }  // namespace
 

@@ -207,6 +207,18 @@ class TCAD_EntityList {
   /// Line width 1, scale 1, visible, +Z; P1_ becomes the dimension's P2 and P2_ its P3.
   TDimensionAligned_* AddDimensionAligned(const TPoint3D& LineDefPoint_, const TPoint3D& P1_, const TPoint3D& P2_);
 
+  /// Balances the write counter whatever leaves the scope.
+  class TWriteGuard {
+   public:
+    explicit TWriteGuard(TCAD_EntityList& aList) : FList(aList) { FList.BeginWrite(); }
+    ~TWriteGuard() { FList.EndWrite(); }
+    TWriteGuard(const TWriteGuard&) = delete;
+    TWriteGuard& operator=(const TWriteGuard&) = delete;
+
+   private:
+    TCAD_EntityList& FList;
+  };
+
   void BeginWrite() { ++Faccessflag; }
   void EndWrite() { --Faccessflag; }
   int accessflag() const { return Faccessflag; }
@@ -238,18 +250,6 @@ class TCAD_EntityList {
   void SetOnDataChange(TNotifyEvent aEvent) { FOnDataChange = std::move(aEvent); }
 
  private:
-  // Balances the write counter whatever leaves the scope.
-  class TWriteGuard {
-   public:
-    explicit TWriteGuard(TCAD_EntityList& aList) : FList(aList) { FList.BeginWrite(); }
-    ~TWriteGuard() { FList.EndWrite(); }
-    TWriteGuard(const TWriteGuard&) = delete;
-    TWriteGuard& operator=(const TWriteGuard&) = delete;
-
-   private:
-    TCAD_EntityList& FList;
-  };
-
   void DoChange(const void* Sender);
   void DoDataChange(const void* Sender);
   void Hook(TCAD_Entity& aEntity);
