@@ -552,6 +552,8 @@ bool TCAD_Document::IsLTypeUsed(int aLTypeID) const { return Floors->IsLTypeUsed
 bool TCAD_Document::IsStyleUsed(const std::string& aName) const {
   return Floors->IsStyleUsed(aName) || Blockliste->IsStyleUsed(aName);
 }
-bool TCAD_Document::IsDimStyleUsed(const std::string& aHandle) const { return Blockliste->IsDimStyleUsed(aHandle); }
+bool TCAD_Document::IsDimStyleUsed(const std::string& aHandle) const {
+  return Floors->IsDimStyleUsed(aHandle) || Blockliste->IsDimStyleUsed(aHandle);
+}
 
 }  // namespace cad::document

@@ -571,6 +571,11 @@ bool TUniversalCADList::IsStyleUsed(const std::string& Stylename_) const {
                 false) != nullptr;
 }
 
+bool TUniversalCADList::IsDimStyleUsed(const std::string& DimStyleHandle_) const {
+  return Search([&](const TUniversalCADObject& n) { return n.Entities() && n.Entities()->IsDimStyleUsed(DimStyleHandle_); },
+                false) != nullptr;
+}
+
 TCAD_Entity* TUniversalCADList::GetEntityByHandle(const std::string& ahandle, bool onlyonelevel) const {
   TCAD_Entity* result = nullptr;
   Search(

@@ -241,6 +241,7 @@ class TUniversalCADList {
   bool IsLTypeUsed(int LTypeID_) const;
   /// A text entity of the tree (blocks aside) names the text style.
   bool IsStyleUsed(const std::string& Stylename_) const;
+  bool IsDimStyleUsed(const std::string& DimStyleHandle_) const;
   entities::TCAD_Entity* GetEntityByHandle(const std::string& ahandle, bool onlyonelevel) const;
   /// Frees every entity whose handle is not listed.
   void DeleteNotUsedEntities(const std::vector<std::string>& Entityhandlelist);

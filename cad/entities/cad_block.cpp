@@ -241,8 +241,12 @@ std::unique_ptr<TCAD_Block> TCAD_BlockList::Delete(int Index) {
 }
 
 void TCAD_BlockList::Clear() {
-  while (!FBlocks.empty()) FBlocks.erase(FBlocks.begin());
+  // The blocks leave the table before they are freed (first first): a dimension inside one
+  // that takes its own block out then finds the table already without it.
+  std::vector<std::unique_ptr<TCAD_Block>> released = std::move(FBlocks);
+  FBlocks.clear();
   TableChanged();
+  for (auto& block : released) block.reset();
 }
 
 std::vector<std::unique_ptr<TCAD_Block>> TCAD_BlockList::ClearListOnly() {
@@ -269,9 +273,12 @@ TCAD_Block* TCAD_BlockList::GetBlockByHandle(const std::string& BlockHandle) con
 }
 
 std::string TCAD_BlockList::GetUniqueName() const {
+  // One pass over the names: every dimension asks when it is made.
+  std::set<std::string_view> names;
+  for (const auto& b : FBlocks) names.insert(b->BlockName());
   for (int n = 1;; ++n) {
     std::string name = "D" + std::to_string(n);
-    if (!GetBlockByName(name)) return name;
+    if (!names.contains(name)) return name;
   }
 }
 
@@ -305,7 +312,9 @@ bool TCAD_BlockList::IsStyleUsed(const std::string& Stylename_) const {
   return std::ranges::any_of(FBlocks, [&](const auto& b) { return b->EntityList().IsStyleUsed(Stylename_); });
 }
 
-bool TCAD_BlockList::IsDimStyleUsed(const std::string&) const { return false; }
+bool TCAD_BlockList::IsDimStyleUsed(const std::string& StyleHandle_) const {
+  return std::ranges::any_of(FBlocks, [&](const auto& b) { return b->EntityList().IsDimStyleUsed(StyleHandle_); });
+}
 
 void TCAD_BlockList::AddRange(const TCAD_BlockList& aSource) {
   if (&aSource == this) return;

@@ -118,7 +118,6 @@ class TCAD_BlockList {
   /// Entities directly in a block's list; attributes and nested blocks are not searched.
   bool IsLayerUsed(int LayerID_) const;
   bool IsStyleUsed(const std::string& Stylename_) const;
-  /// No dimension entity exists yet that could name a dimension style.
   bool IsDimStyleUsed(const std::string& StyleHandle_) const;
   /// Appends copies of the source's blocks: names and entities only.
   void AddRange(const TCAD_BlockList& aSource);

@@ -3,6 +3,7 @@
 #include "cad/entities/cad_arrow.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_dimension.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_face.h"
@@ -34,6 +35,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TAttdef_::kKind] = &TAttdef_::NewNeutral;
   table[TMText_::kKind] = &TMText_::NewNeutral;
   table[TInsert_::kKind] = &TInsert_::NewNeutral;
+  table[TDimensionAligned_::kKind] = &TDimensionAligned_::NewNeutral;
   return table;
 }
 

@@ -5,6 +5,7 @@
 #include "cad/entities/cad_arrow.h"
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_dimension.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_lensflare.h"
@@ -540,6 +541,20 @@ TInsert_* TCAD_EntityList::AddInsert(std::uint8_t LW, double LTS, std::uint8_t V
   });
 }
 
+TDimensionAligned_* TCAD_EntityList::AddDimensionAligned(const TPoint3D& LineDefPoint_, const TPoint3D& P1_,
+                                                         const TPoint3D& P2_) {
+  return Create<TDimensionAligned_>([&](std::int16_t c, int l, int t, std::string h) {
+    auto dim = std::make_unique<TDimensionAligned_>(1, 1.0, true, core::UnitZ3D, c, l, t, this,
+                                                    TDimensionAligned_::kKind, std::move(h));
+    dim->SetLineDefPoint(LineDefPoint_);
+    dim->SetP2(P1_);
+    dim->SetP3(P2_);
+    dim->SetTextMidPoint(core::ZeroPoint3D);
+    dim->NotifyChange(nullptr);
+    return dim;
+  });
+}
+
 bool TCAD_EntityList::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
   if (!aParentNode) return false;
   pugi::xml_node node = aParentNode.append_child("entitylist");
@@ -604,6 +619,13 @@ bool TCAD_EntityList::IsStyleUsed(const std::string& Stylename_) const {
   return std::ranges::any_of(FEntities, [&](const auto& e) {
     const auto* text = dynamic_cast<const TText_*>(e.get());
     return text && text->TextStyleName() == Stylename_;
+  });
+}
+
+bool TCAD_EntityList::IsDimStyleUsed(const std::string& DimStyleHandle_) const {
+  return std::ranges::any_of(FEntities, [&](const auto& e) {
+    const auto* dim = dynamic_cast<const TDimension_*>(e.get());
+    return dim && dim->StyleHandle() == DimStyleHandle_;
   });
 }
 

@@ -36,6 +36,7 @@ class TArrow_;
 class TText_;
 class TMText_;
 class TInsert_;
+class TDimensionAligned_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -128,6 +129,8 @@ class TCAD_EntityList {
   bool IsLTypeUsed(int LTypeID_) const;
   /// A text entity (or one derived from it) with exactly that text style name.
   bool IsStyleUsed(const std::string& Stylename_) const;
+  /// A dimension with exactly that style handle.
+  bool IsDimStyleUsed(const std::string& DimStyleHandle_) const;
 
   /// An "entitylist" element: the five list values, then every entity; true when every
   /// entity was written.
@@ -203,6 +206,21 @@ class TCAD_EntityList {
                       const TPoint3D& P1_, const TPoint3D& Scale_, double Rotation_, double Flag44_, double Flag45_,
                       std::uint8_t Flag66_, std::uint8_t Flag70_, std::uint8_t Flag71_, const std::string& BlockName_);
 
+  /// Line width 1, scale 1, visible, +Z; P1_ becomes the dimension's P2 and P2_ its P3.
+  TDimensionAligned_* AddDimensionAligned(const TPoint3D& LineDefPoint_, const TPoint3D& P1_, const TPoint3D& P2_);
+
+  /// Balances the write counter whatever leaves the scope.
+  class TWriteGuard {
+   public:
+    explicit TWriteGuard(TCAD_EntityList& aList) : FList(aList) { FList.BeginWrite(); }
+    ~TWriteGuard() { FList.EndWrite(); }
+    TWriteGuard(const TWriteGuard&) = delete;
+    TWriteGuard& operator=(const TWriteGuard&) = delete;
+
+   private:
+    TCAD_EntityList& FList;
+  };
+
   void BeginWrite() { ++Faccessflag; }
   void EndWrite() { --Faccessflag; }
   int accessflag() const { return Faccessflag; }
@@ -234,18 +252,6 @@ class TCAD_EntityList {
   void SetOnDataChange(TNotifyEvent aEvent) { FOnDataChange = std::move(aEvent); }
 
  private:
-  // Balances the write counter whatever leaves the scope.
-  class TWriteGuard {
-   public:
-    explicit TWriteGuard(TCAD_EntityList& aList) : FList(aList) { FList.BeginWrite(); }
-    ~TWriteGuard() { FList.EndWrite(); }
-    TWriteGuard(const TWriteGuard&) = delete;
-    TWriteGuard& operator=(const TWriteGuard&) = delete;
-
-   private:
-    TCAD_EntityList& FList;
-  };
-
   void DoChange(const void* Sender);
   void DoDataChange(const void* Sender);
   void Hook(TCAD_Entity& aEntity);

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes parsed as XML and read as an entity list of a standard document,
 // or, for a "blocklist" root, as its block table, whose every block is then referenced and
-// measured (blocks that reach themselves included). A read either succeeds or answers false;
+// measured (blocks that reach themselves included); dimensions read are regenerated from what
+// they read. A read either succeeds or answers false;
 // every entity left in the list was read whole, and nothing crashes, recurses without end or
 // leaks. Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
 
@@ -10,6 +11,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_block.h"
+#include "cad/entities/cad_dimension.h"
 #include "cad/entities/cad_entity_list.h"
 
 #include <string_view>
@@ -33,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   for (int i = 0; i < list.Count(); ++i) {
     cad::entities::TCAD_Entity* entity = list.GetItem(i);
     if (!entity) std::abort();
+    if (auto* dimension = dynamic_cast<cad::entities::TDimension_*>(entity)) dimension->RebuildBlock();
     core::TPoint3D emax = core::MinPoint3D, emin = core::MaxPoint3D;
     entity->Max_Min_Extents(emax, emin);
   }
