@@ -564,6 +564,29 @@ std::function<void(const TPoint3D&, int)> TCAD_Entity::SnapOffer(const TPoint& P
   };
 }
 
+bool TCAD_Entity::SnapIntersections(
+    const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult, bool aSkipExcluded,
+    const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints)>& aMeet) {
+  if (!FCI.map_fn || inx < 0) return false;
+  bool result = false;
+  // The partners' points are world points: the context's OCS alone takes them to the screen.
+  core::Matrix screen = FCI.OCS ? *FCI.OCS : core::IdentityMatrix;
+  for (std::size_t j = static_cast<std::size_t>(inx); j < Fangresult.EntityList.size(); ++j) {
+    TCAD_Entity* partner = Fangresult.EntityList[j];
+    if (!partner || (aSkipExcluded && partner == FCI.ExcludeEntity)) continue;
+    core::TPoint3DList points;
+    if (!aMeet(*partner, points)) continue;
+    for (int k = 0; k < points.Count(); ++k) {
+      const TPoint3D p = points[k];
+      if (Check_closest_vertex(FCI.map_fn(p, &screen), P, Fangresult, 32, p)) {
+        Fangresult.Entity = this;
+        result = true;
+      }
+    }
+  }
+  return result;
+}
+
 bool TCAD_Entity::ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen) {
   if (!FCI.map_fn) return false;
   core::Matrix M = ContextMatrix(FCI);

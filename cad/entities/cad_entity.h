@@ -11,6 +11,7 @@
 #include "core/geometry/matrix.h"
 #include "core/geometry/point.h"
 #include "core/geometry/point3d.h"
+#include "core/geometry/point3d_list.h"
 
 #include <pugixml.hpp>
 
@@ -211,6 +212,14 @@ class TCAD_Entity : public TGLQRTSceneObject {
   bool ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen);
   /// OCS_WCS x the context's OCS (identity when null).
   core::Matrix ContextMatrix(const TFangContextInfo& FCI);
+  /// The intersection snap's loop: for every partner of Fangresult's EntityList from inx on
+  /// (the context's ExcludeEntity skipped when aSkipExcluded), aMeet fills a fresh list with
+  /// the world points where the entity and the partner meet (false: none or not a partner);
+  /// each point is projected through the context's OCS and offered with snap bit 32, a win
+  /// making the entity the result's. True when a point of this call won.
+  bool SnapIntersections(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult,
+                         bool aSkipExcluded,
+                         const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints)>& aMeet);
   /// Offers a local snap candidate: the screen point through ContextMatrix, the world point
   /// through OCS_WCS (ContextMatrix inside a block); a win makes the entity the result's.
   std::function<void(const TPoint3D& aLocal, int aFlag)> SnapOffer(const TPoint& P_, const TFangContextInfo& FCI,
