@@ -33,6 +33,7 @@ class TLWPolyline_;
 class TPolyline_;
 class TRoundArrow_;
 class TArrow_;
+class THatch_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -177,6 +178,9 @@ class TCAD_EntityList {
   TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                           const TPoint3D& P1_, double Thickness_, const core::TPoint3DList& Points_,
                           double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
+  /// SolidFill_ 1 fills solid; the paths are added to the hatch afterwards.
+  THatch_* AddHatch(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                    const std::string& NameStr_, double Angle_, const TPoint3D& P1_, std::uint8_t SolidFill_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 
