@@ -94,19 +94,24 @@ TPieces LinePieces(const TLine_& L, const std::optional<Matrix>& M, bool aSegmen
   return {StraightPiece(PlaceWcs(L.P1(), M), PlaceWcs(L.P2(), M), aSegment)};
 }
 
-// A circle or an arc: the centre and normal carried through the placement, angles and radius as
-// stored.
-TPiece CirclePiece(const TCircle_& K, const std::optional<Matrix>& M, bool aAsArc) {
+// A circle: the centre and normal carried through the placement, the radius as stored.
+TPiece CirclePiece(const TPoint3D& C, const TPoint3D& N, double R, const std::optional<Matrix>& M) {
   TPiece p;
   p.Kind = TPiece::Circle;
-  p.C = K.P1();
-  p.N = K.Extrusion();
-  p.R = K.Radius();
+  p.C = C;
+  p.N = N;
+  p.R = R;
   if (M) {
     const TPoint3D nb = CarriedNormal(p.N, *M);
     p.C = PlaceOcs(p.C, p.N, *M, nb);
     p.N = nb;
   }
+  return p;
+}
+
+// A circle or an arc; the angles as stored.
+TPiece CirclePiece(const TCircle_& K, const std::optional<Matrix>& M, bool aAsArc) {
+  TPiece p = CirclePiece(K.P1(), K.Extrusion(), K.Radius(), M);
   const auto* arc = dynamic_cast<const TArc_*>(&K);
   if (aAsArc && arc && !arc->IsFullCircle()) {
     p.Kind = TPiece::Arc;
@@ -428,6 +433,51 @@ bool Intersect_Circle_Arc(const TCircle_& A, const TArc_& B, TPoint3DList& List,
 bool Intersect_Arc_Arc(const TArc_& A, const TArc_& B, TPoint3DList& List, const TPairPlacement& aPlace) {
   return MeetAll({CirclePiece(A, PlacementOf(A, aPlace.First), true)},
                  {CirclePiece(B, PlacementOf(B, aPlace.Second), true)}, List);
+}
+
+bool Intersect_Line_Plane(const TLine_& A, const TPlaneFields& B, TPoint3DList& List, bool Segment,
+                          const TPairPlacement& aPlace) {
+  const TPiece L = LinePieces(A, PlacementOf(A, aPlace.First), Segment).front();
+  const TPoint3D n = B.Normal;
+  const TPoint3D q = ToWcs(B.P1, n);
+  const geo::TPlaneEquation plane{n.x, n.y, n.z, -(n.x * q.x + n.y * q.y + n.z * q.z)};
+  TPoint3D pt;
+  switch (geo::IntersectLinePlane(L.A, L.B.Subtract(L.A).NormalizeOrOrigin(), plane, pt)) {
+    case 1:
+      if (!Segment || pt.IsOnLineSegment(L.A, L.B)) List.Add(pt);
+      break;
+    case 2:
+      List.Add(L.A);
+      break;
+    default:
+      break;
+  }
+  return List.Count() > 0;
+}
+
+bool Intersect_Line_LWCircle(const TLine_& A, const TCircleFields& B, TPoint3DList& List, bool Segment,
+                             const TPairPlacement& aPlace) {
+  return MeetAll(LinePieces(A, PlacementOf(A, aPlace.First), Segment),
+                 {CirclePiece(B.P1, B.Extrusion, B.Radius, aPlace.Second)}, List);
+}
+
+bool Intersect_Line_Disc(const TLine_& A, const TCircleFields& B, TPoint3DList& List, bool Segment,
+                         const TPairPlacement& aPlace) {
+  const TPieces line = LinePieces(A, PlacementOf(A, aPlace.First), Segment);
+  return MeetAll(line, {CirclePiece(B.P1, B.Extrusion, B.Radius, aPlace.Second)}, List) ||
+         MeetAll(line, {CirclePiece(B.P1, B.Extrusion, B.InnerRadius, aPlace.Second)}, List);
+}
+
+bool Intersect_LWCircle_LWCircle(const TCircleFields& A, const TCircleFields& B, TPoint3DList& List,
+                                 const TPairPlacement& aPlace) {
+  return MeetAll({CirclePiece(A.P1, A.Extrusion, A.Radius, aPlace.First)},
+                 {CirclePiece(B.P1, B.Extrusion, B.Radius, aPlace.Second)}, List);
+}
+
+bool Intersect_LWCircle_Circle(const TCircleFields& A, const TCircle_& B, TPoint3DList& List,
+                               const TPairPlacement& aPlace) {
+  return MeetAll({CirclePiece(A.P1, A.Extrusion, A.Radius, aPlace.First)},
+                 {CirclePiece(B, PlacementOf(B, aPlace.Second), false)}, List);
 }
 
 bool Intersect_Line_LWPolyline(const TLine_& A, const TLWPolyline_& B, TPoint3DList& List, bool Segment,

@@ -30,6 +30,22 @@ struct TPairPlacement {
   std::optional<core::Matrix> Second;
 };
 
+/// What a plane entity hands over: a point of the plane in its OCS and the plane's normal.
+struct TPlaneFields {
+  core::TPoint3D P1;
+  core::TPoint3D Normal{0.0, 0.0, 1.0};
+};
+
+/// What a light-weight circle or a disc hands over: the centre in the OCS of its extrusion, the
+/// extrusion, the (outer) radius and a disc's inner radius. Its block matrix comes through the
+/// pair placement.
+struct TCircleFields {
+  core::TPoint3D P1;
+  core::TPoint3D Extrusion{0.0, 0.0, 1.0};
+  double Radius = 0.0;
+  double InnerRadius = 0.0;
+};
+
 /// The block matrix an entity is placed by: aOverride when set, else its list's matrix when the
 /// list is a block list, else none.
 std::optional<core::Matrix> PlacementOf(const TCAD_Entity& aEntity, const std::optional<core::Matrix>& aOverride);
@@ -47,6 +63,21 @@ bool Intersect_Circle_Circle(const TCircle_& A, const TCircle_& B, core::TPoint3
 bool Intersect_Circle_Arc(const TCircle_& A, const TArc_& B, core::TPoint3DList& List,
                           const TPairPlacement& aPlace = {});
 bool Intersect_Arc_Arc(const TArc_& A, const TArc_& B, core::TPoint3DList& List, const TPairPlacement& aPlace = {});
+
+// The kinds that hand over their fields (planes, light-weight circles, discs).
+/// A line lying in the plane yields its start point; with Segment only a crossing between the
+/// line's ends counts.
+bool Intersect_Line_Plane(const TLine_& A, const TPlaneFields& B, core::TPoint3DList& List, bool Segment,
+                          const TPairPlacement& aPlace = {});
+bool Intersect_Line_LWCircle(const TLine_& A, const TCircleFields& B, core::TPoint3DList& List, bool Segment,
+                             const TPairPlacement& aPlace = {});
+/// The outer circle; only when that yields nothing the inner one.
+bool Intersect_Line_Disc(const TLine_& A, const TCircleFields& B, core::TPoint3DList& List, bool Segment,
+                         const TPairPlacement& aPlace = {});
+bool Intersect_LWCircle_LWCircle(const TCircleFields& A, const TCircleFields& B, core::TPoint3DList& List,
+                                 const TPairPlacement& aPlace = {});
+bool Intersect_LWCircle_Circle(const TCircleFields& A, const TCircle_& B, core::TPoint3DList& List,
+                               const TPairPlacement& aPlace = {});
 
 // Polylines (light-weight ones at their elevation), faces and ellipses.
 bool Intersect_Line_LWPolyline(const TLine_& A, const TLWPolyline_& B, core::TPoint3DList& List, bool Segment,

@@ -132,6 +132,39 @@ TEST_F(IntersectionsTest, LinesCirclesAndArcs) {
   });
 }
 
+TEST_F(IntersectionsTest, PlanesDiscsAndLightWeightCircles) {
+  // The plane z = 2 (a point (0, 0, 2) in the OCS of its normal Z).
+  const TPlaneFields z2{{0, 0, 2}, {0, 0, 1}};
+  auto* down = Line({1, 1, 5}, {1, 1, -5});
+  auto* shortDown = Line({1, 1, 5}, {1, 1, 3});  // would reach z = 2 beyond its end
+  auto* flat = Line({3, 4, 2}, {7, 4, 2});       // lies in the plane
+  auto* parallel = Line({3, 4, 0}, {7, 4, 0});
+  // A disc of radius 2 with a hole of radius 1 at (0, 0); a line through the centre meets the
+  // outer circle at x = +-2 only, one at y = 3 misses both.
+  const TCircleFields disc{{0, 0, 0}, {0, 0, 1}, 2.0, 1.0};
+  auto* across = Line({-5, 0, 0}, {5, 0, 0});
+  auto* above = Line({-5, 3, 0}, {5, 3, 0});
+  // Unit light-weight circles at (0,0) and (1,0), and a circle at (1,0).
+  const TCircleFields lw0{{0, 0, 0}, {0, 0, 1}, 1.0, 0.0}, lw1{{1, 0, 0}, {0, 0, 1}, 1.0, 0.0};
+  auto* right = Circle({1, 0, 0}, 1.0);
+  RunPairs({
+      {"line through a plane", [&](TPoint3DList& L) { return Intersect_Line_Plane(*down, z2, L, true); }, {{1, 1, 2}}},
+      {"segment short of a plane", [&](TPoint3DList& L) { return Intersect_Line_Plane(*shortDown, z2, L, true); }, {}},
+      {"line in the plane", [&](TPoint3DList& L) { return Intersect_Line_Plane(*flat, z2, L, true); }, {{3, 4, 2}}},
+      {"line parallel off the plane", [&](TPoint3DList& L) { return Intersect_Line_Plane(*parallel, z2, L, true); },
+       {}},
+      {"line through a disc", [&](TPoint3DList& L) { return Intersect_Line_Disc(*across, disc, L, true); },
+       {{2, 0, 0}, {-2, 0, 0}}},
+      {"line missing a disc", [&](TPoint3DList& L) { return Intersect_Line_Disc(*above, disc, L, true); }, {}},
+      {"line and light-weight circle", [&](TPoint3DList& L) { return Intersect_Line_LWCircle(*across, lw0, L, true); },
+       {{1, 0, 0}, {-1, 0, 0}}},
+      {"two light-weight circles", [&](TPoint3DList& L) { return Intersect_LWCircle_LWCircle(lw0, lw1, L); },
+       {{0.5, kR3, 0}, {0.5, -kR3, 0}}},
+      {"light-weight circle and circle", [&](TPoint3DList& L) { return Intersect_LWCircle_Circle(lw0, *right, L); },
+       {{0.5, kR3, 0}, {0.5, -kR3, 0}}},
+  });
+}
+
 TEST_F(IntersectionsTest, BlockPlacement) {
   // Moved by (10, 0, 0): the diagonals of the square 0..2 cross at (1, 1) + (10, 0, 0).
   Block.SetParentMatrix(core::TMatrixUtils::TranslateMatrix({10, 0, 0}));
