@@ -375,6 +375,22 @@ void TCAD_Entity::DrawExtrudedSegment(TRenderContextInfo& rci, const TPoint3D& A
   }
 }
 
+void TCAD_Entity::TessellateFill(TRenderContextInfo& rci, const std::vector<document::TGLContour>& aContours,
+                                 const TPoint3D& aNormal) {
+  struct TSink : document::TGLTessSink {
+    document::TGLApi& GL;
+    bool Textured;
+    TSink(document::TGLApi& aGL, bool aTextured) : GL(aGL), Textured(aTextured) {}
+    void Begin(GLenum mode) override { GL.Begin(mode); }
+    void Vertex(GLdouble x, GLdouble y, GLdouble z) override {
+      if (Textured) GL.TexCoord2d(x, y);
+      GL.Vertex3d(x, y, z);
+    }
+    void End() override { GL.End(); }
+  } sink(rci.gl(), !FPrivateBrush.empty());
+  document::TessellateContours(aContours, sink, GLU_TESS_WINDING_ODD, aNormal);
+}
+
 void TCAD_Entity::DrawExtrudedStrip(TRenderContextInfo& rci, TPoint3D A, TPoint3D B, bool Reversed) {
   if (Reversed) std::swap(A, B);
   const double step = FThickness / FStacks;

@@ -185,6 +185,10 @@ class TCAD_Entity : public TGLQRTSceneObject {
  protected:
   /// The empty extents: the maximum at -2147483647, the minimum at +2147483647.
   void ResetExtents();
+  /// The contours filled through the tessellator (odd winding) facing aNormal; every vertex is
+  /// also its texture coordinate when the entity has a brush.
+  void TessellateFill(TRenderContextInfo& rci, const std::vector<document::TGLContour>& aContours,
+                      const TPoint3D& aNormal);
   /// One side wall of a segment in FStacks bands (points in the OCS plane z = 0).
   void DrawExtrudedStrip(TRenderContextInfo& rci, TPoint3D A, TPoint3D B, bool Reversed);
   /// The property setters' change: NotifyChange, then NotifyEntityDataChange.

@@ -335,26 +335,15 @@ std::vector<std::vector<TPoint3D>> THatch_::FillContours() const {
 
 void THatch_::Tessellate(TRenderContextInfo& rci, const std::vector<std::vector<TPoint3D>>& aContours) {
   document::TGLApi& gl = rci.gl();
-  struct TSink : document::TGLTessSink {
-    document::TGLApi& GL;
-    bool Textured;
-    TSink(document::TGLApi& aGL, bool aTextured) : GL(aGL), Textured(aTextured) {}
-    void Begin(GLenum mode) override { GL.Begin(mode); }
-    void Vertex(GLdouble x, GLdouble y, GLdouble z) override {
-      if (Textured) GL.TexCoord2d(x, y);
-      GL.Vertex3d(x, y, z);
-    }
-    void End() override { GL.End(); }
-  } sink(gl, !FPrivateBrush.empty());
   std::vector<document::TGLContour> contours;
   for (const auto& c : aContours)
     if (!c.empty()) contours.emplace_back(c.begin(), c.end());
   if (contours.empty()) return;
   // Front, then back face.
   gl.Normal3d(0.0, 0.0, 1.0);
-  document::TessellateContours(contours, sink, GLU_TESS_WINDING_ODD, core::UnitZ3D);
+  TessellateFill(rci, contours, core::UnitZ3D);
   gl.Normal3d(0.0, 0.0, -1.0);
-  document::TessellateContours(contours, sink, GLU_TESS_WINDING_ODD, core::NegUnitZ3D);
+  TessellateFill(rci, contours, core::NegUnitZ3D);
 }
 
 void THatch_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) {
