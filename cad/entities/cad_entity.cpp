@@ -582,8 +582,11 @@ std::function<void(const TPoint3D&, int)> TCAD_Entity::SnapOffer(const TPoint& P
 
 bool TCAD_Entity::SnapIntersections(
     const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult, bool aSkipExcluded,
-    const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints)>& aMeet) {
+    const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints, const TPairPlacement& aPlace)>&
+        aMeet) {
   if (!FCI.map_fn || inx < 0) return false;
+  TPairPlacement place;
+  if (FCI.BlockMatrix) place.First = place.Second = *FCI.BlockMatrix;
   bool result = false;
   // The partners' points are world points: the context's OCS alone takes them to the screen.
   core::Matrix screen = FCI.OCS ? *FCI.OCS : core::IdentityMatrix;
@@ -591,7 +594,7 @@ bool TCAD_Entity::SnapIntersections(
     TCAD_Entity* partner = Fangresult.EntityList[j];
     if (!partner || (aSkipExcluded && partner == FCI.ExcludeEntity)) continue;
     core::TPoint3DList points;
-    if (!aMeet(*partner, points)) continue;
+    if (!aMeet(*partner, points, place)) continue;
     for (int k = 0; k < points.Count(); ++k) {
       const TPoint3D p = points[k];
       if (Check_closest_vertex(FCI.map_fn(p, &screen), P, Fangresult, 32, p)) {

@@ -6,6 +6,7 @@
 
 #include "cad/document/gl_material.h"
 #include "cad/entities/cad_fang.h"
+#include "cad/entities/cad_intersections.h"
 #include "cad/entities/glqrt_objects.h"
 #include "core/base/enums.h"
 #include "core/geometry/matrix.h"
@@ -218,12 +219,14 @@ class TCAD_Entity : public TGLQRTSceneObject {
   core::Matrix ContextMatrix(const TFangContextInfo& FCI);
   /// The intersection snap's loop: for every partner of Fangresult's EntityList from inx on
   /// (the context's ExcludeEntity skipped when aSkipExcluded), aMeet fills a fresh list with
-  /// the world points where the entity and the partner meet (false: none or not a partner);
+  /// the world points where the entity and the partner meet (false: none or not a partner),
+  /// both placed as the placement says (the context's block matrix, when set, for both);
   /// each point is projected through the context's OCS and offered with snap bit 32, a win
   /// making the entity the result's. True when a point of this call won.
   bool SnapIntersections(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult,
                          bool aSkipExcluded,
-                         const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints)>& aMeet);
+                         const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints,
+                                                  const TPairPlacement& aPlace)>& aMeet);
   /// Offers a local snap candidate: the screen point through ContextMatrix, the world point
   /// through OCS_WCS (ContextMatrix inside a block); a win makes the entity the result's.
   std::function<void(const TPoint3D& aLocal, int aFlag)> SnapOffer(const TPoint& P_, const TFangContextInfo& FCI,

@@ -21,76 +21,76 @@ const T* As(const TCAD_Entity& aEntity) {
 }  // namespace
 
 bool TLine_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  return SnapIntersections(P, inx, FCI, Fangresult, true, [this](TCAD_Entity& E, core::TPoint3DList& L) {
+  return SnapIntersections(P, inx, FCI, Fangresult, true, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
     if (As<TRay_>(E)) return false;  // a ray's second point is a direction
     if (const auto* line = As<TLine_>(E)) {
       TPoint3D pt;
-      if (!Intersect_Line_Line(*this, *line, pt, true)) return false;
+      if (!Intersect_Line_Line(*this, *line, pt, true, M)) return false;
       L.Add(pt);
       return true;
     }
-    if (const auto* face = As<T3DFace_>(E)) return Intersect_Line_3DFace(*this, *face, L, true);
-    if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Line_Ellipse(*this, *ellipse, L, true);
-    if (const auto* arc = As<TArc_>(E)) return Intersect_Line_Arc(*this, *arc, L, true);
-    if (const auto* circle = As<TCircle_>(E)) return Intersect_Line_Circle(*this, *circle, L, true);
-    if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_Line_LWPolyline(*this, *lw, L, true);
-    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Line_Polyline(*this, *poly, L, true);
+    if (const auto* face = As<T3DFace_>(E)) return Intersect_Line_3DFace(*this, *face, L, true, M);
+    if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Line_Ellipse(*this, *ellipse, L, true, M);
+    if (const auto* arc = As<TArc_>(E)) return Intersect_Line_Arc(*this, *arc, L, true, M);
+    if (const auto* circle = As<TCircle_>(E)) return Intersect_Line_Circle(*this, *circle, L, true, M);
+    if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_Line_LWPolyline(*this, *lw, L, true, M);
+    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Line_Polyline(*this, *poly, L, true, M);
     return false;
   });
 }
 
 bool TCircle_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  return SnapIntersections(P, inx, FCI, Fangresult, true, [this](TCAD_Entity& E, core::TPoint3DList& L) {
-    if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Circle_Ellipse(*this, *ellipse, L);
-    if (const auto* arc = As<TArc_>(E)) return Intersect_Circle_Arc(*this, *arc, L);
-    if (const auto* circle = As<TCircle_>(E)) return Intersect_Circle_Circle(*this, *circle, L);
-    if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_Circle_LWPolyline(*this, *lw, L);
-    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Circle_Polyline(*this, *poly, L);
-    if (const auto* face = As<T3DFace_>(E)) return Intersect_Circle_3DFace(*this, *face, L);
+  return SnapIntersections(P, inx, FCI, Fangresult, true, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
+    if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Circle_Ellipse(*this, *ellipse, L, M);
+    if (const auto* arc = As<TArc_>(E)) return Intersect_Circle_Arc(*this, *arc, L, M);
+    if (const auto* circle = As<TCircle_>(E)) return Intersect_Circle_Circle(*this, *circle, L, M);
+    if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_Circle_LWPolyline(*this, *lw, L, M);
+    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Circle_Polyline(*this, *poly, L, M);
+    if (const auto* face = As<T3DFace_>(E)) return Intersect_Circle_3DFace(*this, *face, L, M);
     return false;
   });
 }
 
 bool TArc_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L) {
-    if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Circle_Ellipse(*this, *ellipse, L);
-    if (const auto* arc = As<TArc_>(E)) return Intersect_Arc_Arc(*this, *arc, L);
-    if (const auto* face = As<T3DFace_>(E)) return Intersect_Arc_3DFace(*this, *face, L);
-    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Arc_Polyline(*this, *poly, L);
+  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
+    if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Circle_Ellipse(*this, *ellipse, L, M);
+    if (const auto* arc = As<TArc_>(E)) return Intersect_Arc_Arc(*this, *arc, L, M);
+    if (const auto* face = As<T3DFace_>(E)) return Intersect_Arc_3DFace(*this, *face, L, M);
+    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Arc_Polyline(*this, *poly, L, M);
     return false;
   });
 }
 
 bool TEllipse_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L) {
+  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
     if (As<TEllipse_>(E)) return false;
     // Circles and arcs (an arc is a circle) meet the ellipse as they do from their side.
-    if (const auto* circle = As<TCircle_>(E)) return Intersect_Circle_Ellipse(*circle, *this, L);
-    if (const auto* face = As<T3DFace_>(E)) return Intersect_Ellipse_3DFace(*this, *face, L);
-    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Ellipse_Polyline(*this, *poly, L);
+    if (const auto* circle = As<TCircle_>(E)) return Intersect_Circle_Ellipse(*circle, *this, L, M);
+    if (const auto* face = As<T3DFace_>(E)) return Intersect_Ellipse_3DFace(*this, *face, L, M);
+    if (const auto* poly = As<TPolyline_>(E)) return Intersect_Ellipse_Polyline(*this, *poly, L, M);
     return false;
   });
 }
 
 bool TPolyline_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L) {
+  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
     const auto* poly = As<TPolyline_>(E);
-    return poly && Intersect_Polyline_Polyline(*poly, *this, L);
+    return poly && Intersect_Polyline_Polyline(*poly, *this, L, M);
   });
 }
 
 bool TLWPolyline_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  return SnapIntersections(P, inx, FCI, Fangresult, true, [this](TCAD_Entity& E, core::TPoint3DList& L) {
+  return SnapIntersections(P, inx, FCI, Fangresult, true, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
     const auto* lw = As<TLWPolyline_>(E);
-    return lw && Intersect_LWPolyline_LWPolyline(*lw, *this, L);
+    return lw && Intersect_LWPolyline_LWPolyline(*lw, *this, L, M);
   });
 }
 
 bool T3DFace_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L) {
-    if (const auto* face = As<T3DFace_>(E)) return Intersect_3DFace_3DFace(*face, *this, L);
-    if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_3DFace_LWPolyline(*this, *lw, L);
-    if (const auto* poly = As<TPolyline_>(E)) return Intersect_3DFace_Polyline(*this, *poly, L);
+  return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
+    if (const auto* face = As<T3DFace_>(E)) return Intersect_3DFace_3DFace(*face, *this, L, M);
+    if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_3DFace_LWPolyline(*this, *lw, L, M);
+    if (const auto* poly = As<TPolyline_>(E)) return Intersect_3DFace_Polyline(*this, *poly, L, M);
     return false;
   });
 }

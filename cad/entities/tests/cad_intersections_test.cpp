@@ -374,6 +374,20 @@ TEST_F(IntersectionSnapTest, EveryKindOffersItsCrossings) {
   // 3 + sqrt(9 - 4) on x = 5 at y = sqrt(5) from the circle's (5-3)^2 + y^2 = 9.
 }
 
+TEST_F(IntersectionSnapTest, BlockReferencePlacesThroughTheContext) {
+  // The entities of a block seen through a reference placed by (10, 0, 0): the diagonals of the
+  // square 0..2 cross at (1, 1) + (10, 0, 0), on the screen as in the world (top view).
+  auto* a = Line(Block, {0, 0, 0}, {2, 2, 0});
+  auto* b = Line(Block, {0, 2, 0}, {2, 0, 0});
+  const core::Matrix placement = core::TMatrixUtils::TranslateMatrix({10, 0, 0});
+  TFangContextInfo c = Context();
+  c.BlockMatrix = &placement;
+  TFangResult r = Result({a, b});
+  ASSERT_TRUE(a->IsIntersection({11, 1}, 0, c, r));
+  EXPECT_EQ(r.SquareDistance, 0.0);
+  testing::ExpectNearPoint(r.closest_vertex, {11, 1, 0});
+}
+
 TEST_F(IntersectionSnapTest, BeyondTheEndOffersNothing) {
   auto* a = Poly({{0, 0, 0}, {2, 2, 0}}, {});
   auto* b = Poly({{0, 2, 0}, {2, 0, 0}}, {});
