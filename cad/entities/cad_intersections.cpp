@@ -229,8 +229,19 @@ void MeetCurves(const TPiece& P, const TPiece& Q, TPoint3DList& List) {
   Append(List, found);
 }
 
+// Two bounded segments whose boxes, widened by the core routine's meeting distance (the fourth
+// power of the squared distance at most 1e-5: below 0.24), do not overlap cannot meet.
+bool BoxesApart(const TPiece& P, const TPiece& Q) {
+  constexpr double kReach = 0.25;
+  const auto apart = [](double a0, double a1, double b0, double b1) {
+    return std::fmax(a0, a1) + kReach < std::fmin(b0, b1) || std::fmax(b0, b1) + kReach < std::fmin(a0, a1);
+  };
+  return apart(P.A.x, P.B.x, Q.A.x, Q.B.x) || apart(P.A.y, P.B.y, Q.A.y, Q.B.y) || apart(P.A.z, P.B.z, Q.A.z, Q.B.z);
+}
+
 void MeetPieces(const TPiece& P, const TPiece& Q, TPoint3DList& List) {
   if (!P.IsCurve() && !Q.IsCurve()) {
+    if (P.Bounded && Q.Bounded && BoxesApart(P, Q)) return;
     TPoint3D pt;
     if (geo::IntersectLines3D(P.A, P.B, Q.A, Q.B, pt, P.Bounded && Q.Bounded, kLineTol)) List.Add(pt);
   } else if (!P.IsCurve()) {
