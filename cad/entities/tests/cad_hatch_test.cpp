@@ -305,5 +305,12 @@ TEST_F(HatchTest, LightWeightPolylineBoundaryAtItsElevation) {
   EXPECT_NE(List.NewItem(THatch_::kKind), nullptr);
 }
 
+TEST_F(HatchTest, WithoutListOrDocument) {
+  THatch_ loose(1, 1.0, true, core::UnitZ3D, 0, 0, 0, nullptr, "", 0.0, {}, 0);
+  Polygon(*loose.AddPath(THatch_::kExternalPath), Square(0, 0, 4, 4));
+  loose.SetPatternLineData({Horizontal(1.0, {}, {0.0, 0.5})});
+  EXPECT_EQ(Lines(loose).size(), 4u);
+}
+
 }  // namespace
 }  // namespace cad::entities
