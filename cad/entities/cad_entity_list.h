@@ -26,6 +26,7 @@ class TRay_;
 class TCircle_;
 class TArc_;
 class TEllipse_;
+class THatch_;
 class TLight_;
 class T3DFace_;
 class TSolid_;
@@ -33,7 +34,6 @@ class TLWPolyline_;
 class TPolyline_;
 class TRoundArrow_;
 class TArrow_;
-class THatch_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
