@@ -227,7 +227,10 @@ void THatch_::BuildPatternEntities() {
         kmax = std::max(kmax, t);
       }
     const double first = std::ceil(kmin), last = std::floor(kmax);
-    if (!(last >= first) || last - first + 1.0 > kMaxPatternLines) continue;
+    // Line numbers far beyond any drawing are not counted in whole numbers.
+    if (!(last >= first) || last - first + 1.0 > kMaxPatternLines || std::fabs(first) > 1e15 ||
+        std::fabs(last) > 1e15)
+      continue;
     const auto k0 = static_cast<long long>(first), k1 = static_cast<long long>(last);
     for (long long k = k0; k <= k1; ++k) {
       const TPoint3D P0(B.x + k * O.x, B.y + k * O.y, 0.0);
