@@ -232,6 +232,9 @@ TEST_F(HatchTest, GuardsOnSpacingAndLineCount) {
   // No spacing, and dash items that add up to nothing: skipped without an error.
   EXPECT_NO_THROW(h->SetPatternLineData({Horizontal(0.0), Horizontal(10.0, {0.0, 0.0})}));
   EXPECT_EQ(h->Hatchentities().Count(), 0);
+  // A base point far out of range numbers the lines beyond whole numbers: none drawn.
+  h->SetPatternLineData({Horizontal(1.0, {}, {0.0, 1e300})});
+  EXPECT_EQ(h->Hatchentities().Count(), 0);
 }
 
 TEST_F(HatchTest, ThicknessReachesTheBoundariesAndKeepsTheirBits) {
