@@ -41,6 +41,9 @@ class TCircle_ : public TQuadricPoint_ {
   /// The centre moved by a world vector; no data-change event.
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int SortOrder() const override { return 32; }
+  /// Ellipses, arcs, circles, both polyline kinds and faces; the context's excluded entity is
+  /// skipped.
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The point's fields, then "FRadius", "FTopRadius", "FSegments" and "FLoops"; the outline
   /// is rebuilt from them.
   bool LoadFromXML(pugi::xml_node aEntityNode) override;
@@ -118,6 +121,8 @@ class TArc_ : public TCircle_ {
   bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int SortOrder() const override { return 34; }
+  /// Ellipses, arcs, faces and polylines.
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The circle's fields, then "FEndAngle".
   bool LoadFromXML(pugi::xml_node aEntityNode) override;
   bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;

@@ -24,6 +24,8 @@ class TEllipse_ : public TArc_ {
   void Assign(const TGLPersistent& Source) override;
   /// The arc's end and centre snaps, then midpoint (2) and axis ends (16).
   void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
+  /// Circles and arcs, faces and polylines; another ellipse is skipped.
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   int SortOrder() const override { return 33; }
   /// The arc's fields, then "FP2".
   bool LoadFromXML(pugi::xml_node aEntityNode) override;

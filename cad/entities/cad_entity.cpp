@@ -375,6 +375,22 @@ void TCAD_Entity::DrawExtrudedSegment(TRenderContextInfo& rci, const TPoint3D& A
   }
 }
 
+void TCAD_Entity::TessellateFill(TRenderContextInfo& rci, const std::vector<document::TGLContour>& aContours,
+                                 const TPoint3D& aNormal) {
+  struct TSink : document::TGLTessSink {
+    document::TGLApi& GL;
+    bool Textured;
+    TSink(document::TGLApi& aGL, bool aTextured) : GL(aGL), Textured(aTextured) {}
+    void Begin(GLenum mode) override { GL.Begin(mode); }
+    void Vertex(GLdouble x, GLdouble y, GLdouble z) override {
+      if (Textured) GL.TexCoord2d(x, y);
+      GL.Vertex3d(x, y, z);
+    }
+    void End() override { GL.End(); }
+  } sink(rci.gl(), !FPrivateBrush.empty());
+  document::TessellateContours(aContours, sink, GLU_TESS_WINDING_ODD, aNormal);
+}
+
 void TCAD_Entity::DrawExtrudedStrip(TRenderContextInfo& rci, TPoint3D A, TPoint3D B, bool Reversed) {
   if (Reversed) std::swap(A, B);
   const double step = FThickness / FStacks;
@@ -562,6 +578,32 @@ std::function<void(const TPoint3D&, int)> TCAD_Entity::SnapOffer(const TPoint& P
     if (Check_closest_vertex(FCI.map_fn(aLocal, &m), P_, Fangresult, aFlag, core::PointTransformHomogeneous(aLocal, M2)))
       Fangresult.Entity = this;
   };
+}
+
+bool TCAD_Entity::SnapIntersections(
+    const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult, bool aSkipExcluded,
+    const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints, const TPairPlacement& aPlace)>&
+        aMeet) {
+  if (!FCI.map_fn || inx < 0) return false;
+  TPairPlacement place;
+  if (FCI.BlockMatrix) place.First = place.Second = *FCI.BlockMatrix;
+  bool result = false;
+  // The partners' points are world points: the context's OCS alone takes them to the screen.
+  core::Matrix screen = FCI.OCS ? *FCI.OCS : core::IdentityMatrix;
+  for (std::size_t j = static_cast<std::size_t>(inx); j < Fangresult.EntityList.size(); ++j) {
+    TCAD_Entity* partner = Fangresult.EntityList[j];
+    if (!partner || (aSkipExcluded && partner == FCI.ExcludeEntity)) continue;
+    core::TPoint3DList points;
+    if (!aMeet(*partner, points, place)) continue;
+    for (int k = 0; k < points.Count(); ++k) {
+      const TPoint3D p = points[k];
+      if (Check_closest_vertex(FCI.map_fn(p, &screen), P, Fangresult, 32, p)) {
+        Fangresult.Entity = this;
+        result = true;
+      }
+    }
+  }
+  return result;
 }
 
 bool TCAD_Entity::ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen) {

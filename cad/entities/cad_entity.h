@@ -6,11 +6,13 @@
 
 #include "cad/document/gl_material.h"
 #include "cad/entities/cad_fang.h"
+#include "cad/entities/cad_intersections.h"
 #include "cad/entities/glqrt_objects.h"
 #include "core/base/enums.h"
 #include "core/geometry/matrix.h"
 #include "core/geometry/point.h"
 #include "core/geometry/point3d.h"
+#include "core/geometry/point3d_list.h"
 
 #include <pugixml.hpp>
 
@@ -184,6 +186,10 @@ class TCAD_Entity : public TGLQRTSceneObject {
  protected:
   /// The empty extents: the maximum at -2147483647, the minimum at +2147483647.
   void ResetExtents();
+  /// The contours filled through the tessellator (odd winding) facing aNormal; every vertex is
+  /// also its texture coordinate when the entity has a brush.
+  void TessellateFill(TRenderContextInfo& rci, const std::vector<document::TGLContour>& aContours,
+                      const TPoint3D& aNormal);
   /// One side wall of a segment in FStacks bands (points in the OCS plane z = 0).
   void DrawExtrudedStrip(TRenderContextInfo& rci, TPoint3D A, TPoint3D B, bool Reversed);
   /// The property setters' change: NotifyChange, then NotifyEntityDataChange.
@@ -211,6 +217,16 @@ class TCAD_Entity : public TGLQRTSceneObject {
   bool ProjectLocal(const TFangContextInfo& FCI, const TPoint3D& aLocal, TPoint& aScreen);
   /// OCS_WCS x the context's OCS (identity when null).
   core::Matrix ContextMatrix(const TFangContextInfo& FCI);
+  /// The intersection snap's loop: for every partner of Fangresult's EntityList from inx on
+  /// (the context's ExcludeEntity skipped when aSkipExcluded), aMeet fills a fresh list with
+  /// the world points where the entity and the partner meet (false: none or not a partner),
+  /// both placed as the placement says (the context's block matrix, when set, for both);
+  /// each point is projected through the context's OCS and offered with snap bit 32, a win
+  /// making the entity the result's. True when a point of this call won.
+  bool SnapIntersections(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult,
+                         bool aSkipExcluded,
+                         const std::function<bool(TCAD_Entity& aPartner, core::TPoint3DList& aPoints,
+                                                  const TPairPlacement& aPlace)>& aMeet);
   /// Offers a local snap candidate: the screen point through ContextMatrix, the world point
   /// through OCS_WCS (ContextMatrix inside a block); a win makes the entity the result's.
   std::function<void(const TPoint3D& aLocal, int aFlag)> SnapOffer(const TPoint& P_, const TFangContextInfo& FCI,

@@ -7,6 +7,7 @@
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_face.h"
+#include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
@@ -26,6 +27,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TEllipse_::kKind] = &TEllipse_::NewNeutral;
   table[T3DFace_::kKind] = &T3DFace_::NewNeutral;
   table[TSolid_::kKind] = &TSolid_::NewNeutral;
+  table[THatch_::kKind] = &THatch_::NewNeutral;
   table[TLWPolyline_::kKind] = &TLWPolyline_::NewNeutral;
   table[TPolyline_::kKind] = &TPolyline_::NewNeutral;
   table[TRoundArrow_::kKind] = &TRoundArrow_::NewNeutral;

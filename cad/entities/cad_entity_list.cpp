@@ -7,6 +7,7 @@
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_dimension.h"
 #include "cad/entities/cad_ellipse.h"
+#include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_lensflare.h"
 #include "cad/entities/cad_light.h"
@@ -361,6 +362,15 @@ TPoint_* TCAD_EntityList::AddPoint(double LineTypeScale_, std::uint8_t Visibilit
   return Create<TPoint_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TPoint_>(1, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_, c, l,
                                      t, this, TPoint_::kKind, std::move(h));
+  });
+}
+
+THatch_* TCAD_EntityList::AddHatch(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                   const std::string& NameStr_, double Angle_, const TPoint3D& P1_,
+                                   std::uint8_t SolidFill_) {
+  return Create<THatch_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<THatch_>(LW, LTS, Visibility_ == 0, Extr, c, l, t, this, NameStr_, Angle_, P1_, SolidFill_,
+                                     THatch_::kKind, std::move(h));
   });
 }
 

@@ -26,6 +26,7 @@ class TRay_;
 class TCircle_;
 class TArc_;
 class TEllipse_;
+class THatch_;
 class TLight_;
 class T3DFace_;
 class TSolid_;
@@ -187,6 +188,9 @@ class TCAD_EntityList {
   TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                           const TPoint3D& P1_, double Thickness_, const core::TPoint3DList& Points_,
                           double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
+  /// SolidFill_ 1 fills solid; the paths are added to the hatch afterwards.
+  THatch_* AddHatch(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                    const std::string& NameStr_, double Angle_, const TPoint3D& P1_, std::uint8_t SolidFill_);
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 

@@ -21,23 +21,6 @@ constexpr double kSameCorner = 1e-10;
 
 bool SameCorner(const TPoint3D& A, const TPoint3D& B) { return core::SamePoint3D(A, B, kSameCorner); }
 
-// The tessellator's triangles through the door, with the object x and y as texture
-// coordinates when the face carries a brush.
-class TFaceSink : public document::TGLTessSink {
- public:
-  TFaceSink(document::TGLApi& aGL, bool aTextured) : FGL(aGL), FTextured(aTextured) {}
-  void Begin(GLenum mode) override { FGL.Begin(mode); }
-  void Vertex(GLdouble x, GLdouble y, GLdouble z) override {
-    if (FTextured) FGL.TexCoord2d(x, y);
-    FGL.Vertex3d(x, y, z);
-  }
-  void End() override { FGL.End(); }
-
- private:
-  document::TGLApi& FGL;
-  bool FTextured;
-};
-
 }  // namespace
 
 T3DFace_::T3DFace_(std::uint8_t LW, double LTS, const TPoint3D& Extr_, bool Visi, const TPoint3D& p1_,
@@ -86,10 +69,9 @@ void T3DFace_::BuildFace(TRenderContextInfo& rci) {
   const bool back = fill && (FZTFlag & 2) != 0;
   const TPoint3D N = FaceNormal(FPolyPoints);
   const std::vector<document::TGLContour> contour{{FPolyPoints.begin(), FPolyPoints.end()}};
-  TFaceSink sink(gl, !FPrivateBrush.empty());
   gl.Normal3d(N.x, N.y, N.z);
   if (front) {
-    document::TessellateContours(contour, sink, GLU_TESS_WINDING_ODD, N);
+    TessellateFill(rci, contour, N);
   } else {
     gl.Begin(GL_LINE_LOOP);
     for (const TPoint3D& p : FPolyPoints) gl.Vertex3d(p);
@@ -98,7 +80,7 @@ void T3DFace_::BuildFace(TRenderContextInfo& rci) {
   if (back) {
     // The negated normal turns the tessellator's triangles round as well.
     gl.Normal3d(-N.x, -N.y, -N.z);
-    document::TessellateContours(contour, sink, GLU_TESS_WINDING_ODD, -N);
+    TessellateFill(rci, contour, -N);
   }
   gl.PopMatrix();
 }

@@ -38,6 +38,8 @@ class T3DFace_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// The world vector in object coordinates added to every corner.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// Faces (solids too) and both polyline kinds.
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then point3d "FP1" ... "FP4" and int "FFlag70". An element without
   /// them (as older files were written) leaves the corners at the origin.
   bool LoadFromXML(pugi::xml_node aEntityNode) override;

@@ -27,6 +27,10 @@ struct TFangContextInfo {
   int Tag = 0;
   /// Not collected: the entity being edited.
   const TCAD_Entity* ExcludeEntity = nullptr;
+  /// The intersection snap inside a block reference: the placement of the block's entities in
+  /// the drawing (the reference's matrix after those of the references it is nested in). Null:
+  /// each entity is placed by its own list.
+  const core::Matrix* BlockMatrix = nullptr;
 };
 
 /// The best snap point so far and the entities under the pick square.

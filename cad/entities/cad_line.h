@@ -29,6 +29,8 @@ class TLine_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// Both points moved directly: no data-change event.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// Lines, faces, ellipses, arcs, circles and both polyline kinds (rays excepted).
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then point3d "FP1" and "FP2".
   bool LoadFromXML(pugi::xml_node aEntityNode) override;
   bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
@@ -72,6 +74,7 @@ class TRay_ : public TLine_ {
   }
   bool IsTouchRect3D(const TFangContextInfo&, const TPoint&, const TPoint&) override { return false; }
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  bool IsIntersection(const TPoint&, int, const TFangContextInfo&, TFangResult&) override { return false; }
   /// The line's fields, then float "FLength".
   bool LoadFromXML(pugi::xml_node aEntityNode) override;
   bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;

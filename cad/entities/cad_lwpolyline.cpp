@@ -109,18 +109,7 @@ void TLWPolyline_::DrawContour(TRenderContextInfo& rci, const std::vector<TPoint
   if (aFill) {
     document::TGLContour contour(aNodes.begin(), aNodes.end());
     if (aInvert) std::reverse(contour.begin(), contour.end());
-    struct TSink : document::TGLTessSink {
-      document::TGLApi& GL;
-      bool Textured;
-      TSink(document::TGLApi& aGL, bool aTextured) : GL(aGL), Textured(aTextured) {}
-      void Begin(GLenum mode) override { GL.Begin(mode); }
-      void Vertex(GLdouble x, GLdouble y, GLdouble z) override {
-        if (Textured) GL.TexCoord2d(x, y);
-        GL.Vertex3d(x, y, z);
-      }
-      void End() override { GL.End(); }
-    } sink(gl, !FPrivateBrush.empty());
-    document::TessellateContours({contour}, sink, GLU_TESS_WINDING_ODD, aNormal);
+    TessellateFill(rci, {contour}, aNormal);
   } else {
     gl.Begin(GL_LINE_STRIP);
     for (const TPoint3D& p : aNodes) gl.Vertex3d(p);

@@ -43,6 +43,8 @@ class TLWPolyline_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// In the plane by the OCS x and y of the vector, the elevation by its z.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// Light-weight polylines only; the context's excluded entity is skipped.
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then int "FFlag70", float "FFlag38", float "FFlag43", int "FSegments"
   /// and the vertex list "VertexList".
   bool LoadFromXML(pugi::xml_node aEntityNode) override;

@@ -82,6 +82,8 @@ class TPolyline_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// Every vertex by the world vector; P1 stays.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// Polylines only, the polyline itself included.
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then int "FFlag70", float "FStartWidth", "FEndWidth", point3d "FP1"
   /// and the vertex list "VertexList".
   bool LoadFromXML(pugi::xml_node aEntityNode) override;
