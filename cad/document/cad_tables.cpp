@@ -239,10 +239,7 @@ bool TCAD_DimStyle::IsDimStyleUsed() const {
   return doc && doc->IsDimStyleUsed(FDimStyle_Handle);
 }
 
-template <class T>
-void TCAD_DimStyle::SetVar(T& aField, const T& aValue) {
-  if (aField == aValue) return;
-  aField = aValue;
+void TCAD_DimStyle::MarkListChanged() {
   if (FParentDimStyleList) FParentDimStyleList->SetChanged(true);
 }
 

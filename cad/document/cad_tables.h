@@ -320,8 +320,14 @@ class TCAD_DimStyle {
 #undef CAD_DIM_FIELD_S
 #undef CAD_DIM_FIELD_K
 #undef CAD_DIM_FIELD_T
+  // Defined here so every field type's setter is instantiated where it is used.
   template <class T>
-  void SetVar(T& aField, const T& aValue);
+  void SetVar(T& aField, const T& aValue) {
+    if (aField == aValue) return;
+    aField = aValue;
+    MarkListChanged();
+  }
+  void MarkListChanged();
 
   std::string FDimStyle_Name;
   std::string FDimStyle_Handle;
