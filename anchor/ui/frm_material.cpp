@@ -156,9 +156,10 @@ void TMaterialEditors::InitCompressiveStrength(app::TcxComboBox* aComboBox, int 
 void TMaterialEditors::InitCracked(app::TcxComboBox* aComboBox, int aTag) {
   FillList(aComboBox, aTag, {{Text(20000030), 0}, {Text(20000121), 1}}, ListValue(aTag));
   // Picking the selected zone again changes no index: only activated tells of it.
-  connect(aComboBox, &QComboBox::activated, this, [this, aComboBox](int) {
+  disconnect(FZoneActivated);
+  FZoneActivated = connect(aComboBox, &QComboBox::activated, this, [this, aComboBox](int) {
     if (!std::exchange(FZoneChangeSeen, false)) cxComboBoxPropertiesChange(aComboBox);
-  }, Qt::UniqueConnection);
+  });
 }
 
 void TMaterialEditors::InitInspection(app::TcxComboBox* aComboBox, int aTag) {

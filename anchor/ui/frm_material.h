@@ -108,6 +108,7 @@ class TMaterialEditors : public app::TCustomAnchorEditors {
   bool CheckValue(int aTag) const;
   // A zone picked again reports through activated only.
   bool FZoneChangeSeen = false;
+  QMetaObject::Connection FZoneActivated;
 };
 
 /// Sorting of the temperature grid: natural order of the cell texts.
