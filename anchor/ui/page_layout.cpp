@@ -22,8 +22,6 @@ TPageGroup::TPageGroup(const char* aName, QWidget* aParent) : QGroupBox(aParent)
 }
 
 QWidget* TPageGroup::AddRow(QWidget* aRow, int aIndent, int aSpaceAbove) {
-  // Only the caption is bold; the rows take the page's font.
-  aRow->setFont(QApplication::font());
   if (aIndent > 0 || aSpaceAbove > 0) {
     if (QLayout* layout = aRow->layout()) {
       QMargins m = layout->contentsMargins();
@@ -31,6 +29,10 @@ QWidget* TPageGroup::AddRow(QWidget* aRow, int aIndent, int aSpaceAbove) {
     }
   }
   aRow->setParent(this);
+  // Only the caption is bold: the rows take the normal weight back explicitly.
+  QFont normal = font();
+  normal.setBold(false);
+  aRow->setFont(normal);
   FForm->addRow(aRow);
   return aRow;
 }

@@ -306,8 +306,11 @@ TEST_F(MainCommands, AllLoadsZeroDisablesCalculateAndTheResultTabs) {
   EXPECT_FALSE(w.Action(15)->isEnabled());
   EXPECT_FALSE(w.tcMain->isTabEnabled(5));
   EXPECT_FALSE(w.tcMain->isTabEnabled(6));
-  ASSERT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 1);
+  // The error first; the new project's 43 °C | 20 °C is none of the sample ranges, which the
+  // material page adds as a warning.
+  ASSERT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 2);
   EXPECT_EQ(w.FormPlausibility()->grdPlausibilities->item(0)->text(), "No loads specified.");
+  EXPECT_TRUE(w.FormPlausibility()->grdPlausibilities->item(1)->text().startsWith("The stored temperature range"));
   FDM->GetCurrentPosition()->Loads().M_uz().SetValueInGlobalUnit(1.0, true);
   w.RunGlobalPlausibility();
   EXPECT_TRUE(w.Action(15)->isEnabled());
