@@ -25,16 +25,8 @@ using model::TAnchorArrangement;
 
 namespace {
 
-constexpr int kBackground = 15000803;  // BGR: red 227, green 228, blue 228
 constexpr int kArrangementCount = 15;
 constexpr int kEditWidth = 85;
-
-QColor BgrColor(int aValue) { return QColor(aValue & 0xFF, (aValue >> 8) & 0xFF, (aValue >> 16) & 0xFF); }
-
-app::TAnchorPosition* Case() {
-  app::TdmAnchor* dm = app::dmAnchor();
-  return dm ? dm->GetCurrentPosition() : nullptr;
-}
 
 app::TAnchorProject* Project() {
   app::TdmAnchor* dm = app::dmAnchor();
@@ -369,17 +361,13 @@ TfrmGeometry::~TfrmGeometry() = default;
 
 void TfrmGeometry::Init() {
   TfrmCustom::Init();
-  SetLookAndFeel(app::lfAnchorInputForm());
   InitColors();
   InitArrangementGallery();
   AssignArrangementEvents();
 }
 
 void TfrmGeometry::InitColors() {
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, BgrColor(kBackground));
-  setPalette(palette);
+  InitInputPageLook(*this);
   QPalette gallery = gcAnchorGroupArrangement->palette();
   gallery.setColor(QPalette::Base, Qt::white);
   gcAnchorGroupArrangement->setPalette(gallery);
@@ -441,7 +429,7 @@ void TfrmGeometry::FillArrangementGallery() {
       QListWidgetItem* item = ArrangementItem(a);
       item->setToolTip(QString::fromStdString(app::TToStr::AnchorArrangement(static_cast<TAnchorArrangement>(a))));
     }
-    const app::TAnchorPosition* position = Case();
+    const app::TAnchorPosition* position = CurrentCase();
     QListWidgetItem* checked =
         position ? ArrangementItem(static_cast<int>(position->Geometry().AnchorGroup().Arrangement())) : nullptr;
     g->setCurrentItem(checked);
@@ -452,7 +440,7 @@ void TfrmGeometry::FillArrangementGallery() {
 }
 
 void TfrmGeometry::UpdateArrangementEdit() {
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   const int arrangement = position ? static_cast<int>(position->Geometry().AnchorGroup().Arrangement()) : -1;
   QListWidgetItem* item = ArrangementItem(arrangement);
   const QSignalBlocker blocker(icbAnchorGroupArrangement);
@@ -493,7 +481,7 @@ void TfrmGeometry::AdjustArrangementPopupSize() {
 void TfrmGeometry::gcAnchorGroupArrangementItemClick(QListWidgetItem* aItem) {
   icbAnchorGroupArrangement->hidePopup();
   icbAnchorGroupArrangement->setFocus(Qt::OtherFocusReason);
-  app::TAnchorPosition* position = Case();
+  app::TAnchorPosition* position = CurrentCase();
   app::TAnchorProject* project = Project();
   if (!aItem || !position || !project) return;
   const int arrangement = aItem->data(kArrangementRole).toInt();
@@ -621,7 +609,7 @@ void TfrmGeometry::LoadResStrings() {
 }
 
 void TfrmGeometry::UpdateSpacingVisibility() {
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   if (!position) return;
   const app::TAnchorGroup& group = position->Geometry().AnchorGroup();
   const double angle = group.RotationAngle();
@@ -655,7 +643,7 @@ void TfrmGeometry::UpdateSpacingVisibility() {
 }
 
 void TfrmGeometry::UpdateRotationVisibility() {
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   const bool group = position && position->Geometry().AnchorGroup().Arrangement() != TAnchorArrangement::da1_0;
   SetRowVisible(liAnchorGroupRotationHeadline, group);
   SetRowVisible(lgAnchorGroupRotationAngle, group);
@@ -663,7 +651,7 @@ void TfrmGeometry::UpdateRotationVisibility() {
 
 void TfrmGeometry::UpdateVisibilities() {
   TfrmCustom::UpdateVisibilities();
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   if (!position) return;
   setUpdatesEnabled(false);
   const app::TConcrete& c = position->Geometry().Concrete();

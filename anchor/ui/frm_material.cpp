@@ -26,18 +26,10 @@ using model::TVerfahrenSelect;
 
 namespace {
 
-constexpr int kBackground = 15000803;  // BGR: red 227, green 228, blue 228
 // Stored temperatures and an offered range count as one within a degree Celsius.
 constexpr double kTemperatureTolerance = 1.0;
 constexpr const char* kTemperatureNotOffered =
     "The stored temperature range %s is not among the temperature ranges of the candidate anchors.";
-
-QColor BgrColor(int aValue) { return QColor(aValue & 0xFF, (aValue >> 8) & 0xFF, (aValue >> 16) & 0xFF); }
-
-app::TAnchorPosition* Case() {
-  app::TdmAnchor* dm = app::dmAnchor();
-  return dm ? dm->GetCurrentPosition() : nullptr;
-}
 
 bool IsACI(const app::TAnchorPosition& aCase) { return aCase.DesignMethod() == TVerfahrenSelect::veACI318; }
 
@@ -344,11 +336,7 @@ TfrmMaterial::~TfrmMaterial() = default;
 
 void TfrmMaterial::Init() {
   TfrmCustom::Init();
-  SetLookAndFeel(app::lfAnchorInputForm());
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, BgrColor(kBackground));
-  setPalette(palette);
+  InitInputPageLook(*this);
   connect(edtTemperatureRange, &TPopupEdit::CloseUp, this, [this] { grdTemperatureRange->hide(); });
   connect(edtTemperatureRange, &TPopupEdit::InitPopup, this, [this] { grdTemperatureRange->show(); });
   InitTemperatureRangeGrid();
@@ -402,7 +390,7 @@ void TfrmMaterial::InitEditors() {
   e.InitEdgeReinforcement(cbEdgeReinforcement, tagEdgeReinforcement);
   FillTemperatureRanges();
   UpdateTemperatureRangeText();
-  if (const app::TAnchorPosition* position = Case()) {
+  if (const app::TAnchorPosition* position = CurrentCase()) {
     if (position->GetUnitSystem() == model::TUnitSystem::usImperial) chkReinforcementShearStirrups->setText(Text(20000223));
     else if (position->GetUnitSystem() == model::TUnitSystem::usMetric) chkReinforcementShearStirrups->setText(Text(20000627));
   }
@@ -416,7 +404,7 @@ void TfrmMaterial::NotifyChange(int aLastChangedItem) {
 void TfrmMaterial::FillTemperatureRanges() {
   app::TdmAnchor* dm = app::dmAnchor();
   FTemperatureRangeList.Clear();
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   if (dm && position) {
     dm->UpdateCurrentAnchorLists();
     if (IsACI(*position)) {
@@ -479,7 +467,7 @@ TTemperatureRange* TfrmMaterial::GetSelectedTemperatureRange() const {
 
 void TfrmMaterial::gtvTemperatureRangeFocusedRecordChanged() {
   const TTemperatureRange* range = GetSelectedTemperatureRange();
-  app::TAnchorPosition* position = Case();
+  app::TAnchorPosition* position = CurrentCase();
   if (!range || !position) return;
   app::TMaterial& m = position->Material();
   const bool differs = m.MaxShortTermTemperature().Value() != range->MaxShortTermTemperature().Value() ||
@@ -499,7 +487,7 @@ void TfrmMaterial::gtvTemperatureRangeFocusedRecordChanged() {
 }
 
 void TfrmMaterial::UpdateTemperatureRangeText() {
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   if (FTemperatureRangeList.Count() == 0 || !position) {
     edtTemperatureRange->clear();
     return;
@@ -510,7 +498,7 @@ void TfrmMaterial::UpdateTemperatureRangeText() {
 }
 
 void TfrmMaterial::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   if (FTemperatureMatched || !position) return;
   const app::TMaterial& m = position->Material();
   std::string text = kTemperatureNotOffered;
@@ -521,7 +509,7 @@ void TfrmMaterial::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const
 
 void TfrmMaterial::LoadResStrings() {
   TfrmCustom::LoadResStrings();
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   const bool aci = position && IsACI(*position);
   const std::pair<QWidget*, int> captions[] = {
       {lgConcrete, 20000239},           {lgReinforcement, 20000240},         {lgConditions, 20000241},
@@ -561,7 +549,7 @@ void TfrmMaterial::LoadResStrings() {
 
 void TfrmMaterial::UpdateVisibilities() {
   TfrmCustom::UpdateVisibilities();
-  const app::TAnchorPosition* position = Case();
+  const app::TAnchorPosition* position = CurrentCase();
   if (!position) return;
   setUpdatesEnabled(false);
   const bool aci = IsACI(*position);

@@ -7,7 +7,24 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "anchor/data/dm_anchor.h"
+#include "app/forms/frm_custom.h"
+
 namespace anchor::ui {
+
+app::TAnchorPosition* CurrentCase() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  return dm ? dm->GetCurrentPosition() : nullptr;
+}
+
+void InitInputPageLook(app::TfrmCustom& aPage) {
+  aPage.SetLookAndFeel(app::lfAnchorInputForm());
+  aPage.setAutoFillBackground(true);
+  QPalette palette = aPage.palette();
+  constexpr int kBackground = 15000803;  // stored as blue, green, red
+  palette.setColor(QPalette::Window, QColor(kBackground & 0xFF, (kBackground >> 8) & 0xFF, (kBackground >> 16) & 0xFF));
+  aPage.setPalette(palette);
+}
 
 TPageGroup::TPageGroup(const char* aName, QWidget* aParent) : QGroupBox(aParent) {
   setObjectName(aName);

@@ -14,11 +14,21 @@
 class QFormLayout;
 class QHBoxLayout;
 
+namespace app {
+class TAnchorPosition;
+class TfrmCustom;
+}
 namespace calc {
 class TDuebelPlausibilityList;
 }
 
 namespace anchor::ui {
+
+/// The data module's current design case; nullptr without one.
+app::TAnchorPosition* CurrentCase();
+/// The input pages' look: their layout and the light grey background (15000803: red 227,
+/// green 228, blue 228).
+void InitInputPageLook(app::TfrmCustom& aPage);
 
 /// A group of rows under a caption.
 class TPageGroup : public QGroupBox {

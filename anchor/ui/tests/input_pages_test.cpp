@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QtTest/QTest>
 
+#include "anchor/ui/class_registry.h"
 #include "anchor/ui/page_forms.h"
 #include "app/forms/control_tag.h"
 #include "app/project/anchor_position.h"
@@ -270,6 +271,19 @@ TEST_F(InputPages, ClearingShearReinforcementHidesTheStirrupsAndKeepsThem) {
   // ACI 318 rows; the TR 029 reinforcement lists are gone.
   EXPECT_FALSE(page.lgInspection->isHidden());
   EXPECT_TRUE(page.lgConcreteReinforcement->isHidden());
+}
+
+TEST(MaterialEditors, ARegisteredBinderReplacesThePlainOne) {
+  EnsureApplication();
+  struct TOwnEditors : TMaterialEditors {};
+  {
+    std::unique_ptr<TfrmMaterial> page(app::TfrmCustom::Create<TfrmMaterial>(nullptr));
+    EXPECT_EQ(typeid(page->Editors()), typeid(TMaterialEditors));
+  }
+  TClassRegistry::Register<TMaterialEditors>([](const TValueArray&) { return std::make_unique<TOwnEditors>(); });
+  std::unique_ptr<TfrmMaterial> page(app::TfrmCustom::Create<TfrmMaterial>(nullptr));
+  EXPECT_EQ(typeid(page->Editors()), typeid(TOwnEditors));
+  TClassRegistry::Unregister<TMaterialEditors>();
 }
 
 // --- temperatures ---------------------------------------------------------------------------
