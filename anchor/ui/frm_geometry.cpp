@@ -263,44 +263,49 @@ TfrmGeometry::TfrmGeometry(QWidget* aOwner) : TfrmCustom(aOwner) {
     c->setObjectName(aName);
     return c;
   };
+  // A formula label and its length edit side by side.
+  auto pair = [&](const char* aRow, QLabel*& aLabel, const char* aLabelName, app::TcxCurrencyEdit*& aEdit,
+                  const char* aEditName) {
+    aLabel = formula(aLabelName);
+    aEdit = length(aEditName);
+    return NewRow(aRow, {aLabel, aEdit});
+  };
+  // A bold headline alone in its row.
+  auto headline = [&](TPageGroup* aGroup, const char* aRow, QLabel*& aLabel, const char* aLabelName) {
+    aLabel = bold(aLabelName);
+    return aGroup->AddRow(NewRow(aRow, {aLabel}));
+  };
 
   lgAnchor = new TPageGroup("lgAnchor", lcMain);
   icbAnchorGroupArrangement = new TArrangementComboBox(this);
   icbAnchorGroupArrangement->setObjectName("icbAnchorGroupArrangement");
   icbAnchorGroupArrangement->setMinimumWidth(250);
   liAnchorGroupArrangement = lgAnchor->AddRow(NewRow("liAnchorGroupArrangement", {icbAnchorGroupArrangement}));
-  lblAnchorGroupEccentricityHeadline = bold("lblAnchorGroupEccentricityHeadline");
-  liAnchorGroupEccentricityHeadline =
-      lgAnchor->AddRow(NewRow("liAnchorGroupEccentricityHeadline", {lblAnchorGroupEccentricityHeadline}));
-  feAnchorGroupEccentricityY = formula("feAnchorGroupEccentricityY");
-  edtAnchorGroupEccentricityY = length("edtAnchorGroupEccentricityY");
-  lgAnchorGroupEccentricityY =
-      NewRow("lgAnchorGroupEccentricityY", {feAnchorGroupEccentricityY, edtAnchorGroupEccentricityY});
-  feAnchorGroupEccentricityZ = formula("feAnchorGroupEccentricityZ");
-  edtAnchorGroupEccentricityZ = length("edtAnchorGroupEccentricityZ");
-  lgAnchorGroupEccentricityZ =
-      NewRow("lgAnchorGroupEccentricityZ", {feAnchorGroupEccentricityZ, edtAnchorGroupEccentricityZ});
+  liAnchorGroupEccentricityHeadline = headline(lgAnchor, "liAnchorGroupEccentricityHeadline",
+                                               lblAnchorGroupEccentricityHeadline, "lblAnchorGroupEccentricityHeadline");
+  lgAnchorGroupEccentricityY = pair("lgAnchorGroupEccentricityY", feAnchorGroupEccentricityY,
+                                    "feAnchorGroupEccentricityY", edtAnchorGroupEccentricityY,
+                                    "edtAnchorGroupEccentricityY");
+  lgAnchorGroupEccentricityZ = pair("lgAnchorGroupEccentricityZ", feAnchorGroupEccentricityZ,
+                                    "feAnchorGroupEccentricityZ", edtAnchorGroupEccentricityZ,
+                                    "edtAnchorGroupEccentricityZ");
   lgAnchorGroupEccentricity = lgAnchor->AddRow(
       NewRow("lgAnchorGroupEccentricity", {lgAnchorGroupEccentricityY, lgAnchorGroupEccentricityZ}), 10);
-  lblAnchorSpacingHeadline = bold("lblAnchorSpacingHeadline");
-  liAnchorSpacingHeadline = lgAnchor->AddRow(NewRow("liAnchorSpacingHeadline", {lblAnchorSpacingHeadline}));
-  feAnchorSpacingY1 = formula("feAnchorSpacingY1");
-  edtAnchorSpacingY1 = length("edtAnchorSpacingY1");
-  lgAnchorSpacingY1 = NewRow("lgAnchorSpacingY1", {feAnchorSpacingY1, edtAnchorSpacingY1});
-  feAnchorSpacingY2 = formula("feAnchorSpacingY2");
-  edtAnchorSpacingY2 = length("edtAnchorSpacingY2");
-  lgAnchorSpacingY2 = NewRow("lgAnchorSpacingY2", {feAnchorSpacingY2, edtAnchorSpacingY2});
+  liAnchorSpacingHeadline =
+      headline(lgAnchor, "liAnchorSpacingHeadline", lblAnchorSpacingHeadline, "lblAnchorSpacingHeadline");
+  lgAnchorSpacingY1 = pair("lgAnchorSpacingY1", feAnchorSpacingY1, "feAnchorSpacingY1", edtAnchorSpacingY1,
+                           "edtAnchorSpacingY1");
+  lgAnchorSpacingY2 = pair("lgAnchorSpacingY2", feAnchorSpacingY2, "feAnchorSpacingY2", edtAnchorSpacingY2,
+                           "edtAnchorSpacingY2");
   lgAnchorSpacingY = lgAnchor->AddRow(NewRow("lgAnchorSpacingY", {lgAnchorSpacingY1, lgAnchorSpacingY2}), 10);
-  feAnchorSpacingZ1 = formula("feAnchorSpacingZ1");
-  edtAnchorSpacingZ1 = length("edtAnchorSpacingZ1");
-  lgAnchorSpacingZ1 = NewRow("lgAnchorSpacingZ1", {feAnchorSpacingZ1, edtAnchorSpacingZ1});
-  feAnchorSpacingZ2 = formula("feAnchorSpacingZ2");
-  edtAnchorSpacingZ2 = length("edtAnchorSpacingZ2");
-  lgAnchorSpacingZ2 = NewRow("lgAnchorSpacingZ2", {feAnchorSpacingZ2, edtAnchorSpacingZ2});
+  lgAnchorSpacingZ1 = pair("lgAnchorSpacingZ1", feAnchorSpacingZ1, "feAnchorSpacingZ1", edtAnchorSpacingZ1,
+                           "edtAnchorSpacingZ1");
+  lgAnchorSpacingZ2 = pair("lgAnchorSpacingZ2", feAnchorSpacingZ2, "feAnchorSpacingZ2", edtAnchorSpacingZ2,
+                           "edtAnchorSpacingZ2");
   lgAnchorSpacingZ = lgAnchor->AddRow(NewRow("lgAnchorSpacingZ", {lgAnchorSpacingZ1, lgAnchorSpacingZ2}), 10);
   for (QWidget* half : {lgAnchorGroupEccentricityZ, lgAnchorSpacingY2, lgAnchorSpacingZ2}) half->setFixedWidth(130);
-  lblAnchorGroupRotation = bold("lblAnchorGroupRotation");
-  liAnchorGroupRotationHeadline = lgAnchor->AddRow(NewRow("liAnchorGroupRotationHeadline", {lblAnchorGroupRotation}));
+  liAnchorGroupRotationHeadline =
+      headline(lgAnchor, "liAnchorGroupRotationHeadline", lblAnchorGroupRotation, "lblAnchorGroupRotation");
   liAnchorGroupRotationAngle1 = NewCaption("liAnchorGroupRotationAngle1");
   edtAnchorGroupRotationAngle = new app::TcxSpinEdit(this);
   edtAnchorGroupRotationAngle->setObjectName("edtAnchorGroupRotationAngle");
@@ -313,18 +318,17 @@ TfrmGeometry::TfrmGeometry(QWidget* aOwner) : TfrmCustom(aOwner) {
       lgAnchor->AddRow("lgAnchorGroupRotationAngle", liAnchorGroupRotationAngle1, edtAnchorGroupRotationAngle);
 
   lgEdgeConcrete = new TPageGroup("lgEdgeConcrete", lcMain);
-  chkEdgeLeft = check("chkEdgeLeft");
-  edtEdgeDistanceLeft = length("edtEdgeDistanceLeft");
-  lgEdgeLeft = lgEdgeConcrete->AddRow("lgEdgeLeft", chkEdgeLeft, edtEdgeDistanceLeft);
-  chkEdgeRight = check("chkEdgeRight");
-  edtEdgeDistanceRight = length("edtEdgeDistanceRight");
-  lgEdgeRight = lgEdgeConcrete->AddRow("lgEdgeRight", chkEdgeRight, edtEdgeDistanceRight);
-  chkEdgeTop = check("chkEdgeTop");
-  edtEdgeDistanceTop = length("edtEdgeDistanceTop");
-  lgEdgeTop = lgEdgeConcrete->AddRow("lgEdgeTop", chkEdgeTop, edtEdgeDistanceTop);
-  chkEdgeBottom = check("chkEdgeBottom");
-  edtEdgeDistanceBottom = length("edtEdgeDistanceBottom");
-  lgEdgeBottom = lgEdgeConcrete->AddRow("lgEdgeBottom", chkEdgeBottom, edtEdgeDistanceBottom);
+  // An edge flag and its distance.
+  auto edge = [&](const char* aRow, app::TcxCheckBox*& aBox, const char* aBoxName, app::TcxCurrencyEdit*& aEdit,
+                  const char* aEditName) {
+    aBox = check(aBoxName);
+    aEdit = length(aEditName);
+    return lgEdgeConcrete->AddRow(aRow, aBox, aEdit);
+  };
+  lgEdgeLeft = edge("lgEdgeLeft", chkEdgeLeft, "chkEdgeLeft", edtEdgeDistanceLeft, "edtEdgeDistanceLeft");
+  lgEdgeRight = edge("lgEdgeRight", chkEdgeRight, "chkEdgeRight", edtEdgeDistanceRight, "edtEdgeDistanceRight");
+  lgEdgeTop = edge("lgEdgeTop", chkEdgeTop, "chkEdgeTop", edtEdgeDistanceTop, "edtEdgeDistanceTop");
+  lgEdgeBottom = edge("lgEdgeBottom", chkEdgeBottom, "chkEdgeBottom", edtEdgeDistanceBottom, "edtEdgeDistanceBottom");
   liConcreteThickness1 = NewCaption("liConcreteThickness1");
   edtConcreteThickness = length("edtConcreteThickness");
   liConcreteThickness = lgEdgeConcrete->AddRow("liConcreteThickness", liConcreteThickness1, edtConcreteThickness);
@@ -336,14 +340,11 @@ TfrmGeometry::TfrmGeometry(QWidget* aOwner) : TfrmCustom(aOwner) {
   }
 
   lgEccentricity = new TPageGroup("lgEccentricity", lcMain);
-  lblPositionHeadline = bold("lblPositionHeadline");
-  liPositionHeadline = lgEccentricity->AddRow(NewRow("liPositionHeadline", {lblPositionHeadline}));
-  feEccentricityY = formula("feEccentricityY");
-  edtEccentricityY = length("edtEccentricityY");
-  lgEccentricityY = lgEccentricity->AddRow("lgEccentricityY", feEccentricityY, edtEccentricityY);
-  feEccentricityZ = formula("feEccentricityZ");
-  edtEccentricityZ = length("edtEccentricityZ");
-  lgEccentricityZ = lgEccentricity->AddRow("lgEccentricityZ", feEccentricityZ, edtEccentricityZ);
+  liPositionHeadline = headline(lgEccentricity, "liPositionHeadline", lblPositionHeadline, "lblPositionHeadline");
+  lgEccentricityY =
+      lgEccentricity->AddRow(pair("lgEccentricityY", feEccentricityY, "feEccentricityY", edtEccentricityY, "edtEccentricityY"));
+  lgEccentricityZ =
+      lgEccentricity->AddRow(pair("lgEccentricityZ", feEccentricityZ, "feEccentricityZ", edtEccentricityZ, "edtEccentricityZ"));
 
   gcAnchorGroupArrangement = new QListWidget(icbAnchorGroupArrangement->PopupWindow());
   gcAnchorGroupArrangement->setObjectName("gcAnchorGroupArrangement");

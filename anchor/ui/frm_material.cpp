@@ -254,78 +254,61 @@ void TMaterialEditors::cxCheckBoxClick(QObject* aSender) {
 TfrmMaterial::TfrmMaterial(QWidget* aOwner)
     : TfrmCustom(aOwner), FEditors(TClassRegistry::Construct<TMaterialEditors>()) {
   setObjectName("frmMaterial");
-  auto combo = [this](const char* aName) {
-    auto* c = new app::TcxComboBox(this);
-    c->setObjectName(aName);
-    return c;
+  // A row of a caption and a list, and a row of a check box alone.
+  auto list = [this](TPageGroup* aGroup, const char* aRow, QLabel*& aCaption, const char* aCaptionName,
+                     app::TcxComboBox*& aList, const char* aListName) {
+    aCaption = NewCaption(aCaptionName);
+    aList = new app::TcxComboBox(this);
+    aList->setObjectName(aListName);
+    return aGroup->AddRow(aRow, aCaption, aList);
   };
-  auto check = [this](const char* aName) {
-    auto* c = new app::TcxCheckBox(this);
-    c->setObjectName(aName);
-    return c;
+  auto check = [this](TPageGroup* aGroup, const char* aRow, app::TcxCheckBox*& aBox, const char* aBoxName,
+                      int aIndent = 0, int aSpaceAbove = 0) {
+    aBox = new app::TcxCheckBox(this);
+    aBox->setObjectName(aBoxName);
+    aBox->setMaximumWidth(300);
+    return aGroup->AddRow(NewRow(aRow, {aBox}), aIndent, aSpaceAbove);
   };
   lgConcrete = new TPageGroup("lgConcrete", lcMain);
-  liCompressiveStrength1 = NewCaption("liCompressiveStrength1");
-  cbCompressiveStrength = combo("cbCompressiveStrength");
-  lgCompressiveStrength = lgConcrete->AddRow("lgCompressiveStrength", liCompressiveStrength1, cbCompressiveStrength);
-  liZone1 = NewCaption("liZone1");
-  cbZone = combo("cbZone");
-  lgZone = lgConcrete->AddRow("lgZone", liZone1, cbZone);
+  lgCompressiveStrength = list(lgConcrete, "lgCompressiveStrength", liCompressiveStrength1, "liCompressiveStrength1",
+                               cbCompressiveStrength, "cbCompressiveStrength");
+  lgZone = list(lgConcrete, "lgZone", liZone1, "liZone1", cbZone, "cbZone");
 
-  lgReinforcement = new TPageGroup("lgReinforcement", lcMain);
-  chkReinforcementTension = check("chkReinforcementTension");
-  liReinforcementTension = lgReinforcement->AddRow(NewRow("liReinforcementTension", {chkReinforcementTension}));
-  chkReinforcementShear = check("chkReinforcementShear");
-  liReinforcementShear = lgReinforcement->AddRow(NewRow("liReinforcementShear", {chkReinforcementShear}));
-  chkReinforcementShearStirrups = check("chkReinforcementShearStirrups");
-  liReinforcementShearStirrups =
-      lgReinforcement->AddRow(NewRow("liReinforcementShearStirrups", {chkReinforcementShearStirrups}), 15, 10);
-  liConcreteReinforcement1 = NewCaption("liConcreteReinforcement1");
-  cbConcreteReinforcement = combo("cbConcreteReinforcement");
-  lgConcreteReinforcement =
-      lgReinforcement->AddRow("lgConcreteReinforcement", liConcreteReinforcement1, cbConcreteReinforcement);
-  liEdgeReinforcement1 = NewCaption("liEdgeReinforcement1");
-  cbEdgeReinforcement = combo("cbEdgeReinforcement");
-  lgEdgeReinforcement = lgReinforcement->AddRow("lgEdgeReinforcement", liEdgeReinforcement1, cbEdgeReinforcement);
-  chkReinforcementSplitting = check("chkReinforcementSplitting");
-  liReinforcementSplitting = lgReinforcement->AddRow(NewRow("liReinforcementSplitting", {chkReinforcementSplitting}));
-  chkNotEvaluateConcreteBreakoutTension = check("chkNotEvaluateConcreteBreakoutTension");
-  liNotEvaluateConcreteBreakoutTension = lgReinforcement->AddRow(
-      NewRow("liNotEvaluateConcreteBreakoutTension", {chkNotEvaluateConcreteBreakoutTension}));
-  chkNotEvaluateConcreteBreakoutShear = check("chkNotEvaluateConcreteBreakoutShear");
-  liNotEvaluateConcreteBreakoutShear =
-      lgReinforcement->AddRow(NewRow("liNotEvaluateConcreteBreakoutShear", {chkNotEvaluateConcreteBreakoutShear}));
+  TPageGroup* r = lgReinforcement = new TPageGroup("lgReinforcement", lcMain);
+  liReinforcementTension = check(r, "liReinforcementTension", chkReinforcementTension, "chkReinforcementTension");
+  liReinforcementShear = check(r, "liReinforcementShear", chkReinforcementShear, "chkReinforcementShear");
+  liReinforcementShearStirrups = check(r, "liReinforcementShearStirrups", chkReinforcementShearStirrups,
+                                       "chkReinforcementShearStirrups", 15, 10);
+  lgConcreteReinforcement = list(r, "lgConcreteReinforcement", liConcreteReinforcement1, "liConcreteReinforcement1",
+                                 cbConcreteReinforcement, "cbConcreteReinforcement");
+  lgEdgeReinforcement = list(r, "lgEdgeReinforcement", liEdgeReinforcement1, "liEdgeReinforcement1",
+                             cbEdgeReinforcement, "cbEdgeReinforcement");
+  liReinforcementSplitting = check(r, "liReinforcementSplitting", chkReinforcementSplitting, "chkReinforcementSplitting");
+  liNotEvaluateConcreteBreakoutTension = check(r, "liNotEvaluateConcreteBreakoutTension",
+                                               chkNotEvaluateConcreteBreakoutTension,
+                                               "chkNotEvaluateConcreteBreakoutTension");
+  liNotEvaluateConcreteBreakoutShear = check(r, "liNotEvaluateConcreteBreakoutShear",
+                                             chkNotEvaluateConcreteBreakoutShear, "chkNotEvaluateConcreteBreakoutShear");
 
-  lgConditions = new TPageGroup("lgConditions", lcMain);
+  TPageGroup* c = lgConditions = new TPageGroup("lgConditions", lcMain);
   liTemperatureRange1 = NewCaption("liTemperatureRange1");
   edtTemperatureRange = new TPopupEdit(this);
   edtTemperatureRange->setObjectName("edtTemperatureRange");
   edtTemperatureRange->setMinimumWidth(150);
   app::SetTag(edtTemperatureRange, tagTemperatureRange);
-  lgTemperatureRange = lgConditions->AddRow("lgTemperatureRange", liTemperatureRange1, edtTemperatureRange);
-  liInspection1 = NewCaption("liInspection1");
-  cbInspection = combo("cbInspection");
-  lgInspection = lgConditions->AddRow("lgInspection", liInspection1, cbInspection);
-  liInstallationCondition1 = NewCaption("liInstallationCondition1");
-  cbInstallationCondition = combo("cbInstallationCondition");
-  lgInstallationCondition =
-      lgConditions->AddRow("lgInstallationCondition", liInstallationCondition1, cbInstallationCondition);
-  liInstallDirection1 = NewCaption("liInstallDirection1");
-  cbInstallDirection = combo("cbInstallDirection");
-  lgInstallDirection = lgConditions->AddRow("lgInstallDirection", liInstallDirection1, cbInstallDirection);
+  lgTemperatureRange = c->AddRow("lgTemperatureRange", liTemperatureRange1, edtTemperatureRange);
+  lgInspection = list(c, "lgInspection", liInspection1, "liInspection1", cbInspection, "cbInspection");
+  lgInstallationCondition = list(c, "lgInstallationCondition", liInstallationCondition1, "liInstallationCondition1",
+                                 cbInstallationCondition, "cbInstallationCondition");
+  lgInstallDirection = list(c, "lgInstallDirection", liInstallDirection1, "liInstallDirection1", cbInstallDirection,
+                            "cbInstallDirection");
   lblHint = NewCaption("lblHint");
   lblHint->setWordWrap(true);
   QFont hint("Tahoma", 8);
   hint.setBold(true);
   hint.setItalic(true);
   lblHint->setFont(hint);
-  liHint = lgConditions->AddRow(NewRow("liHint", {lblHint}), 0, 10);
-  lblHint->setFont(hint);
-
-  for (app::TcxCheckBox* box : {chkReinforcementTension, chkReinforcementShear, chkReinforcementShearStirrups,
-                                chkReinforcementSplitting, chkNotEvaluateConcreteBreakoutTension,
-                                chkNotEvaluateConcreteBreakoutShear})
-    box->setMaximumWidth(300);
+  liHint = c->AddRow(NewRow("liHint", {lblHint}), 0, 10);
   lgMain->addWidget(lgConcrete);
   lgMain->addWidget(lgReinforcement);
   lgMain->addWidget(lgConditions);
