@@ -386,6 +386,8 @@ void TfrmMaterial::NotifyChange(int aLastChangedItem) {
 
 void TfrmMaterial::FillTemperatureRanges() {
   app::TdmAnchor* dm = app::dmAnchor();
+  // The grid's rows point into the list: they go first.
+  FTemperatureModel->removeRows(0, FTemperatureModel->rowCount());
   FTemperatureRangeList.Clear();
   const app::TAnchorPosition* position = CurrentCase();
   if (dm && position) {
@@ -413,7 +415,6 @@ void TfrmMaterial::FillTemperatureRanges() {
   }
   FTemperatureRangeList.Sort();
 
-  FTemperatureModel->removeRows(0, FTemperatureModel->rowCount());
   int selected = -1;
   for (std::size_t i = 0; i < FTemperatureRangeList.Count(); ++i) {
     TTemperatureRange* range = FTemperatureRangeList[i];

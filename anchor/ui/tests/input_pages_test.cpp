@@ -244,6 +244,28 @@ TEST_F(InputPages, TheStrengthListFollowsTheDesignMethodAndKeepsTheOtherClass) {
   EXPECT_EQ(Case().Material().ACI_CompressiveStrength(), model::TACI_ConcreteCompressiveStrength::ccs8500);
 }
 
+TEST_F(InputPages, UnderACI318TheRangesComeFromTheAdhesiveAnchorsDataSets) {
+  {
+    app::TAnchorRegistryUtils registry;
+    registry.SetCountryID(840);
+    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+    registry.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
+    registry.SetUnitSystem(model::TUnitSystem::usImperial);
+    FSettingsStored = true;
+  }
+  TfrmAnchorMain& w = Start();
+  ASSERT_TRUE(FDM->CurrentAnchorList_ACI() && FDM->CurrentAnchorList_ACI()->Count() > 0);
+  // The sample's imperial sets: 110 / 75 °F and 176 / 110 °F, each offered by several anchors.
+  const TTemperatureRangeList& ranges = w.FormMaterial()->TemperatureRanges();
+  ASSERT_EQ(ranges.Count(), 2u);
+  EXPECT_EQ(ranges[0]->MaxShortTermTemperature().Value(), 110.0);
+  EXPECT_EQ(ranges[0]->MaxLongTermTemperature().Value(), 75.0);
+  EXPECT_EQ(ranges[1]->MaxShortTermTemperature().Value(), 176.0);
+  EXPECT_FALSE(w.FormMaterial()->lgTemperatureRange->isHidden());
+  EXPECT_EQ(w.FormMaterial()->chkReinforcementShearStirrups->text(),
+            "Enclosed in stirrups with distance of no more than 4 inches");
+}
+
 TEST_F(InputPages, ASubmergedConditionUnderTR029SelectsNothing) {
   Start();
   Case().Material().SetACI_ConcreteCondition(model::TACI_ConcreteCondition::ccSubmerged);
