@@ -266,6 +266,22 @@ TEST_F(InputPages, UnderACI318TheRangesComeFromTheAdhesiveAnchorsDataSets) {
             "Enclosed in stirrups with distance of no more than 4 inches");
 }
 
+TEST_F(InputPages, ImperialLengthsStopAtFortyInches) {
+  {
+    app::TAnchorRegistryUtils registry;
+    registry.SetCountryID(840);
+    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+    registry.SetUnitSystem(model::TUnitSystem::usImperial);
+    FSettingsStored = true;
+  }
+  Start(2);
+  Type(tagConcreteThickness, "50");
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 40.0);
+  Type(tagAnchorGroupEccentricityZ, "-41");
+  EXPECT_DOUBLE_EQ(Group().PositionZ().Value(), -40.0);
+  EXPECT_TRUE(PanelHas("Eccentricity z: The entered value -41 is smaller than the minimum"));
+}
+
 TEST_F(InputPages, ASubmergedConditionUnderTR029SelectsNothing) {
   Start();
   Case().Material().SetACI_ConcreteCondition(model::TACI_ConcreteCondition::ccSubmerged);
