@@ -245,14 +245,7 @@ TEST_F(InputPages, TheStrengthListFollowsTheDesignMethodAndKeepsTheOtherClass) {
 }
 
 TEST_F(InputPages, UnderACI318TheRangesComeFromTheAdhesiveAnchorsDataSets) {
-  {
-    app::TAnchorRegistryUtils registry;
-    registry.SetCountryID(840);
-    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
-    registry.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
-    registry.SetUnitSystem(model::TUnitSystem::usImperial);
-    FSettingsStored = true;
-  }
+  StoreAciImperial();
   TfrmAnchorMain& w = Start();
   ASSERT_TRUE(FDM->CurrentAnchorList_ACI() && FDM->CurrentAnchorList_ACI()->Count() > 0);
   // The sample's imperial sets: 110 / 75 °F and 176 / 110 °F, each offered by several anchors.
@@ -267,13 +260,7 @@ TEST_F(InputPages, UnderACI318TheRangesComeFromTheAdhesiveAnchorsDataSets) {
 }
 
 TEST_F(InputPages, ImperialLengthsStopAtFortyInches) {
-  {
-    app::TAnchorRegistryUtils registry;
-    registry.SetCountryID(840);
-    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
-    registry.SetUnitSystem(model::TUnitSystem::usImperial);
-    FSettingsStored = true;
-  }
+  StoreAciImperial();
   Start(2);
   Type(tagConcreteThickness, "50");
   EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 40.0);
