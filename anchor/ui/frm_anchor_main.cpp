@@ -251,6 +251,8 @@ void TfrmAnchorMain::CreatePageForms() {
   page(FFormGeometry);
   page(FFormAnchorPlate);
   page(FFormLoads);
+  FFormMaterial->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
+  FFormGeometry->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
   FFormResult = TClassRegistry::Construct<TfrmResult>({std::any(static_cast<QWidget*>(nullptr))});
   FFormResult->Init();
   FFormGraphic.reset(app::TfrmCustom::Create<TfrmGraphic>(nullptr));
@@ -353,6 +355,13 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
   calc::TDuebelPlausibilityList& list = *dm->Result()->PlausibilityGlobalList();
   list.Clear();
   if (FGlobalCheck) FGlobalCheck(list);
+  // The input pages add what they noticed themselves (limited values, a stored temperature
+  // range that no product offers).
+  if (FFormMaterial) {
+    FFormMaterial->AddPlausibilities(list);
+    FFormGeometry->AddPlausibilities(list);
+    list.Sort();
+  }
   if (FFormPlausibility) FFormPlausibility->UpdatePlausibilities();
   UpdateVisibilities();
 }

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+#include "anchor/ui/frm_geometry.h"
+#include "anchor/ui/frm_material.h"
 #include "anchor/ui/frm_result.h"
 #include "app/forms/frm_custom.h"
 
@@ -20,18 +22,6 @@ class TDuebelPlausibilityList;
 namespace anchor::ui {
 
 class TfrmProjectInfo : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  using TfrmCustom::TfrmCustom;
-};
-
-class TfrmMaterial : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  using TfrmCustom::TfrmCustom;
-};
-
-class TfrmGeometry : public app::TfrmCustom {
   Q_OBJECT
  public:
   using TfrmCustom::TfrmCustom;

@@ -92,8 +92,12 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), "Velk - Anchors - New project");
     EXPECT_FALSE(window->Action(15)->isEnabled());
-    ASSERT_EQ(window->FormPlausibility()->grdPlausibilities->count(), 1);
+    // The error first, then the material page's warning: the new project's 43 °C | 20 °C is
+    // none of the sample products' temperature ranges.
+    ASSERT_EQ(window->FormPlausibility()->grdPlausibilities->count(), 2);
     EXPECT_EQ(window->FormPlausibility()->grdPlausibilities->item(0)->text(), "No loads specified.");
+    EXPECT_TRUE(
+        window->FormPlausibility()->grdPlausibilities->item(1)->text().startsWith("The stored temperature range"));
     const auto newProject = suite::testing::CompareWithReference(
         window->grab().toImage(), SUITE_SOURCE_DIR "/programs/tests/reference/new_project.png", {24, 0.005});
     EXPECT_TRUE(newProject.Matches) << newProject.Message;

@@ -139,18 +139,7 @@ class TCodeRecorder {
   std::vector<int> Codes;
 };
 
-class SettingsCommands : public MainCommands {
- protected:
-  /// A stored ACI 318-11 user in the United States with U.S. customary units.
-  void StoreAciImperial() {
-    app::TAnchorRegistryUtils registry;
-    registry.SetCountryID(840);
-    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
-    registry.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
-    registry.SetUnitSystem(model::TUnitSystem::usImperial);
-    FSettingsStored = true;
-  }
-};
+class SettingsCommands : public MainCommands {};
 
 TEST_F(SettingsCommands, TR029FromAciImperialSwitchesToMetric) {
   StoreAciImperial();
@@ -306,8 +295,11 @@ TEST_F(MainCommands, AllLoadsZeroDisablesCalculateAndTheResultTabs) {
   EXPECT_FALSE(w.Action(15)->isEnabled());
   EXPECT_FALSE(w.tcMain->isTabEnabled(5));
   EXPECT_FALSE(w.tcMain->isTabEnabled(6));
-  ASSERT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 1);
+  // The error first; the new project's 43 °C | 20 °C is none of the sample ranges, which the
+  // material page adds as a warning.
+  ASSERT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 2);
   EXPECT_EQ(w.FormPlausibility()->grdPlausibilities->item(0)->text(), "No loads specified.");
+  EXPECT_TRUE(w.FormPlausibility()->grdPlausibilities->item(1)->text().startsWith("The stored temperature range"));
   FDM->GetCurrentPosition()->Loads().M_uz().SetValueInGlobalUnit(1.0, true);
   w.RunGlobalPlausibility();
   EXPECT_TRUE(w.Action(15)->isEnabled());

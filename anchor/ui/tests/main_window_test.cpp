@@ -89,7 +89,8 @@ TEST_F(MainWindow, AGlobalErrorStartsNoCalculation) {
   w.ShowPage(9);
   EXPECT_EQ(w.CalculationsStarted(), 0);
   EXPECT_EQ(w.CalcThread(), nullptr);
-  EXPECT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 1);
+  ASSERT_GE(w.FormPlausibility()->grdPlausibilities->count(), 1);
+  EXPECT_EQ(w.FormPlausibility()->grdPlausibilities->item(0)->text(), "global");
 }
 
 TEST_F(MainWindow, ClosingDuringARunAbandonsAndJoinsIt) {

@@ -1,0 +1,559 @@
+#include "anchor/ui/frm_material.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "anchor/data/dm_anchor.h"
+#include "anchor/data/to_str.h"
+#include "anchor/ui/class_registry.h"
+#include "anchor/ui/main_common.h"
+#include "app/anchor_utils.h"
+#include "app/project/anchor_position.h"
+#include "app/project/anchor_project.h"
+#include "app/utils.h"
+#include "calc/plausibility.h"
+#include "core/base/tolerance.h"
+#include "model/anchors/duebel_aci318_adhesive.h"
+#include "model/anchors/duebel_tr029.h"
+
+namespace anchor::ui {
+
+using detail::Text;
+using model::TVerfahrenSelect;
+
+namespace {
+
+// Stored temperatures and an offered range count as one within a degree Celsius.
+constexpr double kTemperatureTolerance = 1.0;
+constexpr const char* kTemperatureNotOffered =
+    "The stored temperature range %s is not among the temperature ranges of the candidate anchors.";
+
+bool IsACI(const app::TAnchorPosition& aCase) { return aCase.DesignMethod() == TVerfahrenSelect::veACI318; }
+
+QString TemperatureText(const core::TTemperatureValue& aValue) {
+  return QString::fromStdString(aValue.AsString(true, false, false, 0));
+}
+
+double Celsius(const core::TTemperatureValue& aValue) {
+  return aValue.GetValueIn(core::TTemperatureUnit::tu_GradCelsius);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Temperature ranges
+
+int TTemperatureRangeComparer::Compare(const TTemperatureRange& aLeft, const TTemperatureRange& aRight) const {
+  const int shortTerm = core::CompareValue(aLeft.MaxShortTermTemperature().Value(), aRight.MaxShortTermTemperature().Value());
+  if (shortTerm != 0) return shortTerm;
+  return core::CompareValue(aLeft.MaxLongTermTemperature().Value(), aRight.MaxLongTermTemperature().Value());
+}
+
+TTemperatureRange* TTemperatureRangeList::AddTemperatureRange(double aShortTerm, double aLongTerm) {
+  if (HasTemperatureRange(aShortTerm, aLongTerm)) return nullptr;
+  auto range = std::make_unique<TTemperatureRange>();
+  range->MaxShortTermTemperature().SetValueInGlobalUnit(aShortTerm, true);
+  range->MaxLongTermTemperature().SetValueInGlobalUnit(aLongTerm, true);
+  FItems.push_back(std::move(range));
+  return FItems.back().get();
+}
+
+bool TTemperatureRangeList::HasTemperatureRange(double aShortTerm, double aLongTerm) const {
+  for (const auto& range : FItems)
+    if (range->MaxShortTermTemperature().Value() == aShortTerm && range->MaxLongTermTemperature().Value() == aLongTerm)
+      return true;
+  return false;
+}
+
+void TTemperatureRangeList::Sort() {
+  std::stable_sort(FItems.begin(), FItems.end(),
+                   [this](const auto& a, const auto& b) { return FComparer.Compare(*a, *b) < 0; });
+}
+
+bool TNaturalSortProxy::lessThan(const QModelIndex& aLeft, const QModelIndex& aRight) const {
+  const QVariant left = aLeft.data(), right = aRight.data();
+  if (left.isNull() || right.isNull()) return QSortFilterProxyModel::lessThan(aLeft, aRight);
+  return app::TUtils::CompareNatural(left.toString().toStdString(), right.toString().toStdString()) < 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Binder
+
+TMaterialEditors::TMaterialEditors() : TCustomAnchorEditors(nullptr) {}
+
+void TMaterialEditors::FillList(app::TcxComboBox* aComboBox, int aTag,
+                                const std::vector<std::pair<QString, int>>& aItems, int aValue) {
+  InitCxComboBox(aComboBox, aTag);
+  {
+    const QSignalBlocker blocker(aComboBox);
+    aComboBox->clear();
+    for (const auto& [text, value] : aItems) aComboBox->addItem(text, value);
+  }
+  SilentSetItemIndex_Combo(aComboBox, aComboBox->findData(aValue));
+}
+
+int TMaterialEditors::ListValue(int aTag) const {
+  const app::TAnchorPosition* position = GetCurrentPosition();
+  if (!position) return -1;
+  const app::TMaterial& m = position->Material();
+  switch (aTag) {
+    case tagCompressiveStrength:
+      return IsACI(*position) ? static_cast<int>(m.ACI_CompressiveStrength()) : static_cast<int>(m.EC_CompressiveStrength());
+    case tagZone: return m.IsCracked() ? 0 : 1;
+    case tagInspection: return static_cast<int>(m.ACI_Inspection());
+    case tagInstallationCondition: return static_cast<int>(m.ACI_ConcreteCondition());
+    case tagInstallDirection: return static_cast<int>(m.InstallDirection());
+    case tagConcreteReinforcement: return static_cast<int>(m.ConcreteReinforcement());
+    case tagEdgeReinforcement: return static_cast<int>(m.EdgeReinforcement());
+    default: return -1;
+  }
+}
+
+bool TMaterialEditors::CheckValue(int aTag) const {
+  const app::TAnchorPosition* position = GetCurrentPosition();
+  if (!position) return false;
+  const app::TMaterial& m = position->Material();
+  switch (aTag) {
+    case tagReinforcementTension: return m.IsReinforcementTension();
+    case tagReinforcementShear: return m.IsReinforcementShear();
+    case tagReinforcementShearStirrups: return m.IsReinforcementShearStirrups();
+    case tagReinforcementSplitting: return m.IsReinforcementSplitting();
+    case tagNotEvaluateConcreteBreakoutTension: return m.DoNotEvaluateConcreteTension();
+    case tagNotEvaluateConcreteBreakoutShear: return m.DoNotEvaluateConcreteShear();
+    default: return false;
+  }
+}
+
+void TMaterialEditors::InitCompressiveStrength(app::TcxComboBox* aComboBox, int aTag) {
+  const app::TAnchorPosition* position = GetCurrentPosition();
+  std::vector<std::pair<QString, int>> items;
+  if (position && IsACI(*position)) {
+    // The enumeration's last grade, 8500 psi, is not offered.
+    for (int v = 0; v <= static_cast<int>(model::TACI_ConcreteCompressiveStrength::ccs8000); ++v)
+      items.emplace_back(QString::fromStdString(app::TAnchorUtils::GetCompressiveStrengthByConcreteQualityAsString(
+                             static_cast<model::TACI_ConcreteCompressiveStrength>(v))),
+                         v);
+  } else {
+    for (int v = static_cast<int>(model::TMemberStrengthClassType::C20_25);
+         v <= static_cast<int>(model::TMemberStrengthClassType::C50_60); ++v)
+      items.emplace_back(
+          QString::fromStdString(app::TToStr::ConcreteStrengthClassEN(static_cast<model::TMemberStrengthClassType>(v))), v);
+  }
+  FillList(aComboBox, aTag, items, ListValue(aTag));
+}
+
+void TMaterialEditors::InitCracked(app::TcxComboBox* aComboBox, int aTag) {
+  FillList(aComboBox, aTag, {{Text(20000030), 0}, {Text(20000121), 1}}, ListValue(aTag));
+  // Picking the selected zone again changes no index: only activated tells of it.
+  disconnect(FZoneActivated);
+  FZoneActivated = connect(aComboBox, &QComboBox::activated, this, [this, aComboBox](int) {
+    if (!std::exchange(FZoneChangeSeen, false)) cxComboBoxPropertiesChange(aComboBox);
+  });
+}
+
+void TMaterialEditors::InitInspection(app::TcxComboBox* aComboBox, int aTag) {
+  FillList(aComboBox, aTag, {{Text(20000148), 0}, {Text(20000149), 1}}, ListValue(aTag));
+}
+
+void TMaterialEditors::InitInstallationCondition(app::TcxComboBox* aComboBox, int aTag) {
+  const app::TAnchorPosition* position = GetCurrentPosition();
+  std::vector<std::pair<QString, int>> items;
+  if (position && (position->DesignMethod() == TVerfahrenSelect::veTR029 || IsACI(*position))) {
+    items = {{Text(20000150), 0}, {Text(20000151), 1}, {Text(20000152), 2}};
+    if (IsACI(*position)) items.emplace_back(Text(20000153), 3);
+  }
+  FillList(aComboBox, aTag, items, ListValue(aTag));
+}
+
+void TMaterialEditors::InitInstallDirection(app::TcxComboBox* aComboBox, int aTag) {
+  FillList(aComboBox, aTag, {{Text(20000261), 0}, {Text(20000262), 1}, {Text(20000256), 2}}, ListValue(aTag));
+  // A stored direction outside the list becomes "Down", as a pick would make it.
+  if (aComboBox->currentIndex() < 0 && aComboBox->count() > 0) aComboBox->setCurrentIndex(0);
+}
+
+void TMaterialEditors::InitConcreteReinforcement(app::TcxComboBox* aComboBox, int aTag) {
+  std::vector<std::pair<QString, int>> items;
+  for (int v = 0; v <= 2; ++v)
+    items.emplace_back(QString::fromStdString(app::TToStr::ConcreteReinforcement(static_cast<model::TFlaechenbewehrungType>(v))), v);
+  FillList(aComboBox, aTag, items, ListValue(aTag));
+}
+
+void TMaterialEditors::InitEdgeReinforcement(app::TcxComboBox* aComboBox, int aTag) {
+  std::vector<std::pair<QString, int>> items;
+  for (int v = 0; v <= 2; ++v)
+    items.emplace_back(QString::fromStdString(app::TToStr::EdgeReinforcement(static_cast<model::TRandbewehrungType>(v))), v);
+  FillList(aComboBox, aTag, items, ListValue(aTag));
+}
+
+app::TcxCheckBoxProxy TMaterialEditors::InitCxCheckBox(app::TcxCheckBoxProxy aProxy, int aTag) {
+  TCustomAnchorEditors::InitCxCheckBox(aProxy, aTag);
+  SilentCheck_Box(aProxy, CheckValue(aProxy.GetTag()));
+  return aProxy;
+}
+
+void TMaterialEditors::cxComboBoxPropertiesChange(QObject* aSender) {
+  TCustomAnchorEditors::cxComboBoxPropertiesChange(aSender);
+  auto* combo = qobject_cast<app::TcxComboBox*>(aSender);
+  app::TAnchorPosition* position = GetCurrentPosition();
+  if (!combo || !position || combo->currentIndex() < 0) return;
+  const int tag = app::GetTag(combo);
+  const auto value = static_cast<std::uint8_t>(combo->currentData().toInt());
+  app::TMaterial& m = position->Material();
+  if (tag == tagZone) {
+    FZoneChangeSeen = true;
+    // The zone marks the project modified every time, also when it stays.
+    m.SetIsCracked(value == 0);
+    Modified();
+    return;
+  }
+  if (ListValue(tag) == value) return;
+  switch (tag) {
+    case tagCompressiveStrength:
+      if (IsACI(*position)) m.SetACI_CompressiveStrength(static_cast<model::TACI_ConcreteCompressiveStrength>(value));
+      else m.SetEC_CompressiveStrength(static_cast<model::TMemberStrengthClassType>(value));
+      break;
+    case tagInspection: m.SetACI_Inspection(static_cast<model::TACI_Inspection>(value)); break;
+    case tagInstallationCondition: m.SetACI_ConcreteCondition(static_cast<model::TACI_ConcreteCondition>(value)); break;
+    case tagInstallDirection: m.SetInstallDirection(static_cast<model::TAnchorInstallDirection>(value)); break;
+    case tagConcreteReinforcement: m.SetConcreteReinforcement(static_cast<model::TFlaechenbewehrungType>(value)); break;
+    case tagEdgeReinforcement: m.SetEdgeReinforcement(static_cast<model::TRandbewehrungType>(value)); break;
+    default: return;
+  }
+  Modified();
+}
+
+void TMaterialEditors::cxCheckBoxClick(QObject* aSender) {
+  TCustomAnchorEditors::cxCheckBoxClick(aSender);
+  const app::TcxCheckBoxProxy proxy(aSender);
+  app::TAnchorPosition* position = GetCurrentPosition();
+  const int tag = proxy.GetTag();
+  if (!position || tag < tagReinforcementTension || tag > tagNotEvaluateConcreteBreakoutShear ||
+      tag == tagInstallDirection || tag == tagConcreteReinforcement || tag == tagEdgeReinforcement)
+    return;
+  const bool checked = proxy.GetChecked();
+  if (checked == CheckValue(tag)) return;
+  app::TMaterial& m = position->Material();
+  switch (tag) {
+    case tagReinforcementTension: m.SetIsReinforcementTension(checked); break;
+    case tagReinforcementShear: m.SetIsReinforcementShear(checked); break;
+    case tagReinforcementShearStirrups: m.SetIsReinforcementShearStirrups(checked); break;
+    case tagReinforcementSplitting: m.SetIsReinforcementSplitting(checked); break;
+    case tagNotEvaluateConcreteBreakoutTension: m.SetDoNotEvaluateConcreteTension(checked); break;
+    case tagNotEvaluateConcreteBreakoutShear: m.SetDoNotEvaluateConcreteShear(checked); break;
+    default: return;
+  }
+  Modified();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page
+
+TfrmMaterial::TfrmMaterial(QWidget* aOwner)
+    : TfrmCustom(aOwner), FEditors(TClassRegistry::Construct<TMaterialEditors>()) {
+  setObjectName("frmMaterial");
+  // A row of a caption and a list, and a row of a check box alone.
+  auto list = [this](TPageGroup* aGroup, const char* aRow, QLabel*& aCaption, const char* aCaptionName,
+                     app::TcxComboBox*& aList, const char* aListName) {
+    aCaption = NewCaption(aCaptionName);
+    aList = new app::TcxComboBox(this);
+    aList->setObjectName(aListName);
+    return aGroup->AddRow(aRow, aCaption, aList);
+  };
+  auto check = [this](TPageGroup* aGroup, const char* aRow, app::TcxCheckBox*& aBox, const char* aBoxName,
+                      int aIndent = 0, int aSpaceAbove = 0) {
+    aBox = new app::TcxCheckBox(this);
+    aBox->setObjectName(aBoxName);
+    aBox->setMaximumWidth(300);
+    return aGroup->AddRow(NewRow(aRow, {aBox}), aIndent, aSpaceAbove);
+  };
+  lgConcrete = new TPageGroup("lgConcrete", lcMain);
+  lgCompressiveStrength = list(lgConcrete, "lgCompressiveStrength", liCompressiveStrength1, "liCompressiveStrength1",
+                               cbCompressiveStrength, "cbCompressiveStrength");
+  lgZone = list(lgConcrete, "lgZone", liZone1, "liZone1", cbZone, "cbZone");
+
+  TPageGroup* r = lgReinforcement = new TPageGroup("lgReinforcement", lcMain);
+  liReinforcementTension = check(r, "liReinforcementTension", chkReinforcementTension, "chkReinforcementTension");
+  liReinforcementShear = check(r, "liReinforcementShear", chkReinforcementShear, "chkReinforcementShear");
+  liReinforcementShearStirrups = check(r, "liReinforcementShearStirrups", chkReinforcementShearStirrups,
+                                       "chkReinforcementShearStirrups", 15, 10);
+  lgConcreteReinforcement = list(r, "lgConcreteReinforcement", liConcreteReinforcement1, "liConcreteReinforcement1",
+                                 cbConcreteReinforcement, "cbConcreteReinforcement");
+  lgEdgeReinforcement = list(r, "lgEdgeReinforcement", liEdgeReinforcement1, "liEdgeReinforcement1",
+                             cbEdgeReinforcement, "cbEdgeReinforcement");
+  liReinforcementSplitting = check(r, "liReinforcementSplitting", chkReinforcementSplitting, "chkReinforcementSplitting");
+  liNotEvaluateConcreteBreakoutTension = check(r, "liNotEvaluateConcreteBreakoutTension",
+                                               chkNotEvaluateConcreteBreakoutTension,
+                                               "chkNotEvaluateConcreteBreakoutTension");
+  liNotEvaluateConcreteBreakoutShear = check(r, "liNotEvaluateConcreteBreakoutShear",
+                                             chkNotEvaluateConcreteBreakoutShear, "chkNotEvaluateConcreteBreakoutShear");
+
+  TPageGroup* c = lgConditions = new TPageGroup("lgConditions", lcMain);
+  liTemperatureRange1 = NewCaption("liTemperatureRange1");
+  edtTemperatureRange = new TPopupEdit(this);
+  edtTemperatureRange->setObjectName("edtTemperatureRange");
+  edtTemperatureRange->setMinimumWidth(150);
+  app::SetTag(edtTemperatureRange, tagTemperatureRange);
+  lgTemperatureRange = c->AddRow("lgTemperatureRange", liTemperatureRange1, edtTemperatureRange);
+  lgInspection = list(c, "lgInspection", liInspection1, "liInspection1", cbInspection, "cbInspection");
+  lgInstallationCondition = list(c, "lgInstallationCondition", liInstallationCondition1, "liInstallationCondition1",
+                                 cbInstallationCondition, "cbInstallationCondition");
+  lgInstallDirection = list(c, "lgInstallDirection", liInstallDirection1, "liInstallDirection1", cbInstallDirection,
+                            "cbInstallDirection");
+  lblHint = NewCaption("lblHint");
+  lblHint->setWordWrap(true);
+  QFont hint("Tahoma", 8);
+  hint.setBold(true);
+  hint.setItalic(true);
+  lblHint->setFont(hint);
+  liHint = c->AddRow(NewRow("liHint", {lblHint}), 0, 10);
+  lgMain->addWidget(lgConcrete);
+  lgMain->addWidget(lgReinforcement);
+  lgMain->addWidget(lgConditions);
+  lgMain->addStretch(1);
+}
+
+TfrmMaterial::~TfrmMaterial() = default;
+
+void TfrmMaterial::Init() {
+  TfrmCustom::Init();
+  InitInputPageLook(*this);
+  connect(edtTemperatureRange, &TPopupEdit::CloseUp, this, [this] { grdTemperatureRange->hide(); });
+  connect(edtTemperatureRange, &TPopupEdit::InitPopup, this, [this] { grdTemperatureRange->show(); });
+  InitTemperatureRangeGrid();
+  InitEditors();
+}
+
+void TfrmMaterial::InitTemperatureRangeGrid() {
+  FTemperatureModel = new QStandardItemModel(0, 3, this);
+  FTemperatureSort = new TNaturalSortProxy(this);
+  FTemperatureSort->setSourceModel(FTemperatureModel);
+  grdTemperatureRange = new QTableView(edtTemperatureRange->Popup());
+  grdTemperatureRange->setObjectName("grdTemperatureRange");
+  edtTemperatureRange->Popup()->layout()->addWidget(grdTemperatureRange);
+  grdTemperatureRange->setModel(FTemperatureSort);
+  grdTemperatureRange->setColumnHidden(2, true);
+  grdTemperatureRange->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grdTemperatureRange->setSelectionBehavior(QAbstractItemView::SelectRows);
+  grdTemperatureRange->setSelectionMode(QAbstractItemView::SingleSelection);
+  grdTemperatureRange->setShowGrid(false);
+  grdTemperatureRange->setWordWrap(false);
+  grdTemperatureRange->setTextElideMode(Qt::ElideRight);
+  grdTemperatureRange->verticalHeader()->hide();
+  grdTemperatureRange->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  grdTemperatureRange->setMouseTracking(true);
+  QPalette palette = grdTemperatureRange->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  grdTemperatureRange->setPalette(palette);
+  grdTemperatureRange->hide();
+  // A record the user focuses (click, keys) is a pick; records focused by the program are set
+  // with the selection model's signals blocked.
+  connect(grdTemperatureRange, &QAbstractItemView::clicked, this, [this] { gtvTemperatureRangeFocusedRecordChanged(); });
+  connect(grdTemperatureRange, &QAbstractItemView::activated, this,
+          [this] { gtvTemperatureRangeFocusedRecordChanged(); });
+}
+
+void TfrmMaterial::InitEditors() {
+  TMaterialEditors& e = *FEditors;
+  for (auto [box, tag] : {std::pair{chkReinforcementTension, tagReinforcementTension},
+                          {chkReinforcementShear, tagReinforcementShear},
+                          {chkReinforcementShearStirrups, tagReinforcementShearStirrups},
+                          {chkReinforcementSplitting, tagReinforcementSplitting},
+                          {chkNotEvaluateConcreteBreakoutTension, tagNotEvaluateConcreteBreakoutTension},
+                          {chkNotEvaluateConcreteBreakoutShear, tagNotEvaluateConcreteBreakoutShear}})
+    e.InitCxCheckBox(box, tag);
+  e.InitCompressiveStrength(cbCompressiveStrength, tagCompressiveStrength);
+  e.InitCracked(cbZone, tagZone);
+  e.InitInspection(cbInspection, tagInspection);
+  e.InitInstallationCondition(cbInstallationCondition, tagInstallationCondition);
+  e.InitInstallDirection(cbInstallDirection, tagInstallDirection);
+  e.InitConcreteReinforcement(cbConcreteReinforcement, tagConcreteReinforcement);
+  e.InitEdgeReinforcement(cbEdgeReinforcement, tagEdgeReinforcement);
+  FillTemperatureRanges();
+  UpdateTemperatureRangeText();
+  if (const app::TAnchorPosition* position = CurrentCase()) {
+    if (position->GetUnitSystem() == model::TUnitSystem::usImperial) chkReinforcementShearStirrups->setText(Text(20000223));
+    else if (position->GetUnitSystem() == model::TUnitSystem::usMetric) chkReinforcementShearStirrups->setText(Text(20000627));
+  }
+}
+
+void TfrmMaterial::NotifyChange(int aLastChangedItem) {
+  TfrmCustom::NotifyChange(aLastChangedItem);
+  if (aLastChangedItem == 3) InitEditors();
+}
+
+void TfrmMaterial::FillTemperatureRanges() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  // The grid's rows point into the list: they go first.
+  FTemperatureModel->removeRows(0, FTemperatureModel->rowCount());
+  FTemperatureRangeList.Clear();
+  const app::TAnchorPosition* position = CurrentCase();
+  if (dm && position) {
+    dm->UpdateCurrentAnchorLists();
+    if (IsACI(*position)) {
+      if (const auto& list = dm->CurrentAnchorList_ACI())
+        for (model::TCustomDuebelAmerica* anchor : *list) {
+          if (!anchor->IsAdhesiveAnchor()) continue;
+          const auto* adhesive = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(anchor);
+          const model::TAnchorData_ACI318_Adhesive* data = adhesive ? adhesive->Current() : nullptr;
+          if (!data) continue;
+          for (const model::TTemperaturbereichACI318* r : data->Temperaturbereiche())
+            FTemperatureRangeList.AddTemperatureRange(r->KurzzeitTemperatur(), r->LangzeitTemperatur());
+        }
+    } else if (position->DesignMethod() == TVerfahrenSelect::veTR029) {
+      if (const auto& list = dm->CurrentAnchorList_EU())
+        for (model::TCustomDuebelEU* anchor : *list) {
+          if (anchor->GetVerfahren() != TVerfahrenSelect::veTR029) continue;
+          const auto* tr029 = dynamic_cast<const model::TDuebel_TR029*>(anchor);
+          if (!tr029) continue;
+          for (const model::TTemperaturbereichTR029* r : tr029->Temperaturbereiche())
+            FTemperatureRangeList.AddTemperatureRange(r->KurzzeitTemperatur(), r->LangzeitTemperatur());
+        }
+    }
+  }
+  FTemperatureRangeList.Sort();
+
+  int selected = -1;
+  for (std::size_t i = 0; i < FTemperatureRangeList.Count(); ++i) {
+    TTemperatureRange* range = FTemperatureRangeList[i];
+    QList<QStandardItem*> row{new QStandardItem(TemperatureText(range->MaxShortTermTemperature())),
+                              new QStandardItem(TemperatureText(range->MaxLongTermTemperature())),
+                              new QStandardItem()};
+    row[2]->setData(QVariant::fromValue(static_cast<void*>(range)), Qt::UserRole);
+    FTemperatureModel->appendRow(row);
+    if (position &&
+        core::SameValue(Celsius(range->MaxShortTermTemperature()),
+                        Celsius(position->Material().MaxShortTermTemperature()), kTemperatureTolerance) &&
+        core::SameValue(Celsius(range->MaxLongTermTemperature()),
+                        Celsius(position->Material().MaxLongTermTemperature()), kTemperatureTolerance))
+      selected = static_cast<int>(i);
+  }
+  FTemperatureSort->sort(0, Qt::AscendingOrder);
+  FTemperatureMatched = selected >= 0 || FTemperatureRangeList.Count() == 0;
+  // Focusing a record here is no pick: the stored temperatures stay as they are.
+  const QSignalBlocker blocker(grdTemperatureRange->selectionModel());
+  grdTemperatureRange->selectionModel()->clear();
+  if (selected >= 0) {
+    const QModelIndex index = FTemperatureSort->mapFromSource(FTemperatureModel->index(selected, 0));
+    grdTemperatureRange->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+}
+
+TTemperatureRange* TfrmMaterial::GetSelectedTemperatureRange() const {
+  const QModelIndex current = grdTemperatureRange->selectionModel()->currentIndex();
+  if (!current.isValid()) return nullptr;
+  const QModelIndex source = FTemperatureSort->mapToSource(current);
+  return static_cast<TTemperatureRange*>(FTemperatureModel->index(source.row(), 2).data(Qt::UserRole).value<void*>());
+}
+
+void TfrmMaterial::gtvTemperatureRangeFocusedRecordChanged() {
+  const TTemperatureRange* range = GetSelectedTemperatureRange();
+  app::TAnchorPosition* position = CurrentCase();
+  if (!range || !position) return;
+  app::TMaterial& m = position->Material();
+  const bool differs = m.MaxShortTermTemperature().Value() != range->MaxShortTermTemperature().Value() ||
+                       m.MaxLongTermTemperature().Value() != range->MaxLongTermTemperature().Value();
+  FEditors->EditorChanged(tagTemperatureRange);
+  if (differs) {
+    m.MaxShortTermTemperature().Assign(range->MaxShortTermTemperature());
+    m.MaxLongTermTemperature().Assign(range->MaxLongTermTemperature());
+  }
+  const bool wasMatched = FTemperatureMatched;
+  FTemperatureMatched = true;
+  UpdateTemperatureRangeText();
+  edtTemperatureRange->ClosePopup();
+  // A pick is an edit of the case: without the mark closing would lose it.
+  if (differs) FEditors->Modified();
+  else if (!wasMatched) FindingsChanged();
+}
+
+void TfrmMaterial::UpdateTemperatureRangeText() {
+  const app::TAnchorPosition* position = CurrentCase();
+  if (FTemperatureRangeList.Count() == 0 || !position) {
+    edtTemperatureRange->clear();
+    return;
+  }
+  const app::TMaterial& m = position->Material();
+  edtTemperatureRange->setText(TemperatureText(m.MaxShortTermTemperature()) + " | " +
+                               TemperatureText(m.MaxLongTermTemperature()));
+}
+
+void TfrmMaterial::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
+  const app::TAnchorPosition* position = CurrentCase();
+  if (FTemperatureMatched || !position) return;
+  const app::TMaterial& m = position->Material();
+  std::string text = kTemperatureNotOffered;
+  const QString pair = TemperatureText(m.MaxShortTermTemperature()) + " | " + TemperatureText(m.MaxLongTermTemperature());
+  text.replace(text.find("%s"), 2, pair.toStdString());
+  aList.AddWarning(text, model::TDuebelPlausibilityType::ptNone);
+}
+
+void TfrmMaterial::LoadResStrings() {
+  TfrmCustom::LoadResStrings();
+  const app::TAnchorPosition* position = CurrentCase();
+  const bool aci = position && IsACI(*position);
+  const std::pair<QWidget*, int> captions[] = {
+      {lgConcrete, 20000239},           {lgReinforcement, 20000240},         {lgConditions, 20000241},
+      {liCompressiveStrength1, 20000044}, {liZone1, 20000127},             {liTemperatureRange1, 20000144},
+      {liInspection1, 20000147},        {liInstallationCondition1, 20000145}, {liInstallDirection1, 20000255},
+      {liConcreteReinforcement1, 20000616}, {liEdgeReinforcement1, 20000617},
+      {chkReinforcementTension, 20000171}, {chkReinforcementShear, 20000170},
+      {chkReinforcementShearStirrups, 20000223}, {chkReinforcementSplitting, 20000621},
+      {chkNotEvaluateConcreteBreakoutTension, 20000624}, {chkNotEvaluateConcreteBreakoutShear, 20000625},
+      {lblHint, 20000200}};
+  for (const auto& [widget, id] : captions) {
+    const QString text = Text(id).replace("\r\n", "\n");
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) group->setTitle(text);
+    else if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+    else if (auto* box = qobject_cast<QAbstractButton*>(widget)) box->setText(text);
+  }
+  if (position) {
+    if (position->GetUnitSystem() == model::TUnitSystem::usImperial) chkReinforcementShearStirrups->setText(Text(20000223));
+    else if (position->GetUnitSystem() == model::TUnitSystem::usMetric) chkReinforcementShearStirrups->setText(Text(20000627));
+  }
+  FTemperatureModel->setHorizontalHeaderLabels({Text(20000154), Text(20000155), QString()});
+  // The screen tips: the check box's text as header, the body by design method and edition.
+  auto tip = [](app::TcxCheckBox* aBox, int aBody) {
+    aBox->setToolTip(QString("<b>%1</b><p>%2</p>").arg(aBox->text().toHtmlEscaped(), Text(aBody).toHtmlEscaped()));
+  };
+  tip(chkReinforcementTension, 20000639);
+  tip(chkReinforcementShear, 20000640);
+  tip(chkReinforcementSplitting, aci ? 20000641 : 20000642);
+  if (aci) {
+    const auto edition = position->DesignMethodACI318();
+    const bool e08 = edition == model::TDesignMethodACI318Type::dmACI318_08;
+    const bool e14 = edition == model::TDesignMethodACI318Type::dmACI318_14;
+    tip(chkNotEvaluateConcreteBreakoutTension, e08 ? 20000807 : e14 ? 20000862 : 20000643);
+    tip(chkNotEvaluateConcreteBreakoutShear, e08 ? 20000806 : e14 ? 20000863 : 20000644);
+  }
+}
+
+void TfrmMaterial::UpdateVisibilities() {
+  TfrmCustom::UpdateVisibilities();
+  const app::TAnchorPosition* position = CurrentCase();
+  if (!position) return;
+  setUpdatesEnabled(false);
+  const bool aci = IsACI(*position);
+  const bool tr029 = position->DesignMethod() == TVerfahrenSelect::veTR029;
+  const auto edition = position->DesignMethodACI318();
+  SetRowVisible(liReinforcementTension, aci);
+  SetRowVisible(liReinforcementShear, aci);
+  SetRowVisible(liReinforcementShearStirrups, aci && position->Material().IsReinforcementShear());
+  SetRowVisible(lgConcreteReinforcement, tr029);
+  SetRowVisible(lgEdgeReinforcement, tr029);
+  SetRowVisible(liReinforcementSplitting,
+                tr029 || (aci && (edition == model::TDesignMethodACI318Type::dmACI318_11 ||
+                                  edition == model::TDesignMethodACI318Type::dmACI318_14)));
+  SetRowVisible(liNotEvaluateConcreteBreakoutTension, aci);
+  SetRowVisible(liNotEvaluateConcreteBreakoutShear, aci);
+  SetRowVisible(lgTemperatureRange, FTemperatureRangeList.Count() > 0);
+  SetRowVisible(lgInspection, aci);
+  SetRowVisible(lgInstallDirection, aci);
+  if (!edtTemperatureRange->DroppedDown()) grdTemperatureRange->hide();
+  setUpdatesEnabled(true);
+}
+
+}  // namespace anchor::ui

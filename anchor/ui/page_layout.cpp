@@ -1,0 +1,138 @@
+#include "anchor/ui/page_layout.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "anchor/data/dm_anchor.h"
+#include "app/forms/frm_custom.h"
+
+namespace anchor::ui {
+
+app::TAnchorPosition* CurrentCase() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  return dm ? dm->GetCurrentPosition() : nullptr;
+}
+
+void InitInputPageLook(app::TfrmCustom& aPage) {
+  aPage.SetLookAndFeel(app::lfAnchorInputForm());
+  aPage.setAutoFillBackground(true);
+  QPalette palette = aPage.palette();
+  constexpr int kBackground = 15000803;  // stored as blue, green, red
+  palette.setColor(QPalette::Window, QColor(kBackground & 0xFF, (kBackground >> 8) & 0xFF, (kBackground >> 16) & 0xFF));
+  aPage.setPalette(palette);
+}
+
+TPageGroup::TPageGroup(const char* aName, QWidget* aParent) : QGroupBox(aParent) {
+  setObjectName(aName);
+  FForm = new QFormLayout(this);
+  FForm->setContentsMargins(5, 5, 5, 5);
+  FForm->setVerticalSpacing(3);
+  FForm->setRowWrapPolicy(QFormLayout::DontWrapRows);
+  FForm->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
+}
+
+QWidget* TPageGroup::AddRow(QWidget* aRow, int aIndent, int aSpaceAbove) {
+  if (aIndent > 0 || aSpaceAbove > 0) {
+    if (QLayout* layout = aRow->layout()) {
+      QMargins m = layout->contentsMargins();
+      layout->setContentsMargins(m.left() + aIndent, m.top() + aSpaceAbove, m.right(), m.bottom());
+    }
+  }
+  aRow->setParent(this);
+  // Only the caption is bold: the rows take the normal weight back explicitly.
+  QFont normal = font();
+  normal.setBold(false);
+  aRow->setFont(normal);
+  FForm->addRow(aRow);
+  return aRow;
+}
+
+QWidget* TPageGroup::AddRow(const char* aName, QWidget* aCaption, QWidget* aEditor, int aIndent) {
+  return AddRow(NewRow(aName, {aCaption, aEditor}), aIndent);
+}
+
+QWidget* NewRow(const char* aName, std::initializer_list<QWidget*> aWidgets, QWidget* aParent) {
+  auto* row = new QWidget(aParent);
+  row->setObjectName(aName);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  const std::vector<QWidget*> widgets(aWidgets);
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    if (i + 1 == widgets.size() && widgets.size() > 1) layout->addStretch(1);
+    layout->addWidget(widgets[i], 0, Qt::AlignVCenter);
+  }
+  return row;
+}
+
+QLabel* NewCaption(const char* aName, QWidget* aParent) {
+  auto* label = new QLabel(aParent);
+  label->setObjectName(aName);
+  return label;
+}
+
+void SetRowVisible(QWidget* aRow, bool aVisible) {
+  if (!aRow) return;
+  auto* group = qobject_cast<TPageGroup*>(aRow->parentWidget());
+  if (group && group->Form()->indexOf(aRow) >= 0) group->Form()->setRowVisible(aRow, aVisible);
+  else aRow->setVisible(aVisible);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TPopupEdit::TPopupEdit(QWidget* aParent) : QLineEdit(aParent) {
+  setReadOnly(true);
+  FPopup = new QFrame(this, Qt::Popup);
+  FPopup->setFrameShape(QFrame::Box);
+  (new QVBoxLayout(FPopup))->setContentsMargins(1, 1, 1, 1);
+  FPopup->installEventFilter(this);
+}
+
+bool TPopupEdit::DroppedDown() const { return FPopup->isVisible(); }
+
+void TPopupEdit::DropDown() {
+  if (DroppedDown()) return;
+  emit InitPopup();
+  FPopup->adjustSize();
+  QPoint at = mapToGlobal(QPoint(0, height()));
+  FPopup->resize(std::max(FPopup->sizeHint().width(), width()), FPopup->sizeHint().height());
+  if (const QScreen* s = screen()) {
+    const QRect area = s->availableGeometry();
+    if (at.y() + FPopup->height() > area.bottom()) at.setY(mapToGlobal(QPoint(0, 0)).y() - FPopup->height());
+    at.setX(std::max(area.left(), std::min(at.x(), area.right() - FPopup->width())));
+  }
+  FPopup->move(at);
+  FPopup->show();
+  emit Showed();
+}
+
+void TPopupEdit::ClosePopup() {
+  if (DroppedDown()) FPopup->hide();
+}
+
+void TPopupEdit::mousePressEvent(QMouseEvent* aEvent) {
+  QLineEdit::mousePressEvent(aEvent);
+  DropDown();
+}
+
+void TPopupEdit::keyPressEvent(QKeyEvent* aEvent) {
+  if ((aEvent->key() == Qt::Key_Down && (aEvent->modifiers() & Qt::AltModifier)) || aEvent->key() == Qt::Key_F4) {
+    DropDown();
+    return;
+  }
+  QLineEdit::keyPressEvent(aEvent);
+}
+
+bool TPopupEdit::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  if (aWatched == FPopup && aEvent->type() == QEvent::Hide) emit CloseUp();
+  return QLineEdit::eventFilter(aWatched, aEvent);
+}
+
+}  // namespace anchor::ui

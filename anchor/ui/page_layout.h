@@ -1,0 +1,98 @@
+#pragma once
+// What the input pages share: caption groups of rows, each row a caption on the left and its
+// editor on the right; rows shown and hidden by the page's visibilities; a read-only edit whose
+// drop-down is a popup frame of the page's own.
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <functional>
+#include <vector>
+
+class QFormLayout;
+class QHBoxLayout;
+
+namespace app {
+class TAnchorPosition;
+class TfrmCustom;
+}
+namespace calc {
+class TDuebelPlausibilityList;
+}
+
+namespace anchor::ui {
+
+/// The data module's current design case; nullptr without one.
+app::TAnchorPosition* CurrentCase();
+/// The input pages' look: their layout and the light grey background (15000803: red 227,
+/// green 228, blue 228).
+void InitInputPageLook(app::TfrmCustom& aPage);
+
+/// A group of rows under a caption.
+class TPageGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  TPageGroup(const char* aName, QWidget* aParent);
+  /// A row widget appended under the others; aIndent moves it right.
+  QWidget* AddRow(QWidget* aRow, int aIndent = 0, int aSpaceAbove = 0);
+  /// A named row holding aCaption on the left (vertically centred) and aEditor right-aligned.
+  QWidget* AddRow(const char* aName, QWidget* aCaption, QWidget* aEditor, int aIndent = 0);
+  QFormLayout* Form() const { return FForm; }
+
+ private:
+  QFormLayout* FForm;
+};
+
+/// A borderless row of widgets, the last one right-aligned.
+QWidget* NewRow(const char* aName, std::initializer_list<QWidget*> aWidgets, QWidget* aParent = nullptr);
+QLabel* NewCaption(const char* aName, QWidget* aParent = nullptr);
+/// Shows or hides a row of a page group (with its space).
+void SetRowVisible(QWidget* aRow, bool aVisible);
+
+/// A read-only edit whose drop-down is Popup(): the popup opens below the edit on a click or
+/// Alt+Down and closes on a click outside, Escape, or ClosePopup.
+class TPopupEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit TPopupEdit(QWidget* aParent = nullptr);
+  QFrame* Popup() const { return FPopup; }
+  void DropDown();
+  void ClosePopup();
+  bool DroppedDown() const;
+
+ signals:
+  /// The popup is about to show.
+  void InitPopup();
+  /// The popup was shown (sizes are final).
+  void Showed();
+  void CloseUp();
+
+ protected:
+  void mousePressEvent(QMouseEvent* aEvent) override;
+  void keyPressEvent(QKeyEvent* aEvent) override;
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
+ private:
+  QFrame* FPopup;
+};
+
+/// A page that adds findings of its own to the project's findings in the panel.
+class IPageFindings {
+ public:
+  virtual ~IPageFindings() = default;
+  virtual void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const = 0;
+  /// Called when a finding of the page came or went without a change code.
+  void SetOnFindingsChanged(std::function<void()> aValue) { FOnFindingsChanged = std::move(aValue); }
+
+ protected:
+  void FindingsChanged() const {
+    if (FOnFindingsChanged) FOnFindingsChanged();
+  }
+
+ private:
+  std::function<void()> FOnFindingsChanged;
+};
+
+}  // namespace anchor::ui

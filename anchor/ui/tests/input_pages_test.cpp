@@ -1,0 +1,445 @@
+// The material and geometry pages in the main window, driven as the user drives them: an
+// editor found by its tag, set, and left; then the design case, the queued change codes and the
+// project's modified flag.
+
+#include "anchor/ui/tests/ui_env.h"
+
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest/QTest>
+
+#include "anchor/ui/class_registry.h"
+#include "anchor/ui/page_forms.h"
+#include "app/forms/control_tag.h"
+#include "app/project/anchor_position.h"
+#include "app/project/anchor_project.h"
+#include "calc/plausibility.h"
+#include "calc/result.h"
+
+namespace anchor::ui::test {
+namespace {
+
+using model::TAnchorArrangement;
+using Codes = std::vector<std::int32_t>;
+
+class InputPages : public TWindowTest {
+ protected:
+  TfrmAnchorMain& Start(int aTab = 1) {
+    TfrmAnchorMain& w = StartWindow();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    // Every code the project queues is recorded on its way to the window.
+    FDM->Project()->SetOnChange([this, &w](std::int32_t aCode, bool aIsUser) {
+      FCodes.push_back(aCode);
+      w.NotifyChange(aCode, aIsUser);
+    });
+    w.SetTabIndex(aTab);
+    Reset();
+    return w;
+  }
+  void Reset() {
+    FCodes.clear();
+    FDM->Project()->SetChanged(false);
+  }
+  app::TAnchorPosition& Case() { return *FDM->GetCurrentPosition(); }
+  app::TAnchorGroup& Group() { return Case().Geometry().AnchorGroup(); }
+  // The case changed behind the pages' back, as a loaded file changes it.
+  void Reload() {
+    FWindow->NotifyChange(3, false);
+    Reset();
+  }
+
+  template <class T>
+  T* Editor(int aTag) {
+    for (QObject* root : {static_cast<QObject*>(FWindow->FormMaterial()), static_cast<QObject*>(FWindow->FormGeometry())})
+      if (T* editor = app::FindByTag<T>(root, aTag)) return editor;
+    ADD_FAILURE() << "no editor with tag " << aTag;
+    return nullptr;
+  }
+
+  // Into the editor, the text typed over the selection, Enter to leave it.
+  void Type(int aTag, const QString& aText) {
+    auto* edit = Editor<app::TcxCurrencyEdit>(aTag);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, aText);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_FALSE(edit->hasFocus());
+  }
+  // The item picked from the open list (also the one selected already).
+  void Pick(int aTag, int aIndex) {
+    auto* combo = Editor<app::TcxComboBox>(aTag);
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    combo->showPopup();
+    ASSERT_TRUE(combo->view()->isVisible());
+    combo->view()->setCurrentIndex(combo->model()->index(aIndex, 0));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    ASSERT_FALSE(combo->view()->isVisible());
+  }
+  void Click(int aTag) {
+    auto* box = Editor<app::TcxCheckBox>(aTag);
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+  }
+  // The arrangement picked in the gallery of the open chooser.
+  void PickArrangement(TAnchorArrangement aArrangement) {
+    TfrmGeometry& page = *FWindow->FormGeometry();
+    page.icbAnchorGroupArrangement->showPopup();
+    ASSERT_TRUE(page.icbAnchorGroupArrangement->PopupVisible());
+    QListWidgetItem* item = page.ArrangementItem(static_cast<int>(aArrangement));
+    ASSERT_NE(item, nullptr);
+    QListWidget* gallery = page.gcAnchorGroupArrangement;
+    QTest::mouseClick(gallery->viewport(), Qt::LeftButton, {}, gallery->visualItemRect(item).center());
+    EXPECT_FALSE(page.icbAnchorGroupArrangement->PopupVisible());
+  }
+  // The range in that row of the open temperature popup, clicked.
+  void PickTemperature(int aRow) {
+    TfrmMaterial& page = *FWindow->FormMaterial();
+    page.edtTemperatureRange->DropDown();
+    ASSERT_TRUE(page.edtTemperatureRange->DroppedDown());
+    QTableView* grid = page.grdTemperatureRange;
+    const QRect cell = grid->visualRect(grid->model()->index(aRow, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_FALSE(page.edtTemperatureRange->DroppedDown());
+  }
+  std::vector<std::string> Panel() const {
+    std::vector<std::string> rows;
+    for (const calc::TDuebelPlausibilityItem* item : *FDM->Result()->PlausibilityGlobalList()) rows.push_back(item->Text());
+    return rows;
+  }
+  bool PanelHas(const std::string& aPart) const {
+    for (const std::string& row : Panel())
+      if (row.find(aPart) != std::string::npos) return true;
+    return false;
+  }
+
+  Codes FCodes;
+};
+
+// --- editors by tag ---------------------------------------------------------------------
+
+TEST_F(InputPages, TheZoneMarksModifiedOnEveryPickOtherListsOnlyOnAChange) {
+  Start();
+  Case().Material().SetIsCracked(true);
+  Reload();
+  Pick(tagZone, 1);
+  EXPECT_FALSE(Case().Material().IsCracked());
+  EXPECT_EQ(FCodes, Codes{tagZone});
+  EXPECT_TRUE(FDM->Project()->Changed());
+  Reset();
+  Pick(tagZone, 1);  // the same item again
+  EXPECT_EQ(FCodes, Codes{tagZone});
+  EXPECT_TRUE(FDM->Project()->Changed());
+
+  Reset();
+  auto* strength = Editor<app::TcxComboBox>(tagCompressiveStrength);
+  const int stored = strength->currentIndex();
+  ASSERT_GE(stored, 0);
+  Pick(tagCompressiveStrength, stored);
+  EXPECT_TRUE(FCodes.empty());
+  EXPECT_FALSE(FDM->Project()->Changed());
+  Pick(tagCompressiveStrength, 4);  // C40/50
+  EXPECT_EQ(Case().Material().EC_CompressiveStrength(), model::TMemberStrengthClassType::C40_50);
+  EXPECT_EQ(FCodes, Codes{tagCompressiveStrength});
+}
+
+TEST_F(InputPages, TypedLengthsAreLimitedAndThePanelNamesTheEditorUntilAValueFits) {
+  Start(2);
+  Type(tagConcreteThickness, "1200");
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 1000.0);
+  EXPECT_EQ(FCodes, (Codes{tagConcreteThickness, 11}));
+  EXPECT_EQ(Editor<app::TcxCurrencyEdit>(tagConcreteThickness)->LimitHint(),
+            "The entered value 1200 is larger than the maximum; 1000.0 mm is used instead.");
+  EXPECT_TRUE(PanelHas("Concrete thickness: The entered value 1200 is larger than the maximum; 1000.0 mm"));
+  // The same limit again changes nothing in the case, yet the panel still tells it.
+  Reset();
+  Type(tagConcreteThickness, "5000");
+  EXPECT_TRUE(FCodes.empty());
+  EXPECT_TRUE(PanelHas("Concrete thickness: The entered value 5000 is larger"));
+
+  Type(tagConcreteThickness, "-5");
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 0.0);
+  EXPECT_TRUE(PanelHas("Concrete thickness: The entered value -5 is smaller than the minimum; 0.0 mm"));
+
+  Type(tagConcreteThickness, "300");
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 300.0);
+  EXPECT_FALSE(PanelHas("Concrete thickness"));
+  // Spacings go from -L to L.
+  Type(tagEccentricityY, "-1500");
+  EXPECT_DOUBLE_EQ(Case().Profile().PositionY().Value(), -1000.0);
+  EXPECT_TRUE(PanelHas("Position y: The entered value -1500 is smaller"));
+}
+
+TEST_F(InputPages, AFullTurnOfTheGroupFoldsToNoTurn) {
+  Start(2);
+  Group().SetArrangement(TAnchorArrangement::da2_0);
+  struct TCase {
+    double From;
+    bool Up;
+  };
+  for (const TCase& c : {TCase{270, true}, TCase{-270, false}}) {
+    SCOPED_TRACE(c.From);
+    Group().SetRotationAngle(c.From);
+    Reload();
+    app::TcxSpinEdit* spin = Editor<app::TcxSpinEdit>(tagAnchorGroupRotationAngle);
+    ASSERT_DOUBLE_EQ(spin->value(), c.From);
+    if (c.Up) spin->stepUp();
+    else spin->stepDown();
+    EXPECT_DOUBLE_EQ(Group().RotationAngle(), 0.0);
+    EXPECT_DOUBLE_EQ(spin->value(), 0.0);
+    EXPECT_EQ(FCodes, (Codes{tagAnchorGroupRotationAngle, 11}));
+    EXPECT_TRUE(FDM->Project()->Changed());
+  }
+}
+
+TEST_F(InputPages, APairPickedWithoutPlateBringsThePlateAndMarksTheProject) {
+  TfrmAnchorMain& w = Start(2);
+  Case().Geometry().AnchorPlate().SetVisible(false);
+  Reload();
+  ASSERT_EQ(Group().Arrangement(), TAnchorArrangement::da1_0);
+  PickArrangement(TAnchorArrangement::da2_0);
+  EXPECT_EQ(Group().Arrangement(), TAnchorArrangement::da2_0);
+  EXPECT_TRUE(Case().Geometry().AnchorPlate().Visible());
+  EXPECT_EQ(FCodes, (Codes{3, 12, tagAnchorGroupArrangement, 11}));
+  EXPECT_TRUE(FDM->Project()->Changed());
+  EXPECT_TRUE(w.windowTitle().endsWith("*"));
+  EXPECT_EQ(w.FormGeometry()->icbAnchorGroupArrangement->currentText(), "Anchor pair without slotted holes");
+  // Reloaded through 2016: the pair's spacing shows.
+  EXPECT_EQ(Editor<app::TcxCurrencyEdit>(tagAnchorSpacingY1)->Value(), Group().Achsabstand_Sy1().Value());
+
+  // The arrangement already set only closes the popup.
+  Reset();
+  PickArrangement(TAnchorArrangement::da2_0);
+  EXPECT_TRUE(FCodes.empty());
+  EXPECT_FALSE(FDM->Project()->Changed());
+}
+
+// --- material cases -----------------------------------------------------------------------
+
+TEST_F(InputPages, TheStrengthListFollowsTheDesignMethodAndKeepsTheOtherClass) {
+  Start();
+  auto* strength = Editor<app::TcxComboBox>(tagCompressiveStrength);
+  ASSERT_EQ(strength->count(), 7);
+  EXPECT_EQ(strength->itemText(0), "C20/25");
+  Case().Material().SetEC_CompressiveStrength(model::TMemberStrengthClassType::C30_37);
+  Case().Material().SetACI_CompressiveStrength(model::TACI_ConcreteCompressiveStrength::ccs4000);
+  Case().SetDesignMethod(model::TVerfahrenSelect::veACI318);
+  Case().SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
+  Reload();
+  ASSERT_EQ(strength->count(), 12);  // 2500 to 8000 psi
+  EXPECT_TRUE(strength->itemText(0).startsWith("2500 psi"));
+  EXPECT_EQ(strength->currentData().toInt(), static_cast<int>(model::TACI_ConcreteCompressiveStrength::ccs4000));
+  EXPECT_EQ(Case().Material().EC_CompressiveStrength(), model::TMemberStrengthClassType::C30_37);
+  EXPECT_TRUE(FCodes.empty());
+
+  Case().Material().SetACI_CompressiveStrength(model::TACI_ConcreteCompressiveStrength::ccs8500);
+  Reload();
+  EXPECT_EQ(strength->currentIndex(), -1);
+  EXPECT_EQ(Case().Material().ACI_CompressiveStrength(), model::TACI_ConcreteCompressiveStrength::ccs8500);
+}
+
+TEST_F(InputPages, UnderACI318TheRangesComeFromTheAdhesiveAnchorsDataSets) {
+  StoreAciImperial();
+  TfrmAnchorMain& w = Start();
+  ASSERT_TRUE(FDM->CurrentAnchorList_ACI() && FDM->CurrentAnchorList_ACI()->Count() > 0);
+  // The sample's imperial sets: 110 / 75 °F and 176 / 110 °F, each offered by several anchors.
+  const TTemperatureRangeList& ranges = w.FormMaterial()->TemperatureRanges();
+  ASSERT_EQ(ranges.Count(), 2u);
+  EXPECT_EQ(ranges[0]->MaxShortTermTemperature().Value(), 110.0);
+  EXPECT_EQ(ranges[0]->MaxLongTermTemperature().Value(), 75.0);
+  EXPECT_EQ(ranges[1]->MaxShortTermTemperature().Value(), 176.0);
+  EXPECT_FALSE(w.FormMaterial()->lgTemperatureRange->isHidden());
+  EXPECT_EQ(w.FormMaterial()->chkReinforcementShearStirrups->text(),
+            "Enclosed in stirrups with distance of no more than 4 inches");
+}
+
+TEST_F(InputPages, ImperialLengthsStopAtFortyInches) {
+  StoreAciImperial();
+  Start(2);
+  Type(tagConcreteThickness, "50");
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 40.0);
+  Type(tagAnchorGroupEccentricityZ, "-41");
+  EXPECT_DOUBLE_EQ(Group().PositionZ().Value(), -40.0);
+  EXPECT_TRUE(PanelHas("Eccentricity z: The entered value -41 is smaller than the minimum"));
+}
+
+TEST_F(InputPages, ASubmergedConditionUnderTR029SelectsNothing) {
+  Start();
+  Case().Material().SetACI_ConcreteCondition(model::TACI_ConcreteCondition::ccSubmerged);
+  Reload();
+  auto* condition = Editor<app::TcxComboBox>(tagInstallationCondition);
+  EXPECT_EQ(condition->count(), 3);
+  EXPECT_EQ(condition->currentIndex(), -1);
+  EXPECT_EQ(Case().Material().ACI_ConcreteCondition(), model::TACI_ConcreteCondition::ccSubmerged);
+}
+
+TEST_F(InputPages, ClearingShearReinforcementHidesTheStirrupsAndKeepsThem) {
+  TfrmAnchorMain& w = Start();
+  Case().SetDesignMethod(model::TVerfahrenSelect::veACI318);
+  Case().SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
+  Case().Material().SetIsReinforcementShear(true);
+  Case().Material().SetIsReinforcementShearStirrups(true);
+  Reload();
+  TfrmMaterial& page = *w.FormMaterial();
+  EXPECT_FALSE(page.liReinforcementShearStirrups->isHidden());
+  Click(tagReinforcementShear);
+  EXPECT_FALSE(Case().Material().IsReinforcementShear());
+  EXPECT_EQ(FCodes, Codes{tagReinforcementShear});
+  EXPECT_TRUE(page.liReinforcementShearStirrups->isHidden());
+  EXPECT_TRUE(Case().Material().IsReinforcementShearStirrups());
+  // ACI 318 rows; the TR 029 reinforcement lists are gone.
+  EXPECT_FALSE(page.lgInspection->isHidden());
+  EXPECT_TRUE(page.lgConcreteReinforcement->isHidden());
+}
+
+TEST(MaterialEditors, ARegisteredBinderReplacesThePlainOne) {
+  EnsureApplication();
+  struct TOwnEditors : TMaterialEditors {};
+  {
+    std::unique_ptr<TfrmMaterial> page(app::TfrmCustom::Create<TfrmMaterial>(nullptr));
+    EXPECT_EQ(typeid(page->Editors()), typeid(TMaterialEditors));
+  }
+  TClassRegistry::Register<TMaterialEditors>([](const TValueArray&) { return std::make_unique<TOwnEditors>(); });
+  std::unique_ptr<TfrmMaterial> page(app::TfrmCustom::Create<TfrmMaterial>(nullptr));
+  EXPECT_EQ(typeid(page->Editors()), typeid(TOwnEditors));
+  TClassRegistry::Unregister<TMaterialEditors>();
+}
+
+// --- temperatures ---------------------------------------------------------------------------
+
+TEST(TemperatureRanges, OnePairOnceSortedByShortThenLongTerm) {
+  core::TUnitCatalogue::RestoreStartState();
+  TTemperatureRangeList list;
+  EXPECT_NE(list.AddTemperatureRange(80, 50), nullptr);
+  EXPECT_NE(list.AddTemperatureRange(40, 24), nullptr);
+  EXPECT_EQ(list.AddTemperatureRange(80, 50), nullptr);  // a second product with the same pair
+  EXPECT_NE(list.AddTemperatureRange(80, 40), nullptr);
+  EXPECT_TRUE(list.HasTemperatureRange(40, 24));
+  EXPECT_FALSE(list.HasTemperatureRange(40, 24.5));
+  list.Sort();
+  ASSERT_EQ(list.Count(), 3u);
+  const double expected[][2] = {{40, 24}, {80, 40}, {80, 50}};
+  for (std::size_t i = 0; i < list.Count(); ++i) {
+    EXPECT_EQ(list[i]->MaxShortTermTemperature().Value(), expected[i][0]);
+    EXPECT_EQ(list[i]->MaxLongTermTemperature().Value(), expected[i][1]);
+  }
+}
+
+TEST_F(InputPages, StoredTemperaturesAreFocusedWithinADegreeAndNeverRewrittenByLoading) {
+  TfrmAnchorMain& w = Start();
+  TfrmMaterial& page = *w.FormMaterial();
+  const TTemperatureRangeList& ranges = page.TemperatureRanges();
+  ASSERT_GE(ranges.Count(), 2u) << "the sample products offer temperature ranges";
+  // The grid shows the list's order: short-term, then long-term maximum.
+  QTableView* grid = page.grdTemperatureRange;
+  ASSERT_EQ(grid->model()->rowCount(), static_cast<int>(ranges.Count()));
+  for (std::size_t i = 1; i < ranges.Count(); ++i)
+    EXPECT_LT(TTemperatureRangeComparer().Compare(*ranges[i - 1], *ranges[i]), 0);
+
+  app::TMaterial& m = Case().Material();
+  const TTemperatureRange& second = *ranges[1];
+  const double shortTerm = second.MaxShortTermTemperature().Value() + 0.6;
+  const double longTerm = second.MaxLongTermTemperature().Value() - 0.4;
+  m.MaxShortTermTemperature().SetValueInGlobalUnit(shortTerm, true);
+  m.MaxLongTermTemperature().SetValueInGlobalUnit(longTerm, true);
+  Reload();
+  // Every load rebuilds the list from the products.
+  EXPECT_EQ(page.GetSelectedTemperatureRange(), ranges[1]);
+  EXPECT_EQ(m.MaxShortTermTemperature().Value(), shortTerm);
+  EXPECT_EQ(m.MaxLongTermTemperature().Value(), longTerm);
+  EXPECT_FALSE(PanelHas("temperature range"));
+
+  // No offered range: the values stay, nothing is focused, the panel says so.
+  m.MaxShortTermTemperature().SetValueInGlobalUnit(333, true);
+  m.MaxLongTermTemperature().SetValueInGlobalUnit(222, true);
+  Reload();
+  EXPECT_EQ(page.GetSelectedTemperatureRange(), nullptr);
+  EXPECT_EQ(m.MaxShortTermTemperature().Value(), 333);
+  EXPECT_EQ(m.MaxLongTermTemperature().Value(), 222);
+  EXPECT_FALSE(FDM->Project()->Changed());
+  EXPECT_TRUE(PanelHas("The stored temperature range 333 °C | 222 °C is not among"));
+
+  // A pick takes the range, marks the project and the warning goes.
+  PickTemperature(0);
+  EXPECT_EQ(m.MaxShortTermTemperature().Value(), ranges[0]->MaxShortTermTemperature().Value());
+  EXPECT_EQ(m.MaxLongTermTemperature().Value(), ranges[0]->MaxLongTermTemperature().Value());
+  EXPECT_EQ(FCodes, Codes{tagTemperatureRange});
+  EXPECT_TRUE(FDM->Project()->Changed());
+  EXPECT_FALSE(PanelHas("temperature range"));
+  EXPECT_EQ(page.edtTemperatureRange->text(),
+            QString::fromStdString(m.MaxShortTermTemperature().AsString(true, false, false, 0) + " | " +
+                                   m.MaxLongTermTemperature().AsString(true, false, false, 0)));
+}
+
+// --- visibility ---------------------------------------------------------------------------
+
+TEST_F(InputPages, SpacingsFollowTheRotationAndEdgeDistancesTheirFlags) {
+  TfrmAnchorMain& w = Start(2);
+  TfrmGeometry& page = *w.FormGeometry();
+  Group().SetArrangement(TAnchorArrangement::da2_0);
+  Group().SetRotationAngle(90);
+  Reload();
+  auto shown = [&page] {
+    return std::vector<bool>{!page.lgAnchorSpacingY1->isHidden() && !page.lgAnchorSpacingY->isHidden(),
+                             !page.lgAnchorSpacingY2->isHidden() && !page.lgAnchorSpacingY->isHidden(),
+                             !page.lgAnchorSpacingZ1->isHidden() && !page.lgAnchorSpacingZ->isHidden(),
+                             !page.lgAnchorSpacingZ2->isHidden() && !page.lgAnchorSpacingZ->isHidden()};
+  };
+  EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
+  Editor<app::TcxSpinEdit>(tagAnchorGroupRotationAngle)->stepDown();
+  EXPECT_DOUBLE_EQ(Group().RotationAngle(), 0.0);
+  EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false}));
+
+  Case().Geometry().Concrete().SetEdgeLeft(true);
+  Case().Geometry().Concrete().EdgeDistanceLeft().SetValueInGlobalUnit(120, true);
+  Reload();
+  EXPECT_FALSE(page.edtEdgeDistanceLeft->isHidden());
+  Click(tagEdgeLeft);
+  EXPECT_FALSE(Case().Geometry().Concrete().EdgeLeft());
+  EXPECT_EQ(FCodes, (Codes{tagEdgeLeft, 11}));
+  EXPECT_TRUE(page.edtEdgeDistanceLeft->isHidden());
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().EdgeDistanceLeft().Value(), 120.0);
+}
+
+// --- no data lost ---------------------------------------------------------------------------
+
+TEST_F(InputPages, EveryEditOfThePagesLeadsToTheSaveQuestionOnClose) {
+  TfrmAnchorMain& w = Start();
+  struct TEdit {
+    const char* Name;
+    int Tab;
+    std::function<void()> Do;
+  };
+  const std::vector<TEdit> edits = {
+      {"zone", 1, [this] { Pick(tagZone, Case().Material().IsCracked() ? 1 : 0); }},
+      {"strength", 1, [this] { Pick(tagCompressiveStrength, 5); }},
+      {"splitting", 1, [this] { Click(tagReinforcementSplitting); }},
+      {"temperature", 1, [this] { PickTemperature(FWindow->FormMaterial()->GetSelectedTemperatureRange() ? 1 : 0); }},
+      {"thickness", 2, [this] { Type(tagConcreteThickness, "321"); }},
+      {"edge", 2, [this] { Click(tagEdgeTop); }},
+      {"arrangement", 2, [this] { PickArrangement(TAnchorArrangement::da4_0); }},
+      {"rotation", 2, [this] { Editor<app::TcxSpinEdit>(tagAnchorGroupRotationAngle)->stepUp(); }},
+      {"spacing", 2, [this] { Type(tagAnchorSpacingY1, "210"); }},
+  };
+  for (const TEdit& edit : edits) {
+    SCOPED_TRACE(edit.Name);
+    w.SetTabIndex(edit.Tab);
+    Reset();
+    const std::size_t asked = FScript->Questions.size();
+    edit.Do();
+    EXPECT_TRUE(FDM->Project()->Changed());
+    FScript->Answers.push_back(TAnswer::Cancel);
+    w.close();
+    EXPECT_EQ(FScript->Questions.size(), asked + 1);
+    EXPECT_TRUE(w.isVisible());
+  }
+}
+
+}  // namespace
+}  // namespace anchor::ui::test
