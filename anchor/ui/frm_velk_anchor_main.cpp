@@ -4,13 +4,15 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -271,12 +273,21 @@ QString ProductRangeFolder() {
 }
 
 void WriteTextFileAtomically(const QString& aFileName, const std::string& aText) {
-  QSaveFile file(aFileName);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(aText.data(), static_cast<qint64>(aText.size())) != static_cast<qint64>(aText.size()) ||
-      !file.commit())
-    throw std::runtime_error("Cannot write " + aFileName.toStdString() + ": " + file.errorString().toStdString());
+  // A new file of our own beside the target, renamed over it: a link at the target is
+  // replaced, never written through.
+  const QFileInfo target(aFileName);
+  QTemporaryFile file(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+  const auto fail = [&](const QString& aReason) {
+    throw std::runtime_error("Cannot write " + aFileName.toStdString() + ": " + aReason.toStdString());
+  };
+  if (!file.open()) fail(file.errorString());
+  if (file.write(aText.data(), static_cast<qint64>(aText.size())) != static_cast<qint64>(aText.size()) ||
+      !file.flush())
+    fail(file.errorString());
+  file.close();
+  if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(aFileName).constData()) != 0)
+    fail(QString::fromLocal8Bit(std::strerror(errno)));
+  file.setAutoRemove(false);
 }
 
 }  // namespace anchor::ui

@@ -179,12 +179,8 @@ void TfrmResult::InitDocuments() {
 }
 
 void TfrmResult::ClearDocumentMenus() {
-  for (QMenu* menu : {bpmApproval, bpmDocument}) {
-    if (!menu) continue;
-    const QList<QAction*> entries = menu->actions();
-    menu->clear();
-    qDeleteAll(entries);
-  }
+  for (QMenu* menu : {bpmApproval, bpmDocument})
+    if (menu) menu->clear();  // deletes the entries the menu owns
 }
 
 QAction* TfrmResult::AddDocumentButton(QMenu* aMenu, const model::TDokumentDatei* aFile) {
