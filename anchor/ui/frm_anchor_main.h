@@ -190,6 +190,9 @@ class TfrmAnchorMain : public TfrmCustomMain {
   virtual model::TLoadProjectStatus LoadProjectFile(const QString& aFileName);
   /// Ends the current run without its result and joins every run (closing, destroying).
   void StopCalculations();
+  /// The design case takes the entry's country and the anchors are reloaded; false (nothing
+  /// done) for the country already set or an entry without country.
+  bool ChangeCountry(const QAction* aEntry);
   /// The questions, error boxes and desktop hand-overs of the window.
   IMainDialogs& Dialogs() const { return *FDialogs; }
   /// The entries of the language menu and their languages.

@@ -150,18 +150,12 @@ void TfrmVelkAnchorMain::UpdateLanguageButton() {
 
 void TfrmVelkAnchorMain::CountryItemClick(QAction* aEntry) {
   app::TdmAnchor* dm = app::dmAnchor();
-  app::TAnchorPosition* position = dm->GetCurrentPosition();
-  const model::TLand* country = CountryOf(aEntry);
-  if (!position || !country || country == position->Country()) {
+  if (!ChangeCountry(aEntry)) {
     UpdateCountryButton();
     return;
   }
-  position->SetCountry(country->ISONumber());
-  // A running calculation reads the anchors that the reload replaces.
-  StopCalculations();
-  dm->ReLoadDuebelDB();
   const TCountryDefaults defaults;
-  if (const TCountryDefault* row = defaults.GetByLandISONumber(country->ISONumber())) {
+  if (const TCountryDefault* row = defaults.GetByLandISONumber(CountryOf(aEntry)->ISONumber())) {
     SetUnitSystem(row->FUnitSystem);
     SetDesignMethod(row->FDesignMethod, row->FDesignMethodACI);
   }

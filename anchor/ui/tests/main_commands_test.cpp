@@ -139,18 +139,7 @@ class TCodeRecorder {
   std::vector<int> Codes;
 };
 
-class SettingsCommands : public MainCommands {
- protected:
-  /// A stored ACI 318-11 user in the United States with U.S. customary units.
-  void StoreAciImperial() {
-    app::TAnchorRegistryUtils registry;
-    registry.SetCountryID(840);
-    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
-    registry.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
-    registry.SetUnitSystem(model::TUnitSystem::usImperial);
-    FSettingsStored = true;
-  }
-};
+class SettingsCommands : public MainCommands {};
 
 TEST_F(SettingsCommands, TR029FromAciImperialSwitchesToMetric) {
   StoreAciImperial();

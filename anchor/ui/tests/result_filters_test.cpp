@@ -28,15 +28,6 @@ namespace fs = std::filesystem;
 
 class ResultFilters : public TWindowTest {
  protected:
-  /// A stored ACI 318-11 user in the United States.
-  void StoreAci() {
-    app::TAnchorRegistryUtils registry;
-    registry.SetCountryID(840);
-    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
-    registry.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
-    registry.SetUnitSystem(model::TUnitSystem::usImperial);
-    FSettingsStored = true;
-  }
   TfrmResult& Page() { return *FWindow->FormResult(); }
   app::TFilter& Filter() { return FDM->GetCurrentPosition()->Filter(); }
   app::TAnchorProject& Project() { return *FDM->Project(); }
@@ -58,7 +49,7 @@ class ResultFilters : public TWindowTest {
 };
 
 TEST_F(ResultFilters, UntickingMechanicalAnchorsRefillsAndCalculatesOnce) {
-  StoreAci();
+  StoreAciImperial();
   StartWindow();
   const auto all = Candidates();
   ASSERT_TRUE(std::any_of(all.begin(), all.end(), [](auto* d) { return d->IsMechanicalAnchor(); }));
@@ -80,7 +71,7 @@ TEST_F(ResultFilters, UntickingMechanicalAnchorsRefillsAndCalculatesOnce) {
 }
 
 TEST_F(ResultFilters, TheMetricSeriesDropsTheColumnFiltersAndTheStoredSeriesQueuesNothing) {
-  StoreAci();
+  StoreAciImperial();
   StartWindow();
   ASSERT_EQ(Page().cbFilterDiameterUnit->count(), 2);
   EXPECT_EQ(Page().cbFilterDiameterUnit->itemText(1), "SI unit (mm)");
@@ -106,7 +97,7 @@ TEST_F(ResultFilters, TheMetricSeriesDropsTheColumnFiltersAndTheStoredSeriesQueu
 }
 
 TEST_F(ResultFilters, ResetRestoresTheDefaultsAndMarksChangedOnlyWhenTheStoredFilterChanged) {
-  StoreAci();
+  StoreAciImperial();
   StartWindow();
   // Only a column filter in force: the stored filter stays, the project stays unchanged.
   Page().SetAnchorColumnFilter(TfrmResult::gcAnchorSteel, {Page().AnchorColumnGetFilterValues(TfrmResult::gcAnchorSteel).front()});

@@ -159,6 +159,15 @@ class TWindowTest : public app::test::TSettingsTest {
     FDM = std::make_unique<app::TdmAnchor>(std::move(env));
     return *FDM;
   }
+  /// A stored ACI 318-11 user in the United States with U.S. customary units.
+  void StoreAciImperial() {
+    app::TAnchorRegistryUtils registry;
+    registry.SetCountryID(840);
+    registry.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+    registry.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
+    registry.SetUnitSystem(model::TUnitSystem::usImperial);
+    FSettingsStored = true;
+  }
   TfrmAnchorMain& StartWindow(QStringList aArguments = {}) {
     if (!FDM) StartDataModule();
     const bool newProject = aArguments.isEmpty();
