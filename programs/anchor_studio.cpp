@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "anchor/data/dm_anchor.h"
-#include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/frm_velk_anchor_main.h"
 #include "app/dialog_texts.h"
 #include "app/language_resources.h"
 #include "calc/calc_libraries.h"
@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     if (!dm->Terminated()) {
       QStringList arguments = application.arguments().mid(1);
       arguments.removeIf([](const QString& a) { return a.compare("-L", Qt::CaseInsensitive) == 0; });
-      std::unique_ptr<anchor::ui::TfrmAnchorMain> window(
-          anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmAnchorMain>(nullptr, arguments));
+      std::unique_ptr<anchor::ui::TfrmVelkAnchorMain> window(
+          anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmVelkAnchorMain>(nullptr, arguments));
       if (!dm->Terminated()) {
         window->show();
         result = application.exec();

@@ -31,6 +31,8 @@ class IAnchorDBReaders {
 
   virtual model::ILandList Laender() const = 0;
   virtual model::IProduktpaletteList Produktpaletten() const = 0;
+  /// Every anchor family of the base tables.
+  virtual model::IFamilieList Familien() const = 0;
   /// The languages and the document numbers of the base tables (the help, the disclaimer, the
   /// product documents); empty lists before the base tables are loaded.
   virtual model::ISprachList Sprachen() const = 0;
@@ -56,6 +58,7 @@ class TAnchorDBReaders : public IAnchorDBReaders {
   bool LoadAnchorTables(model::TProduktpalette* aProduktpalette) override;
   model::ILandList Laender() const override { return FReader->Laender(); }
   model::IProduktpaletteList Produktpaletten() const override { return FReader->Produktpaletten(); }
+  model::IFamilieList Familien() const override { return FReader->Familien(); }
   model::ISprachList Sprachen() const override;
   model::IDokumentNummerList Dokumente() const override;
   model::IDuebelList<model::TCustomDuebel> AllDuebelList() const override;

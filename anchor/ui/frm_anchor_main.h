@@ -18,6 +18,7 @@
 #include "anchor/ui/main_dialogs.h"
 #include "calc/calc_thread.h"
 #include "model/enums/anchor_types.h"
+#include "model/enums/common_types.h"
 #include "model/enums/duebel_types.h"
 
 class QAction;
@@ -185,12 +186,21 @@ class TfrmAnchorMain : public TfrmCustomMain {
 
  protected:
   virtual void CreatePageForms();
+  /// Reads the project file into the data module's project; LoadProject's one reading step.
+  virtual model::TLoadProjectStatus LoadProjectFile(const QString& aFileName);
+  /// Ends the current run without its result and joins every run (closing, destroying).
+  void StopCalculations();
+  /// The design case takes the entry's country and the anchors are reloaded; false (nothing
+  /// done) for the country already set or an entry without country.
+  bool ChangeCountry(const QAction* aEntry);
+  /// The questions, error boxes and desktop hand-overs of the window.
+  IMainDialogs& Dialogs() const { return *FDialogs; }
+  /// The entries of the language menu and their languages.
+  const std::map<const QAction*, model::TSprache*>& LanguageEntries() const { return FLanguageEntries; }
 
  private:
   void CalcThreadTerminate(calc::TCalcThread& aThread);
   void StartCalculation(model::TCalcType aCalcType);
-  /// Ends the current run without its result and joins every run (closing, destroying).
-  void StopCalculations();
   void ApplyInputWidth(app::TfrmCustom* aPage);
   void Dock(app::TfrmCustom* aPage, QWidget* aPanel);
   QAction* NewAction(int aTag, const char* aName, const char* aIcon);

@@ -1,7 +1,10 @@
 #include "anchor/ui/frm_result.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <QPainter>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -12,6 +15,9 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
+#include "anchor/ui/result_editors.h"
+#include "app/forms/cx_editors.h"
+#include "app/project/filter.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
 #include "calc/custom_nachweis.h"
@@ -263,6 +269,8 @@ std::vector<int> TGridView::ShownRecords() const {
 
 TfrmResult::TfrmResult(QWidget* aOwner) : TfrmCustom(aOwner) { setObjectName("frmResult"); }
 
+TfrmResult::~TfrmResult() = default;
+
 bool TfrmResult::IsACI318() const {
   const app::TdmAnchor* dm = app::dmAnchor();
   const app::TAnchorPosition* position = dm ? dm->GetCurrentPosition() : nullptr;
@@ -280,10 +288,12 @@ void TfrmResult::Init() {
   // The left half: filters and candidates.
   lgFilter = new QWidget(lcMain);
   lgFilter->setObjectName("lgFilter");
+  BuildFilterGroup();
   grdAnchor = new TGridView(kAnchorColumns, -1, -1, lcMain);
   grdAnchor->setObjectName("grdAnchor");
   lgMain->addWidget(lgFilter);
   lgMain->addWidget(grdAnchor, 1);
+  BuildAnchorGroup();
   lcMain->setMinimumWidth(250);
 
   // The right half: results over forces and verifications.
@@ -364,7 +374,16 @@ void TfrmResult::ConfigureGridView(TGridView& aView) {
           });
 }
 
-void TfrmResult::InitEditors() { FillAnchorList(); }
+void TfrmResult::InitEditors() {
+  if (FEditors) {
+    FEditors->InitCxCheckBox(chkFilterMechanicalAnchors, kFilterMechanical);
+    FEditors->InitCxCheckBox(chkFilterAdhesiveAnchors, kFilterAdhesive);
+    FEditors->InitCxCheckBox(chkFilterThreadedRod, kFilterThreadedRod);
+    FEditors->InitCxCheckBox(chkFilterRebar, kFilterRebar);
+    FEditors->InitFilterDiameterUnit(cbFilterDiameterUnit, kFilterDiameterUnit);
+  }
+  FillAnchorList();
+}
 
 void TfrmResult::FillAnchorList() {
   app::TdmAnchor* dm = app::dmAnchor();
@@ -394,6 +413,7 @@ void TfrmResult::FillAnchorList() {
   grdAnchor->sortByColumn(gcAnchorName, Qt::AscendingOrder);
   ApplyAnchorListFilter();
   grdAnchor->resizeColumnsToContents();
+  ShowSelectedAnchor();
 }
 
 void TfrmResult::ApplyAnchorListFilter() {
@@ -607,6 +627,7 @@ void TfrmResult::GridFocusedRecordChanged(TGridView& aView) {
   if (FFillingResult) return;
   app::TdmAnchor* dm = app::dmAnchor();
   if (&aView == grdAnchor) {
+    ShowSelectedAnchor();
     if (const model::TCustomDuebel* d = GetFocusedAnchor()) FocusResultByAnchorID(d->ID());
   } else if (&aView == grdResult) {
     calc::TDuebelResult* result = GetFocusedResult();
@@ -648,11 +669,41 @@ void TfrmResult::NotifyChange(int aLastChangedItem) {
   }
 }
 
-void TfrmResult::UpdateVisibilities() { TfrmCustom::UpdateVisibilities(); }
+void TfrmResult::UpdateVisibilities() {
+  TfrmCustom::UpdateVisibilities();
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!lgFilter || !dm) return;
+  const bool aci = IsACI318();
+  bool mechanical = false;
+  if (aci && dm->DuebelDBReaderACI()) {
+    if (const auto all = dm->DuebelDBReaderACI()->AllDuebelListACI())
+      mechanical = std::any_of(all->begin(), all->end(),
+                               [](const model::TCustomDuebel_ACI318* d) { return d->IsMechanicalAnchor(); });
+  }
+  chkFilterMechanicalAnchors->setVisible(mechanical);
+  chkFilterAdhesiveAnchors->setVisible(mechanical);
+  cbFilterDiameterUnit->parentWidget()->setVisible(aci);
+  const app::TAnchorPosition* position = dm->GetCurrentPosition();
+  btnResetFilter->setVisible((position && position->Filter().Filtered()) || grdAnchor->Proxy()->Filtered());
+  lgAnchor->setVisible(GetFocusedAnchor() != nullptr);
+  btnApproval->setVisible(!bpmApproval->actions().isEmpty());
+  btnDocument->setVisible(!bpmDocument->actions().isEmpty());
+}
 
 void TfrmResult::LoadResStrings() {
   TfrmCustom::LoadResStrings();
   if (!gtvAnchor) return;
+  lgFilter->findChild<QLabel*>("lgFilterCaption")->setText(Text(20000173));
+  btnResetFilter->setToolTip(Text(20000646));
+  if (!GetFocusedAnchor()) lgAnchor->setTitle(Text(20000049));
+  chkFilterMechanicalAnchors->setText(Text(20000168));
+  chkFilterAdhesiveAnchors->setText(Text(20000169));
+  chkFilterThreadedRod->setText(Text(20000250));
+  chkFilterRebar->setText(Text(20000249));
+  lgFilter->findChild<QLabel*>("liFilterDiameterUnit1")->setText(Text(20000174));
+  btnApproval->setText(Text(20000128));
+  btnDocument->setText(Text(20000638));
+  if (FEditors) FEditors->InitFilterDiameterUnit(cbFilterDiameterUnit, kFilterDiameterUnit);
   const QString name = Text(20000094), steel = Text(20000179), diameter = Text(20000177);
   const QString utilization = Text(20000006), results = Text(20000178);
   gtvAnchor->SetCaption(gcAnchorName, name);

@@ -10,12 +10,23 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "app/forms/frm_custom.h"
 
+class QGroupBox;
+class QLabel;
+class QMenu;
 class QSplitter;
+class QToolButton;
+class QUrl;
+
+namespace app {
+class TcxCheckBox;
+class TcxComboBox;
+}  // namespace app
 
 namespace calc {
 class TCustomNachweis;
@@ -23,9 +34,12 @@ class TDuebelResult;
 }  // namespace calc
 namespace model {
 class TCustomDuebel;
-}
+class TDokumentDatei;
+}  // namespace model
 
 namespace anchor::ui {
+
+class TResultEditors;
 
 /// The roles of the grid cells besides the display text.
 enum TGridRole : int {
@@ -165,7 +179,11 @@ class TfrmResult : public app::TfrmCustom {
   enum TForceColumn { gcForceAnchorIndex, gcForceNu, gcForceVu, kForceColumns };
   enum TProofColumn { gcProofName, gcProofCapacity, gcProofUtilization, gcProofResults, kProofColumns };
 
+  /// Opens a checked address (a web address or a local document); true when it opened.
+  using TUrlOpener = std::function<bool(const QUrl&)>;
+
   explicit TfrmResult(QWidget* aOwner = nullptr);
+  ~TfrmResult() override;
   void Init() override;
   void InitEditors() override;
   void NotifyChange(int aLastChangedItem) override;
@@ -175,8 +193,21 @@ class TfrmResult : public app::TfrmCustom {
   void ClearResult();
   /// Refills the result grid from the data module's result holder.
   void UpdateResult();
-  /// Fills the approval and document menus; later work fills it in.
-  virtual void InitDocuments() {}
+  /// Rebuilds the approval and document menus from the current anchor result's product group.
+  virtual void InitDocuments();
+  /// The filter back to its defaults, the column filters gone, a new calculation queued; the
+  /// project is marked changed only when the stored filter changed.
+  void ResetFilterClick();
+  /// The focused candidate's name and family picture, then its documents.
+  void ShowSelectedAnchor();
+  void ClearDocumentMenus();
+  QAction* AddDocumentButton(QMenu* aMenu, const model::TDokumentDatei* aFile);
+  QAction* AddMenuSeparator(QMenu* aMenu);
+  QAction* AddLinkButton(QMenu* aMenu, const QString& aText);
+  void DocumentButtonClick(QAction* aEntry);
+  void WebLinkClick(QAction* aEntry);
+  /// What opens documents and links; QDesktopServices unless a test records them.
+  void SetUrlOpener(TUrlOpener aOpener) { FUrlOpener = std::move(aOpener); }
 
   /// Sets a column filter of the candidate list as the user does through the header menu.
   void SetAnchorColumnFilter(int aColumn, std::set<QString> aValues);
@@ -199,7 +230,28 @@ class TfrmResult : public app::TfrmCustom {
   TGridModel* gtvForce = nullptr;
   TGridModel* gtvProof = nullptr;
 
+  // The filters, the focused candidate and the document menus.
+  app::TcxCheckBox* chkFilterMechanicalAnchors = nullptr;
+  app::TcxCheckBox* chkFilterAdhesiveAnchors = nullptr;
+  app::TcxCheckBox* chkFilterRebar = nullptr;
+  app::TcxCheckBox* chkFilterThreadedRod = nullptr;
+  app::TcxComboBox* cbFilterDiameterUnit = nullptr;
+  QToolButton* btnResetFilter = nullptr;
+  QGroupBox* lgAnchor = nullptr;
+  QLabel* imgAnchor = nullptr;
+  QToolButton* btnApproval = nullptr;
+  QToolButton* btnDocument = nullptr;
+  QMenu* bpmApproval = nullptr;
+  QMenu* bpmDocument = nullptr;
+  TResultEditors* Editors() const { return FEditors.get(); }
+
+ protected:
+  /// Opens through the opener; the shell is never involved.
+  void OpenUrl(const QUrl& aUrl) const;
+
  private:
+  void BuildFilterGroup();
+  void BuildAnchorGroup();
   bool IsACI318() const;
   void ConfigureGridView(TGridView& aView);
   void FillAnchorList();
@@ -216,6 +268,8 @@ class TfrmResult : public app::TfrmCustom {
   void TranslateProofNames();
   // Set while a grid refills, so that its focus changes select nothing.
   bool FFillingResult = false;
+  std::unique_ptr<TResultEditors> FEditors;
+  TUrlOpener FUrlOpener;
 };
 
 }  // namespace anchor::ui

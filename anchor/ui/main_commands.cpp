@@ -177,18 +177,24 @@ void TfrmAnchorMain::LanguageItemClick(QAction* aEntry) {
   StoreLanguage();
 }
 
-void TfrmAnchorMain::CountryItemClick(QAction* aEntry) {
+bool TfrmAnchorMain::ChangeCountry(const QAction* aEntry) {
   app::TdmAnchor* dm = app::dmAnchor();
   app::TAnchorPosition* position = dm->GetCurrentPosition();
-  model::TLand* country = CountryOf(aEntry);
-  if (!position || !country || country == position->Country()) {
-    UpdateCountryButton();
-    return;
-  }
+  const model::TLand* country = CountryOf(aEntry);
+  if (!position || !country || country == position->Country()) return false;
   position->SetCountry(country->ISONumber());
   // A running calculation reads the anchors that the reload replaces.
   StopCalculations();
   dm->ReLoadDuebelDB();
+  return true;
+}
+
+void TfrmAnchorMain::CountryItemClick(QAction* aEntry) {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (!ChangeCountry(aEntry)) {
+    UpdateCountryButton();
+    return;
+  }
   UpdateCountryButton();
   dm->Project()->QueueNotifyChange(23);
   if (FFormResult && FFormResult->isVisible()) dm->Project()->QueueNotifyChange(15);

@@ -111,13 +111,7 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   if (!QFileInfo(aFileName).isFile()) return false;
   SetTabIndex(1);
   const model::TLand* country = dm->GetCurrentPosition() ? dm->GetCurrentPosition()->Country() : nullptr;
-  model::TLoadProjectStatus status = model::TLoadProjectStatus::lpError_InvalidFile;
-  try {
-    status = dm->Project()->LoadFromFile(aFileName.toStdString());
-  } catch (const std::exception&) {
-    status = model::TLoadProjectStatus::lpError_InvalidFile;
-  }
-  if (status != model::TLoadProjectStatus::lpSuccess) {
+  if (LoadProjectFile(aFileName) != model::TLoadProjectStatus::lpSuccess) {
     NewProject();
     FDialogs->ShowError(Text(20000648));
     return false;
@@ -135,6 +129,14 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   UpdateCaption();
   UpdateVisibilities();
   return true;
+}
+
+model::TLoadProjectStatus TfrmAnchorMain::LoadProjectFile(const QString& aFileName) {
+  try {
+    return app::dmAnchor()->Project()->LoadFromFile(aFileName.toStdString());
+  } catch (const std::exception&) {
+    return model::TLoadProjectStatus::lpError_InvalidFile;
+  }
 }
 
 void TfrmAnchorMain::NewProject() {

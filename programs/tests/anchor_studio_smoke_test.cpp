@@ -1,7 +1,8 @@
-// AnchorStudio on a display: the real main window opens the TR 029 sample given as argument,
-// looks as its kept picture, and a calculate command fills one result per candidate with the
-// real calculation libraries of the installation; a new project then shows the missing loads
-// in the panel with Calculate disabled.
+// AnchorStudio on a display: the branded main window opens the TR 029 sample given as
+// argument, looks as its kept picture, and a calculate command fills one result per candidate
+// with the real calculation libraries of the installation, the best possible one focused with
+// its forces and verifications; a new project then shows the missing loads in the panel with
+// Calculate disabled.
 
 #include <QApplication>
 #include <QListWidget>
@@ -14,7 +15,8 @@
 #include <thread>
 
 #include "anchor/data/dm_anchor.h"
-#include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/frm_velk_anchor_main.h"
+#include "calc/result.h"
 #include "anchor/ui/page_forms.h"
 #include "app/anchor_registry_utils.h"
 #include "app/forms/frm_progress.h"
@@ -58,12 +60,13 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     app::TdmAnchor dm(std::move(env));
     ASSERT_FALSE(dm.Terminated());
     const QString sample = SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp";
-    std::unique_ptr<anchor::ui::TfrmAnchorMain> window(
-        anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmAnchorMain>(nullptr, QStringList{sample}));
+    std::unique_ptr<anchor::ui::TfrmVelkAnchorMain> window(
+        anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmVelkAnchorMain>(nullptr, QStringList{sample}));
     window->show();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(window->windowTitle(), "Velk - Anchors - tr029_four_anchors_edge.tqp");
     EXPECT_EQ(window->tcMain->currentIndex(), 1);
+    EXPECT_EQ(window->tcMain->tabText(1), "MATERIAL");
     EXPECT_EQ(window->size(), QSize(1024, 768));
 
     const QImage startup = window->grab().toImage();
@@ -74,6 +77,10 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
 
     const int candidates = dm.CurrentAnchorList_EU() ? static_cast<int>(dm.CurrentAnchorList_EU()->Count()) : 0;
     ASSERT_GT(candidates, 0);
+    // Twice the sample's tension: the smaller candidates become overloaded, so the
+    // result page shows green and red bars.
+    core::TForceValue& tension = dm.GetCurrentPosition()->Loads().N_u();
+    tension.SetValueInGlobalUnit(tension.Value() * 2.0, true);
     window->ActButtonExecute(window->Action(15));
     EXPECT_EQ(window->tcMain->currentIndex(), 5);
     QElapsedTimer timer;
@@ -86,6 +93,15 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     EXPECT_EQ(window->FormProgress()->ProgressMax(), candidates);
     EXPECT_EQ(window->FormResult()->gtvResult->rowCount(), candidates);
     EXPECT_FALSE(window->FormProgress()->isVisible());
+    anchor::ui::TfrmResult& page = *window->FormResult();
+    EXPECT_EQ(page.GetFocusedResult(), dm.Result()->DuebelResultList()->GetBestPossibleResult());
+    EXPECT_NE(page.GetFocusedResult(), nullptr);
+    EXPECT_GT(page.gtvForce->rowCount(), 0);
+    EXPECT_GT(page.gtvProof->rowCount(), 0);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const auto resultPage = suite::testing::CompareWithReference(
+        window->grab().toImage(), SUITE_SOURCE_DIR "/programs/tests/reference/result_page.png", {24, 0.005});
+    EXPECT_TRUE(resultPage.Matches) << resultPage.Message;
 
     // A new project has no loads: the panel says so in red and Calculate is disabled.
     window->ActButtonExecute(window->Action(24));

@@ -164,6 +164,7 @@ struct TFakeReaders : IAnchorDBReaders {
   }
   ILandList Laender() const override { return Countries; }
   IProduktpaletteList Produktpaletten() const override { return Ranges; }
+  IFamilieList Familien() const override { return std::make_shared<TFamilieList>(); }
   ISprachList Sprachen() const override { return std::make_shared<TSprachList>(); }
   IDokumentNummerList Dokumente() const override { return std::make_shared<TDokumentNummerList>(); }
   IDuebelList<TCustomDuebel> AllDuebelList() const override {
