@@ -112,6 +112,7 @@ TCAD_Document::TCAD_Document()
       Floors(std::make_unique<TUniversalCADList>(nullptr, this)) {
   FDrawingLimits = std::make_unique<TCAD_ViewDimensions>();
   Globals->Initialize();
+  SetMouseInteractions(FChooseObject.get(), FFang.get(), FZoomObject.get());
 }
 
 TCAD_Document::~TCAD_Document() { FDestroying = true; }

@@ -31,7 +31,6 @@ class TGLMemoryViewer;
 class TCAD_ViewGL;
 
 SUITE_ENUM(TCADViewStatus, vsNothing, vsPan)
-SUITE_ENUM(TViewDirection, vdFront, vdBack, vdLeft, vdRight, vdTop, vdBottom)
 SUITE_ENUM(TArtRotation, rotX, rotY, rotZ, rotO)
 /// The scroll codes of a scroll bar; scEndScroll ends a scroll.
 SUITE_ENUM(TScrollCode, scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom,
@@ -108,6 +107,8 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   void ReSetCamera(bool aDepthOfViewOnly);
   void Move(double Ax, double Ay, double Az);
   void Pan(int Ax, int Ay);
+  /// Where the next Pan starts from (window pixels).
+  void SetAktPanStartpunkt(const core::TPoint& aValue) { AktPanStartpunkt = aValue; }
   void CenterPicture();
   void ReSet_ScrollParams();
   void ScrollBars_Scroll(QScrollBar* Sender, TScrollCode ScrollCode, int ScrollPos);
