@@ -115,7 +115,11 @@ TCAD_Document::TCAD_Document()
   SetMouseInteractions(FChooseObject.get(), FFang.get(), FZoomObject.get());
 }
 
-TCAD_Document::~TCAD_Document() { FDestroying = true; }
+TCAD_Document::~TCAD_Document() {
+  FDestroying = true;
+  // The window selection points into the tree, which goes first.
+  FChooseObject->DoNoSelection();
+}
 
 TCAD_Document::TViewOwner::~TViewOwner() {
   if (!View) return;
@@ -127,6 +131,7 @@ TCAD_Document::TViewOwner::~TViewOwner() {
 void TCAD_Document::New(bool aStandard) {
   FCurrentSpace = nullptr;
   FFang->SelectedConstr.Clear();
+  FChooseObject->DoNoSelection();
   Floors->Clear();
   FInitialID = -100;
   if (TCAD_View* view = CurrentView()) {

@@ -162,9 +162,14 @@ void TMouseInteraction::MouseDown(int, int, TMouseButton aButton) {
   if (!FCADDocument) return;
   TCAD_Zoom& zoom = FCADDocument->Zoom();
   const auto sticky = [&zoom] { return zoom.RotateNewSticky() || zoom.PanNewSticky(); };
-  if (!sticky() && BindActions.Contains(TButtonAction::baPan) && aButton == PanMouseButton) zoom.PanNew_Activate(false);
-  if (!sticky() && BindActions.Contains(TButtonAction::baRotate) && aButton == RotationMouseButton)
+  if (!sticky() && BindActions.Contains(TButtonAction::baPan) && aButton == PanMouseButton) {
+    zoom.PanNew_Activate(false);
+    zoom.FZoom_Status = TCADZoom_Status::zsPanNew;
+  }
+  if (!sticky() && BindActions.Contains(TButtonAction::baRotate) && aButton == RotationMouseButton) {
     zoom.RotateNew_Activate(false);
+    zoom.FZoom_Status = TCADZoom_Status::zsRotateNew;
+  }
 }
 
 bool TMouseInteraction::IsRotation(TCursorState aState) {

@@ -243,6 +243,7 @@ class TCAD_Zoom : public TCustomZoomRect, public TCAD_MouseInteraction {
   void Pan_ToConstructions(const cad::object::TIntegerList& Selection);
 
  private:
+  friend class TMouseInteraction;
   /// The box of the listed constructions, enlarged by the focal margin; false when none of
   /// them holds entities (zoomed to all then).
   bool SelectionBox(const cad::object::TIntegerList& SelectionList, core::TPoint3D& emin, core::TPoint3D& emax);
