@@ -96,6 +96,8 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   void Zoom_Kleiner();
   /// Fits the limits of the current space into the window.
   void Zoom_Alles(const void* CurrentSpace);
+  /// Kept for its callers: does nothing.
+  void Zoom_Alles(std::uint16_t /*height*/, std::uint16_t /*width*/) {}
   void Zoom_Vorher();
   /// Fits the box from Myemin to Myemax (drawing coordinates, turned like the drawing) into
   /// the window, without a margin.
@@ -164,6 +166,8 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   QToolButton* RotateSBtn() const { return Button(6); }
 
   TUpdateLimitEvent UpdateLimit;
+  /// Stored only: asked for the space a caller works in.
+  std::function<void(QObject* Sender, const void*& CurrentSpace)> OnGetCurrentSpace;
   TViewNotifyEvent OnCancelZoom, OnPaint, OnPanClick, OnRotateClick, OnZoomAllesBtnClick, OnZoomFensterClick,
       OnZoomGroesserBtnClick, OnZoomKleinerBtnClick, OnZoomOriginBtnClick, OnZoomSpecialBtnClick,
       OnZoomVorherBtnClick;

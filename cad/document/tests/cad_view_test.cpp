@@ -53,6 +53,7 @@ class ViewTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(Panel.get()));
     View().ClientAreaGL()->grabFramebuffer();
   }
+  entities::TCAD_EntityList& Entities() { return *Doc->CurrentConstruction()->Entities(); }
   void AddRedLine(const core::TPoint3D& a, const core::TPoint3D& b) {
     Doc->SetCurrentColIndex(1);
     Doc->CurrentConstruction()->Entities()->AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, a, b);
@@ -414,6 +415,33 @@ TEST_F(ViewTest, AnExportProjectsWithItsOwnViewAndLeavesTheMainOneAlone) {
   EXPECT_NE(onScreen, p.Seen.back());
   EXPECT_EQ(View().Buffer().ProjectionMatrix(), projection);
   EXPECT_EQ(View().CAD_to_Screen({50, 25, 0}, nullptr), onScreen);
+}
+
+TEST_F(ViewTest, TextsAndPointSymbolsExportAtTheExportsScaleWhateverTheMainViewShows) {
+  AddRedLine({0, 0, 0}, {100, 50, 0});
+  Entities().AddText(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {10, 20, 0}, {10, 20, 0}, "Anker", "Standard", 8.0, 1.0,
+                     0.0, 0, 0, 0);
+  // A cross of 10 % of the visible extent: its size comes from the frame's projection.
+  Doc->Globals->SetPDMode(3);
+  Doc->Globals->SetPDSize(-10.0);
+  Entities().AddPoint(1.0, 0, core::UnitZ3D, 0.0, 0.0, {70, 10, 0});
+  ShowAndRender();
+  View().Zoom_Alles(Doc->CurrentSpace());
+  View().ClientAreaGL()->grabFramebuffer();
+  QImage before(300, 200, QImage::Format_RGB32);
+  Doc->DrawBitmap2(before, 1.0, true);
+  // The main view now shows everything four times larger; the export must not follow it.
+  View().Zoom(4.0);
+  View().ClientAreaGL()->grabFramebuffer();
+  const core::Matrix projection = View().Buffer().ProjectionMatrix();
+  QImage after(300, 200, QImage::Format_RGB32);
+  Doc->DrawBitmap2(after, 1.0, true);
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(View().Buffer().ProjectionMatrix(), projection);
+  int drawn = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) drawn += after.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(drawn, 0);
 }
 
 TEST_F(ViewTest, ForcedMouseMovesReachTheOwnerAlsoWhilePanning) {
