@@ -264,11 +264,8 @@ void TCAD_Fang::FangFenster_Point(const core::TPoint3D& P1, TShiftState ShiftSta
     StartWindow(P1);
     FFangState = TCADFang_Status::fsWindow_TO;
   } else if (FFangState == TCADFang_Status::fsWindow_TO) {
-    const core::TPoint3D first = FirstCorner();
-    const auto round = [](const core::TPoint3D& p) {
-      return core::TPoint{static_cast<std::int32_t>(std::nearbyint(p.x)), static_cast<std::int32_t>(std::nearbyint(p.y))};
-    };
-    if (P1.x != first.x && P1.y != first.y) FangFenster(round(first), round(P1), ShiftState);
+    core::TPoint a, b;
+    if (SecondCorner(P1, a, b)) FangFenster(a, b, ShiftState);
     FangFenster_Stop();
   }
 }
@@ -489,11 +486,8 @@ void TCAD_Choose::ChooseFenster_Point(const core::TPoint3D& P1) {
     StartWindow(P1);
     FChoose_Status = TCADChoose_Status::csWindow_TO;
   } else if (FChoose_Status == TCADChoose_Status::csWindow_TO) {
-    const core::TPoint3D first = FirstCorner();
-    const auto round = [](const core::TPoint3D& p) {
-      return core::TPoint{static_cast<std::int32_t>(std::nearbyint(p.x)), static_cast<std::int32_t>(std::nearbyint(p.y))};
-    };
-    if (P1.x != first.x && P1.y != first.y) ChooseFenster(round(first), round(P1));
+    core::TPoint a, b;
+    if (SecondCorner(P1, a, b)) ChooseFenster(a, b);
     ChooseFenster_Stop();
   }
 }

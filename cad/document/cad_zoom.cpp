@@ -67,6 +67,15 @@ void TCustomZoomRect::StartWindow(const core::TPoint3D& P1) {
                                static_cast<std::int32_t>(std::nearbyint(P1.y))});
 }
 
+bool TCustomZoomRect::SecondCorner(const core::TPoint3D& P2, core::TPoint& aFirst, core::TPoint& aSecond) const {
+  const auto round = [](const core::TPoint3D& p) {
+    return core::TPoint{static_cast<std::int32_t>(std::nearbyint(p.x)), static_cast<std::int32_t>(std::nearbyint(p.y))};
+  };
+  aFirst = round(FP1);
+  aSecond = round(P2);
+  return P2.x != FP1.x && P2.y != FP1.y;
+}
+
 void TCustomZoomRect::InvalidateView() const {
   if (FDocument && FDocument->CurrentView()) FDocument->CurrentView()->Invalidate();
 }
@@ -270,13 +279,15 @@ void TCAD_Zoom::HandleMouseUp(TMouseButton, TShiftState, int X, int Y) {
   if (FZoom_Status == TCADZoom_Status::zsPanNew) PanNew_Stop();
 }
 
-void TCAD_Zoom::ZoomFenster_Start() {
-  TCAD_View* view = Document()->CurrentView();
-  if (view) view->ZoomFensterSBtn()->setChecked(true);
-  FZoom_Status = TCADZoom_Status::zsWindow_FROM;
+void TCAD_Zoom::BeginButtonMode(TCADZoom_Status aStatus) {
+  if (TCAD_View* view = Document()->CurrentView())
+    (aStatus == TCADZoom_Status::zsPan_From ? view->PanSBtn() : view->ZoomFensterSBtn())->setChecked(true);
+  FZoom_Status = aStatus;
   Document()->SaveFangOptions();
   Document()->Fang().SetSearchType(TCADSearch_Type::ftNone);
 }
+
+void TCAD_Zoom::ZoomFenster_Start() { BeginButtonMode(TCADZoom_Status::zsWindow_FROM); }
 
 void TCAD_Zoom::ZoomFenster_Point(const core::TPoint3D& P1) {
   if (FZoom_Status == TCADZoom_Status::zsWindow_FROM) {
@@ -348,12 +359,8 @@ void TCAD_Zoom::Zoom_Bereich(int minx, int maxx, int miny, int maxy) {
 }
 
 void TCAD_Zoom::Pan_Start() {
-  TCAD_View* view = Document()->CurrentView();
-  if (view) view->PanSBtn()->setChecked(true);
-  FZoom_Status = TCADZoom_Status::zsPan_From;
-  Document()->SaveFangOptions();
-  Document()->Fang().SetSearchType(TCADSearch_Type::ftNone);
-  if (view) {
+  BeginButtonMode(TCADZoom_Status::zsPan_From);
+  if (TCAD_View* view = Document()->CurrentView()) {
     FNotPanCursor = view->ClientAreaGL()->cursor().shape();
     view->ClientAreaGL()->setCursor(Qt::PointingHandCursor);
   }

@@ -87,6 +87,9 @@ class TCustomZoomRect {
  protected:
   /// The first corner: stored, and the band starts at it rounded to whole pixels.
   void StartWindow(const core::TPoint3D& P1);
+  /// Both corners rounded to whole pixels; true when the second differs from the first in x
+  /// and in y (a window with an area).
+  bool SecondCorner(const core::TPoint3D& P2, core::TPoint& aFirst, core::TPoint& aSecond) const;
   void InvalidateView() const;
 
  private:
@@ -244,6 +247,8 @@ class TCAD_Zoom : public TCustomZoomRect, public TCAD_MouseInteraction {
 
  private:
   friend class TMouseInteraction;
+  /// Zoom window or button pan: its button down, the snap options saved, the snap off.
+  void BeginButtonMode(TCADZoom_Status aStatus);
   /// The box of the listed constructions, enlarged by the focal margin; false when none of
   /// them holds entities (zoomed to all then).
   bool SelectionBox(const cad::object::TIntegerList& SelectionList, core::TPoint3D& emin, core::TPoint3D& emax);

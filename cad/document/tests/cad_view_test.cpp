@@ -4,6 +4,7 @@
 #include "cad/document/cad_sync.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/tests/gl_test_env.h"
+#include "cad/document/tests/view_fixture.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/tests/test_entity.h"
 
@@ -29,31 +30,10 @@ int ViewCount() {
   return n;
 }
 
-/// A document shown in a panel of 400 x 300 with scroll bars.
-class ViewTest : public ::testing::Test {
+/// A document shown in a panel of 400 x 300.
+class ViewTest : public testing::ShownViewTest {
  protected:
-  std::unique_ptr<QWidget> Panel;
-  std::unique_ptr<TCAD_Document> Doc;
-
-  ViewTest() {
-    testing::EnsureGuiApplication();
-    Panel = std::make_unique<QWidget>();
-    Panel->resize(400, 300);
-    Doc = std::make_unique<TCAD_Document>();
-    Doc->Initialize(Panel.get(), Panel.get());
-    Doc->New(true);
-  }
-  ~ViewTest() override {
-    Doc.reset();
-    Panel.reset();
-  }
-  TCAD_View& View() { return *Doc->CurrentView(); }
-  void ShowAndRender() {
-    Panel->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(Panel.get()));
-    View().ClientAreaGL()->grabFramebuffer();
-  }
-  entities::TCAD_EntityList& Entities() { return *Doc->CurrentConstruction()->Entities(); }
+  void ShowAndRender() { Show(); }
   void AddRedLine(const core::TPoint3D& a, const core::TPoint3D& b) {
     Doc->SetCurrentColIndex(1);
     Doc->CurrentConstruction()->Entities()->AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, a, b);
