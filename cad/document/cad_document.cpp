@@ -389,10 +389,8 @@ void TCAD_Document::WireView(TCAD_View& aView, bool aInteractive) {
   aView.OnRender = [this](entities::TRenderContextInfo& rci, bool s, bool c) { Render(rci, s, c); };
   if (!aInteractive) return;
   aView.OnZoomFensterClick = [this](QObject*) { FZoomObject->ZoomFenster_Start(); };
-  aView.OnZoomAllesBtnClick = [this](QObject*) {
-    FZoomObject->Zoom_Cancel();
-    FZoomObject->Zoom_Alles();
-  };
+  aView.OnPanClick = [this](QObject*) { FZoomObject->Pan_Start(); };
+  aView.OnZoomAllesBtnClick = [this](QObject*) { FZoomObject->ZoomAllesBtnClick(); };
   aView.OnZoomVorherBtnClick = [this](QObject*) { FZoomObject->Zoom_Vorher(); };
   aView.OnZoomGroesserBtnClick = [this](QObject*) { FZoomObject->Zoom_Groesser(); };
   aView.OnZoomKleinerBtnClick = [this](QObject*) { FZoomObject->Zoom_Kleiner(); };

@@ -341,11 +341,16 @@ void TCAD_Zoom::ZoomWindow(const core::TPoint3D& P1, const core::TPoint3D& P2) {
   view->Invalidate();
 }
 
-void TCAD_Zoom::ZoomFenster_Stop() {
+TCAD_View* TCAD_Zoom::EndButtonMode(bool aPan) {
   TCAD_View* view = Document()->CurrentView();
-  if (view) view->ZoomFensterSBtn()->setChecked(false);
+  if (view) (aPan ? view->PanSBtn() : view->ZoomFensterSBtn())->setChecked(false);
   FZoom_Status = TCADZoom_Status::zsNothing;
   if (view) view->SetViewStatus(TCADViewStatus::vsNothing);
+  return view;
+}
+
+void TCAD_Zoom::ZoomFenster_Stop() {
+  EndButtonMode(false);
   Document()->ContinueEvents();
   Document()->RestoreFangOptions();
   ZoomRect().Enddrag();
@@ -373,10 +378,7 @@ void TCAD_Zoom::Pan_Point(const core::TPoint&) {
 }
 
 void TCAD_Zoom::Pan_Stop() {
-  TCAD_View* view = Document()->CurrentView();
-  if (view) view->PanSBtn()->setChecked(false);
-  FZoom_Status = TCADZoom_Status::zsNothing;
-  if (view) view->SetViewStatus(TCADViewStatus::vsNothing);
+  TCAD_View* view = EndButtonMode(true);
   Document()->RestoreFangOptions();
   if (view) view->ClientAreaGL()->setCursor(FNotPanCursor);
 }

@@ -22,6 +22,7 @@ class TIntegerList;
 namespace cad::document {
 
 class TCAD_Document;
+class TCAD_View;
 
 SUITE_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
 
@@ -249,6 +250,8 @@ class TCAD_Zoom : public TCustomZoomRect, public TCAD_MouseInteraction {
   friend class TMouseInteraction;
   /// Zoom window or button pan: its button down, the snap options saved, the snap off.
   void BeginButtonMode(TCADZoom_Status aStatus);
+  /// Its button up, no status, the view no longer pans; the view (may be null).
+  TCAD_View* EndButtonMode(bool aPan);
   /// The box of the listed constructions, enlarged by the focal margin; false when none of
   /// them holds entities (zoomed to all then).
   bool SelectionBox(const cad::object::TIntegerList& SelectionList, core::TPoint3D& emin, core::TPoint3D& emax);

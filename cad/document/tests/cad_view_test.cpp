@@ -297,6 +297,15 @@ TEST_F(ViewTest, ButtonsReachTheDocument) {
   View().Button(3)->click();  // zoom larger cancels the window first
   EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsNothing);
   EXPECT_FALSE(View().ZoomFensterSBtn()->isChecked());
+  View().Button(5)->click();  // pan: the next click starts it, the one after ends it
+  EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsPan_From);
+  EXPECT_TRUE(View().PanSBtn()->isChecked());
+  Doc->DoCADViewMouseDown(TMouseButton::mbLeft, ssLeft, 10, 10);
+  EXPECT_EQ(View().ViewStatus(), TCADViewStatus::vsPan);
+  Doc->DoCADViewMouseDown(TMouseButton::mbLeft, ssLeft, 20, 10);
+  EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsNothing);
+  EXPECT_EQ(View().ViewStatus(), TCADViewStatus::vsNothing);
+  EXPECT_FALSE(View().PanSBtn()->isChecked());
 }
 
 TEST_F(ViewTest, LocksCountHoldersAndTryLockRefusesWhileHeld) {
