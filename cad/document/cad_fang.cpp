@@ -328,8 +328,11 @@ void TCAD_Fang::FangTimerTimer() {
       return e->ParentEntityList() && e->ParentEntityList()->ListType() == entities::TEntityListType::eltBlock;
     });
     result.EntityList = list;
-    for (int i = 0; i < static_cast<int>(list.size()) && !result.Entity; ++i)
+    // Stops after the first call that leaves an entity (one found by the vertex walk counts).
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
       list[static_cast<std::size_t>(i)]->IsIntersection(mouse, i, context, result);
+      if (result.Entity) break;
+    }
   }
   if (result.Entity) SetFangPunkt(result.closest_vertex, result.OsModeFlag);
 }

@@ -161,6 +161,24 @@ TEST_F(PickTest, TheTextsOfAMovedConstructionShowAgainAfterTheInputEnds) {
   EXPECT_TRUE(texts[2]->Visibility());
 }
 
+TEST_F(PickTest, MovesRestartTheRestTimerOnlyWithSnapModes) {
+  TCAD_Fang& fang = Doc.Fang();
+  Doc.Globals->SetOSMode(0);
+  // The start runs one search 200 ms later whatever the modes.
+  fang.DrawStart();
+  EXPECT_TRUE(fang.FangTimerActive());
+  fang.FangTimerTimer();
+  EXPECT_FALSE(fang.FangTimerActive());
+  fang.FangMouseMove(10, 10);
+  EXPECT_FALSE(fang.FangTimerActive());
+  Doc.Globals->SetOSMode(1);
+  fang.FangMouseMove(11, 10);
+  EXPECT_TRUE(fang.FangTimerActive());
+  fang.DrawStop();
+  EXPECT_FALSE(fang.FangTimerActive());
+  EXPECT_EQ(fang.Fangstatus(), TCADFang_Status::fsNothing);
+}
+
 // --- markers ---
 
 class TFixedView : public TGLRenderView {
