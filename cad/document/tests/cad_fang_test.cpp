@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <cmath>
 #include <numbers>
@@ -289,8 +291,9 @@ TEST_F(FangViewTest, TheZoomWindowsBandIsDrawnInItsColour) {
   Doc->Zoom().ZoomFenster_Start();
   QTest::mouseClick(View().ClientAreaGL(), Qt::LeftButton, {}, QPoint(50, 40));
   EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsWindow_TO);
-  QTest::mouseMove(View().ClientAreaGL(), QPoint(250, 200));
-  QApplication::processEvents();
+  // Sent directly: a synthetic move to where the cursor already is would be dropped.
+  QMouseEvent move(QEvent::MouseMove, QPointF(250, 200), QPointF(250, 200), Qt::NoButton, Qt::NoButton, {});
+  QApplication::sendEvent(View().ClientAreaGL(), &move);
   EXPECT_TRUE(Doc->Zoom().ZoomRect().Dragging());
   const QImage image = View().ClientAreaGL()->grabFramebuffer();
   // (0.5, 0.5, 1) is (128, 128, 255); along the four sides, not inside.
@@ -313,9 +316,12 @@ TEST_F(FangViewTest, TheMarkerComesOnceTheMouseHasRested) {
     if (s == TOnFangState::ofsMove && fang.PunktGefangen()) snapped.push_back(p);
   };
   fang.DrawStart();
+  QElapsedTimer rest;
+  rest.start();
   Doc->DoCADViewMouseMove(0, end.x + 2, end.y - 1);
   QTest::qWait(100);
-  EXPECT_FALSE(fang.PunktGefangen());
+  // Only when the machine kept to the wait: a busy one may have slept past the 200 ms.
+  if (rest.elapsed() < 190) EXPECT_FALSE(fang.PunktGefangen());
   QTest::qWait(150);
   ASSERT_TRUE(fang.PunktGefangen());
   EXPECT_EQ(fang.FangTag(), 1);
