@@ -2,7 +2,9 @@
 // list, selection by ID, the snap markers, the rest timer of the point snap, the window
 // selection to either side, moving with its hidden texts, and the routing of the view's
 // mouse through the document.
+#include "cad/document/cad_sync.h"
 #include "cad/document/gl_recorder.h"
+#include "cad/document/tests/scripted_host.h"
 #include "cad/document/tests/view_fixture.h"
 #include "cad/entities/cad_text.h"
 #include "cad/entities/tests/test_entity.h"
@@ -181,6 +183,19 @@ TEST_F(PickTest, MovesRestartTheRestTimerOnlyWithSnapModes) {
   EXPECT_EQ(fang.Fangstatus(), TCADFang_Status::fsNothing);
 }
 
+TEST_F(PickTest, CancelTellsTheHostToAbortItsPointInput) {
+  testing::TScriptedHost host;
+  Doc.SetMainhandle(&host);
+  Doc.Fang().SetFangPunkt({1, 2, 0}, 1);
+  Doc.Fang().FangCancel();
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].ID, static_cast<int>(KitMessages().ZT_ABORTFANG));
+  EXPECT_EQ(host.Messages[0].wParam, 0u);
+  EXPECT_EQ(host.Messages[0].lParam, 0);
+  EXPECT_FALSE(Doc.Fang().PunktGefangen());
+  Doc.SetMainhandle(nullptr);
+}
+
 // --- markers ---
 
 class TFixedView : public TGLRenderView {
@@ -337,6 +352,34 @@ TEST_F(FangViewTest, TheMarkerComesOnceTheMouseHasRested) {
   QTest::qWait(250);
   EXPECT_FALSE(fang.PunktGefangen());
   fang.DrawStop();
+}
+
+TEST_F(FangViewTest, AConstructionUnderAPointIsFoundWithoutTouchingTheSelection) {
+  AddLine({-100, -100, 0}, {100, 100, 0});
+  ShowAll();
+  const core::TPoint on = Screen({0, 0, 0}), off = Screen({50, -50, 0});
+  cad::object::TIntegerList found;
+  EXPECT_TRUE(Doc->Fang().IsConstructionAtPoint(on.x, on.y, &found));
+  EXPECT_EQ(found.Items(), std::vector<int>{Doc->CurrentConstruction()->ID()});
+  EXPECT_FALSE(Doc->Fang().IsConstructionAtPoint(off.x, off.y, &found));
+  EXPECT_EQ(found.Count(), 0);
+  EXPECT_EQ(Doc->Fang().SelectedConstr.Count(), 0);
+}
+
+TEST_F(FangViewTest, PanToConstructionsBringsTheirMiddleIntoTheWindowsMiddle) {
+  AddLine({-100, -100, 0}, {100, 100, 0});
+  TUniversalCADObject* small = Doc->CurrentGroup()->ChildList()->NewConstruction("small");
+  AddLine({40, 50, 0}, {60, 70, 0}, small->Entities());
+  ShowAll();
+  const double scale = View().ClientAreaCamera().SceneScale;
+  cad::object::TIntegerList ids;
+  ids.NewItem(small->ID());
+  Doc->Zoom().Pan_ToConstructions(ids);
+  Render();
+  const core::TPoint middle = Screen({50, 60, 0});
+  EXPECT_NEAR(middle.x, W() / 2, 1);
+  EXPECT_NEAR(middle.y, H() / 2, 1);
+  EXPECT_DOUBLE_EQ(View().ClientAreaCamera().SceneScale, scale);
 }
 
 /// Logs the events it sees.
