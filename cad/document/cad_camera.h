@@ -8,6 +8,7 @@
 #include "cad/document/cad_view_dimensions.h"
 #include "cad/document/gl_scene.h"
 #include "core/base/enums.h"
+#include "cad/object/universal_object.h"
 #include "core/geometry/cube_points.h"
 
 #include <functional>
@@ -25,6 +26,12 @@ class TViewMemoryItem {
   float Scenescale = 0.0f;
   TGLCameraStyle CameraStyle = TGLCameraStyle::csOrthogonal;
   std::array<float, 4> RootGLaobjectUp{}, RootGLaobjectDir{};
+  /// Created empty with the item and freed with it; nothing else uses it.
+  cad::object::TUniversalObject& ArcballInfo() const { return *FAcrballInfo; }
+
+ private:
+  std::unique_ptr<cad::object::TUniversalObject> FAcrballInfo =
+      std::make_unique<cad::object::TUniversalObject>(0, 0, 0, 0, 0, std::string(), nullptr);
 };
 
 /// The stored views, newest last, at most 100.

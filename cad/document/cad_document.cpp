@@ -112,9 +112,14 @@ TCAD_Document::TCAD_Document()
       Floors(std::make_unique<TUniversalCADList>(nullptr, this)) {
   FDrawingLimits = std::make_unique<TCAD_ViewDimensions>();
   Globals->Initialize();
+  SetMouseInteractions(FChooseObject.get(), FFang.get(), FZoomObject.get());
 }
 
-TCAD_Document::~TCAD_Document() { FDestroying = true; }
+TCAD_Document::~TCAD_Document() {
+  FDestroying = true;
+  // The window selection points into the tree, which goes first.
+  FChooseObject->DoNoSelection();
+}
 
 TCAD_Document::TViewOwner::~TViewOwner() {
   if (!View) return;
@@ -126,6 +131,7 @@ TCAD_Document::TViewOwner::~TViewOwner() {
 void TCAD_Document::New(bool aStandard) {
   FCurrentSpace = nullptr;
   FFang->SelectedConstr.Clear();
+  FChooseObject->DoNoSelection();
   Floors->Clear();
   FInitialID = -100;
   if (TCAD_View* view = CurrentView()) {
@@ -383,10 +389,8 @@ void TCAD_Document::WireView(TCAD_View& aView, bool aInteractive) {
   aView.OnRender = [this](entities::TRenderContextInfo& rci, bool s, bool c) { Render(rci, s, c); };
   if (!aInteractive) return;
   aView.OnZoomFensterClick = [this](QObject*) { FZoomObject->ZoomFenster_Start(); };
-  aView.OnZoomAllesBtnClick = [this](QObject*) {
-    FZoomObject->Zoom_Cancel();
-    FZoomObject->Zoom_Alles();
-  };
+  aView.OnPanClick = [this](QObject*) { FZoomObject->Pan_Start(); };
+  aView.OnZoomAllesBtnClick = [this](QObject*) { FZoomObject->ZoomAllesBtnClick(); };
   aView.OnZoomVorherBtnClick = [this](QObject*) { FZoomObject->Zoom_Vorher(); };
   aView.OnZoomGroesserBtnClick = [this](QObject*) { FZoomObject->Zoom_Groesser(); };
   aView.OnZoomKleinerBtnClick = [this](QObject*) { FZoomObject->Zoom_Kleiner(); };

@@ -103,11 +103,6 @@ class TCAD_Globals {
 
 SUITE_ENUM(TMove_Status, msNone, msMoving)
 SUITE_ENUM(TMove_Style, msAll, msHorz, msVert)
-SUITE_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle)
-
-/// Shift, Alt, Ctrl and the mouse buttons held during a mouse event, as bits.
-using TShiftState = std::uint16_t;
-inline constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32;
 
 class TCAD_View;
 }  // namespace cad::document
@@ -128,16 +123,6 @@ struct TMetafilePrint {
   std::vector<TMetafile*> mfiles;
   std::uint8_t mcols = 0;
   std::uint8_t mrows = 0;
-};
-
-/// What the document asks of its window selection, snap and zoom objects when it routes the
-/// view's mouse events to them.
-class TCAD_MouseInteraction {
- public:
-  virtual ~TCAD_MouseInteraction() = default;
-  virtual void HandleMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y, bool& Handled) = 0;
-  virtual void HandleMouseMove(TShiftState Shift, int X, int Y, bool& Handled) = 0;
-  virtual void HandleMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) = 0;
 };
 
 /// Saved snap options: the last pushed values come back first.
@@ -238,7 +223,8 @@ class TCAD_Document {
   TCAD_ViewDimensions& DrawingLimits() const { return *FDrawingLimits; }
 
   /// The window selection, snap and zoom objects that take the view's mouse events, in the
-  /// order of the down routing; not owned, null skips one.
+  /// order of the down routing; the document's own three unless a caller sets others (not
+  /// owned then); null skips one.
   void SetMouseInteractions(TCAD_MouseInteraction* aChoose, TCAD_MouseInteraction* aFang,
                             TCAD_MouseInteraction* aZoom);
   /// OnMouseDown, then selection, snap and zoom until one handles it.

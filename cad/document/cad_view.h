@@ -31,7 +31,6 @@ class TGLMemoryViewer;
 class TCAD_ViewGL;
 
 SUITE_ENUM(TCADViewStatus, vsNothing, vsPan)
-SUITE_ENUM(TViewDirection, vdFront, vdBack, vdLeft, vdRight, vdTop, vdBottom)
 SUITE_ENUM(TArtRotation, rotX, rotY, rotZ, rotO)
 /// The scroll codes of a scroll bar; scEndScroll ends a scroll.
 SUITE_ENUM(TScrollCode, scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom,
@@ -97,6 +96,8 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   void Zoom_Kleiner();
   /// Fits the limits of the current space into the window.
   void Zoom_Alles(const void* CurrentSpace);
+  /// Kept for its callers: does nothing.
+  void Zoom_Alles(std::uint16_t /*height*/, std::uint16_t /*width*/) {}
   void Zoom_Vorher();
   /// Fits the box from Myemin to Myemax (drawing coordinates, turned like the drawing) into
   /// the window, without a margin.
@@ -108,6 +109,8 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   void ReSetCamera(bool aDepthOfViewOnly);
   void Move(double Ax, double Ay, double Az);
   void Pan(int Ax, int Ay);
+  /// Where the next Pan starts from (window pixels).
+  void SetAktPanStartpunkt(const core::TPoint& aValue) { AktPanStartpunkt = aValue; }
   void CenterPicture();
   void ReSet_ScrollParams();
   void ScrollBars_Scroll(QScrollBar* Sender, TScrollCode ScrollCode, int ScrollPos);
@@ -163,6 +166,8 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   QToolButton* RotateSBtn() const { return Button(6); }
 
   TUpdateLimitEvent UpdateLimit;
+  /// Stored only: asked for the space a caller works in.
+  std::function<void(QObject* Sender, const void*& CurrentSpace)> OnGetCurrentSpace;
   TViewNotifyEvent OnCancelZoom, OnPaint, OnPanClick, OnRotateClick, OnZoomAllesBtnClick, OnZoomFensterClick,
       OnZoomGroesserBtnClick, OnZoomKleinerBtnClick, OnZoomOriginBtnClick, OnZoomSpecialBtnClick,
       OnZoomVorherBtnClick;

@@ -152,6 +152,14 @@ void TGLBaseSceneObject::Pitch(double angle) {
   TransformationChanged();
 }
 
+void TGLBaseSceneObject::RotateAbsolute(const core::TPoint3D& aAxis, double angle) {
+  if (aAxis.VectorLength() == 0.0) return;
+  const core::TPoint3D axis = aAxis.Normalize();
+  FUp = FUp.Rotate({}, axis, angle).Normalize();
+  FDirection = FDirection.Rotate({}, axis, angle).Normalize();
+  TransformationChanged();
+}
+
 void TGLBaseSceneObject::Turn(double angle) {
   FDirection = FDirection.Rotate({}, FUp, angle).Normalize();
   TransformationChanged();

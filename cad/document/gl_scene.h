@@ -150,6 +150,9 @@ class TGLBaseSceneObject : public TGLPersistent {
   void Pitch(double angle);
   void Turn(double angle);
   void Roll(double angle);
+  /// Turns the frame by angle degrees, counter-clockwise about an axis of the parent's frame
+  /// (the position stays).
+  void RotateAbsolute(const core::TPoint3D& aAxis, double angle);
 
   /// Emits the object's own geometry; empty here.
   virtual void BuildList(TRenderContextInfo& rci) {}
@@ -246,6 +249,8 @@ class TGLCamera : public TGLBaseSceneObject {
   double SceneScale = 1.0;
   double NearPlaneBias = 1.0;
   double DepthOfView = 100.0;
+  /// Whether the camera's axes are to be shown (kept for the interaction, not drawn).
+  bool ShowAxes = false;
 
   /// The camera looks along Direction(); SetOrientation sets it with the up vector.
   core::Matrix ProjectionMatrix(int aWidth, int aHeight) const;

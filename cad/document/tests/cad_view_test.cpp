@@ -4,6 +4,7 @@
 #include "cad/document/cad_sync.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/tests/gl_test_env.h"
+#include "cad/document/tests/view_fixture.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/tests/test_entity.h"
 
@@ -29,30 +30,10 @@ int ViewCount() {
   return n;
 }
 
-/// A document shown in a panel of 400 x 300 with scroll bars.
-class ViewTest : public ::testing::Test {
+/// A document shown in a panel of 400 x 300.
+class ViewTest : public testing::ShownViewTest {
  protected:
-  std::unique_ptr<QWidget> Panel;
-  std::unique_ptr<TCAD_Document> Doc;
-
-  ViewTest() {
-    testing::EnsureGuiApplication();
-    Panel = std::make_unique<QWidget>();
-    Panel->resize(400, 300);
-    Doc = std::make_unique<TCAD_Document>();
-    Doc->Initialize(Panel.get(), Panel.get());
-    Doc->New(true);
-  }
-  ~ViewTest() override {
-    Doc.reset();
-    Panel.reset();
-  }
-  TCAD_View& View() { return *Doc->CurrentView(); }
-  void ShowAndRender() {
-    Panel->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(Panel.get()));
-    View().ClientAreaGL()->grabFramebuffer();
-  }
+  void ShowAndRender() { Show(); }
   void AddRedLine(const core::TPoint3D& a, const core::TPoint3D& b) {
     Doc->SetCurrentColIndex(1);
     Doc->CurrentConstruction()->Entities()->AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, a, b);
@@ -316,6 +297,15 @@ TEST_F(ViewTest, ButtonsReachTheDocument) {
   View().Button(3)->click();  // zoom larger cancels the window first
   EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsNothing);
   EXPECT_FALSE(View().ZoomFensterSBtn()->isChecked());
+  View().Button(5)->click();  // pan: the next click starts it, the one after ends it
+  EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsPan_From);
+  EXPECT_TRUE(View().PanSBtn()->isChecked());
+  Doc->DoCADViewMouseDown(TMouseButton::mbLeft, ssLeft, 10, 10);
+  EXPECT_EQ(View().ViewStatus(), TCADViewStatus::vsPan);
+  Doc->DoCADViewMouseDown(TMouseButton::mbLeft, ssLeft, 20, 10);
+  EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsNothing);
+  EXPECT_EQ(View().ViewStatus(), TCADViewStatus::vsNothing);
+  EXPECT_FALSE(View().PanSBtn()->isChecked());
 }
 
 TEST_F(ViewTest, LocksCountHoldersAndTryLockRefusesWhileHeld) {
@@ -414,6 +404,33 @@ TEST_F(ViewTest, AnExportProjectsWithItsOwnViewAndLeavesTheMainOneAlone) {
   EXPECT_NE(onScreen, p.Seen.back());
   EXPECT_EQ(View().Buffer().ProjectionMatrix(), projection);
   EXPECT_EQ(View().CAD_to_Screen({50, 25, 0}, nullptr), onScreen);
+}
+
+TEST_F(ViewTest, TextsAndPointSymbolsExportAtTheExportsScaleWhateverTheMainViewShows) {
+  AddRedLine({0, 0, 0}, {100, 50, 0});
+  Entities().AddText(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {10, 20, 0}, {10, 20, 0}, "Anker", "Standard", 8.0, 1.0,
+                     0.0, 0, 0, 0);
+  // A cross of 10 % of the visible extent: its size comes from the frame's projection.
+  Doc->Globals->SetPDMode(3);
+  Doc->Globals->SetPDSize(-10.0);
+  Entities().AddPoint(1.0, 0, core::UnitZ3D, 0.0, 0.0, {70, 10, 0});
+  ShowAndRender();
+  View().Zoom_Alles(Doc->CurrentSpace());
+  View().ClientAreaGL()->grabFramebuffer();
+  QImage before(300, 200, QImage::Format_RGB32);
+  Doc->DrawBitmap2(before, 1.0, true);
+  // The main view now shows everything four times larger; the export must not follow it.
+  View().Zoom(4.0);
+  View().ClientAreaGL()->grabFramebuffer();
+  const core::Matrix projection = View().Buffer().ProjectionMatrix();
+  QImage after(300, 200, QImage::Format_RGB32);
+  Doc->DrawBitmap2(after, 1.0, true);
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(View().Buffer().ProjectionMatrix(), projection);
+  int drawn = 0;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x) drawn += after.pixel(x, y) != qRgb(255, 255, 255);
+  EXPECT_GT(drawn, 0);
 }
 
 TEST_F(ViewTest, ForcedMouseMovesReachTheOwnerAlsoWhilePanning) {
