@@ -602,6 +602,39 @@ bool TDimension_::LoadFromXML(pugi::xml_node aEntityNode) {
   return read;
 }
 
+void TDimension_::TLinePieces::Inner(bool aBreak) const {
+  if (Sd1 && Sd2) return;
+  if (Sd1) Line(aBreak ? G2 : G1, HeadBaseB());
+  else if (Sd2) Line(HeadBaseA(), aBreak ? G1 : G2);
+  else if (aBreak) {
+    Line(HeadBaseA(), G1);
+    Line(G2, HeadBaseB());
+  } else {
+    Line(HeadBaseA(), HeadBaseB());
+  }
+}
+
+void TDimension_::TLinePieces::OuterA() const { Tick1 ? Line(A, A + ARR) : Line(A - ARR, A - ARR * 2.0); }
+
+void TDimension_::TLinePieces::OuterB() const { Tick2 ? Line(B, B - ARR) : Line(B + ARR, B + ARR * 2.0); }
+
+void TDimension_::TLinePieces::InOrOut(bool aOutside, bool aBreak, bool aForceInner) const {
+  if (!aOutside) {
+    Inner(aBreak);
+    return;
+  }
+  if (aForceInner || Sd1 != Sd2) {
+    if (aBreak) {
+      Line(A, G1);
+      Line(G2, B);
+    } else {
+      Line(A, B);
+    }
+  }
+  if (!Sd1) OuterA();
+  if (!Sd2) OuterB();
+}
+
 // --- TDimensionAligned_ --------------------------------------------------------------------
 
 TDimensionAligned_::TDimensionAligned_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr,
@@ -740,45 +773,16 @@ void TDimensionAligned_::AddDimensionLines(const TCAD_DimStyle& Style, const cor
     // A text that the offset moved off the line leaves it whole.
     if (!DimSplitPoints(FTextFramePoints, S1, S2, A, G1, G2)) BreakLine = false;
   }
-  const TPoint3D a = Arrows.Arrow1IsTick ? A : A + ARR;
-  const TPoint3D b = Arrows.Arrow2IsTick ? B : B - ARR;
-  const auto line = [&](const TPoint3D& p, const TPoint3D& q) { AddBlockLine(p, q, cd); };
-  // Between the extension lines with the heads inside.
-  const auto inner = [&](bool aBreak) {
-    if (sd1 && sd2) return;
-    if (sd1) line(aBreak ? G2 : G1, b);
-    else if (sd2) line(a, aBreak ? G1 : G2);
-    else if (aBreak) {
-      line(a, G1);
-      line(G2, b);
-    } else {
-      line(a, b);
-    }
-  };
-  // Behind an outward head: the tail of a full head, a stub at a tick.
-  const auto outerA = [&] { Arrows.Arrow1IsTick ? line(A, A + ARR) : line(A - ARR, A - ARR * 2.0); };
-  const auto outerB = [&] { Arrows.Arrow2IsTick ? line(B, B - ARR) : line(B + ARR, B + ARR * 2.0); };
-  const auto whole = [&](bool aBreak) {
-    if (aBreak) {
-      line(A, G1);
-      line(G2, B);
-    } else {
-      line(A, B);
-    }
-  };
+  const TLinePieces pieces{*this, A, B, ARR, G1, G2, Arrows.Arrow1IsTick, Arrows.Arrow2IsTick, sd1, sd2, cd};
+  const TPoint3D a = pieces.HeadBaseA(), b = pieces.HeadBaseB();
+  const auto line = [&](const TPoint3D& p, const TPoint3D& q) { pieces.Line(p, q); };
 
   if (just == 3 || just == 4) {
     line(a, b);
     const TPoint3D end = just == 3 ? A : B;
     AddBlockLine(end + e * Style.DIMEXE(), end + e * (T / 2.0 + TextPos.y), Style.DIMCLRE());
   } else if (!Fit.TextOutside || just < 0 || just > 2) {
-    if (!Fit.ArrowsOutside) {
-      inner(BreakLine);
-    } else {
-      if (Style.DIMTOFL() == 1 || sd1 != sd2) whole(BreakLine);
-      if (!sd1) outerA();
-      if (!sd2) outerB();
-    }
+    pieces.InOrOut(Fit.ArrowsOutside, BreakLine, Style.DIMTOFL() == 1);
   } else {
     const bool textAtA = just == 1;
     const TPoint3D carry = u * (T + (2.0 * Style.DIMGAP() + Style.DIMASZ()) * S);
@@ -790,15 +794,15 @@ void TDimensionAligned_::AddDimensionLines(const TCAD_DimStyle& Style, const cor
         // The leader stops at the frame edge facing the dimension, on either side.
         line(textAtA ? A : B, G1);
       }
-      inner(false);
+      pieces.Inner(false);
     } else {
       if (Style.DIMTOFL() == 1 || sd1 != sd2) line(A, B);
       // The side away from the text keeps its tail; the text's side leads to the text.
       if (textAtA) {
-        if (!sd2) outerB();
+        if (!sd2) pieces.OuterB();
         if (!sd1) line(Arrows.Arrow1IsTick ? A - DLE : A - ARR, G1);
       } else {
-        if (!sd1) outerA();
+        if (!sd1) pieces.OuterA();
         if (!sd2) line(Arrows.Arrow2IsTick ? B + DLE : B + ARR, BreakLine ? G1 : G2);
       }
     }

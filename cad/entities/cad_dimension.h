@@ -235,6 +235,27 @@ class TDimension_ : public TCAD_Entity {
   void ClosestDefinitionPoint(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult,
                               std::initializer_list<TPoint3D> aCandidates);
 
+  /// The pieces of a straight dimension line from A to B split at G1 and G2 (ARR one head
+  /// length from A towards B), in one colour.
+  struct TLinePieces {
+    TDimension_& Dim;
+    TPoint3D A, B, ARR, G1, G2;
+    bool Tick1, Tick2, Sd1, Sd2;
+    std::int16_t Color;
+    void Line(const TPoint3D& p, const TPoint3D& q) const { Dim.AddBlockLine(p, q, Color); }
+    /// Where the line meets a head: the end at a tick, else the head's base.
+    TPoint3D HeadBaseA() const { return Tick1 ? A : A + ARR; }
+    TPoint3D HeadBaseB() const { return Tick2 ? B : B - ARR; }
+    /// Between the extension lines with the heads inside, broken at the split points.
+    void Inner(bool aBreak) const;
+    /// Behind an outward head: the tail of a full head, a stub at a tick.
+    void OuterA() const;
+    void OuterB() const;
+    /// Heads inside: Inner. Outside: the line between the ends when asked or when one half is
+    /// suppressed, and the tails.
+    void InOrOut(bool aOutside, bool aBreak, bool aForceInner) const;
+  };
+
   /// The empty-block extents of the two-point kinds: P2, P3, LineDefPoint and, when clean,
   /// TextMidPoint.
   void RebuildDefinitionExtents();

@@ -366,41 +366,11 @@ void TDimensionLinear_::AddDimensionLines(const TCAD_DimStyle& Style, const core
       if (G2.Distance(A) < G1.Distance(A)) TPoint3D::Swap(G1, G2);
     }
   }
-  const TPoint3D a = Arrows.Arrow1IsTick ? A : A + ARR;
-  const TPoint3D b = Arrows.Arrow2IsTick ? B : B - ARR;
+  const TLinePieces pieces{*this, A, B, ARR, G1, G2, Arrows.Arrow1IsTick, Arrows.Arrow2IsTick, sd1, sd2, cd};
+  const TPoint3D a = pieces.HeadBaseA(), b = pieces.HeadBaseB();
   const TPoint3D OA = Arrows.Arrow1IsTick ? A - DLE : A - ARR;
   const TPoint3D OB = Arrows.Arrow2IsTick ? B + DLE : B + ARR;
-  const auto line = [&](const TPoint3D& p, const TPoint3D& q) { AddBlockLine(p, q, cd); };
-  const auto inner = [&](bool aBreak) {
-    if (sd1 && sd2) return;
-    if (sd1) line(aBreak ? G2 : G1, b);
-    else if (sd2) line(a, aBreak ? G1 : G2);
-    else if (aBreak) {
-      line(a, G1);
-      line(G2, b);
-    } else {
-      line(a, b);
-    }
-  };
-  const auto outerA = [&] { Arrows.Arrow1IsTick ? line(A, A + ARR) : line(A - ARR, A - ARR * 2.0); };
-  const auto outerB = [&] { Arrows.Arrow2IsTick ? line(B, B - ARR) : line(B + ARR, B + ARR * 2.0); };
-  const auto whole = [&](bool aBreak) {
-    if (aBreak) {
-      line(A, G1);
-      line(G2, B);
-    } else {
-      line(A, B);
-    }
-  };
-  const auto headsInOrOut = [&] {
-    if (!outside) {
-      inner(BreakLine);
-      return;
-    }
-    if (Style.DIMTOFL() == 1 || sd1 != sd2) whole(BreakLine);
-    if (!sd1) outerA();
-    if (!sd2) outerB();
-  };
+  const auto line = [&](const TPoint3D& p, const TPoint3D& q) { pieces.Line(p, q); };
 
   if (just == 3 || just == 4) {
     line(a, b);
@@ -416,7 +386,7 @@ void TDimensionLinear_::AddDimensionLines(const TCAD_DimStyle& Style, const core
     }
   } else if (!Fit.TextOutside || just < 0 || just > 2 || tmove != 0) {
     // A moved text (DIMTMOVE) gets neither a leader nor a line under it.
-    headsInOrOut();
+    pieces.InOrOut(outside, BreakLine, Style.DIMTOFL() == 1);
   } else {
     const bool textAtA = just == 1;
     if (!outside) {
@@ -427,14 +397,14 @@ void TDimensionLinear_::AddDimensionLines(const TCAD_DimStyle& Style, const core
       } else {
         line(textAtA ? A : B, G1);
       }
-      inner(false);
+      pieces.Inner(false);
     } else {
       if (Style.DIMTOFL() == 1 || sd1 != sd2) line(A, B);
       if (textAtA) {
         if (!sd2) line(B, B + ARR);
         if (!sd1) line(OA, G1);
       } else {
-        if (!sd1) outerA();
+        if (!sd1) pieces.OuterA();
         if (!sd2) line(OB, BreakLine ? G1 : G2);
       }
     }
