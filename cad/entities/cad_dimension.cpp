@@ -663,13 +663,15 @@ TPoint3D TDimensionAligned_::GetDimensionLineDirection() const {
   return (Fp3 - Fp2).Normalize();
 }
 
-TPoint3D TDimensionAligned_::GetExtensionLineDirection() const {
+TPoint3D TDimension_::DirectionP3ToLineDefPoint() const {
   if (SameWithin(Fp3, Flinedefpt)) {
     const TPoint3D u = GetDimensionLineDirection();
     return {-u.y, u.x, u.z};
   }
   return (Flinedefpt - Fp3).Normalize();
 }
+
+TPoint3D TDimensionAligned_::GetExtensionLineDirection() const { return DirectionP3ToLineDefPoint(); }
 
 double TDimensionAligned_::GetDimensionLineAngle() const { return core::VectorAngleXY(GetDimensionLineDirection()); }
 

@@ -222,6 +222,9 @@ class TDimension_ : public TCAD_Entity {
   TMText_* AddBlockText(const TPoint3D& P, const std::string& Text, const document::TCAD_DimStyle& Style);
 
   // The shared steps of the two-point kinds, A the first end of their dimension line.
+  /// The unit vector from P3 to LineDefPoint; the dimension line turned +90 degrees when they
+  /// coincide.
+  TPoint3D DirectionP3ToLineDefPoint() const;
   /// P2 and P3.
   void AddMeasuredPoints(const document::TCAD_DimStyle& Style);
   /// From P3 to LineDefPoint and from P2 to A, off the points by DIMEXO, beyond by DIMEXE.

@@ -214,13 +214,7 @@ TPoint3D TDimensionLinear_::GetDimensionLineDirection() const {
 
 bool TDimensionLinear_::AlongX() const { return GetDimensionLineDirection() == core::UnitX3D; }
 
-TPoint3D TDimensionLinear_::GetExtensionLineDirection() const {
-  if (core::SamePoint3D(Fp3, Flinedefpt, kSamePoint)) {
-    const TPoint3D u = GetDimensionLineDirection();
-    return {-u.y, u.x, u.z};
-  }
-  return (Flinedefpt - Fp3).Normalize();
-}
+TPoint3D TDimensionLinear_::GetExtensionLineDirection() const { return DirectionP3ToLineDefPoint(); }
 
 TPoint3D TDimensionLinear_::EndA() const {
   TPoint3D A = Flinedefpt;

@@ -356,6 +356,19 @@ TEST_F(LinearDimensionTest, ALineTheFrameDoesNotCrossStaysWhole) {
   EXPECT_TRUE(HasBlockLine(*b, {2.5, 50, 0}, {50 - T / 2 - 0.625, 50, 0}, 1e-6));
 }
 
+TEST_F(LinearDimensionTest, AMovedTextGetsNoLeader) {
+  // V = 6 < T + 5 + 1.25 holds neither text nor heads (DIMATFIT 0): both outside. DIMTMOVE 1
+  // keeps the text at the middle, |dx|/2 = 3 back from B = (6, 50), raised by 2.5; only the
+  // heads' tails and the two extension lines are drawn.
+  Style.SetDIMTMOVE(1);
+  TDimensionLinear_* d = Dim({0, 0, 0}, {6, 30, 0}, {6, 50, 0});
+  d->RebuildBlock();
+  ExpectNearPoint(BlockText(*d).P1(), {3, 52.5, 0});
+  EXPECT_EQ(testing::BlockLines(*d).size(), 4u);
+  EXPECT_TRUE(HasBlockLine(*d, {-2.5, 50, 0}, {-5, 50, 0}));
+  EXPECT_TRUE(HasBlockLine(*d, {8.5, 50, 0}, {11, 50, 0}));
+}
+
 TEST_F(LinearDimensionTest, ExtentsWithoutBlockEntitiesCoverADefaultFrame) {
   TDimensionLinear_* d = Dim({10, 10, 0}, {110, 40, 0}, {110, 60, 0});
   d->RebuildExtents();
