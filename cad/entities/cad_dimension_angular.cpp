@@ -204,6 +204,8 @@ void TDimensionAngular_::AddDimensionLines(const TCAD_DimStyle& Style, const cor
   // The sector unwrapped from its start, so that a sector across 180 degrees sorts and cuts
   // in the order the arc runs.
   const double start = FStartAngle, end = UnwrappedEnd();
+  // Points beyond a double's range leave no arc to draw.
+  if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(FRadius)) return;
   std::vector<double> crossings;
   bool startInside = false;
   if (FTextFramePoints.Count() == 4 && FRadius > 0.0) {
@@ -219,7 +221,7 @@ void TDimensionAngular_::AddDimensionLines(const TCAD_DimStyle& Style, const cor
       double d = std::fmod(DirectionDeg(hits[0] - FCenter) - start, 360.0);
       if (d < 0.0) d += 360.0;
       if (360.0 - d < 1e-9) d = 0.0;
-      crossings.push_back(start + d);
+      if (std::isfinite(d)) crossings.push_back(start + d);
     }
     startInside = core::PointInPolygon(FCenter.NewPointPolar(FRadius, start), frame);
   }

@@ -193,6 +193,15 @@ TEST_F(AngularDimensionTest, ParallelLinesTakeTheOriginAsVertex) {
   for (TArc_* a : Arcs(*d)) EXPECT_TRUE(std::isfinite(a->Angle()) && std::isfinite(a->EndAngle()));
 }
 
+TEST_F(AngularDimensionTest, PointsBeyondTheRangeDrawNoArc) {
+  // The vertex of these lines overflows: the geometry is not finite and no arc is drawn.
+  TDimensionAngular_* d =
+      List.AddDimensionAngular({1e308, 0, 0}, {-1e308, 1e308, 0}, {1e308, -1e308, 0}, {-1e308, 0, 0}, {1e308, 1e308, 0});
+  d->RebuildBlock();
+  for (TArc_* a : Arcs(*d)) EXPECT_TRUE(std::isfinite(a->Angle()) && std::isfinite(a->EndAngle()));
+  EXPECT_FALSE(d->Dirty());
+}
+
 TEST_F(AngularDimensionTest, KindCopyAndXmlStayAngular) {
   TDimensionAngular_* d = Right({5, 5, 0});
   EXPECT_EQ(d->EntityKind(), 42);
