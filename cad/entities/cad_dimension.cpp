@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_tables.h"
 #include "cad/entities/cad_block.h"
+#include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_text.h"
@@ -155,9 +156,9 @@ double DimTextOffset(const TCAD_DimStyle& Style, bool& BreakLine, double LineAng
   return y;
 }
 
-bool DimSplitPoints(const core::TPoint3DList& Frame, const TPoint3D& S1, const TPoint3D& S2, const TPoint3D& aNear,
-                    TPoint3D& G1, TPoint3D& G2) {
-  if (Frame.Count() < 4) return false;
+int DimFrameCrossings(const core::TPoint3DList& Frame, const TPoint3D& S1, const TPoint3D& S2, TPoint3D& G1,
+                      TPoint3D& G2) {
+  if (Frame.Count() < 4) return 0;
   // Edges 1-4, 2-1, 3-2 and 4-3 of the corners 1 .. 4.
   std::array<TPoint3D, 4> hit;
   std::array<bool, 4> crossed{};
@@ -166,18 +167,21 @@ bool DimSplitPoints(const core::TPoint3DList& Frame, const TPoint3D& S1, const T
     crossed[static_cast<std::size_t>(i)] =
         geometry::IntersectLines3D(S1, S2, from, to, hit[static_cast<std::size_t>(i)], true, kSamePoint);
   }
-  std::size_t first, second;
-  if (crossed[0] && crossed[2]) {
-    first = 0;
-    second = 2;
-  } else if (crossed[1] && crossed[3]) {
-    first = 1;
-    second = 3;
-  } else {
-    return false;
-  }
-  G1 = hit[first];
-  G2 = hit[second];
+  int pair = 0;
+  if (crossed[0] && crossed[2]) pair = 1;
+  else if (crossed[1] && crossed[3]) pair = 2;
+  else return 0;
+  G1 = hit[static_cast<std::size_t>(pair - 1)];
+  G2 = hit[static_cast<std::size_t>(pair + 1)];
+  return pair;
+}
+
+bool DimSplitPoints(const core::TPoint3DList& Frame, const TPoint3D& S1, const TPoint3D& S2, const TPoint3D& aNear,
+                    TPoint3D& G1, TPoint3D& G2) {
+  TPoint3D g1, g2;
+  if (DimFrameCrossings(Frame, S1, S2, g1, g2) == 0) return false;
+  G1 = g1;
+  G2 = g2;
   if (G2.Distance(aNear) < G1.Distance(aNear)) TPoint3D::Swap(G1, G2);
   return true;
 }
@@ -364,7 +368,7 @@ core::TPoint2D TDimension_::GetTextPosition2D(const TCAD_DimStyle& Style, bool& 
   return {x, y};
 }
 
-void TDimension_::RunRebuildTemplate() {
+void TDimension_::RunRebuild(const std::function<void(const TCAD_DimStyle&)>& aSteps) {
   TCAD_Block* block = Block();
   if (!block) return;
   TCAD_EntityList& list = block->EntityList();
@@ -384,30 +388,41 @@ void TDimension_::RunRebuildTemplate() {
   list.Clear();
   const TCAD_DimStyle* style = GetDimStyle();
   if (!style) return;
-  const TCAD_DimStyle& Style = *style;
-  FTextFramePoints.Clear();
-  bool BreakLine = false;
-  const std::string text = BuildDimensionText(Style);
-  FBuildText = AddBlockText(Ftextmidpt, text, Style);
-  double TextWidth = GetTextWidth();
-  BuildTextFrame(Style, TextWidth);
-  if (FTextAngle != 0.0) TextWidth = GetTextFrameWidth() - 2.0 * std::fabs(Style.DIMGAP() * Style.DIMSCALE());
-  const TArrowSpace arrows = GetArrowSpace(Style);
-  const TDimFit fit = CheckFit(Style, BreakLine, TextWidth, arrows.Space);
-  const core::TPoint2D pos = GetTextPosition2D(Style, BreakLine, fit, TextWidth);
-  const TPoint3D P = TextPositionToPoint(Style, pos, fit);
+  aSteps(*style);
+}
+
+TPoint3D TDimension_::PlaceText(const TCAD_DimStyle& Style, const core::TPoint2D& TextPos, const TDimFit& Fit) {
+  const TPoint3D P = TextPositionToPoint(Style, TextPos, Fit);
   // The output point is stored as it stands: it is no change of the dimension's data.
   Ftextmidpt = P.FromOcsToWcs(FExtrusion);
-  if (FBuildText) {
-    FBuildText->SetP1(P);
-    FBuildText->ForceRebuildExtents();
-  }
-  FTextFramePoints.Move(P);
-  AddDefinitionPoints(Style);
-  AddExtensionLines(Style);
-  AddArrowheads(Style, fit.ArrowsOutside);
-  AddDimensionLines(Style, pos, fit, arrows, BreakLine, TextWidth);
-  AddTextFrame(Style);
+  return P;
+}
+
+void TDimension_::RunRebuildTemplate() {
+  RunRebuild([this](const TCAD_DimStyle& Style) {
+    FTextFramePoints.Clear();
+    bool BreakLine = false;
+    const std::string text = BuildDimensionText(Style);
+    FBuildText = AddBlockText(Ftextmidpt, text, Style);
+    double TextWidth = TemplateTextWidth(Style);
+    BuildTextFrame(Style, TextWidth);
+    if (FTextAngle != 0.0) TextWidth = GetTextFrameWidth() - 2.0 * std::fabs(Style.DIMGAP() * Style.DIMSCALE());
+    const TArrowSpace arrows = GetArrowSpace(Style);
+    const TDimFit fit = CheckFit(Style, BreakLine, FitTextWidth(Style, TextWidth), arrows.Space);
+    const core::TPoint2D pos = GetTextPosition2D(Style, BreakLine, fit, TextWidth);
+    const TPoint3D P = PlaceText(Style, pos, fit);
+    if (FBuildText) {
+      FBuildText->SetP1(P);
+      FBuildText->ForceRebuildExtents();
+    }
+    FTextFramePoints.Move(P);
+    const TDimFit heads = HeadsFit(fit);
+    AddDefinitionPoints(Style);
+    AddExtensionLines(Style);
+    AddArrowheads(Style, heads.ArrowsOutside);
+    AddDimensionLines(Style, pos, heads, arrows, BreakLine, TextWidth);
+    AddTextFrame(Style);
+  });
 }
 
 void TDimension_::AddTextFrame(const TCAD_DimStyle& Style) {
@@ -453,6 +468,15 @@ void TDimension_::AddBlockInsert(const TPoint3D& P, const TPoint3D& Scale, std::
     Dress(block->EntityList().AddInsert(1, 1.0, 0, core::UnitZ3D, 0.0, P, Scale, Rotation, 0.0, 0.0, 0, 1, 1,
                                         BlockName),
           Color, FLayerID, !FEntityOptions.Contains(TEntityOption::eoNoLightning));
+}
+
+void TDimension_::AddBlockArc(const TPoint3D& C, double R, double StartAngle, double EndAngle, int aSegments,
+                              std::int16_t Color) {
+  TCAD_Block* block = BuildBlock();
+  if (!block) return;
+  TArc_* arc = block->EntityList().AddArc(1, 1.0, 0, core::UnitZ3D, 0.0, StartAngle, EndAngle, C, R);
+  if (arc) arc->SetSegments(aSegments);
+  Dress(arc, Color, FLayerID, !FEntityOptions.Contains(TEntityOption::eoNoLightning));
 }
 
 TMText_* TDimension_::AddBlockText(const TPoint3D& P, const std::string& Text, const TCAD_DimStyle& Style) {
@@ -578,6 +602,39 @@ bool TDimension_::LoadFromXML(pugi::xml_node aEntityNode) {
   return read;
 }
 
+void TDimension_::TLinePieces::Inner(bool aBreak) const {
+  if (Sd1 && Sd2) return;
+  if (Sd1) Line(aBreak ? G2 : G1, HeadBaseB());
+  else if (Sd2) Line(HeadBaseA(), aBreak ? G1 : G2);
+  else if (aBreak) {
+    Line(HeadBaseA(), G1);
+    Line(G2, HeadBaseB());
+  } else {
+    Line(HeadBaseA(), HeadBaseB());
+  }
+}
+
+void TDimension_::TLinePieces::OuterA() const { Tick1 ? Line(A, A + ARR) : Line(A - ARR, A - ARR * 2.0); }
+
+void TDimension_::TLinePieces::OuterB() const { Tick2 ? Line(B, B - ARR) : Line(B + ARR, B + ARR * 2.0); }
+
+void TDimension_::TLinePieces::InOrOut(bool aOutside, bool aBreak, bool aForceInner) const {
+  if (!aOutside) {
+    Inner(aBreak);
+    return;
+  }
+  if (aForceInner || Sd1 != Sd2) {
+    if (aBreak) {
+      Line(A, G1);
+      Line(G2, B);
+    } else {
+      Line(A, B);
+    }
+  }
+  if (!Sd1) OuterA();
+  if (!Sd2) OuterB();
+}
+
 // --- TDimensionAligned_ --------------------------------------------------------------------
 
 TDimensionAligned_::TDimensionAligned_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr,
@@ -606,13 +663,15 @@ TPoint3D TDimensionAligned_::GetDimensionLineDirection() const {
   return (Fp3 - Fp2).Normalize();
 }
 
-TPoint3D TDimensionAligned_::GetExtensionLineDirection() const {
+TPoint3D TDimension_::DirectionP3ToLineDefPoint() const {
   if (SameWithin(Fp3, Flinedefpt)) {
     const TPoint3D u = GetDimensionLineDirection();
     return {-u.y, u.x, u.z};
   }
   return (Flinedefpt - Fp3).Normalize();
 }
+
+TPoint3D TDimensionAligned_::GetExtensionLineDirection() const { return DirectionP3ToLineDefPoint(); }
 
 double TDimensionAligned_::GetDimensionLineAngle() const { return core::VectorAngleXY(GetDimensionLineDirection()); }
 
@@ -641,19 +700,23 @@ TPoint3D TDimensionAligned_::TextPositionToPoint(const TCAD_DimStyle&, const cor
   return Flinedefpt - u * TextPos.x + e * y;
 }
 
-void TDimensionAligned_::AddDefinitionPoints(const TCAD_DimStyle& Style) {
+void TDimension_::AddMeasuredPoints(const TCAD_DimStyle& Style) {
   AddBlockPoint(Fp2, Style.DIMCLRE());
   AddBlockPoint(Fp3, Style.DIMCLRE());
 }
 
-void TDimensionAligned_::AddExtensionLines(const TCAD_DimStyle& Style) {
+void TDimension_::AddExtensionLinesTo(const TCAD_DimStyle& Style, const TPoint3D& A) {
   const TPoint3D e = GetExtensionLineDirection();
   const TPoint3D O = e * (Style.DIMEXO() * Style.DIMSCALE()), E = e * (Style.DIMEXE() * Style.DIMSCALE());
   if (Style.DIMSE1() != 1) AddBlockLine(Fp3 + O, Flinedefpt + E, Style.DIMCLRE());
-  if (Style.DIMSE2() != 1) AddBlockLine(Fp2 + O, EndA() + E, Style.DIMCLRE());
+  if (Style.DIMSE2() != 1) AddBlockLine(Fp2 + O, A + E, Style.DIMCLRE());
 }
 
-void TDimensionAligned_::AddHead(const TCAD_DimStyle& Style, const TPoint3D& End, const std::string& Handle,
+void TDimensionAligned_::AddDefinitionPoints(const TCAD_DimStyle& Style) { AddMeasuredPoints(Style); }
+
+void TDimensionAligned_::AddExtensionLines(const TCAD_DimStyle& Style) { AddExtensionLinesTo(Style, EndA()); }
+
+void TDimension_::AddHead(const TCAD_DimStyle& Style, const TPoint3D& End, const std::string& Handle,
                                  bool PointsBack) {
   const double S = Style.DIMSCALE(), head = Style.DIMASZ() * S;
   const TPoint3D u = GetDimensionLineDirection(), e = GetExtensionLineDirection();
@@ -667,7 +730,7 @@ void TDimensionAligned_::AddHead(const TCAD_DimStyle& Style, const TPoint3D& End
     const std::string name = table ? table->GetBlockNameByHandle(Handle) : std::string();
     // A handle of no block falls back to the filled triangle, which its room was kept for.
     if (!name.empty()) {
-      const double angle = GetDimensionLineAngle() + (PointsBack ? 180.0 : 0.0);
+      const double angle = core::VectorAngleXY(u) + (PointsBack ? 180.0 : 0.0);
       AddBlockInsert(End, {head, head, head}, Style.DIMCLRD(), angle * std::numbers::pi / 180.0, name);
       return;
     }
@@ -678,11 +741,15 @@ void TDimensionAligned_::AddHead(const TCAD_DimStyle& Style, const TPoint3D& End
   AddBlockSolid(End, End, C + W, C - W, Style.DIMCLRD());
 }
 
-void TDimensionAligned_::AddArrowheads(const TCAD_DimStyle& Style, bool ArrowsOutside) {
+void TDimension_::AddEndHeads(const TCAD_DimStyle& Style, bool ArrowsOutside, const TPoint3D& A) {
   const bool separate = Style.DIMSAH() == 1;
   // Inside, the head at A points back along u (towards A), the one at B along u.
-  if (Style.DIMSD1() != 1) AddHead(Style, EndA(), separate ? Style.DIMBLK1() : Style.DIMBLK(), !ArrowsOutside);
+  if (Style.DIMSD1() != 1) AddHead(Style, A, separate ? Style.DIMBLK1() : Style.DIMBLK(), !ArrowsOutside);
   if (Style.DIMSD2() != 1) AddHead(Style, Flinedefpt, separate ? Style.DIMBLK2() : Style.DIMBLK(), ArrowsOutside);
+}
+
+void TDimensionAligned_::AddArrowheads(const TCAD_DimStyle& Style, bool ArrowsOutside) {
+  AddEndHeads(Style, ArrowsOutside, EndA());
 }
 
 void TDimensionAligned_::AddDimensionLines(const TCAD_DimStyle& Style, const core::TPoint2D& TextPos,
@@ -708,45 +775,16 @@ void TDimensionAligned_::AddDimensionLines(const TCAD_DimStyle& Style, const cor
     // A text that the offset moved off the line leaves it whole.
     if (!DimSplitPoints(FTextFramePoints, S1, S2, A, G1, G2)) BreakLine = false;
   }
-  const TPoint3D a = Arrows.Arrow1IsTick ? A : A + ARR;
-  const TPoint3D b = Arrows.Arrow2IsTick ? B : B - ARR;
-  const auto line = [&](const TPoint3D& p, const TPoint3D& q) { AddBlockLine(p, q, cd); };
-  // Between the extension lines with the heads inside.
-  const auto inner = [&](bool aBreak) {
-    if (sd1 && sd2) return;
-    if (sd1) line(aBreak ? G2 : G1, b);
-    else if (sd2) line(a, aBreak ? G1 : G2);
-    else if (aBreak) {
-      line(a, G1);
-      line(G2, b);
-    } else {
-      line(a, b);
-    }
-  };
-  // Behind an outward head: the tail of a full head, a stub at a tick.
-  const auto outerA = [&] { Arrows.Arrow1IsTick ? line(A, A + ARR) : line(A - ARR, A - ARR * 2.0); };
-  const auto outerB = [&] { Arrows.Arrow2IsTick ? line(B, B - ARR) : line(B + ARR, B + ARR * 2.0); };
-  const auto whole = [&](bool aBreak) {
-    if (aBreak) {
-      line(A, G1);
-      line(G2, B);
-    } else {
-      line(A, B);
-    }
-  };
+  const TLinePieces pieces{*this, A, B, ARR, G1, G2, Arrows.Arrow1IsTick, Arrows.Arrow2IsTick, sd1, sd2, cd};
+  const TPoint3D a = pieces.HeadBaseA(), b = pieces.HeadBaseB();
+  const auto line = [&](const TPoint3D& p, const TPoint3D& q) { pieces.Line(p, q); };
 
   if (just == 3 || just == 4) {
     line(a, b);
     const TPoint3D end = just == 3 ? A : B;
     AddBlockLine(end + e * Style.DIMEXE(), end + e * (T / 2.0 + TextPos.y), Style.DIMCLRE());
   } else if (!Fit.TextOutside || just < 0 || just > 2) {
-    if (!Fit.ArrowsOutside) {
-      inner(BreakLine);
-    } else {
-      if (Style.DIMTOFL() == 1 || sd1 != sd2) whole(BreakLine);
-      if (!sd1) outerA();
-      if (!sd2) outerB();
-    }
+    pieces.InOrOut(Fit.ArrowsOutside, BreakLine, Style.DIMTOFL() == 1);
   } else {
     const bool textAtA = just == 1;
     const TPoint3D carry = u * (T + (2.0 * Style.DIMGAP() + Style.DIMASZ()) * S);
@@ -758,15 +796,15 @@ void TDimensionAligned_::AddDimensionLines(const TCAD_DimStyle& Style, const cor
         // The leader stops at the frame edge facing the dimension, on either side.
         line(textAtA ? A : B, G1);
       }
-      inner(false);
+      pieces.Inner(false);
     } else {
       if (Style.DIMTOFL() == 1 || sd1 != sd2) line(A, B);
       // The side away from the text keeps its tail; the text's side leads to the text.
       if (textAtA) {
-        if (!sd2) outerB();
+        if (!sd2) pieces.OuterB();
         if (!sd1) line(Arrows.Arrow1IsTick ? A - DLE : A - ARR, G1);
       } else {
-        if (!sd1) outerA();
+        if (!sd1) pieces.OuterA();
         if (!sd2) line(Arrows.Arrow2IsTick ? B + DLE : B + ARR, BreakLine ? G1 : G2);
       }
     }
@@ -787,13 +825,18 @@ void TDimensionAligned_::RebuildExtents() {
 }
 
 void TDimensionAligned_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
+  ClosestDefinitionPoint(P_, FCI, Fangresult, {Flinedefpt, Ftextmidpt, Fp2, Fp3});
+}
+
+void TDimension_::ClosestDefinitionPoint(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult,
+                                         std::initializer_list<TPoint3D> aCandidates) {
   const int half = FCI.Fangrectwidth / 2;
   if (!IsTouchRect3D(FCI, {P_.x - half, P_.y + half}, {P_.x + half, P_.y - half})) return;
   if (this != FCI.ExcludeEntity) Fangresult.EntityList.push_back(this);
   const document::TCAD_Document* doc = Document();
   if (!doc || (doc->Globals->OSMode() & 64) == 0 || !FCI.map_fn) return;
   const auto offer = SnapOffer(P_, FCI, Fangresult);
-  for (const TPoint3D& p : {Flinedefpt, Ftextmidpt, Fp2, Fp3}) offer(p, 64);
+  for (const TPoint3D& p : aCandidates) offer(p, 64);
 }
 
 }  // namespace cad::entities

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,10 @@ double DimTextOffset(const document::TCAD_DimStyle& Style, bool& BreakLine, doub
 /// False (G1, G2 untouched) when no such pair is crossed.
 bool DimSplitPoints(const core::TPoint3DList& Frame, const TPoint3D& S1, const TPoint3D& S2, const TPoint3D& aNear,
                     TPoint3D& G1, TPoint3D& G2);
+/// The same crossings unordered: 1 when the first and third edges are crossed (G1 on the
+/// first), 2 for the second and fourth (G1 on the second), 0 when neither pair is.
+int DimFrameCrossings(const core::TPoint3DList& Frame, const TPoint3D& S1, const TPoint3D& S2, TPoint3D& G1,
+                      TPoint3D& G2);
 
 class TDimension_ : public TCAD_Entity {
  public:
@@ -116,7 +121,7 @@ class TDimension_ : public TCAD_Entity {
   /// Regenerates the block (the kinds' template); nothing without a block.
   virtual void RebuildBlock() = 0;
   /// DimensionValue rounded to DIMDEC places.
-  double GetRoundedValue(const document::TCAD_DimStyle& Style) const;
+  virtual double GetRoundedValue(const document::TCAD_DimStyle& Style) const;
 
   /// The own block; without a pointer (or after the table lost it) the block named by
   /// BlockHandle, ignoring case; null when there is none.
@@ -186,9 +191,21 @@ class TDimension_ : public TCAD_Entity {
   TDimFit CheckFit(const document::TCAD_DimStyle& Style, bool& BreakLine, double TextWidth,
                            double ArrowSpace);
 
-  /// The regeneration steps every kind follows.
+  /// The regeneration steps every kind follows, with the four places a kind may vary below.
   void RunRebuildTemplate();
-  std::string BuildDimensionText(const document::TCAD_DimStyle& Style) const;
+  /// The block cleared under its write guard, aSteps run with the style; the dimension is
+  /// clean afterwards, also when a step throws. Nothing without a block or a style.
+  void RunRebuild(const std::function<void(const document::TCAD_DimStyle&)>& aSteps);
+  /// The text's extent along the line (GetTextWidth).
+  virtual double TemplateTextWidth(const document::TCAD_DimStyle&) const { return GetTextWidth(); }
+  /// The text extent the fit decision works with.
+  virtual double FitTextWidth(const document::TCAD_DimStyle&, double TextWidth) const { return TextWidth; }
+  /// The text point in object coordinates; stores it (in world coordinates) as TextMidPoint.
+  virtual TPoint3D PlaceText(const document::TCAD_DimStyle& Style, const core::TPoint2D& TextPos,
+                             const TDimFit& Fit);
+  /// The fit the heads and lines are drawn with.
+  virtual TDimFit HeadsFit(const TDimFit& Fit) const { return Fit; }
+  virtual std::string BuildDimensionText(const document::TCAD_DimStyle& Style) const;
   void BuildTextFrame(const document::TCAD_DimStyle& Style, double Width);
   void AddTextFrame(const document::TCAD_DimStyle& Style);
 
@@ -199,7 +216,48 @@ class TDimension_ : public TCAD_Entity {
                      std::int16_t Color);
   void AddBlockInsert(const TPoint3D& P, const TPoint3D& Scale, std::int16_t Color, double Rotation,
                       const std::string& BlockName);
+  /// Angles in radians, counter-clockwise about +Z, drawn with aSegments segments.
+  void AddBlockArc(const TPoint3D& C, double R, double StartAngle, double EndAngle, int aSegments,
+                   std::int16_t Color);
   TMText_* AddBlockText(const TPoint3D& P, const std::string& Text, const document::TCAD_DimStyle& Style);
+
+  // The shared steps of the two-point kinds, A the first end of their dimension line.
+  /// The unit vector from P3 to LineDefPoint; the dimension line turned +90 degrees when they
+  /// coincide.
+  TPoint3D DirectionP3ToLineDefPoint() const;
+  /// P2 and P3.
+  void AddMeasuredPoints(const document::TCAD_DimStyle& Style);
+  /// From P3 to LineDefPoint and from P2 to A, off the points by DIMEXO, beyond by DIMEXE.
+  void AddExtensionLinesTo(const document::TCAD_DimStyle& Style, const TPoint3D& A);
+  /// The heads at A and at LineDefPoint; inside they point away from each other.
+  void AddEndHeads(const document::TCAD_DimStyle& Style, bool ArrowsOutside, const TPoint3D& A);
+  /// One head at an end: a tick, the head block, or the filled triangle.
+  void AddHead(const document::TCAD_DimStyle& Style, const TPoint3D& End, const std::string& Handle,
+               bool PointsBack);
+  /// The dimension when the pick square touches it; with OSMode bit 64 the snap candidates.
+  void ClosestDefinitionPoint(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult,
+                              std::initializer_list<TPoint3D> aCandidates);
+
+  /// The pieces of a straight dimension line from A to B split at G1 and G2 (ARR one head
+  /// length from A towards B), in one colour.
+  struct TLinePieces {
+    TDimension_& Dim;
+    TPoint3D A, B, ARR, G1, G2;
+    bool Tick1, Tick2, Sd1, Sd2;
+    std::int16_t Color;
+    void Line(const TPoint3D& p, const TPoint3D& q) const { Dim.AddBlockLine(p, q, Color); }
+    /// Where the line meets a head: the end at a tick, else the head's base.
+    TPoint3D HeadBaseA() const { return Tick1 ? A : A + ARR; }
+    TPoint3D HeadBaseB() const { return Tick2 ? B : B - ARR; }
+    /// Between the extension lines with the heads inside, broken at the split points.
+    void Inner(bool aBreak) const;
+    /// Behind an outward head: the tail of a full head, a stub at a tick.
+    void OuterA() const;
+    void OuterB() const;
+    /// Heads inside: Inner. Outside: the line between the ends when asked or when one half is
+    /// suppressed, and the tails.
+    void InOrOut(bool aOutside, bool aBreak, bool aForceInner) const;
+  };
 
   /// The empty-block extents of the two-point kinds: P2, P3, LineDefPoint and, when clean,
   /// TextMidPoint.
@@ -281,9 +339,6 @@ class TDimensionAligned_ : public TDimension_ {
  private:
   // The first end of the dimension line (on the extension line through P2).
   TPoint3D EndA() const { return Flinedefpt - Fp3 + Fp2; }
-  // One head at an end: a tick, the head block, or the filled triangle.
-  void AddHead(const document::TCAD_DimStyle& Style, const TPoint3D& End, const std::string& Handle,
-               bool PointsBack);
 };
 
 }  // namespace cad::entities

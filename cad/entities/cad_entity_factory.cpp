@@ -4,6 +4,8 @@
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_dimension.h"
+#include "cad/entities/cad_dimension_angular.h"
+#include "cad/entities/cad_dimension_linear.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_face.h"
@@ -38,6 +40,8 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TMText_::kKind] = &TMText_::NewNeutral;
   table[TInsert_::kKind] = &TInsert_::NewNeutral;
   table[TDimensionAligned_::kKind] = &TDimensionAligned_::NewNeutral;
+  table[TDimensionLinear_::kKind] = &TDimensionLinear_::NewNeutral;
+  table[TDimensionAngular_::kKind] = &TDimensionAngular_::NewNeutral;
   return table;
 }
 

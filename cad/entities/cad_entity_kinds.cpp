@@ -31,7 +31,6 @@ constexpr std::array<TEntityKindInfo, 36> kKinds{{
     {25, "TArrow_", "TQuadricPoint_", 100, false},
     {26, "TLight_", "TCAD_Entity", 13, true},
     {27, "TDimensionLinear_", "TDimension_", 92, false},
-    {27, "TDimensionAngular_", "TDimension_", 90, true},
     {29, "TViewport_", "TCAD_Entity", 110, false},
     {31, "TLeader_", "TCAD_Entity", 42, false},
     {33, "TLensFlare_", "TPoint_", 11, true},
@@ -42,6 +41,7 @@ constexpr std::array<TEntityKindInfo, 36> kKinds{{
     {38, "TLWCircle_", "TQuadricPoint_", 32, true},
     {39, "TDisc_", "TLWCircle_", 31, true},
     {41, "TDimensionAligned_", "TDimension_", 91, false},
+    {42, "TDimensionAngular_", "TDimension_", 90, false},
     {0, "TQuadricPoint_", "TPoint_", 10, false},
     {0, "TDimension_", "TCAD_Entity", 90, false},
 }};

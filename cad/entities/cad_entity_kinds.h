@@ -23,8 +23,8 @@ struct TEntityKindInfo {
 std::span<const TEntityKindInfo> EntityKindTable();
 
 /// The class the factory makes for a kind number, null for a number without one (0, the free
-/// numbers 10, 11, 22, 23, 28, 30, 32, 40, anything above 41, and the Add-only kinds). Kind 27
-/// is the linear dimension.
+/// numbers 10, 11, 22, 23, 28, 30, 32, 40, anything above 42, and the Add-only kinds). Kind 27
+/// is the linear dimension, 42 the angular one.
 const TEntityKindInfo* FactoryKindInfo(std::uint8_t aKind);
 
 /// The row of a class by name, null for an unknown name.

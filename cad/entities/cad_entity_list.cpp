@@ -6,6 +6,8 @@
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_dimension.h"
+#include "cad/entities/cad_dimension_angular.h"
+#include "cad/entities/cad_dimension_linear.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_face.h"
@@ -559,6 +561,38 @@ TDimensionAligned_* TCAD_EntityList::AddDimensionAligned(const TPoint3D& LineDef
     dim->SetLineDefPoint(LineDefPoint_);
     dim->SetP2(P1_);
     dim->SetP3(P2_);
+    dim->SetTextMidPoint(core::ZeroPoint3D);
+    dim->NotifyChange(nullptr);
+    return dim;
+  });
+}
+
+TDimensionLinear_* TCAD_EntityList::AddDimensionLinear(const TPoint3D& LineDefPoint_, const TPoint3D& P1_,
+                                                       const TPoint3D& P2_) {
+  return Create<TDimensionLinear_>([&](std::int16_t c, int l, int t, std::string h) {
+    auto dim = std::make_unique<TDimensionLinear_>(1, 1.0, true, core::UnitZ3D, c, l, t, this,
+                                                   TDimensionLinear_::kKind, std::move(h));
+    dim->SetLineDefPoint(LineDefPoint_);
+    dim->SetP2(P1_);
+    dim->SetP3(P2_);
+    dim->SetAngleLines(0.0);
+    dim->SetTextMidPoint(core::ZeroPoint3D);
+    dim->NotifyChange(nullptr);
+    return dim;
+  });
+}
+
+TDimensionAngular_* TCAD_EntityList::AddDimensionAngular(const TPoint3D& LineDefPoint_, const TPoint3D& P1_,
+                                                         const TPoint3D& P2_, const TPoint3D& P3_,
+                                                         const TPoint3D& ArcDefPoint) {
+  return Create<TDimensionAngular_>([&](std::int16_t c, int l, int t, std::string h) {
+    auto dim = std::make_unique<TDimensionAngular_>(1, 1.0, true, core::UnitZ3D, c, l, t, this,
+                                                    TDimensionAngular_::kKind, std::move(h));
+    dim->SetLineDefPoint(LineDefPoint_);
+    dim->SetP2(P1_);
+    dim->SetP3(P2_);
+    dim->SetP4(P3_);
+    dim->SetAcrDefPoint(ArcDefPoint);
     dim->SetTextMidPoint(core::ZeroPoint3D);
     dim->NotifyChange(nullptr);
     return dim;

@@ -38,6 +38,8 @@ class TText_;
 class TMText_;
 class TInsert_;
 class TDimensionAligned_;
+class TDimensionLinear_;
+class TDimensionAngular_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -212,6 +214,11 @@ class TCAD_EntityList {
 
   /// Line width 1, scale 1, visible, +Z; P1_ becomes the dimension's P2 and P2_ its P3.
   TDimensionAligned_* AddDimensionAligned(const TPoint3D& LineDefPoint_, const TPoint3D& P1_, const TPoint3D& P2_);
+  /// As AddDimensionAligned, kind 27, AngleLines 0.
+  TDimensionLinear_* AddDimensionLinear(const TPoint3D& LineDefPoint_, const TPoint3D& P1_, const TPoint3D& P2_);
+  /// Kind 42: the lines LineDefPoint_-P3_ (P4) and P1_-P2_ (P2, P3), the sector at ArcDefPoint.
+  TDimensionAngular_* AddDimensionAngular(const TPoint3D& LineDefPoint_, const TPoint3D& P1_, const TPoint3D& P2_,
+                                          const TPoint3D& P3_, const TPoint3D& ArcDefPoint);
 
   /// Balances the write counter whatever leaves the scope.
   class TWriteGuard {

@@ -9,6 +9,7 @@
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_text.h"
+#include "cad/entities/tests/dimension_test_support.h"
 #include "cad/entities/tests/test_entity.h"
 #include "core/format/number_format.h"
 
@@ -24,31 +25,7 @@ using testing::ExpectNearPoint;
 using testing::TopView;
 using testing::TRecording;
 using testing::TStandardDocument;
-
-// The style of the worked examples: DIMASZ 2.5, DIMGAP 0.625, DIMTXT 2.5, DIMEXO 0.625,
-// DIMEXE 1.25, DIMSCALE 1, DIMDEC 2, DIMTAD 1, everything else the decisions read 0, heads "00".
-void WorkedStyle(TCAD_DimStyle& s) {
-  s.SetDIMASZ(2.5);
-  s.SetDIMGAP(0.625);
-  s.SetDIMTXT(2.5);
-  s.SetDIMEXO(0.625);
-  s.SetDIMEXE(1.25);
-  s.SetDIMSCALE(1.0);
-  s.SetDIMDEC(2);
-  s.SetDIMTAD(1);
-  for (auto set : {&TCAD_DimStyle::SetDIMTIX, &TCAD_DimStyle::SetDIMATFIT, &TCAD_DimStyle::SetDIMTOFL,
-                   &TCAD_DimStyle::SetDIMJUST, &TCAD_DimStyle::SetDIMSE1, &TCAD_DimStyle::SetDIMSE2,
-                   &TCAD_DimStyle::SetDIMSD1, &TCAD_DimStyle::SetDIMSD2, &TCAD_DimStyle::SetDIMSAH,
-                   &TCAD_DimStyle::SetDIMCLRD, &TCAD_DimStyle::SetDIMCLRE})
-    (s.*set)(0);
-  s.SetDIMTSZ(0.0);
-  s.SetDIMTVP(0.0);
-  s.SetDIMDLE(0.0);
-  s.SetDIMPOST("");
-  s.SetDIMBLK("00");
-  s.SetDIMBLK1("00");
-  s.SetDIMBLK2("00");
-}
+using testing::WorkedStyle;
 
 TCAD_DimStyle Worked() {
   TCAD_DimStyle s("W", nullptr);
@@ -269,34 +246,15 @@ class DimensionTest : public ::testing::Test, public TStandardDocument {
   static TCAD_EntityList& Content(TDimension_& d) { return d.Block()->EntityList(); }
   template <class T>
   static std::vector<T*> All(TDimension_& d) {
-    std::vector<T*> found;
-    TCAD_EntityList& list = Content(d);
-    for (int i = 0; i < list.Count(); ++i)
-      if (list.GetItem(i)->EntityKind() == T::kKind) found.push_back(static_cast<T*>(list.GetItem(i)));
-    return found;
+    return testing::BlockEntities<T>(d);
   }
-  static std::vector<std::pair<TPoint3D, TPoint3D>> Lines(TDimension_& d) {
-    std::vector<std::pair<TPoint3D, TPoint3D>> lines;
-    for (TLine_* l : All<TLine_>(d)) lines.emplace_back(l->P1(), l->P2());
-    return lines;
-  }
+  static std::vector<std::pair<TPoint3D, TPoint3D>> Lines(TDimension_& d) { return testing::BlockLines(d); }
   static bool HasLine(TDimension_& d, const TPoint3D& a, const TPoint3D& b, double tol = 1e-9) {
-    for (const auto& [p, q] : Lines(d))
-      if ((core::SamePoint3D(p, a, tol) && core::SamePoint3D(q, b, tol)) ||
-          (core::SamePoint3D(p, b, tol) && core::SamePoint3D(q, a, tol)))
-        return true;
-    return false;
+    return testing::HasBlockLine(d, a, b, tol);
   }
-  static TMText_& TextOf(TDimension_& d) {
-    std::vector<TMText_*> texts = All<TMText_>(d);
-    EXPECT_EQ(texts.size(), 1u);
-    return *texts.at(0);
-  }
+  static TMText_& TextOf(TDimension_& d) { return testing::BlockText(d); }
   // The text width the rebuild worked with: the first line as measured, times 1.25.
-  static double TextWidth(TDimension_& d) {
-    TMText_& t = TextOf(d);
-    return t.CalcTextWidth(*t.DecodedText().GetItem(0)) * 1.25;
-  }
+  static double TextWidth(TDimension_& d) { return testing::BlockTextWidth(d); }
 };
 
 TEST_F(DimensionTest, WorkedExampleBlockContent) {

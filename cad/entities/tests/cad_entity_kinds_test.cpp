@@ -20,7 +20,7 @@ TEST(EntityKinds, FactoryNumbers) {
       {11, nullptr}, {22, nullptr},   {23, nullptr},   {26, nullptr},  // Add only
       {27, "TDimensionLinear_"},      {28, nullptr},   {30, nullptr},   {32, nullptr},
       {33, nullptr}, {36, nullptr},   {37, nullptr},   {38, nullptr},   {39, nullptr},
-      {40, nullptr}, {41, "TDimensionAligned_"},      {42, nullptr},   {255, nullptr},
+      {40, nullptr}, {41, "TDimensionAligned_"},      {42, "TDimensionAngular_"},   {43, nullptr},   {255, nullptr},
   };
   for (const Case& c : cases) {
     const TEntityKindInfo* info = FactoryKindInfo(static_cast<std::uint8_t>(c.kind));
@@ -41,7 +41,7 @@ TEST(EntityKinds, SortOrderAndUniqueNames) {
     int sort;
     int kind;
   };
-  for (const Case c : {Case{"TInsert_", 1, 9}, Case{"TDimensionAngular_", 90, 27},
+  for (const Case c : {Case{"TInsert_", 1, 9}, Case{"TDimensionAngular_", 90, 42},
                        Case{"TQuadricPoint_", 10, 0}, Case{"TViewport_", 110, 29},
                        Case{"TLensFlare_", 11, 33}}) {
     const TEntityKindInfo* info = EntityKindInfoOf(c.cls);
