@@ -353,6 +353,8 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
   calc::TDuebelPlausibilityList& list = *dm->Result()->PlausibilityGlobalList();
   list.Clear();
   if (FGlobalCheck) FGlobalCheck(list);
+  // Loads typed beyond their limit hold the calculation back until they are in range.
+  if (FFormLoads) FFormLoads->AddPlausibilities(list);
   if (FFormPlausibility) FFormPlausibility->UpdatePlausibilities();
   UpdateVisibilities();
 }
@@ -659,12 +661,13 @@ void TfrmAnchorMain::FormResize(QObject*) {
   tcMain->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(std::max(width, 1)));
 }
 
-void TfrmAnchorMain::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int, QPoint aMousePos, bool& aHandled) {
-  // The report preview and the scene handle the wheel once they exist; until then nothing
-  // else in the window reacts to it.
+void TfrmAnchorMain::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int aWheelDelta, QPoint aMousePos,
+                                    bool& aHandled) {
+  // The scene zooms when the pointer is over it; the report preview handles the wheel once it
+  // exists.
   if (FFormGraphic && FFormGraphic->isVisible()) {
     const QPoint p = pnlGraphic->mapFrom(this, aMousePos);
-    if (pnlGraphic->rect().contains(p)) aHandled = true;
+    if (pnlGraphic->rect().contains(p)) FFormGraphic->MouseWheel(aWheelDelta, aHandled);
   }
 }
 

@@ -128,17 +128,6 @@ TEST_F(MainCommands, TheConfigurationFiltersTheDesignMethods) {
 }
 
 // The change codes the project queues, recorded before the window handles each.
-class TCodeRecorder {
- public:
-  explicit TCodeRecorder(TfrmAnchorMain& aWindow) {
-    app::dmAnchor()->Project()->SetOnChange([this, &aWindow](std::int32_t aCode, bool aUser) {
-      Codes.push_back(aCode);
-      aWindow.NotifyChange(aCode, aUser);
-    });
-  }
-  std::vector<int> Codes;
-};
-
 class SettingsCommands : public MainCommands {
  protected:
   /// A stored ACI 318-11 user in the United States with U.S. customary units.
