@@ -49,10 +49,9 @@ TEST_F(GraphicPage, TheWindowRoutesTheWheelOverTheSceneToThePage) {
 }
 
 TEST_F(GraphicPage, AHeldZoomButtonZoomsOnlyWhileThePointerIsOverIt) {
-  StartWindow();
-  Page().resize(400, 300);
-  Page().show();
+  StartWindow().show();
   QCoreApplication::processEvents();
+  ASSERT_FALSE(Page().btnZoomIn->geometry().intersects(Page().btnZoomOut->geometry()));
   QPoint pointer;
   Page().SetCursorPosition([&pointer] { return pointer; });
   EXPECT_EQ(Page().timerZoom->interval(), 20);
@@ -84,8 +83,7 @@ TEST_F(GraphicPage, AHeldZoomButtonZoomsOnlyWhileThePointerIsOverIt) {
 }
 
 TEST_F(GraphicPage, APointerOnTheEdgeOfAButtonIsOverIt) {
-  StartWindow();
-  Page().show();
+  StartWindow().show();
   QCoreApplication::processEvents();
   const QToolButton* b = Page().btnZoomIn;
   EXPECT_TRUE(TfrmGraphic::IsPointOverControl(b->mapToGlobal(QPoint(0, 0)), b));
