@@ -87,13 +87,6 @@ TfrmAnchorPlate::TfrmAnchorPlate(QWidget* aOwner)
     e->setObjectName(aName);
     return e;
   };
-  auto formula = [](const char* aName, const char* aText) {
-    auto* f = new graphics::TFormelEditor;
-    f->setObjectName(aName);
-    f->SetAutoSize(true);
-    f->SetFormel(QString::fromLatin1(aText));
-    return f;
-  };
   lgDimensions = AddInputGroup(*this, "lgDimensions");
   chkVisible = new app::TcxCheckBox;
   chkVisible->setObjectName("chkVisible");
@@ -102,9 +95,9 @@ TfrmAnchorPlate::TfrmAnchorPlate(QWidget* aOwner)
   cmbShapeType = new app::TcxImageComboBox;
   cmbShapeType->setObjectName("cmbShapeType");
   AddInputRow(lgDimensions, "lgShapeType", {liShapeTypeLabel = NewCaption("liShapeTypeLabel")}, cmbShapeType);
-  AddInputRow(lgDimensions, "lgWidth", {liWidth1 = NewCaption("liWidth1"), feY = formula("feY", "y")},
+  AddInputRow(lgDimensions, "lgWidth", {liWidth1 = NewCaption("liWidth1"), feY = NewFormula("feY", "y")},
               edtWidth = edit("edtWidth"));
-  AddInputRow(lgDimensions, "lgLength", {liLength1 = NewCaption("liLength1"), feZ = formula("feZ", "z")},
+  AddInputRow(lgDimensions, "lgLength", {liLength1 = NewCaption("liLength1"), feZ = NewFormula("feZ", "z")},
               edtLength = edit("edtLength"));
   AddInputRow(lgDimensions, "lgDiameter", {liDiameterLabel = NewCaption("liDiameterLabel")},
               edtDiameter = edit("edtDiameter"));

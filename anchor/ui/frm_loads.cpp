@@ -186,12 +186,7 @@ void TLoadsEditors::InitSeismicCondition(app::TcxComboBox* aComboBox, int aTag) 
 
 TfrmLoads::TfrmLoads(QWidget* aOwner) : TfrmCustom(aOwner), FEditorsObject(std::make_unique<TLoadsEditors>()) {
   setObjectName("frmLoads");
-  auto formula = [](const char* aName) {
-    auto* f = new graphics::TFormelEditor;
-    f->setObjectName(aName);
-    f->SetAutoSize(true);
-    return f;
-  };
+  auto formula = [](const char* aName) { return NewFormula(aName); };
   auto edit = [] { return new app::TcxCurrencyEdit; };
   auto check = [](const char* aName) {
     auto* c = new app::TcxCheckBox;

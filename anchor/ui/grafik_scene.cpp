@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -102,10 +102,23 @@ void TGrafikStandIn::Rotate(double aDegrees) {
 void TGrafikStandIn::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  QRectF bounds;
-  for (const TShape& s : FShapes)
-    for (const QPointF& p : s.Points) bounds = bounds.isNull() ? QRectF(p, QSizeF(0, 0)) : bounds.united(QRectF(p, QSizeF(0, 0)));
-  if (bounds.width() <= 0.0 || bounds.height() <= 0.0) return;
+  // The view frames the plate and the anchors with room around them; the member, often
+  // without edges on three sides, extends beyond.
+  QPolygonF focus;
+  for (std::size_t i = 1; i < FShapes.size(); ++i)
+    for (const QPointF& p : FShapes[i].Points) focus << p;
+  for (const QPointF& a : FAnchors) focus << a;
+  QRectF bounds = focus.boundingRect();
+  const double side = std::max(bounds.width(), bounds.height());
+  if (side > 0.0) {
+    bounds = QRectF(bounds.center() - QPointF(side * 1.5, side * 1.5), QSizeF(side * 3.0, side * 3.0));
+  } else {
+    QPolygonF all;
+    for (const TShape& s : FShapes)
+      for (const QPointF& p : s.Points) all << p;
+    bounds = all.boundingRect();
+  }
+  if (!(bounds.width() > 0.0) || !(bounds.height() > 0.0)) return;
   const double fit = 0.8 * std::min(width() / bounds.width(), height() / bounds.height());
   painter.translate(width() / 2.0, height() / 2.0);
   painter.rotate(FRotation);

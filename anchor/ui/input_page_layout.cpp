@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "anchor/graphics/formel_editor.h"
 #include "app/forms/custom_anchor_editors.h"
 #include "app/forms/frm_custom.h"
 
@@ -46,6 +47,15 @@ QLabel* NewCaption(const char* aName, bool aBold) {
     label->setFont(font);
   }
   return label;
+}
+
+graphics::TFormelEditor* NewFormula(const char* aName, const char* aFormula) {
+  auto* formula = new graphics::TFormelEditor;
+  formula->setObjectName(aName);
+  formula->setFixedSize(48, 22);
+  formula->SetAlignment(graphics::TAlignment::taLeftJustify);
+  formula->SetFormel(QString::fromLatin1(aFormula));
+  return formula;
 }
 
 void FillValueList(QComboBox* aComboBox, const std::vector<std::pair<QString, int>>& aItems) {
