@@ -115,17 +115,12 @@ TfrmAnchorPlate::TfrmAnchorPlate(QWidget* aOwner)
   EndInputGroups(*this);
 }
 
-TfrmAnchorPlate::~TfrmAnchorPlate() {
-  std::unique_ptr<TAnchorPlateEditors> editors = std::move(FEditorsObject);
-  editors.reset();
-}
+// The binder goes before the controls it watches (a member goes before the base's children).
+TfrmAnchorPlate::~TfrmAnchorPlate() = default;
 
 void TfrmAnchorPlate::Init() {
   TfrmCustom::Init();
-  setAutoFillBackground(true);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(0xE3, 0xE3, 0xE4));  // 15000803
-  setPalette(background);
+  SetInputPageColor(*this);
 }
 
 double TfrmAnchorPlate::LengthLimit() {

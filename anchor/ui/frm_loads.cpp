@@ -67,6 +67,18 @@ core::TLengthValue* LengthOf(app::TAnchorPosition& aCase, int aTag) {
   }
 }
 
+// Whether the load component of an edit can act on the case's anchor layout (its row shows).
+bool IsLoadUsed(const app::TAnchorPosition& aCase, int aTag) {
+  switch (aTag) {
+    case 3003: return app::IsLoadVyUsed(aCase);
+    case 3004: return app::IsLoadVzUsed(aCase);
+    case 3005: return app::IsLoadMxUsed(aCase.Geometry().AnchorGroup().Arrangement());
+    case 3006:
+    case 3007: return aCase.Geometry().AnchorPlate().Visible();
+    default: return true;
+  }
+}
+
 // The formula without its braces, as the panel names the editor: "{V}_{uy}" -> "V_uy".
 QString EditorName(const QString& aFormula) { return QString(aFormula).remove('{').remove('}'); }
 
@@ -249,18 +261,12 @@ TfrmLoads::TfrmLoads(QWidget* aOwner) : TfrmCustom(aOwner), FEditorsObject(std::
   for (const auto& [control, name] : names) control->setObjectName(name);
 }
 
-TfrmLoads::~TfrmLoads() {
-  // The binder goes first: the controls it watches go with the form afterwards.
-  std::unique_ptr<TLoadsEditors> editors = std::move(FEditorsObject);
-  editors.reset();
-}
+// The binder goes before the controls it watches (a member goes before the base's children).
+TfrmLoads::~TfrmLoads() = default;
 
 void TfrmLoads::Init() {
   TfrmCustom::Init();
-  setAutoFillBackground(true);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(0xE3, 0xE3, 0xE4));  // 15000803
-  setPalette(background);
+  SetInputPageColor(*this);
   InitEditors();
 }
 
@@ -415,12 +421,12 @@ void TfrmLoads::UpdateVisibilities() {
   const app::TSeismic& seismic = position->Seismic();
   const bool s = tr029 && seismic.IsSeismicEU();
   const bool c2 = seismic.PerformanceCategoryEU() == model::TErdbebenLeistungskategorieType::elktC2;
-  const bool plate = position->Geometry().AnchorPlate().Visible();
-  const bool mx = app::IsLoadMxUsed(position->Geometry().AnchorGroup().Arrangement());
+  const bool plate = IsLoadUsed(*position, 3006);
+  const bool mx = IsLoadUsed(*position, 3005);
   const auto edition = position->DesignMethodACI318();
   const std::pair<const char*, bool> rows[] = {
-      {"lgVuy", app::IsLoadVyUsed(*position)},
-      {"lgVuz", app::IsLoadVzUsed(*position)},
+      {"lgVuy", IsLoadUsed(*position, 3003)},
+      {"lgVuz", IsLoadUsed(*position, 3004)},
       {"lgMux", mx},
       {"lgMuy", plate},
       {"lgMuz", plate},
@@ -445,7 +451,10 @@ void TfrmLoads::UpdateVisibilities() {
 }
 
 void TfrmLoads::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
-  for (const auto& [tag, text] : FEditorsObject->LimitedLoads()) aList.AddError(text.toStdString());
+  // A component that cannot act is hidden and not calculated: its limit holds nothing back.
+  const app::TAnchorPosition* position = Case();
+  for (const auto& [tag, text] : FEditorsObject->LimitedLoads())
+    if (position && IsLoadUsed(*position, tag)) aList.AddError(text.toStdString());
 }
 
 }  // namespace anchor::ui

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "anchor/data/dm_anchor.h"
+#include "anchor/ui/input_page_layout.h"
 #include "anchor/ui/main_common.h"
 #include "app/project/anchor_project.h"
 #include "app/project/project_info.h"
@@ -200,17 +201,12 @@ TfrmProjectInfo::TfrmProjectInfo(QWidget* aOwner)
   chain(mmoComments);
 }
 
-TfrmProjectInfo::~TfrmProjectInfo() {
-  std::unique_ptr<TProjectInfoEditors> editors = std::move(FEditorsObject);
-  editors.reset();
-}
+// The binder goes before the controls it watches (a member goes before the base's children).
+TfrmProjectInfo::~TfrmProjectInfo() = default;
 
 void TfrmProjectInfo::Init() {
   TfrmCustom::Init();
-  setAutoFillBackground(true);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(0xE3, 0xE3, 0xE4));  // 15000803
-  setPalette(background);
+  SetInputPageColor(*this);
   InitEditors();
 }
 

@@ -83,6 +83,13 @@ void BindValueList(app::TCustomAnchorEditors& aEditors, QComboBox* aComboBox, in
   aEditors.Bind(aTag, std::move(binding));
 }
 
+void SetInputPageColor(QWidget& aPage) {
+  aPage.setAutoFillBackground(true);
+  QPalette background = aPage.palette();
+  background.setColor(QPalette::Window, QColor(0xE3, 0xE3, 0xE4));
+  aPage.setPalette(background);
+}
+
 void EndInputGroups(app::TfrmCustom& aForm) { aForm.lgMain->addStretch(1); }
 
 }  // namespace anchor::ui

@@ -39,6 +39,8 @@ void FillValueList(QComboBox* aComboBox, const std::vector<std::pair<QString, in
 /// value is written.
 void BindValueList(app::TCustomAnchorEditors& aEditors, QComboBox* aComboBox, int aTag,
                    std::function<int()> aModelValue, std::function<void(int)> aSetModelValue);
+/// The background of the input pages (15000803).
+void SetInputPageColor(QWidget& aPage);
 /// The page's groups stay at the top.
 void EndInputGroups(app::TfrmCustom& aForm);
 

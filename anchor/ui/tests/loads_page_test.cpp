@@ -81,10 +81,23 @@ TEST_F(LoadsPage, TypingTheLimitItselfAfterALimitedLoadClearsTheError) {
   TypeAndLeave(Page(), 3002, "1000");
   EXPECT_TRUE(LimitRows().empty());
   // A new project forgets the limited editors.
-  TypeAndLeave(Page(), 3005, "-5000");
-  EXPECT_DOUBLE_EQ(Case().Loads().M_ux().Value(), -1000.0);
+  ASSERT_TRUE(Case().Geometry().AnchorPlate().Visible());
+  TypeAndLeave(Page(), 3007, "-5000");
+  EXPECT_DOUBLE_EQ(Case().Loads().M_uz().Value(), -1000.0);
   EXPECT_EQ(LimitRows().size(), 1U);
   Reload();
+  EXPECT_TRUE(LimitRows().empty());
+}
+
+TEST_F(LoadsPage, ALimitedMomentOfARemovedPlateHoldsNothingBack) {
+  StartWindow();
+  Case().Geometry().AnchorPlate().SetVisible(true);
+  Reload();
+  TypeAndLeave(Page(), 3006, "9999");
+  EXPECT_EQ(LimitRows().size(), 1U);
+  // The row goes with the plate; the calculation takes no M_y.
+  Tick(*FWindow->FormAnchorPlate(), 2015, false);
+  EXPECT_FALSE(RowShown(Page(), "lgMuy"));
   EXPECT_TRUE(LimitRows().empty());
 }
 
