@@ -356,12 +356,14 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
   list.Clear();
   if (FGlobalCheck) FGlobalCheck(list);
   // The input pages add what they noticed themselves (limited values, a stored temperature
-  // range that no product offers).
+  // range that no product offers); loads typed beyond their limit hold the calculation back
+  // until they are in range.
   if (FFormMaterial) {
     FFormMaterial->AddPlausibilities(list);
     FFormGeometry->AddPlausibilities(list);
-    list.Sort();
   }
+  if (FFormLoads) FFormLoads->AddPlausibilities(list);
+  if (FFormMaterial || FFormLoads) list.Sort();
   if (FFormPlausibility) FFormPlausibility->UpdatePlausibilities();
   UpdateVisibilities();
 }
@@ -668,12 +670,13 @@ void TfrmAnchorMain::FormResize(QObject*) {
   tcMain->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(std::max(width, 1)));
 }
 
-void TfrmAnchorMain::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int, QPoint aMousePos, bool& aHandled) {
-  // The report preview and the scene handle the wheel once they exist; until then nothing
-  // else in the window reacts to it.
+void TfrmAnchorMain::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int aWheelDelta, QPoint aMousePos,
+                                    bool& aHandled) {
+  // The scene zooms when the pointer is over it; the report preview handles the wheel once it
+  // exists.
   if (FFormGraphic && FFormGraphic->isVisible()) {
     const QPoint p = pnlGraphic->mapFrom(this, aMousePos);
-    if (pnlGraphic->rect().contains(p)) aHandled = true;
+    if (pnlGraphic->rect().contains(p)) FFormGraphic->MouseWheel(aWheelDelta, aHandled);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "anchor/ui/page_forms.h"
 
 #include <QListWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 
@@ -23,10 +22,6 @@ QListWidget* AddList(app::TfrmCustom& aForm, const char* aName) {
 }
 
 }  // namespace
-
-void TfrmGraphic::PostZoomAllRequest() {
-  QTimer::singleShot(0, this, [this] { ++FZoomAlls; });
-}
 
 TfrmPlausibility::TfrmPlausibility(QWidget* aOwner) : TfrmCustom(aOwner) { setObjectName("frmPlausibility"); }
 

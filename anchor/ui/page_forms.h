@@ -5,8 +5,12 @@
 
 #include <QPointer>
 
+#include "anchor/ui/frm_anchor_plate.h"
 #include "anchor/ui/frm_geometry.h"
+#include "anchor/ui/frm_graphic.h"
+#include "anchor/ui/frm_loads.h"
 #include "anchor/ui/frm_material.h"
+#include "anchor/ui/frm_project_info.h"
 #include "anchor/ui/frm_result.h"
 #include "app/forms/frm_custom.h"
 
@@ -21,24 +25,6 @@ class TDuebelPlausibilityList;
 
 namespace anchor::ui {
 
-class TfrmProjectInfo : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  using TfrmCustom::TfrmCustom;
-};
-
-class TfrmAnchorPlate : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  using TfrmCustom::TfrmCustom;
-};
-
-class TfrmLoads : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  using TfrmCustom::TfrmCustom;
-};
-
 class TfrmReport : public app::TfrmCustom {
   Q_OBJECT
  public:
@@ -48,22 +34,6 @@ class TfrmReport : public app::TfrmCustom {
 
  private:
   int FReportBuilds = 0;
-};
-
-/// The page of the 3D scene. Until the scene exists, rebuilding and zooming are only counted.
-class TfrmGraphic : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  using TfrmCustom::TfrmCustom;
-  void Aktualisize() { ++FRebuilds; }
-  /// Zooms to the whole scene, deferred to the event loop so the window has its final size.
-  void PostZoomAllRequest();
-  int Rebuilds() const { return FRebuilds; }
-  int ZoomAlls() const { return FZoomAlls; }
-
- private:
-  int FRebuilds = 0;
-  int FZoomAlls = 0;
 };
 
 /// The panel under the pages: the findings of the project checks (sorted), then those of the

@@ -23,14 +23,15 @@ constexpr const char* kBuiltInBelowMinimum = "The entered value %s is smaller th
 constexpr const char* kBuiltInAboveMaximum = "The entered value %s is larger than the maximum; %s is used instead.";
 constexpr const char* kBuiltInNotANumber = "The entered text is not a number; %s is used instead.";
 
-QString LanguageText(int aID, const char* aBuiltIn) {
+}  // namespace
+
+QString LanguageTextOr(int aID, const char* aBuiltIn) {
   const std::string text = GetLanguageText(aID);
   // "?" is what the library answers for a text it does not know ("[?] ?" with the aliases shown).
   if (text.empty() || text == "?" || text == "[?] ?") return QString::fromUtf8(aBuiltIn);
   return QString::fromStdString(text);
 }
 
-// Puts the arguments in place of the "%s" in order.
 QString FormatText(QString aFormat, std::initializer_list<QString> aArgs) {
   qsizetype from = 0;
   for (const QString& arg : aArgs) {
@@ -42,14 +43,16 @@ QString FormatText(QString aFormat, std::initializer_list<QString> aArgs) {
   return aFormat;
 }
 
+namespace {
+
 QString ValueLimitMessage(const TValueLimit& aLimit, const QString& aValueText) {
   switch (aLimit.Kind) {
     case TValueLimitKind::vlkBelowMinimum:
-      return FormatText(LanguageText(kTextValueBelowMinimum, kBuiltInBelowMinimum), {aLimit.TypedText, aValueText});
+      return FormatText(LanguageTextOr(kTextValueBelowMinimum, kBuiltInBelowMinimum), {aLimit.TypedText, aValueText});
     case TValueLimitKind::vlkAboveMaximum:
-      return FormatText(LanguageText(kTextValueAboveMaximum, kBuiltInAboveMaximum), {aLimit.TypedText, aValueText});
+      return FormatText(LanguageTextOr(kTextValueAboveMaximum, kBuiltInAboveMaximum), {aLimit.TypedText, aValueText});
     case TValueLimitKind::vlkNotANumber:
-      return FormatText(LanguageText(kTextValueNotANumber, kBuiltInNotANumber), {aValueText});
+      return FormatText(LanguageTextOr(kTextValueNotANumber, kBuiltInNotANumber), {aValueText});
   }
   return {};
 }

@@ -41,6 +41,11 @@ struct TValueLimit {
   QString Message;
 };
 
+/// The language library's text aID; aBuiltIn when the library does not know it.
+QString LanguageTextOr(int aID, const char* aBuiltIn);
+/// Puts the arguments in place of the "%s" of a language text, in order.
+QString FormatText(QString aFormat, std::initializer_list<QString> aArgs);
+
 /// Text IDs of the messages about replaced values.
 inline constexpr int kTextValueBelowMinimum = 20090001;
 inline constexpr int kTextValueAboveMaximum = 20090002;

@@ -1,8 +1,8 @@
 // AnchorStudio on a display: the branded main window opens the TR 029 sample given as
-// argument, looks as its kept picture, and a calculate command fills one result per candidate
-// with the real calculation libraries of the installation, the best possible one focused with
-// its forces and verifications; a new project then shows the missing loads in the panel with
-// Calculate disabled.
+// argument, looks as its kept picture (so does its loads page beside the scene), and a
+// calculate command fills one result per candidate with the real calculation libraries of the
+// installation, the best possible one focused with its forces and verifications; a new project
+// then shows the missing loads in the panel with Calculate disabled.
 
 #include <QApplication>
 #include <QListWidget>
@@ -74,6 +74,13 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     const auto comparison = suite::testing::CompareWithReference(
         startup, SUITE_SOURCE_DIR "/programs/tests/reference/startup.png", {24, 0.005});
     EXPECT_TRUE(comparison.Matches) << comparison.Message;
+
+    // The loads page beside the scene of the sample.
+    window->SetTabIndex(4);
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    const auto loads = suite::testing::CompareWithReference(
+        window->grab().toImage(), SUITE_SOURCE_DIR "/programs/tests/reference/loads.png", {24, 0.005});
+    EXPECT_TRUE(loads.Matches) << loads.Message;
 
     const int candidates = dm.CurrentAnchorList_EU() ? static_cast<int>(dm.CurrentAnchorList_EU()->Count()) : 0;
     ASSERT_GT(candidates, 0);

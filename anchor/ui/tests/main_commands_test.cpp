@@ -128,17 +128,6 @@ TEST_F(MainCommands, TheConfigurationFiltersTheDesignMethods) {
 }
 
 // The change codes the project queues, recorded before the window handles each.
-class TCodeRecorder {
- public:
-  explicit TCodeRecorder(TfrmAnchorMain& aWindow) {
-    app::dmAnchor()->Project()->SetOnChange([this, &aWindow](std::int32_t aCode, bool aUser) {
-      Codes.push_back(aCode);
-      aWindow.NotifyChange(aCode, aUser);
-    });
-  }
-  std::vector<int> Codes;
-};
-
 class SettingsCommands : public MainCommands {};
 
 TEST_F(SettingsCommands, TR029FromAciImperialSwitchesToMetric) {

@@ -213,4 +213,16 @@ class TWindowTest : public app::test::TSettingsTest {
   std::unique_ptr<TfrmAnchorMain> FWindow;
 };
 
+/// Records the change codes of the project, in the order the window gets them.
+class TCodeRecorder {
+ public:
+  explicit TCodeRecorder(TfrmAnchorMain& aWindow) {
+    app::dmAnchor()->Project()->SetOnChange([this, &aWindow](std::int32_t aCode, bool aUser) {
+      Codes.push_back(aCode);
+      aWindow.NotifyChange(aCode, aUser);
+    });
+  }
+  std::vector<int> Codes;
+};
+
 }  // namespace anchor::ui::test

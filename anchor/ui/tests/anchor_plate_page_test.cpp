@@ -1,0 +1,143 @@
+// The anchor plate page: removing and adding the plate, shape and sizes, the stand-off with
+// its restraint, and which rows show.
+
+#include "anchor/ui/tests/page_tags.h"
+#include "anchor/ui/tests/ui_env.h"
+
+#include "anchor/ui/page_forms.h"
+
+namespace anchor::ui::test {
+namespace {
+
+using model::TAnchorArrangement;
+using model::TAnchorPlateShape;
+
+class AnchorPlatePage : public TWindowTest {
+ protected:
+  TfrmAnchorPlate& Page() { return *FWindow->FormAnchorPlate(); }
+  app::TAnchorPosition& Case() { return *FDM->GetCurrentPosition(); }
+  app::TAnchorPlate& Plate() { return Case().Geometry().AnchorPlate(); }
+  app::TAnchorProject& Project() { return *FDM->Project(); }
+  void Reload() { FWindow->NotifyChange(3, false); }
+};
+
+TEST_F(AnchorPlatePage, RemovingThePlateLeavesOneAnchorAtTheOriginWithoutMoments) {
+  StartWindow();
+  app::TAnchorGroup& group = Case().Geometry().AnchorGroup();
+  Plate().SetVisible(true);
+  group.SetArrangement(TAnchorArrangement::da4_0);
+  group.SetPositionY(40.0);
+  group.SetPositionZ(-30.0);
+  Case().Profile().PositionY().SetValueInGlobalUnit(12.0);
+  Case().Profile().PositionZ().SetValueInGlobalUnit(-8.0);
+  Case().Loads().M_ux().SetValueInGlobalUnit(1.0);
+  Case().Loads().M_uy().SetValueInGlobalUnit(2.0);
+  Case().Loads().M_uz().SetValueInGlobalUnit(3.0);
+  Reload();
+  ASSERT_EQ(group.Positions().Count(), 4U);
+  ASSERT_TRUE(Page().chkVisible->isChecked());
+  Project().SetChanged(false);
+
+  auto recorder = std::make_unique<TCodeRecorder>(*FWindow);
+  Tick(Page(), 2015, false);
+  EXPECT_FALSE(Plate().Visible());
+  EXPECT_EQ(group.Arrangement(), TAnchorArrangement::da1_0);
+  EXPECT_EQ(group.Positions().Count(), 1U);
+  EXPECT_DOUBLE_EQ(group.PositionY().Value(), 0.0);
+  EXPECT_DOUBLE_EQ(group.PositionZ().Value(), 0.0);
+  EXPECT_DOUBLE_EQ(Case().Profile().PositionY().Value(), 0.0);
+  EXPECT_DOUBLE_EQ(Case().Profile().PositionZ().Value(), 0.0);
+  EXPECT_DOUBLE_EQ(Case().Loads().M_ux().Value(), 0.0);
+  EXPECT_DOUBLE_EQ(Case().Loads().M_uy().Value(), 0.0);
+  EXPECT_DOUBLE_EQ(Case().Loads().M_uz().Value(), 0.0);
+  EXPECT_TRUE(Project().Changed());
+  // The check box's own code, then reload, visibilities and scene.
+  EXPECT_EQ(recorder->Codes, (std::vector<int>{2015, 3, 12, 11}));
+  for (const char* row : {"lgShapeType", "lgWidth", "lgLength", "lgDiameter", "lgThickness", "lgStandOff"})
+    EXPECT_FALSE(RowShown(Page(), row)) << row;
+  EXPECT_TRUE(RowShown(Page(), "liVisible"));
+  EXPECT_FALSE(RowShown(*FWindow->FormLoads(), "lgMuy"));
+
+  recorder = std::make_unique<TCodeRecorder>(*FWindow);
+  Tick(Page(), 2015, true);
+  EXPECT_TRUE(Plate().Visible());
+  EXPECT_EQ(recorder->Codes, (std::vector<int>{2015, 3, 12, 11}));
+  EXPECT_EQ(group.Arrangement(), TAnchorArrangement::da1_0);
+  EXPECT_DOUBLE_EQ(Case().Loads().M_uy().Value(), 0.0);
+  EXPECT_TRUE(RowShown(*FWindow->FormLoads(), "lgMuy"));
+}
+
+TEST_F(AnchorPlatePage, TheDiameterOfACircleIsItsWidthAndTheLengthStays) {
+  StartWindow();
+  Plate().SetShape(TAnchorPlateShape::apsViereck);
+  Plate().Length().SetValueInGlobalUnit(300.0);
+  Reload();
+  EXPECT_TRUE(RowShown(Page(), "lgLength"));
+  EXPECT_FALSE(RowShown(Page(), "lgDiameter"));
+  TCodeRecorder recorder(*FWindow);
+  Pick(Page(), 2010, 1);
+  EXPECT_EQ(Plate().Shape(), TAnchorPlateShape::apsKreis);
+  EXPECT_DOUBLE_EQ(Plate().Length().Value(), 300.0);
+  EXPECT_FALSE(RowShown(Page(), "lgLength"));
+  EXPECT_FALSE(RowShown(Page(), "lgWidth"));
+  EXPECT_TRUE(RowShown(Page(), "lgDiameter"));
+  TypeAndLeave(Page(), 2013, "150");
+  EXPECT_DOUBLE_EQ(Plate().Width().Value(), 150.0);
+  EXPECT_DOUBLE_EQ(Page().edtWidth->Value(), 150.0);
+  EXPECT_EQ(recorder.Codes, (std::vector<int>{2010, 11, 2013, 11}));
+}
+
+TEST_F(AnchorPlatePage, LengthsAreLimitedToTheUnitSystemsLargestPlate) {
+  StartWindow();
+  TypeAndLeave(Page(), 2014, "1500");
+  EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), 1000.0);
+  FWindow->SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
+  FWindow->SetUnitSystem(model::TUnitSystem::usImperial);
+  TypeAndLeave(Page(), 2012, "50");
+  EXPECT_DOUBLE_EQ(Plate().Length().Value(), 40.0);
+}
+
+TEST_F(AnchorPlatePage, TheRestraintStaysWithinOneAndTwoWithoutARedraw) {
+  StartWindow();
+  Plate().SetStandOffType(model::TDuebelBiegungType::dbtAbstandMitKlemmung);
+  Reload();
+  EXPECT_EQ(Page().cmbStandOffType->currentIndex(), 2);
+  EXPECT_TRUE(RowShown(Page(), "lgStandOffRestraint"));
+  Project().SetChanged(false);
+  TCodeRecorder recorder(*FWindow);
+  TypeAndLeave(Page(), 2027, "1.5");
+  EXPECT_DOUBLE_EQ(Plate().StandOffRestraint(), 1.5);
+  TypeAndLeave(Page(), 2027, "2.5");
+  EXPECT_DOUBLE_EQ(Plate().StandOffRestraint(), 2.0);
+  EXPECT_EQ(Page().edtStandOffRestraint->text(), "2.00");
+  EXPECT_EQ(recorder.Codes, (std::vector<int>{2027, 2027}));
+  EXPECT_TRUE(Project().Changed());
+  // The list shows the types in the order without, stand-off, clamped, grouted.
+  Pick(Page(), 2025, 3);
+  EXPECT_EQ(Plate().StandOffType(), model::TDuebelBiegungType::dbtUnterfuetterung);
+  Pick(Page(), 2025, 0);
+  EXPECT_FALSE(RowShown(Page(), "lgStandOffDistance"));
+  EXPECT_FALSE(RowShown(Page(), "lgStandOffRestraint"));
+}
+
+TEST_F(AnchorPlatePage, UnderAci318TheStandOffIsHidden) {
+  StartWindow();
+  Plate().SetStandOffType(model::TDuebelBiegungType::dbtAbstandOhneKlemmung);
+  Reload();
+  EXPECT_TRUE(RowShown(Page(), "lgStandOff"));
+  FWindow->SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
+  EXPECT_FALSE(RowShown(Page(), "lgStandOff"));
+  EXPECT_EQ(Plate().StandOffType(), model::TDuebelBiegungType::dbtAbstandOhneKlemmung);
+}
+
+TEST_F(AnchorPlatePage, AShapeTheListDoesNotOfferHidesTheSizes) {
+  StartWindow();
+  Plate().SetShape(TAnchorPlateShape::apsAchteck);
+  Reload();
+  EXPECT_EQ(Page().cmbShapeType->currentIndex(), -1);
+  for (const char* row : {"lgWidth", "lgLength", "lgDiameter"}) EXPECT_FALSE(RowShown(Page(), row)) << row;
+  EXPECT_TRUE(RowShown(Page(), "lgThickness"));
+}
+
+}  // namespace
+}  // namespace anchor::ui::test

@@ -1,0 +1,250 @@
+// The loads page: the six load components with their limits, the load combination, the load
+// conditions and the seismic options, which rows show for which case, and the error that
+// holds the calculation back while a typed load lies beyond its limit.
+
+#include "anchor/ui/tests/page_tags.h"
+#include "anchor/ui/tests/ui_env.h"
+
+#include "anchor/graphics/formel_editor.h"
+#include "anchor/ui/page_forms.h"
+#include "calc/plausibility.h"
+
+namespace anchor::ui::test {
+namespace {
+
+using model::TAnchorArrangement;
+
+class LoadsPage : public TWindowTest {
+ protected:
+  TfrmLoads& Page() { return *FWindow->FormLoads(); }
+  app::TAnchorPosition& Case() { return *FDM->GetCurrentPosition(); }
+  app::TAnchorProject& Project() { return *FDM->Project(); }
+  /// The panel rows that tell of a limited load.
+  std::vector<QString> LimitRows() {
+    std::vector<QString> rows;
+    QListWidget* grid = FWindow->FormPlausibility()->grdPlausibilities;
+    for (int i = 0; i < grid->count(); ++i)
+      if (grid->item(i)->text().contains("load limited to")) rows.push_back(grid->item(i)->text());
+    return rows;
+  }
+  void Reload() { FWindow->NotifyChange(3, false); }
+};
+
+TEST_F(LoadsPage, ANegativeTensionIsACompressionLoadAndTheHintSaysSo) {
+  StartWindow();
+  Project().SetChanged(false);
+  TCodeRecorder recorder(*FWindow);
+  TypeAndLeave(Page(), 3002, "-50");
+  EXPECT_DOUBLE_EQ(Case().Loads().N_u().Value(), -50.0);
+  EXPECT_TRUE(Project().Changed());
+  // The load, then the redraw of its arrow in the scene.
+  EXPECT_EQ(recorder.Codes, (std::vector<int>{3002, 11}));
+  EXPECT_EQ(Page().lblTensionHeadline->toolTip(), "Negative Value equals Compression");
+  EXPECT_EQ(Page().feNu->toolTip(), "Negative Value equals Compression");
+  EXPECT_EQ(Page().feNu->Formel(), "{N}_{d}");
+}
+
+TEST_F(LoadsPage, AShearBeyondTheImperialLimitHoldsTheCalculationBackUntilItIsInRange) {
+  StartWindow();
+  FWindow->SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
+  FWindow->SetUnitSystem(model::TUnitSystem::usImperial);
+  ASSERT_EQ(Case().GetUnitSystem(), model::TUnitSystem::usImperial);
+  EXPECT_EQ(Page().feVuy->Formel(), "{V}_{uy}");
+  const bool couldCalculate = FWindow->CanCalculate();
+
+  TypeAndLeave(Page(), 3003, "2000000");
+  EXPECT_DOUBLE_EQ(Case().Loads().V_uy().Value(), 1000000.0);
+  EXPECT_FALSE(Page().edtVuy->LimitHint().isEmpty());
+  const std::vector<QString> rows = LimitRows();
+  ASSERT_EQ(rows.size(), 1U);
+  EXPECT_TRUE(rows[0].startsWith("V_uy: load limited to ")) << rows[0].toStdString();
+  EXPECT_FALSE(FWindow->CanCalculate());
+  EXPECT_FALSE(FWindow->Action(15)->isEnabled());
+
+  // The same value again changes nothing in the case; the error stays.
+  TypeAndLeave(Page(), 3003, "3000000");
+  EXPECT_EQ(LimitRows().size(), 1U);
+
+  TypeAndLeave(Page(), 3003, "500");
+  EXPECT_DOUBLE_EQ(Case().Loads().V_uy().Value(), 500.0);
+  EXPECT_TRUE(Page().edtVuy->LimitHint().isEmpty());
+  EXPECT_TRUE(LimitRows().empty());
+  EXPECT_EQ(FWindow->CanCalculate(), couldCalculate);
+}
+
+TEST_F(LoadsPage, TypingTheLimitItselfAfterALimitedLoadClearsTheError) {
+  StartWindow();
+  TypeAndLeave(Page(), 3002, "5000");
+  EXPECT_DOUBLE_EQ(Case().Loads().N_u().Value(), 1000.0);
+  EXPECT_EQ(LimitRows().size(), 1U);
+  // Nothing changes in the case, but the load now is what was typed.
+  TypeAndLeave(Page(), 3002, "1000");
+  EXPECT_TRUE(LimitRows().empty());
+  // A new project forgets the limited editors.
+  ASSERT_TRUE(Case().Geometry().AnchorPlate().Visible());
+  TypeAndLeave(Page(), 3007, "-5000");
+  EXPECT_DOUBLE_EQ(Case().Loads().M_uz().Value(), -1000.0);
+  EXPECT_EQ(LimitRows().size(), 1U);
+  Reload();
+  EXPECT_TRUE(LimitRows().empty());
+}
+
+TEST_F(LoadsPage, ALimitedMomentOfARemovedPlateHoldsNothingBack) {
+  StartWindow();
+  Case().Geometry().AnchorPlate().SetVisible(true);
+  Reload();
+  TypeAndLeave(Page(), 3006, "9999");
+  EXPECT_EQ(LimitRows().size(), 1U);
+  // The row goes with the plate; the calculation takes no M_y.
+  Tick(*FWindow->FormAnchorPlate(), 2015, false);
+  EXPECT_FALSE(RowShown(Page(), "lgMuy"));
+  EXPECT_TRUE(LimitRows().empty());
+}
+
+TEST_F(LoadsPage, CategoryC1TakesDesignOptionA1InPlaceOfB) {
+  StartWindow();
+  Case().Seismic().SetIsSeismicEU(true);
+  Case().Seismic().SetPerformanceCategoryEU(model::TErdbebenLeistungskategorieType::elktC2);
+  Case().Seismic().SetDesignOptionsEU(model::TErdbebenLastermittlungsArtType::elatB);
+  Reload();
+  // b is not offered: no item.
+  EXPECT_EQ(Page().cbSeismicDesignOptions->currentIndex(), -1);
+  EXPECT_EQ(Page().cbSeismicCategory->currentIndex(), 1);
+  TCodeRecorder recorder(*FWindow);
+  Pick(Page(), 10002, 0);
+  EXPECT_EQ(Case().Seismic().PerformanceCategoryEU(), model::TErdbebenLeistungskategorieType::elktC1);
+  EXPECT_EQ(Case().Seismic().DesignOptionsEU(), model::TErdbebenLastermittlungsArtType::elatA1);
+  EXPECT_EQ(recorder.Codes, (std::vector<int>{10002}));
+  EXPECT_EQ(Page().cbSeismicDesignOptions->currentIndex(), 0);
+  EXPECT_TRUE(Project().Changed());
+}
+
+TEST_F(LoadsPage, SeismicCategoryCdefWritesCOrA) {
+  StartWindow();
+  Case().Seismic().SetCategoryACI(model::TACI_SeismicCategory::scB);
+  Reload();
+  EXPECT_FALSE(Page().chkSeismicCategoryCDEF->isChecked());
+  Tick(Page(), 10000, true);
+  EXPECT_EQ(Case().Seismic().CategoryACI(), model::TACI_SeismicCategory::scC);
+  Tick(Page(), 10000, false);
+  EXPECT_EQ(Case().Seismic().CategoryACI(), model::TACI_SeismicCategory::scA);
+  EXPECT_TRUE(Project().Changed());
+}
+
+TEST_F(LoadsPage, TheFlagsAndListsWriteTheirCaseValues) {
+  StartWindow();
+  Project().SetChanged(false);
+  Tick(Page(), 3009, true);
+  Tick(Page(), 3008, true);
+  Tick(Page(), 10001, true);
+  Tick(Page(), 10003, true);
+  EXPECT_TRUE(Case().Loads().SustainedLoad());
+  EXPECT_TRUE(Case().Loads().BuiltUpGroutPads());
+  EXPECT_TRUE(Case().Seismic().IsSeismicEU());
+  EXPECT_TRUE(Case().Seismic().LoadLessThan20PercentEU());
+  Pick(Page(), 3001, 1);
+  EXPECT_EQ(Case().Loads().ACI_LoadFactor(), model::TAmerica_LoadFactors::lfACI318_Appendix_C);
+  Pick(Page(), 10005, 2);
+  EXPECT_EQ(Case().Seismic().SourceOfDLSValuesEU(), model::TErdbebenVerfahrenType::evtCustom);
+  Pick(Page(), 10004, 1);
+  EXPECT_EQ(Case().Seismic().DesignOptionsEU(), model::TErdbebenLastermittlungsArtType::elatA2);
+  EXPECT_TRUE(Project().Changed());
+}
+
+TEST_F(LoadsPage, Aci318Edition14HidesOnlyTheLoadCombination) {
+  StartWindow();
+  FWindow->SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
+  EXPECT_TRUE(RowShown(Page(), "lgLoadCombination"));
+  FWindow->SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_14);
+  EXPECT_FALSE(RowShown(Page(), "lgLoadCombination"));
+  for (const char* row : {"liTensionLoadConditionsHeadline", "liSustainedTension", "liShearLoadConditionsHeadline",
+                          "liBuiltUpGroutPads", "liSeismicCategoryCDEF"})
+    EXPECT_TRUE(RowShown(Page(), row)) << row;
+  EXPECT_FALSE(RowShown(Page(), "liSeismic_chkIsSeismicEU"));
+}
+
+TEST_F(LoadsPage, MomentRowsFollowTheArrangementAndThePlateAndKeepTheirValues) {
+  StartWindow();
+  app::TAnchorGroup& group = Case().Geometry().AnchorGroup();
+  app::TAnchorPlate& plate = Case().Geometry().AnchorPlate();
+  Case().Loads().M_ux().SetValueInGlobalUnit(2.0);
+  Case().Loads().M_uy().SetValueInGlobalUnit(3.0);
+  Case().Loads().M_uz().SetValueInGlobalUnit(4.0);
+  group.SetArrangement(TAnchorArrangement::da1_0);
+  plate.SetVisible(false);
+  Reload();
+  for (const char* row : {"lgMux", "lgMuy", "lgMuz", "liMomentsHeadline"}) EXPECT_FALSE(RowShown(Page(), row)) << row;
+  // Hidden rows keep what is stored, and show it again.
+  EXPECT_DOUBLE_EQ(Case().Loads().M_uy().Value(), 3.0);
+  EXPECT_DOUBLE_EQ(Page().edtMuy->Value(), 3.0);
+  EXPECT_TRUE(RowShown(Page(), "lgNu"));
+  EXPECT_TRUE(RowShown(Page(), "liShearHeadline"));
+
+  plate.SetVisible(true);
+  struct TCase {
+    TAnchorArrangement Arrangement;
+    bool Mx;
+  };
+  const TCase cases[] = {{TAnchorArrangement::da1_0, false}, {TAnchorArrangement::da2_0, true},
+                         {TAnchorArrangement::da2_2, false}, {TAnchorArrangement::da4_0, true},
+                         {TAnchorArrangement::da4_2, false}, {TAnchorArrangement::da4_4, false},
+                         {TAnchorArrangement::da6_0, true},  {TAnchorArrangement::da6_2, false},
+                         {TAnchorArrangement::da6_3, false}, {TAnchorArrangement::da6_4, false},
+                         {TAnchorArrangement::da8_0, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Arrangement));
+    group.SetArrangement(c.Arrangement);
+    Page().UpdateVisibilities();
+    EXPECT_EQ(RowShown(Page(), "lgMux"), c.Mx);
+    EXPECT_TRUE(RowShown(Page(), "lgMuy"));
+    EXPECT_TRUE(RowShown(Page(), "liMomentsHeadline"));
+  }
+  EXPECT_DOUBLE_EQ(Case().Loads().M_ux().Value(), 2.0);
+}
+
+TEST_F(LoadsPage, SeismicRowsFollowCategorySourceAndShare) {
+  StartWindow();
+  app::TSeismic& seismic = Case().Seismic();
+  EXPECT_TRUE(RowShown(Page(), "liSeismic_chkIsSeismicEU"));
+  EXPECT_FALSE(RowShown(Page(), "liSeismicCategoryCDEF"));
+  EXPECT_FALSE(RowShown(Page(), "lgSeismicCategory"));
+  Tick(Page(), 10001, true);
+  EXPECT_TRUE(RowShown(Page(), "lgSeismicCategory"));
+  EXPECT_TRUE(RowShown(Page(), "lgSeismicDesignOptions"));
+  EXPECT_FALSE(RowShown(Page(), "lgSeismicCondition"));
+  Pick(Page(), 10002, 1);
+  EXPECT_TRUE(RowShown(Page(), "lgSeismicCondition"));
+  EXPECT_FALSE(RowShown(Page(), "lgSeismicDisplacementLimitTension"));
+  Pick(Page(), 10005, 2);
+  EXPECT_TRUE(RowShown(Page(), "lgSeismicDisplacementLimitTension"));
+  EXPECT_TRUE(RowShown(Page(), "lgSeismicDisplacementLimitShear"));
+  Tick(Page(), 10003, true);
+  EXPECT_FALSE(RowShown(Page(), "lgSeismicDesignOptions"));
+  EXPECT_EQ(seismic.SourceOfDLSValuesEU(), model::TErdbebenVerfahrenType::evtCustom);
+}
+
+TEST_F(LoadsPage, ADisplacementLimitMarksTheProjectChangedWithoutARebuildOfTheScene) {
+  StartWindow();
+  Project().SetChanged(false);
+  const int rebuilds = FWindow->FormGraphic()->Rebuilds();
+  TCodeRecorder recorder(*FWindow);
+  TypeAndLeave(Page(), 10006, "3");
+  EXPECT_DOUBLE_EQ(Case().Seismic().DLSTensionEU().Value(), 3.0);
+  EXPECT_TRUE(Project().Changed());
+  EXPECT_EQ(recorder.Codes, (std::vector<int>{10006}));
+  EXPECT_EQ(FWindow->FormGraphic()->Rebuilds(), rebuilds);
+  // A displacement limit is no load: below 0 it is taken as 0 without a panel error.
+  TypeAndLeave(Page(), 10007, "-4");
+  EXPECT_DOUBLE_EQ(Case().Seismic().DLSShearEU().Value(), 0.0);
+  EXPECT_TRUE(LimitRows().empty());
+}
+
+TEST_F(LoadsPage, ALoadChangedElsewhereReloadsItsEditor) {
+  StartWindow();
+  Case().Loads().V_uz().SetValueInGlobalUnit(7.5);
+  FWindow->NotifyChange(3004, false);
+  EXPECT_DOUBLE_EQ(Page().edtVuz->Value(), 7.5);
+}
+
+}  // namespace
+}  // namespace anchor::ui::test
