@@ -145,14 +145,20 @@ class TCalcRun {
   }
 
   // The first of the first eight drilling kinds the anchor offers; suction drilling otherwise.
+  // An anchor with drilling-and-cleaning combinations offers their drilling methods (the
+  // database leaves its own set empty then).
   static model::TBohrverfahrenType DrillingKindOf(const model::TCustomDuebel* aCandidate) {
     using model::TBohrverfahrenType;
     const auto* eu = dynamic_cast<const model::TCustomDuebelEU*>(aCandidate);
     if (eu) {
+      const model::IBohrverfahren_ReinigungstypList& combinations = eu->Bohrverfahren_Reinigungstyp();
+      const model::TBohrverfahrenTypeSet offered = combinations && !combinations->IsEmpty()
+                                                       ? combinations->GetBohrverfahrenTypeSet()
+                                                       : eu->BohrverfahrenTypeSet();
       for (int i = static_cast<int>(TBohrverfahrenType::bvtHammerbohren);
            i <= static_cast<int>(TBohrverfahrenType::bvtSaugbohren); ++i) {
         const auto kind = static_cast<TBohrverfahrenType>(i);
-        if (eu->BohrverfahrenTypeSet().Contains(kind)) return kind;
+        if (offered.Contains(kind)) return kind;
       }
     }
     return TBohrverfahrenType::bvtSaugbohren;

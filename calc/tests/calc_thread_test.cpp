@@ -12,6 +12,7 @@
 #include "core/units/unit_catalogue.h"
 #include "model/anchors/duebel_aci318_adhesive.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
+#include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
 
 #include <gtest/gtest.h>
@@ -66,11 +67,12 @@ class TStubServices : public ICalcServices {
  public:
   class TChecks : public ICalcLocalChecks {
    public:
-    explicit TChecks(TStubServices& aOwner) : FOwner(aOwner) {}
+    TChecks(TStubServices& aOwner, const TCustomCalcParameter& aParameter) : FOwner(aOwner), FParameter(aParameter) {}
     void CheckBeforeCalc(TDuebelResult& aResult) override {
       if (FOwner.Gate) FOwner.Gate->Wait();
       if (FOwner.RaiseBefore) throw std::runtime_error("check failed");
       aResult.PlausibilityList()->AddNote("before", model::TDuebelPlausibilityType::ptNone);
+      if (FOwner.BeforeCalc) FOwner.BeforeCalc(FParameter, aResult);
     }
     void CheckAfterCalcForces(TDuebelResult& aResult) override {
       aResult.PlausibilityList()->AddNote("afterForces", model::TDuebelPlausibilityType::ptNone);
@@ -82,6 +84,7 @@ class TStubServices : public ICalcServices {
 
    private:
     TStubServices& FOwner;
+    const TCustomCalcParameter& FParameter;  // the run's, as the candidate's checks see it
   };
 
   void Convert_Forces(const app::TAnchorPosition& aCase, TCalcParameterForces& aParameter) override {
@@ -93,14 +96,15 @@ class TStubServices : public ICalcServices {
   void Convert_ACI318(const app::TAnchorPosition& aCase, TCustomCalcParameterACI318& aParameter) override {
     DefaultCalcServices()->Convert_ACI318(aCase, aParameter);
   }
-  std::unique_ptr<ICalcLocalChecks> NewChecks(const app::TAnchorPosition&, const TCustomCalcParameter&,
+  std::unique_ptr<ICalcLocalChecks> NewChecks(const app::TAnchorPosition&, const TCustomCalcParameter& aParameter,
                                               const core::TUnitSettings&) override {
-    return std::make_unique<TChecks>(*this);
+    return std::make_unique<TChecks>(*this, aParameter);
   }
 
   TGate* Gate = nullptr;
   bool RaiseBefore = false;
   std::function<void(TDuebelResult&)> AfterCalc;  // runs after the checks after the calculation
+  std::function<void(const TCustomCalcParameter&, TDuebelResult&)> BeforeCalc;  // after the note "before"
 };
 
 // What a run delivered to the main thread.
@@ -478,6 +482,43 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
   // Not an ACI 318 anchor: no method call.
   EXPECT_EQ(d.Notes[1], (TNotes{"before", "CalcJson", "afterForces", "after"}));
   EXPECT_EQ(d.Notes[2], (TNotes{"before", "CalcJson", "afterForces", "CalcACI318_11_Chem", "h_min hef+30", "after"}));
+}
+
+// The drilling kind of a TR 029 run is the candidate's own: the first of the first eight kinds
+// (hammer, diamond, rotary, hollow, compressed-air, percussion, hammer with aerated-concrete
+// tool, suction) that its drilling-and-cleaning combinations offer, or, without combinations,
+// its set (the database leaves the set empty when there are combinations); suction drilling
+// when it offers none. The program's drilling check then accepts the kind.
+TEST_F(CalcThreadTest, TR029DrillingKindIsTheFirstTheCandidateOffers) {
+  using model::TBohrverfahrenType;
+  auto combinations = std::make_shared<model::TBohrverfahren_ReinigungstypList>();
+  model::TBohrverfahren_Reinigungstyp airBlown, diamond;
+  airBlown.SetBohrverfahrenTyp(TBohrverfahrenType::bvtPressluftbohren);
+  diamond.SetBohrverfahrenTyp(TBohrverfahrenType::bvtDiamantbohren);
+  diamond.SetReinigungsTyp(model::TReinigungsType::rtPremium);
+  combinations->Add(&airBlown);
+  combinations->Add(&diamond);
+  FAnchors[0]->SetBohrverfahren_Reinigungstyp(combinations);  // combinations only
+  FAnchors[1]->SetBohrverfahrenTypeSet({TBohrverfahrenType::bvtSchlagbohren, TBohrverfahrenType::bvtHohlbohren});
+  // FAnchors[2] offers nothing.
+
+  std::vector<TBohrverfahrenType> kinds;
+  std::vector<bool> refused;  // by the program's drilling check
+  auto services = std::make_shared<TStubServices>();
+  services->BeforeCalc = [&](const TCustomCalcParameter& aParameter, TDuebelResult& aResult) {
+    const auto& tr029 = dynamic_cast<const TCalcParameterTR029&>(aParameter);
+    kinds.push_back(tr029.FInst->FDrillingKind);
+    DefaultCalcServices()->NewChecks(FCase, aParameter, core::TUnitSettings::Make())->CheckBeforeCalc(aResult);
+    bool found = false;
+    for (const TDuebelPlausibilityItem* item : *aResult.PlausibilityList())
+      found = found || item->Typ() == model::TDuebelPlausibilityType::ptAnchorBohrverfahrenNichtGeeignet;
+    refused.push_back(found);
+  };
+  Run(TCalcType::ctAll, services);
+  EXPECT_EQ(kinds, (std::vector<TBohrverfahrenType>{TBohrverfahrenType::bvtDiamantbohren,
+                                                     TBohrverfahrenType::bvtHohlbohren,
+                                                     TBohrverfahrenType::bvtSaugbohren}));
+  EXPECT_EQ(refused, (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(CalcThreadTest, ProgramChecksAndConversionRunOnTheWorker) {

@@ -412,6 +412,41 @@ INSERT INTO TemperaturbereichTR029 VALUES (57, 365, 40.0, 24.0, 12.0, 10.0, 9.0,
 INSERT INTO TemperaturbereichTR029 VALUES (58, 365, 80.0, 50.0, 9.5, 8.0, 7.0, 0.022, 0.09, 0.06, 0.09);
 INSERT INTO TemperaturbereichTR029 VALUES (59, 366, 40.0, 24.0, 11.0, 9.5, 8.0, 0.022, 0.09, 0.06, 0.09);
 INSERT INTO TemperaturbereichTR029 VALUES (60, 366, 80.0, 50.0, 9.0, 7.5, 7.0, 0.022, 0.09, 0.06, 0.09);
+-- The mechanical anchors (VBA, VBA A4, VBA HCR, VSA): one range up to 80 degrees C; their pull-out
+-- as a bond resistance over the embedded length (NRk,p = TauRk * pi * d * hef), the same in
+-- every hole condition, 5.5 in cracked and 8.0 in uncracked concrete.
+INSERT INTO TemperaturbereichTR029 VALUES (61, 101, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (62, 102, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (63, 103, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (64, 104, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (65, 105, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (66, 106, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (67, 111, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (68, 112, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (69, 113, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (70, 114, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (71, 115, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (72, 121, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (73, 201, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (74, 202, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (75, 203, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (76, 204, 80.0, 50.0, 5.5, 5.5, 5.5, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (77, 151, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (78, 152, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (79, 153, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (80, 154, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (81, 155, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (82, 156, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (83, 161, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (84, 162, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (85, 163, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (86, 164, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (87, 165, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (88, 171, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (89, 251, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (90, 252, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (91, 253, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
+INSERT INTO TemperaturbereichTR029 VALUES (92, 254, 80.0, 50.0, 8.0, 8.0, 8.0, 0.1, 0.3, 0.2, 0.3);
 
 -- C1 for the cracked VBA, VBA A4 and VAR gvz anchors; C2 for VBA M10 to M16 and VAR M12 to M20.
 INSERT INTO CustomEUSeismik VALUES (1, 101, 1, 0, 16.0, 0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0.85, 1.0, 1.0, 1.0, 0.85, 0.5, 1.0, 1.0, 0.85, 0.5, 1.0, 1.0, 0.85, 0.5, 1.0, 1.0, 0.85);
@@ -466,6 +501,22 @@ INSERT INTO TemperaturbereichSeismikTR029 VALUES (12, 305, 1, 80.0, 50.0, 5.2, 4
 INSERT INTO TemperaturbereichSeismikTR029 VALUES (13, 305, 2, 40.0, 24.0, 3.6, 3.06, 0.35, 2.8, 1.1, 5.6);
 INSERT INTO TemperaturbereichSeismikTR029 VALUES (14, 306, 1, 40.0, 24.0, 6.0, 5.1, 0.0, 0.0, 0.0, 0.0);
 INSERT INTO TemperaturbereichSeismikTR029 VALUES (15, 306, 1, 80.0, 50.0, 4.8, 4.08, 0.0, 0.0, 0.0, 0.0);
+-- VBA and VBA A4 (pull-out by the seismic bond resistance, no alpha factors): C1 and, for VBA
+-- M10 to M16, C2 in their range 80/50 degrees C.
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (16, 101, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (17, 102, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (18, 103, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (19, 104, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (20, 105, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (21, 106, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (22, 111, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (23, 112, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (24, 113, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (25, 114, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (26, 115, 1, 80.0, 50.0, 4.4, 4.4, 0.0, 0.0, 0.0, 0.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (27, 102, 2, 80.0, 50.0, 3.0, 3.0, 1.5, 3.0, 4.0, 6.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (28, 103, 2, 80.0, 50.0, 3.0, 3.0, 1.5, 3.0, 4.0, 6.0);
+INSERT INTO TemperaturbereichSeismikTR029 VALUES (29, 104, 2, 80.0, 50.0, 3.0, 3.0, 1.5, 3.0, 4.0, 6.0);
 
 -- Hammer drilling; the VAR anchors also hollow drilling.
 INSERT INTO SeismikDuebel_Bohrverfahren VALUES (1, 101, 1);

@@ -353,7 +353,13 @@ TEST_F(DuebelMapperTest, AttachesTheTemperatureRanges) {
   EXPECT_EQ(var.GetTemperaturbereich(60.0), var.Temperaturbereiche()[1]);
   EXPECT_DOUBLE_EQ(Anchor<TDuebel_TR029>(351).Temperaturbereiche()[0]->TauRk_Trocken(), 16.0);
   EXPECT_EQ(Anchor<TDuebel_TR029>(311).Temperaturbereiche().Count(), 2u);
-  EXPECT_TRUE(Anchor<TDuebel_TR029>(101).Temperaturbereiche().IsEmpty());
+  // The mechanical VBA M8: one range, its pull-out as a bond resistance.
+  const auto& vba = Anchor<TDuebel_TR029>(101);
+  ASSERT_EQ(vba.Temperaturbereiche().Count(), 1u);
+  EXPECT_DOUBLE_EQ(vba.Temperaturbereiche()[0]->KurzzeitTemperatur(), 80.0);
+  EXPECT_DOUBLE_EQ(vba.Temperaturbereiche()[0]->LangzeitTemperatur(), 50.0);
+  EXPECT_DOUBLE_EQ(vba.Temperaturbereiche()[0]->TauRk_Trocken(), 5.5);
+  EXPECT_EQ(vba.GetTemperaturbereich(90.0), nullptr);
 }
 
 TEST_F(DuebelMapperTest, AttachesTheSeismicRecordsOfC1AndC2) {
@@ -376,7 +382,17 @@ TEST_F(DuebelMapperTest, AttachesTheSeismicRecordsOfC1AndC2) {
   EXPECT_DOUBLE_EQ(s->VRks0Seis_C1(), 26.0);
   EXPECT_DOUBLE_EQ(s->VRks0Seis_C2(), 22.3);
   EXPECT_EQ(s->Bohrverfahren(), TBohrverfahrenTypeSet{TBohrverfahrenType::bvtHammerbohren});
-  EXPECT_TRUE(s->TemperaturbereicheC1().IsEmpty());
+  // Its seismic bond resistances: one range per category.
+  ASSERT_EQ(s->TemperaturbereicheC1().Count(), 1u);
+  EXPECT_DOUBLE_EQ(s->TemperaturbereicheC1()[0]->TauRk0Seis_Trocken(), 4.4);
+  ASSERT_EQ(s->TemperaturbereicheC2().Count(), 1u);
+  const TTemperaturbereichTR029Seismic* vbaC2 = s->TemperaturbereicheC2()[0];
+  EXPECT_DOUBLE_EQ(vbaC2->KurzzeitTemperatur(), 80.0);
+  EXPECT_DOUBLE_EQ(vbaC2->TauRk0Seis_Trocken(), 3.0);
+  EXPECT_DOUBLE_EQ(vbaC2->DeltaNSeis_DLS(), 1.5);
+  EXPECT_DOUBLE_EQ(vbaC2->DeltaVSeis_DLS(), 3.0);
+  EXPECT_DOUBLE_EQ(vbaC2->DeltaNSeis_ULS(), 4.0);
+  EXPECT_DOUBLE_EQ(vbaC2->DeltaVSeis_ULS(), 6.0);
   // VBA M8: C1 only; the uncracked twins are not seismic and keep no record.
   EXPECT_FALSE(Anchor<TDuebel_TR029>(101).GetIsGeeignetFuerSeismicKategorie(TErdbebenLeistungskategorieType::elktC2));
   EXPECT_TRUE(Anchor<TDuebel_TR029>(101).GetIsGeeignetFuerSeismicKategorie(TErdbebenLeistungskategorieType::elktC1));

@@ -289,9 +289,9 @@ TEST_F(ReaderTest, QueriesOfferTheCandidatesOfADesignSituation) {
       {TVerfahrenSelect::veTR029, "AT", ucr, met, "M12", 50.0, 0, {156}},
       {TVerfahrenSelect::veTR029, "FR", cr, met, "M8", 46.0, 0, {101, 111}},
       // hef 100: VSA M16 (fixed 100) and VAR M16 (80..192); 100 degrees: only the VAR gvz has
-      // a range reaching it (120), the VAR A4 ends at 80, the VSA has none.
+      // a range reaching it (120), the VAR A4 and the VSA end at 80.
       {TVerfahrenSelect::veTR029, "IT", cr, met, "M16", 100.0, 100, {304}},
-      {TVerfahrenSelect::veTR029, "NL", ucr, met, "M16", 100.0, 80, {354, 364}},
+      {TVerfahrenSelect::veTR029, "NL", ucr, met, "M16", 100.0, 80, {254, 354, 364}},
       {TVerfahrenSelect::veTR029, "PL", ucr, met, "M16", 100.0, 0, {254, 354, 364}},
       // VBA-US 1/2" h_ef 3.25 in; VAR-US 1/2" 2.75..10 in.
       {TVerfahrenSelect::veACI318, "US", cr, imp, "1/2\"", 3.25, 0, {402, 502}},

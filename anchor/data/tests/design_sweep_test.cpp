@@ -202,6 +202,27 @@ bool MayBeInfinite(const std::string& aPath, const std::string& aKey) {
   return false;
 }
 
+bool IsInteraction(const std::string& aType) {
+  return aType.find("Interakt") != std::string::npos || aType.find("Interact") != std::string::npos;
+}
+
+// The paths of the verifications' own infinite values: shear with lever arm on an anchor whose
+// tension exceeds its steel resistance (N_Sd / N_Rd,s > 1 leaves no bending resistance), and an
+// interaction that is not carried out because βN or βV is infinite.
+std::set<std::string> InfiniteVerificationFields(const json& aDoc) {
+  std::set<std::string> paths;
+  Walk(aDoc, "", "", [&](const std::string& path, const std::string&, const json& v) {
+    if (!v.is_object()) return;
+    const std::string type = v.value("@Type", "");
+    if (type.find("StahlversagenVH") != std::string::npos && v.contains("FBetaN_s") && v["FBetaN_s"].is_number() &&
+        v["FBetaN_s"].get<double>() > 1.0)
+      paths.insert(path + ".FEta");
+    if (IsInteraction(type) && v.contains("FNachweisGefuehrt") && !v["FNachweisGefuehrt"].get<bool>())
+      for (const char* beta : {".FBetaN", ".FBetaV"}) paths.insert(path + beta);
+  });
+  return paths;
+}
+
 bool IsPartialFactor(const std::string& aKey) {
   std::string k = aKey;
   for (char& c : k) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -211,11 +232,13 @@ bool IsPartialFactor(const std::string& aKey) {
 // The findings of one case, one line each; empty when the case is sound.
 std::vector<std::string> CheckResult(const calc::TResult& aResult, const json& aDoc) {
   std::vector<std::string> findings;
+  const std::set<std::string> infinite = InfiniteVerificationFields(aDoc);
   Walk(aDoc, "", "", [&](const std::string& path, const std::string& key, const json& v) {
     if (!v.is_string()) return;
     const std::string& s = v.get_ref<const std::string&>();
     if (s == "NaN") findings.push_back(path + " is NaN");
-    if ((s == "Infinity" || s == "-Infinity") && !MayBeInfinite(path, key)) findings.push_back(path + " is " + s);
+    if ((s == "Infinity" || s == "-Infinity") && !MayBeInfinite(path, key) && !(s == "Infinity" && infinite.count(path)))
+      findings.push_back(path + " is " + s);
   });
 
   const calc::TDuebelResultList& results = *aResult.DuebelResultList();
@@ -244,8 +267,7 @@ std::vector<std::string> CheckResult(const calc::TResult& aResult, const json& a
     const double eta = v["FEta"].get<double>();
     if (eta < 0.0 || eta > 100.0) return;
     const std::string type = v.value("@Type", "");
-    const bool interaction = type.find("Interakt") != std::string::npos || type.find("Interact") != std::string::npos;
-    if (!interaction && v.contains("FCapacity") && v["FCapacity"].is_number() && !(v["FCapacity"].get<double>() > 0.0))
+    if (!IsInteraction(type) && v.contains("FCapacity") && v["FCapacity"].is_number() && !(v["FCapacity"].get<double>() > 0.0))
       findings.push_back(path + " " + type + " passes with capacity " + v["FCapacity"].dump());
     for (auto it = v.begin(); it != v.end(); ++it)
       if (IsPartialFactor(it.key()) && it.value().is_number() && it.value().get<double>() == 0.0)
