@@ -21,11 +21,28 @@ TCameraFacing CameraFacing(const core::Matrix& aOCS) {
   return facing;
 }
 
+namespace {
+
+// Object to world coordinates in full precision. The kit's FromOcsToWcs inverts in single
+// precision; texts turned before every frame would creep by its rounding. The object system of
+// a unit axis is orthonormal: its inverse is the transpose, whose columns are the images of
+// the world axes.
+core::TPoint3D OcsToWcs(const core::TPoint3D& p, const core::TPoint3D& aAxis) {
+  const core::TPoint3D r0 = core::UnitX3D.FromWcsToOcs(aAxis);
+  const core::TPoint3D r1 = core::UnitY3D.FromWcsToOcs(aAxis);
+  const core::TPoint3D r2 = core::UnitZ3D.FromWcsToOcs(aAxis);
+  return {p.Dot(r0), p.Dot(r1), p.Dot(r2)};
+}
+
+}  // namespace
+
 void TurnTextToCamera(cad::entities::TMText_& aText, const TCameraFacing& aFacing, double aExtraAngle) {
-  const core::TPoint3D world = aText.P1().FromOcsToWcs(aText.Extrusion());
-  aText.SetP1(world.FromWcsToOcs(aFacing.Normal));
-  aText.SetAngle(aFacing.Angle + aExtraAngle);
+  const core::TPoint3D world = OcsToWcs(aText.P1(), aText.Extrusion());
+  // The entity keeps its extrusion normalised (and an almost equal one unchanged): P1 goes
+  // into the coordinates of the extrusion it really has, or the text would creep.
   aText.SetExtrusion(aFacing.Normal);
+  aText.SetP1(world.FromWcsToOcs(aText.Extrusion()));
+  aText.SetAngle(aFacing.Angle + aExtraAngle);
   aText.ForceRebuildExtents();
 }
 
