@@ -37,12 +37,17 @@ core::TPoint3D OcsToWcs(const core::TPoint3D& p, const core::TPoint3D& aAxis) {
 }  // namespace
 
 void TurnTextToCamera(cad::entities::TMText_& aText, const TCameraFacing& aFacing, double aExtraAngle) {
+  // Most frames are drawn without a turn of the view: a text that faces the camera already is
+  // left alone, since every change parses and measures it again.
+  const double angle = aFacing.Angle + aExtraAngle;
+  // (The entity's own rule for an unchanged extrusion.)
+  if (aText.Angle() == angle && core::SamePoint3D(aText.Extrusion(), aFacing.Normal.Normalize(), 1e-10)) return;
   const core::TPoint3D world = OcsToWcs(aText.P1(), aText.Extrusion());
   // The entity keeps its extrusion normalised (and an almost equal one unchanged): P1 goes
   // into the coordinates of the extrusion it really has, or the text would creep.
   aText.SetExtrusion(aFacing.Normal);
   aText.SetP1(world.FromWcsToOcs(aText.Extrusion()));
-  aText.SetAngle(aFacing.Angle + aExtraAngle);
+  aText.SetAngle(angle);
   aText.ForceRebuildExtents();
 }
 

@@ -58,6 +58,17 @@ TEST(CustomGrafikCreate, SecondPhaseRunsTheOverridesAndBuildsTheAxes) {
   EXPECT_EQ(grafik->ParentPanel(), &panel);
 }
 
+// The panel is the caller's: freeing it frees the hosted form; the scene lets go of it.
+TEST(CustomGrafikCreate, ThePanelMayGoFirst) {
+  auto panel = std::make_unique<QWidget>();
+  auto grafik = TCustomGrafik::Create<TCustomGrafik>(panel.get(), nullptr);
+  EXPECT_NE(grafik->Doc(), nullptr);
+  panel.reset();
+  EXPECT_EQ(grafik->Doc(), nullptr);
+  EXPECT_EQ(grafik->ParentPanel(), nullptr);
+  grafik.reset();
+}
+
 TEST_F(SceneTest, ViewAndPickingAreSetUpForAProductScene) {
   EXPECT_EQ(View().ClientAreaCamera().CameraStyle, cad::document::TGLCameraStyle::csPerspective);
   EXPECT_FLOAT_EQ(View().ClientAreaCamera().CameraZDistance, 1500.0f);
