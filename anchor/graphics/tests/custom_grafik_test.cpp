@@ -11,6 +11,8 @@
 #include "cad/entities/cad_round_arrow.h"
 #include "cad/geometry/coordinate_helpers.h"
 
+#include <QOpenGLWidget>
+
 #include <gtest/gtest.h>
 
 namespace anchor::graphics {
@@ -67,6 +69,16 @@ TEST(CustomGrafikCreate, ThePanelMayGoFirst) {
   EXPECT_EQ(grafik->Doc(), nullptr);
   EXPECT_EQ(grafik->ParentPanel(), nullptr);
   grafik.reset();
+}
+
+TEST(CustomGrafikCreate, ViewsAskForFourSamplesUnlessSwitchedOff) {
+  for (bool on : {true, false}) {
+    TCustomGrafik::AntiAliasing = on;
+    QWidget panel;
+    auto grafik = TCustomGrafik::Create<TCustomGrafik>(&panel, nullptr);
+    EXPECT_EQ(grafik->Doc()->CurrentView()->ClientAreaGL()->format().samples(), on ? 4 : -1) << on;
+  }
+  TCustomGrafik::AntiAliasing = false;
 }
 
 TEST_F(SceneTest, ViewAndPickingAreSetUpForAProductScene) {
