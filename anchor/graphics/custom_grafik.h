@@ -116,7 +116,7 @@ class TCustomGrafik {
 
  protected:
   virtual void DoConstructionsSelected() {}
-  virtual void DoMouseMoving(cad::document::TShiftState /*Shift*/, int X, int Y) { fAktMousePoint = {X, Y}; }
+  virtual void DoMouseMoving(cad::document::TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
 
   QPointer<cad::document::TCADMainForm> fCADForm;
   core::TPoint fAktMousePoint;
