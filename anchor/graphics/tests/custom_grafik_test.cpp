@@ -305,6 +305,26 @@ TEST_F(SceneTest, HighlightingSelectsExactlyTheNamedConstruction) {
   EXPECT_EQ(fang.SelectedConstr.Count(), 0);
 }
 
+// The construction last picked is remembered by name when another one is highlighted.
+TEST(CustomGrafikHighlight, RemembersThePickedConstructionsName) {
+  struct TPickingGrafik : TCustomGrafik {
+    using TCustomGrafik::TCustomGrafik;
+    void Pick(TUniversalCADObject* c) { fCurConstruction = c; }
+  };
+  QWidget panel;
+  auto grafik = TCustomGrafik::Create<TPickingGrafik>(&panel, nullptr);
+  grafik->AddGroup("Lasten", true);
+  TUniversalCADObject* picked = grafik->AddConstruction("3002", 3002);
+  grafik->AddConstruction("3003", 3003);
+  grafik->HighlightConstruction("3003");
+  EXPECT_EQ(grafik->CurConstructionName(), "");
+  grafik->Pick(picked);
+  grafik->HighlightConstruction("unbekannt");
+  EXPECT_EQ(grafik->CurConstructionName(), "");
+  grafik->HighlightConstruction("3003");
+  EXPECT_EQ(grafik->CurConstructionName(), "3002");
+}
+
 // After a turn of the view every text faces the camera and stays where it was in the world.
 TEST_F(SceneTest, TextsTurnTowardTheCameraAndKeepTheirWorldPosition) {
   Grafik->AddGroup("Bemassung", true);

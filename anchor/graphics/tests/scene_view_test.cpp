@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace anchor::graphics {
@@ -134,6 +135,35 @@ TEST(CollapsedSceneTest, AZeroSizedPanelRendersWithoutACrash) {
   grafik->Doc()->CurrentView()->ClientAreaGL()->grabFramebuffer();
   grafik->ResetView(true);
   grafik->Doc()->CurrentView()->ClientAreaGL()->grabFramebuffer();
+}
+
+}  // namespace
+}  // namespace anchor::graphics
+
+namespace anchor::graphics {
+namespace {
+
+// The view as the program makes it, with four samples: the cross still shows in its corner.
+TEST(MultisampledSceneTest, TheCrossShowsWithAntiAliasing) {
+  if (!testing::HasGLPlatform()) GTEST_SKIP() << "needs the X platform with OpenGL";
+  TCustomGrafik::AntiAliasing = true;
+  QWidget panel;
+  panel.resize(600, 400);
+  auto grafik = TCustomGrafik::Create<TCustomGrafik>(&panel, nullptr);
+  TCustomGrafik::AntiAliasing = false;
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  const QImage image =
+      grafik->Doc()->CurrentView()->ClientAreaGL()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(600, 400));
+  int coloured = 0;
+  for (int y = image.height() - 80; y < image.height(); ++y)
+    for (int x = 0; x < 80; ++x) {
+      const QRgb p = image.pixel(x, y);
+      coloured += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) > 60;
+    }
+  EXPECT_GT(coloured, 0);
+  EXPECT_EQ(image.pixel(599, 0), qRgb(255, 255, 255));
 }
 
 }  // namespace
