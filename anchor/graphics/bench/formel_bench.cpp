@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "anchor/graphics/bench/bench_app.h"
 #include "anchor/graphics/formel_editor.h"
 
 namespace {
@@ -18,14 +19,7 @@ namespace {
 using anchor::graphics::TAlignment;
 using anchor::graphics::TFormelEditor;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "anchor_graphics_bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using anchor::graphics::bench::App;
 
 constexpr std::array<const char*, 20> kSymbole{
     "{N}_{u}", "{V}_{uy}", "{V}_{uz}", "{M}_{ux}", "{M}_{uy}", "{M}_{uz}", "{N}_{d}",

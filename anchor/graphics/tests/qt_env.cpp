@@ -1,25 +1,16 @@
-// The font metrics and the control need a QGuiApplication; one QApplication serves every test
-// of the folder, on the platform the test run names (offscreen).
+// One QApplication serves every test of the folder, on the platform the test run names:
+// offscreen for the formula tests, the X platform (Mesa under the test's X server) for the
+// scene's GL tests, which skip themselves elsewhere. It is the CAD kit's GL test application
+// (OpenGL prepared before it exists, the driver kept loaded for the leak checker).
+#include "cad/document/tests/gl_test_env.h"
+
 #include <gtest/gtest.h>
-
-#include <QApplication>
-
-#include <memory>
 
 namespace {
 
 class TGraphicsQtEnvironment : public ::testing::Environment {
  public:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "anchor_graphics_tests";
-    static char* argv[] = {name, nullptr};
-    FApp = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { FApp.reset(); }
-
- private:
-  std::unique_ptr<QApplication> FApp;
+  void SetUp() override { cad::document::testing::EnsureGuiApplication(); }
 };
 
 [[maybe_unused]] auto* const gGraphicsQtEnvironment =
