@@ -10,9 +10,11 @@
 #include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_mesh.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
+#include "cad/entities/cad_spline.h"
 #include "cad/entities/cad_text.h"
 
 namespace cad::entities {
@@ -38,6 +40,9 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TMText_::kKind] = &TMText_::NewNeutral;
   table[TInsert_::kKind] = &TInsert_::NewNeutral;
   table[TDimensionAligned_::kKind] = &TDimensionAligned_::NewNeutral;
+  table[TPolyface_mesh_::kKind] = &TPolyface_mesh_::NewNeutral;
+  table[TPolygon_mesh_::kKind] = &TPolygon_mesh_::NewNeutral;
+  table[TSpline_::kKind] = &TSpline_::NewNeutral;
   return table;
 }
 
