@@ -136,11 +136,12 @@ void TSpline_::BuildFromFitPoints(core::TPoint3DList& aResult) {
   for (std::size_t k = 0; k + 2 <= m; ++k) K[k + 4] = K[k + 3] + T[k + 1].Distance(T[k]);
   for (std::size_t k = m + 3; k <= m + 6; ++k) K[k] = K[m + 2] + 1.0;
   if (FSplineFlag == kClosed) {
-    const std::size_t last = T.size() - 1;
-    T[last] = F[0];
+    // The last span becomes the chord of the closing segment.
+    const std::size_t t = T.size();
+    T[t - 1] = F[0];
     C.back() = {F[0].x, F[0].y, F[0].z, 1.0};
-    K[last + 2] = K[last + 1] + T[last].Distance(T[last - 1]);
-    for (std::size_t k = last + 3; k <= last + 5; ++k) K[k] = K[last + 2];
+    K[t + 2] = K[t + 1] + T[t - 1].Distance(T[t - 2]);
+    for (std::size_t k = t + 3; k <= t + 5; ++k) K[k] = K[t + 2];
   }
   geometry::SplineControlPointsFromFitPoints(C, T, K, FP3, FP4);
   FFitPoints = std::move(T);
