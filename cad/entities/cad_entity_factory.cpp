@@ -8,6 +8,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_hatch.h"
+#include "cad/entities/cad_leader.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_mesh.h"
@@ -43,6 +44,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TPolyface_mesh_::kKind] = &TPolyface_mesh_::NewNeutral;
   table[TPolygon_mesh_::kKind] = &TPolygon_mesh_::NewNeutral;
   table[TSpline_::kKind] = &TSpline_::NewNeutral;
+  table[TLeader_::kKind] = &TLeader_::NewNeutral;
   return table;
 }
 

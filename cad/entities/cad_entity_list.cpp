@@ -9,6 +9,7 @@
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_face.h"
+#include "cad/entities/cad_leader.h"
 #include "cad/entities/cad_lensflare.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
@@ -544,6 +545,13 @@ TSpline_* TCAD_EntityList::AddSpline(std::uint8_t LW, double LTS, std::uint8_t V
   return Create<TSpline_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TSpline_>(LW, LTS, Visibility_ == 0, Extr, P3_, P4_, Degree_, SplineFlag_, c, l, t, this,
                                       TSpline_::kKind, std::move(h));
+  });
+}
+
+TLeader_* TCAD_EntityList::AddLeader(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_) {
+  return Create<TLeader_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLeader_>(1, LineTypeScale_, Visibility_ == 0, Extrusion_, c, l, t, this,
+                                      TLeader_::kKind, std::move(h));
   });
 }
 

@@ -24,16 +24,16 @@ constexpr double kAuxiliaryDistance = 1.0 / 100000.0;
 /// The flattening tolerance of the evaluation.
 constexpr double kFlatness = 0.001;
 
-/// Fit points with those lying within the tolerance of the point kept before them left out:
-/// a zero chord would make a zero knot span.
-core::TPointList DistinctFitPoints(const core::TPointList& aPoints) {
+}  // namespace
+
+core::TPointList DistinctPoints(const core::TPointList& aPoints, double aTolerance) {
   core::TPointList result;
   for (const TPoint3D& p : aPoints)
-    if (result.empty() || result.back().Distance(p) > TSpline_::kCoincident) result.push_back(p);
+    if (result.empty() || result.back().Distance(p) > aTolerance) result.push_back(p);
   return result;
 }
 
-void WriteList(const core::TPointList4D& aList, pugi::xml_node aParent, const char* aName) {
+void XMLWritePointList(const core::TPointList4D& aList, pugi::xml_node aParent, const char* aName) {
   pugi::xml_node node = aParent.append_child("pointlist");
   XMLWriteNameAttr(node, aName);
   for (const core::TPoint4D& p : aList) {
@@ -42,26 +42,25 @@ void WriteList(const core::TPointList4D& aList, pugi::xml_node aParent, const ch
   }
 }
 
-void WriteList(const core::TPointList& aList, pugi::xml_node aParent, const char* aName) {
+void XMLWritePointList(const core::TPointList& aList, pugi::xml_node aParent, const char* aName) {
   pugi::xml_node node = aParent.append_child("pointlist");
   XMLWriteNameAttr(node, aName);
   for (const TPoint3D& p : aList) XMLWritePoint3D(p, node, "");
 }
 
-void WriteList(const core::TDoubleArray& aList, pugi::xml_node aParent, const char* aName) {
+void XMLWriteFloatList(const core::TDoubleArray& aList, pugi::xml_node aParent, const char* aName) {
   pugi::xml_node node = aParent.append_child("floatlist");
   XMLWriteNameAttr(node, aName);
   for (double d : aList) XMLWriteFloat(d, node, "");
 }
 
-core::TPointList ReadPoints(pugi::xml_node aNode) {
+core::TPointList XMLReadPointList(pugi::xml_node aNode) {
   core::TPointList result;
   for (pugi::xml_node child : aNode.children("point3d")) result.push_back(XMLReadPoint3D(child));
   return result;
 }
 
-/// Each "point3d" with the "float" weight after it (1 when missing).
-core::TPointList4D ReadPoints4D(pugi::xml_node aNode) {
+core::TPointList4D XMLReadPointList4D(pugi::xml_node aNode) {
   core::TPointList4D result;
   for (pugi::xml_node child : aNode.children()) {
     const std::string_view element = child.name();
@@ -75,13 +74,12 @@ core::TPointList4D ReadPoints4D(pugi::xml_node aNode) {
   return result;
 }
 
-core::TDoubleArray ReadDoubles(pugi::xml_node aNode) {
+core::TDoubleArray XMLReadFloatList(pugi::xml_node aNode) {
   core::TDoubleArray result;
   for (pugi::xml_node child : aNode.children("float")) result.push_back(XMLReadFloat(child, 0.0));
   return result;
 }
 
-}  // namespace
 
 TSpline_::TSpline_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, const TPoint3D& P3_,
                    const TPoint3D& P4_, int Degree_, std::uint8_t SplineFlag_, std::int16_t ColIndex, int LayerID,
@@ -111,7 +109,8 @@ void TSpline_::Evaluate(core::TPoint3DList& aResult) const {
 }
 
 void TSpline_::BuildFromFitPoints(core::TPoint3DList& aResult) {
-  const core::TPointList F = DistinctFitPoints(FFitPoints);
+  // A zero chord would make a zero knot span.
+  const core::TPointList F = DistinctPoints(FFitPoints, kCoincident);
   // One point is no curve.
   if (F.size() < 2) return;
   const std::size_t N = F.size();
@@ -291,12 +290,12 @@ const std::vector<TXMLField<TSpline_>>& TSpline_::XMLFields() {
       XMLField("FKnoteTolerance", &TSpline_::FKnoteTolerance),
       XMLField("FControlPointsTolerance", &TSpline_::FControlPointsTolerance),
       XMLField("FFitTolerance", &TSpline_::FFitTolerance),
-      {"FControlPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { WriteList(s.FControlPoints, p, n); },
-       [](TSpline_& s, pugi::xml_node c) { s.FControlPoints = ReadPoints4D(c); }},
-      {"FFitPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { WriteList(s.FFitPoints, p, n); },
-       [](TSpline_& s, pugi::xml_node c) { s.FFitPoints = ReadPoints(c); }},
-      {"FKnotValue", [](const TSpline_& s, pugi::xml_node p, const char* n) { WriteList(s.FKnotValue, p, n); },
-       [](TSpline_& s, pugi::xml_node c) { s.FKnotValue = ReadDoubles(c); }}};
+      {"FControlPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FControlPoints, p, n); },
+       [](TSpline_& s, pugi::xml_node c) { s.FControlPoints = XMLReadPointList4D(c); }},
+      {"FFitPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FFitPoints, p, n); },
+       [](TSpline_& s, pugi::xml_node c) { s.FFitPoints = XMLReadPointList(c); }},
+      {"FKnotValue", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWriteFloatList(s.FKnotValue, p, n); },
+       [](TSpline_& s, pugi::xml_node c) { s.FKnotValue = XMLReadFloatList(c); }}};
   return fields;
 }
 

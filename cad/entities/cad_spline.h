@@ -9,6 +9,17 @@
 namespace cad::entities {
 
 SUITE_ENUM(TSplineOption, soPointsDirty)
+
+/// Lists as "pointlist" (unnamed "point3d" children, each control point's weight as the
+/// "float" after it) and "floatlist" elements; the readers take what the element holds.
+void XMLWritePointList(const core::TPointList4D& aList, pugi::xml_node aParent, const char* aName);
+void XMLWritePointList(const core::TPointList& aList, pugi::xml_node aParent, const char* aName);
+void XMLWriteFloatList(const core::TDoubleArray& aList, pugi::xml_node aParent, const char* aName);
+core::TPointList XMLReadPointList(pugi::xml_node aNode);
+core::TPointList4D XMLReadPointList4D(pugi::xml_node aNode);
+core::TDoubleArray XMLReadFloatList(pugi::xml_node aNode);
+/// The points with those within aTolerance of the point kept before them left out.
+core::TPointList DistinctPoints(const core::TPointList& aPoints, double aTolerance);
 using TSplineOptions = core::EnumSet<TSplineOption>;
 
 class TSpline_ : public TCAD_Entity {
