@@ -17,6 +17,7 @@
 #include "cad/entities/cad_round_arrow.h"
 #include "cad/entities/cad_spline.h"
 #include "cad/entities/cad_text.h"
+#include "cad/entities/cad_viewport.h"
 
 namespace cad::entities {
 
@@ -45,6 +46,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TPolygon_mesh_::kKind] = &TPolygon_mesh_::NewNeutral;
   table[TSpline_::kKind] = &TSpline_::NewNeutral;
   table[TLeader_::kKind] = &TLeader_::NewNeutral;
+  table[TViewport_::kKind] = &TViewport_::NewNeutral;
   return table;
 }
 

@@ -20,6 +20,7 @@
 #include "cad/entities/cad_round_arrow.h"
 #include "cad/entities/cad_spline.h"
 #include "cad/entities/cad_text.h"
+#include "cad/entities/cad_viewport.h"
 #include "cad/entities/cad_xml.h"
 
 #include <algorithm>
@@ -552,6 +553,14 @@ TLeader_* TCAD_EntityList::AddLeader(double LineTypeScale_, std::uint8_t Visibil
   return Create<TLeader_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TLeader_>(1, LineTypeScale_, Visibility_ == 0, Extrusion_, c, l, t, this,
                                       TLeader_::kKind, std::move(h));
+  });
+}
+
+TViewport_* TCAD_EntityList::AddViewport(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                                         const std::string& name) {
+  return Create<TViewport_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TViewport_>(1, LineTypeScale_, Visibility_ == 0, Extrusion_, c, l, t, name, this,
+                                        TViewport_::kKind, std::move(h));
   });
 }
 

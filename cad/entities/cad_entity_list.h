@@ -42,6 +42,7 @@ class TPolygon_mesh_;
 class TPolyface_mesh_;
 class TSpline_;
 class TLeader_;
+class TViewport_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -204,6 +205,9 @@ class TCAD_EntityList {
                       const TPoint3D& P3_, const TPoint3D& P4_, std::uint8_t SplineFlag_, int Degree_);
   /// Line width 1, no points.
   TLeader_* AddLeader(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_);
+  /// Line width 1; centre, size and view are set afterwards.
+  TViewport_* AddViewport(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                          const std::string& name);
   /// SolidFill_ 1 fills solid; the paths are added to the hatch afterwards.
   THatch_* AddHatch(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                     const std::string& NameStr_, double Angle_, const TPoint3D& P1_, std::uint8_t SolidFill_);
