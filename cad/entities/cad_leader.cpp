@@ -323,19 +323,12 @@ void TLeader_::Assign(const TGLPersistent& Source) {
 
 bool TLeader_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
   if (LeaderPoints.empty()) return true;
-  if (!FangContext.map_fn) return false;
-  std::vector<TPoint> S;
-  for (const TPoint3D& p : LeaderPoints) ProjectLocal(FangContext, p, S.emplace_back());
-  return ChainInsideRect(S, RectP1, RectP2);
+  return FangContext.map_fn &&
+         ChainInsideRect(ProjectChain(FangContext, ContextMatrix(FangContext), LeaderPoints), RectP1, RectP2);
 }
 
 bool TLeader_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
-  if (LeaderPoints.size() < 2 || !FangContext.map_fn) return false;
-  std::vector<TPoint> S;
-  for (const TPoint3D& p : LeaderPoints) ProjectLocal(FangContext, p, S.emplace_back());
-  for (std::size_t i = 0; i + 1 < S.size(); ++i)
-    if (TCADEntityUtils::IsTouchRect_Line(S[i], S[i + 1], RectP1, RectP2)) return true;
-  return false;
+  return ChainTouchesRect(ProjectChain(FangContext, ContextMatrix(FangContext), LeaderPoints), false, RectP1, RectP2);
 }
 
 void TLeader_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {

@@ -304,12 +304,9 @@ bool TPolyface_mesh_::IsTouchRect3D(const TFangContextInfo& FangContext, const T
 
 bool TPolyface_mesh_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
   std::array<TPoint, 3> S;
-  const core::TPoint2D p{static_cast<double>(aPoint.x), static_cast<double>(aPoint.y)};
   for (const TPolyFace& face : FFaceList) {
     if (!ProjectFace(FangContext, face, S)) return false;
-    core::TPolygon triangle;
-    for (const TPoint& s : S) triangle.push_back({static_cast<double>(s.x), static_cast<double>(s.y)});
-    if (triangle.IsPointInPolygon(p) != core::TPointInPolygonRelationship::piOutside) return true;
+    if (PolygonContainsPoint({S.begin(), S.end()}, aPoint)) return true;
   }
   return false;
 }

@@ -228,35 +228,22 @@ void TSpline_::Move_(const TPoint3D& Relativ_dPoint) {
 }
 
 std::vector<TPoint> TSpline_::Project(const TFangContextInfo& FCI) {
-  std::vector<TPoint> result;
-  if (!FCI.map_fn) return result;
-  const core::TPointList& points = GetSplinePoints();
-  for (const TPoint3D& p : points) ProjectLocal(FCI, p, result.emplace_back());
-  return result;
+  return ProjectChain(FCI, ContextMatrix(FCI), GetSplinePoints());
 }
 
 bool TSpline_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
   if (GetSplinePoints().empty()) return true;
-  if (!FangContext.map_fn) return false;
-  return ChainInsideRect(Project(FangContext), RectP1, RectP2);
+  return FangContext.map_fn && ChainInsideRect(Project(FangContext), RectP1, RectP2);
 }
 
 bool TSpline_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
-  const std::vector<TPoint> S = Project(FangContext);
-  if (S.size() < 2) return false;
-  for (std::size_t k = 0; k + 1 < S.size(); ++k)
-    if (TCADEntityUtils::IsTouchRect_Line(S[k], S[k + 1], RectP1, RectP2)) return true;
-  return (FSplineFlag & kClosed) && TCADEntityUtils::IsTouchRect_Line(S.back(), S.front(), RectP1, RectP2);
+  return ChainTouchesRect(Project(FangContext), (FSplineFlag & kClosed) != 0, RectP1, RectP2);
 }
 
 bool TSpline_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
   if (!(FSplineFlag & kClosed)) return false;
   const std::vector<TPoint> S = Project(FangContext);
-  if (S.empty()) return false;
-  core::TPolygon outline;
-  for (const TPoint& s : S) outline.push_back({static_cast<double>(s.x), static_cast<double>(s.y)});
-  return outline.IsPointInPolygon({static_cast<double>(aPoint.x), static_cast<double>(aPoint.y)}) !=
-         core::TPointInPolygonRelationship::piOutside;
+  return !S.empty() && PolygonContainsPoint(S, aPoint);
 }
 
 void TSpline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {

@@ -216,19 +216,13 @@ bool TViewport_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoin
     return clip && clip != this && clip->IsInsideRect3D(FangContext, RectP1, RectP2);
   }
   if (!FangContext.map_fn) return false;
-  const std::vector<TPoint3D> frame = FrameCorners();
-  std::vector<TPoint> S;
-  for (std::size_t i = 0; i < 4; ++i) ProjectLocal(FangContext, frame[i], S.emplace_back());
+  std::vector<TPoint> S = ProjectChain(FangContext, ContextMatrix(FangContext), FrameCorners());
+  S.pop_back();
   return ChainInsideRect(S, RectP1, RectP2);
 }
 
 bool TViewport_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
-  if (!FangContext.map_fn) return false;
-  std::vector<TPoint> S;
-  for (const TPoint3D& p : FrameCorners()) ProjectLocal(FangContext, p, S.emplace_back());
-  for (std::size_t i = 0; i + 1 < S.size(); ++i)
-    if (TCADEntityUtils::IsTouchRect_Line(S[i], S[i + 1], RectP1, RectP2)) return true;
-  return false;
+  return ChainTouchesRect(ProjectChain(FangContext, ContextMatrix(FangContext), FrameCorners()), false, RectP1, RectP2);
 }
 
 void TViewport_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
