@@ -176,5 +176,21 @@ TEST_F(ViewportTest, AssignAndXml) {
   EXPECT_EQ(loaded->Name(), "VP");
 }
 
+TEST_F(ViewportTest, NewKindsLoadFromAListAndDrawSafely) {
+  // Counts beyond the vertices, corner numbers outside the points, coincident leader points,
+  // a clip handle naming nothing: loaded, drawn and measured without reading past anything.
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(R"(<entitylist><int name="accessflag" value="0"/><entity kind="19"><point3d name="FExtrusion" z="1"/><int name="FDegree" value="3"/><int name="FSplineFlag" value="1"/><pointlist name="FFitPoints"><point3d/><point3d x="10" y="5"/><point3d x="20"/></pointlist></entity><entity kind="31"><point3d name="FExtrusion" z="1"/><int name="FPathType" value="1"/><int name="Fhashookline" value="1"/><point3d name="FXdir" x="1"/><pointlist name="LeaderPoints"><point3d/><point3d x="10" y="5"/><point3d x="10" y="5"/><point3d x="20"/></pointlist></entity><entity kind="29"><point3d name="FExtrusion" z="1"/><point3d name="FCenter" x="100" y="50"/><float name="FWidth" value="40"/><float name="FHeight" value="20"/><float name="FViewHeight" value="0"/><str name="FClipboundobjecthandle" value="77"/></entity><entity kind="15"><point3d name="FExtrusion" z="1"/><cadlist name="VertexList"><ztvertex><point3d name="FP" x="1"/></ztvertex><ztvertex><int name="FFlag71" value="1"/><int name="FFlag72" value="-4"/><int name="FFlag73" value="9"/></ztvertex></cadlist><int name="FPointCount" value="1"/><int name="FFaceCount" value="1000000"/></entity><entity kind="16"><point3d name="FExtrusion" z="1"/><int name="FFlag70" value="33"/></entity></entitylist>)"));
+  TCAD_EntityList list(&Doc);
+  list.LoadFromXML(doc.first_child());
+  ASSERT_EQ(list.Count(), 5);
+  for (int i = 0; i < list.Count(); ++i) {
+    TMaskRecording rec;
+    list.GetItem(i)->Render(rec.rci, {});
+    TPoint3D max = core::MinPoint3D, min = core::MaxPoint3D;
+    list.GetItem(i)->Max_Min_Extents(max, min);
+  }
+}
+
 }  // namespace
 }  // namespace cad::entities
