@@ -10,12 +10,16 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_hatch.h"
+#include "cad/entities/cad_leader.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_mesh.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
+#include "cad/entities/cad_spline.h"
 #include "cad/entities/cad_text.h"
+#include "cad/entities/cad_viewport.h"
 
 namespace cad::entities {
 
@@ -42,6 +46,11 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TDimensionAligned_::kKind] = &TDimensionAligned_::NewNeutral;
   table[TDimensionLinear_::kKind] = &TDimensionLinear_::NewNeutral;
   table[TDimensionAngular_::kKind] = &TDimensionAngular_::NewNeutral;
+  table[TPolyface_mesh_::kKind] = &TPolyface_mesh_::NewNeutral;
+  table[TPolygon_mesh_::kKind] = &TPolygon_mesh_::NewNeutral;
+  table[TSpline_::kKind] = &TSpline_::NewNeutral;
+  table[TLeader_::kKind] = &TLeader_::NewNeutral;
+  table[TViewport_::kKind] = &TViewport_::NewNeutral;
   return table;
 }
 

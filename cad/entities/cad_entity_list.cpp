@@ -11,14 +11,18 @@
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_face.h"
+#include "cad/entities/cad_leader.h"
 #include "cad/entities/cad_lensflare.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_mesh.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
+#include "cad/entities/cad_spline.h"
 #include "cad/entities/cad_text.h"
+#include "cad/entities/cad_viewport.h"
 #include "cad/entities/cad_xml.h"
 
 #include <algorithm>
@@ -513,6 +517,53 @@ TPolyline_* TCAD_EntityList::AddPolyLine(std::uint8_t LW, double LTS, std::uint8
     vertices.Insert(vertices.Count(), std::move(vertex));
   }
   return AddPolyLine(LW, LTS, Visibility_, Extr, P1_, Thickness_, &vertices, StartWidth_, EndWidth_, Flag70_);
+}
+
+TPolygon_mesh_* TCAD_EntityList::AddPolygon_mesh(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
+                                                 const TPoint3D& Extr, const TPoint3D& P1_,
+                                                 const core::TVertexList* VertexList_, std::uint8_t Flag70_,
+                                                 std::uint8_t Flag71_, std::uint8_t Flag72_, std::uint8_t Flag73_,
+                                                 std::uint8_t Flag74_, std::uint8_t Flag75_) {
+  return Create<TPolygon_mesh_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TPolygon_mesh_>(LW, LTS, Visibility_ == 0, Extr, P1_, VertexList_, Flag70_, Flag71_,
+                                            Flag72_, Flag73_, Flag74_, Flag75_, c, l, t, this, TPolygon_mesh_::kKind,
+                                            std::move(h));
+  });
+}
+
+TPolyface_mesh_* TCAD_EntityList::AddPolyFace_mesh(std::uint8_t LW, double LTS, std::uint8_t Visibility_,
+                                                   const TPoint3D& Extr, const core::TVertexList* VertexList_,
+                                                   double StartWidth_, double EndWidth_, int Flag70_, int PointCount,
+                                                   int FaceCount) {
+  return Create<TPolyface_mesh_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TPolyface_mesh_>(LW, LTS, Visibility_ == 0, Extr, VertexList_, StartWidth_, EndWidth_,
+                                             static_cast<std::uint8_t>(Flag70_ & 0xFF), PointCount, FaceCount, c, l,
+                                             t, this, TPolyface_mesh_::kKind, std::move(h));
+  });
+}
+
+TSpline_* TCAD_EntityList::AddSpline(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                     const TPoint3D& P3_, const TPoint3D& P4_, std::uint8_t SplineFlag_,
+                                     int Degree_) {
+  return Create<TSpline_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TSpline_>(LW, LTS, Visibility_ == 0, Extr, P3_, P4_, Degree_, SplineFlag_, c, l, t, this,
+                                      TSpline_::kKind, std::move(h));
+  });
+}
+
+TLeader_* TCAD_EntityList::AddLeader(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_) {
+  return Create<TLeader_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLeader_>(1, LineTypeScale_, Visibility_ == 0, Extrusion_, c, l, t, this,
+                                      TLeader_::kKind, std::move(h));
+  });
+}
+
+TViewport_* TCAD_EntityList::AddViewport(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                                         const std::string& name) {
+  return Create<TViewport_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TViewport_>(1, LineTypeScale_, Visibility_ == 0, Extrusion_, c, l, t, name, this,
+                                        TViewport_::kKind, std::move(h));
+  });
 }
 
 TText_* TCAD_EntityList::AddText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,

@@ -40,6 +40,11 @@ class TInsert_;
 class TDimensionAligned_;
 class TDimensionLinear_;
 class TDimensionAngular_;
+class TPolygon_mesh_;
+class TPolyface_mesh_;
+class TSpline_;
+class TLeader_;
+class TViewport_;
 
 /// What a list needs of the drawing-tree node that owns it.
 class TCAD_EntityListOwner {
@@ -190,6 +195,21 @@ class TCAD_EntityList {
   TPolyline_* AddPolyLine(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                           const TPoint3D& P1_, double Thickness_, const core::TPoint3DList& Points_,
                           double StartWidth_, double EndWidth_, std::uint8_t Flag70_);
+  /// The meshes copy the vertices; Flag70_ goes in as its low byte.
+  TPolygon_mesh_* AddPolygon_mesh(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                  const TPoint3D& P1_, const core::TVertexList* VertexList_, std::uint8_t Flag70_,
+                                  std::uint8_t Flag71_, std::uint8_t Flag72_, std::uint8_t Flag73_,
+                                  std::uint8_t Flag74_, std::uint8_t Flag75_);
+  TPolyface_mesh_* AddPolyFace_mesh(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                    const core::TVertexList* VertexList_, double StartWidth_, double EndWidth_,
+                                    int Flag70_, int PointCount, int FaceCount);
+  TSpline_* AddSpline(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                      const TPoint3D& P3_, const TPoint3D& P4_, std::uint8_t SplineFlag_, int Degree_);
+  /// Line width 1, no points.
+  TLeader_* AddLeader(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_);
+  /// Line width 1; centre, size and view are set afterwards.
+  TViewport_* AddViewport(double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                          const std::string& name);
   /// SolidFill_ 1 fills solid; the paths are added to the hatch afterwards.
   THatch_* AddHatch(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
                     const std::string& NameStr_, double Angle_, const TPoint3D& P1_, std::uint8_t SolidFill_);

@@ -1,4 +1,5 @@
 #include "cad/entities/cad_hatch.h"
+#include "cad/entities/cad_spline.h"
 
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_circle.h"
@@ -185,6 +186,12 @@ void THatch_::BuildBoundaryPointLists() {
         case TLWPolyline_::kKind: {
           const auto& lw = static_cast<const TLWPolyline_&>(*e);
           for (const TPoint3D& v : lw.VirtualPoints()) points.push_back({v.x, v.y, lw.Flag38()});
+          break;
+        }
+        case TSpline_::kKind: {
+          // Evaluated after every notified change of the edge.
+          const auto& spline = static_cast<const TSpline_&>(*e);
+          points.insert(points.end(), spline.StoredSplinePoints().begin(), spline.StoredSplinePoints().end());
           break;
         }
         default:

@@ -108,6 +108,10 @@ class TPolyline_ : public TCAD_Entity {
   const core::TPointList& SplineFramePoints() const { return Fsplfrm_pts; }
   bool Closed() const { return (FFlag70 & kClosed) != 0; }
 
+ protected:
+  /// The drawn points; the meshes derive theirs from the vertex list in their own way.
+  core::TPointList FVirtualPoints;
+
  private:
   void UpdateVirtualPoints();
   bool Project(const TFangContextInfo& FCI, bool aLifted, std::vector<TPoint>& aScreen);
@@ -118,7 +122,6 @@ class TPolyline_ : public TCAD_Entity {
   double FStartWidth = 0.0;
   double FEndWidth = 0.0;
   core::TVertexList FVertexList;
-  core::TPointList FVirtualPoints;
   core::TPointList Fsplfrm_pts;
 
   static const std::vector<TXMLField<TPolyline_>>& XMLFields();

@@ -62,4 +62,24 @@ void OfferVertexSnaps(const core::TVertexList& aVertices, bool aClosed, int aOSM
   }
 }
 
+std::vector<TPoint> ProjectChain(const TFangContextInfo& FCI, const core::Matrix& aMatrix,
+                                 const core::TPointList& aPoints) {
+  std::vector<TPoint> screen;
+  if (!FCI.map_fn) return screen;
+  for (const TPoint3D& p : aPoints) {
+    core::Matrix m = aMatrix;
+    screen.push_back(FCI.map_fn(p, &m));
+  }
+  return screen;
+}
+
+bool ChainTouchesRect(const std::vector<TPoint>& aScreen, bool aClosed, const TPoint& RectP1, const TPoint& RectP2) {
+  if (aScreen.size() < 2) return false;
+  for (std::size_t i = 0; i + 1 < aScreen.size(); ++i)
+    if (TCADEntityUtils::IsTouchRect_Line(aScreen[i], aScreen[i + 1], RectP1, RectP2)) return true;
+  return aClosed && TCADEntityUtils::IsTouchRect_Line(aScreen.back(), aScreen.front(), RectP1, RectP2);
+}
+
+bool PolygonContainsPoint(const std::vector<TPoint>& aScreen, const TPoint& aPoint) { return InPolygon(aScreen, aPoint); }
+
 }  // namespace cad::entities

@@ -19,6 +19,15 @@ bool ChainInsideRect(const std::vector<TPoint>& aScreen, const TPoint& RectP1, c
 /// With OSMode bit 1 the vertex points, then their lifts by aLift (when not 0); with bit 2
 /// the mid points of straight segments (the closing one when closed), each followed by its
 /// lift.
+/// The local points on the screen through aMatrix (the entity's and the context's); empty
+/// without a projection.
+std::vector<TPoint> ProjectChain(const TFangContextInfo& FCI, const core::Matrix& aMatrix,
+                                 const core::TPointList& aPoints);
+/// A segment between consecutive screen points (and from the last to the first when closed)
+/// touches the rectangle.
+bool ChainTouchesRect(const std::vector<TPoint>& aScreen, bool aClosed, const TPoint& RectP1, const TPoint& RectP2);
+/// Inside or on the edge of the polygon of the screen points.
+bool PolygonContainsPoint(const std::vector<TPoint>& aScreen, const TPoint& aPoint);
 void OfferVertexSnaps(const core::TVertexList& aVertices, bool aClosed, int aOSMode, double aLift,
                       const std::function<void(const TPoint3D& aLocal, int aFlag)>& aOffer);
 
