@@ -7,6 +7,7 @@
 #include "core/geometry/polygon.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace cad::entities {
@@ -159,6 +160,28 @@ void TPolygon_mesh_::Assign(const TGLPersistent& Source) {
     FFlag74 = mesh->FFlag74;
     FFlag75 = mesh->FFlag75;
   }
+}
+
+std::array<std::pair<const char*, std::uint8_t*>, 5> TPolygon_mesh_::GridFlags() {
+  return {{{"FFlag71", &FFlag71}, {"FFlag72", &FFlag72}, {"FFlag73", &FFlag73}, {"FFlag74", &FFlag74},
+           {"FFlag75", &FFlag75}}};
+}
+
+bool TPolygon_mesh_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
+  if (!TPolyline_::SaveToXML(aParentNode, aName)) return false;
+  for (const auto& [name, field] : GridFlags()) XMLWriteInt(*field, FEntityXMLNode, name);
+  return true;
+}
+
+bool TPolygon_mesh_::LoadFromXML(pugi::xml_node aEntityNode) {
+  const bool result = TPolyline_::LoadFromXML(aEntityNode);
+  const auto flags = GridFlags();
+  XMLReadNamedValues(aEntityNode, "entity", [&](std::string_view aName, pugi::xml_node aChild) {
+    for (const auto& [name, field] : flags)
+      if (aName == name) *field = static_cast<std::uint8_t>(std::clamp(XMLReadInt(aChild, 0), 0, 255));
+  });
+  FEntityOptions.Include(TEntityOption::eoExtentsDirty);
+  return result;
 }
 
 bool TPolygon_mesh_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {

@@ -250,3 +250,40 @@ TEST_F(MeshTest, PolyfaceXmlKeepsCountsAndTakesFacesFromTheRecords) {
 
 }  // namespace
 }  // namespace cad::entities
+
+namespace cad::entities {
+namespace {
+
+// The grid's shape is part of the drawing: a reloaded 2 × 3 mesh is again 2 × 3 with its
+// surface flags, and an element written before the flags were stored leaves them as they were.
+TEST_F(MeshTest, PolygonMeshXmlKeepsTheGridShape) {
+  TPolygon_mesh_* mesh = AddGrid(Grid(2, 3), TPolygon_mesh_::kClosedN, 2, 3, 4, 5, 6);
+  pugi::xml_document doc;
+  ASSERT_TRUE(mesh->SaveToXML(doc, "m"));
+  TPolygon_mesh_* loaded = AddGrid({}, 0, 0, 0);
+  ASSERT_TRUE(loaded->LoadFromXML(doc.first_child()));
+  EXPECT_EQ(loaded->Flag71(), 2);
+  EXPECT_EQ(loaded->Flag72(), 3);
+  EXPECT_EQ(loaded->Flag73(), 4);
+  EXPECT_EQ(loaded->Flag74(), 5);
+  EXPECT_EQ(loaded->Flag75(), 6);
+  TPoint3D max = core::MinPoint3D;
+  TPoint3D min = core::MaxPoint3D;
+  ASSERT_TRUE(loaded->Max_Min_Extents(max, min));
+  ExpectPoint(max, {20, 10, 0});
+
+  pugi::xml_node entity = doc.first_child();
+  for (const char* name : {"FFlag71", "FFlag72", "FFlag73", "FFlag74", "FFlag75"})
+    for (pugi::xml_node child = entity.first_child(); child;) {
+      pugi::xml_node next = child.next_sibling();
+      if (std::string_view(child.attribute("name").value()) == name) entity.remove_child(child);
+      child = next;
+    }
+  TPolygon_mesh_* old = AddGrid({}, 0, 7, 7);
+  ASSERT_TRUE(old->LoadFromXML(entity));
+  EXPECT_EQ(old->Rows(), 7);
+  EXPECT_EQ(old->Columns(), 7);
+}
+
+}  // namespace
+}  // namespace cad::entities
