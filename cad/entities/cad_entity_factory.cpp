@@ -9,6 +9,7 @@
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
@@ -38,6 +39,10 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TMText_::kKind] = &TMText_::NewNeutral;
   table[TInsert_::kKind] = &TInsert_::NewNeutral;
   table[TDimensionAligned_::kKind] = &TDimensionAligned_::NewNeutral;
+  table[TSphere_::kKind] = &TSphere_::NewNeutral;
+  table[TXLine_::kKind] = &TXLine_::NewNeutral;
+  table[TLWCircle_::kKind] = &TLWCircle_::NewNeutral;
+  table[TDisc_::kKind] = &TDisc_::NewNeutral;
   return table;
 }
 

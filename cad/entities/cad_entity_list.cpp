@@ -12,6 +12,7 @@
 #include "cad/entities/cad_lensflare.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
@@ -398,6 +399,41 @@ TCircle_* TCAD_EntityList::AddCircle(std::uint8_t LW, double LineTypeScale_, std
   return Create<TCircle_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TCircle_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_,
                                       Radius_, c, l, t, this, TCircle_::kKind, std::move(h));
+  });
+}
+
+TLWCircle_* TCAD_EntityList::AddLWCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                         const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                                         const TPoint3D& P1_, double Radius_) {
+  return Create<TLWCircle_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLWCircle_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_,
+                                        Radius_, c, l, t, this, TLWCircle_::kKind, std::move(h));
+  });
+}
+
+TDisc_* TCAD_EntityList::AddDisc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                 const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_,
+                                 double Radius_, double InnerRadius_) {
+  return Create<TDisc_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TDisc_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_, Radius_,
+                                    InnerRadius_, c, l, t, this, TDisc_::kKind, std::move(h));
+  });
+}
+
+TSphere_* TCAD_EntityList::AddSphere(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                     const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_) {
+  return Create<TSphere_>([&](std::int16_t c, int l, int, std::string h) {
+    return std::make_unique<TSphere_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, P1_, 32, Radius_, c, l, this,
+                                      TSphere_::kKind, std::move(h));
+  });
+}
+
+TXLine_* TCAD_EntityList::AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                   const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                                   const TPoint3D& P2_) {
+  return Create<TXLine_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TXLine_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
+                                     this, TXLine_::kKind, std::move(h));
   });
 }
 
