@@ -133,6 +133,8 @@ class TXLine_ : public TRay_ {
   /// Nothing: the extents stay dirty, so the line widens no box and zoom to all ignores it.
   void RebuildExtents() override {}
   void Move_(const TPoint3D&) override {}
+  /// Never picked: it has no extents box to be inside of.
+  bool Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) override { return false; }
   int SortOrder() const override { return 21; }
 
   const TPoint3D& CalculatedP1() const { return FCalculatedP1; }
