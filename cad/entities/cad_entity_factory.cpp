@@ -11,6 +11,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_plane.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
@@ -39,6 +40,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TMText_::kKind] = &TMText_::NewNeutral;
   table[TInsert_::kKind] = &TInsert_::NewNeutral;
   table[TDimensionAligned_::kKind] = &TDimensionAligned_::NewNeutral;
+  table[TPlane_::kKind] = &TPlane_::NewNeutral;
   table[TSphere_::kKind] = &TSphere_::NewNeutral;
   table[TXLine_::kKind] = &TXLine_::NewNeutral;
   table[TLWCircle_::kKind] = &TLWCircle_::NewNeutral;

@@ -14,6 +14,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_plane.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
@@ -435,6 +436,19 @@ TXLine_* TCAD_EntityList::AddXLine(std::uint8_t LW, double LineTypeScale_, std::
     return std::make_unique<TXLine_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
                                      this, TXLine_::kKind, std::move(h));
   });
+}
+
+TPlane_* TCAD_EntityList::AddPlane(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                   const TPoint3D& Extrusion_, const TPoint3D& P1_, float Width_, float Height_) {
+  TPlane_* plane = Create<TPlane_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TPlane_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, 0.0, 0.0, P1_, c, l, t, this,
+                                     TPlane_::kKind, std::move(h));
+  });
+  if (plane) {
+    plane->SetWidth(Width_);
+    plane->SetHeight(Height_);
+  }
+  return plane;
 }
 
 TArc_* TCAD_EntityList::AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,

@@ -28,6 +28,7 @@ class TLWCircle_;
 class TDisc_;
 class TSphere_;
 class TXLine_;
+class TPlane_;
 class TArc_;
 class TEllipse_;
 class THatch_;
@@ -168,6 +169,8 @@ class TCAD_EntityList {
   /// P2_ is the direction.
   TXLine_* AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                     double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  TPlane_* AddPlane(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                    const TPoint3D& P1_, float Width_, float Height_);
   /// Ratio_ is the axis ratio (the ellipse's Radius).
   TEllipse_* AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                         double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, const TPoint3D& P2_,
