@@ -14,6 +14,7 @@
 #include "cad/entities/cad_plane.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
+#include "cad/entities/cad_shadow_plane.h"
 #include "cad/entities/cad_round_arrow.h"
 #include "cad/entities/cad_text.h"
 
@@ -41,6 +42,7 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TInsert_::kKind] = &TInsert_::NewNeutral;
   table[TDimensionAligned_::kKind] = &TDimensionAligned_::NewNeutral;
   table[TPlane_::kKind] = &TPlane_::NewNeutral;
+  table[TShadowPlane_::kKind] = &TShadowPlane_::NewNeutral;
   table[TSphere_::kKind] = &TSphere_::NewNeutral;
   table[TXLine_::kKind] = &TXLine_::NewNeutral;
   table[TLWCircle_::kKind] = &TLWCircle_::NewNeutral;

@@ -246,10 +246,6 @@ void TDisc_::Assign(const TGLPersistent& Source) {
   NotifyChange(this);
 }
 
-void TDisc_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) {
-  TLWCircle_::BuildList(rci, ParentDrawStates);
-}
-
 const std::vector<TXMLField<TDisc_>>& TDisc_::XMLFields() {
   static const std::vector<TXMLField<TDisc_>> fields = {XMLField("FInnerRadius", &TDisc_::FInnerRadius)};
   return fields;

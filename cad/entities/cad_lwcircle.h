@@ -61,7 +61,6 @@ class TDisc_ : public TLWCircle_ {
 
   /// From a disc the inner radius, then the light-weight circle's assignment.
   void Assign(const TGLPersistent& Source) override;
-  void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
   bool IsIntersection(const TPoint&, int, const TFangContextInfo&, TFangResult&) override { return false; }
   int SortOrder() const override { return 31; }
   /// The outer outline, then the inner one.
