@@ -96,6 +96,8 @@ class TUniversalCADObject : public entities::TCAD_EntityListOwner {
   int SortOrder() const { return FSortOrder; }
   void SetSortOrder(int aValue) { FSortOrder = aValue; }
   entities::TCAD_EntityList* Entities() const { return FEntities.get(); }
+  /// Expires with the node: who keeps a node without owning it (a shadow plane) sees it go.
+  std::weak_ptr<const void> AliveToken() const { return FAlive; }
   TUniversalCADList* ParentList() const { return FParentList; }
   void SetParentList(TUniversalCADList* aValue) { FParentList = aValue; }
   TUniversalCADList* ChildList() const { return FChildList.get(); }
@@ -136,6 +138,7 @@ class TUniversalCADObject : public entities::TCAD_EntityListOwner {
   std::uint8_t FStatusDef = 0;
   int FSortOrder = 0;
   std::unique_ptr<entities::TCAD_EntityList> FEntities;
+  std::shared_ptr<const void> FAlive = std::make_shared<char>(0);
   bool FVisible = true;
   TUniversalCADList* FParentList;
   std::unique_ptr<TUniversalCADList> FChildList;

@@ -99,6 +99,7 @@ class TGLApi {
   virtual void StencilFunc(GLenum func, GLint ref, GLuint mask) = 0;
   virtual void StencilOp(GLenum fail, GLenum zfail, GLenum zpass) = 0;
   virtual void StencilMask(GLuint mask) = 0;
+  virtual void Scissor(GLint x, GLint y, GLsizei width, GLsizei height) = 0;
   virtual void ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) = 0;
   virtual void ClearDepth(GLclampd depth) = 0;
   virtual void ClearStencil(GLint s) = 0;

@@ -58,6 +58,7 @@ class TGLMesa : public TGLApi {
   void StencilFunc(GLenum func, GLint ref, GLuint mask) override { glStencilFunc(func, ref, mask); }
   void StencilOp(GLenum fail, GLenum zfail, GLenum zpass) override { glStencilOp(fail, zfail, zpass); }
   void StencilMask(GLuint mask) override { glStencilMask(mask); }
+  void Scissor(GLint x, GLint y, GLsizei width, GLsizei height) override { glScissor(x, y, width, height); }
   void ClearColor(GLclampf r, GLclampf g, GLclampf b, GLclampf a) override { glClearColor(r, g, b, a); }
   void ClearDepth(GLclampd depth) override { glClearDepth(depth); }
   void ClearStencil(GLint s) override { glClearStencil(s); }

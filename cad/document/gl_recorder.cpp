@@ -202,6 +202,7 @@ void TGLRecorder::ColorMask(GLboolean, GLboolean, GLboolean, GLboolean) {}
 void TGLRecorder::StencilFunc(GLenum, GLint, GLuint) {}
 void TGLRecorder::StencilOp(GLenum, GLenum, GLenum) {}
 void TGLRecorder::StencilMask(GLuint) {}
+void TGLRecorder::Scissor(GLint x, GLint y, GLsizei width, GLsizei height) { ScissorBox = {x, y, width, height}; }
 void TGLRecorder::ClearColor(GLclampf, GLclampf, GLclampf, GLclampf) {}
 void TGLRecorder::ClearDepth(GLclampd) {}
 void TGLRecorder::ClearStencil(GLint) {}

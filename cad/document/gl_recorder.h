@@ -121,6 +121,8 @@ class TGLRecorder : public TGLApi {
   void StencilFunc(GLenum func, GLint ref, GLuint mask) override;
   void StencilOp(GLenum fail, GLenum zfail, GLenum zpass) override;
   void StencilMask(GLuint mask) override;
+  /// Kept in ScissorBox.
+  void Scissor(GLint x, GLint y, GLsizei width, GLsizei height) override;
   void ClearColor(GLclampf red, GLclampf green, GLclampf blue, GLclampf alpha) override;
   void ClearDepth(GLclampd depth) override;
   void ClearStencil(GLint s) override;
@@ -184,6 +186,9 @@ class TGLRecorder : public TGLApi {
 
   void Flush() override {}
   void Finish() override {}
+
+  /// The last scissor box set (x, y, width, height).
+  std::array<GLint, 4> ScissorBox{};
 
  private:
   using TCommand = std::function<void()>;

@@ -2,6 +2,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_entity_comparer.h"
+#include "cad/entities/cad_intersections.h"
 #include "cad/entities/cad_text.h"
 #include "cad/entities/cad_xml.h"
 #include "core/geometry/matrix_utils.h"
@@ -756,13 +757,27 @@ bool TInsert_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& 
     R.Entity = Fangresult.Entity;
     R.EntityList = sorted;
     const TParentMatrixScope placed(list, GetOCS_WCS());
+    // Where the block's entities are drawn: the cell, this reference, then every reference it
+    // is nested in (row vectors). The pairs then yield world points, which the view's OCS of
+    // the context takes to the screen.
+    std::optional<core::Matrix> outer;
+    if (FCI.BlockMatrix) outer = *FCI.BlockMatrix;
+    outer = PlacementOf(*this, outer);
+    const core::Matrix placement = outer ? GetOCS_WCS().MatrixMultiply(*outer) : GetOCS_WCS();
     for (std::size_t k = 0; k < sorted.size(); ++k)
       for (int i = 0; i < FFlag70; ++i)
         for (int j = 0; j < FFlag71; ++j) {
-          core::Matrix cell = CellMatrix(i, j);
-          const TFangContextInfo C = Nested(FCI, cell);
-          if (sorted[k]->IsIntersection(P, static_cast<int>(k) + 1, C, R)) {
-            Fangresult.closest_vertex = core::PointTransform(R.closest_vertex, cell);
+          const core::Matrix cellPlacement = CellMatrix(i, j).MatrixMultiply(placement);
+          TFangContextInfo C = FCI;
+          C.BlockMatrix = &cellPlacement;
+          // A nested reference looks for itself from inx on; the others meet the entities after them.
+          const bool nested = dynamic_cast<const TInsert_*>(sorted[k]) != nullptr;
+          const int from = static_cast<int>(k) + (nested ? 0 : 1);
+          // A nested reference answers false but leaves its best point in R: every accepted
+          // point is strictly nearer than the best before it.
+          const double before = R.SquareDistance;
+          if (sorted[k]->IsIntersection(P, from, C, R) || R.SquareDistance < before) {
+            Fangresult.closest_vertex = R.closest_vertex;
             Fangresult.OsModeFlag = R.OsModeFlag;
             Fangresult.SquareDistance = R.SquareDistance;
             Fangresult.Entity = R.Entity;

@@ -12,10 +12,13 @@
 #include "cad/entities/cad_hatch.h"
 #include "cad/entities/cad_leader.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_mesh.h"
+#include "cad/entities/cad_plane.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
+#include "cad/entities/cad_shadow_plane.h"
 #include "cad/entities/cad_round_arrow.h"
 #include "cad/entities/cad_spline.h"
 #include "cad/entities/cad_text.h"
@@ -51,6 +54,12 @@ std::array<TEntityFactory, 256> BuiltInEntityFactories() {
   table[TSpline_::kKind] = &TSpline_::NewNeutral;
   table[TLeader_::kKind] = &TLeader_::NewNeutral;
   table[TViewport_::kKind] = &TViewport_::NewNeutral;
+  table[TPlane_::kKind] = &TPlane_::NewNeutral;
+  table[TShadowPlane_::kKind] = &TShadowPlane_::NewNeutral;
+  table[TSphere_::kKind] = &TSphere_::NewNeutral;
+  table[TXLine_::kKind] = &TXLine_::NewNeutral;
+  table[TLWCircle_::kKind] = &TLWCircle_::NewNeutral;
+  table[TDisc_::kKind] = &TDisc_::NewNeutral;
   return table;
 }
 

@@ -15,8 +15,10 @@
 #include "cad/entities/cad_lensflare.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_mesh.h"
+#include "cad/entities/cad_plane.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_round_arrow.h"
@@ -405,6 +407,54 @@ TCircle_* TCAD_EntityList::AddCircle(std::uint8_t LW, double LineTypeScale_, std
     return std::make_unique<TCircle_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_,
                                       Radius_, c, l, t, this, TCircle_::kKind, std::move(h));
   });
+}
+
+TLWCircle_* TCAD_EntityList::AddLWCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                         const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                                         const TPoint3D& P1_, double Radius_) {
+  return Create<TLWCircle_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TLWCircle_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_,
+                                        Radius_, c, l, t, this, TLWCircle_::kKind, std::move(h));
+  });
+}
+
+TDisc_* TCAD_EntityList::AddDisc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                 const TPoint3D& Extrusion_, double Thickness_, double Angle_, const TPoint3D& P1_,
+                                 double Radius_, double InnerRadius_) {
+  return Create<TDisc_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TDisc_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, Angle_, P1_, Radius_,
+                                    InnerRadius_, c, l, t, this, TDisc_::kKind, std::move(h));
+  });
+}
+
+TSphere_* TCAD_EntityList::AddSphere(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                     const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_) {
+  return Create<TSphere_>([&](std::int16_t c, int l, int, std::string h) {
+    return std::make_unique<TSphere_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, P1_, 32, Radius_, c, l, this,
+                                      TSphere_::kKind, std::move(h));
+  });
+}
+
+TXLine_* TCAD_EntityList::AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                   const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                                   const TPoint3D& P2_) {
+  return Create<TXLine_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TXLine_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, Thickness_, P1_, P2_, c, l, t,
+                                     this, TXLine_::kKind, std::move(h));
+  });
+}
+
+TPlane_* TCAD_EntityList::AddPlane(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,
+                                   const TPoint3D& Extrusion_, const TPoint3D& P1_, float Width_, float Height_) {
+  TPlane_* plane = Create<TPlane_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TPlane_>(LW, LineTypeScale_, Visibility_ == 0, Extrusion_, 0.0, 0.0, P1_, c, l, t, this,
+                                     TPlane_::kKind, std::move(h));
+  });
+  if (plane) {
+    plane->SetWidth(Width_);
+    plane->SetHeight(Height_);
+  }
+  return plane;
 }
 
 TArc_* TCAD_EntityList::AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_,

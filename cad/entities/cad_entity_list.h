@@ -24,6 +24,11 @@ class TPoint_;
 class TLine_;
 class TRay_;
 class TCircle_;
+class TLWCircle_;
+class TDisc_;
+class TSphere_;
+class TXLine_;
+class TPlane_;
 class TArc_;
 class TEllipse_;
 class THatch_;
@@ -160,6 +165,19 @@ class TCAD_EntityList {
                       double Thickness_, double Angle_, const TPoint3D& P1_, double Radius_);
   TArc_* AddArc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, double Radius_);
+  /// Angle_ turns the circle, in degrees.
+  TLWCircle_* AddLWCircle(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                          double Thickness_, double Angle_, const TPoint3D& P1_, double Radius_);
+  TDisc_* AddDisc(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                  double Thickness_, double Angle_, const TPoint3D& P1_, double Radius_, double InnerRadius_);
+  /// 32 segments.
+  TSphere_* AddSphere(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                      const TPoint3D& P1_, double Radius_);
+  /// P2_ is the direction.
+  TXLine_* AddXLine(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                    double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  TPlane_* AddPlane(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
+                    const TPoint3D& P1_, float Width_, float Height_);
   /// Ratio_ is the axis ratio (the ellipse's Radius).
   TEllipse_* AddEllipse(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                         double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_, const TPoint3D& P2_,

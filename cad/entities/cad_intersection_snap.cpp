@@ -6,6 +6,7 @@
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_intersections.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_polyline.h"
 
@@ -32,6 +33,8 @@ bool TLine_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FC
     if (const auto* face = As<T3DFace_>(E)) return Intersect_Line_3DFace(*this, *face, L, true, M);
     if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Line_Ellipse(*this, *ellipse, L, true, M);
     if (const auto* arc = As<TArc_>(E)) return Intersect_Line_Arc(*this, *arc, L, true, M);
+    if (const auto* disc = As<TDisc_>(E)) return Intersect_Line_Disc(*this, disc->Fields(), L, true, M);
+    if (const auto* lwc = As<TLWCircle_>(E)) return Intersect_Line_LWCircle(*this, lwc->Fields(), L, true, M);
     if (const auto* circle = As<TCircle_>(E)) return Intersect_Line_Circle(*this, *circle, L, true, M);
     if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_Line_LWPolyline(*this, *lw, L, true, M);
     if (const auto* poly = As<TPolyline_>(E)) return Intersect_Line_Polyline(*this, *poly, L, true, M);
@@ -43,6 +46,8 @@ bool TCircle_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& 
   return SnapIntersections(P, inx, FCI, Fangresult, true, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
     if (const auto* ellipse = As<TEllipse_>(E)) return Intersect_Circle_Ellipse(*this, *ellipse, L, M);
     if (const auto* arc = As<TArc_>(E)) return Intersect_Circle_Arc(*this, *arc, L, M);
+    if (As<TDisc_>(E)) return false;
+    if (const auto* lwc = As<TLWCircle_>(E)) return Intersect_LWCircle_Circle(lwc->Fields(), *this, L, M);
     if (const auto* circle = As<TCircle_>(E)) return Intersect_Circle_Circle(*this, *circle, L, M);
     if (const auto* lw = As<TLWPolyline_>(E)) return Intersect_Circle_LWPolyline(*this, *lw, L, M);
     if (const auto* poly = As<TPolyline_>(E)) return Intersect_Circle_Polyline(*this, *poly, L, M);
@@ -63,7 +68,7 @@ bool TArc_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI
 
 bool TEllipse_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {
   return SnapIntersections(P, inx, FCI, Fangresult, false, [this](TCAD_Entity& E, core::TPoint3DList& L, const TPairPlacement& M) {
-    if (As<TEllipse_>(E)) return false;
+    if (As<TEllipse_>(E) || As<TLWCircle_>(E)) return false;  // light-weight circles meet no ellipse
     // Circles and arcs (an arc is a circle) meet the ellipse as they do from their side.
     if (const auto* circle = As<TCircle_>(E)) return Intersect_Circle_Ellipse(*circle, *this, L, M);
     if (const auto* face = As<T3DFace_>(E)) return Intersect_Ellipse_3DFace(*this, *face, L, M);

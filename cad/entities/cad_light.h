@@ -6,6 +6,7 @@
 #include "cad/entities/cad_entity.h"
 
 #include <functional>
+#include <memory>
 
 namespace cad::entities {
 
@@ -61,6 +62,8 @@ class TLight_ : public TCAD_Entity {
   const document::TGLLightSource& LightSource() const { return *FLightSource; }
   /// How a new light finds the view of its document.
   static void SetHostLookup(THostLookup aLookup);
+  /// Expires with the light: who keeps a light without owning it (a shadow plane) sees it go.
+  std::weak_ptr<const void> AliveToken() const { return FAlive; }
 
   bool Shining() const { return FShining; }
   void SetShining(bool aValue) { SetLightField(FShining, aValue); }
@@ -114,6 +117,7 @@ class TLight_ : public TCAD_Entity {
   document::TGLLightSource* FLightSource;
   TLightSourceHost* FHost = nullptr;
   TPoint3D FP1;
+  std::shared_ptr<const void> FAlive = std::make_shared<char>(0);
 };
 
 }  // namespace cad::entities

@@ -3,6 +3,7 @@
 // the guards against stale and self-referencing blocks. Also the document's share of the table.
 #include "cad/entities/cad_block.h"
 
+#include "cad/entities/cad_line.h"
 #include "cad/entities/cad_text.h"
 #include "cad/entities/tests/test_entity.h"
 
@@ -334,12 +335,13 @@ TEST_F(BlockTest, SettersCompareAndSetAngleAlwaysNotifies) {
   EXPECT_GT(dataChanges, 0);
 }
 
-// A block entity that always reports a crossing at (1, 2, 0) in block coordinates.
+// A block entity that always reports a crossing at (1, 2, 0) in block coordinates, placed as
+// the context's block matrix says.
 class TCrossing : public testing::TTestEntity {
  public:
   using TTestEntity::TTestEntity;
-  bool IsIntersection(const TPoint&, int, const TFangContextInfo&, TFangResult& R) override {
-    R.closest_vertex = {1, 2, 0};
+  bool IsIntersection(const TPoint&, int, const TFangContextInfo& FCI, TFangResult& R) override {
+    R.closest_vertex = FCI.BlockMatrix ? core::PointTransform({1, 2, 0}, *FCI.BlockMatrix) : TPoint3D{1, 2, 0};
     R.OsModeFlag = 32;
     R.Entity = this;
     return true;
@@ -363,10 +365,32 @@ TEST_F(BlockTest, IntersectionSnapOnlyAtScaleOneAndMovedByTheCell) {
     } else {
       EXPECT_EQ(result.Entity, inner);
       EXPECT_EQ(result.OsModeFlag, 32);
-      ExpectNearPoint(result.closest_vertex, {11, 2, 0});
+      // (1, 2) + the cell (10, 0) + the insertion point (20, 10).
+      ExpectNearPoint(result.closest_vertex, {31, 12, 0});
     }
     EXPECT_EQ(block.EntityList().parentMatrix(), core::IdentityMatrix);
   }
+}
+
+TEST_F(BlockTest, IntersectionInsideANestedReferenceMeetsWhereItIsDrawn) {
+  // Block I: the diagonals of the square 0..2, crossing at (1, 1). Block O holds I turned by
+  // 90 degrees at (5, 0, 0); the drawing holds O at (10, 20, 0). Row vectors, inner first:
+  // (1, 1) turned by 90 degrees is (-1, 1), plus (5, 0) is (4, 1), plus (10, 20) is (14, 21).
+  TCAD_Block& inner = NewBlock("I");
+  TLine_* a = inner.EntityList().AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, {0, 0, 0}, {2, 2, 0});
+  inner.EntityList().AddLine(1, 1.0, 0, core::UnitZ3D, 0.0, {0, 2, 0}, {2, 0, 0});
+  TCAD_Block& outer = NewBlock("O");
+  Insert("I", {5, 0, 0}, {1, 1, 1}, std::numbers::pi / 2.0, 1, 1, 0.0, 0.0, &outer.EntityList());
+  TInsert_* top = Insert("O", {10, 20, 0});
+  TFangResult result;
+  result.EntityList.push_back(top);
+  EXPECT_FALSE(top->IsIntersection({14, 21}, 0, TopContext(10), result));
+  EXPECT_EQ(result.Entity, static_cast<TCAD_Entity*>(a));
+  EXPECT_EQ(result.OsModeFlag, 32);
+  EXPECT_NEAR(result.SquareDistance, 0.0, 1e-9);
+  ExpectNearPoint(result.closest_vertex, {14, 21, 0}, 1e-9);
+  EXPECT_EQ(inner.EntityList().parentMatrix(), core::IdentityMatrix);
+  EXPECT_EQ(outer.EntityList().parentMatrix(), core::IdentityMatrix);
 }
 
 TEST_F(BlockTest, CopiesKeepNameScaleArrayAndAttributes) {

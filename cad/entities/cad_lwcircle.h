@@ -1,0 +1,145 @@
+#pragma once
+// The light-weight circle (a tessellated circle turned by its angle: outline, filled disk or
+// cylinder), the disc (the same with a hole: ring or tube), the GLU sphere and the construction
+// line (a segment of a chosen length centred on a point, seen but never picked).
+//
+// The light-weight circle shares the outline, hit tests and snaps of the circle; its own
+// intersection snap, drawing and extents follow the tessellated outline and its stacks.
+
+#include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_intersections.h"
+#include "cad/entities/cad_line.h"
+
+namespace cad::entities {
+
+class TLWCircle_ : public TCircle_ {
+ public:
+  static constexpr std::uint8_t kKind = 38;
+
+  /// Angle_ turns the circle about its axis, in degrees.
+  TLWCircle_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, double Angle_,
+             const TPoint3D& P1_, double Radius_, std::int16_t ColIndex, int LayerID, int LinetypeID,
+             TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_ = kKind, std::string Entityhandle = {});
+  static std::unique_ptr<TCAD_Entity> NewNeutral(TCAD_EntityList* aList);
+  std::string ClassName() const override { return "TLWCircle_"; }
+
+  /// From a light-weight circle radius, segments and loops; the point's values; NotifyChange.
+  void Assign(const TGLPersistent& Source) override;
+  void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
+  /// The top outline follows the radius, then the circle's chain.
+  void NotifyChange(TGLPersistent* Sender) override;
+  /// The outline points (and their raised copies) in the world.
+  void RebuildExtents() override;
+  /// The point's matrix, turned by Angle (degrees) about the local Z axis in front of it.
+  void InitMatrix() override;
+  /// The point entity's move.
+  void Move_(const TPoint3D& Relativ_dPoint) override;
+  /// Arcs, light-weight circles, circles, both polyline kinds and faces; never ellipses.
+  bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
+  int SortOrder() const override { return 32; }
+  /// Segments + 1 outline points, the last repeating the first.
+  void UpdateVirtualPoints() override;
+
+  /// What the pair routines read.
+  TCircleFields Fields() const;
+
+ protected:
+  /// The wall quads over one outline, Stacks bands of the thickness, texture continuous over
+  /// the bands for the circumference of aRadius.
+  void TexturedWall(document::TGLApi& gl, const core::TPointList& aOutline, double aRadius) const;
+};
+
+class TDisc_ : public TLWCircle_ {
+ public:
+  static constexpr std::uint8_t kKind = 39;
+
+  TDisc_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, double Angle_,
+         const TPoint3D& P1_, double Radius_, double InnerRadius_, std::int16_t ColIndex, int LayerID, int LinetypeID,
+         TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_ = kKind, std::string Entityhandle = {});
+  static std::unique_ptr<TCAD_Entity> NewNeutral(TCAD_EntityList* aList);
+  std::string ClassName() const override { return "TDisc_"; }
+
+  /// From a disc the inner radius, then the light-weight circle's assignment.
+  void Assign(const TGLPersistent& Source) override;
+  bool IsIntersection(const TPoint&, int, const TFangContextInfo&, TFangResult&) override { return false; }
+  int SortOrder() const override { return 31; }
+  /// The outer outline, then the inner one.
+  void UpdateVirtualPoints() override;
+  /// The light-weight circle's fields, then "FInnerRadius".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+
+  double InnerRadius() const { return FInnerRadius; }
+  /// Re-tessellates and notifies, so the hole is redrawn at once.
+  void SetInnerRadius(double aValue) { SetField(FInnerRadius, aValue); }
+  const core::TPointList& InnerPoints() const { return FInnerPoints; }
+
+ private:
+  static const std::vector<TXMLField<TDisc_>>& XMLFields();
+  double FInnerRadius;
+  core::TPointList FInnerPoints;
+};
+
+class TSphere_ : public TQuadricPoint_ {
+ public:
+  static constexpr std::uint8_t kKind = 36;
+
+  TSphere_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extrusion_, const TPoint3D& p, int segments,
+           double radius, std::int16_t ColIndex, int LayerID, TCAD_EntityList* ParentEntityList_,
+           std::uint8_t EntityKind_ = kKind, std::string Entityhandle = {});
+  static std::unique_ptr<TCAD_Entity> NewNeutral(TCAD_EntityList* aList);
+  std::string ClassName() const override { return "TSphere_"; }
+
+  void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
+  /// The centre +- the radius on every axis.
+  void RebuildExtents() override;
+  /// The point's values, then from a sphere segments and radius.
+  void Assign(const TGLPersistent& Source) override;
+  /// The centre (OSMode 8) when the pick square holds it.
+  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
+  int SortOrder() const override { return 12; }
+  /// The point's fields, then "FRadius" and "FSegments".
+  bool LoadFromXML(pugi::xml_node aEntityNode) override;
+  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+
+  double Radius() const { return FRadius; }
+  /// Equal within max(min(|old|, |new|) x 1e-12, 1e-12) changes nothing.
+  void SetRadius(double aValue);
+  int Segments() const { return FSegments; }
+  void SetSegments(int aValue) { SetField(FSegments, aValue); }
+
+ private:
+  static const std::vector<TXMLField<TSphere_>>& XMLFields();
+  int FSegments;
+  double FRadius;
+};
+
+class TXLine_ : public TRay_ {
+ public:
+  static constexpr std::uint8_t kKind = 37;
+
+  /// p_2 is the direction and is stored normalised.
+  TXLine_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, const TPoint3D& p_1,
+          const TPoint3D& p_2, std::int16_t ColIndex, int LayerID, int LinetypeID, TCAD_EntityList* ParentEntityList_,
+          std::uint8_t EntityKind_ = kKind, std::string Entityhandle = {});
+  static std::unique_ptr<TCAD_Entity> NewNeutral(TCAD_EntityList* aList);
+  std::string ClassName() const override { return "TXLine_"; }
+
+  /// The line's values and the length.
+  void Assign(const TGLPersistent& Source) override;
+  /// Length long, centred on P1; with a thickness a closed rectangle.
+  void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
+  /// Nothing: the extents stay dirty, so the line widens no box and zoom to all ignores it.
+  void RebuildExtents() override {}
+  void Move_(const TPoint3D&) override {}
+  /// Never picked: it has no extents box to be inside of.
+  bool Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) override { return false; }
+  int SortOrder() const override { return 21; }
+
+  const TPoint3D& CalculatedP1() const { return FCalculatedP1; }
+
+ private:
+  TPoint3D FCalculatedP1;
+};
+
+}  // namespace cad::entities

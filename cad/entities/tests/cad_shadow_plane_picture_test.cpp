@@ -1,0 +1,85 @@
+// The shadow plane drawn off screen through Mesa with a stencil buffer: a square caster over
+// the plane with a point light above darkens the plane under it, once per pixel however many
+// casters overlap. Needs an X display.
+#include "cad/entities/cad_shadow_plane.h"
+
+#include "cad/document/cad_objects.h"
+#include "cad/document/gl_offscreen.h"
+#include "cad/document/tests/gl_test_env.h"
+#include "cad/document/tests/gl_test_scene.h"
+#include "cad/entities/cad_face.h"
+#include "cad/entities/cad_light.h"
+#include "cad/entities/tests/test_entity.h"
+
+#include <gtest/gtest.h>
+
+namespace cad::entities {
+namespace {
+
+constexpr int kSize = 400;
+
+class ShadowPicture : public ::testing::Test, public testing::TStandardDocument {
+ protected:
+  TCAD_EntityList List{&Doc};
+  document::TUniversalCADObject* Casters = nullptr;
+  TShadowPlane_* Plane = nullptr;
+
+  void SetUp() override {
+    Doc.Globals->SetFillmode(1);
+    Casters = Doc.Floors->NewConstruction("Schatten");
+    Casters->PrepareEntityList();
+    auto plane = std::make_unique<TShadowPlane_>(1, 1.0, true, core::UnitZ3D, 0.0, 0.0, TPoint3D{}, 0, 0, 0, &List);
+    Plane = plane.get();
+    List.AddEntity(std::move(plane));
+    Plane->SetWidth(300.0f);
+    Plane->SetHeight(300.0f);
+    Plane->SetColIndex(7);  // white
+    Plane->SetShadowColor({0.0f, 0.0f, 0.0f, 0.5f});
+    Plane->SetShadowingObject(Casters);
+  }
+  // A box of side 2 h from height z to z + 2 centred on (x, y).
+  void Caster(double x, double y, double h, double z) {
+    Casters->Entities()
+        ->AddSolid(1, 1.0, 0, {x - h, y - h, z}, {x + h, y - h, z}, {x - h, y + h, z}, {x + h, y + h, z},
+                   core::UnitZ3D, 2.0)
+        ->SetColIndex(1);  // red where it is drawn itself; the shadow pass draws it in the shadow colour
+  }
+  // The picture from (0, 0, 100) looking down; world (x, y) shows at pixel (200 + x, 199 - y).
+  QImage Picture() {
+    document::testing::EnsureGuiApplication();
+    document::testing::TTestDrawing drawing;
+    drawing.Camera.DepthOfView = 400.0;
+    drawing.Camera.SetPosition({0.0, 0.0, 100.0});
+    drawing.Root->SetPosition({0.0, 0.0, 0.0});  // the casters are drawn in world coordinates
+    drawing.Root->SetOnRender([&](document::TRenderContextInfo& rci, bool, bool) { Plane->Render(rci, {}); });
+    document::TGLMemoryViewer viewer(kSize, kSize);
+    viewer.Buffer().Lighting = false;
+    return viewer.RenderToImage(drawing.Scene, drawing.Camera);
+  }
+  static int Grey(const QImage& aImage, double x, double y) {
+    return aImage.pixelColor(200 + static_cast<int>(x), kSize - 1 - (200 + static_cast<int>(y))).red();
+  }
+};
+
+TEST_F(ShadowPicture, ADarkerPatchUnderTheCasterOnlyWithALightAndOnce) {
+  // The box of half side 20 from z = 20 to 22 under a light at z = 100: its bottom falls to
+  // half side 20 x 100 / 80 = 25, its top to 20 x 100 / 78 = 25.6. Black at alpha 0.5 over
+  // white is grey 128.
+  Caster(0, 0, 20, 20);
+  QImage image = Picture();
+  EXPECT_GT(Grey(image, 0, 0), 230);  // no light yet: the plane alone
+  Plane->SetShadowedLight(List.AddLight(1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, document::clWhite,
+                                        document::clWhite, document::clBlack, document::TLightStyle::lsOmni,
+                                        {0, 0, -1}));
+  image = Picture();
+  EXPECT_NEAR(Grey(image, 0, 0), 128, 8);
+  EXPECT_NEAR(Grey(image, 22, 0), 128, 8);  // inside 25, outside the caster's own 20
+  EXPECT_GT(Grey(image, 40, 0), 230);
+  // Two overlapping casters darken their common shadow once.
+  Caster(10, 0, 20, 20);
+  image = Picture();
+  EXPECT_EQ(Grey(image, 5, 0), Grey(image, -22, 0));
+}
+
+}  // namespace
+}  // namespace cad::entities
