@@ -5,6 +5,7 @@
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
@@ -244,6 +245,19 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
     case entities::TRay_::kKind:
       if (const auto* ray = dynamic_cast<const entities::TRay_*>(&aEntity))
         WalkSegment(ray->P1(), ray->CalculatedP2(), aEntity, *aList);
+      break;
+    case entities::TXLine_::kKind:
+      // The drawn segment, Length long and centred on P1.
+      if (const auto* xline = dynamic_cast<const entities::TXLine_*>(&aEntity)) {
+        const TPoint3D d = xline->P2() * (xline->Length() / 2.0);
+        WalkSegment(xline->P1() - d, xline->P1() + d, aEntity, *aList);
+      }
+      break;
+    case entities::TLWCircle_::kKind:
+    case entities::TDisc_::kKind:
+      // Light-weight circles and discs alike: along the one (outer) outline.
+      if (const auto* circle = dynamic_cast<const entities::TLWCircle_*>(&aEntity))
+        WalkPath(WorldPath(aEntity, circle->VirtualPoints()), aEntity, *aList);
       break;
     case entities::TArc_::kKind:
     case entities::TEllipse_::kKind:

@@ -7,10 +7,13 @@
 #include "cad/document/gl_recorder.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_point.h"
 #include "cad/document/tests/scripted_host.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace cad::document {
 namespace {
@@ -130,6 +133,39 @@ TEST_F(LTypeTest, SingleSegmentWalks) {
   // A zero-length line gives nothing.
   LType(1).GetLTypePoints(Line(0, 1), &Dashes);
   EXPECT_EQ(Dashes.Count(), 0);
+}
+
+// The construction line dashes its drawn segment (Length 100 centred on P1 = (50, 0, 0), so
+// 0…100 as the dashed line above); a light-weight circle and a disc dash their one outer
+// outline: every dash end lies on a chord of the radius-50 circle, between 50·cos(π/32) and 50
+// from the centre, and none near the disc's inner radius 20.
+TEST_F(LTypeTest, ConstructionLinesAndLightWeightCirclesDashTheirDrawnOutline) {
+  entities::TXLine_* xline = Drawing.AddXLine(3, 1.0, 1, core::UnitZ3D, 0.0, {50, 0, 0}, {1, 0, 0});
+  xline->SetLength(100);
+  xline->SetLineTypeID(1);
+  LType(1).GetLTypePoints(*xline, &Dashes);
+  std::vector<TPiece> dashed;
+  for (int x = 0; x <= 90; x += 10) dashed.push_back({false, {double(x), 0, 0}, {x + 5.0, 0, 0}});
+  dashed.push_back({false, {100, 0, 0}, {100, 0, 0}});
+  ExpectPieces(Pieces(Dashes), dashed);
+
+  entities::TLWCircle_* circle = Drawing.AddLWCircle(3, 1.0, 1, core::UnitZ3D, 0.0, 0.0, {0, 0, 0}, 50);
+  entities::TDisc_* disc = Drawing.AddDisc(3, 1.0, 1, core::UnitZ3D, 0.0, 0.0, {0, 0, 0}, 50, 20);
+  for (entities::TLWCircle_* c : {circle, static_cast<entities::TLWCircle_*>(disc)}) {
+    SCOPED_TRACE(c->ClassName());
+    c->SetLineTypeID(1);
+    LType(1).GetLTypePoints(*c, &Dashes);
+    const std::vector<TPiece> pieces = Pieces(Dashes);
+    // 2π·50 = 314.2 over a pattern of 10: about 31 dashes.
+    EXPECT_GE(pieces.size(), 30u);
+    const double inner = 50.0 * std::cos(M_PI / static_cast<double>(c->Segments()));
+    for (const TPiece& p : pieces)
+      for (const TPoint3D& q : {p.A, p.B}) {
+        const double r = std::hypot(q.x, q.y);
+        EXPECT_GE(r, inner - 1e-9);
+        EXPECT_LE(r, 50.0 + 1e-9);
+      }
+  }
 }
 
 TEST_F(LTypeTest, PatternsThatCannotBeWalkedDrawSolid) {
