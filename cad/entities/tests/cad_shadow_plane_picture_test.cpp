@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace cad::entities {
 namespace {
 
@@ -45,13 +47,16 @@ class ShadowPicture : public ::testing::Test, public testing::TStandardDocument 
         ->SetColIndex(1);  // red where it is drawn itself; the shadow pass draws it in the shadow colour
   }
   // The picture from (0, 0, 100) looking down; world (x, y) shows at pixel (200 + x, 199 - y).
-  QImage Picture() {
+  QImage Picture(const std::function<void(document::TGLApi&)>& aUnderlay = {}) {
     document::testing::EnsureGuiApplication();
     document::testing::TTestDrawing drawing;
     drawing.Camera.DepthOfView = 400.0;
     drawing.Camera.SetPosition({0.0, 0.0, 100.0});
     drawing.Root->SetPosition({0.0, 0.0, 0.0});  // the casters are drawn in world coordinates
-    drawing.Root->SetOnRender([&](document::TRenderContextInfo& rci, bool, bool) { Plane->Render(rci, {}); });
+    drawing.Root->SetOnRender([&](document::TRenderContextInfo& rci, bool, bool) {
+      if (aUnderlay) aUnderlay(rci.gl());
+      Plane->Render(rci, {});
+    });
     document::TGLMemoryViewer viewer(kSize, kSize);
     viewer.Buffer().Lighting = false;
     return viewer.RenderToImage(drawing.Scene, drawing.Camera);
@@ -79,6 +84,34 @@ TEST_F(ShadowPicture, ADarkerPatchUnderTheCasterOnlyWithALightAndOnce) {
   Caster(10, 0, 20, 20);
   image = Picture();
   EXPECT_EQ(Grey(image, 5, 0), Grey(image, -22, 0));
+}
+
+TEST_F(ShadowPicture, TransparentKeepsWhatIsBehindAndStillShadows) {
+  // A red square below the plane (z = -1): the drawn plane hides it; a transparent one only
+  // marks the stencil, so the red stays and the shadow (black at alpha 0.5) halves it.
+  Caster(0, 0, 20, 20);
+  Plane->SetShadowedLight(List.AddLight(1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, document::clWhite,
+                                        document::clWhite, document::clBlack, document::TLightStyle::lsOmni,
+                                        {0, 0, -1}));
+  const auto red = [](document::TGLApi& gl) {
+    gl.Color4f(1.0f, 0.0f, 0.0f, 1.0f);
+    gl.Begin(GL_QUADS);
+    for (const TPoint3D& p : {TPoint3D{-150, -150, -1}, {150, -150, -1}, {150, 150, -1}, {-150, 150, -1}})
+      gl.Vertex3d(p);
+    gl.End();
+    gl.Color4f(1.0f, 1.0f, 1.0f, 1.0f);
+  };
+  const auto at = [](const QImage& aImage, int x, int y) { return aImage.pixelColor(200 + x, kSize - 1 - (200 + y)); };
+  QImage image = Picture(red);
+  EXPECT_EQ(at(image, 40, 0), QColor(Qt::white));
+  Plane->SetShadowOptions(Plane->ShadowOptions() + TShadowPlaneOptions{TShadowPlaneOption::spoTransparent});
+  image = Picture(red);
+  EXPECT_EQ(at(image, 40, 0), QColor(Qt::red));
+  for (int x : {0, 22}) {
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(at(image, x, 0).red(), 128, 8);
+    EXPECT_EQ(at(image, x, 0).green(), 0);
+  }
 }
 
 }  // namespace
