@@ -7,6 +7,7 @@
 #include "cad/document/gl_offscreen.h"
 #include "cad/document/tests/gl_test_env.h"
 #include "cad/document/tests/gl_test_scene.h"
+#include "cad/document/tests/view_fixture.h"
 #include "cad/entities/cad_face.h"
 #include "cad/entities/cad_light.h"
 #include "cad/entities/tests/test_entity.h"
@@ -112,6 +113,49 @@ TEST_F(ShadowPicture, TransparentKeepsWhatIsBehindAndStillShadows) {
     EXPECT_NEAR(at(image, x, 0).red(), 128, 8);
     EXPECT_EQ(at(image, x, 0).green(), 0);
   }
+}
+
+// The document's off-screen picture draws the shadow as its screen frame does.
+class ShadowExport : public document::testing::ShownViewTest {
+ public:
+  ShadowExport() : ShownViewTest(400, 400) {}
+};
+
+TEST_F(ShadowExport, DrawBitmap2ShowsTheShadowOfTheScreenFrame) {
+  Doc->Globals->SetFillmode(1);
+  TCAD_EntityList& list = Entities();
+  auto owned = std::make_unique<TShadowPlane_>(1, 1.0, true, core::UnitZ3D, 0.0, 0.0, TPoint3D{}, 0, 0, 0, &list);
+  TShadowPlane_& shadow = *owned;
+  ASSERT_TRUE(list.AddEntity(std::move(owned)));
+  shadow.SetWidth(300.0f);
+  shadow.SetHeight(300.0f);
+  shadow.SetColIndex(7);
+  shadow.SetShadowColor({0.0f, 0.0f, 0.0f, 0.5f});
+  shadow.SetShadowedLight(list.AddLight(1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, document::clWhite,
+                                        document::clWhite, document::clBlack, document::TLightStyle::lsOmni,
+                                        {0, 0, -1}));
+  document::TUniversalCADObject* casters = Doc->Floors->NewConstruction("Schatten");
+  casters->PrepareEntityList();
+  casters->Entities()->AddSolid(1, 1.0, 0, {-20, -20, 20}, {20, -20, 20}, {-20, 20, 20}, {20, 20, 20},
+                                core::UnitZ3D, 2.0);
+  shadow.SetShadowingObject(casters);
+  ShowAll();
+  // The frame as stored, premultiplied: the blended shadow leaves the frame's alpha below 1,
+  // which the shown widget does not use, and which unpremultiplied reading would scale up.
+  const QImage screen = View().ClientAreaGL()->grabFramebuffer();
+  ASSERT_EQ(screen.format(), QImage::Format_ARGB32_Premultiplied);
+  QImage bitmap(screen.width(), screen.height(), QImage::Format_RGB32);
+  Doc->DrawBitmap2(bitmap, 1.0, true);
+  // Both zoom to all over the same box in the same size: the same pixels. The caster (half
+  // side 20) covers the middle; its shadow reaches 25 (see above), so 22.5 lies in it.
+  for (const TPoint3D& p : {TPoint3D{22.5, 0, 0}, TPoint3D{0, -22.5, 0}, TPoint3D{100, 0, 0}}) {
+    const core::TPoint at = View().CAD_to_Screen(p, nullptr);
+    SCOPED_TRACE(::testing::Message() << p.x << ", " << p.y << " at " << at.x << ", " << at.y);
+    EXPECT_EQ(bitmap.pixel(at.x, at.y) & RGB_MASK, screen.pixel(at.x, at.y) & RGB_MASK);
+  }
+  const core::TPoint dark = View().CAD_to_Screen({22.5, 0, 0}, nullptr);
+  const core::TPoint lit = View().CAD_to_Screen({100, 0, 0}, nullptr);
+  EXPECT_LT(qRed(bitmap.pixel(dark.x, dark.y)) + 20, qRed(bitmap.pixel(lit.x, lit.y)));
 }
 
 }  // namespace
