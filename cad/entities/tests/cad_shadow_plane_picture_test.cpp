@@ -21,6 +21,23 @@ namespace {
 
 constexpr int kSize = 400;
 
+// A white point light at (0, 0, 100).
+TLight_* LightAbove(TCAD_EntityList& aList) {
+  return aList.AddLight(1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, document::clWhite, document::clWhite,
+                        document::clBlack, document::TLightStyle::lsOmni, {0, 0, -1});
+}
+// A white plane of 300 x 300 at the origin facing +z, shadowing black at alpha 0.5.
+TShadowPlane_& AddPlane(TCAD_EntityList& aList) {
+  auto owned = std::make_unique<TShadowPlane_>(1, 1.0, true, core::UnitZ3D, 0.0, 0.0, TPoint3D{}, 0, 0, 0, &aList);
+  TShadowPlane_& plane = *owned;
+  aList.AddEntity(std::move(owned));
+  plane.SetWidth(300.0f);
+  plane.SetHeight(300.0f);
+  plane.SetColIndex(7);  // white
+  plane.SetShadowColor({0.0f, 0.0f, 0.0f, 0.5f});
+  return plane;
+}
+
 class ShadowPicture : public ::testing::Test, public testing::TStandardDocument {
  protected:
   TCAD_EntityList List{&Doc};
@@ -31,13 +48,7 @@ class ShadowPicture : public ::testing::Test, public testing::TStandardDocument 
     Doc.Globals->SetFillmode(1);
     Casters = Doc.Floors->NewConstruction("Schatten");
     Casters->PrepareEntityList();
-    auto plane = std::make_unique<TShadowPlane_>(1, 1.0, true, core::UnitZ3D, 0.0, 0.0, TPoint3D{}, 0, 0, 0, &List);
-    Plane = plane.get();
-    List.AddEntity(std::move(plane));
-    Plane->SetWidth(300.0f);
-    Plane->SetHeight(300.0f);
-    Plane->SetColIndex(7);  // white
-    Plane->SetShadowColor({0.0f, 0.0f, 0.0f, 0.5f});
+    Plane = &AddPlane(List);
     Plane->SetShadowingObject(Casters);
   }
   // A box of side 2 h from height z to z + 2 centred on (x, y).
@@ -74,9 +85,7 @@ TEST_F(ShadowPicture, ADarkerPatchUnderTheCasterOnlyWithALightAndOnce) {
   Caster(0, 0, 20, 20);
   QImage image = Picture();
   EXPECT_GT(Grey(image, 0, 0), 230);  // no light yet: the plane alone
-  Plane->SetShadowedLight(List.AddLight(1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, document::clWhite,
-                                        document::clWhite, document::clBlack, document::TLightStyle::lsOmni,
-                                        {0, 0, -1}));
+  Plane->SetShadowedLight(LightAbove(List));
   image = Picture();
   EXPECT_NEAR(Grey(image, 0, 0), 128, 8);
   EXPECT_NEAR(Grey(image, 22, 0), 128, 8);  // inside 25, outside the caster's own 20
@@ -84,16 +93,17 @@ TEST_F(ShadowPicture, ADarkerPatchUnderTheCasterOnlyWithALightAndOnce) {
   // Two overlapping casters darken their common shadow once.
   Caster(10, 0, 20, 20);
   image = Picture();
+  // The second box's shadow spans (10 -+ 20) x 1.25 = -12.5 to 37.5: x = 5 lies in both,
+  // x = -22 in the first only; both stay at 128 rather than 64.
   EXPECT_EQ(Grey(image, 5, 0), Grey(image, -22, 0));
+  EXPECT_NEAR(Grey(image, 5, 0), 128, 8);
 }
 
 TEST_F(ShadowPicture, TransparentKeepsWhatIsBehindAndStillShadows) {
   // A red square below the plane (z = -1): the drawn plane hides it; a transparent one only
   // marks the stencil, so the red stays and the shadow (black at alpha 0.5) halves it.
   Caster(0, 0, 20, 20);
-  Plane->SetShadowedLight(List.AddLight(1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, document::clWhite,
-                                        document::clWhite, document::clBlack, document::TLightStyle::lsOmni,
-                                        {0, 0, -1}));
+  Plane->SetShadowedLight(LightAbove(List));
   const auto red = [](document::TGLApi& gl) {
     gl.Color4f(1.0f, 0.0f, 0.0f, 1.0f);
     gl.Begin(GL_QUADS);
@@ -124,16 +134,8 @@ class ShadowExport : public document::testing::ShownViewTest {
 TEST_F(ShadowExport, DrawBitmap2ShowsTheShadowOfTheScreenFrame) {
   Doc->Globals->SetFillmode(1);
   TCAD_EntityList& list = Entities();
-  auto owned = std::make_unique<TShadowPlane_>(1, 1.0, true, core::UnitZ3D, 0.0, 0.0, TPoint3D{}, 0, 0, 0, &list);
-  TShadowPlane_& shadow = *owned;
-  ASSERT_TRUE(list.AddEntity(std::move(owned)));
-  shadow.SetWidth(300.0f);
-  shadow.SetHeight(300.0f);
-  shadow.SetColIndex(7);
-  shadow.SetShadowColor({0.0f, 0.0f, 0.0f, 0.5f});
-  shadow.SetShadowedLight(list.AddLight(1, 1.0, 0, {0, 0, 100}, true, 0, 0, 180, 0, 1, document::clWhite,
-                                        document::clWhite, document::clBlack, document::TLightStyle::lsOmni,
-                                        {0, 0, -1}));
+  TShadowPlane_& shadow = AddPlane(list);
+  shadow.SetShadowedLight(LightAbove(list));
   document::TUniversalCADObject* casters = Doc->Floors->NewConstruction("Schatten");
   casters->PrepareEntityList();
   casters->Entities()->AddSolid(1, 1.0, 0, {-20, -20, 20}, {20, -20, 20}, {-20, 20, 20}, {20, 20, 20},
