@@ -47,6 +47,13 @@ class THost : public app::IAnchorModelHost {
   app::TAnchorProject* Project = nullptr;
 };
 
+// Stands in for the hover, which remembers the construction under the cursor.
+class TTestGrafik : public TGrafik {
+ public:
+  using TGrafik::TGrafik;
+  void Hover(cad::document::TUniversalCADObject* aConstruction) { fCurConstruction = aConstruction; }
+};
+
 class GrafikTest : public ::testing::Test {
  protected:
   GrafikTest() {
@@ -62,7 +69,7 @@ class GrafikTest : public ::testing::Test {
     TCustomGrafik::AntiAliasing = false;
     FPanel = std::make_unique<QWidget>();
     FPanel->resize(600, 400);
-    FGrafik = TCustomGrafik::Create<TGrafik>(FPanel.get(), nullptr);
+    FGrafik = TCustomGrafik::Create<TTestGrafik>(FPanel.get(), nullptr);
   }
   ~GrafikTest() override {
     FGrafik.reset();
@@ -141,7 +148,7 @@ class GrafikTest : public ::testing::Test {
   THost FHost;
   app::IAnchorModelHost* FPrevious = nullptr;
   std::unique_ptr<QWidget> FPanel;
-  std::unique_ptr<TGrafik> FGrafik;
+  std::unique_ptr<TTestGrafik> FGrafik;
 };
 
 TEST_F(GrafikTest, DerivedMeasuresOfTheStandardCase) {
@@ -466,12 +473,52 @@ TEST_F(GrafikTest, AnEmptyGroupBuildsWithoutAnchorsAndGroupCentre) {
 TEST_F(GrafikTest, BuildingAgainAfterAHighlightReadsNoFreedConstruction) {
   if (!testing::HasGLPlatform()) GTEST_SKIP() << "needs the X platform";
   FGrafik->Aktualisize(Case());
+  FGrafik->Hover(Find("cMKEdgeLeft"));
   FGrafik->HighlightConstruction("cMKEdgeLeft");
+  EXPECT_EQ(FGrafik->CurConstructionName(), "cMKEdgeLeft");
+  // The build frees the hovered construction; a highlight afterwards must not read it.
   FGrafik->Aktualisize(Case());
   FGrafik->HighlightConstruction("cTensile");
+  EXPECT_EQ(FGrafik->CurConstructionName(), "cMKEdgeLeft");
   FGrafik->Aktualisize();  // through the model host's current case
   EXPECT_NE(Find("cTensile"), nullptr);
   EXPECT_TRUE(Doc().Fang().SelectedConstr.Count() == 0);
+}
+
+TEST_F(GrafikTest, SlottedHolesAndTwoAnchorsWithOneNumber) {
+  if (!testing::HasGLPlatform()) GTEST_SKIP() << "needs the X platform";
+  app::TAnchorGroup& g = Case().Geometry().AnchorGroup();
+  g.Positions()[0]->SetLangloch(model::TLangloch::llVertical);
+  g.Positions()[1]->SetLangloch(model::TLangloch::llHorizontal);
+  g.Positions()[3]->SetID(2);  // the fourth anchor takes the third one's number
+  FGrafik->Aktualisize(Case());
+  // Anchor 1 at (-50, 100): a vertical slot of width 10, 40 long, from z 85 to 115.
+  const auto holes = EntitiesOf<TLWPolyline_>(Get("cAnchor 1"));
+  ASSERT_EQ(holes.size(), 2u);  // the slot, then the nut
+  EXPECT_EQ(holes[0]->ColIndex(), 177);
+  const core::TPointList slot = Points(*holes[0]);
+  ASSERT_EQ(slot.size(), 4u);
+  ExpectNear(slot[0], {-55, 85, 0});
+  ExpectNear(slot[1], {-55, 115, 0});
+  EXPECT_EQ(EntitiesOf<TLWPolyline_>(Get("cAnchor 2"))[0]->ColIndex(), 177);
+  // Both anchors numbered 3 are drawn into the one construction of that name: two nuts, no slot.
+  EXPECT_EQ(EntitiesOf<cad::entities::TCircle_>(Get("cAnchor 3")).size(), 2u);
+  const auto nuts = EntitiesOf<TLWPolyline_>(Get("cAnchor 3"));
+  ASSERT_EQ(nuts.size(), 2u);
+  for (const TLWPolyline_* nut : nuts) EXPECT_EQ(nut->ColIndex(), 251);
+  EXPECT_EQ(Find("cAnchor 4"), nullptr);
+}
+
+TEST_F(GrafikTest, InchUnitsKeepTheCoordinatesAndShowInchTexts) {
+  if (!testing::HasGLPlatform()) GTEST_SKIP() << "needs the X platform";
+  core::TUnitCatalogue::SwitchToImperial();
+  FGrafik->Aktualisize(Case());
+  // 150 mm = 5.906 in; the chain's end points stay in millimetres.
+  const TLine_& line = Only<TLine_>("cMKEdgeLeft_");
+  ExpectNear(line.P1(), {-200, 290, 20});
+  ExpectNear(line.P2(), {-50, 290, 20});
+  EXPECT_EQ(Text(Only<TMText_>("cMKEdgeLeft")), "5.906");
+  EXPECT_EQ(Text(Only<TMText_>("cAnchorPlateWidth")), "7.874");  // 200 mm
 }
 
 }  // namespace
