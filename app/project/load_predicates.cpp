@@ -28,7 +28,7 @@ bool IsShearUsed(const TAnchorPosition& aCase, const TShearAxis& aAxis) {
   const auto& positions = group.Positions();
   switch (group.Arrangement()) {
     case TAnchorArrangement::da2_2: {
-      if (positions.Count() == 0) return false;
+      if (positions.Count() == 0) return true;
       const TAnchorPositionItem* item = aAxis.LastPosition ? positions[positions.Count() - 1] : positions[0];
       return core::SameValue(profile, (item->*aAxis.Position)().Value());
     }
@@ -41,7 +41,7 @@ bool IsShearUsed(const TAnchorPosition& aCase, const TShearAxis& aAxis) {
   }
   if (group.IsZweierOderDreierGruppe()) return true;
   if (!group.HasLangloecher() && !group.IsSingleAnchor()) return true;
-  if (positions.Count() == 0) return false;
+  if (positions.Count() == 0) return true;  // no anchor to compare with: nothing to rule out
   double sum = 0.0;
   for (const auto& item : positions) sum += ((*item).*aAxis.Position)().Value();
   return core::SameValue(profile, sum / static_cast<double>(positions.Count()));

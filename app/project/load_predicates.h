@@ -17,6 +17,7 @@ bool IsLoadMxUsed(model::TAnchorArrangement aArrangement);
 /// anchors' mean z.
 bool IsLoadVyUsed(const TAnchorPosition& aCase);
 /// The same for z with y and z exchanged (da4_4 turned by 0 or 180 degrees).
+/// A group without anchors rules nothing out: both answer true.
 bool IsLoadVzUsed(const TAnchorPosition& aCase);
 
 }  // namespace app

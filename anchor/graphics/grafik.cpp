@@ -1,0 +1,432 @@
+#include "anchor/graphics/grafik.h"
+
+#include "app/project/anchor_model_host.h"
+#include "app/project/anchor_position.h"
+#include "app/project/load_predicates.h"
+#include "cad/document/cad_view.h"
+#include "cad/entities/cad_circle.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_light.h"
+#include "cad/entities/cad_line.h"
+#include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_text.h"
+#include "cad/geometry/coordinate_helpers.h"
+#include "core/base/tolerance.h"
+#include "core/format/number_format.h"
+#include "core/geometry/matrix_utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace anchor::graphics {
+
+using core::TLengthUnit;
+using core::TPoint3D;
+using model::TAnchorPlateShape;
+
+namespace {
+
+constexpr int kColorLines = 7;
+constexpr int kColorAnchor = 44;
+constexpr int kColorLanglochColor = 177;
+constexpr int kColorNut = 251;
+constexpr int kColorPlateOutline = 252;
+constexpr int kColorOffset = 254;
+constexpr int kColorGroupCentre = 255;
+constexpr double kLoadTextHeight = 35.0;
+
+double Mm(const core::TLengthValue& v) { return v.GetValueIn(TLengthUnit::lu_mm); }
+double ExtentMm(double aDisplayValue) { return core::TLengthValue::GetValueIn(aDisplayValue, TLengthUnit::lu_mm); }
+
+// One load component: its input, its constructions and how its arrow and label sit.
+struct TLoadComponent {
+  const char* Name;
+  int SortOrder;
+  TPoint3D Axis;
+  bool Round;
+  int Attachment;
+};
+constexpr TLoadComponent kLoads[6] = {
+    {"cTensile", 3002, {0, 0, 1}, false, 4},        {"cShearY", 3003, {1, 0, 0}, false, 1},
+    {"cShearZ", 3004, {0, 1, 0}, false, 6},         {"cBendingMomentX", 3005, {0, 0, 1}, true, 7},
+    {"cBendingMomentY", 3006, {1, 0, 0}, true, 9},  {"cBendingMomentZ", 3007, {0, 1, 0}, true, 4},
+};
+
+}  // namespace
+
+TGrafikMasse GrafikMasse(const app::TAnchorPosition& aCase) {
+  const app::TGeometry& geometry = aCase.Geometry();
+  const app::TAnchorPlate& plate = geometry.AnchorPlate();
+  const app::TConcrete& concrete = geometry.Concrete();
+  const app::TAnchorGroup& group = geometry.AnchorGroup();
+  TGrafikMasse m;
+  m.PlateVisible = plate.Visible();
+  m.W = Mm(plate.Width());
+  m.L = plate.Shape() == TAnchorPlateShape::apsKreis ? m.W : Mm(plate.Length());
+  m.tP = Mm(plate.Thickness());
+  m.zA = m.PlateVisible ? std::max(m.tP, 4.0) : 0.0;
+  m.h = m.zA + 0.5;
+  m.zM = m.PlateVisible ? m.tP + 5.0 : 0.0;
+  m.T = Mm(concrete.Thickness());
+  m.D = std::max(m.T, 50.0);
+  m.yL = ExtentMm(group.Left());
+  m.yR = ExtentMm(group.Right());
+  m.zB = ExtentMm(group.Bottom());
+  m.zT = ExtentMm(group.Top());
+  // An edge nearer than the cut-off shows at its true distance; everything else is cut 300 mm
+  // beyond the plate.
+  const double cutY = m.W / 2 + 300, cutZ = m.L / 2 + 300;
+  m.xLeft = -std::min(concrete.EdgeLeft() ? Mm(concrete.EdgeDistanceLeft()) - m.yL : 2000 - m.yL, cutY);
+  m.xRight = std::min(concrete.EdgeRight() ? Mm(concrete.EdgeDistanceRight()) + m.yR : m.yR + 2000, cutY);
+  m.yBottom = -std::min(concrete.EdgeBottom() ? Mm(concrete.EdgeDistanceBottom()) - m.zB : 2000 - m.zB, cutZ);
+  m.yTop = std::min(concrete.EdgeTop() ? Mm(concrete.EdgeDistanceTop()) + m.zT : m.zT + 2000, cutZ);
+  return m;
+}
+
+TPoint3D LoadArrowPoint(const app::TAnchorPosition& aCase, const TGrafikMasse& m, int k) {
+  const double py = Mm(aCase.Profile().PositionY()), pz = Mm(aCase.Profile().PositionZ());
+  const double t = m.PlateVisible ? m.tP : 0.0;
+  const app::TLoads& loads = aCase.Loads();
+  switch (k) {
+    case 0: return {py, pz, t + (loads.N_u().Value() < 0 ? 300.0 : 150.0)};
+    case 1: return {m.W / 2 + 215 + (loads.V_uy().Value() < 0 ? 150.0 : 0.0), pz, t + 100};
+    case 2: return {py, m.L / 2 + 215 + (loads.V_uz().Value() < 0 ? 150.0 : 0.0), t + 100};
+    case 3: return {py, pz, 450};
+    case 4: return {-m.W / 2 - 215, pz, t + 100};
+    case 5: return {py, -m.L / 2 - 215, t + 100};
+    default: return {};
+  }
+}
+
+std::string LoadName(const app::TAnchorPosition& aCase, int k) {
+  static const char* const kAci[6] = {"Nu", "Vuy", "Vuz", "Mux", "Muy", "Muz"};
+  static const char* const kEuro[6] = {"Nd", "Vyd", "Vzd", "Mxd", "Myd", "Mzd"};
+  if (k < 0 || k > 5) return {};
+  return aCase.DesignMethod() == model::TVerfahrenSelect::veACI318 ? kAci[k] : kEuro[k];
+}
+
+core::TPointList BrokenEdgePoints(const TPoint3D& a, const TPoint3D& b, int n, double m, std::mt19937& aRandom) {
+  core::TPointList points;
+  if (n < 2) return {a, b};
+  const TPoint3D delta = b - a;
+  const double length = std::sqrt(delta.x * delta.x + delta.y * delta.y + delta.z * delta.z);
+  const TPoint3D u = length > 0 ? delta * (1.0 / length) : TPoint3D{};
+  const TPoint3D q{u.y, -u.x, u.z};
+  const double step = length / n;
+  std::uniform_int_distribution<int> r(0, 9);
+  points.push_back(a);
+  for (int i = 1; i <= n - 2; ++i) points.push_back(a + u * (i * step) + q * (r(aRandom) * 0.1 * m));
+  points.push_back(b);
+  return points;
+}
+
+void LanglochOutline(const TPoint3D& c, double w, bool vertical, core::TPointList& points, core::TBulgeList& bulges) {
+  using core::TMatrixUtils;
+  points = {{-1.5 * w, 0.5 * w, 0}, {1.5 * w, 0.5 * w, 0}, {1.5 * w, -0.5 * w, 0}, {-1.5 * w, -0.5 * w, 0}};
+  bulges = {0, -1, 0, -1};
+  const core::Matrix move = TMatrixUtils::TranslateMatrix(c);
+  const core::Matrix turn = TMatrixUtils::RotateMatrix(vertical ? std::numbers::pi / 2 : 0.0, core::UnitZ3D);
+  const core::Matrix m = *core::MultiplyMatrixPtr(&turn, &move);
+  for (TPoint3D& p : points) {
+    p = core::PointTransformHomogeneous(p, m);
+    p.z = 0;
+  }
+}
+
+namespace {
+
+// A load input's value in its display unit and its text with unit, shortest form.
+struct TLoadInput {
+  double Value;
+  std::string Text;
+};
+template <class V>
+TLoadInput Input(const V& v) {
+  return {v.Value(), v.AsString(true, true, false, 0)};
+}
+TLoadInput LoadInput(const app::TAnchorPosition& aCase, int k) {
+  const app::TLoads& l = aCase.Loads();
+  switch (k) {
+    case 0: return Input(l.N_u());
+    case 1: return Input(l.V_uy());
+    case 2: return Input(l.V_uz());
+    case 3: return Input(l.M_ux());
+    case 4: return Input(l.M_uy());
+    default: return Input(l.M_uz());
+  }
+}
+
+}  // namespace
+
+TGrafik::TGrafik(QWidget* panelOwner, cad::document::TGLMaterialLibrary* glMaterialLibrary)
+    : TCustomGrafik(panelOwner, glMaterialLibrary) {}
+
+void TGrafik::Aktualisize() {
+  const app::IAnchorModelHost* host = app::GetAnchorModelHost();
+  if (const app::TAnchorPosition* position = host ? host->GetCurrentPosition() : nullptr) Aktualisize(*position);
+}
+
+void TGrafik::Aktualisize(const app::TAnchorPosition& aCase) {
+  cad::document::TCAD_Document& doc = *Doc();
+  cad::document::TCAD_View& view = *doc.CurrentView();
+  view.BeginUpdate();
+  // Everything of the previous build goes: nothing may keep pointing into it.
+  doc.CurrentFloor()->ChildList()->Clear();
+  doc.SetCurrentGroup(nullptr);
+  doc.SetCurrentConstruction(nullptr);
+  fCurConstruction = nullptr;
+  FRandom.seed(kCutSeed);
+  FMasse = GrafikMasse(aCase);
+
+  BuildLight();
+  BuildAnchors(aCase);
+  BuildMassketten(aCase);
+  BuildLoads(aCase);
+  BuildConcrete(aCase);
+  BuildAnchorPlate(aCase);
+  BuildMittelpunkte(aCase);
+
+  if (!fIsZoomed) {
+    view.Zoom_Alles(nullptr);
+    fIsZoomed = true;
+  }
+  view.ReSetCamera(false);
+  doc.Fang().SelectedConstr.Clear();
+  view.EndUpdate();
+}
+
+void TGrafik::BuildLight() {
+  AddGroup("gLight", false);
+  AddConstruction("cLight", -1);
+  const persistence::TColor grey = persistence::RGBColor(0xC0, 0xC0, 0xC0);
+  Doc()->CurrentConstruction()->Entities()->AddLight(1, 1.0, 0, {200, -400, 600}, true, 0, 0, 60, 0, 1, grey, grey,
+                                                       persistence::TColor(0), cad::document::TLightStyle::lsSpot,
+                                                       {-0.2, 0.4, -1.0});
+}
+
+void TGrafik::BuildAnchors(const app::TAnchorPosition& aCase) {
+  AddGroup("gAnchors", true);
+  for (const auto& item : aCase.Geometry().AnchorGroup().Positions()) {
+    AddConstruction("cAnchor " + std::to_string(item->ID() + 1), -1);
+    const TPoint3D c{Mm(item->Y()), Mm(item->Z()), FMasse.zA};
+    if (item->Langloch() != model::TLangloch::llNone) {
+      core::TPointList points;
+      core::TBulgeList bulges;
+      LanglochOutline(c, 10, item->Langloch() == model::TLangloch::llVertical, points, bulges);
+      AddLangloch(kColorLanglochColor, c, points, bulges);
+    }
+    AddDuebel(kColorAnchor, c, 5, 10);
+    core::TPointList nut;
+    for (int i = 0; i < 6; ++i) {
+      TPoint3D p = c.NewPointPolar(10, i * 60.0);
+      p.z = 0;
+      nut.push_back(p);
+    }
+    AddMutter(kColorNut, nut, FMasse.zA + 5);
+    AddText(kColorLines, c + TPoint3D{20, -20, 10}, std::to_string(item->ID() + 1), 20, 0, 8);
+  }
+}
+
+void TGrafik::AddOffsetLeg(const TPoint3D& from, const TPoint3D& to, const std::string& text) {
+  cad::entities::TLine_* line = AddLine(kColorOffset, from, to, false);
+  line->SetLineTypeID(1);
+  line->SetLineTypeScale(0.5);
+  AddText(kColorOffset, (from + to) * 0.5 + TPoint3D{0, 0, 10}, text, 20, 0, 8);
+}
+
+void TGrafik::BuildMassketten(const app::TAnchorPosition& aCase) {
+  const app::TGeometry& geometry = aCase.Geometry();
+  const app::TAnchorPlate& plate = geometry.AnchorPlate();
+  const app::TConcrete& concrete = geometry.Concrete();
+  const app::TAnchorGroup& group = geometry.AnchorGroup();
+  const TGrafikMasse& m = FMasse;
+  const double W = m.W, L = m.L, zM = m.zM;
+  AddGroup("gMassketten", true);
+  const auto chain = [&](const char* name, int id, const TPoint3D& p1, const TPoint3D& p2, double value,
+                         bool opposite = false, bool highlight = false) {
+    AddConstruction(name, id);
+    AddMasskette(p1, p2, value, opposite, highlight);
+  };
+  if (m.PlateVisible) {
+    if (plate.Shape() == TAnchorPlateShape::apsViereck || plate.Shape() == TAnchorPlateShape::apsEllipse) {
+      chain("cAnchorPlateWidth", 2011, {-W / 2, -L / 2 - 65, zM}, {W / 2, -L / 2 - 65, zM}, plate.Width().Value());
+      chain("cAnchorPlateLength", 2012, {-W / 2 - 65, -L / 2, zM}, {-W / 2 - 65, L / 2, zM}, plate.Length().Value(),
+            true);
+    } else if (plate.Shape() == TAnchorPlateShape::apsKreis) {
+      chain("cAnchorPlateWidth", 2013, {-W / 2, -L / 2 - 65, zM}, {W / 2, -L / 2 - 65, zM}, plate.Width().Value());
+    }
+  }
+  chain("cMKConcreteThickness", 2001, {W / 2 + 65, m.yBottom - 1, -m.D}, {W / 2 + 65, m.yBottom - 1, 0},
+        concrete.Thickness().Value(), false, m.T == 0);
+  if (concrete.EdgeLeft())
+    chain("cMKEdgeLeft", 2003, {m.xLeft, L / 2 + 140, zM}, {m.yL, L / 2 + 140, zM}, concrete.EdgeDistanceLeft().Value());
+  if (concrete.EdgeRight())
+    chain("cMKEdgeRight", 2005, {m.yR, L / 2 + 140, zM}, {m.xRight, L / 2 + 140, zM},
+          concrete.EdgeDistanceRight().Value());
+  if (concrete.EdgeBottom())
+    chain("cMKEdgeBottom", 2007, {W / 2 + 140, m.yBottom, zM}, {W / 2 + 140, m.zB, zM},
+          concrete.EdgeDistanceBottom().Value());
+  if (concrete.EdgeTop())
+    chain("cMKEdgeTop", 2009, {W / 2 + 140, m.yTop, zM}, {W / 2 + 140, m.zT, zM}, concrete.EdgeDistanceTop().Value());
+
+  const double sy1 = Mm(group.Achsabstand_Sy1()), sy2 = Mm(group.Achsabstand_Sy2());
+  const double sz1 = Mm(group.Achsabstand_Sz1()), sz2 = Mm(group.Achsabstand_Sz2());
+  if (!core::IsZero(sy1))
+    chain("cAchsabstandSy1", 2018, {m.yL, L / 2 + 65, zM}, {m.yL + sy1, L / 2 + 65, zM},
+          group.Achsabstand_Sy1().Value());
+  if (!core::IsZero(sy2))
+    chain("cAchsabstandSy2", 2019, {m.yL + sy1, L / 2 + 65, zM}, {m.yR, L / 2 + 65, zM},
+          group.Achsabstand_Sy2().Value());
+  if (!core::IsZero(sz1))
+    chain("cAchsabstandSz1", 2020, {W / 2 + 65, m.zT, zM}, {W / 2 + 65, m.zT - sz1, zM},
+          group.Achsabstand_Sz1().Value());
+  if (!core::IsZero(sz2))
+    chain("cAchsabstandSz2", 2021, {W / 2 + 65, m.zB, zM}, {W / 2 + 65, m.zB + sz2, zM},
+          group.Achsabstand_Sz2().Value());
+
+  // The offset legs join the current construction (the last chain's lines): not pickable.
+  const auto text = [](const core::TLengthValue& v) { return v.AsString(false, true, false, 0); };
+  const double gy = Mm(group.PositionY()), gz = Mm(group.PositionZ());
+  if (gy != 0 || gz != 0) {
+    const TPoint3D o{0, 0, m.h + 1};
+    const TPoint3D corner{0, gz, m.h + 1};
+    if (gz != 0) AddOffsetLeg(o, corner, text(group.PositionZ()));
+    if (gy != 0) AddOffsetLeg(corner, corner + TPoint3D{gy, 0, 0}, text(group.PositionY()));
+  }
+  const double py = Mm(aCase.Profile().PositionY()), pz = Mm(aCase.Profile().PositionZ());
+  if (py != 0 || pz != 0) {
+    const TPoint3D o{0, 0, m.h + 2};
+    const TPoint3D corner{py, 0, m.h + 2};
+    if (py != 0) AddOffsetLeg(o, corner, text(aCase.Profile().PositionY()));
+    if (pz != 0) AddOffsetLeg(corner, corner + TPoint3D{0, pz, 0}, text(aCase.Profile().PositionZ()));
+  }
+}
+
+void TGrafik::BuildLoads(const app::TAnchorPosition& aCase) {
+  AddGroup("gLoads", true);
+  const bool plate = FMasse.PlateVisible;
+  const bool drawn[6] = {true,
+                         app::IsLoadVyUsed(aCase),
+                         app::IsLoadVzUsed(aCase),
+                         app::IsLoadMxUsed(aCase.Geometry().AnchorGroup().Arrangement()),
+                         plate,
+                         plate};
+  for (int k = 0; k < 6; ++k) {
+    if (!drawn[k]) continue;
+    const TLoadComponent& c = kLoads[k];
+    const TLoadInput input = LoadInput(aCase, k);
+    const double v = input.Value;
+    const TPoint3D p = LoadArrowPoint(aCase, FMasse, k);
+    const int s = SignOf(v);
+    const TPoint3D d = c.Axis * static_cast<double>(s);
+    TPoint3D label;
+    switch (k) {
+      case 0: label = p + TPoint3D{30, 0, v < 0 ? -150.0 : 0.0}; break;
+      case 1: label = p + (v < 0 ? TPoint3D{-50, -30, 0} : TPoint3D{100, -30, 0}); break;
+      case 2: label = p + (v < 0 ? TPoint3D{-30, -50, 0} : TPoint3D{-30, 100, 0}); break;
+      case 3: label = p + TPoint3D{60, 30, 0}; break;
+      case 4: label = p + TPoint3D{-30, 30, 0}; break;
+      default: label = p + TPoint3D{90, 0, 0}; break;
+    }
+    AddConstruction(c.Name, c.SortOrder);
+    AddText(kColorLines, label, LoadName(aCase, k) + " = " + input.Text, kLoadTextHeight, 0,
+            c.Attachment);
+    AddConstruction(std::string(c.Name) + "Arrow", -1);
+    TPoint3D ocs;
+    cad::geometry::ArbitraryAxisPoint(d, p, ocs);
+    if (c.Round)
+      AddPfeil_rund(kColorLines, ocs, d);
+    else
+      AddPfeil(kColorLines, ocs, d, 100);
+  }
+}
+
+void TGrafik::BuildConcrete(const app::TAnchorPosition& aCase) {
+  const app::TConcrete& concrete = aCase.Geometry().Concrete();
+  const TGrafikMasse& m = FMasse;
+  cad::document::TUniversalCADObject* group = AddGroup("gConcrete", true);
+  Doc()->SetCurrentColIndex(kColorLines);
+  group->ChildList()->Clear();
+  const TPoint3D LB{m.xLeft, m.yBottom, 0}, RB{m.xRight, m.yBottom, 0};
+  const TPoint3D LT{m.xLeft, m.yTop, 0}, RT{m.xRight, m.yTop, 0};
+  struct TSide {
+    const char* Name;
+    int SortOrder;
+    bool Edge;
+    TPoint3D From, To;
+    double Elevation, Thickness;
+  };
+  // In the order of the cover's outline: bottom, left, top, right.
+  const TSide sides[4] = {
+      {"cConcreteBottom", 2006, concrete.EdgeBottom(), RB, LB, -m.D, m.D},
+      {"cConcreteLeft", 2002, concrete.EdgeLeft(), LB, LT, 0, -m.D},
+      {"cConcreteTop", 2008, concrete.EdgeTop(), LT, RT, -m.D, m.D},
+      {"cConcreteRight", 2004, concrete.EdgeRight(), RT, RB, -m.D, m.D},
+  };
+  core::TPointList outline;
+  for (const TSide& side : sides) {
+    AddConstruction(side.Name, side.SortOrder);
+    const core::TPointList points =
+        side.Edge ? core::TPointList{side.From, side.To} : BrokenEdgePoints(side.From, side.To, 20, 10, FRandom);
+    AddLWPolyline(kColorLines, points, {}, side.Thickness, side.Elevation, side.Edge ? "Beton" : "Kante");
+    outline.insert(outline.end(), points.begin(), points.end());
+  }
+  AddConstruction("cConcreteCover", -1);
+  AddLWPolyline(kColorLines, outline, {}, 0, 0, "Beton");
+  AddConstruction("cConcreteGround", -1);
+  AddLWPolyline(kColorLines, outline, {}, 0, -m.D, "Beton");
+}
+
+void TGrafik::BuildAnchorPlate(const app::TAnchorPosition& aCase) {
+  if (!FMasse.PlateVisible) return;
+  const double tA = std::max(FMasse.tP, 4.0);
+  AddGroup("gAnchorPlate", false);
+  AddConstruction("cAnchorPlate", -1);
+  const core::TPointList points = aCase.Geometry().AnchorPlate().GetPoints(TLengthUnit::lu_mm);
+  cad::entities::TCAD_EntityList& list = *Doc()->CurrentConstruction()->Entities();
+  Doc()->SetCurrentColIndex(kColorLines);
+  cad::entities::TLWPolyline_* body = list.AddLWPolyLine(1, 1.0, 0, core::UnitZ3D, tA, points, {}, 1, 0, 1.0);
+  body->SetZTFlag(7);
+  body->SetPrivateBrush("Stahl");
+  Doc()->SetCurrentColIndex(kColorPlateOutline);
+  cad::entities::TLWPolyline_* outline = list.AddLWPolyLine(1, 1.0, 0, core::UnitZ3D, tA, points, {}, 1, 0, 1.0);
+  outline->EnableLightning(false);
+}
+
+void TGrafik::BuildMittelpunkte(const app::TAnchorPosition& aCase) {
+  const TGrafikMasse& m = FMasse;
+  AddGroup("gMittelpunkte", false);
+  if (m.PlateVisible) {
+    AddConstruction("cCenterAnchorPlate", -1);
+    const TPoint3D centre{0, 0, m.h};
+    const double r = 15 / std::numbers::sqrt2;  // 15 along the diagonal
+    AddLine(kColorLines, centre + TPoint3D{-r, -r, 0}, centre + TPoint3D{r, r, 0}, false);
+    AddLine(kColorLines, centre + TPoint3D{r, -r, 0}, centre + TPoint3D{-r, r, 0}, false);
+  }
+  const app::TAnchorGroup& group = aCase.Geometry().AnchorGroup();
+  if (group.Count() > 0) {
+    AddConstruction("cCenterAnchorGroup", -1);
+    TPoint3D g = group.GetCenter();
+    g.z = m.h;
+    AddLine(kColorGroupCentre, g - TPoint3D{15, 0, 0}, g + TPoint3D{15, 0, 0}, false);
+    AddLine(kColorGroupCentre, g - TPoint3D{0, 15, 0}, g + TPoint3D{0, 15, 0}, false);
+    Doc()->SetCurrentColIndex(kColorGroupCentre);
+    cad::entities::TCircle_* circle =
+        Doc()->CurrentConstruction()->Entities()->AddCircle(1, 1.0, 0, core::UnitZ3D, 0, 9, g, 10);
+    circle->SetSegments(6);
+    circle->SetZTFlag(3);
+  }
+  AddConstruction("cCenterLastN", -1);
+  const TPoint3D p = LoadArrowPoint(aCase, m, 0);
+  const TPoint3D e{p.x, p.y, m.h};
+  for (const auto& [a, b] : {std::pair{p, e}, std::pair{e - TPoint3D{30, 0, 0}, e + TPoint3D{30, 0, 0}},
+                             std::pair{e - TPoint3D{0, 30, 0}, e + TPoint3D{0, 30, 0}}}) {
+    cad::entities::TLine_* line = AddLine(kColorLines, a, b, false);
+    line->SetLineWidth(2);
+    line->SetLineTypeID(1);
+    line->SetLineTypeScale(2.5);
+  }
+}
+
+}  // namespace anchor::graphics
