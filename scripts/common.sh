@@ -32,13 +32,22 @@ ensure_product_db_key() {
   echo "New product database key in $file"
 }
 
-# configure_and_build BUILD_DIR BUILD_TYPE [extra cmake args...]
-configure_and_build() {
+# configure BUILD_DIR BUILD_TYPE [extra cmake args...]
+configure() {
   local dir="$1" type="$2"; shift 2
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@"
   # The build encrypts the sample product database with this key.
   ensure_product_db_key "$dir/bin/etc/product-db.key"
-  cmake --build "$dir" -j "$JOBS"
 }
+
+# configure_and_build BUILD_DIR BUILD_TYPE [extra cmake args...]
+configure_and_build() {
+  configure "$@"
+  cmake --build "$1" -j "$JOBS"
+}
+
+# The ThreadSanitizer settings of both sanitizer runs: Qt is not built with ThreadSanitizer, so
+# scripts/tsan.supp names the reports from inside it that the sanitizer cannot judge.
+TSAN_SETTINGS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
