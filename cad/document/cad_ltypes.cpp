@@ -249,8 +249,8 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity& aEntity, TCAD_EntityList* aList) {
     case entities::TXLine_::kKind:
       // The drawn segment, Length long and centred on P1.
       if (const auto* xline = dynamic_cast<const entities::TXLine_*>(&aEntity)) {
-        const TPoint3D d = xline->P2() * (xline->Length() / 2.0);
-        WalkSegment(xline->P1() - d, xline->P1() + d, aEntity, *aList);
+        const auto [a, b] = xline->DrawnSegment();
+        WalkSegment(a, b, aEntity, *aList);
       }
       break;
     case entities::TLWCircle_::kKind:

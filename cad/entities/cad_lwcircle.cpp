@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace cad::entities {
 
@@ -353,9 +354,7 @@ void TXLine_::Assign(const TGLPersistent& Source) {
 }
 
 void TXLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {
-  const TPoint3D d = FP2 * (FLength / 2.0);
-  FCalculatedP1 = FP1 - d;
-  FCalculatedP2 = FP1 + d;
+  std::tie(FCalculatedP1, FCalculatedP2) = DrawnSegment();
   document::TGLApi& gl = rci.gl();
   gl.PushMatrix();
   const core::Matrix M = GetOCS_WCS();

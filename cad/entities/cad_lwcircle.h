@@ -8,6 +8,8 @@
 
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_intersections.h"
+
+#include <utility>
 #include "cad/entities/cad_line.h"
 
 namespace cad::entities {
@@ -137,6 +139,11 @@ class TXLine_ : public TRay_ {
   int SortOrder() const override { return 21; }
 
   const TPoint3D& CalculatedP1() const { return FCalculatedP1; }
+  /// The drawn segment's ends: Length long, centred on P1.
+  std::pair<TPoint3D, TPoint3D> DrawnSegment() const {
+    const TPoint3D d = FP2 * (FLength / 2.0);
+    return {FP1 - d, FP1 + d};
+  }
 
  private:
   TPoint3D FCalculatedP1;
