@@ -15,6 +15,7 @@ class TAnchorPosition;
 }
 
 namespace cad::document {
+class TCADCamera;
 class TGLMaterialLibrary;
 }
 
@@ -45,15 +46,18 @@ class TReportScene final : public IReportScene {
   TReportScene& operator=(const TReportScene&) = delete;
 
   /// Renders off screen through the scene's CAD document (a temporary view with the scene's
-  /// camera on a white background, zoomed to all).
+  /// camera and orientation on a white background, zoomed to all).
   QImage DrawToBitmap(int aWidth, int aHeight) override;
 
   anchor::graphics::TGrafik* Graphic() const { return FGraphic.get(); }
   QWidget* DrawingPanel() const { return FDrawingPanel.get(); }
+  /// The camera of the scene's view; null without one.
+  cad::document::TCADCamera* Camera() const;
 
  private:
   std::unique_ptr<QWidget> FDrawingPanel;
   std::unique_ptr<anchor::graphics::TGrafik> FGraphic;
+  double FFitScale = 1.0;  // the camera's scale before the report's
 };
 
 }  // namespace anchor::report

@@ -27,6 +27,7 @@
 #include "app/project/report.h"
 #include "app/project/seismic.h"
 #include "app/tests/project_env.h"
+#include "cad/document/cad_camera.h"
 #include "cad/object/pr_misc.h"
 #include "calc/nachweise_tr029.h"
 #include "calc/result.h"
@@ -674,6 +675,29 @@ TEST_F(AnchorReportTest, PictureAtFourTimesTheTemplateSizeOrLeftOut) {
   FScene.Sizes.clear();
   EXPECT_EQ(Find(Build("refusing"), "Bild"), nullptr);
   EXPECT_TRUE(FScene.Sizes.empty());
+}
+
+TEST_F(AnchorReportTest, TheProgramsSceneDrawsTheCase) {
+  TReportScene scene(&FParent, nullptr, &Case());
+  ASSERT_NE(scene.Camera(), nullptr);
+  EXPECT_EQ(scene.Camera()->SceneScale, static_cast<double>(1.0E-8f));
+  const QImage picture = scene.DrawToBitmap(200, 150);
+  ASSERT_EQ(picture.size(), QSize(200, 150));
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) drawn += qGray(picture.pixel(x, y)) < 200;
+  // The member and plate fill a good part of the picture, not a few stray pixels.
+  EXPECT_GT(drawn, picture.width() * picture.height() / 10);
+  EXPECT_EQ(scene.Camera()->SceneScale, static_cast<double>(1.0E-8f));
+
+  // The data module's report: without a data module there is no result, and nothing is built.
+  TFakeLog log("complete");
+  TAnchorReportTR029 report(&FParent, test::FakeLibrary("complete"), nullptr);
+  ASSERT_NE(report.Scene(), nullptr);
+  report.Init();
+  report.Build();
+  EXPECT_EQ(report.Stream().Size(), 0);
+  EXPECT_TRUE(log.Names().empty());
 }
 
 TEST(ReportPictureSizeTest, OnlyKnownSizesWithinLimits) {
