@@ -10,9 +10,9 @@ namespace anchor::report {
 
 TReportScene::TReportScene(QWidget* aDrawingPanelParent, cad::document::TGLMaterialLibrary* aMaterialLibrary,
                            const app::TAnchorPosition* aCase)
-    : FDrawingPanel(std::make_unique<QWidget>(aDrawingPanelParent)) {
+    : FDrawingPanel(new QWidget(aDrawingPanelParent)) {
   FDrawingPanel->setVisible(false);
-  FGraphic = anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(FDrawingPanel.get(), aMaterialLibrary);
+  FGraphic = anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(FDrawingPanel.data(), aMaterialLibrary);
   if (aCase) FGraphic->Aktualisize(*aCase);
   if (cad::document::TCADCamera* camera = Camera()) {
     FFitScale = camera->SceneScale;
@@ -29,7 +29,7 @@ cad::document::TCADCamera* TReportScene::Camera() const {
 TReportScene::~TReportScene() {
   // The scene's form lives in the panel: the scene goes first.
   FGraphic.reset();
-  FDrawingPanel.reset();
+  delete FDrawingPanel.data();
 }
 
 QImage TReportScene::DrawToBitmap(int aWidth, int aHeight) {

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include <QImage>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace app {
 class TAnchorPosition;
@@ -39,6 +39,7 @@ class TReportScene final : public IReportScene {
   static constexpr float kSceneScale = 1.0E-8f;
 
   /// An invisible panel below aDrawingPanelParent with the scene of aCase (none without a case).
+  /// The parent may go before the scene; the scene then draws nothing.
   TReportScene(QWidget* aDrawingPanelParent, cad::document::TGLMaterialLibrary* aMaterialLibrary,
                const app::TAnchorPosition* aCase);
   ~TReportScene() override;
@@ -50,12 +51,13 @@ class TReportScene final : public IReportScene {
   QImage DrawToBitmap(int aWidth, int aHeight) override;
 
   anchor::graphics::TGrafik* Graphic() const { return FGraphic.get(); }
-  QWidget* DrawingPanel() const { return FDrawingPanel.get(); }
+  QWidget* DrawingPanel() const { return FDrawingPanel.data(); }
   /// The camera of the scene's view; null without one.
   cad::document::TCADCamera* Camera() const;
 
  private:
-  std::unique_ptr<QWidget> FDrawingPanel;
+  // Owned, but a child of the drawing parent: when the parent goes first it takes the panel.
+  QPointer<QWidget> FDrawingPanel;
   std::unique_ptr<anchor::graphics::TGrafik> FGraphic;
   double FFitScale = 1.0;  // the camera's scale before the report's
 };

@@ -690,6 +690,13 @@ TEST_F(AnchorReportTest, TheProgramsSceneDrawsTheCase) {
   EXPECT_GT(drawn, picture.width() * picture.height() / 10);
   EXPECT_EQ(scene.Camera()->SceneScale, static_cast<double>(1.0E-8f));
 
+  // A drawing parent that goes first takes the panel and the scene's form with it.
+  auto parent = std::make_unique<QWidget>();
+  TReportScene orphan(parent.get(), nullptr, &Case());
+  parent.reset();
+  EXPECT_EQ(orphan.DrawingPanel(), nullptr);
+  EXPECT_EQ(orphan.DrawToBitmap(20, 10).pixel(5, 5), qRgb(255, 255, 255));
+
   // The data module's report: without a data module there is no result, and nothing is built.
   TFakeLog log("complete");
   TAnchorReportTR029 report(&FParent, test::FakeLibrary("complete"), nullptr);
