@@ -688,6 +688,24 @@ TEST_F(AnchorReportTest, CombinationsThatAreNotVerifiedAreNamedInTheHints) {
   EXPECT_EQ(text.find("Load combination 1"), std::string::npos);
 }
 
+TEST_F(AnchorReportTest, FractionalAnchorsInMetricCasesWarnOfRounding) {
+  const std::string warning = "\r\nThe conversion to metric units can cause rounding errors.";
+  for (const auto& [units, diameter, warned] :
+       {std::tuple{TUnitSystem::usMetric, model::TAnchorDiameterType::adFractional, true},
+        std::tuple{TUnitSystem::usMetric, model::TAnchorDiameterType::adMetric, false},
+        std::tuple{TUnitSystem::usImperial, model::TAnchorDiameterType::adFractional, false}}) {
+    UseCase(model::TVerfahrenSelect::veACI318, units);
+    UseMechanical(2.5, 0, 3.0);
+    FMechanical.SetDiameterType(diameter);
+    FResult.LastKombinationen()->Clear();
+    AddCombination(model::TLoadType::ltNormal, 1, 62.5);
+    const std::vector<TElement> report = Build();
+    const TElement* hints = Find(report, "Hinweise");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_EQ(hints->Rows.at(0).at(0).find(warning) != std::string::npos, warned) << core::EnumName(diameter);
+  }
+}
+
 // ---------------------------------------------------------------- the picture
 
 TEST_F(AnchorReportTest, PictureAtFourTimesTheTemplateSizeOrLeftOut) {
