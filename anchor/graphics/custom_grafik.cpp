@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <stdexcept>
+#include <vector>
 
 namespace anchor::graphics {
 
@@ -178,32 +179,31 @@ TUniversalCADObject* TCustomGrafik::ObjectOfID(int aID) const {
 }
 
 void TCustomGrafik::DoConstructionsSelected() {
-  View().setFocus();
   cad::object::TIntegerList& selected = Doc()->Fang().SelectedConstr;
-  if (selected.Count() == 0) {
+  // Taking the focus makes an open in-place editor leave, which clears the selection: the
+  // click's picks are kept first.
+  const std::vector<int> picked = selected.Items();
+  View().setFocus();
+  if (picked.empty()) {
     // A click on nothing: what a hover left behind must not be taken for the click's target.
     fCurConstruction = nullptr;
     return;
   }
-  fCurConstruction = nullptr;
-  bool label = false;
-  for (int id : selected.Items()) {
-    fCurConstruction = ObjectOfID(id);
-    const TUniversalCADObject* group = fCurConstruction ? fCurConstruction->ParentObject() : nullptr;
+  // The first dimension or load label; without one the first pick.
+  int chosen = picked.front();
+  for (int id : picked) {
+    const TUniversalCADObject* object = ObjectOfID(id);
+    const TUniversalCADObject* group = object ? object->ParentObject() : nullptr;
     if (group && (group->Name() == kGroupMassketten || group->Name() == kGroupLoads)) {
-      label = true;
+      chosen = id;
       break;
     }
   }
-  if (label) {
-    const int id = fCurConstruction->ID();
+  fCurConstruction = ObjectOfID(chosen);
+  if (selected.Count() != 1 || selected.Get(0) != chosen) {
     selected.Clear();
-    selected.NewItem(id);
-    return;
+    selected.NewItem(chosen);
   }
-  if (selected.Count() == 1) return;
-  for (int i = selected.Count() - 1; i >= 1; --i) selected.Delete(i);
-  fCurConstruction = ObjectOfID(selected.Get(0));
 }
 
 bool TCustomGrafik::IsZoomBusy() const {

@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QOpenGLWidget>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
 
@@ -347,7 +348,11 @@ void TGrafik::ToggleEdge() {
 }
 
 void TGrafik::HideEditor() {
-  if (FEdit) FEdit->hide();
+  if (FEdit) {
+    // Only hides: a focused editor losing the focus here must not report to its binder.
+    const QSignalBlocker blocker(FEdit.data());
+    FEdit->hide();
+  }
   if (Doc()) Doc()->Fang().SelectedConstr.Clear();
 }
 
