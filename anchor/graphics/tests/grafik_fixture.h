@@ -1,0 +1,151 @@
+#pragma once
+// The standard design case of the scene tests and benchmarks: four anchors at (+-50, +-100) mm
+// (da4_0, spacings 100 and 200), a visible 200 x 300 x 15 rectangular plate, a 200 mm member
+// with its left edge 150 mm from the group and no other edge, the load point at the origin,
+// N = +10 kN and no other load, metric units. GrafikTest builds it in a project of its own
+// behind a model host, with settings files in a temporary folder.
+#include "anchor/graphics/grafik.h"
+#include "anchor/graphics/tests/scene_fixture.h"
+#include "app/project/anchor_model_host.h"
+#include "app/project/anchor_position.h"
+#include "app/project/anchor_project.h"
+#include "cad/entities/cad_lwpolyline.h"
+#include "core/units/unit_catalogue.h"
+#include "platform/guid.h"
+#include "platform/registry.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace anchor::graphics::testing {
+
+inline void SetMm(core::TLengthValue& v, double mm) { v.SetValueAndUnit(mm, core::TLengthUnit::lu_mm, true); }
+
+/// The group's positions, numbered 0, 1, ... in list order (millimetres).
+inline void SetAnchors(app::TAnchorPosition& c, const std::vector<core::TPoint2D>& aAnchors) {
+  app::TAnchorGroup& g = c.Geometry().AnchorGroup();
+  g.Positions().Clear();
+  for (std::size_t i = 0; i < aAnchors.size(); ++i) {
+    auto item = std::make_unique<app::TAnchorPositionItem>();
+    item->SetID(static_cast<int>(i));
+    item->SetPoint(aAnchors[i]);
+    g.Positions().Add(std::move(item));
+  }
+}
+
+inline void MakeStandardCase(app::TAnchorPosition& c) {
+  c.SetUnitSystem(model::TUnitSystem::usMetric, true);
+  c.Init();
+  app::TAnchorGroup& g = c.Geometry().AnchorGroup();
+  g.SetArrangement(model::TAnchorArrangement::da4_0);
+  SetAnchors(c, {{-50, 100}, {50, 100}, {-50, -100}, {50, -100}});
+  SetMm(g.Achsabstand_Sy1(), 100);
+  SetMm(g.Achsabstand_Sy2(), 0);
+  SetMm(g.Achsabstand_Sz1(), 200);
+  SetMm(g.Achsabstand_Sz2(), 0);
+  g.SetStoredPosition(0, 0, core::TLengthUnit::lu_mm, core::TLengthUnit::lu_mm);
+  app::TAnchorPlate& p = c.Geometry().AnchorPlate();
+  p.SetShape(model::TAnchorPlateShape::apsViereck);
+  SetMm(p.Width(), 200);
+  SetMm(p.Length(), 300);
+  SetMm(p.Thickness(), 15);
+  p.SetVisible(true);
+  app::TConcrete& k = c.Geometry().Concrete();
+  SetMm(k.Thickness(), 200);
+  k.SetEdgeLeft(true);
+  k.SetEdgeRight(false);
+  k.SetEdgeBottom(false);
+  k.SetEdgeTop(false);
+  SetMm(k.EdgeDistanceLeft(), 150);
+  SetMm(c.Profile().PositionY(), 0);
+  SetMm(c.Profile().PositionZ(), 0);
+  c.Loads().N_u().SetValueAndUnit(10.0, core::TForceUnit::fu_kN, true);
+  for (auto* v : {&c.Loads().V_uy(), &c.Loads().V_uz()}) v->SetValueAndUnit(0.0, core::TForceUnit::fu_kN, true);
+  c.SetDesignMethod(model::TVerfahrenSelect::veAll);
+}
+
+class THost : public app::IAnchorModelHost {
+ public:
+  app::TAnchorPosition* GetCurrentPosition() const override { return Project->GetCurrentPosition(); }
+  model::TSprache* GetCurrentLanguage() const override { return nullptr; }
+  void SetCurrentLanguage(model::TSprache*) override {}
+  const model::TLandList* GetLaender() const override { return nullptr; }
+  app::TAnchorProject* Project = nullptr;
+};
+
+// Stands in for the hover, which remembers the construction under the cursor.
+class TTestGrafik : public TGrafik {
+ public:
+  using TGrafik::TGrafik;
+  void Hover(cad::document::TUniversalCADObject* aConstruction) { fCurConstruction = aConstruction; }
+};
+
+class GrafikTest : public ::testing::Test {
+ protected:
+  GrafikTest() {
+    FRoot = std::filesystem::temp_directory_path() / ("grafik-test-" + platform::CreateGuidText());
+    platform::OverrideSettingsFiles(
+        platform::TSettingsFiles{FRoot / "config/settings.json", FRoot / "install/settings.json"});
+    core::TUnitCatalogue::RestoreStartState();
+    core::TUnitCatalogue::SwitchToMetric();
+    FProject = std::make_unique<app::TAnchorProject>();
+    FHost.Project = FProject.get();
+    FPrevious = app::SetAnchorModelHost(&FHost);
+    MakeStandardCase();
+    TCustomGrafik::AntiAliasing = false;
+    FPanel = std::make_unique<QWidget>();
+    FPanel->resize(600, 400);
+    FGrafik = TCustomGrafik::Create<TTestGrafik>(FPanel.get(), nullptr);
+  }
+  ~GrafikTest() override {
+    FGrafik.reset();
+    FPanel.reset();
+    app::SetAnchorModelHost(FPrevious);
+    FProject.reset();
+    core::TUnitCatalogue::RestoreStartState();
+    platform::OverrideSettingsFiles(std::nullopt);
+    std::error_code ec;
+    std::filesystem::remove_all(FRoot, ec);
+  }
+
+  app::TAnchorPosition& Case() { return *FProject->CurrentPosition(); }
+  static void SetMm(core::TLengthValue& v, double mm) { testing::SetMm(v, mm); }
+  void MakeStandardCase() { testing::MakeStandardCase(Case()); }
+  void SetAnchors(const std::vector<core::TPoint2D>& aAnchors) { testing::SetAnchors(Case(), aAnchors); }
+
+  cad::document::TCAD_Document& Doc() { return *FGrafik->Doc(); }
+  cad::document::TUniversalCADObject* Find(const std::string& name) {
+    return Doc().Floors->SearchObjectByName(name, false, false);
+  }
+  cad::document::TUniversalCADObject& Get(const std::string& name) {
+    cad::document::TUniversalCADObject* found = Find(name);
+    if (!found) throw std::runtime_error("no construction " + name);
+    return *found;
+  }
+  template <class T>
+  T& Only(const std::string& construction, std::size_t index = 0) {
+    const auto items = EntitiesOf<T>(Get(construction));
+    if (items.size() <= index) throw std::runtime_error("too few entities in " + construction);
+    return *items[index];
+  }
+  static std::string Text(const cad::entities::TMText_& t) {
+    return t.TextStr().substr(std::string(TCustomGrafik::kTextPrefix).size());
+  }
+  static core::TPointList Points(const cad::entities::TLWPolyline_& p) { return p.VertexList().ToPointList(); }
+
+  std::filesystem::path FRoot;
+  std::unique_ptr<app::TAnchorProject> FProject;
+  THost FHost;
+  app::IAnchorModelHost* FPrevious = nullptr;
+  std::unique_ptr<QWidget> FPanel;
+  std::unique_ptr<TTestGrafik> FGrafik;
+};
+
+}  // namespace anchor::graphics::testing
