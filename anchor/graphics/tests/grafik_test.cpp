@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -27,16 +28,8 @@ using core::TLengthUnit;
 using core::TPoint3D;
 using testing::EntitiesOf;
 using testing::ExpectNear;
+using testing::GrafikTest;
 using testing::Lit;
-
-// Stands in for the hover, which remembers the construction under the cursor.
-class TTestGrafik : public TGrafik {
- public:
-  using TGrafik::TGrafik;
-  void Hover(cad::document::TUniversalCADObject* aConstruction) { fCurConstruction = aConstruction; }
-};
-
-class GrafikTest : public testing::TGrafikFixture<TTestGrafik> {};
 
 TEST_F(GrafikTest, DerivedMeasuresOfTheStandardCase) {
   // h = max(15, 4) + 0.5; D = max(200, 50); group extents y -50 .. 50, z -100 .. 100.
