@@ -472,6 +472,9 @@ void TGrafik::DrawToBitmap2(QImage& aBitmap) {
   } restore{*this, axes, axesVisible, frame};
   if (axes) axes->SetVisible(false);
   ResetView(false);
+  // The export renders without the view's before-frame step: the texts face the picture's
+  // camera from here (the next frame on screen turns them back).
+  TurnAllTextsToCamera();
   Doc()->DrawBitmap2(aBitmap, kPictureZoom, true);
 }
 
@@ -483,6 +486,7 @@ void TGrafik::DrawToMetafile(cad::document::TMetafile& metafile) {
     ~TRestore() { Self.RestoreRootMatrix(Frame); }
   } restore{*this, frame};
   ResetView(false);
+  TurnAllTextsToCamera();
   Doc()->DrawMetafile(metafile, 1.0);
 }
 

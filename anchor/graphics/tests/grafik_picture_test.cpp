@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -37,19 +38,23 @@ class GrafikPictureTest : public testing::GrafikTest {
 
   void SetUp() override {
     if (!testing::HasGLPlatform()) GTEST_SKIP() << "needs the X platform with OpenGL";
-    // The scene as the graphic page makes it: its materials, a view of the picture's size.
+    ShowScene(false);
+    FGrafik->ResetView(false);
+    Frame();  // turns the texts toward the camera, as a shown scene has them
+  }
+  // The scene as the graphic page makes it: its materials, a view of the picture's size; built
+  // after the first frame.
+  void ShowScene(bool aAxesVisible) {
     FGrafik.reset();
     SetSceneMaterials(FLibrary);
     FPanel->resize(kWidth, kHeight);
     FGrafik = TCustomGrafik::Create<testing::TTestGrafik>(FPanel.get(), &FLibrary);
-    FGrafik->CoordinateAxes()->SetVisible(false);
+    FGrafik->CoordinateAxes()->SetVisible(aAxesVisible);
     FPanel->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FPanel.get()));
     ASSERT_EQ(View().ViewerWidth(), kWidth);
     ASSERT_EQ(View().ViewerHeight(), kHeight);
     FGrafik->Aktualisize(Case());
-    FGrafik->ResetView(false);
-    Frame();  // turns the texts toward the camera, as a shown scene has them
   }
   void TearDown() override { FGrafik.reset(); }
 
@@ -114,6 +119,91 @@ TEST_F(GrafikPictureTest, StandardCaseMatchesTheReferenceAndShowsPlateAndAnchors
       for (int dx = -2; dx <= 2; ++dx) anchor = anchor || IsAnchor(picture.pixel(at + QPoint(dx, dy)));
     EXPECT_TRUE(anchor) << top.x << "," << top.y << " at " << at.x() << "," << at.y();
   }
+}
+
+// The box of the picture's non-white pixels.
+QRect SceneBox(const QImage& picture) {
+  int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (!IsWhite(picture.pixel(x, y))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void ExpectSameMatrix(const core::Matrix& actual, const core::Matrix& expected) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(actual.val[r][c], expected.val[r][c], 1e-12) << r << "," << c;
+}
+
+TEST_F(GrafikPictureTest, DrawToBitmap2IsTheReferencePictureWithoutTheAxes) {
+  // The perspective fit measures the last frame drawn: the picture is taken with the history
+  // the reference had (one frame before the build), the cross shown on screen this time.
+  ShowScene(true);
+  QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+  FGrafik->DrawToBitmap2(picture);
+  picture = picture.convertToFormat(QImage::Format_RGB32);
+  // The standard direction, fitted and enlarged by 5 %: the reference picture.
+  const auto comparison = suite::testing::CompareWithReference(picture, kReference, {}, OutputDir());
+  EXPECT_TRUE(comparison.Matches) << comparison.Message;
+  EXPECT_EQ(testing::ArrowPixels(picture).Inside(), 0);
+  EXPECT_TRUE(FGrafik->CoordinateAxes()->Visible());
+  // A frame on screen has the cross.
+  const testing::TArrowPixels screen = testing::ArrowPixels(Frame().convertToFormat(QImage::Format_RGB32));
+  EXPECT_GT(screen.Red, 0);
+  EXPECT_GT(screen.Green, 0);
+  EXPECT_GT(screen.Blue, 0);
+}
+
+TEST_F(GrafikPictureTest, DrawToBitmap2KeepsTheUsersRotation) {
+  FGrafik->CoordinateAxes()->SetVisible(true);
+  View().RotateAxis(cad::document::TArtRotation::rotZ, 25.0);
+  Frame();
+  const core::Matrix users = View().RootGLObject().Matrix();
+  QImage picture(kWidth, kHeight, QImage::Format_RGB32);
+  FGrafik->DrawToBitmap2(picture);
+  EXPECT_EQ(testing::ArrowPixels(picture.convertToFormat(QImage::Format_RGB32)).Inside(), 0);
+  ExpectSameMatrix(View().RootGLObject().Matrix(), users);
+  EXPECT_TRUE(FGrafik->CoordinateAxes()->Visible());
+  // The next frame shows the user's view again, cross included.
+  const testing::TArrowPixels screen = testing::ArrowPixels(Frame().convertToFormat(QImage::Format_RGB32));
+  EXPECT_GT(screen.Red + screen.Green + screen.Blue, 0);
+}
+
+TEST_F(GrafikPictureTest, DrawToBitmap2FitsEveryAspect) {
+  for (const QSize size : {QSize(1200, 300), QSize(300, 1200)}) {
+    SCOPED_TRACE(size.width());
+    QImage picture(size, QImage::Format_RGB32);
+    FGrafik->DrawToBitmap2(picture);
+    const QRect box = SceneBox(picture.convertToFormat(QImage::Format_RGB32));
+    ASSERT_FALSE(box.isNull());
+    EXPECT_GT(box.left(), 0);
+    EXPECT_GT(box.top(), 0);
+    EXPECT_LT(box.right(), size.width() - 1);
+    EXPECT_LT(box.bottom(), size.height() - 1);
+    // The fit takes the corners of the drawing limits' box, which reach beyond what shows:
+    // the scene spans about two thirds of the side that limits it (as in the reference).
+    const double span = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
+    EXPECT_GE(span, 0.6) << box.width() << " x " << box.height();
+
+  }
+}
+
+TEST_F(GrafikPictureTest, DrawToMetafileKeepsTheUsersRotation) {
+  View().RotateAxis(cad::document::TArtRotation::rotX, -20.0);
+  const core::Matrix users = View().RootGLObject().Matrix();
+  cad::document::TMetafile metafile;
+  metafile.Width = kWidth;
+  metafile.Height = kHeight;
+  FGrafik->DrawToMetafile(metafile);
+  EXPECT_FALSE(metafile.Picture.isNull());
+  EXPECT_GT(metafile.Picture.size(), 0u);
+  EXPECT_EQ(metafile.Picture.boundingRect(), QRect(0, 0, kWidth, kHeight));
+  ExpectSameMatrix(View().RootGLObject().Matrix(), users);
 }
 
 }  // namespace
