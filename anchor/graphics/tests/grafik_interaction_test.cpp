@@ -13,6 +13,7 @@
 #include <QOpenGLWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,14 @@ TEST_F(GrafikInteractionTest, AClickOnAValueOpensTheEditorBoundToIt) {
   EXPECT_FALSE(Edit().isVisible());
   EXPECT_EQ(FGrafik->CurConstruction(), nullptr);
   EXPECT_EQ(Doc().Fang().SelectedConstr.Count(), 0);
+  EXPECT_EQ(FGrafik->Geometry().Inits.size() + FGrafik->Loads().Inits.size(), 2u);
+
+  // A hover over a value, then a click beside it: the click's nothing counts, not the hover.
+  const QPoint thickness = TextCorner("cMKConcreteThickness");
+  Hover(thickness.x(), thickness.y());
+  ASSERT_NE(FGrafik->CurConstruction(), nullptr);
+  FGrafik->Click(-170, 290);
+  EXPECT_FALSE(Edit().isVisible());
   EXPECT_EQ(FGrafik->Geometry().Inits.size() + FGrafik->Loads().Inits.size(), 2u);
 }
 
@@ -345,7 +354,12 @@ TEST_F(GrafikInteractionTest, ResizesAskForOneRefitPerTurnOnceZoomAllRan) {
   QCoreApplication::processEvents();
   EXPECT_EQ(requests.count(), 0);  // no handler before the first ZoomAll
 
+  // ZoomAll runs no waiting event inside itself: a click or resize queued before it comes
+  // after it.
+  bool ran = false;
+  QTimer::singleShot(0, FGrafik.get(), [&] { ran = true; });
   FGrafik->ZoomAll();
+  EXPECT_FALSE(ran);
   FGrafik->ZoomAll();
   resizeThrice();
   EXPECT_EQ(requests.count(), 0);  // queued, not sent from inside the resize
