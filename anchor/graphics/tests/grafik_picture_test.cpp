@@ -10,15 +10,13 @@
 #include "testing/picture_compare.h"
 
 #include <QImage>
-#include <QWidget>
 #include <QOpenGLWidget>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace anchor::graphics {
