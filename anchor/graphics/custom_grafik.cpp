@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <stdexcept>
+#include <vector>
 
 namespace anchor::graphics {
 
@@ -40,6 +41,18 @@ constexpr int kMassColor = 7;
 constexpr int kMassHighlightColor = 1;
 constexpr double kMassTextHeight = 35.0;
 constexpr double kMassOffset = 20.0;
+
+// The groups whose labels a click or hover prefers over what they overlap.
+constexpr char kGroupMassketten[] = "gMassketten";
+constexpr char kGroupLoads[] = "gLoads";
+
+// The group a construction belongs to, or null.
+const TUniversalCADObject* GroupOf(const TUniversalCADObject* aObject) {
+  const TUniversalCADObject* parent = aObject ? aObject->ParentObject() : nullptr;
+  if (!parent) return nullptr;
+  const int type = parent->TypID();
+  return type == 2 || type == cad::document::ObjectTypeGroup ? parent : nullptr;
+}
 
 }  // namespace
 
@@ -159,6 +172,70 @@ void TCustomGrafik::HighlightConstruction(const std::string& construction) {
 
 void TCustomGrafik::HighlightConstruction(const TUniversalCADObject* construction) {
   HighlightConstruction(construction ? construction->Name() : std::string());
+}
+
+TUniversalCADObject* TCustomGrafik::ObjectOfID(int aID) const {
+  return Doc() ? Doc()->Floors->SearchObjectByID(aID, false) : nullptr;
+}
+
+void TCustomGrafik::DoConstructionsSelected() {
+  cad::object::TIntegerList& selected = Doc()->Fang().SelectedConstr;
+  // Taking the focus makes an open in-place editor leave, which clears the selection: the
+  // click's picks are kept first.
+  const std::vector<int> picked = selected.Items();
+  View().setFocus();
+  if (picked.empty()) {
+    // A click on nothing: what a hover left behind must not be taken for the click's target.
+    fCurConstruction = nullptr;
+    return;
+  }
+  // The first dimension or load label; without one the first pick.
+  int chosen = picked.front();
+  for (int id : picked) {
+    const TUniversalCADObject* object = ObjectOfID(id);
+    const TUniversalCADObject* group = object ? object->ParentObject() : nullptr;
+    if (group && (group->Name() == kGroupMassketten || group->Name() == kGroupLoads)) {
+      chosen = id;
+      break;
+    }
+  }
+  fCurConstruction = ObjectOfID(chosen);
+  if (selected.Count() != 1 || selected.Get(0) != chosen) {
+    selected.Clear();
+    selected.NewItem(chosen);
+  }
+}
+
+bool TCustomGrafik::IsZoomBusy() const {
+  return Doc() && Doc()->Zoom().ZoomStatus() != cad::document::TCADZoom_Status::zsNothing;
+}
+
+bool TCustomGrafik::ConstructionsAtPoint(int X, int Y, cad::object::TIntegerList& aList) {
+  return Doc()->Fang().IsConstructionAtPoint(X, Y, &aList);
+}
+
+void TCustomGrafik::DoMouseMoving(cad::document::TShiftState /*Shift*/, int X, int Y) {
+  if (IsZoomBusy()) return;
+  cad::object::TIntegerList hits;
+  if (ConstructionsAtPoint(X, Y, hits) && hits.Count() > 0) {
+    fCurConstruction = nullptr;
+    if (hits.Count() == 1) {
+      fCurConstruction = ObjectOfID(hits.Get(0));
+    } else {
+      for (int id : hits.Items()) {
+        TUniversalCADObject* hit = ObjectOfID(id);
+        const TUniversalCADObject* group = GroupOf(hit);
+        if (!group) continue;
+        fCurConstruction = group->Name() == kGroupMassketten ? hit : ObjectOfID(hits.Get(0));
+        break;
+      }
+    }
+  } else {
+    fCurConstruction = nullptr;
+    if (QWidget* panel = ParentPanel()) panel->setToolTip({});
+    View().ClientAreaGL()->unsetCursor();
+  }
+  fAktMousePoint = {X, Y};
 }
 
 void TCustomGrafik::DoViewBeforeRender(cad::entities::TRenderContextInfo& rci, bool renderSelf,

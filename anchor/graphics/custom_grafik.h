@@ -12,6 +12,7 @@
 #include "anchor/graphics/coordinate_axes.h"
 #include "cad/document/cad_main_form.h"
 #include "cad/document/cad_zoom.h"
+#include "cad/object/number_lists.h"
 #include "core/geometry/point3d.h"
 #include "core/geometry/point3d_list.h"
 #include "core/geometry/vertex_list.h"
@@ -66,6 +67,9 @@ class TCustomGrafik {
   TCoordinateAxes* CoordinateAxes() const { return FCoordinateAxes.get(); }
   bool IsZoomed() const { return fIsZoomed; }
   const std::string& CurConstructionName() const { return fCurConstructionName; }
+  /// The construction picked last by click or hover, or null.
+  cad::document::TUniversalCADObject* CurConstruction() const { return fCurConstruction; }
+  const core::TPoint& AktMousePoint() const { return fAktMousePoint; }
 
   virtual void NotifyChange(int /*tag*/) {}
   virtual void InitDocZoom();
@@ -115,8 +119,18 @@ class TCustomGrafik {
                     bool highlight);
 
  protected:
-  virtual void DoConstructionsSelected() {}
-  virtual void DoMouseMoving(cad::document::TShiftState /*Shift*/, int /*X*/, int /*Y*/) {}
+  /// A click: narrows the pick tool's selection to one construction, a dimension or load
+  /// label winning over what it overlaps.
+  virtual void DoConstructionsSelected();
+  /// A mouse move: the construction under the point (none while the view zooms, pans or
+  /// rotates).
+  virtual void DoMouseMoving(cad::document::TShiftState Shift, int X, int Y);
+  /// The constructions under the window point (IDs in tree order); through the pick tool.
+  virtual bool ConstructionsAtPoint(int X, int Y, cad::object::TIntegerList& aList);
+  /// Zooming, panning or rotating is under way: the hover leaves everything as it is.
+  bool IsZoomBusy() const;
+  /// The object of a construction ID, or null.
+  cad::document::TUniversalCADObject* ObjectOfID(int aID) const;
 
   QPointer<cad::document::TCADMainForm> fCADForm;
   core::TPoint fAktMousePoint;

@@ -1,7 +1,12 @@
 #include "anchor/graphics/grafik.h"
 
+#include "app/forms/custom_editors.h"
+#include "app/forms/cx_editors.h"
+#include "app/language_resources.h"
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_position.h"
+#include "app/project/anchor_project.h"
+#include "app/project/anchor_project_host.h"
 #include "app/project/load_predicates.h"
 #include "cad/document/cad_view.h"
 #include "cad/entities/cad_circle.h"
@@ -14,6 +19,16 @@
 #include "core/base/tolerance.h"
 #include "core/format/number_format.h"
 #include "core/geometry/matrix_utils.h"
+
+#include "core/units/quantity_values.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QImage>
+#include <QOpenGLWidget>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -159,8 +174,321 @@ TLoadInput LoadInput(const app::TAnchorPosition& aCase, int k) {
 
 }  // namespace
 
-TGrafik::TGrafik(QWidget* panelOwner, cad::document::TGLMaterialLibrary* glMaterialLibrary)
-    : TCustomGrafik(panelOwner, glMaterialLibrary) {}
+namespace {
+
+// What a pickable construction means: the binder its click goes to and its hint.
+enum class TBinder { None, Geometry, Loads, Edge };
+enum class THintUnit { None, Length, Force, Moment };
+struct TConstructionMeaning {
+  int Identifier;
+  TBinder Binder;
+  int TextID;    // language text; 0: the load name LoadIndex, or no hint at all
+  int LoadIndex;  // -1 unless a load label
+  THintUnit Unit;
+};
+constexpr TConstructionMeaning kMeanings[] = {
+    {2001, TBinder::Geometry, 20000038, -1, THintUnit::Length},
+    {2002, TBinder::Edge, 20000106, -1, THintUnit::None},
+    {2003, TBinder::Geometry, 20000010, -1, THintUnit::Length},
+    {2004, TBinder::Edge, 20000107, -1, THintUnit::None},
+    {2005, TBinder::Geometry, 20000011, -1, THintUnit::Length},
+    {2006, TBinder::Edge, 20000108, -1, THintUnit::None},
+    {2007, TBinder::Geometry, 20000012, -1, THintUnit::Length},
+    {2008, TBinder::Edge, 20000109, -1, THintUnit::None},
+    {2009, TBinder::Geometry, 20000013, -1, THintUnit::Length},
+    {2011, TBinder::Geometry, 20000033, -1, THintUnit::Length},
+    {2012, TBinder::Geometry, 20000091, -1, THintUnit::Length},
+    {2013, TBinder::Geometry, 20000865, -1, THintUnit::Length},
+    {2014, TBinder::Geometry, 0, -1, THintUnit::None},
+    {2018, TBinder::Geometry, 20000081, -1, THintUnit::Length},
+    {2019, TBinder::Geometry, 20000081, -1, THintUnit::Length},
+    {2020, TBinder::Geometry, 20000082, -1, THintUnit::Length},
+    {2021, TBinder::Geometry, 20000082, -1, THintUnit::Length},
+    {3002, TBinder::Loads, 0, 0, THintUnit::Force},
+    {3003, TBinder::Loads, 0, 1, THintUnit::Force},
+    {3004, TBinder::Loads, 0, 2, THintUnit::Force},
+    {3005, TBinder::Loads, 0, 3, THintUnit::Moment},
+    {3006, TBinder::Loads, 0, 4, THintUnit::Moment},
+    {3007, TBinder::Loads, 0, 5, THintUnit::Moment},
+};
+
+const TConstructionMeaning* MeaningOf(int aIdentifier) {
+  for (const TConstructionMeaning& m : kMeanings)
+    if (m.Identifier == aIdentifier) return &m;
+  return nullptr;
+}
+
+std::string UnitSuffix(THintUnit aUnit) {
+  switch (aUnit) {
+    case THintUnit::Length: return core::TLengthValue::GetUnitSuffix();
+    case THintUnit::Force: return core::TForceValue::GetUnitSuffix();
+    case THintUnit::Moment: return core::TMomentValue::GetUnitSuffix();
+    case THintUnit::None: break;
+  }
+  return {};
+}
+
+const app::TAnchorPosition* CurrentCase() {
+  const app::IAnchorModelHost* host = app::GetAnchorModelHost();
+  return host ? host->GetCurrentPosition() : nullptr;
+}
+
+}  // namespace
+
+std::string ConstructionHintText(const app::TAnchorPosition* aCase, int aIdentifier) {
+  const TConstructionMeaning* m = MeaningOf(aIdentifier);
+  if (!m) return {};
+  std::string text;
+  if (m->LoadIndex >= 0) {
+    static const char* const kEuro[6] = {"Nd", "Vyd", "Vzd", "Mxd", "Myd", "Mzd"};
+    text = aCase ? LoadName(*aCase, m->LoadIndex) : kEuro[m->LoadIndex];
+  } else if (m->TextID != 0) {
+    text = app::GetLanguageText(m->TextID);
+  } else {
+    return {};
+  }
+  if (m->Unit == THintUnit::None) return text;
+  return text + " [" + UnitSuffix(m->Unit) + "]";
+}
+
+TGrafik::TGrafik(QWidget* panelOwner, cad::document::TGLMaterialLibrary* glMaterialLibrary,
+                 std::unique_ptr<app::TCustomEditors> editorsGeometry, std::unique_ptr<app::TCustomEditors> editorsLoads)
+    : TCustomGrafik(panelOwner, glMaterialLibrary),
+      FEditorsGeometry(std::move(editorsGeometry)),
+      FEditorsLoads(std::move(editorsLoads)) {
+  cad::document::TCAD_View& view = *Doc()->CurrentView();
+  view.DrawFramebufferToPanel = true;
+  for (app::TCustomEditors* editors : {FEditorsGeometry.get(), FEditorsLoads.get()})
+    if (editors) editors->SetOnGrafikEditExit([this](QObject*) { HideEditor(); });
+  FEdit = new app::TcxCurrencyEdit(&view);
+  FEdit->hide();
+  FEdit->resize(kEditWidth, kEditHeight);
+  GlobalCursorPos = [] { return QCursor::pos(); };
+}
+
+TGrafik::~TGrafik() {
+  // The editor goes first: leaving it must not reach a binder or this scene any more.
+  for (app::TCustomEditors* editors : {FEditorsGeometry.get(), FEditorsLoads.get()})
+    if (editors) editors->SetOnGrafikEditExit({});
+  if (FEdit) {
+    FEdit->blockSignals(true);
+    delete FEdit.data();
+  }
+  FEditorsLoads.reset();
+  FEditorsGeometry.reset();
+  if (Doc() && Doc()->CurrentView()) Doc()->CurrentView()->removeEventFilter(this);
+}
+
+void TGrafik::DoConstructionsSelected() {
+  TCustomGrafik::DoConstructionsSelected();
+  if (!fCurConstruction) {
+    if (FEdit) FEdit->hide();
+    return;
+  }
+  const TConstructionMeaning* m = MeaningOf(fCurConstruction->SortOrder());
+  if (m && m->Binder == TBinder::Edge)
+    ToggleEdge();
+  else
+    OpenEditor(fCurConstruction->SortOrder());
+}
+
+void TGrafik::DoMouseMoving(cad::document::TShiftState Shift, int X, int Y) {
+  TCustomGrafik::DoMouseMoving(Shift, X, Y);
+  if (IsZoomBusy()) return;
+  if (fCurConstruction)
+    ShowConstructionHint(ConstructionHintText(CurrentCase(), fCurConstruction->SortOrder()));
+  else
+    HideHint();
+}
+
+void TGrafik::OpenEditor(int aIdentifier) {
+  if (!FEdit) return;
+  const TConstructionMeaning* m = MeaningOf(aIdentifier);
+  app::TCustomEditors* editors = nullptr;
+  if (m && m->Binder == TBinder::Geometry) editors = FEditorsGeometry.get();
+  if (m && m->Binder == TBinder::Loads) editors = FEditorsLoads.get();
+  if (!m || (m->Binder != TBinder::Geometry && m->Binder != TBinder::Loads)) {
+    // Nothing to edit: an editor still bound to the previous value would write into it.
+    HideEditor();
+    return;
+  }
+  if (editors) editors->InitCxCurrencyEdit_Grafik(FEdit, aIdentifier);
+  cad::document::TCAD_View& view = *Doc()->CurrentView();
+  const QPoint at = view.mapFromGlobal(GlobalCursorPos ? GlobalCursorPos() : QCursor::pos());
+  FEdit->move(at.x() - FEdit->width() / 2, at.y() - FEdit->height() / 2);
+  FEdit->show();
+  FEdit->raise();
+  FEdit->setFocus();
+}
+
+void TGrafik::ToggleEdge() {
+  if (!fCurConstruction) return;
+  const int identifier = fCurConstruction->SortOrder();
+  const app::IAnchorModelHost* host = app::GetAnchorModelHost();
+  app::TAnchorPosition* position = host ? host->GetCurrentPosition() : nullptr;
+  if (!position) return;
+  app::TConcrete& concrete = position->Geometry().Concrete();
+  switch (identifier) {
+    case 2002: concrete.SetEdgeLeft(!concrete.EdgeLeft()); break;
+    case 2004: concrete.SetEdgeRight(!concrete.EdgeRight()); break;
+    case 2006: concrete.SetEdgeBottom(!concrete.EdgeBottom()); break;
+    case 2008: concrete.SetEdgeTop(!concrete.EdgeTop()); break;
+    default: return;
+  }
+  if (const app::IAnchorProjectHost* projects = app::GetAnchorProjectHost())
+    if (app::TAnchorProject* project = projects->GetProject()) project->QueueNotifyChange(identifier);
+  // The pick tool still walks the scene after this callback: the rebuild, which frees every
+  // construction, waits until it has returned.
+  if (FRebuildPending) return;
+  FRebuildPending = true;
+  QTimer::singleShot(0, this, [this] {
+    FRebuildPending = false;
+    Aktualisize();
+  });
+}
+
+void TGrafik::HideEditor() {
+  if (FEdit) {
+    // Only hides: a focused editor losing the focus here must not report to its binder.
+    const QSignalBlocker blocker(FEdit.data());
+    FEdit->hide();
+  }
+  if (Doc()) Doc()->Fang().SelectedConstr.Clear();
+}
+
+void TGrafik::ShowConstructionHint(const std::string& aText) {
+  cad::document::TCAD_View& view = *Doc()->CurrentView();
+  const bool changed = aText != FHint || !FShowHint;
+  FHint = aText;
+  FShowHint = true;
+  view.setToolTip(QString::fromStdString(aText));
+  view.ClientAreaGL()->setCursor(Qt::PointingHandCursor);
+  // A hint already up follows the construction under the mouse.
+  if (changed && QToolTip::isVisible()) {
+    if (aText.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(GlobalCursorPos ? GlobalCursorPos() : QCursor::pos(), view.toolTip(), &view);
+  }
+}
+
+void TGrafik::HideHint() {
+  cad::document::TCAD_View& view = *Doc()->CurrentView();
+  const bool wasShown = FShowHint;
+  FHint.clear();
+  FShowHint = false;
+  view.setToolTip({});
+  view.ClientAreaGL()->unsetCursor();
+  if (wasShown && QToolTip::isVisible()) QToolTip::hideText();
+}
+
+void TGrafik::CommitEditor() {
+  if (!FEdit || !FEdit->isVisible() || !FEdit->isModified()) return;
+  FEdit->setModified(false);
+  if (FEdit->hasFocus()) {
+    // Leaving the editor is the binder's exit path: the value is taken, then reported.
+    FEdit->clearFocus();
+  } else {
+    FEdit->ValidateEdit();
+    emit FEdit->Exit();
+  }
+}
+
+void TGrafik::Zoom(double factor) {
+  CommitEditor();
+  HideEditor();
+  Doc()->CurrentView()->Zoom(factor);
+}
+
+void TGrafik::ZoomAll() {
+  cad::document::TCAD_View& view = *Doc()->CurrentView();
+  view.BeginUpdate();
+  CommitEditor();
+  HideEditor();
+  view.Zoom_Alles(nullptr);
+  if (!FResizeHandlerInstalled) {
+    view.installEventFilter(this);
+    FResizeHandlerInstalled = true;
+  }
+  // Fit once more after the events waiting now (a pending layout may still resize the
+  // view), without processing them here: that let resizes and clicks run inside this call.
+  if (!FRefitPending) {
+    FRefitPending = true;
+    QTimer::singleShot(0, this, [this] {
+      FRefitPending = false;
+      if (!Doc() || !Doc()->CurrentView()) return;
+      Doc()->CurrentView()->Zoom_Alles(nullptr);
+      Doc()->CurrentView()->Invalidate();
+    });
+  }
+  view.EndUpdate();
+  view.Invalidate();
+}
+
+bool TGrafik::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  if (aEvent->type() == QEvent::Resize && Doc() && aWatched == Doc()->CurrentView()) PostZoomAllRequest();
+  return QObject::eventFilter(aWatched, aEvent);
+}
+
+void TGrafik::PostZoomAllRequest() {
+  if (FZoomAllRequestPending) return;
+  FZoomAllRequestPending = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FZoomAllRequestPending = false;
+        emit zoomAllRequested();
+      },
+      Qt::QueuedConnection);
+}
+
+TGrafik::TRootFrame TGrafik::SaveRootMatrix() const {
+  const auto& root = Doc()->CurrentView()->RootGLObject();
+  return {root.Position(), root.Direction(), root.Up(), root.Scale()};
+}
+
+void TGrafik::RestoreRootMatrix(const TRootFrame& aFrame) {
+  auto& root = Doc()->CurrentView()->RootGLObject();
+  root.SetPosition(aFrame.Position);
+  root.SetOrientation(aFrame.Direction, aFrame.Up);
+  root.SetScale(aFrame.Scale);
+  Doc()->CurrentView()->Invalidate();
+}
+
+void TGrafik::DrawToBitmap2(QImage& aBitmap) {
+  TCoordinateAxes* axes = CoordinateAxes();
+  const bool axesVisible = axes && axes->Visible();
+  const TRootFrame frame = SaveRootMatrix();
+  // Put back even when the picture fails: the user's rotation and the axes stay.
+  struct TRestore {
+    TGrafik& Self;
+    TCoordinateAxes* Axes;
+    bool Visible;
+    TRootFrame Frame;
+    ~TRestore() {
+      if (Axes) Axes->SetVisible(Visible);
+      Self.RestoreRootMatrix(Frame);
+    }
+  } restore{*this, axes, axesVisible, frame};
+  if (axes) axes->SetVisible(false);
+  ResetView(false);
+  // The export renders without the view's before-frame step: the texts face the picture's
+  // camera from here (the next frame on screen turns them back).
+  TurnAllTextsToCamera();
+  Doc()->DrawBitmap2(aBitmap, kPictureZoom, true);
+}
+
+void TGrafik::DrawToMetafile(cad::document::TMetafile& metafile) {
+  const TRootFrame frame = SaveRootMatrix();
+  struct TRestore {
+    TGrafik& Self;
+    TRootFrame Frame;
+    ~TRestore() { Self.RestoreRootMatrix(Frame); }
+  } restore{*this, frame};
+  ResetView(false);
+  TurnAllTextsToCamera();
+  Doc()->DrawMetafile(metafile, 1.0);
+}
 
 void TGrafik::Aktualisize() {
   const app::IAnchorModelHost* host = app::GetAnchorModelHost();
@@ -192,6 +520,7 @@ void TGrafik::Aktualisize(const app::TAnchorPosition& aCase) {
     fIsZoomed = true;
   }
   view.ReSetCamera(false);
+  if (FEdit) FEdit->hide();
   doc.Fang().SelectedConstr.Clear();
   view.EndUpdate();
 }

@@ -8,14 +8,28 @@
 // so that they can be checked on their own.
 
 #include "anchor/graphics/custom_grafik.h"
+#include "app/forms/custom_editors.h"
+#include "app/forms/cx_editors.h"
 #include "core/geometry/point3d.h"
 #include "core/geometry/vertex_list.h"
 
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
+class QImage;
+
 namespace app {
 class TAnchorPosition;
+}
+
+namespace cad::document {
+struct TMetafile;
 }
 
 namespace anchor::graphics {
@@ -47,12 +61,29 @@ core::TPointList BrokenEdgePoints(const core::TPoint3D& a, const core::TPoint3D&
 void LanglochOutline(const core::TPoint3D& c, double w, bool vertical, core::TPointList& points,
                      core::TBulgeList& bulges);
 
-class TGrafik : public TCustomGrafik {
+/// The hint of a pickable construction by its identifier ("%s [%s]" with the unit where the
+/// value has one); empty for an identifier without meaning. Load names follow aCase's design
+/// method (Euro names without a case).
+std::string ConstructionHintText(const app::TAnchorPosition* aCase, int aIdentifier);
+
+class TGrafik : public QObject, public TCustomGrafik {
+  Q_OBJECT
+
  public:
   /// The seed of the cuts at every build: one design case gives one picture.
   static constexpr std::mt19937::result_type kCutSeed = 5489u;
+  /// The in-place editor's size in pixels.
+  static constexpr int kEditWidth = 54;
+  static constexpr int kEditHeight = 21;
+  /// The picture's enlargement after the fit to all.
+  static constexpr double kPictureZoom = 1.05;
 
-  TGrafik(QWidget* panelOwner, cad::document::TGLMaterialLibrary* glMaterialLibrary);
+  /// The binders turn the in-place editor into an editor of a geometry or load value; either
+  /// may be null (a click on such a value then only shows the editor's frame).
+  TGrafik(QWidget* panelOwner, cad::document::TGLMaterialLibrary* glMaterialLibrary,
+          std::unique_ptr<app::TCustomEditors> editorsGeometry = nullptr,
+          std::unique_ptr<app::TCustomEditors> editorsLoads = nullptr);
+  ~TGrafik() override;
 
   /// Builds the scene of the model host's current design case (nothing without one).
   void Aktualisize();
@@ -60,7 +91,59 @@ class TGrafik : public TCustomGrafik {
 
   const TGrafikMasse& Masse() const { return FMasse; }
 
+  // --- interaction ---------------------------------------------------------------------
+  /// Binds the in-place editor to the value of the identifier and shows it centred on the
+  /// mouse; an identifier without a value hides it.
+  void OpenEditor(int aIdentifier);
+  /// Switches the member edge of the picked concrete side and queues its change code; the
+  /// scene is rebuilt once the pick tool's callback has returned.
+  void ToggleEdge();
+  /// Hides the in-place editor and clears the selection.
+  void HideEditor();
+  void ShowConstructionHint(const std::string& aText);
+  void HideHint();
+  app::TcxCurrencyEdit* Edit() const { return FEdit; }
+  app::TCustomEditors* EditorsGeometry() const { return FEditorsGeometry.get(); }
+  app::TCustomEditors* EditorsLoads() const { return FEditorsLoads.get(); }
+  const std::string& Hint() const { return FHint; }
+  bool ShowHint() const { return FShowHint; }
+  /// The mouse position in screen coordinates; QCursor::pos() unless a test sets another.
+  std::function<QPoint()> GlobalCursorPos;
+
+  // --- zoom and pictures -----------------------------------------------------------------
+  /// A value being typed is taken first, then the editor hides.
+  void Zoom(double factor);
+  /// Fits the whole scene now and once more after the pending events; from the first call
+  /// on, every resize of the view asks for a refit (zoomAllRequested, once per event-loop
+  /// turn).
+  void ZoomAll();
+  /// The scene in the standard view direction, fitted and enlarged by 5 %, without the axis
+  /// cross, into aBitmap at its size; the view's rotation is kept.
+  void DrawToBitmap2(QImage& aBitmap);
+  /// The same as a picture over the metafile's page, axes included; the view's rotation is
+  /// kept.
+  void DrawToMetafile(cad::document::TMetafile& metafile);
+
+ signals:
+  /// The view was resized: the owner answers with ZoomAll.
+  void zoomAllRequested();
+
+ protected:
+  void DoConstructionsSelected() override;
+  void DoMouseMoving(cad::document::TShiftState Shift, int X, int Y) override;
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
  private:
+  // The frame of the view's root object, which carries the scene's rotation.
+  struct TRootFrame {
+    core::TPoint3D Position, Direction, Up, Scale;
+  };
+  TRootFrame SaveRootMatrix() const;
+  void RestoreRootMatrix(const TRootFrame& aFrame);
+  /// A changed value in the open editor goes through its binder's exit path.
+  void CommitEditor();
+  void PostZoomAllRequest();
+
   void BuildLight();
   void BuildAnchors(const app::TAnchorPosition& aCase);
   void BuildMassketten(const app::TAnchorPosition& aCase);
@@ -72,6 +155,15 @@ class TGrafik : public TCustomGrafik {
 
   TGrafikMasse FMasse;
   std::mt19937 FRandom{kCutSeed};
+  std::unique_ptr<app::TCustomEditors> FEditorsGeometry;
+  std::unique_ptr<app::TCustomEditors> FEditorsLoads;
+  QPointer<app::TcxCurrencyEdit> FEdit;
+  std::string FHint;
+  bool FShowHint = false;
+  bool FResizeHandlerInstalled = false;
+  bool FZoomAllRequestPending = false;
+  bool FRefitPending = false;
+  bool FRebuildPending = false;
 };
 
 }  // namespace anchor::graphics

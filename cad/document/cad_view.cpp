@@ -246,13 +246,13 @@ core::TPoint TCAD_View::CAD_to_Screen(const core::TPoint3D& P, const core::Matri
   if (!HasFrame()) return {0, 0};
   const core::TPoint3D s = FBuffer.WorldToScreen(q);
   if (!std::isfinite(s.x) || !std::isfinite(s.y)) return {0, 0};
-  const auto round = [](double v) {
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::nearbyint(std::clamp(v, -kMax, kMax)));
-  };
-  // The height of the frame the matrices belong to (the viewer's, or an export's bitmap).
+  static constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+  const auto clamped = [](double v) { return static_cast<std::int32_t>(std::clamp(v, -kMax, kMax)); };
+  // The height of the frame the matrices belong to (the viewer's, or an export's bitmap). The
+  // row is counted downwards in double: a point far off the frame (near the eye plane) must
+  // not overflow the window row.
   const int height = FBuffer.Height() > 0 ? FBuffer.Height() : ViewerHeight();
-  return {round(s.x), height - round(s.y)};
+  return {clamped(std::nearbyint(s.x)), clamped(height - std::nearbyint(std::clamp(s.y, -kMax, kMax)))};
 }
 
 core::coord_convert TCAD_View::CADToScreenConverter() const {

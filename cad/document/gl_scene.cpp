@@ -345,6 +345,12 @@ void TGLSceneBuffer::Render(TRenderContextInfo& rci, TGLScene& aScene, const TGL
   if (DepthTest) states.Enable(TGLState::stDepthTest);
   else states.Disable(TGLState::stDepthTest);
   gl.DepthFunc(GL_LESS);
+  if (FaceCulling) {
+    states.Enable(TGLState::stCullFace);
+    gl.CullFace(GL_BACK);
+  } else {
+    states.Disable(TGLState::stCullFace);
+  }
 
   std::vector<TGLLightSource*> lights;
   CollectLights(aScene.Objects(), lights);

@@ -279,6 +279,9 @@ class TGLSceneBuffer {
   TVector4f AmbientColor{0.2f, 0.2f, 0.2f, 1.0f};
   bool Lighting = true;
   bool DepthTest = true;
+  /// Back faces are not drawn: the filled entities draw each face twice, once for each side,
+  /// and without culling the two passes fight over the same depth.
+  bool FaceCulling = true;
 
   /// Viewport, clear, projection and camera into GL, the shining lights, then each top object.
   void Render(TRenderContextInfo& rci, TGLScene& aScene, const TGLCamera& aCamera, int aWidth, int aHeight);

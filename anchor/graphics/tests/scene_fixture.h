@@ -8,10 +8,12 @@
 #include "cad/entities/cad_text.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,29 @@ std::vector<T*> EntitiesOf(const cad::document::TUniversalCADObject& constructio
   for (int i = 0; list && i < list->Count(); ++i)
     if (auto* e = dynamic_cast<T*>(list->GetItem(i))) result.push_back(e);
   return result;
+}
+
+/// Pixels of the axis arrows' colours 1, 3 and 5 (red, green, blue), however lit: one channel
+/// well above the other two. Outside counts those beyond the bottom-left 80 x 80, where the
+/// cross stands.
+struct TArrowPixels {
+  int Red = 0, Green = 0, Blue = 0, Outside = 0;
+  int Inside() const { return Red + Green + Blue - Outside; }
+};
+inline TArrowPixels ArrowPixels(const QImage& image) {
+  TArrowPixels n;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+      const bool red = r - std::max(g, b) > 60, green = g - std::max(r, b) > 60, blue = b - std::max(r, g) > 60;
+      if (!(red || green || blue)) continue;
+      n.Red += red;
+      n.Green += green;
+      n.Blue += blue;
+      if (x >= 80 || y < image.height() - 80) ++n.Outside;
+    }
+  return n;
 }
 
 inline bool Lit(const cad::entities::TCAD_Entity& e) {

@@ -37,26 +37,6 @@ class ShownSceneTest : public testing::SceneTest {
     for (int i = 1; i <= 4; ++i) Send(QEvent::MouseMove, Qt::NoButton, button, from + by * i / 4);
     Send(QEvent::MouseButtonRelease, button, Qt::NoButton, from + by);
   }
-  // Pixels of the arrows' colours 1, 3 and 5 (red, green, blue), however lit: one channel
-  // well above the other two.
-  struct TCount {
-    int Red = 0, Green = 0, Blue = 0, Outside = 0;
-  };
-  static TCount ArrowPixels(const QImage& image) {
-    TCount n;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) {
-        const QRgb p = image.pixel(x, y);
-        const int r = qRed(p), g = qGreen(p), b = qBlue(p);
-        const bool red = r - std::max(g, b) > 60, green = g - std::max(r, b) > 60, blue = b - std::max(r, g) > 60;
-        if (!(red || green || blue)) continue;
-        n.Red += red;
-        n.Green += green;
-        n.Blue += blue;
-        if (x >= 80 || y < image.height() - 80) ++n.Outside;
-      }
-    return n;
-  }
 };
 
 TEST_F(ShownSceneTest, WhiteFrameWithTheAxisCrossInTheBottomLeftCorner) {
@@ -67,7 +47,7 @@ TEST_F(ShownSceneTest, WhiteFrameWithTheAxisCrossInTheBottomLeftCorner) {
     ASSERT_EQ(image.size(), QSize(600, 400));
     EXPECT_EQ(image.pixel(599, 0), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(300, 200), qRgb(255, 255, 255));
-    const TCount n = ArrowPixels(image);
+    const testing::TArrowPixels n = testing::ArrowPixels(image);
     EXPECT_GT(n.Red, 0);
     EXPECT_GT(n.Green, 0);
     EXPECT_GT(n.Blue, 0);

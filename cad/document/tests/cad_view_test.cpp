@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QApplication>
 #include <QOpenGLWidget>
 #include <QPainter>
@@ -174,6 +176,9 @@ TEST_F(ViewTest, ZoomAllFitsTheDrawingAndScrollBarsShowOnlyOutsideTheMiddle) {
   View().ReSet_ScrollParams();
   EXPECT_TRUE(View().ScrollBar_unten()->isHidden());
   EXPECT_TRUE(View().ScrollBar_rechts()->isHidden());
+  // Far below the window the row stays in range (it counts downwards from the height).
+  const core::TPoint far = View().CAD_to_Screen({20, -1e15, 0}, nullptr);
+  EXPECT_EQ(far.y, std::numeric_limits<std::int32_t>::max());
   // The drawing plane back from the window: the projected origin lands on the origin.
   const core::TPoint o = View().CAD_to_Screen({20, 10, 0}, nullptr);
   const core::TPoint3D back =

@@ -44,6 +44,8 @@ TEST(GLRecorderTest, HarnessLogsOpaqueBeforeBlendedWithVerticesAfterTheMatrixSta
   EXPECT_EQ(primitives[2].Color, (TGLColor4{0.0f, 1.0f, 0.0f, 0.5f}));
   EXPECT_TRUE(primitives[0].DepthTest);
   EXPECT_FALSE(primitives[0].Lighting);
+  // Back faces culled: a face drawn once for each side shows only the side toward the eye.
+  EXPECT_TRUE(gl.IsEnabled(GL_CULL_FACE));
 
   // Eye coordinates: root (+5, +5, 0), then the camera at z = 100 looking down -z:
   // (-80, -60, 0) -> (-75, -55, -100).
