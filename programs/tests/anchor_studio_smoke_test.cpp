@@ -21,6 +21,7 @@
 #include "app/anchor_registry_utils.h"
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
+#include "cad/document/gl_offscreen.h"
 #include "calc/calc_libraries.h"
 #include "calc/engine_exports.h"
 #include "testing/picture_compare.h"
@@ -37,6 +38,7 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
   static int argc = 1;
   static char name[] = "AnchorStudio";
   static char* argv[] = {name, nullptr};
+  cad::document::PrepareOpenGL();
   QApplication application(argc, argv);
   QApplication::setFont(QFont("Liberation Sans", 9));
   fs::create_directories(FFiles.Machine.parent_path());
