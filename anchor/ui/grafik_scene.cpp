@@ -1,6 +1,9 @@
 #include "anchor/ui/grafik_scene.h"
 
 #include <QLayout>
+#include <QOpenGLWidget>
+
+#include <cmath>
 
 #include "anchor/graphics/grafik.h"
 #include "cad/document/cad_view.h"
@@ -8,6 +11,8 @@
 namespace anchor::ui {
 
 namespace {
+
+constexpr int kMaxFits = 8;
 
 TGrafikFactory& Factory() {
   static TGrafikFactory factory;
@@ -37,7 +42,20 @@ void TGrafikScene::Aktualisize() { FGrafik->Aktualisize(); }
 
 void TGrafikScene::Zoom(double aFactor) { FGrafik->Doc()->CurrentView()->Zoom(aFactor); }
 
-void TGrafikScene::ZoomAll() { FGrafik->Doc()->CurrentView()->Zoom_Alles(nullptr); }
+void TGrafikScene::ZoomAll() {
+  // The perspective fit measures the scene on the last frame in whole pixels: from a scene
+  // scale far off (the page starts at 1E-8, where the whole scene is one pixel) one fit only
+  // comes closer. Fit and draw until the scale settles.
+  cad::document::TCAD_View& view = *FGrafik->Doc()->CurrentView();
+  double& scale = view.ClientAreaCamera().SceneScale;
+  for (int i = 0; i < kMaxFits; ++i) {
+    view.ClientAreaGL()->grabFramebuffer();
+    const double before = scale;
+    view.Zoom_Alles(nullptr);
+    if (!(before > 0.0) || std::abs(scale / before - 1.0) < 1e-3) break;
+  }
+  view.Invalidate();
+}
 
 void TGrafikScene::ResetView(bool aResetRotation) { FGrafik->ResetView(aResetRotation); }
 

@@ -3,6 +3,7 @@
 
 #include "anchor/ui/tests/ui_env.h"
 
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -132,6 +133,25 @@ TEST_F(GraphicPage, TheSceneIsBuiltOnceAtStartAndOnChangeEleven) {
   FDM->Project()->QueueNotifyChange(11);
   EXPECT_EQ(Page().Rebuilds(), builds + 1);
   EXPECT_NE(doc.Floors->SearchObjectByName("cAnchor 1", false, false), nullptr);
+}
+
+// The page starts the scene at the scale 1E-8, where it is one pixel; the window's fit after
+// the first show brings it to the scale of a fit, which a further fit keeps.
+TEST_F(GraphicPage, ZoomAllFitsTheSceneFromTheStartScale) {
+  StartWindow().show();
+  QCoreApplication::processEvents();
+  Scene().ZoomAll();
+  const double fitted = SceneScale();
+  EXPECT_GT(fitted, 1.0E-3);
+  View().ClientAreaGL()->grabFramebuffer();
+  View().Zoom_Alles(nullptr);
+  EXPECT_NEAR(SceneScale() / fitted, 1.0, 0.01);
+  View().ClientAreaGL()->grabFramebuffer();
+  const core::TPoint centre = View().CAD_to_Screen({0, 0, 0}, nullptr);
+  EXPECT_GT(centre.x, 0);
+  EXPECT_LT(centre.x, View().ViewerWidth());
+  EXPECT_GT(centre.y, 0);
+  EXPECT_LT(centre.y, View().ViewerHeight());
 }
 
 // One library: the page's, which the scene's entities draw with.
