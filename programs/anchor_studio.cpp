@@ -11,6 +11,7 @@
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "app/dialog_texts.h"
 #include "app/language_resources.h"
+#include "cad/document/gl_offscreen.h"
 #include "calc/calc_libraries.h"
 
 namespace {
@@ -24,6 +25,8 @@ void ShowError(const std::string& aText) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The scene's views and its exports share one GL context group, set up before the application.
+  cad::document::PrepareOpenGL();
   QApplication application(argc, argv);
   calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::Installed(), ShowError);
   int result = 1;

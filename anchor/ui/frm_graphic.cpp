@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "anchor/graphics/scene_materials.h"
 #include "anchor/ui/main_common.h"
 
 namespace anchor::ui {
@@ -47,13 +48,6 @@ QToolButton* NewButton(QWidget* aParent, const char* aName, int aImage) {
   button->setFocusPolicy(Qt::NoFocus);
   button->setAutoRaise(true);
   return button;
-}
-
-TGLMaterial Textured(const char* aName, QSize aTextureSize) {
-  TGLMaterial m;
-  m.Name = aName;
-  m.TextureSize = aTextureSize;
-  return m;
 }
 
 }  // namespace
@@ -108,31 +102,7 @@ TfrmGraphic::~TfrmGraphic() {
   grafik.reset();
 }
 
-void TfrmGraphic::SetMaterialLibrary() {
-  GLMaterialLibrary.Clear();
-  TGLMaterial kante = Textured("Kante", QSize(269, 380));
-  kante.FrontEmission = {0.392F, 0.392F, 0.392F, 1.0F};
-  GLMaterialLibrary.Add(kante);
-
-  TGLMaterial stahl = Textured("Stahl", QSize(512, 512));
-  stahl.FrontAmbient = {0.125F, 0.125F, 0.298F, 1.0F};
-  stahl.FrontDiffuse = {0.075F, 0.075F, 0.196F, 1.0F};
-  stahl.FrontEmission = {0.149F, 0.149F, 0.200F, 1.0F};
-  stahl.FrontSpecular = {0.506F, 0.565F, 0.847F, 0.651F};
-  stahl.FrontShininess = 128.0F;
-  stahl.BackAmbient = {0.357F, 0.365F, 0.365F, 1.0F};
-  stahl.BackDiffuse = {0.518F, 0.518F, 0.518F, 1.0F};
-  stahl.BackSpecular = {0.278F, 0.286F, 0.310F, 1.0F};
-  stahl.BackShininess = 128.0F;
-  GLMaterialLibrary.Add(stahl);
-
-  TGLMaterial beton = Textured("Beton", QSize(253, 380));
-  beton.FrontAmbient = {0.263F, 0.263F, 0.263F, 1.0F};
-  beton.FrontDiffuse = {0.294F, 0.294F, 0.294F, 1.0F};
-  beton.FrontEmission = {0.278F, 0.271F, 0.271F, 1.0F};
-  beton.FrontSpecular = {0.380F, 0.373F, 0.373F, 1.0F};
-  GLMaterialLibrary.Add(beton);
-}
+void TfrmGraphic::SetMaterialLibrary() { anchor::graphics::SetSceneMaterials(GLMaterialLibrary); }
 
 void TfrmGraphic::Init() {
   TfrmCustom::Init();

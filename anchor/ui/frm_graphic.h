@@ -10,6 +10,7 @@
 
 #include "anchor/ui/grafik_scene.h"
 #include "app/forms/frm_custom.h"
+#include "cad/document/gl_material.h"
 
 class QTimer;
 class QToolButton;
@@ -30,7 +31,8 @@ class TfrmGraphic : public app::TfrmCustom {
   QTimer* timerZoom = nullptr;
   /// The zoom direction of the timer: 0 in, 1 out.
   int timerZoomTag = 0;
-  TGLMaterialLibrary GLMaterialLibrary;
+  /// The scene's materials; the main window hands them on to the report page.
+  cad::document::TGLMaterialLibrary GLMaterialLibrary;
   /// The scene; nullptr before Init.
   IGrafik* FGraphic() const { return FGrafik.get(); }
 

@@ -1,48 +1,22 @@
 #pragma once
 // The 3D scene as the graphic page and the main window use it: rebuilt from the current design
-// case, zoomed and reset to the standard view. The page talks only to IGrafik; until the real
-// scene is built a flat stand-in (a plan view of member, plate and anchors) takes its place,
-// and the real one replaces it through SetGrafikFactory.
+// case, zoomed and reset to the standard view. The page talks only to IGrafik; the anchor
+// scene (TGrafikScene, around anchor::graphics::TGrafik) is made unless a factory registered
+// through SetGrafikFactory makes another (tests count calls through one).
 
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <memory>
-#include <string>
-#include <vector>
+
+namespace anchor::graphics {
+class TGrafik;
+}
+namespace cad::document {
+class TGLMaterialLibrary;
+}
 
 namespace anchor::ui {
-
-/// One named surface material of the scene (colours as red, green, blue, alpha in 0 to 1).
-struct TGLMaterial {
-  using TColor = std::array<float, 4>;
-  std::string Name;
-  TColor FrontAmbient{0.2F, 0.2F, 0.2F, 1.0F};
-  TColor FrontDiffuse{0.8F, 0.8F, 0.8F, 1.0F};
-  TColor FrontEmission{0.0F, 0.0F, 0.0F, 1.0F};
-  TColor FrontSpecular{0.0F, 0.0F, 0.0F, 1.0F};
-  float FrontShininess = 0.0F;
-  TColor BackAmbient{0.2F, 0.2F, 0.2F, 1.0F};
-  TColor BackDiffuse{0.8F, 0.8F, 0.8F, 1.0F};
-  TColor BackSpecular{0.0F, 0.0F, 0.0F, 1.0F};
-  float BackShininess = 0.0F;
-  QSize TextureSize;
-  double TextureScale = 0.002;
-};
-
-/// The materials the scene draws with, found by name.
-class TGLMaterialLibrary {
- public:
-  void Add(TGLMaterial aMaterial) { FMaterials.push_back(std::move(aMaterial)); }
-  void Clear() { FMaterials.clear(); }
-  /// nullptr for an unknown name.
-  const TGLMaterial* Find(const std::string& aName) const;
-  const std::vector<TGLMaterial>& Materials() const { return FMaterials; }
-
- private:
-  std::vector<TGLMaterial> FMaterials;
-};
 
 class IGrafik {
  public:
@@ -62,51 +36,32 @@ class IGrafik {
   virtual void SetSceneScale(double aValue) = 0;
 };
 
-using TGrafikFactory = std::function<std::unique_ptr<IGrafik>(QWidget* aPanel, const TGLMaterialLibrary& aLibrary)>;
+/// The library must outlive the scene: the scene's entities keep its materials.
+using TGrafikFactory =
+    std::function<std::unique_ptr<IGrafik>(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary)>;
 
-/// The scene the graphic page creates from now on; an empty factory brings the stand-in back.
+/// The scene the graphic page creates from now on; an empty factory brings the anchor scene back.
 void SetGrafikFactory(TGrafikFactory aFactory);
-std::unique_ptr<IGrafik> CreateGrafik(QWidget* aPanel, const TGLMaterialLibrary& aLibrary);
+std::unique_ptr<IGrafik> CreateGrafik(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary);
 
-/// The stand-in scene: a plan view of the member, the plate and the anchors of the current
-/// design case, with a zoom and a rotation about the view axis (dragging turns it).
-class TGrafikStandIn : public QWidget, public IGrafik {
-  Q_OBJECT
+/// The anchor scene hosted in aPanel. Its view is the scene's CAD form, which the caller
+/// places in the panel's layout.
+class TGrafikScene : public IGrafik {
  public:
-  TGrafikStandIn(QWidget* aPanel, const TGLMaterialLibrary& aLibrary);
+  TGrafikScene(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary);
+  ~TGrafikScene() override;
 
-  QWidget* View() override { return this; }
+  QWidget* View() override;
   void Aktualisize() override;
   void Zoom(double aFactor) override;
   void ZoomAll() override;
   void ResetView(bool aResetRotation) override;
-  void SetSceneScale(double aValue) override { FSceneScale = aValue; }
+  void SetSceneScale(double aValue) override;
 
-  /// Turns the view about its axis by aDegrees (what dragging does).
-  void Rotate(double aDegrees);
-  double ViewZoom() const { return FZoom; }
-  double RotationAngle() const { return FRotation; }
-  double SceneScale() const { return FSceneScale; }
-  int Builds() const { return FBuilds; }
-
- protected:
-  void paintEvent(QPaintEvent* aEvent) override;
-  void mousePressEvent(QMouseEvent* aEvent) override;
-  void mouseMoveEvent(QMouseEvent* aEvent) override;
+  anchor::graphics::TGrafik& Grafik() const { return *FGrafik; }
 
  private:
-  struct TShape {
-    std::vector<QPointF> Points;
-    QColor Fill;
-  };
-  const TGLMaterialLibrary& FLibrary;
-  std::vector<TShape> FShapes;
-  std::vector<QPointF> FAnchors;
-  double FZoom = 1.0;
-  double FRotation = 0.0;
-  double FSceneScale = 1.0;
-  int FBuilds = 0;
-  QPoint FDragStart;
+  std::unique_ptr<anchor::graphics::TGrafik> FGrafik;
 };
 
 }  // namespace anchor::ui

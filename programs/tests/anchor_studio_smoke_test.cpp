@@ -21,8 +21,10 @@
 #include "app/anchor_registry_utils.h"
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
+#include "cad/document/gl_offscreen.h"
 #include "calc/calc_libraries.h"
 #include "calc/engine_exports.h"
+#include "testing/gl_drivers.h"
 #include "testing/picture_compare.h"
 
 namespace programs::test {
@@ -37,6 +39,7 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
   static int argc = 1;
   static char name[] = "AnchorStudio";
   static char* argv[] = {name, nullptr};
+  cad::document::PrepareOpenGL();
   QApplication application(argc, argv);
   QApplication::setFont(QFont("Liberation Sans", 9));
   fs::create_directories(FFiles.Machine.parent_path());
@@ -64,6 +67,8 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
         anchor::ui::TfrmCustomMain::Create<anchor::ui::TfrmVelkAnchorMain>(nullptr, QStringList{sample}));
     window->show();
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    // The scene's view has made its GL context: its driver stays until the leak check.
+    suite::testing::PinGLDrivers();
     EXPECT_EQ(window->windowTitle(), "Velk - Anchors - tr029_four_anchors_edge.tqp");
     EXPECT_EQ(window->tcMain->currentIndex(), 1);
     EXPECT_EQ(window->tcMain->tabText(1), "MATERIAL");

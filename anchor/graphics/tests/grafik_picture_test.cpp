@@ -5,6 +5,7 @@
 // committing), and probed where the view's camera puts the plate and the anchors.
 #include "anchor/graphics/scene_materials.h"
 #include "anchor/graphics/tests/grafik_fixture.h"
+#include "cad/document/cad_colors.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/gl_material.h"
 #include "testing/picture_compare.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -87,9 +90,11 @@ class GrafikPictureTest : public testing::GrafikTest {
 bool IsWhite(QRgb c) { return qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245; }
 // The steel of the plate, lit or not: blue above red and green.
 bool IsPlate(QRgb c) { return qBlue(c) > qRed(c) + 15 && qBlue(c) > qGreen(c) + 15; }
-// The anchors' colour 44 (orange), lit: red well above blue, green between.
+// The anchors' colour 44 of the palette (a light orange), as lit: each channel near it.
 bool IsAnchor(QRgb c) {
-  return qRed(c) > qBlue(c) + 80 && qGreen(c) > qBlue(c) + 20 && qRed(c) > qGreen(c) + 20;
+  const std::int32_t v = cad::document::kCADPalette[44].Value;  // red in the low byte
+  const int r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF;
+  return std::abs(qRed(c) - r) <= 40 && std::abs(qGreen(c) - g) <= 40 && std::abs(qBlue(c) - b) <= 40;
 }
 
 TEST_F(GrafikPictureTest, StandardCaseMatchesTheReferenceAndShowsPlateAndAnchors) {
@@ -110,6 +115,10 @@ TEST_F(GrafikPictureTest, StandardCaseMatchesTheReferenceAndShowsPlateAndAnchors
   for (int dy = -6; dy <= 6; ++dy)
     for (int dx = -6; dx <= 6; ++dx, ++around) plate += IsPlate(picture.pixel(centre + QPoint(dx, dy)));
   EXPECT_GT(plate, around / 2) << "at " << centre.x() << "," << centre.y();
+  // Beside the plate the cover shows neither the plate's nor the anchors' colour.
+  const QRgb cover = picture.pixel(Projected({250, -300, 0}));
+  EXPECT_FALSE(IsPlate(cover));
+  EXPECT_FALSE(IsAnchor(cover));
 
   // Each anchor's cylinder ends at zA + 10 = 25 above its position.
   for (const TPoint3D top : {TPoint3D{-50, 100, 25}, TPoint3D{50, 100, 25}, TPoint3D{-50, -100, 25}, TPoint3D{50, -100, 25}}) {

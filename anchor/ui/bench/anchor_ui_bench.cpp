@@ -12,6 +12,7 @@
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
 #include "anchor/ui/frm_result.h"
+#include "cad/document/gl_offscreen.h"
 #include "calc/custom_nachweis.h"
 #include "calc/result.h"
 #include "app/anchor_registry_utils.h"
@@ -29,7 +30,10 @@ struct TBenchSettings {
     static int argc = 1;
     static char name[] = "anchor_ui_bench";
     static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) {
+      cad::document::PrepareOpenGL();
+      new QApplication(argc, argv);
+    }
     platform::OverrideSettingsFiles(files);
     fs::create_directories(files.Machine.parent_path());
     fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/etc/product-db.key", files.Machine.parent_path() / "product-db.key");

@@ -1,12 +1,15 @@
 // The graphic page: wheel zoom with its lower bound, the held zoom buttons, the standard view
-// and the scene's materials.
+// and the scene's materials, on the anchor scene of the current design case.
 
 #include "anchor/ui/tests/ui_env.h"
 
+#include <QOpenGLWidget>
 #include <QTimer>
 #include <QToolButton>
 
+#include "anchor/graphics/grafik.h"
 #include "anchor/ui/page_forms.h"
+#include "cad/document/cad_view.h"
 
 namespace anchor::ui::test {
 namespace {
@@ -14,11 +17,17 @@ namespace {
 class GraphicPage : public TWindowTest {
  protected:
   TfrmGraphic& Page() { return *FWindow->FormGraphic(); }
-  TGrafikStandIn& Scene() {
-    auto* scene = dynamic_cast<TGrafikStandIn*>(Page().FGraphic());
+  TGrafikScene& Scene() {
+    auto* scene = dynamic_cast<TGrafikScene*>(Page().FGraphic());
     EXPECT_NE(scene, nullptr);
     return *scene;
   }
+  cad::document::TCAD_View& View() { return *Scene().Grafik().Doc()->CurrentView(); }
+  double SceneScale() { return View().ClientAreaCamera().SceneScale; }
+  /// The zoom since the last mark.
+  double ViewZoom() { return SceneScale() / FMark; }
+  void Mark() { FMark = SceneScale(); }
+  double FMark = 1.0;
   static QPoint Centre(const QWidget* aWidget) { return aWidget->mapToGlobal(aWidget->rect().center()); }
 };
 
@@ -28,11 +37,11 @@ TEST_F(GraphicPage, AWheelNotchZoomsByEightPerCentAndNeverTurnsTheViewInsideOut)
   const std::pair<int, double> cases[] = {{120, 1.08}, {-120, 0.92}, {-1500, 0.05}, {-3000, 0.05}, {0, 1.0}};
   for (const auto& [delta, factor] : cases) {
     SCOPED_TRACE(delta);
-    Scene().ZoomAll();
+    Mark();
     bool handled = false;
     Page().MouseWheel(delta, handled);
     EXPECT_TRUE(handled);
-    EXPECT_NEAR(Scene().ViewZoom(), factor, 1e-12);
+    EXPECT_NEAR(ViewZoom(), factor, 1e-12);
   }
 }
 
@@ -40,12 +49,12 @@ TEST_F(GraphicPage, TheWindowRoutesTheWheelOverTheSceneToThePage) {
   TfrmAnchorMain& w = StartWindow();
   w.show();
   QCoreApplication::processEvents();
-  Scene().ZoomAll();
+  Mark();
   bool handled = false;
   const QPoint overScene = w.pnlGraphic->mapTo(&w, w.pnlGraphic->rect().center());
   w.FormMouseWheel(&w, Qt::NoModifier, 120, overScene, handled);
   EXPECT_TRUE(handled);
-  EXPECT_NEAR(Scene().ViewZoom(), 1.08, 1e-12);
+  EXPECT_NEAR(ViewZoom(), 1.08, 1e-12);
 }
 
 TEST_F(GraphicPage, AHeldZoomButtonZoomsOnlyWhileThePointerIsOverIt) {
@@ -56,28 +65,28 @@ TEST_F(GraphicPage, AHeldZoomButtonZoomsOnlyWhileThePointerIsOverIt) {
   Page().SetCursorPosition([&pointer] { return pointer; });
   EXPECT_EQ(Page().timerZoom->interval(), 20);
   EXPECT_FALSE(Page().timerZoom->isActive());
-  Scene().ZoomAll();
+  Mark();
 
   Page().btnZoomInMouseDown();
   EXPECT_TRUE(Page().timerZoom->isActive());
   pointer = Centre(Page().btnZoomIn);
   Page().timerZoomTimer();
   Page().timerZoomTimer();
-  EXPECT_NEAR(Scene().ViewZoom(), 1.05 * 1.05, 1e-12);
+  EXPECT_NEAR(ViewZoom(), 1.05 * 1.05, 1e-12);
   // Dragged onto the zoom-out button: the direction stays "in", so nothing happens.
   pointer = Centre(Page().btnZoomOut);
   Page().timerZoomTimer();
   pointer = Page().mapToGlobal(QPoint(5, 5));
   Page().timerZoomTimer();
-  EXPECT_NEAR(Scene().ViewZoom(), 1.05 * 1.05, 1e-12);
+  EXPECT_NEAR(ViewZoom(), 1.05 * 1.05, 1e-12);
   Page().btnZoomInMouseUp();
   EXPECT_FALSE(Page().timerZoom->isActive());
 
-  Scene().ZoomAll();
+  Mark();
   Page().btnZoomOutMouseDown();
   pointer = Centre(Page().btnZoomOut);
   Page().timerZoomTimer();
-  EXPECT_NEAR(Scene().ViewZoom(), 0.95, 1e-12);
+  EXPECT_NEAR(ViewZoom(), 0.95, 1e-12);
   Page().btnZoomOutMouseUp();
   EXPECT_FALSE(Page().timerZoom->isActive());
 }
@@ -95,44 +104,83 @@ TEST_F(GraphicPage, APointerOnTheEdgeOfAButtonIsOverIt) {
 
 TEST_F(GraphicPage, TheStandardViewUndoesZoomAndRotation) {
   StartWindow();
-  Scene().ZoomAll();
-  const double zoom = Scene().ViewZoom();
-  const double rotation = Scene().RotationAngle();
+  Scene().ResetView(false);
+  const core::Matrix standard = View().GetCurrentOCS();
   Scene().Zoom(3.0);
-  Scene().Rotate(35.0);
+  View().RotateAxis(cad::document::TArtRotation::rotZ, 35.0);
+  ASSERT_NE(View().GetCurrentOCS(), standard);
   Page().btnStandardView->click();
-  EXPECT_DOUBLE_EQ(Scene().ViewZoom(), zoom);
-  EXPECT_DOUBLE_EQ(Scene().RotationAngle(), rotation);
+  EXPECT_EQ(View().GetCurrentOCS(), standard);
   EXPECT_EQ(Page().btnStandardView->toolTip(), "Original size");
   EXPECT_EQ(Page().btnZoomIn->toolTip(), "Zoom in");
   EXPECT_EQ(Page().btnZoomOut->toolTip(), "Zoom out");
 }
 
+// The page's panel hosts the scene's CAD form; the scene of the sample case has its anchors.
 TEST_F(GraphicPage, TheSceneIsBuiltOnceAtStartAndOnChangeEleven) {
   StartWindow();
-  EXPECT_DOUBLE_EQ(Scene().SceneScale(), 1.0E-8);
-  const int builds = Scene().Builds();
+  EXPECT_EQ(Scene().View()->parentWidget(), Page().pnlGrafik);
+  EXPECT_NEAR(SceneScale(), 1.0E-8, 1e-15);
+  const int builds = Page().Rebuilds();
+  cad::document::TCAD_Document& doc = *Scene().Grafik().Doc();
+  const app::TAnchorGroup& group = FDM->GetCurrentPosition()->Geometry().AnchorGroup();
+  ASSERT_GT(group.Count(), 0U);
+  for (const auto& item : group.Positions()) {
+    const std::string name = "cAnchor " + std::to_string(item->ID() + 1);
+    EXPECT_NE(doc.Floors->SearchObjectByName(name, false, false), nullptr) << name;
+  }
+  doc.Floors->SearchObjectByName("gAnchors", false, false)->ChildList()->Clear();
   FDM->Project()->QueueNotifyChange(11);
-  EXPECT_EQ(Scene().Builds(), builds + 1);
+  EXPECT_EQ(Page().Rebuilds(), builds + 1);
+  EXPECT_NE(doc.Floors->SearchObjectByName("cAnchor 1", false, false), nullptr);
 }
 
+// The page starts the scene at the scale 1E-8, where it is one pixel; the window's fit after
+// the first show brings it to the scale of a fit, which a further fit keeps.
+TEST_F(GraphicPage, ZoomAllFitsTheSceneFromTheStartScale) {
+  StartWindow().show();
+  QCoreApplication::processEvents();
+  Scene().ZoomAll();
+  const double fitted = SceneScale();
+  EXPECT_GT(fitted, 1.0E-3);
+  View().ClientAreaGL()->grabFramebuffer();
+  View().Zoom_Alles(nullptr);
+  EXPECT_NEAR(SceneScale() / fitted, 1.0, 0.01);
+  View().ClientAreaGL()->grabFramebuffer();
+  const core::TPoint centre = View().CAD_to_Screen({0, 0, 0}, nullptr);
+  EXPECT_GT(centre.x, 0);
+  EXPECT_LT(centre.x, View().ViewerWidth());
+  EXPECT_GT(centre.y, 0);
+  EXPECT_LT(centre.y, View().ViewerHeight());
+}
+
+// One library: the page's, which the scene's entities draw with.
 TEST_F(GraphicPage, TheMaterialLibraryHoldsConcreteEdgeAndSteel) {
   StartWindow();
-  const TGLMaterialLibrary& library = Page().GLMaterialLibrary;
-  ASSERT_EQ(library.Materials().size(), 3U);
-  const TGLMaterial* stahl = library.Find("Stahl");
+  const cad::document::TGLMaterialLibrary& library = Page().GLMaterialLibrary;
+  EXPECT_EQ(Scene().Grafik().Doc()->MaterialLibrary(), &library);
+  ASSERT_EQ(library.Count(), 3);
+  const cad::document::TGLLibMaterial* stahl = library.LibMaterialByName("Stahl");
   ASSERT_NE(stahl, nullptr);
-  EXPECT_FLOAT_EQ(stahl->FrontSpecular[3], 0.651F);
-  EXPECT_FLOAT_EQ(stahl->FrontShininess, 128.0F);
-  EXPECT_EQ(stahl->TextureSize, QSize(512, 512));
-  ASSERT_NE(library.Find("Beton"), nullptr);
-  EXPECT_EQ(library.Find("Beton")->TextureSize, QSize(253, 380));
-  ASSERT_NE(library.Find("Kante"), nullptr);
-  EXPECT_FLOAT_EQ(library.Find("Kante")->FrontEmission[0], 0.392F);
-  EXPECT_EQ(library.Find("Glas"), nullptr);
+  EXPECT_FLOAT_EQ(stahl->FrontProperties.Specular[3], 0.651F);
+  EXPECT_FLOAT_EQ(stahl->FrontProperties.Shininess, 128.0F);
+  EXPECT_FLOAT_EQ(stahl->BackProperties.Diffuse[0], 0.518F);
+  EXPECT_EQ(stahl->Texture.Width(), 512);
+  EXPECT_FALSE(stahl->Texture.Disabled);
+  EXPECT_DOUBLE_EQ(stahl->TextureScale.x, 0.002);
+  const cad::document::TGLLibMaterial* beton = library.LibMaterialByName("Beton");
+  ASSERT_NE(beton, nullptr);
+  EXPECT_EQ(beton->Texture.Width(), 253);
+  EXPECT_EQ(beton->Texture.Height(), 380);
+  EXPECT_FLOAT_EQ(beton->FrontProperties.Emission[1], 0.271F);
+  const cad::document::TGLLibMaterial* kante = library.LibMaterialByName("Kante");
+  ASSERT_NE(kante, nullptr);
+  EXPECT_FLOAT_EQ(kante->FrontProperties.Emission[0], 0.392F);
+  EXPECT_EQ(kante->Texture.Width(), 269);
+  EXPECT_EQ(library.LibMaterialByName("Glas"), nullptr);
 }
 
-TEST_F(GraphicPage, ARegisteredSceneReplacesTheStandIn) {
+TEST_F(GraphicPage, ARegisteredSceneReplacesTheAnchorScene) {
   struct TCountingScene : IGrafik {
     QWidget View_;
     int Zooms = 0;
@@ -144,7 +192,7 @@ TEST_F(GraphicPage, ARegisteredSceneReplacesTheStandIn) {
     void SetSceneScale(double) override {}
   };
   TCountingScene* made = nullptr;
-  SetGrafikFactory([&made](QWidget*, const TGLMaterialLibrary&) {
+  SetGrafikFactory([&made](QWidget*, cad::document::TGLMaterialLibrary&) {
     auto scene = std::make_unique<TCountingScene>();
     made = scene.get();
     return scene;

@@ -21,6 +21,7 @@
 #include "anchor/ui/frm_anchor_main.h"
 #include "app/anchor_registry_utils.h"
 #include "app/tests/test_env.h"
+#include "cad/document/gl_offscreen.h"
 #include "calc/calc_libraries.h"
 #include "core/units/unit_catalogue.h"
 
@@ -118,7 +119,9 @@ inline void EnsureApplication() {
   static int argc = 1;
   static char name[] = "anchor_ui_tests";
   static char* argv[] = {name, nullptr};
-  if (!qApp) new QApplication(argc, argv);
+  if (qApp) return;
+  cad::document::PrepareOpenGL();
+  new QApplication(argc, argv);
 }
 
 class TWindowTest : public app::test::TSettingsTest {

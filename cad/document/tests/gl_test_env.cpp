@@ -1,15 +1,12 @@
 #include "cad/document/tests/gl_test_env.h"
 
 #include "cad/document/gl_offscreen.h"
+#include "testing/gl_drivers.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include <dlfcn.h>
-#include <link.h>
-
-#include <cstring>
 #include <memory>
 
 namespace cad::document::testing {
@@ -25,19 +22,6 @@ class TGuiEnvironment : public ::testing::Environment {
 
 [[maybe_unused]] auto* const gGuiEnvironment = ::testing::AddGlobalTestEnvironment(new TGuiEnvironment);
 
-// Mesa's driver keeps one-time allocations in its own globals. Qt unloads the driver with
-// its last context, before the leak checker runs, which then takes those for leaks: keep
-// every loaded driver module loaded until the process ends.
-void PinGLDrivers() {
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, size_t, void*) {
-        if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
-          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-        return 0;
-      },
-      nullptr);
-}
-
 }  // namespace
 
 void EnsureGuiApplication() {
@@ -47,7 +31,7 @@ void EnsureGuiApplication() {
   static char* argv[] = {name, nullptr};
   PrepareOpenGL();
   gApplication = std::make_unique<QApplication>(argc, argv);
-  PinGLDrivers();
+  suite::testing::PinGLDrivers();
 }
 
 }  // namespace cad::document::testing
