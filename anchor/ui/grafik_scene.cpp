@@ -32,6 +32,8 @@ TGrafikScene::TGrafikScene(QWidget* aPanel, cad::document::TGLMaterialLibrary& a
     : FGrafik(anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(aPanel, &aLibrary)) {
   // The scene appends its form to the panel's layout; the page places it itself.
   if (aPanel && aPanel->layout()) aPanel->layout()->removeWidget(View());
+  // After resizes the scene asks, once per event-loop turn, to be fitted again.
+  QObject::connect(FGrafik.get(), &anchor::graphics::TGrafik::zoomAllRequested, FGrafik.get(), [this] { ZoomAll(); });
 }
 
 TGrafikScene::~TGrafikScene() = default;
@@ -40,12 +42,14 @@ QWidget* TGrafikScene::View() { return FGrafik->CADForm(); }
 
 void TGrafikScene::Aktualisize() { FGrafik->Aktualisize(); }
 
-void TGrafikScene::Zoom(double aFactor) { FGrafik->Doc()->CurrentView()->Zoom(aFactor); }
+// The scene's own zoom commits a value being typed in its editor first.
+void TGrafikScene::Zoom(double aFactor) { FGrafik->Zoom(aFactor); }
 
 void TGrafikScene::ZoomAll() {
   // The perspective fit measures the scene on the last frame in whole pixels: from a scene
   // scale far off (the page starts at 1E-8, where the whole scene is one pixel) one fit only
   // comes closer. Fit and draw until the scale settles.
+  FGrafik->ZoomAll();
   cad::document::TCAD_View& view = *FGrafik->Doc()->CurrentView();
   double& scale = view.ClientAreaCamera().SceneScale;
   for (int i = 0; i < kMaxFits; ++i) {
