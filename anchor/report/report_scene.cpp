@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include "anchor/graphics/grafik.h"
-#include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
 
 namespace anchor::report {
@@ -36,15 +35,14 @@ QImage TReportScene::DrawToBitmap(int aWidth, int aHeight) {
   QImage bitmap(aWidth, aHeight, QImage::Format_RGB888);
   if (bitmap.isNull()) return bitmap;
   bitmap.fill(Qt::white);
-  cad::document::TCAD_Document* doc = FGraphic ? FGraphic->Doc() : nullptr;
   cad::document::TCADCamera* camera = Camera();
-  if (!doc || !camera) return bitmap;
+  if (!FGraphic || !camera) return bitmap;
   // The export zooms to all by multiplying the camera's current scale, which cannot climb
   // back from the report's scale (the picture would stay white): it starts from the scale the
   // scene was fitted with, and the camera keeps the report's scale afterwards.
   const double reportScale = camera->SceneScale;
   camera->SceneScale = FFitScale;
-  doc->DrawBitmap2(bitmap, 1.0, true);
+  FGraphic->DrawToBitmap2(bitmap);
   camera->SceneScale = reportScale;
   return bitmap;
 }

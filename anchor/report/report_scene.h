@@ -46,8 +46,8 @@ class TReportScene final : public IReportScene {
   TReportScene(const TReportScene&) = delete;
   TReportScene& operator=(const TReportScene&) = delete;
 
-  /// Renders off screen through the scene's CAD document (a temporary view with the scene's
-  /// camera and orientation on a white background, zoomed to all).
+  /// Renders off screen through the scene's picture path (standard view, no axes, zoomed to
+  /// all, on a white background).
   QImage DrawToBitmap(int aWidth, int aHeight) override;
 
   anchor::graphics::TGrafik* Graphic() const { return FGraphic.get(); }
