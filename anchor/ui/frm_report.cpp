@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
@@ -114,6 +115,56 @@ class TBuildProgress {
   std::unique_ptr<app::TfrmProgress> FProgress;
 };
 
+// The glyphs of the commands, drawn here so that the page looks the same on every desktop.
+enum class TGlyph { First, Prev, Next, Last, WholePage, PageWidth, Zoom100, Export, Print };
+
+QIcon Glyph(TGlyph aGlyph) {
+  QPixmap pixmap(24, 24);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(60, 60, 60);
+  painter.setPen(QPen(ink, 2));
+  auto triangle = [&](double aTip, double aBase) {
+    const QPointF points[] = {{aTip, 12}, {aBase, 5}, {aBase, 19}};
+    painter.setBrush(ink);
+    painter.drawPolygon(points, 3);
+  };
+  auto sheet = [&](const QRectF& aRect) {
+    painter.setBrush(Qt::white);
+    painter.drawRect(aRect);
+  };
+  switch (aGlyph) {
+    case TGlyph::First: painter.drawLine(QPointF(6, 5), QPointF(6, 19)); triangle(8, 18); break;
+    case TGlyph::Prev: triangle(7, 17); break;
+    case TGlyph::Next: triangle(17, 7); break;
+    case TGlyph::Last: painter.drawLine(QPointF(18, 5), QPointF(18, 19)); triangle(16, 6); break;
+    case TGlyph::WholePage: sheet(QRectF(6, 3, 12, 18)); break;
+    case TGlyph::PageWidth:
+      sheet(QRectF(3, 6, 18, 15));
+      painter.drawLine(QPointF(6, 12), QPointF(18, 12));
+      break;
+    case TGlyph::Zoom100:
+      sheet(QRectF(3, 3, 18, 18));
+      painter.drawLine(QPointF(9, 8), QPointF(9, 16));
+      painter.drawLine(QPointF(15, 8), QPointF(15, 16));
+      break;
+    case TGlyph::Export:
+      sheet(QRectF(5, 2, 14, 18));
+      painter.setBrush(QColor(200, 40, 40));
+      painter.drawRect(QRectF(8, 13, 8, 5));
+      break;
+    case TGlyph::Print:
+      sheet(QRectF(7, 2, 10, 8));
+      painter.setBrush(ink);
+      painter.drawRect(QRectF(3, 10, 18, 8));
+      sheet(QRectF(7, 15, 10, 7));
+      break;
+  }
+  painter.end();
+  return QIcon(pixmap);
+}
+
 QToolButton* NewButton(QWidget* aParent, QAction* aAction, const char* aName, bool aWithText) {
   auto* button = new QToolButton(aParent);
   button->setObjectName(aName);
@@ -137,23 +188,23 @@ TfrmReport::TfrmReport(QWidget* aOwner)
     : TfrmCustom(aOwner), FEditors(std::make_unique<TReportEditors>()), FReportFactory(RegisteredFactory()) {
   setObjectName("frmReport");
   resize(1000, 700);
-  auto newAction = [this](const char* aName, const char* aIcon, bool aCheckable) {
+  auto newAction = [this](const char* aName, TGlyph aGlyph, bool aCheckable) {
     auto* action = new QAction(this);
     action->setObjectName(aName);
-    action->setIcon(QIcon::fromTheme(aIcon));
+    action->setIcon(Glyph(aGlyph));
     action->setCheckable(aCheckable);
     connect(action, &QAction::triggered, this, [this, action] { ActButtonExecute(action); });
     return action;
   };
-  actZoomWholePage = newAction("actZoomWholePage", "zoom-fit-best", true);
-  actZoomPageWidth = newAction("actZoomPageWidth", "zoom-fit-width", true);
-  actZoom100Percent = newAction("actZoom100Percent", "zoom-original", true);
-  actExportPdf = newAction("actExportPdf", "document-save-as", false);
-  actPrint = newAction("actPrint", "document-print", false);
-  actFirstPage = newAction("actFirstPage", "go-first", false);
-  actPrevPage = newAction("actPrevPage", "go-previous", false);
-  actNextPage = newAction("actNextPage", "go-next", false);
-  actLastPage = newAction("actLastPage", "go-last", false);
+  actZoomWholePage = newAction("actZoomWholePage", TGlyph::WholePage, true);
+  actZoomPageWidth = newAction("actZoomPageWidth", TGlyph::PageWidth, true);
+  actZoom100Percent = newAction("actZoom100Percent", TGlyph::Zoom100, true);
+  actExportPdf = newAction("actExportPdf", TGlyph::Export, false);
+  actPrint = newAction("actPrint", TGlyph::Print, false);
+  actFirstPage = newAction("actFirstPage", TGlyph::First, false);
+  actPrevPage = newAction("actPrevPage", TGlyph::Prev, false);
+  actNextPage = newAction("actNextPage", TGlyph::Next, false);
+  actLastPage = newAction("actLastPage", TGlyph::Last, false);
 
   auto* client = new QWidget(lcMain);
   auto* row = new QHBoxLayout(client);
@@ -191,6 +242,8 @@ TfrmReport::TfrmReport(QWidget* aOwner)
 }
 
 TfrmReport::~TfrmReport() {
+  // The viewer goes after this form's part of the object: none of its signals may reach it.
+  disconnect(ppvViewer, nullptr, this, nullptr);
   ppvViewer->removeEventFilter(this);
   ppvViewer->viewport()->removeEventFilter(this);
   FReport.reset();
@@ -255,7 +308,7 @@ void TfrmReport::BuildOptions() {
   edtDateSelected->setObjectName("edtDateSelected");
   btnToday = new QToolButton(liDateSelected2);
   btnToday->setObjectName("btnToday");
-  btnToday->setIcon(QIcon::fromTheme("go-jump-today"));
+  btnToday->setIcon(Glyph(TGlyph::WholePage));
   btnToday->setAutoRaise(true);
   selected->addWidget(edtDateSelected, 1);
   selected->addWidget(btnToday);

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,10 @@ TReportViewer::TReportViewer(QWidget* aParent) : QPdfView(aParent), FDocument(ne
   ApplyZoom();
 }
 
-TReportViewer::~TReportViewer() { setDocument(nullptr); }
+TReportViewer::~TReportViewer() {
+  blockSignals(true);
+  setDocument(nullptr);
+}
 
 bool TReportViewer::Load(const QByteArray& aBytes, QString& aError) {
   Clear();
@@ -96,7 +100,16 @@ void TReportViewer::SetZoomSetting(app::TZoomSettingType aValue) {
   FZoomSetting = aValue;
   if (aValue == app::TZoomSettingType::zs100Percent) FPercentage = 100;
   ApplyZoom();
-  GotoPage(page);
+  KeepPage(page);
+}
+
+void TReportViewer::KeepPage(int aPage) {
+  GotoPage(aPage);
+  // A new zoom may bring or take a scroll bar; the view lays the pages out again once the
+  // resize is through and would then show another page.
+  QTimer::singleShot(0, this, [this, aPage] {
+    if (CurrentPage() != aPage) GotoPage(aPage);
+  });
 }
 
 void TReportViewer::ApplyZoom() {
@@ -132,7 +145,7 @@ void TReportViewer::SetZoomPercentage(int aValue) {
   FPercentage = std::max(kSmallestPercentage, aValue);
   FZoomSetting = FPercentage == 100 ? app::TZoomSettingType::zs100Percent : app::TZoomSettingType::zsPercentage;
   ApplyZoom();
-  GotoPage(page);
+  KeepPage(page);
 }
 
 void TReportViewer::ScrollBy(int aDelta) { verticalScrollBar()->setValue(verticalScrollBar()->value() - aDelta); }

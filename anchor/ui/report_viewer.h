@@ -74,6 +74,8 @@ class TReportViewer : public QPdfView {
 
  private:
   void ApplyZoom();
+  /// Shows aPage again once the new zoom is laid out.
+  void KeepPage(int aPage);
 
   QByteArray FBytes;
   QBuffer FBuffer;
