@@ -112,9 +112,27 @@ void TReportViewer::KeepPage(int aPage) {
   });
 }
 
+double TReportViewer::FitFactor(bool aWholePage) const {
+  if (!FHasReport) return 1.0;
+  // The page's size at 100 % is its size in points at the screen's resolution.
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double pixelsPerPoint = (screen ? screen->logicalDotsPerInch() : 96.0) / 72.0;
+  const QSizeF page = FDocument->pagePointSize(CurrentPage() - 1) * pixelsPerPoint;
+  if (page.isEmpty()) return 1.0;
+  const QSize view = viewport()->size();
+  const double width = (view.width() - 2.0 * kPageSpace) / page.width();
+  if (!aWholePage) return width;
+  return std::min(width, (view.height() - 2.0 * kPageSpace) / page.height());
+}
+
 void TReportViewer::ApplyZoom() {
   switch (FZoomSetting) {
-    case app::TZoomSettingType::zsWholePage: setZoomMode(ZoomMode::FitInView); break;
+    case app::TZoomSettingType::zsWholePage:
+      // The view's own fit leaves out the margins above and below: the page would not show
+      // whole.
+      setZoomMode(ZoomMode::Custom);
+      setZoomFactor(std::max(kSmallestPercentage / 100.0, FitFactor(true)));
+      break;
     case app::TZoomSettingType::zsPageWidth: setZoomMode(ZoomMode::FitToWidth); break;
     default:
       setZoomMode(ZoomMode::Custom);
@@ -127,16 +145,7 @@ int TReportViewer::ZoomPercentage() const {
   if (FZoomSetting != app::TZoomSettingType::zsWholePage && FZoomSetting != app::TZoomSettingType::zsPageWidth)
     return FPercentage;
   if (!FHasReport) return 100;
-  // As the view fits the page: its size at 100 % is its size in points at the screen's
-  // resolution.
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double pixelsPerPoint = (screen ? screen->logicalDotsPerInch() : 96.0) / 72.0;
-  const QSizeF page = FDocument->pagePointSize(CurrentPage() - 1) * pixelsPerPoint;
-  const QSize view = viewport()->size();
-  const double width = (view.width() - 2.0 * kPageSpace) / page.width();
-  double factor = width;
-  if (FZoomSetting == app::TZoomSettingType::zsWholePage)
-    factor = std::min(width, (view.height() - 2.0 * kPageSpace) / page.height());
+  const double factor = FitFactor(FZoomSetting == app::TZoomSettingType::zsWholePage);
   return std::max(kSmallestPercentage, static_cast<int>(std::lround(factor * 100.0)));
 }
 
@@ -169,6 +178,11 @@ bool TReportViewer::PrintTo(QPrinter& aPrinter, int aFrom, int aTo) const {
     painter.drawImage(QRectF(QPointF(0, 0), target), image);
   }
   return painter.end();
+}
+
+void TReportViewer::resizeEvent(QResizeEvent* aEvent) {
+  QPdfView::resizeEvent(aEvent);
+  if (FZoomSetting == app::TZoomSettingType::zsWholePage) ApplyZoom();
 }
 
 void TReportViewer::mousePressEvent(QMouseEvent* aEvent) {

@@ -71,9 +71,12 @@ class TReportViewer : public QPdfView {
 
  protected:
   void mousePressEvent(QMouseEvent* aEvent) override;
+  void resizeEvent(QResizeEvent* aEvent) override;
 
  private:
   void ApplyZoom();
+  /// The zoom factor that fits the current page's width (or the whole page) into the view.
+  double FitFactor(bool aWholePage) const;
   /// Shows aPage again once the new zoom is laid out.
   void KeepPage(int aPage);
 

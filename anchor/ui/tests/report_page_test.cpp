@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <stdexcept>
+
 #include "anchor/report/custom_report.h"
 #include "anchor/ui/page_forms.h"
 #include "anchor/ui/report_editors.h"
@@ -61,6 +63,7 @@ class TPdfReport : public report::TCustomReport {
       : TCustomReport(aParent, aPath), FPdf(std::move(aPdf)), FBuilds(aBuilds) {}
   void Build() override {
     ++FBuilds;
+    if (FPdf == "throw") throw std::runtime_error("the report failed");
     Stream().Clear();
     Stream().Write(FPdf.constData(), static_cast<std::size_t>(FPdf.size()));
   }
@@ -94,6 +97,7 @@ class ReportPage : public TWindowTest {
     Page().SetReportFactory([this](const TReportRequest& aRequest) -> std::unique_ptr<report::TCustomReport> {
       ++FMade;
       FRequest = aRequest;
+      FEnabledDuringBuild = FWindow->isEnabled();
       return std::make_unique<TPdfReport>(aRequest.DrawingParent, FLibrary, FPdf, FBuilt);
     });
     Page().SetErrorDisplay([this](const QString& aText) { FErrors.push_back(aText); });
@@ -135,6 +139,7 @@ class ReportPage : public TWindowTest {
   int FMade = 0;
   int FBuilt = 0;
   TReportRequest FRequest;
+  bool FEnabledDuringBuild = true;
   std::vector<QString> FErrors;
   std::vector<QUrl> FOpened;
   bool FOpenerAnswer = true;
@@ -540,8 +545,32 @@ TEST_F(ReportPage, TheMainWindowRebuildsWhenItShowsThePage) {
   QCoreApplication::processEvents();
   EXPECT_EQ(FMade, made + 1);
   EXPECT_TRUE(Page().isVisible());
+  EXPECT_FALSE(FEnabledDuringBuild);
   EXPECT_TRUE(FWindow->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // A build that fails gives the window and the pointer back and tells why.
+  FPdf = "throw";
+  Page().UpdateReport();
+  EXPECT_TRUE(FWindow->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(FErrors, std::vector<QString>{"the report failed"});
+  EXPECT_EQ(Page().ReasonText(), "the report failed");
+  EXPECT_FALSE(Page().actExportPdf->isEnabled());
+}
+
+TEST_F(ReportPage, TheWholePageShowsInTheView) {
+  Start(3);
+  Run(Page().actZoomWholePage);
+  // An A4 page is 595 by 842 points; at 100 % a point takes the screen's dots per inch / 72
+  // pixels. The page must fit the viewport less 30 pixels on each side, and fill one of the two.
+  const double pixels = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0 * Viewer().ZoomPercentage() / 100.0;
+  const double room[] = {Viewer().viewport()->width() - 2.0 * TReportViewer::kPageSpace,
+                         Viewer().viewport()->height() - 2.0 * TReportViewer::kPageSpace};
+  EXPECT_LE(595.0 * pixels, room[0] + 2);
+  EXPECT_LE(842.0 * pixels, room[1] + 2);
+  EXPECT_TRUE(842.0 * pixels > room[1] - 10 || 595.0 * pixels > room[0] - 10);
+  EXPECT_NEAR(Viewer().zoomFactor() * 100.0, Viewer().ZoomPercentage(), 0.5);
 }
 
 // ------------------------------------------------------------------------------ picture
