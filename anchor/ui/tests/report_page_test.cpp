@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <stdexcept>
 
@@ -325,6 +326,10 @@ TEST_F(ReportPage, ClickingTheCheckedDateKindChangesNothing) {
 
 TEST_F(ReportPage, ProjectDataAndDateAreStoredAndRebuildTheReport) {
   Start(3);
+  // A stored selected date: its editor and the today button are enabled.
+  Settings().SetDateType(model::TDateType::dtSelected);
+  Page().NotifyChange(3);
+  ASSERT_TRUE(Page().liDateSelected2->isEnabled());
   struct TCase {
     const char* Name;
     std::function<void()> Edit;
@@ -341,6 +346,8 @@ TEST_F(ReportPage, ProjectDataAndDateAreStoredAndRebuildTheReport) {
          SendFocus(Page().edtDateSelected, QEvent::FocusOut);
        },
        [&] { return app::DateFromTDate(Settings().CurrentDate()) == date; }},
+      {"today button", [this] { Page().btnToday->click(); },
+       [this] { return app::DateFromTDate(Settings().CurrentDate()) == QDate::currentDate(); }},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
