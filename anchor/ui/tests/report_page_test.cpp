@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfDocument>
@@ -596,6 +597,13 @@ TEST_F(ReportPage, ThePageShowsTheOptionsBesideWhitePagesOnGrey) {
   EXPECT_EQ(QColor(picture.pixel(inViewer)), QColor(227, 228, 228));
   const QPoint onPage = Viewer().mapTo(&Page(), QPoint(Viewer().width() / 2, TReportViewer::kPageSpace + 5));
   EXPECT_EQ(QColor(picture.pixel(onPage)), QColor(Qt::white));
+  // The captions are the language library's.
+  EXPECT_EQ(Page().lgPrintPreview->title(), "Print preview");
+  EXPECT_EQ(Page().lgPageAndZoom->title(), "Page / Zoom");
+  EXPECT_EQ(Page().actExportPdf->toolTip(), "Export as PDF");
+  EXPECT_EQ(Page().actPrevPage->toolTip(), "Prior Page");
+  EXPECT_EQ(Page().rbDateSelected->text(), "Selected date");
+  EXPECT_EQ(Page().chkPrintProjectData->text(), "Print project data");
   const suite::testing::TPictureComparison comparison =
       suite::testing::CompareWithReference(picture, SUITE_SOURCE_DIR "/anchor/ui/tests/references/report_page.png");
   EXPECT_TRUE(comparison.Matches) << comparison.Message;
