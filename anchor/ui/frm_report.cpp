@@ -25,6 +25,7 @@
 #include <QDesktopServices>
 
 #include "anchor/data/dm_anchor.h"
+#include "anchor/report/anchor_report.h"
 #include "anchor/report/custom_report.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/report_editors.h"
@@ -183,6 +184,11 @@ QGroupBox* NewGroup(QWidget* aParent, const char* aName) {
 }
 
 }  // namespace
+
+std::unique_ptr<report::TCustomReport> CreateAnchorReport(const TReportRequest& aRequest) {
+  if (!aRequest.Position) return nullptr;
+  return report::CreateAnchorReport(*aRequest.Position, aRequest.DrawingParent, aRequest.DLLPath, nullptr);
+}
 
 TfrmReport::TfrmReport(QWidget* aOwner)
     : TfrmCustom(aOwner), FEditors(std::make_unique<TReportEditors>()), FReportFactory(RegisteredFactory()) {

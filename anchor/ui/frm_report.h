@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "anchor/report/custom_report.h"
 #include "app/forms/frm_custom.h"
 
 class QAction;
@@ -32,10 +33,6 @@ class TcxCurrencyEdit;
 class TcxDateEdit;
 class TcxRadioButton;
 }  // namespace app
-
-namespace anchor::report {
-class TCustomReport;
-}
 
 namespace anchor::ui {
 
@@ -65,6 +62,11 @@ struct TReportRequest {
 };
 /// Makes the report of the request's design method and edition; nullptr when there is none.
 using TReportFactory = std::function<std::unique_ptr<report::TCustomReport>(const TReportRequest&)>;
+
+/// The program's reports: the calculation report of the design case's method and edition
+/// (TR 029, ACI 318-08, -11, -14), nullptr for any other. The graphic page's materials belong
+/// to its own scene; the report's scene draws with the CAD kit's.
+std::unique_ptr<report::TCustomReport> CreateAnchorReport(const TReportRequest& aRequest);
 
 /// The save dialog of the export: where it opens and what it proposes.
 struct TExportDialogState {
