@@ -11,7 +11,6 @@
 #include "anchor/ui/frm_report.h"
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "app/dialog_texts.h"
-#include "cad/document/gl_offscreen.h"
 #include "app/language_resources.h"
 #include "calc/calc_libraries.h"
 
@@ -26,8 +25,6 @@ void ShowError(const std::string& aText) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The report's scene picture is drawn off screen in a context shared with the views.
-  cad::document::PrepareOpenGL();
   QApplication application(argc, argv);
   // The print preview shows the calculation report of each design method.
   anchor::ui::TfrmReport::RegisterReportFactory(anchor::ui::CreateAnchorReport);
