@@ -26,11 +26,11 @@ void ShowError(const std::string& aText) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  // The print preview shows the calculation report of each design method.
-  anchor::ui::TfrmReport::RegisterReportFactory(anchor::ui::CreateAnchorReport);
   calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::Installed(), ShowError);
   int result = 1;
   {
+    // The print preview shows the calculation report of each design method.
+    anchor::ui::TfrmReport::RegisterReportFactory(anchor::ui::CreateAnchorReport);
     app::TdmAnchorEnvironment environment;
     environment.ShowError = ShowError;
     environment.ShowAlias = app::HasShowAliasSwitch(argc, argv);

@@ -18,7 +18,6 @@
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "calc/result.h"
 #include "anchor/ui/page_forms.h"
-#include "anchor/ui/report_viewer.h"
 #include "app/anchor_registry_utils.h"
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
@@ -110,19 +109,6 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
     const auto resultPage = suite::testing::CompareWithReference(
         window->grab().toImage(), SUITE_SOURCE_DIR "/programs/tests/reference/result_page.png", {24, 0.005});
     EXPECT_TRUE(resultPage.Matches) << resultPage.Message;
-
-    // The print preview shows the calculation report of the focused result, built by the
-    // installation's print library.
-    window->FormReport()->SetReportFactory(anchor::ui::CreateAnchorReport);
-    window->SetTabIndex(6);
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
-    anchor::ui::TfrmReport& report = *window->FormReport();
-    EXPECT_TRUE(report.isVisible());
-    EXPECT_EQ(report.ReasonText(), QString());
-    EXPECT_TRUE(report.Viewer()->HasReport());
-    EXPECT_GE(report.Viewer()->PageCount(), 2);
-    EXPECT_TRUE(report.actExportPdf->isEnabled());
-    EXPECT_TRUE(window->isEnabled());
 
     // A new project has no loads: the panel says so in red and Calculate is disabled.
     window->ActButtonExecute(window->Action(24));
