@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "anchor/data/dm_anchor.h"
+#include "anchor/ui/frm_report.h"
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "app/dialog_texts.h"
 #include "app/language_resources.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::Installed(), ShowError);
   int result = 1;
   {
+    // The print preview shows the calculation report of each design method.
+    anchor::ui::TfrmReport::RegisterReportFactory(anchor::ui::CreateAnchorReport);
     app::TdmAnchorEnvironment environment;
     environment.ShowError = ShowError;
     environment.ShowAlias = app::HasShowAliasSwitch(argc, argv);

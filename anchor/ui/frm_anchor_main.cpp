@@ -20,6 +20,7 @@
 #include "anchor/ui/global_plausibility.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/report_viewer.h"
 #include "anchor/ui/vcl_language_helper.h"
 #include "app/anchor_utils.h"
 #include "app/config_parameters.h"
@@ -260,6 +261,7 @@ void TfrmAnchorMain::CreatePageForms() {
   FFormGraphic->Init();
   FFormGraphic->show();
   page(FFormReport);
+  FFormReport->SetMaterialLibrary(&FFormGraphic->GLMaterialLibrary);
   FFormProgress.reset(app::TfrmCustom::Create<app::TfrmProgress>(nullptr));
   FFormPlausibility.reset(app::TfrmCustom::Create<TfrmPlausibility>(nullptr));
   Dock(FFormPlausibility.get(), pnlPlausibility);
@@ -315,8 +317,9 @@ void TfrmAnchorMain::ShowPage(int aPage) {
   } else if (aPage == 10) {
     UpdateVisibilities();
     fullWidth();
-    FFormReport->UpdateReport();
+    // Docked first, so that the build disables the whole window while it runs.
     show(FFormReport.get());
+    FFormReport->UpdateReport();
   }
   lcMain->setUpdatesEnabled(true);
 }
@@ -670,13 +673,17 @@ void TfrmAnchorMain::FormResize(QObject*) {
   tcMain->setStyleSheet(QString("QTabBar::tab { width: %1px; }").arg(std::max(width, 1)));
 }
 
-void TfrmAnchorMain::FormMouseWheel(QObject*, Qt::KeyboardModifiers, int aWheelDelta, QPoint aMousePos,
+void TfrmAnchorMain::FormMouseWheel(QObject*, Qt::KeyboardModifiers aShift, int aWheelDelta, QPoint aMousePos,
                                     bool& aHandled) {
-  // The scene zooms when the pointer is over it; the report preview handles the wheel once it
-  // exists.
+  // The scene zooms when the pointer is over it; over the report preview the report pages.
   if (FFormGraphic && FFormGraphic->isVisible()) {
     const QPoint p = pnlGraphic->mapFrom(this, aMousePos);
     if (pnlGraphic->rect().contains(p)) FFormGraphic->MouseWheel(aWheelDelta, aHandled);
+  }
+  if (!aHandled && FFormReport && FFormReport->isVisible()) {
+    const QWidget* viewer = FFormReport->ppvViewer;
+    if (viewer->isVisible() && viewer->rect().contains(viewer->mapFrom(this, aMousePos)))
+      FFormReport->MouseWheel(aShift, aWheelDelta, aHandled);
   }
 }
 

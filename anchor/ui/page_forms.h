@@ -11,6 +11,7 @@
 #include "anchor/ui/frm_loads.h"
 #include "anchor/ui/frm_material.h"
 #include "anchor/ui/frm_project_info.h"
+#include "anchor/ui/frm_report.h"
 #include "anchor/ui/frm_result.h"
 #include "app/forms/frm_custom.h"
 
@@ -24,17 +25,6 @@ class TDuebelPlausibilityList;
 }
 
 namespace anchor::ui {
-
-class TfrmReport : public app::TfrmCustom {
-  Q_OBJECT
- public:
-  using TfrmCustom::TfrmCustom;
-  void UpdateReport() { ++FReportBuilds; }
-  int ReportBuilds() const { return FReportBuilds; }
-
- private:
-  int FReportBuilds = 0;
-};
 
 /// The panel under the pages: the findings of the project checks (sorted), then those of the
 /// current anchor result, one red centred row each, without header, grid or selection look.

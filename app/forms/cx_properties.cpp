@@ -48,6 +48,11 @@ TMask FindMask(const QString& aFormat) {
   while (i < aFormat.size() && !IsMaskChar(aFormat[i])) ++i;
   if (i == aFormat.size()) return m;
   m.Start = i;
+  // A comma anywhere in the mask groups the thousands, also one before its first digit (",0").
+  while (m.Start > 0 && aFormat[m.Start - 1] == u',') {
+    --m.Start;
+    m.Grouped = true;
+  }
   while (i < aFormat.size() && (IsMaskChar(aFormat[i]) || aFormat[i] == u',')) {
     if (aFormat[i] == u',') m.Grouped = true;
     ++i;

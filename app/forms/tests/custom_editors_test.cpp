@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "app/forms/custom_anchor_editors.h"
+#include "app/forms/cx_properties.h"
+#include "core/format/number_format.h"
 #include "app/language_resources.h"
 #include "forms_env.h"
 #include "persistence/date_time.h"
@@ -526,6 +528,14 @@ TEST(TCurrencyEditProperties, FormatsFollowDecimalsPrefixAndSuffix) {
     edit.SetValue(c.Value);
     EXPECT_EQ(edit.text(), c.DisplayText);
   }
+}
+
+TEST(TCurrencyEditProperties, ACommaBeforeTheMaskGroupsAndIsNoText) {
+  // The report page's "page / count" editor: ",0 / %d".
+  const std::pair<double, QString> cases[] = {{2, "2 / 3"}, {12.0, "12 / 3"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(FormatNumberMask(",0 / 3", value), text);
+  EXPECT_EQ(FormatNumberMask(",0 / 3", 1234), QString::fromStdString(core::FormatNumber(1234, 0)) + " / 3");
+  EXPECT_NE(FormatNumberMask(",0", 1234), "1234");
 }
 
 TEST(TCurrencyEditProperties, UnitDecimalsAndSuffixComeFromTheDisplayUnit) {
