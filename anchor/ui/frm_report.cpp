@@ -187,7 +187,7 @@ QGroupBox* NewGroup(QWidget* aParent, const char* aName) {
 
 std::unique_ptr<report::TCustomReport> CreateAnchorReport(const TReportRequest& aRequest) {
   if (!aRequest.Position) return nullptr;
-  return report::CreateAnchorReport(*aRequest.Position, aRequest.DrawingParent, aRequest.DLLPath, nullptr);
+  return report::CreateAnchorReport(*aRequest.Position, aRequest.DrawingParent, aRequest.DLLPath, aRequest.MaterialLibrary);
 }
 
 TfrmReport::TfrmReport(QWidget* aOwner)

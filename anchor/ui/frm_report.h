@@ -34,9 +34,12 @@ class TcxDateEdit;
 class TcxRadioButton;
 }  // namespace app
 
+namespace cad::document {
+class TGLMaterialLibrary;
+}
+
 namespace anchor::ui {
 
-class TGLMaterialLibrary;
 class TReportEditors;
 class TReportViewer;
 
@@ -58,14 +61,14 @@ struct TReportRequest {
   /// The parent of the report's drawing panels (the page).
   QWidget* DrawingParent = nullptr;
   std::string DLLPath;
-  const TGLMaterialLibrary* MaterialLibrary = nullptr;
+  cad::document::TGLMaterialLibrary* MaterialLibrary = nullptr;
 };
 /// Makes the report of the request's design method and edition; nullptr when there is none.
 using TReportFactory = std::function<std::unique_ptr<report::TCustomReport>(const TReportRequest&)>;
 
 /// The program's reports: the calculation report of the design case's method and edition
-/// (TR 029, ACI 318-08, -11, -14), nullptr for any other. The graphic page's materials belong
-/// to its own scene; the report's scene draws with the CAD kit's.
+/// (TR 029, ACI 318-08, -11, -14), nullptr for any other. The report's scene draws with the
+/// graphic page's materials.
 std::unique_ptr<report::TCustomReport> CreateAnchorReport(const TReportRequest& aRequest);
 
 /// The save dialog of the export: where it opens and what it proposes.
@@ -124,8 +127,8 @@ class TfrmReport : public app::TfrmCustom {
   std::int32_t MasterReportID() const { return FMasterReportID; }
   void SetMasterReportID(std::int32_t aValue) { FMasterReportID = aValue; }
   /// The graphic page's materials, handed to each new report for its scene.
-  void SetMaterialLibrary(const TGLMaterialLibrary* aValue) { FMaterialLibrary = aValue; }
-  const TGLMaterialLibrary* MaterialLibrary() const { return FMaterialLibrary; }
+  void SetMaterialLibrary(cad::document::TGLMaterialLibrary* aValue) { FMaterialLibrary = aValue; }
+  cad::document::TGLMaterialLibrary* MaterialLibrary() const { return FMaterialLibrary; }
 
   /// The report built last; nullptr before the first build or when none could be made.
   report::TCustomReport* Report() const { return FReport.get(); }
@@ -193,7 +196,7 @@ class TfrmReport : public app::TfrmCustom {
 
   std::unique_ptr<TReportEditors> FEditors;
   std::unique_ptr<report::TCustomReport> FReport;
-  const TGLMaterialLibrary* FMaterialLibrary = nullptr;
+  cad::document::TGLMaterialLibrary* FMaterialLibrary = nullptr;
   std::int32_t FMasterReportID = 0;
   int FReportBuilds = 0;
   bool FBusy = false;
