@@ -87,6 +87,20 @@ inline const std::vector<TReportCase>& ReportCases() {
 /// The anchor's ID in the product database (the data module numbers anchors program-wide).
 inline int DatabaseID(const model::TCustomDuebel& aDuebel) { return -aDuebel.ID() % 100000; }
 
+inline const TReportCase& CaseNamed(const std::string& aName) {
+  for (const TReportCase& c : ReportCases())
+    if (aName == c.Name) return c;
+  throw std::invalid_argument("no report case " + aName);
+}
+
+/// The governing combination as the report takes it: over the normal, permanent, variable and
+/// seismic load types.
+inline calc::TLastKombination* Governing(const calc::TDuebelResult& aResult) {
+  using model::TLoadType;
+  return aResult.LastKombinationen()->GetLastKombinationMaxEta(
+      model::TLoadTypeSet{TLoadType::ltNormal, TLoadType::ltStaendig, TLoadType::ltVeraenderlich, TLoadType::ltSeismic});
+}
+
 /// Writes the case's project file from its sample.
 inline void WriteCaseFile(app::design_case::TDesignCaseRun& aRun, const TReportCase& aCase) {
   aRun.Prepare({aCase.Name, aCase.Sample, aCase.Country, aCase.SetUp});

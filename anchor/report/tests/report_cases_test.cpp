@@ -18,19 +18,6 @@ namespace {
 
 using app::design_case::TDesignCaseRun;
 
-const TReportCase& CaseNamed(const std::string& aName) {
-  for (const TReportCase& c : ReportCases())
-    if (aName == c.Name) return c;
-  throw std::invalid_argument("no report case " + aName);
-}
-
-// The governing combination as the report takes it.
-calc::TLastKombination* Governing(const calc::TDuebelResult& aResult) {
-  using model::TLoadType;
-  return aResult.LastKombinationen()->GetLastKombinationMaxEta(
-      model::TLoadTypeSet{TLoadType::ltNormal, TLoadType::ltStaendig, TLoadType::ltVeraenderlich, TLoadType::ltSeismic});
-}
-
 class ReportCaseCalculation : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ReportCaseCalculation, LoadsAndGivesPerformedVerificationsWithFiniteUtilisations) {
