@@ -1,6 +1,7 @@
 #include "anchor/report/anchor_report_utils.h"
 
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 #include <utility>
 
@@ -8,6 +9,8 @@
 #include "anchor/data/to_str.h"
 #include "app/anchor_utils.h"
 #include "app/language_resources.h"
+#include "app/project/report.h"
+#include "persistence/date_time.h"
 #include "core/format/number_format.h"
 #include "model/anchors/anchor_data_aci318.h"
 #include "model/anchors/custom_duebel_aci318.h"
@@ -300,6 +303,28 @@ std::string TReportUtils::ForceValueText(const core::TForceValue& aValue) {
 }
 std::string TReportUtils::MomentValueText(const core::TMomentValue& aValue) {
   return aValue.AsString(false, false, false, 0);
+}
+
+std::string TReportUtils::AnchorTypeText(const TCustomDuebel& aAnchor) {
+  if (aAnchor.IsAdhesiveAnchor()) return Text(20000132);
+  if (aAnchor.IsMechanicalAnchor()) return Text(20000131);
+  return {};
+}
+
+std::string TReportUtils::DateText(double aDate) {
+  persistence::TDateParts parts;
+  if (aDate == 0 || !persistence::DecodeDateTime(aDate, parts)) return {};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", parts.Year, parts.Month, parts.Day);
+  return text;
+}
+
+std::string TReportUtils::ReportDateText(const app::TReport& aSettings, double aToday) {
+  switch (aSettings.DateType()) {
+    case TDateType::dtCurrent: return DateText(aToday);
+    case TDateType::dtSelected: return DateText(aSettings.CurrentDate().Value);
+    default: return {};
+  }
 }
 
 }  // namespace anchor::report

@@ -11,7 +11,12 @@
 #include "model/enums/anchor_types.h"
 #include "model/enums/duebel_types.h"
 
+namespace app {
+class TReport;
+}  // namespace app
+
 namespace model {
+class TCustomDuebel;
 class TCustomDuebel_ACI318;
 class TCustomDuebelEU;
 }  // namespace model
@@ -89,6 +94,14 @@ class TReportUtils {
   static std::string LengthValueText(const core::TLengthValue& aValue);
   static std::string ForceValueText(const core::TForceValue& aValue);
   static std::string MomentValueText(const core::TMomentValue& aValue);
+  /// "Adhesive anchor", "Mechanical anchor" by the anchor's family; empty otherwise.
+  static std::string AnchorTypeText(const model::TCustomDuebel& aAnchor);
+  /// A date number (days since 30 December 1899) in the program's short date format
+  /// ("yyyy-MM-dd"); empty for 0 and for a number that is no date.
+  static std::string DateText(double aDate);
+  /// The header date of the report settings: none (dtNone), aToday (dtCurrent) or the
+  /// settings' own date (dtSelected).
+  static std::string ReportDateText(const app::TReport& aSettings, double aToday);
 };
 
 }  // namespace anchor::report
