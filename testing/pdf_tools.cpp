@@ -9,15 +9,22 @@
 
 namespace suite::testing {
 
-std::string RunCommand(const std::string& aCommand) {
+namespace {
+
+std::string Read(const std::string& aCommand) {
   std::string output;
-  if (FILE* pipe = popen((aCommand + " 2>&1").c_str(), "r")) {
+  if (FILE* pipe = popen(aCommand.c_str(), "r")) {
     char buffer[4096];
     for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     pclose(pipe);
   }
   return output;
 }
+
+}  // namespace
+
+std::string RunCommand(const std::string& aCommand) { return Read(aCommand + " 2>&1"); }
+std::string RunCommandOutput(const std::string& aCommand) { return Read(aCommand + " 2>/dev/null"); }
 
 std::string PdfInfo(const std::string& aPath) { return RunCommand("pdfinfo '" + aPath + "'"); }
 
@@ -57,7 +64,7 @@ bool IsA4(const std::string& aPath) {
 
 std::string PdfText(const std::string& aPath, int aPage) {
   const std::string pages = aPage ? " -f " + std::to_string(aPage) + " -l " + std::to_string(aPage) : "";
-  return RunCommand("pdftotext -layout" + pages + " '" + aPath + "' -");
+  return RunCommandOutput("pdftotext -layout" + pages + " '" + aPath + "' -");
 }
 
 std::string Squeezed(std::string aText) {

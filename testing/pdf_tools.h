@@ -12,6 +12,8 @@ namespace suite::testing {
 
 /// The output (standard output and error) of a command line.
 std::string RunCommand(const std::string& aCommand);
+/// The standard output alone: the tools report damage on standard error at any point of it.
+std::string RunCommandOutput(const std::string& aCommand);
 
 /// pdfinfo's answer.
 std::string PdfInfo(const std::string& aPath);

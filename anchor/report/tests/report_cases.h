@@ -27,7 +27,8 @@ struct TReportCase {
   const char* Sample;  // the file of data/samples it is made from
   int Country;         // ISO number; its product range is loaded
   int AnchorID;        // the database ID of the chosen anchor
-  int Pages;           // pages of its report
+  bool PrintProjectInfo;  // the report option: project data on the first page
+  int Pages;           // pages of its report, the title page included
   std::function<void(TAnchorPosition&)> SetUp;
   std::filesystem::path File() const { return kCaseDir / (std::string(Name) + ".tqp"); }
 };
@@ -35,9 +36,8 @@ struct TReportCase {
 inline void Kilonewton(core::TForceValue& aValue, double aKN) { aValue.SetValueAndUnit(aKN, core::TForceUnit::fu_kN, true); }
 inline void Kip(core::TForceValue& aValue, double aKip) { aValue.SetValueAndUnit(aKip, core::TForceUnit::fu_kipf, true); }
 
-/// The project data both cases print in their header (and the TR 029 case on its first page).
-inline void ProjectData(app::TAnchorProject& aProject, const std::string& aName, const std::string& aNumber,
-                        bool aPrintProjectInfo) {
+/// The project data of the header (and, with the report option, of the first page).
+inline void ProjectData(app::TAnchorProject& aProject, const std::string& aName, const std::string& aNumber) {
   app::TProjectInfo& info = aProject.ProjectInfo();
   info.SetName(aName);
   info.SetNummer(aNumber);
@@ -47,7 +47,11 @@ inline void ProjectData(app::TAnchorProject& aProject, const std::string& aName,
   info.Firma().SetContact("M. Brandt");
   info.Firma().SetEMail("m.brandt@example.com");
   info.Planer().SetName("Structural design office");
-  // A fixed report date: the pages stay the same from day to day.
+}
+
+/// The report options, which the project file does not keep (the report page sets them): a
+/// fixed report date, so that the pages stay the same from day to day.
+inline void ReportOptions(app::TAnchorProject& aProject, bool aPrintProjectInfo) {
   aProject.Report().SetDateType(model::TDateType::dtSelected);
   aProject.Report().SetCurrentDate(app::TDate(46383.0));  // 2026-12-27
   aProject.Report().SetPrintProjectInfo(aPrintProjectInfo);
@@ -57,7 +61,7 @@ inline const std::vector<TReportCase>& ReportCases() {
   static const std::vector<TReportCase> cases = {
       // Four VAR M16 rods of VIM 500 (cracked, C2) at 150 mm under the plate, the left edge at
       // 100 mm; tension, shear towards y and a moment about z; seismic C2 by design option B.
-      {"tr029_case", "tr029_four_anchors_edge.tqp", 276, 304, 0,
+      {"tr029_case", "tr029_four_anchors_edge.tqp", 276, 304, true, 9,
        [](TAnchorPosition& p) {
          p.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da4_0);
          p.Material().SetIsCracked(true);
@@ -70,7 +74,7 @@ inline const std::vector<TReportCase>& ReportCases() {
        }},
       // Two 1/2" VAR-US rods of VIM 500-US in a row in cracked concrete, U.S. customary units; seismic design
       // category D and sustained tension.
-      {"aci318_case", "aci318_11_imperial.tqp", 840, 502, 0,
+      {"aci318_case", "aci318_11_imperial.tqp", 840, 502, false, 7,
        [](TAnchorPosition& p) {
          p.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_11);
          p.Material().SetIsCracked(true);  // seismic design asks for cracked concrete
@@ -109,7 +113,7 @@ inline void WriteCaseFile(app::design_case::TDesignCaseRun& aRun, const TReportC
     if (DatabaseID(*d) == aCase.AnchorID) aRun.DM().GetCurrentPosition()->SetAnchorID(d->ID());
   const bool tr029 = aRun.DM().GetCurrentPosition()->DesignMethod() == model::TVerfahrenSelect::veTR029;
   ProjectData(*aRun.DM().Project(), tr029 ? "Warehouse Süd, hall 2" : "Parking deck Elm Street",
-              tr029 ? "P-2026-077" : "US-318-11", tr029);
+              tr029 ? "P-2026-077" : "US-318-11");
   std::filesystem::create_directories(kCaseDir);
   aRun.DM().Project()->SaveToFile(aCase.File());
 }
@@ -118,6 +122,7 @@ inline void WriteCaseFile(app::design_case::TDesignCaseRun& aRun, const TReportC
 /// does and makes that anchor's result the data module's current one; returns it.
 inline calc::TDuebelResult* LoadAndCalculate(app::design_case::TDesignCaseRun& aRun, const TReportCase& aCase) {
   aRun.Load(aCase.File());
+  ReportOptions(*aRun.DM().Project(), aCase.PrintProjectInfo);
   const int id = aRun.DM().GetCurrentPosition()->AnchorID();
   std::vector<model::TCustomDuebel*> chosen;
   for (model::TCustomDuebel* d : aRun.Candidates())
