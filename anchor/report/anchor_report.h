@@ -152,6 +152,8 @@ class TCustomAnchorReport : public TCustomPlomReport {
   void AddLogos();
 
   bool IsACICase() const;
+  /// An empty container, then the heading and the input table at the top level.
+  void OpenInputTable(int aHeading);
   /// Adds a row unless it is empty.
   void AddRow(const std::vector<std::string>& aRow);
   /// Moves the current module into the open container.

@@ -31,11 +31,14 @@ std::string Shortest(const core::TLengthValue& aValue) { return aValue.AsString(
 
 }  // namespace
 
-void TCustomAnchorReport::AddMaterialSection() {
-  TPipeDataContainer& pipe = Pipe();
-  pipe.OpenContainer("Common");
-  Add_H1(Text(20000092));
+void TCustomAnchorReport::OpenInputTable(int aHeading) {
+  Pipe().OpenContainer("Common");
+  Add_H1(Text(aHeading));
   Add_Eingabewerte();
+}
+
+void TCustomAnchorReport::AddMaterialSection() {
+  OpenInputTable(20000092);
   const app::TMaterial& m = GetCurrentMaterial();
   const bool aci = IsACICase();
   AddRow(aci ? R::GetConcreteCompressiveStrengthACI(m.ACI_CompressiveStrength())
@@ -62,14 +65,11 @@ void TCustomAnchorReport::AddMaterialSection() {
     AddRow(R::GetInstallationCondition(m.ACI_ConcreteCondition()));
     if (aci) AddRow(R::GetInstallDirection(m.InstallDirection()));
   }
-  pipe.CloseContainer();
+  Pipe().CloseContainer();
 }
 
 void TCustomAnchorReport::AddGeometrySection() {
-  TPipeDataContainer& pipe = Pipe();
-  pipe.OpenContainer("Common");
-  Add_H1(Text(20000079));
-  Add_Eingabewerte();
+  OpenInputTable(20000079);
   const app::TGeometry& geometry = GetCurrentGeometry();
   const app::TAnchorGroup& group = geometry.AnchorGroup();
   const app::TConcrete& concrete = geometry.Concrete();
@@ -116,14 +116,11 @@ void TCustomAnchorReport::AddGeometrySection() {
       }
     }
   }
-  pipe.CloseContainer();
+  Pipe().CloseContainer();
 }
 
 void TCustomAnchorReport::AddLoadsSection() {
-  TPipeDataContainer& pipe = Pipe();
-  pipe.OpenContainer("Common");
-  Add_H1(Text(20000043));
-  Add_Eingabewerte();
+  OpenInputTable(20000043);
   const app::TAnchorPosition& position = *GetCurrentposition();
   const app::TLoads& loads = GetCurrentLoads();
   const bool aci = IsACICase();
@@ -163,7 +160,7 @@ void TCustomAnchorReport::AddLoadsSection() {
   } else {
     AddRow({Text(20000620), Text(20000620), "", Text(20000093), ""});
   }
-  pipe.CloseContainer();
+  Pipe().CloseContainer();
 }
 
 }  // namespace anchor::report

@@ -10,24 +10,42 @@ namespace anchor::report {
 
 TReportScene::TReportScene(QWidget* aDrawingPanelParent, cad::document::TGLMaterialLibrary* aMaterialLibrary,
                            const app::TAnchorPosition* aCase)
-    : FDrawingPanel(std::make_unique<QWidget>(aDrawingPanelParent)) {
+    : FDrawingPanel(new QWidget(aDrawingPanelParent)) {
   FDrawingPanel->setVisible(false);
-  FGraphic = anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(FDrawingPanel.get(), aMaterialLibrary);
+  FGraphic = anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(FDrawingPanel.data(), aMaterialLibrary);
   if (aCase) FGraphic->Aktualisize(*aCase);
-  if (cad::document::TCAD_Document* doc = FGraphic->Doc())
-    if (cad::document::TCAD_View* view = doc->CurrentView()) view->ClientAreaCamera().SceneScale = kSceneScale;
+  if (cad::document::TCADCamera* camera = Camera()) {
+    FFitScale = camera->SceneScale;
+    camera->SceneScale = kSceneScale;
+  }
+}
+
+cad::document::TCADCamera* TReportScene::Camera() const {
+  cad::document::TCAD_Document* doc = FGraphic ? FGraphic->Doc() : nullptr;
+  cad::document::TCAD_View* view = doc ? doc->CurrentView() : nullptr;
+  return view ? &view->ClientAreaCamera() : nullptr;
 }
 
 TReportScene::~TReportScene() {
   // The scene's form lives in the panel: the scene goes first.
   FGraphic.reset();
-  FDrawingPanel.reset();
+  delete FDrawingPanel.data();
 }
 
 QImage TReportScene::DrawToBitmap(int aWidth, int aHeight) {
   QImage bitmap(aWidth, aHeight, QImage::Format_RGB888);
+  if (bitmap.isNull()) return bitmap;
   bitmap.fill(Qt::white);
-  if (cad::document::TCAD_Document* doc = FGraphic ? FGraphic->Doc() : nullptr) doc->DrawBitmap2(bitmap, 1.0, true);
+  cad::document::TCAD_Document* doc = FGraphic ? FGraphic->Doc() : nullptr;
+  cad::document::TCADCamera* camera = Camera();
+  if (!doc || !camera) return bitmap;
+  // The export zooms to all by multiplying the camera's current scale, which cannot climb
+  // back from the report's scale (the picture would stay white): it starts from the scale the
+  // scene was fitted with, and the camera keeps the report's scale afterwards.
+  const double reportScale = camera->SceneScale;
+  camera->SceneScale = FFitScale;
+  doc->DrawBitmap2(bitmap, 1.0, true);
+  camera->SceneScale = reportScale;
   return bitmap;
 }
 

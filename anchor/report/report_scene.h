@@ -7,14 +7,15 @@
 #include <memory>
 
 #include <QImage>
-
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace app {
 class TAnchorPosition;
 }
 
 namespace cad::document {
+class TCADCamera;
 class TGLMaterialLibrary;
 }
 
@@ -38,6 +39,7 @@ class TReportScene final : public IReportScene {
   static constexpr float kSceneScale = 1.0E-8f;
 
   /// An invisible panel below aDrawingPanelParent with the scene of aCase (none without a case).
+  /// The parent may go before the scene; the scene then draws nothing.
   TReportScene(QWidget* aDrawingPanelParent, cad::document::TGLMaterialLibrary* aMaterialLibrary,
                const app::TAnchorPosition* aCase);
   ~TReportScene() override;
@@ -45,15 +47,19 @@ class TReportScene final : public IReportScene {
   TReportScene& operator=(const TReportScene&) = delete;
 
   /// Renders off screen through the scene's CAD document (a temporary view with the scene's
-  /// camera on a white background, zoomed to all).
+  /// camera and orientation on a white background, zoomed to all).
   QImage DrawToBitmap(int aWidth, int aHeight) override;
 
   anchor::graphics::TGrafik* Graphic() const { return FGraphic.get(); }
-  QWidget* DrawingPanel() const { return FDrawingPanel.get(); }
+  QWidget* DrawingPanel() const { return FDrawingPanel.data(); }
+  /// The camera of the scene's view; null without one.
+  cad::document::TCADCamera* Camera() const;
 
  private:
-  std::unique_ptr<QWidget> FDrawingPanel;
+  // Owned, but a child of the drawing parent: when the parent goes first it takes the panel.
+  QPointer<QWidget> FDrawingPanel;
   std::unique_ptr<anchor::graphics::TGrafik> FGraphic;
+  double FFitScale = 1.0;  // the camera's scale before the report's
 };
 
 }  // namespace anchor::report

@@ -27,6 +27,7 @@
 #include "app/project/report.h"
 #include "app/project/seismic.h"
 #include "app/tests/project_env.h"
+#include "cad/document/cad_camera.h"
 #include "cad/object/pr_misc.h"
 #include "calc/nachweise_tr029.h"
 #include "calc/result.h"
@@ -36,6 +37,7 @@
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/duebel_tr029.h"
 #include "model/anchors/familie.h"
+#include "model/records/dokument.h"
 #include "persistence/date_time.h"
 
 namespace anchor::report {
@@ -675,6 +677,36 @@ TEST_F(AnchorReportTest, PictureAtFourTimesTheTemplateSizeOrLeftOut) {
   EXPECT_TRUE(FScene.Sizes.empty());
 }
 
+TEST_F(AnchorReportTest, TheProgramsSceneDrawsTheCase) {
+  TReportScene scene(&FParent, nullptr, &Case());
+  ASSERT_NE(scene.Camera(), nullptr);
+  EXPECT_EQ(scene.Camera()->SceneScale, static_cast<double>(1.0E-8f));
+  const QImage picture = scene.DrawToBitmap(200, 150);
+  ASSERT_EQ(picture.size(), QSize(200, 150));
+  int drawn = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) drawn += qGray(picture.pixel(x, y)) < 200;
+  // The member and plate fill a good part of the picture, not a few stray pixels.
+  EXPECT_GT(drawn, picture.width() * picture.height() / 10);
+  EXPECT_EQ(scene.Camera()->SceneScale, static_cast<double>(1.0E-8f));
+
+  // A drawing parent that goes first takes the panel and the scene's form with it.
+  auto parent = std::make_unique<QWidget>();
+  TReportScene orphan(parent.get(), nullptr, &Case());
+  parent.reset();
+  EXPECT_EQ(orphan.DrawingPanel(), nullptr);
+  EXPECT_EQ(orphan.DrawToBitmap(20, 10).pixel(5, 5), qRgb(255, 255, 255));
+
+  // The data module's report: without a data module there is no result, and nothing is built.
+  TFakeLog log("complete");
+  TAnchorReportTR029 report(&FParent, test::FakeLibrary("complete"), nullptr);
+  ASSERT_NE(report.Scene(), nullptr);
+  report.Init();
+  report.Build();
+  EXPECT_EQ(report.Stream().Size(), 0);
+  EXPECT_TRUE(log.Names().empty());
+}
+
 TEST(ReportPictureSizeTest, OnlyKnownSizesWithinLimits) {
   struct TCase {
     std::int32_t Result, Height, Width;
@@ -726,6 +758,60 @@ TEST_F(AnchorReportTest, PageFrameHeaderFooterAndLogo) {
   ASSERT_NE(address, std::string::npos);
   const std::size_t valueLine = frame3.find('\n', address) + 1;
   EXPECT_NE(frame3.substr(valueLine, frame3.find('\n', valueLine) - valueLine).find("text \"Tel 1\""), std::string::npos);
+}
+
+TEST_F(AnchorReportTest, FooterLinesComeFromTheInstallation) {
+  // Without settings the neutral placeholders stand; a value the installation sets wins.
+  const TReportContact placeholders = TReportContact::FromInstallation();
+  EXPECT_FALSE(placeholders.CompanyName.empty());
+  EXPECT_FALSE(placeholders.Website.empty());
+  Write(FFiles.Machine,
+        R"({"Software\\VelkWorld\\Report": {"CompanyName": "Maker AG", "Address1": "Street 1", "Email": "x@maker.example"}})");
+  const TReportContact contact = TReportContact::FromInstallation();
+  EXPECT_EQ(contact.CompanyName, "Maker AG");
+  EXPECT_EQ(contact.Address1, "Street 1");
+  EXPECT_EQ(contact.Email, "x@maker.example");
+  EXPECT_EQ(contact.Website, placeholders.Website);
+  // A damaged settings file keeps the placeholders.
+  Write(FFiles.Machine, "{ not json");
+  EXPECT_EQ(TReportContact::FromInstallation().CompanyName, placeholders.CompanyName);
+}
+
+TEST_F(AnchorReportTest, TheDisclaimerIsReadOnlyInsideTheDocumentFolder) {
+  AddCombination(model::TLoadType::ltNormal, 1, 62.5);
+  const std::filesystem::path docs = FRoot / "doc";
+  Write(docs / "disclaimer.rtf", "Inside");
+  Write(FRoot / "outside.rtf", "Outside");
+  model::TDokumentNummer number;
+  number.SetDokumentTyp(model::TDokumentType::dtHaftungsausschluss);
+  model::TDokumentDatei file;
+  file.SetDokumentNummer(&number);
+  auto documents = std::make_shared<model::TDokumentNummerList>();
+  documents->Add(&number);
+  for (const auto& [path, expected] :
+       std::initializer_list<std::pair<std::string, std::string>>{{"disclaimer.rtf", "Inside\r\n"},
+                                                                  {"../outside.rtf", "<none>"},
+                                                                  {(FRoot / "outside.rtf").string(), "<none>"},
+                                                                  {"missing.rtf", "<none>"}}) {
+    SCOPED_TRACE(path);
+    file.SetPfad(path);
+    TFakeLog log("complete");
+    TAnchorReportSource source = Source();
+    source.Documents = documents;
+    auto report = CreateAnchorReport(Case(), &FParent, test::FakeLibrary("complete"), source,
+                                     std::make_unique<TFakeScene>(FScene));
+    report->Init();
+    report->SetDocumentDirectory(docs.string() + "/");
+    report->Build();
+    cad::object::TUniversalList list;
+    core::TMemoryStream stream(log.Stream("CreatePipelines"));
+    ASSERT_TRUE(list.LoadFrom_ExternMemoryStream(stream, "", false));
+    const std::vector<TElement> elements = ReadModules(list);
+    const TElement* disclaimer = Find(elements, "Disclaimer");
+    ASSERT_NE(disclaimer, nullptr);
+    EXPECT_EQ(disclaimer->Static("Disclaimer_RTF"), expected);
+  }
+  file.SetDokumentNummer(nullptr);
 }
 
 TEST_F(AnchorReportTest, HeaderDateFollowsTheSettings) {

@@ -1,18 +1,15 @@
-// One QApplication for every test of the folder: typesetting and pictures need it, and the
-// reports of the design cases draw the anchor scene through Mesa on the X server of the test
-// run. It is the CAD kit's GL test application (OpenGL prepared before it exists, the driver
-// kept loaded for the leak checker).
-#include "cad/document/tests/gl_test_env.h"
-
+// One widget application for every test of the folder, made before the first test: typesetting
+// and pictures need it, and the scene picture draws through the CAD kit's shared GL contexts
+// (the GL test application sets them up and keeps the GL driver's allocations from the leak
+// check).
 #include <gtest/gtest.h>
 
-namespace {
+#include "cad/document/tests/gl_test_env.h"
 
-class TReportQtEnvironment : public ::testing::Environment {
+namespace {
+class TReportTestApplication : public ::testing::Environment {
  public:
   void SetUp() override { cad::document::testing::EnsureGuiApplication(); }
 };
-
-[[maybe_unused]] auto* const gReportQtEnvironment = ::testing::AddGlobalTestEnvironment(new TReportQtEnvironment);
-
+[[maybe_unused]] auto* const gApplication = ::testing::AddGlobalTestEnvironment(new TReportTestApplication);
 }  // namespace
