@@ -2,16 +2,20 @@
 // as each rebuild of the report page makes it: a report object with the hidden anchor scene, then
 // Build through the built lib/Print.so. The counters split a report (ms):
 //   scene        the report object with its hidden scene
-//   content      the content and static steps without the formulas (sections, rows, picture)
 //   typesetting  the formulas typeset by the equation renderer
-//   library      lib/Print.so: the three trees read, laid out, paginated and written as PDF
-// The library's share is measured by sending the built trees once more (the containers keep
-// them); the content step is the rest of Build. Run from a release build:
+//   library      lib/Print.so alone: the three trees of the report read, laid out, paginated and
+//                written as PDF (the trees recorded once by the recording stand-in library and
+//                sent to the exports directly)
+//   content      the rest of Build: the content and static steps without the formulas (sections,
+//                rows, scene picture) and the trees written as list streams
+// Run from a release build for figures that mean something:
 //   QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a build/release/bin/anchor_report_bench
 #include <benchmark/benchmark.h>
 
 #include "anchor/report/tests/report_pdf.h"
+#include "anchor/report/tests/report_test_support.h"
 #include "cad/document/bench/bench_application.h"
+#include "print/tests/print_test_support.h"
 
 #include <chrono>
 
@@ -27,7 +31,19 @@ void BM_ReportTR029Case(benchmark::State& state) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   cad::document::bench::Application();
   TCaseReport cases(CaseNamed("tr029_case"));
-  double scene = 0, content = 0, typesetting = 0, library = 0;
+
+  // The trees the report sends, as the recording library receives them.
+  std::vector<std::uint8_t> options, statics, pipelines;
+  {
+    anchor::report::test::TFakeLog log("complete");
+    cases.NewReport(anchor::report::test::FakeLibrary("complete"))->Build();
+    options = log.Stream("SetOptions");
+    statics = log.Stream("AssignStaticValues");
+    pipelines = log.Stream("CreatePipelines");
+  }
+  print::test::TPrintLibrary library;
+
+  double scene = 0, content = 0, typesetting = 0, libraryMs = 0;
   std::size_t bytes = 0;
   for (auto _ : state) {
     const auto start = TClock::now();
@@ -49,27 +65,25 @@ void BM_ReportTR029Case(benchmark::State& state) {
     benchmark::DoNotOptimize(report->Stream().Bytes().data());
 
     state.PauseTiming();
-    anchor::report::TPrintDLL& dll = report->PrintDLL();
-    core::TMemoryStream again;
-    const auto sent = TClock::now();
-    dll.SetOptions();
-    dll.AssignStaticValues();
-    dll.CreatePipelines();
-    dll.GetReport(again);
-    const TClock::duration libraryTime = TClock::now() - sent;
     report.reset();
+    const auto sent = TClock::now();
+    library.Send(library.SetOptions, options);
+    library.Send(library.AssignStaticValues, statics);
+    library.Send(library.CreatePipelines, pipelines);
+    benchmark::DoNotOptimize(library.Report().size());
+    const TClock::duration libraryTime = TClock::now() - sent;
     state.ResumeTiming();
 
     scene += Ms(made - start);
     typesetting += Ms(formulas);
-    library += Ms(libraryTime);
+    libraryMs += Ms(libraryTime);
     content += Ms(built - made - formulas - libraryTime);
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["scene_ms"] = scene / n;
   state.counters["content_ms"] = content / n;
   state.counters["typesetting_ms"] = typesetting / n;
-  state.counters["library_ms"] = library / n;
+  state.counters["library_ms"] = libraryMs / n;
   state.counters["pdf_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ReportTR029Case)->Unit(benchmark::kMillisecond)->Iterations(10);

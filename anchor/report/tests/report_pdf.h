@@ -45,11 +45,11 @@ class TCaseReport {
   calc::TDuebelResult& Result() const { return *FResult; }
 
   /// A new report object of the case's method, as each rebuild of the report page makes one.
-  std::unique_ptr<TCustomAnchorReport> NewReport() {
+  /// aLibrary: another print library in place of the built lib/Print.so.
+  std::unique_ptr<TCustomAnchorReport> NewReport(const std::string& aLibrary = PrintLibraryPath()) {
     TAnchorReportSource source = TAnchorReportSource::FromDataModule();
     auto scene = std::make_unique<TReportScene>(&FParent, nullptr, source.Position);
-    auto report =
-        CreateAnchorReport(*source.Position, &FParent, PrintLibraryPath(), std::move(source), std::move(scene));
+    auto report = CreateAnchorReport(*source.Position, &FParent, aLibrary, std::move(source), std::move(scene));
     if (!report) throw std::runtime_error(std::string(FCase.Name) + ": no report class for its method");
     report->Init();
     return report;
