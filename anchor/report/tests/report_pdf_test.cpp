@@ -31,6 +31,8 @@ struct TExpectedReport {
   std::vector<std::string> Sections;  // the headings and verification headings in order
 };
 
+void PrintTo(const TExpectedReport& aReport, std::ostream* aStream) { *aStream << aReport.Case; }
+
 // The headings as the language library gives them, in the order of the content step; the
 // verification headings carry the suffix of their governing anchors.
 const TExpectedReport kReports[] = {
