@@ -355,7 +355,8 @@ void TCustomAnchorReport::AddPictureSection() {
     return;
   }
   Pipe().AddSubReport(kCommon, "SubReport_Bild");
-  const TPicture picture = BitmapPicture(bitmap.convertToFormat(QImage::Format_RGB888));
+  // A 24-bit bitmap on white, whatever the scene handed back.
+  const TPicture picture = BitmapPicture(GraphicToBitmap(bitmap, kWhite).convertToFormat(QImage::Format_RGB888));
   Pipe().SetStaticPicture("Bild_Bild", &picture);
 }
 

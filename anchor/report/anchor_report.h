@@ -16,8 +16,14 @@
 //   }
 //
 // The report reads the design case, the anchor result, the project and the display texts
-// through a TAnchorReportSource: by default those of the data module, or given (tests, tools).
-// The picture comes from an IReportScene: by default a TReportScene of the design case.
+// through a TAnchorReportSource: by default those of the data module, or given (tests, tools):
+//
+//   TAnchorReportSource source{&position, &anchorResult, &project};
+//   auto report = CreateAnchorReport(position, parentWidget, libraryPath, source,
+//                                    std::make_unique<TReportScene>(parentWidget, materialLibrary, &position));
+//
+// The picture comes from an IReportScene: by default a TReportScene of the design case (it
+// needs the GL set-up of cad::document::PrepareOpenGL before the application object).
 
 #include <cstdint>
 #include <memory>

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QWidget>
 
 #include <algorithm>
@@ -427,6 +428,32 @@ TEST_F(AnchorReportTest, ProjectDataOnlyWhenAskedForAndPresent) {
 
 // ---------------------------------------------------------------- product lines
 
+TEST_F(AnchorReportTest, BondedTr029AnchorProductLines) {
+  AddCombination(model::TLoadType::ltNormal, 1, 62.5);
+  // A transparent group picture goes on white.
+  QImage image(8, 4, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  model::TBild bild;
+  bild.SetImage(model::TImageData(png.begin(), png.end()));
+  FGroup.AddBild(&bild);
+  const std::vector<TElement> report = Build();
+  FGroup.RemoveBild(&bild);
+  const TElement* product = Find(report, "ProduktInfo");
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->Static("ProduktInfo_Bild"), "<picture 1>");
+  EXPECT_EQ(product->Static("ProduktInfo_Typ"), "Adhesive anchor");
+  // h_ef 110 mm in the display's one decimal; the drill bit 14 mm in its shortest form.
+  EXPECT_EQ(product->Static("ProduktInfo_Bohrlochtiefe"), "110.0 mm");
+  EXPECT_EQ(product->Static("ProduktInfo_hef"), "110.0 mm");
+  EXPECT_EQ(product->Static("ProduktInfo_Bohrernenndurchmesser"), "14 mm");
+  EXPECT_EQ(product->Count("ProduktInfo_Bohrverfahren"), 1);
+  EXPECT_EQ(product->Count("ProduktInfo_hnomLabel"), 0);
+}
+
 TEST_F(AnchorReportTest, MechanicalAciAnchorShowsTheInstallationDepthOnlyWhenItHasOne) {
   UseCase(model::TVerfahrenSelect::veACI318, TUnitSystem::usImperial);
   AddCombination(model::TLoadType::ltNormal, 1, 62.5);
@@ -659,6 +686,24 @@ TEST_F(AnchorReportTest, CombinationsThatAreNotVerifiedAreNamedInTheHints) {
                       "loads."),
             std::string::npos);
   EXPECT_EQ(text.find("Load combination 1"), std::string::npos);
+}
+
+TEST_F(AnchorReportTest, FractionalAnchorsInMetricCasesWarnOfRounding) {
+  const std::string warning = "\r\nThe conversion to metric units can cause rounding errors.";
+  for (const auto& [units, diameter, warned] :
+       {std::tuple{TUnitSystem::usMetric, model::TAnchorDiameterType::adFractional, true},
+        std::tuple{TUnitSystem::usMetric, model::TAnchorDiameterType::adMetric, false},
+        std::tuple{TUnitSystem::usImperial, model::TAnchorDiameterType::adFractional, false}}) {
+    UseCase(model::TVerfahrenSelect::veACI318, units);
+    UseMechanical(2.5, 0, 3.0);
+    FMechanical.SetDiameterType(diameter);
+    FResult.LastKombinationen()->Clear();
+    AddCombination(model::TLoadType::ltNormal, 1, 62.5);
+    const std::vector<TElement> report = Build();
+    const TElement* hints = Find(report, "Hinweise");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_EQ(hints->Rows.at(0).at(0).find(warning) != std::string::npos, warned) << core::EnumName(diameter);
+  }
 }
 
 // ---------------------------------------------------------------- the picture
