@@ -168,6 +168,7 @@ class TPipeDataContainer : public TReportDataContainer {
   /// stream tests put a machine-independent stand-in in its place.
   using TTypesetter = std::function<TPicture(const std::string& aFormula, bool aReportFonts)>;
   void SetTypesetter(TTypesetter aTypesetter) { FTypesetter = std::move(aTypesetter); }
+  const TTypesetter& Typesetter() const { return FTypesetter; }
 
  private:
   /// The next static-value slot: "StaticKeys" gets the name; answers "StaticValues".

@@ -21,6 +21,7 @@
 
 #include "cad/object/universal_object.h"
 #include "print/print_abi.h"
+#include "testing/pdf_tools.h"
 
 namespace print::test {
 
@@ -32,16 +33,13 @@ inline std::string OutputDir() {
 }
 inline std::string ReferenceDir() { return std::string(SUITE_SOURCE_DIR) + "/print/tests/references/"; }
 
-/// The output of a command line made by the test itself (no outside input in it).
-inline std::string RunCommand(const std::string& aCommand) {
-  std::string output;
-  if (FILE* pipe = popen((aCommand + " 2>&1").c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    pclose(pipe);
-  }
-  return output;
-}
+// The poppler tools of the test support read the PDF back.
+using suite::testing::InfoField;
+using suite::testing::PageCount;
+using suite::testing::PdfInfo;
+using suite::testing::PdfText;
+using suite::testing::RunCommand;
+using suite::testing::Squeezed;
 
 class TPrintLibrary {
  public:
@@ -286,31 +284,6 @@ inline std::string WritePdf(const std::string& aName, const std::vector<std::uin
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(aBytes.data()),
                                               static_cast<std::streamsize>(aBytes.size()));
   return path;
-}
-
-inline std::string PdfInfo(const std::string& aPath) { return RunCommand("pdfinfo '" + aPath + "'"); }
-/// The text of one page (1-based) or, with 0, of all pages.
-inline std::string PdfText(const std::string& aPath, int aPage = 0) {
-  const std::string pages = aPage ? " -f " + std::to_string(aPage) + " -l " + std::to_string(aPage) : "";
-  return RunCommand("pdftotext -layout" + pages + " '" + aPath + "' -");
-}
-/// A field of pdfinfo's answer, trimmed ("PDF version" -> "1.4").
-inline std::string InfoField(const std::string& aPath, const std::string& aName) {
-  const std::string info = PdfInfo(aPath);
-  const std::size_t at = info.find(aName + ":");
-  if (at == std::string::npos) return "";
-  const std::size_t start = info.find_first_not_of(' ', at + aName.size() + 1);
-  return info.substr(start, info.find('\n', start) - start);
-}
-/// The text without blanks: the layout mode keeps the gaps of "1 / 2" only sometimes.
-inline std::string Squeezed(std::string aText) {
-  std::erase(aText, ' ');
-  return aText;
-}
-inline int PageCount(const std::string& aPath) {
-  const std::string info = PdfInfo(aPath);
-  const std::size_t at = info.find("Pages:");
-  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
 }
 
 }  // namespace print::test

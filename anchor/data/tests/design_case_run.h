@@ -161,15 +161,19 @@ class TDesignCaseRun {
   TMainQueue& Queue() { return FQueue; }
 
   /// Loads the sample and changes it into aCase; the current anchor lists follow it.
-  void Prepare(const TDesignCase& aCase) {
+  void Prepare(const TDesignCase& aCase) { Load(kSamples / aCase.Sample, aCase.SetUp, aCase.Subgroups); }
+
+  /// Loads a project file as it stands (or changed by aSetUp); the current anchor lists follow it.
+  void Load(const std::filesystem::path& aFile, const std::function<void(TAnchorPosition&)>& aSetUp = {},
+            bool aSubgroups = false) {
     core::TUnitCatalogue::RestoreStartState();
-    if (FDM->Project()->LoadFromFile(kSamples / aCase.Sample) != model::TLoadProjectStatus::lpSuccess)
-      throw std::runtime_error(std::string("the sample ") + aCase.Sample + " did not load");
+    if (FDM->Project()->LoadFromFile(aFile) != model::TLoadProjectStatus::lpSuccess)
+      throw std::runtime_error("the project " + aFile.filename().string() + " did not load");
     TAnchorPosition& p = *FDM->GetCurrentPosition();
     p.SetUnitSystem(p.GetUnitSystem(), false);  // the catalogue follows the case, as on loading in the program
-    if (aCase.SetUp) aCase.SetUp(p);
+    if (aSetUp) aSetUp(p);
     FDM->UpdateCurrentAnchorLists();
-    FSubgroups = aCase.Subgroups;
+    FSubgroups = aSubgroups;
   }
 
   /// The candidates of the prepared case, in the list order of its design method.

@@ -1,0 +1,144 @@
+// The report of each design case of cases/ as a person gets it: loaded, calculated through the
+// built libraries, built with the anchor scene and printed by the built lib/Print.so. The PDF
+// files stay in the build tree (anchor_report_tests/NAME.pdf) to be opened; they are read back
+// with the poppler tools and their pages compared with the reference pictures of references/
+// (SUITE_UPDATE_REFERENCE=1 writes them anew: look at them before committing).
+
+#include "anchor/report/tests/report_pdf.h"
+
+#include "anchor/report/nachweis_helper.h"
+#include "testing/pdf_tools.h"
+#include "testing/picture_compare.h"
+
+#include <QGuiApplication>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace anchor::report::test {
+namespace {
+
+// Held from the start of the run, before any test loads and frees a print library.
+[[maybe_unused]] const bool gPinned = (PinPrintLibrary(), true);
+
+using ::testing::HasSubstr;
+using suite::testing::MissingInOrder;
+using suite::testing::PdfText;
+using suite::testing::Squeezed;
+
+struct TExpectedReport {
+  const char* Case;
+  const char* Project;                // project name, in the header of every page
+  std::vector<std::string> Sections;  // the headings and verification headings in order
+};
+
+void PrintTo(const TExpectedReport& aReport, std::ostream* aStream) { *aStream << aReport.Case; }
+
+// The headings as the language library gives them, in the order of the content step; the
+// verification headings carry the suffix of their governing anchors.
+const TExpectedReport kReports[] = {
+    {"tr029_case",
+     "Warehouse Süd, hall 2",
+     {"Product information", "Material", "Geometry", "Load", "Seismic", "Section forces", "Verifications EOTA TR 029",
+      "Steel failure - Tension", "Pullout and concrete cone failure - Tension",
+      "Concrete cone failure - Tension (Controlling anchors: 1, 2, 3, 4)",
+      "Splitting failure - Tension (Controlling anchors: 1, 2, 3, 4)", "Steel failure - Shear",
+      "Concrete pryout failure - Shear (Controlling anchors: 1, 2, 3, 4)", "Interaction"}},
+    {"aci318_case",
+     "Parking deck Elm Street",
+     {"Product information", "Material", "Geometry", "Load", "Sustained Tension", "Seismic category C, D, E or F",
+      "Section forces", "Verifications ACI 318-11 (IBC 2012)", "Total capacity due to steel failure",
+      "Total capacity due to concrete failure (Controlling anchors: 1, 2)",
+      "Bond failure - Tension (Controlling anchors: 1, 2)", "Bond failure (sustained) - Tension",
+      "Total capacity due to steel failure at shear force",
+      "Concrete pryout failure - Shear - Anchor group (Controlling anchors: 1, 2)",
+      "Total capacity due to interaction of combined tension and shear loads"}},
+};
+
+// The scene draws through Mesa on the X platform (the folder's test environment).
+class ReportPdf : public ::testing::TestWithParam<TExpectedReport> {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the anchor scene needs the X platform";
+  }
+};
+
+TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
+  const TExpectedReport& expected = GetParam();
+  const TReportCase& c = CaseNamed(expected.Case);
+  TCaseReport report(c);
+  const std::string path = report.WritePdf();
+  SCOPED_TRACE(path);
+
+  // pdfinfo: A4 pages, as many as the case table says.
+  EXPECT_TRUE(suite::testing::IsA4(path)) << suite::testing::PdfInfo(path);
+  const int pages = suite::testing::PageCount(path);
+  EXPECT_EQ(pages, c.Pages);
+
+  // pdftotext: headings, verifications and the verdict in order.
+  const std::string text = PdfText(path);
+  std::vector<std::string> inOrder;
+  // With the report option the project data come first (the header says "Project" anyway).
+  if (c.PrintProjectInfo)
+    inOrder = {"Contractor", "Velk Engineering", "Sub-Contractor", "Engineer", "Structural design office", "Comments",
+               "Column base plates of the second floor."};
+  inOrder.push_back(report.Verdict());
+  for (const std::string& s : expected.Sections) inOrder.push_back(s);
+  // Every performed verification's utilisation, in list order, then the verdict again.
+  std::vector<std::string> etas;
+  for (const calc::TCustomNachweis* n : report.Performed()) etas.push_back(FormatEta(n->FEta));
+  EXPECT_EQ(MissingInOrder(text, inOrder), "");
+  EXPECT_EQ(MissingInOrder(text, etas), "");
+  EXPECT_EQ(MissingInOrder(text, {etas.empty() ? "" : etas.back(), report.Verdict(), "Hints"}), "");
+  std::size_t verdicts = 0;
+  for (std::size_t at = text.find(report.Verdict()); at != std::string::npos; at = text.find(report.Verdict(), at + 1))
+    ++verdicts;
+  EXPECT_EQ(verdicts, 2u);
+
+  // Nothing a formatter made of an undefined value.
+  for (const char* bad : {R"(\bnan\b)", R"(\binf\b)", R"((^|[^0-9.])-1\.00\b)", R"(mm\^2)"}) {
+    std::smatch m;
+    EXPECT_FALSE(std::regex_search(text, m, std::regex(bad, std::regex::icase)))
+        << bad << " in: ..." << (m.empty() ? "" : text.substr(m.position() > 60 ? m.position() - 60 : 0, 120));
+  }
+
+  // Project name on every page; "n / N" on every page after the title page, which the report
+  // frame always asks for and which is not counted.
+  for (int page = 1; page <= pages; ++page) {
+    const std::string pageText = PdfText(path, page);
+    EXPECT_THAT(pageText, HasSubstr(expected.Project)) << page;
+    if (page > 1)
+      EXPECT_THAT(Squeezed(pageText), HasSubstr(std::to_string(page - 1) + "/" + std::to_string(pages - 1))) << page;
+  }
+}
+
+TEST_P(ReportPdf, PagesMatchTheReferencePictures) {
+  const TReportCase& c = CaseNamed(GetParam().Case);
+  TCaseReport report(c);
+  const std::string path = report.WritePdf();
+  const std::vector<QImage> pages = suite::testing::RenderPages(path, OutputDir() + "/" + c.Name + "_page", 72);
+  ASSERT_EQ(static_cast<int>(pages.size()), c.Pages);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    ASSERT_FALSE(pages[i].isNull()) << i + 1;
+    // The print tests' tolerance: the rasteriser's anti-aliasing of text varies a little.
+    const auto result = suite::testing::CompareWithReference(
+        pages[i], ReferenceDir() + c.Name + "_page" + std::to_string(i + 1) + ".png", {48, 0.005}, OutputDir());
+    EXPECT_TRUE(result.Matches) << result.Message;
+  }
+}
+
+TEST_P(ReportPdf, TwoBuildsGiveTheSameBytes) {
+  const TReportCase& c = CaseNamed(GetParam().Case);
+  TCaseReport report(c);
+  const std::vector<std::uint8_t> first = report.Build();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(report.Build(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportPdf, ::testing::ValuesIn(kReports),
+                         [](const auto& aInfo) { return std::string(aInfo.param.Case); });
+
+}  // namespace
+}  // namespace anchor::report::test
