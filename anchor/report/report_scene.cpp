@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "anchor/graphics/grafik.h"
+#include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
 
 namespace anchor::report {
@@ -40,9 +41,17 @@ QImage TReportScene::DrawToBitmap(int aWidth, int aHeight) {
   // The export zooms to all by multiplying the camera's current scale, which cannot climb
   // back from the report's scale (the picture would stay white): it starts from the scale the
   // scene was fitted with, and the camera keeps the report's scale afterwards.
+  // The scene's own picture path fits again first, which from a never-drawn view overshoots
+  // (before the first frame every point projects to the origin): draw from the fitted camera,
+  // without the axis cross, with the texts facing that camera.
   const double reportScale = camera->SceneScale;
   camera->SceneScale = FFitScale;
-  FGraphic->DrawToBitmap2(bitmap);
+  anchor::graphics::TCoordinateAxes* axes = FGraphic->CoordinateAxes();
+  const bool axesVisible = axes && axes->Visible();
+  if (axes) axes->SetVisible(false);
+  FGraphic->TurnAllTextsToCamera();
+  FGraphic->Doc()->DrawBitmap2(bitmap, 1.0, true);
+  if (axes) axes->SetVisible(axesVisible);
   camera->SceneScale = reportScale;
   return bitmap;
 }

@@ -46,8 +46,8 @@ class TReportScene final : public IReportScene {
   TReportScene(const TReportScene&) = delete;
   TReportScene& operator=(const TReportScene&) = delete;
 
-  /// Renders off screen through the scene's picture path (standard view, no axes, zoomed to
-  /// all, on a white background).
+  /// Renders off screen through the scene's CAD document (the scene's fitted camera and
+  /// orientation, no axis cross, on a white background).
   QImage DrawToBitmap(int aWidth, int aHeight) override;
 
   anchor::graphics::TGrafik* Graphic() const { return FGraphic.get(); }
