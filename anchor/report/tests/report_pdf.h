@@ -14,7 +14,9 @@
 #include <QWidget>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -70,8 +72,12 @@ class TCaseReport {
   std::string WritePdf() {
     const std::vector<std::uint8_t> bytes = Build();
     const std::string path = OutputDir() + "/" + FCase.Name + ".pdf";
-    std::ofstream(path, std::ios::binary)
+    // Several tests of one case run at the same time under ctest and write the same file: each
+    // writes its own temporary file and renames it, so a reader never sees a half-written PDF.
+    const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
+    std::ofstream(temporary, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::filesystem::rename(temporary, path);
     return path;
   }
 
