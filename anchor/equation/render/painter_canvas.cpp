@@ -42,9 +42,12 @@ void TPainterCanvas::TextOut(std::int32_t aX, std::int32_t aTop, std::string_vie
   FPainter.setFont(QtFont(FFont, metrics));
   FPainter.setPen(Color(FFont.Color));
   const std::int32_t baseline = aTop + metrics.TextMetrics().tmAscent;
+  // A blank has no ink unless a line runs through it; drawn alone it reaches a PDF (through
+  // the SVG picture) as an empty path that PDF readers reject.
+  const bool lined = FFont.Style & (TEquationFont::fsUnderline | TEquationFont::fsStrikeOut);
   std::int32_t x = aX;
   for (const char32_t c : DecodeUtf8(aText)) {
-    FPainter.drawText(QPointF(x, baseline), QString::fromUcs4(&c, 1));
+    if (lined || !QChar::isSpace(c)) FPainter.drawText(QPointF(x, baseline), QString::fromUcs4(&c, 1));
     x += metrics.Advance(c);
   }
 }

@@ -4,10 +4,13 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
 
 #include "anchor/equation/render/equation_viewer.h"
 #include "anchor/equation/render/equation_viewer_widget.h"
 #include "anchor/equation/render/tests/layout_support.h"
+#include "testing/pdf_tools.h"
 #include "testing/picture_compare.h"
 
 namespace anchor::equation::render {
@@ -171,6 +174,28 @@ TEST(EquationPicturesTest, MetafileIsStableTextAndTheDualVariantIsTheSame) {
   EXPECT_EQ(viewer.CreateGDIPlusMetafilePicture()->Data, viewer.CreateMetafilePicture()->Data);
   const TEquationSize size = viewer.GetSize();
   EXPECT_EQ(viewer.CreateMetafilePicture()->Width, size.cx);
+}
+
+// The report draws the SVG picture into its PDF: a blank of a text (the gap of "8.29 kN") once
+// came out as a lone <text> that reaches the PDF as an empty path readers reject ("No current
+// point in closepath"). The blank draws nothing; the words keep their places.
+TEST(EquationPicturesTest, BlanksDrawNothingSoTheSvgMakesACleanPdf) {
+  const auto svg = TEquationViewer::GetMetafilePicture(R"(\beta={\Text{8.29 kN}/\Text{52.00 kN}})", nullptr, nullptr);
+  const QByteArray& data = svg->Picture().Data;
+  EXPECT_FALSE(data.contains("> </text>"));
+  EXPECT_TRUE(data.contains(">k</text>"));
+  const std::string path = ::testing::TempDir() + "equation_blank.pdf";
+  {
+    QPdfWriter writer(QString::fromStdString(path));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    QSvgRenderer renderer(data);
+    ASSERT_TRUE(renderer.isValid());
+    renderer.render(&painter, QRectF(50, 50, svg->Picture().Width * 0.75, svg->Picture().Height * 0.75));
+  }
+  const std::string messages = suite::testing::RunCommand("pdftotext '" + path + "' /dev/null");
+  EXPECT_EQ(messages.find("Syntax Error"), std::string::npos) << messages;
+  std::remove(path.c_str());
 }
 
 TEST(EquationViewerWidgetTest, PaintsTheFormulaAndFollowsItsSize) {
