@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -31,9 +32,17 @@ inline std::string OutputDir() {
 }
 inline std::string ReferenceDir() { return std::string(SUITE_SOURCE_DIR) + "/anchor/report/tests/references/"; }
 
+/// Each report object loads lib/Print.so and frees it, as in the program; one reference held
+/// for the run keeps what the library's static set-up allocates reachable until exit, so that
+/// the leak checker does not report it at every unload.
+inline void PinPrintLibrary() {
+  [[maybe_unused]] static void* const pinned = dlopen(PrintLibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
 class TCaseReport {
  public:
   explicit TCaseReport(const TReportCase& aCase) : FCase(aCase), FRun(aCase.Country) {
+    PinPrintLibrary();
     FResult = LoadAndCalculate(FRun, aCase);
     FParent.resize(800, 600);
   }

@@ -20,6 +20,9 @@
 namespace anchor::report::test {
 namespace {
 
+// Held from the start of the run, before any test loads and frees a print library.
+[[maybe_unused]] const bool gPinned = (PinPrintLibrary(), true);
+
 using ::testing::HasSubstr;
 using suite::testing::MissingInOrder;
 using suite::testing::PdfText;
