@@ -1,10 +1,8 @@
 #include "persistence/rtti/rtti.h"
 
 #include <map>
-#include <memory>
 #include <mutex>
 #include <unordered_map>
-#include <vector>
 
 #include "persistence/exceptions.h"
 
@@ -92,12 +90,6 @@ const std::string& TRttiType::QualifiedName() const {
   return fQualifiedName;
 }
 
-namespace {
-void AdoptType(const TRttiType* aType);
-}  // namespace
-
-// Descriptions are only sealed once, by the description builder, on the heap: sealing hands
-// them to the registry.
 void TRttiType::Seal() {
   QualifiedName();
   fOwnFields.clear();
@@ -110,7 +102,6 @@ void TRttiType::Seal() {
     fAllFields.insert(fAllFields.end(), BaseType->fAllFields.begin(), BaseType->fAllFields.end());
     fAllProperties.insert(fAllProperties.end(), BaseType->fAllProperties.begin(), BaseType->fAllProperties.end());
   }
-  AdoptType(this);
 }
 const TRttiMember* TRttiType::FindField(std::string_view aName) const { return FindMember(this, true, aName); }
 const TRttiMember* TRttiType::FindProperty(std::string_view aName) const { return FindMember(this, false, aName); }
@@ -155,22 +146,11 @@ struct Registry {
   std::mutex lock;
   std::map<std::string, const TRttiType*, CaseInsensitiveLess> byName;
   std::unordered_map<std::type_index, const TRttiType*> byCppType;
-  /// Every sealed description, named or not: freed with the registry at exit, or when a
-  /// library that holds its own copy of this layer (lib/Print.so) is unloaded.
-  std::vector<std::unique_ptr<const TRttiType>> owned;
 };
 
 Registry& TheRegistry() {
-  // Built on first use (types describe themselves during static initialisation); as a
-  // function-local object it outlives every static that registered a type after it.
-  static Registry registry;
-  return registry;
-}
-
-void AdoptType(const TRttiType* aType) {
-  Registry& r = TheRegistry();
-  std::lock_guard guard(r.lock);
-  r.owned.emplace_back(aType);
+  static Registry* registry = new Registry();  // never freed: types register during static init
+  return *registry;
 }
 }  // namespace
 
