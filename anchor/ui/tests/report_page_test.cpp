@@ -32,6 +32,7 @@
 #include "app/project/anchor_project.h"
 #include "app/project/report.h"
 #include "calc/result.h"
+#include "testing/gl_drivers.h"
 #include "testing/picture_compare.h"
 
 namespace anchor::ui::test {
@@ -645,6 +646,8 @@ TEST_F(ReportPageCase, TheTr029CaseShowsItsReportBesideTheOptions) {
   QCoreApplication::processEvents();
   page->actZoomWholePage->trigger();
   QCoreApplication::processEvents();
+  // The scene picture drew through a GL driver that must outlive the leak check at exit.
+  suite::testing::PinGLDrivers();
 
   ASSERT_EQ(page->ReasonText(), "");
   TReportViewer& viewer = *page->ppvViewer;
