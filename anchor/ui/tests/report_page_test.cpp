@@ -1,6 +1,7 @@
 // The report page: paging, zoom, keys and wheel over a 3- and a 5-page report, the report
 // options and their rebuild, the PDF export (atomic, the written file opened as a file
-// address), printing, the reason shown when there is no report, and a picture of the page.
+// address), printing, the reason shown when there is no report, and pictures of the page: with
+// a generated report, and with the real report of the TR 029 design case of anchor/report's tests.
 
 #include "anchor/ui/tests/ui_env.h"
 
@@ -22,6 +23,7 @@
 #include <stdexcept>
 
 #include "anchor/report/custom_report.h"
+#include "anchor/report/tests/report_pdf.h"
 #include "anchor/ui/page_forms.h"
 #include "anchor/ui/report_editors.h"
 #include "anchor/ui/report_viewer.h"
@@ -30,6 +32,7 @@
 #include "app/project/anchor_project.h"
 #include "app/project/report.h"
 #include "calc/result.h"
+#include "testing/gl_drivers.h"
 #include "testing/picture_compare.h"
 
 namespace anchor::ui::test {
@@ -607,6 +610,66 @@ TEST_F(ReportPage, ThePageShowsTheOptionsBesideWhitePagesOnGrey) {
   const suite::testing::TPictureComparison comparison =
       suite::testing::CompareWithReference(picture, SUITE_SOURCE_DIR "/anchor/ui/tests/references/report_page.png");
   EXPECT_TRUE(comparison.Matches) << comparison.Message;
+}
+
+// ------------------------------------------------------------------------------ the TR 029 case
+
+// Held from the start of the run: the report objects load and free lib/Print.so, and one
+// reference held until exit keeps what the library's static set-up allocates reachable.
+[[maybe_unused]] const bool gPrintLibraryPinned = (report::test::PinPrintLibrary(), true);
+
+/// The report page as the program makes it, with the program's report factory (the empty one
+/// is restored afterwards, which the other tests expect), on the TR 029 design case of
+/// anchor/report/tests/cases calculated by the built libraries of bin/lib.
+class ReportPageCase : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureApplication(); }
+  ReportPageCase() { TfrmReport::RegisterReportFactory(CreateAnchorReport); }
+  ~ReportPageCase() override { TfrmReport::RegisterReportFactory({}); }
+};
+
+TEST_F(ReportPageCase, TheTr029CaseShowsItsReportBesideTheOptions) {
+  const report::test::TReportCase& tr029 = report::test::CaseNamed("tr029_case");
+  // The case with a fixed report date (2026-12-27) and the project data on the first page.
+  report::test::TCaseReport calculated(tr029);
+  std::unique_ptr<TfrmGraphic> graphic(app::TfrmCustom::Create<TfrmGraphic>(nullptr));
+  graphic->Init();
+  std::unique_ptr<TfrmReport> page(app::TfrmCustom::Create<TfrmReport>(nullptr));
+  page->Init();
+  page->LoadResStrings();  // as the main window does with each page
+  page->SetMaterialLibrary(&graphic->GLMaterialLibrary);
+  page->resize(900, 700);
+  page->show();
+  QCoreApplication::processEvents();
+  page->NotifyChange(3);
+  page->UpdateReport();
+  QCoreApplication::processEvents();
+  page->actZoomWholePage->trigger();
+  QCoreApplication::processEvents();
+  // The scene picture drew through a GL driver that must outlive the leak check at exit.
+  suite::testing::PinGLDrivers();
+
+  ASSERT_EQ(page->ReasonText(), "");
+  TReportViewer& viewer = *page->ppvViewer;
+  ASSERT_TRUE(viewer.HasReport());
+  EXPECT_EQ(viewer.PageCount(), tr029.Pages);
+  EXPECT_EQ(page->edtCurrentPage->text(), QString("1 / %1").arg(tr029.Pages));
+  EXPECT_TRUE(page->rbDateSelected->isChecked());
+  EXPECT_EQ(page->edtDateSelected->Date(), QDate(2026, 12, 27));
+  EXPECT_TRUE(page->chkPrintProjectData->isChecked());
+  EXPECT_TRUE(page->actPrint->isEnabled());
+  EXPECT_TRUE(page->actExportPdf->isEnabled());
+
+  const QImage picture = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The grey around the first page, which is white inside its margin.
+  EXPECT_EQ(QColor(picture.pixel(viewer.mapTo(page.get(), QPoint(5, 5)))), QColor(227, 228, 228));
+  const QPoint onPage = viewer.mapTo(page.get(), QPoint(viewer.width() / 2, TReportViewer::kPageSpace + 5));
+  EXPECT_EQ(QColor(picture.pixel(onPage)), QColor(Qt::white));
+  const suite::testing::TPictureComparison comparison = suite::testing::CompareWithReference(
+      picture, SUITE_SOURCE_DIR "/anchor/ui/tests/references/report_page_tr029.png");
+  EXPECT_TRUE(comparison.Matches) << comparison.Message;
+  page.reset();
+  graphic.reset();
 }
 
 }  // namespace
