@@ -1,7 +1,18 @@
 # Shared by scripts/run and scripts/test: package install and configure/build helpers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-JOBS="$(nproc)"
+# Test jobs: one per core. Build jobs: also bounded by memory, since one sanitizer compile of a
+# widget test takes close to 2 GiB and a full set of cores ran the compiler out of memory.
+TEST_JOBS="$(nproc)"
+build_jobs() {
+  local avail_gib
+  avail_gib="$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)"
+  local jobs=$(( (avail_gib - 2) / 2 ))
+  (( jobs > TEST_JOBS )) && jobs=$TEST_JOBS
+  (( jobs < 1 )) && jobs=1
+  echo "$jobs"
+}
+JOBS="$(build_jobs)"
 
 install_packages() {
   local missing=()
@@ -42,10 +53,21 @@ configure() {
   ensure_product_db_key "$dir/bin/etc/product-db.key"
 }
 
+# build BUILD_DIR [cmake --build args...]: when the build stops (a compiler killed for memory
+# while other work runs on the machine, say), it resumes once with a quarter of the jobs; a real
+# compile error fails again at once.
+build() {
+  local dir="$1"; shift
+  cmake --build "$dir" -j "$JOBS" "$@" && return 0
+  local fewer=$(( (JOBS + 3) / 4 ))
+  echo "Build stopped; resuming with $fewer jobs"
+  cmake --build "$dir" -j "$fewer" "$@"
+}
+
 # configure_and_build BUILD_DIR BUILD_TYPE [extra cmake args...]
 configure_and_build() {
   configure "$@"
-  cmake --build "$1" -j "$JOBS"
+  build "$1"
 }
 
 # The ThreadSanitizer settings of both sanitizer runs: Qt is not built with ThreadSanitizer, so
