@@ -48,6 +48,9 @@ configure() {
   local dir="$1" type="$2"; shift 2
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Paths inside the checkout count relative to it, so another clone of the same sources finds
+  # the compiler's earlier results.
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@"
   # The build encrypts the sample product database with this key.
   ensure_product_db_key "$dir/bin/etc/product-db.key"
