@@ -14,10 +14,7 @@ TReportScene::TReportScene(QWidget* aDrawingPanelParent, cad::document::TGLMater
   FDrawingPanel->setVisible(false);
   FGraphic = anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(FDrawingPanel.data(), aMaterialLibrary);
   if (aCase) FGraphic->Aktualisize(*aCase);
-  if (cad::document::TCADCamera* camera = Camera()) {
-    FFitScale = camera->SceneScale;
-    camera->SceneScale = kSceneScale;
-  }
+  if (cad::document::TCADCamera* camera = Camera()) camera->SceneScale = kSceneScale;
 }
 
 cad::document::TCADCamera* TReportScene::Camera() const {
@@ -38,20 +35,10 @@ QImage TReportScene::DrawToBitmap(int aWidth, int aHeight) {
   bitmap.fill(Qt::white);
   cad::document::TCADCamera* camera = Camera();
   if (!FGraphic || !camera) return bitmap;
-  // The export zooms to all by multiplying the camera's current scale, which cannot climb
-  // back from the report's scale (the picture would stay white): it starts from the scale the
-  // scene was fitted with, and the camera keeps the report's scale afterwards.
-  // The scene's own picture path fits again first, which from a never-drawn view overshoots
-  // (before the first frame every point projects to the origin): draw from the fitted camera,
-  // without the axis cross, with the texts facing that camera.
+  // The scene's picture path fits the scene to the bitmap from the report's scale; the camera
+  // keeps the report's scale afterwards.
   const double reportScale = camera->SceneScale;
-  camera->SceneScale = FFitScale;
-  anchor::graphics::TCoordinateAxes* axes = FGraphic->CoordinateAxes();
-  const bool axesVisible = axes && axes->Visible();
-  if (axes) axes->SetVisible(false);
-  FGraphic->TurnAllTextsToCamera();
-  FGraphic->Doc()->DrawBitmap2(bitmap, 1.0, true);
-  if (axes) axes->SetVisible(axesVisible);
+  FGraphic->DrawToBitmap2(bitmap);
   camera->SceneScale = reportScale;
   return bitmap;
 }

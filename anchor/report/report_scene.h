@@ -46,8 +46,8 @@ class TReportScene final : public IReportScene {
   TReportScene(const TReportScene&) = delete;
   TReportScene& operator=(const TReportScene&) = delete;
 
-  /// Renders off screen through the scene's CAD document (the scene's fitted camera and
-  /// orientation, no axis cross, on a white background).
+  /// The scene's picture: fitted to the bitmap in the standard orientation, without the axis
+  /// cross, on a white background.
   QImage DrawToBitmap(int aWidth, int aHeight) override;
 
   anchor::graphics::TGrafik* Graphic() const { return FGraphic.get(); }
@@ -59,7 +59,6 @@ class TReportScene final : public IReportScene {
   // Owned, but a child of the drawing parent: when the parent goes first it takes the panel.
   QPointer<QWidget> FDrawingPanel;
   std::unique_ptr<anchor::graphics::TGrafik> FGraphic;
-  double FFitScale = 1.0;  // the camera's scale before the report's
 };
 
 }  // namespace anchor::report

@@ -1,9 +1,6 @@
 #include "anchor/ui/grafik_scene.h"
 
 #include <QLayout>
-#include <QOpenGLWidget>
-
-#include <cmath>
 
 #include "anchor/graphics/grafik.h"
 #include "cad/document/cad_view.h"
@@ -11,8 +8,6 @@
 namespace anchor::ui {
 
 namespace {
-
-constexpr int kMaxFits = 8;
 
 TGrafikFactory& Factory() {
   static TGrafikFactory factory;
@@ -45,21 +40,7 @@ void TGrafikScene::Aktualisize() { FGrafik->Aktualisize(); }
 // The scene's own zoom commits a value being typed in its editor first.
 void TGrafikScene::Zoom(double aFactor) { FGrafik->Zoom(aFactor); }
 
-void TGrafikScene::ZoomAll() {
-  // The perspective fit measures the scene on the last frame in whole pixels: from a scene
-  // scale far off (the page starts at 1E-8, where the whole scene is one pixel) one fit only
-  // comes closer. Fit and draw until the scale settles.
-  FGrafik->ZoomAll();
-  cad::document::TCAD_View& view = *FGrafik->Doc()->CurrentView();
-  double& scale = view.ClientAreaCamera().SceneScale;
-  for (int i = 0; i < kMaxFits; ++i) {
-    view.ClientAreaGL()->grabFramebuffer();
-    const double before = scale;
-    view.Zoom_Alles(nullptr);
-    if (!(before > 0.0) || std::abs(scale / before - 1.0) < 1e-3) break;
-  }
-  view.Invalidate();
-}
+void TGrafikScene::ZoomAll() { FGrafik->ZoomAll(); }
 
 void TGrafikScene::ResetView(bool aResetRotation) { FGrafik->ResetView(aResetRotation); }
 

@@ -4,6 +4,7 @@
 #include "cad/document/gl_matrix.h"
 #include "cad/document/gl_mesa.h"
 #include "cad/document/gl_offscreen.h"
+#include "core/base/tolerance.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -334,6 +335,39 @@ core::Matrix TCAD_View::SpaceOCS(const void* CurrentSpace) const {
   return GetCurrentOCS();
 }
 
+// The perspective fit measures the projected corners with the camera as it stands after
+// centring, for the viewer's size, without waiting for a frame: before the first frame every
+// point projected to the origin, and the last frame belongs to the camera before the fit, so the
+// fitted scale depended on what had been drawn. The screen extent grows in proportion to the
+// scale, but corners count in whole pixels: the scale is first brought to where the box about
+// fills the viewer (from 1.0E-8 the whole scene lies on one pixel), then measured where it spans
+// a thousand times as much, so one box in one viewer gives one scale.
+void TCAD_View::FitPerspective(const core::TCubePoints& aCube, int w, int h, double aMargin) {
+  if (core::IsZero(static_cast<core::Extended>(aCube.MaxX() - aCube.MinX())) &&
+      core::IsZero(static_cast<core::Extended>(aCube.MaxY() - aCube.MinY())))
+    return;  // a box without x and y extent keeps the scale
+  const core::coord_convert toScreen = CADToScreenConverter();
+  const auto factorAt = [&](double aScale) {
+    FCamera->SceneScale = aScale;
+    FBuffer.SetFrame(*FCamera, w, h);
+    return aCube.CalculateScaleFromCubePointsPerspective(w, h, toScreen, FCurrentOCS);
+  };
+  double scale = FCamera->SceneScale;
+  if (!(std::isfinite(scale) && scale > 0.0)) scale = 1.0;
+  constexpr double kFitted = 1.0 - 5.0 / 100.0;  // the factor of a box that fills the viewer
+  for (int pass = 0; pass < 16; ++pass) {
+    const double factor = factorAt(scale);
+    if (!(std::isfinite(factor) && factor > 0.0)) break;
+    scale *= factor;
+    if (std::fabs(factor / kFitted - 1.0) < 0.05) break;
+  }
+  constexpr double kFine = 1000.0;
+  const double fine = factorAt(scale * kFine);
+  if (std::isfinite(fine) && fine > 0.0) scale = scale * kFine * fine;
+  FCamera->SceneScale = aMargin * scale;
+  FBuffer.SetFrame(*FCamera, w, h);
+}
+
 void TCAD_View::FitBox(const void* CurrentSpace, const core::TPoint3D& Myemin, const core::TPoint3D& Myemax,
                        bool aPerspectiveFromTurned) {
   BeginFit();
@@ -349,7 +383,7 @@ void TCAD_View::FitBox(const void* CurrentSpace, const core::TPoint3D& Myemin, c
   } else {
     if (!aPerspectiveFromTurned) cube.Initialize(Myemin, Myemax);
     FCamera->FocalLength = FCameraFocallength;
-    FCamera->SceneScale *= cube.CalculateScaleFromCubePointsPerspective(w, h, CADToScreenConverter(), FCurrentOCS);
+    FitPerspective(cube, w, h, 1.0);
   }
   EndFit();
 }
@@ -379,8 +413,7 @@ void TCAD_View::Zoom_Alles(const void*) {
     } else {
       FCamera->FocalLength = FCameraFocallength;
       FetchLimits(false, limits);
-      FCamera->SceneScale = (1.0 - 5.0 / 100.0) * FCamera->SceneScale *
-                            limits.CalculateScaleFromLimitsPerspective(w, h, CADToScreenConverter(), FCurrentOCS);
+      FitPerspective(limits.GetCubePoints(), w, h, 1.0 - 5.0 / 100.0);
     }
   }
   EndFit();

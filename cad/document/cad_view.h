@@ -205,6 +205,8 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
   void EndFit();
   void FitBox(const void* CurrentSpace, const core::TPoint3D& Myemin, const core::TPoint3D& Myemax,
               bool aPerspectiveFromTurned);
+  /// The perspective fit of aCube into a w x h viewer, times aMargin, into the camera's scale.
+  void FitPerspective(const core::TCubePoints& aCube, int w, int h, double aMargin);
   /// The orientation of a space: a paper space's matrix, else the view's.
   core::Matrix SpaceOCS(const void* CurrentSpace) const;
   void LayoutButtons();

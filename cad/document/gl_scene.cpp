@@ -314,6 +314,12 @@ void CollectLights(TGLBaseSceneObject& aObject, std::vector<TGLLightSource*>& aL
 
 }  // namespace
 
+void TGLSceneBuffer::SetFrame(const TGLCamera& aCamera, int aWidth, int aHeight) {
+  FViewport = {0, 0, aWidth, aHeight};
+  FProjection = aCamera.ProjectionMatrix(aWidth, aHeight);
+  FModelView = aCamera.ViewMatrix();
+}
+
 void TGLSceneBuffer::Render(TRenderContextInfo& rci, TGLScene& aScene, const TGLCamera& aCamera, int aWidth,
                             int aHeight) {
   TGLApi& gl = rci.gl();
@@ -322,9 +328,7 @@ void TGLSceneBuffer::Render(TRenderContextInfo& rci, TGLScene& aScene, const TGL
   rci.Camera = &aCamera;
   rci.ViewPortWidth = aWidth;
   rci.ViewPortHeight = aHeight;
-  FViewport = {0, 0, aWidth, aHeight};
-  FProjection = aCamera.ProjectionMatrix(aWidth, aHeight);
-  FModelView = aCamera.ViewMatrix();
+  SetFrame(aCamera, aWidth, aHeight);
 
   gl.Viewport(0, 0, aWidth, aHeight);
   const TVector4f background = ConvertWinColor(BackgroundColor, 1.0f);

@@ -286,6 +286,9 @@ class TGLSceneBuffer {
   /// Viewport, clear, projection and camera into GL, the shining lights, then each top object.
   void Render(TRenderContextInfo& rci, TGLScene& aScene, const TGLCamera& aCamera, int aWidth, int aHeight);
 
+  /// The viewport and matrices of a frame of aCamera at aWidth x aHeight, as Render sets them:
+  /// the fits measure through them before anything is drawn.
+  void SetFrame(const TGLCamera& aCamera, int aWidth, int aHeight);
   /// Zero matrices until the first frame.
   const core::Matrix& ProjectionMatrix() const { return FProjection; }
   const core::Matrix& ModelViewMatrix() const { return FModelView; }

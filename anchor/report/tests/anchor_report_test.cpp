@@ -734,6 +734,8 @@ TEST_F(AnchorReportTest, TheProgramsSceneDrawsTheCase) {
   // The member and plate fill a good part of the picture, not a few stray pixels.
   EXPECT_GT(drawn, picture.width() * picture.height() / 10);
   EXPECT_EQ(scene.Camera()->SceneScale, static_cast<double>(1.0E-8f));
+  // A never-shown scene fits without a frame: a second picture is the first one.
+  EXPECT_EQ(scene.DrawToBitmap(200, 150), picture);
 
   // A drawing parent that goes first takes the panel and the scene's form with it.
   auto parent = std::make_unique<QWidget>();

@@ -7,7 +7,9 @@
 #include "anchor/report/tests/report_cases.h"
 
 #include "anchor/report/anchor_report.h"
+#include "anchor/graphics/scene_materials.h"
 #include "anchor/report/report_scene.h"
+#include "cad/document/gl_material.h"
 #include "app/language_resources.h"
 #include "calc/custom_nachweis.h"
 
@@ -45,6 +47,8 @@ class TCaseReport {
     PinPrintLibrary();
     FResult = LoadAndCalculate(FRun, aCase);
     FParent.resize(800, 600);
+    // The scene's materials, as the program's graphic page hands them to the report.
+    anchor::graphics::SetSceneMaterials(FMaterials);
   }
 
   app::design_case::TDesignCaseRun& Run() { return FRun; }
@@ -54,7 +58,7 @@ class TCaseReport {
   /// aLibrary: another print library in place of the built lib/Print.so.
   std::unique_ptr<TCustomAnchorReport> NewReport(const std::string& aLibrary = PrintLibraryPath()) {
     TAnchorReportSource source = TAnchorReportSource::FromDataModule();
-    auto scene = std::make_unique<TReportScene>(&FParent, nullptr, source.Position);
+    auto scene = std::make_unique<TReportScene>(&FParent, &FMaterials, source.Position);
     auto report = CreateAnchorReport(*source.Position, &FParent, aLibrary, std::move(source), std::move(scene));
     if (!report) throw std::runtime_error(std::string(FCase.Name) + ": no report class for its method");
     report->Init();
@@ -98,6 +102,7 @@ class TCaseReport {
   const TReportCase& FCase;
   app::design_case::TDesignCaseRun FRun;
   calc::TDuebelResult* FResult = nullptr;
+  cad::document::TGLMaterialLibrary FMaterials;  // the graphic page's library
   QWidget FParent;  // the report page's place for the hidden scene
 };
 

@@ -145,7 +145,7 @@ TEST_F(GraphicPage, ZoomAllFitsTheSceneFromTheStartScale) {
   EXPECT_GT(fitted, 1.0E-3);
   View().ClientAreaGL()->grabFramebuffer();
   View().Zoom_Alles(nullptr);
-  EXPECT_NEAR(SceneScale() / fitted, 1.0, 0.01);
+  EXPECT_NEAR(SceneScale() / fitted, 1.0, 1e-4);
   View().ClientAreaGL()->grabFramebuffer();
   const core::TPoint centre = View().CAD_to_Screen({0, 0, 0}, nullptr);
   EXPECT_GT(centre.x, 0);

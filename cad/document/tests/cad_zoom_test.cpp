@@ -320,6 +320,53 @@ TEST_F(ZoomWindowTest, PerspectiveWindowCentresAnOffCentreBox) {
   EXPECT_TRUE(std::isfinite(View().ClientAreaCamera().Position().x));
 }
 
+class PerspectiveFitTest : public ShownViewTest {
+ protected:
+  /// The largest share of the viewer's width or height the drawing's limits take on screen.
+  double LimitsShare() {
+    TCAD_ViewDimensions own, *limits = &own;
+    View().UpdateLimit(false, limits);
+    const core::TCubePoints cube = limits->GetCubePoints();
+    const core::Matrix ocs = View().GetCurrentOCS();
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (int i = 0; i < 8; ++i) {
+      const core::TPoint s = View().CAD_to_Screen(cube.GetItem(i), &ocs);
+      minX = std::min(minX, double(s.x)), maxX = std::max(maxX, double(s.x));
+      minY = std::min(minY, double(s.y)), maxY = std::max(maxY, double(s.y));
+    }
+    return std::max((maxX - minX) / W(), (maxY - minY) / H());
+  }
+};
+
+// The fit measures through the camera it has just centred, not through the last frame: from
+// the report scene's start scale 1.0E-8 (everything on one pixel), after a zoom nobody drew, or
+// from a fresh fit, one drawing in one viewer gets one scale.
+TEST_F(PerspectiveFitTest, OneScaleWhateverWasDrawnBefore) {
+  AddLine({-100, -100, 0}, {100, 100, 0});
+  AddLine({-100, 100, -50}, {100, -100, 30});
+  View().ClientAreaCamera().CameraStyle = TGLCameraStyle::csPerspective;
+  View().RotateAxis(TArtRotation::rotX, 30.0);
+  View().RotateAxis(TArtRotation::rotZ, 20.0);
+  ShowAll();
+  const double fitted = View().ClientAreaCamera().SceneScale;
+  // Both 5 % margins: the cube's and the zoom's, 0.95 * 0.95 of the tighter side.
+  EXPECT_NEAR(LimitsShare(), 0.9025, 2.0 / std::min(W(), H()));
+  struct TCase {
+    const char* Name;
+    double Before;  // the scale the fit starts from, nothing drawn since
+  };
+  for (const TCase& c : {TCase{"start scale", 1.0E-8}, TCase{"zoomed in", 4.0 * fitted},
+                         TCase{"zoomed out", 0.01 * fitted}, TCase{"fitted", fitted}}) {
+    SCOPED_TRACE(c.Name);
+    View().ClientAreaCamera().SceneScale = c.Before;
+    View().Zoom_Alles(Doc->CurrentSpace());
+    EXPECT_NEAR(View().ClientAreaCamera().SceneScale, fitted, fitted * 1e-4);
+    // The projections answer for the new camera before its first frame.
+    EXPECT_NEAR(LimitsShare(), 0.9025, 2.0 / std::min(W(), H()));
+    Render();
+  }
+}
+
 class ZoomSelectedTest : public ShownViewTest {};
 
 TEST_F(ZoomSelectedTest, TheBoxGrowsByTheFocalMarginAboutItsMiddle) {
