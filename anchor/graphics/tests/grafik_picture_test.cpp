@@ -184,35 +184,33 @@ TEST_F(GrafikPictureTest, DrawToBitmap2KeepsTheUsersRotation) {
 }
 
 TEST_F(GrafikPictureTest, DrawToBitmap2FitsEveryAspect) {
-  for (const bool shown : {true, false})
-    for (const QSize size : {QSize(1200, 300), QSize(300, 1200), QSize(kWidth, kHeight)}) {
-      SCOPED_TRACE(std::to_string(size.width()) + (shown ? " shown" : " hidden"));
-      // The report's scene is never shown and takes one picture.
-      QWidget hiddenPanel;
-      hiddenPanel.resize(kWidth, kHeight);
-      std::unique_ptr<TGrafik> hidden;
-      if (!shown) {
-        hidden = TCustomGrafik::Create<TGrafik>(&hiddenPanel, &FLibrary);
-        hidden->Aktualisize(Case());
-      }
-      TGrafik& scene = shown ? *FGrafik : *hidden;
-      QImage picture(size, QImage::Format_RGB32);
-      scene.DrawToBitmap2(picture);
-      const QRect box = SceneBox(picture.convertToFormat(QImage::Format_RGB32));
-      ASSERT_FALSE(box.isNull());
-      // A never-shown view fits without a frame of its own to measure and may crop a few
-      // rows of the block's far edge; the shown one keeps the whole scene inside.
-      if (shown) {
-        EXPECT_GT(box.left(), 0);
-        EXPECT_GT(box.top(), 0);
-        EXPECT_LT(box.right(), size.width() - 1);
-        EXPECT_LT(box.bottom(), size.height() - 1);
-      }
-      // The fit takes the corners of the drawing limits' box, which reach beyond what shows:
-      // the scene spans about two thirds of the side that limits it (as in the reference).
-      const double span = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
-      EXPECT_GE(span, 0.6) << box.width() << " x " << box.height();
-    }
+  for (const QSize size : {QSize(1200, 300), QSize(300, 1200), QSize(kWidth, kHeight)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+    QImage picture(size, QImage::Format_RGB32);
+    FGrafik->DrawToBitmap2(picture);
+    const QRect box = SceneBox(picture.convertToFormat(QImage::Format_RGB32));
+    ASSERT_FALSE(box.isNull());
+    EXPECT_GT(box.left(), 0);
+    EXPECT_GT(box.top(), 0);
+    EXPECT_LT(box.right(), size.width() - 1);
+    EXPECT_LT(box.bottom(), size.height() - 1);
+    // The fit takes the corners of the drawing limits' box, which reach beyond what shows:
+    // the scene spans about two thirds of the side that limits it (as in the reference).
+    const double span = std::max(double(box.width()) / size.width(), double(box.height()) / size.height());
+    EXPECT_GE(span, 0.6) << box.width() << " x " << box.height();
+
+    // The report's scene is never shown and takes its picture without a frame of its own to
+    // measure: the fit needs none, so it is the shown scene's picture, up to a few pixels
+    // the rasteriser places otherwise (a fit measured on a last frame showed one anchor here).
+    QWidget hiddenPanel;
+    hiddenPanel.resize(kWidth, kHeight);
+    std::unique_ptr<TGrafik> hidden = TCustomGrafik::Create<TGrafik>(&hiddenPanel, &FLibrary);
+    hidden->Aktualisize(Case());
+    QImage hiddenPicture(size, QImage::Format_RGB32);
+    hidden->DrawToBitmap2(hiddenPicture);
+    const suite::testing::TPictureComparison same = suite::testing::ComparePictures(hiddenPicture, picture, {32, 1.0E-4});
+    EXPECT_TRUE(same.Matches) << same.Message;
+  }
 }
 
 TEST_F(GrafikPictureTest, DrawToMetafileKeepsTheUsersRotation) {
