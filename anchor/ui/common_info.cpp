@@ -114,7 +114,7 @@ void TfrmCommonInfo::LoadResStrings() {
 
 void TfrmCommonInfo::FormKeyDown(QObject* aSender, std::uint16_t& aKey, Qt::KeyboardModifiers aShift) {
   TfrmCustom::FormKeyDown(aSender, aKey, aShift);
-  if (aKey == 27) {
+  if (aKey == app::kVkEscape) {
     aKey = 0;
     done(QDialog::Rejected);
   }

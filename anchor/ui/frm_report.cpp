@@ -43,14 +43,6 @@ using detail::Text;
 
 namespace {
 
-// Virtual keys the viewer answers.
-constexpr std::uint16_t kVkPrior = 33;
-constexpr std::uint16_t kVkNext = 34;
-constexpr std::uint16_t kVkEnd = 35;
-constexpr std::uint16_t kVkHome = 36;
-constexpr std::uint16_t kVkUp = 38;
-constexpr std::uint16_t kVkDown = 40;
-
 const QColor kPageGrey(227, 228, 228);
 
 TReportFactory& RegisteredFactory() {
@@ -520,12 +512,12 @@ void TfrmReport::FormKeyDown(QObject* aSender, std::uint16_t& aKey, Qt::Keyboard
   TfrmCustom::FormKeyDown(aSender, aKey, aShift);
   if (!ViewerHasFocusOrPointer()) return;
   switch (aKey) {
-    case kVkPrior: ppvViewer->PriorPage(); break;
-    case kVkNext: ppvViewer->NextPage(); break;
-    case kVkEnd: ppvViewer->LastPage(); break;
-    case kVkHome: ppvViewer->FirstPage(); break;
-    case kVkUp: ppvViewer->ScrollBy(TReportViewer::kScrollStep); break;
-    case kVkDown: ppvViewer->ScrollBy(-TReportViewer::kScrollStep); break;
+    case app::kVkPrior: ppvViewer->PriorPage(); break;
+    case app::kVkNext: ppvViewer->NextPage(); break;
+    case app::kVkEnd: ppvViewer->LastPage(); break;
+    case app::kVkHome: ppvViewer->FirstPage(); break;
+    case app::kVkUp: ppvViewer->ScrollBy(TReportViewer::kScrollStep); break;
+    case app::kVkDown: ppvViewer->ScrollBy(-TReportViewer::kScrollStep); break;
     default: return;
   }
   aKey = 0;

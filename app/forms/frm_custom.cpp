@@ -11,10 +11,6 @@ namespace app {
 
 namespace {
 
-constexpr std::uint16_t kVkTab = 9;
-constexpr std::uint16_t kVkReturn = 13;
-constexpr std::uint16_t kVkEscape = 27;
-
 // The Qt key of the virtual keys a hook may turn a key into.
 int QtKeyOf(std::uint16_t aKey) {
   switch (aKey) {
@@ -107,14 +103,14 @@ std::uint16_t TfrmCustom::VirtualKey(int aQtKey) {
     case Qt::Key_Pause: return 19;
     case Qt::Key_Escape: return kVkEscape;
     case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
+    case Qt::Key_PageUp: return kVkPrior;
+    case Qt::Key_PageDown: return kVkNext;
+    case Qt::Key_End: return kVkEnd;
+    case Qt::Key_Home: return kVkHome;
     case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
+    case Qt::Key_Up: return kVkUp;
     case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
+    case Qt::Key_Down: return kVkDown;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
     default: return 0;

@@ -19,6 +19,17 @@ class QWidget;
 
 namespace app {
 
+/// The virtual-key codes the hooks see for the keys forms answer (TfrmCustom::VirtualKey).
+constexpr std::uint16_t kVkTab = 9;
+constexpr std::uint16_t kVkReturn = 13;
+constexpr std::uint16_t kVkEscape = 27;
+constexpr std::uint16_t kVkPrior = 33;
+constexpr std::uint16_t kVkNext = 34;
+constexpr std::uint16_t kVkEnd = 35;
+constexpr std::uint16_t kVkHome = 36;
+constexpr std::uint16_t kVkUp = 38;
+constexpr std::uint16_t kVkDown = 40;
+
 /// What closing a form does.
 SUITE_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize)
 
