@@ -192,8 +192,7 @@ void TCustomGrafik::DoConstructionsSelected() {
   // The first dimension or load label; without one the first pick.
   int chosen = picked.front();
   for (int id : picked) {
-    const TUniversalCADObject* object = ObjectOfID(id);
-    const TUniversalCADObject* group = object ? object->ParentObject() : nullptr;
+    const TUniversalCADObject* group = GroupOf(ObjectOfID(id));
     if (group && (group->Name() == kGroupMassketten || group->Name() == kGroupLoads)) {
       chosen = id;
       break;

@@ -228,7 +228,7 @@ std::string UnitSuffix(THintUnit aUnit) {
   return {};
 }
 
-const app::TAnchorPosition* CurrentCase() {
+app::TAnchorPosition* CurrentCase() {
   const app::IAnchorModelHost* host = app::GetAnchorModelHost();
   return host ? host->GetCurrentPosition() : nullptr;
 }
@@ -279,6 +279,8 @@ TGrafik::~TGrafik() {
   if (Doc() && Doc()->CurrentView()) Doc()->CurrentView()->removeEventFilter(this);
 }
 
+QPoint TGrafik::CursorPos() const { return GlobalCursorPos ? GlobalCursorPos() : QCursor::pos(); }
+
 void TGrafik::DoConstructionsSelected() {
   TCustomGrafik::DoConstructionsSelected();
   if (!fCurConstruction) {
@@ -314,7 +316,7 @@ void TGrafik::OpenEditor(int aIdentifier) {
   }
   if (editors) editors->InitCxCurrencyEdit_Grafik(FEdit, aIdentifier);
   cad::document::TCAD_View& view = *Doc()->CurrentView();
-  const QPoint at = view.mapFromGlobal(GlobalCursorPos ? GlobalCursorPos() : QCursor::pos());
+  const QPoint at = view.mapFromGlobal(CursorPos());
   FEdit->move(at.x() - FEdit->width() / 2, at.y() - FEdit->height() / 2);
   FEdit->show();
   FEdit->raise();
@@ -324,8 +326,7 @@ void TGrafik::OpenEditor(int aIdentifier) {
 void TGrafik::ToggleEdge() {
   if (!fCurConstruction) return;
   const int identifier = fCurConstruction->SortOrder();
-  const app::IAnchorModelHost* host = app::GetAnchorModelHost();
-  app::TAnchorPosition* position = host ? host->GetCurrentPosition() : nullptr;
+  app::TAnchorPosition* position = CurrentCase();
   if (!position) return;
   app::TConcrete& concrete = position->Geometry().Concrete();
   switch (identifier) {
@@ -368,7 +369,7 @@ void TGrafik::ShowConstructionHint(const std::string& aText) {
     if (aText.empty())
       QToolTip::hideText();
     else
-      QToolTip::showText(GlobalCursorPos ? GlobalCursorPos() : QCursor::pos(), view.toolTip(), &view);
+      QToolTip::showText(CursorPos(), view.toolTip(), &view);
   }
 }
 
@@ -491,8 +492,7 @@ void TGrafik::DrawToMetafile(cad::document::TMetafile& metafile) {
 }
 
 void TGrafik::Aktualisize() {
-  const app::IAnchorModelHost* host = app::GetAnchorModelHost();
-  if (const app::TAnchorPosition* position = host ? host->GetCurrentPosition() : nullptr) Aktualisize(*position);
+  if (const app::TAnchorPosition* position = CurrentCase()) Aktualisize(*position);
 }
 
 void TGrafik::Aktualisize(const app::TAnchorPosition& aCase) {

@@ -134,6 +134,8 @@ class TGrafik : public QObject, public TCustomGrafik {
   bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
  private:
+  /// GlobalCursorPos, or QCursor::pos() without one.
+  QPoint CursorPos() const;
   // The frame of the view's root object, which carries the scene's rotation.
   struct TRootFrame {
     core::TPoint3D Position, Direction, Up, Scale;

@@ -5,6 +5,7 @@
 #include "cad/document/gl_mesa.h"
 #include "cad/document/gl_offscreen.h"
 #include "core/base/tolerance.h"
+#include "core/geometry/cube_points.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -344,8 +345,10 @@ core::Matrix TCAD_View::SpaceOCS(const void* CurrentSpace) const {
 // a thousand times as much, so one box in one viewer gives one scale.
 void TCAD_View::FitPerspective(const core::TCubePoints& aCube, int w, int h, double aMargin) {
   if (core::IsZero(static_cast<core::Extended>(aCube.MaxX() - aCube.MinX())) &&
-      core::IsZero(static_cast<core::Extended>(aCube.MaxY() - aCube.MinY())))
-    return;  // a box without x and y extent keeps the scale
+      core::IsZero(static_cast<core::Extended>(aCube.MaxY() - aCube.MinY()))) {
+    FCamera->SceneScale *= aMargin;  // a box without x and y extent measures as the factor 1
+    return;
+  }
   const core::coord_convert toScreen = CADToScreenConverter();
   const auto factorAt = [&](double aScale) {
     FCamera->SceneScale = aScale;
@@ -354,7 +357,7 @@ void TCAD_View::FitPerspective(const core::TCubePoints& aCube, int w, int h, dou
   };
   double scale = FCamera->SceneScale;
   if (!(std::isfinite(scale) && scale > 0.0)) scale = 1.0;
-  constexpr double kFitted = 1.0 - 5.0 / 100.0;  // the factor of a box that fills the viewer
+  constexpr double kFitted = 1.0 - core::kCubeZoomMargin / 100.0;  // the factor of a box that fills the viewer
   for (int pass = 0; pass < 16; ++pass) {
     const double factor = factorAt(scale);
     if (!(std::isfinite(factor) && factor > 0.0)) break;
