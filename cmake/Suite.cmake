@@ -6,6 +6,19 @@
 # benchmarks are bench/*.cpp, linked into NAME_bench. Headers are included by their path
 # from the source root ("core/geometry/point3d.h").
 
+# The test environment of the modules whose tests draw through OpenGL (TEST_ENV
+# ${SUITE_GL_TEST_ENV}): Mesa's software rasteriser on the X server of the test run.
+# - LP_NUM_THREADS=0: the rasteriser draws on the calling thread, one picture on every run.
+# - intercept_strndup=0: Qt's X keyboard set-up (libxkbcommon) hands strndup a length past its
+#   strings' ends, which the strict string checks take for an overflow.
+# - intercept_tls_get_addr=0: GCC 12's sanitizer runtime takes now and then a dynamic TLS block
+#   of a loaded library (Qt's plugins, Mesa) for one with an old glibc header and reads before
+#   it, and LeakSanitizer's tracer dies at process end ("Tracer caught signal 11") after the
+#   tests have passed, on a rerun as well.
+set(SUITE_ASAN_TLS_OPTION intercept_tls_get_addr=0)
+set(SUITE_GL_TEST_ENV QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strndup=0:${SUITE_ASAN_TLS_OPTION})
+
 # Removes from the list variable list_var every file below a subfolder of the current source
 # folder that holds a CMakeLists.txt of its own.
 function(suite_drop_submodule_files list_var)
