@@ -211,16 +211,19 @@ const std::vector<HandCase>& HandCases() {
        101.82,
        {kCover + "56 mm."},
        0},
-      // Compression (Nd -100) in B: alpha1 = alpha2 = alpha5 = 1; lb,min = max(0.6 x 567.11 =
-      //   340.26, 120, 100) > 1 x 230.66: L 341; U = depth 341/600 = 56.83 (ratio 40.67).
+      // Compression (Nd -100) in B: alpha1 = alpha2 = alpha5 = 1, the last also under a
+      //   transverse pressure of 5; lb,min = max(0.6 x 567.11 = 340.26, 120, 100) > 1 x 230.66:
+      //   L 341; U = depth 341/600 = 56.83 (ratio 40.67).
       {"B in compression",
        [](TRebarPosition& p) {
          CaseB(p);
          p.Belastung().SetNd_As1(-100);
+         p.RebarParameter().SetQuerdruckEC_As1_alt(5);
        },
        TLayerType::ltAs1,
        12,
-       {V("alp_2_n", &R_::alp_2_n, 1), V("alp_5_n", &R_::alp_5_n, 1), V("alp_1_n", &R_::alp_1_n, 1),
+       {V("alp_2_n", &R_::alp_2_n, 1), V("alp_5_n", &R_::alp_5_n, 1), V("alp_5_v", &R_::alp_5_v, 1),
+        V("alp_1_n", &R_::alp_1_n, 1),
         V("lb_min_n", &R_::lb_min_n, 340.26), V("l_bd", &R_::l_bd, 340.26), V("AuslastungAsneu", &R_::AuslastungAsneu, 40.67)},
        341,
        341,
@@ -289,6 +292,87 @@ const std::vector<HandCase>& HandCases() {
        106.63,
        {"The necessary bore hole depth is larger than the defined limit which is the maximum value from the approval."},
        0},
+      // Transverse pressure p on the lap of the existing bars (figure 1, pressure acting
+      //   directly): alpha5 = 1 - 0.04 p within 0.7 ... 1.0; the new bars see none (alpha5_n 1).
+      //   p 5: alpha5 0.8, l0,v = 0.775 x 0.8 x 1.5 x 276.79 = 257.42 > 212.67 and > l0,n 255.20:
+      //   L 258, drill 283, c_req = max(24, ceil(16.98 + 30)) = 47 <= 50; U = 58.57.
+      {"A under a transverse pressure of 5",
+       [](TRebarPosition& p) {
+         CaseA(p);
+         p.RebarParameter().SetQuerdruckEC_As1_alt(5);
+       },
+       TLayerType::ltAs1,
+       12,
+       {V("alp_5_v", &R_::alp_5_v, 0.8), V("alp_5_n", &R_::alp_5_n, 1), V("l0_v", &R_::l0_v, 257.42),
+        V("l0_n", &R_::l0_n, 255.20)},
+       258,
+       283,
+       58.57,
+       {},
+       0},
+      //   p 10: 1 - 0.4 = 0.6 is raised to 0.7: l0,v = 321.77 x 0.7 = 225.24 (not 0.6 x 321.77 =
+      //   193.06 -> l0,min 212.67); L = ceil(l0,n 255.20) = 256, drill 281, c_req 47; U 58.57.
+      {"A under a transverse pressure of 10",
+       [](TRebarPosition& p) {
+         CaseA(p);
+         p.RebarParameter().SetQuerdruckEC_As1_alt(10);
+       },
+       TLayerType::ltAs1,
+       12,
+       {V("alp_5_v", &R_::alp_5_v, 0.7), V("l0_v", &R_::l0_v, 225.24)},
+       256,
+       281,
+       58.57,
+       {},
+       0},
+      //   Figure 1 without direct support: the pressure does not act on the lap, alpha5 1: A's
+      //   L 322, drill 347 and cover finding.
+      {"A under pressure without direct support",
+       [](TRebarPosition& p) {
+         CaseA(p);
+         p.RebarParameter().SetQuerdruckEC_As1_alt(5);
+         p.RebarParameter().Direkt = false;
+       },
+       TLayerType::ltAs1,
+       12,
+       {V("alp_5_v", &R_::alp_5_v, 1), V("l0_v", &R_::l0_v, 321.77)},
+       322,
+       347,
+       102.00,
+       {kCover + "51 mm."},
+       0},
+      //   The support rule is figure 1's only: figure 3 without direct support keeps alpha5 0.8
+      //   of the existing bars (the anchorage itself uses the new bars' alpha5 1: B's L 171).
+      {"figure 3 under pressure without direct support",
+       [](TRebarPosition& p) {
+         CaseB(p);
+         p.RebarParameter().SetQuerdruckEC_As1_alt(5);
+         p.RebarParameter().Direkt = false;
+       },
+       TLayerType::ltAs1,
+       12,
+       {V("alp_5_v", &R_::alp_5_v, 0.8), V("alp_5_n", &R_::alp_5_n, 1), V("l_bd", &R_::l_bd, 170.13)},
+       171,
+       171,
+       40.67,
+       {},
+       0},
+      // The cover check at its limit: A with c_neu 51 (alpha2_n still 0.7, e_z 27, clear 16 <=
+      //   40): L 322, drill 347, c_req = ceil(20.82 + 30) = 51 = c_prov: no finding, U = the ratio
+      //   58.57 (one mm less, case A, is a finding and U 102).
+      {"A with the cover exactly at its limit",
+       [](TRebarPosition& p) {
+         CaseA(p);
+         p.RebarParameter().SetC_neu(51);
+       },
+       TLayerType::ltAs1,
+       12,
+       {V("alp_2_n", &R_::alp_2_n, 0.7), V("lZuschlag", &R_::lZuschlag, 0)},
+       322,
+       347,
+       58.57,
+       {},
+       0},
       // Figure 2, As2 anchorage: no length; the drill hole of As2 is the face cover 25.
       {"figure 2, As2",
        [](TRebarPosition& p) {
@@ -330,6 +414,54 @@ TEST_F(RebarCalculation, HandWorkedCases) {
     EXPECT_EQ(Texts(r.Plausibilities), c.messages) << "the check again gives the same findings";
     // The working length of the graphics is the last checked diameter's.
     EXPECT_EQ(c.layer == TLayerType::ltAs1 ? Parameter().lue_As1 : Parameter().lue_As2, c.L);
+  }
+}
+
+// The anchorage example of EN 1992-1-1 8.4 for a cast-in bar: 12 mm in C25/30, B500,
+// sigma_sd = 434.78, c_d = 35, straight. With the new-bar grade's bond strength set to the
+// cast-in value f_bd = 2.25 eta1 f_ctd, f_ctd = 0.7 x 0.3 x 25^(2/3) / 1.5 = 1.19698:
+//   good bond: f_bd 2.6932; l_b,rqd = 12/4 x 434.78/2.6932 = 484.31; alpha2 = 1 - 0.15 (35 -
+//   12)/12 = 0.7125; l_bd = 0.7125 x 484.31 = 345.07; l_b,min = max(0.3 x 484.31, 120, 100) =
+//   145.29 (lb_eq at f_yd 434.783). Published: 2.69, 484, 0.71, 345, 145.
+//   poor bond (eta1 0.7): f_bd 1.8853; l_b,rqd 691.87; l_bd 492.96; l_b,min 207.56. Published:
+//   692, 493.
+// The slab's bars at 200 (5.655 cm²/m) carry sigma_sd: Nd = 434.78 x 565.49 / 1000 kN/m; c_neu 35
+// gives c_d = min(94, 35, 35); figure 3 puts no cover limit on the bar.
+TEST_F(RebarCalculation, PublishedAnchorageExample) {
+  ASSERT_FALSE(FDm->Terminated());
+  const double fctd = 0.7 * 0.3 * std::cbrt(25.0 * 25.0) / 1.5;
+  TUniversalObject* grade = FDm->Project()->Steel().NewCustomSteel(TSteelType::stNewSteel);
+  grade->SetPropertyShort_Double(2.25 * fctd, SteelBondPropertyID(TConcreteClass::C25_30));
+  std::string guid;
+  grade->GetPropertyShort_Text(kSteelGUID, guid);
+  struct Case {
+    TVerbundbereich bond;
+    double l_brqd, l_bd, lb_min;
+    double printed_l_brqd, printed_l_bd;
+    std::int32_t L;
+  };
+  const Case cases[] = {
+      {TVerbundbereich::vbGut, 484.31, 345.07, 145.29, 484, 345, 346},
+      {TVerbundbereich::vbMaeszig, 691.87, 492.96, 207.56, 692, 493, 493},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.bond));
+    CaseB(Position());
+    Position().Material().SetBaustoffguete(TConcreteClass::C25_30);
+    Parameter().SetBaustoffguete_NeuBewehrung(guid);
+    Parameter().SetC_neu(35);
+    Parameter().SetVerbundbereich_As1(c.bond);
+    Position().Belastung().SetNd_As1(434.78 * (5 * M_PI * 12 * 12 / 4) / 1000);
+    Calc();
+    const TRebarResult& r = Result(TLayerType::ltAs1, 12);
+    EXPECT_NEAR(r.alp_2_n, 0.7125, 1e-9);
+    EXPECT_NEAR(r.l_brqd_n, c.l_brqd, 0.006);
+    EXPECT_NEAR(r.l_bd, c.l_bd, 0.006);
+    EXPECT_NEAR(r.lb_min_n, c.lb_min, 0.006);
+    EXPECT_NEAR(r.l_brqd_n, c.printed_l_brqd, 1.0);
+    EXPECT_NEAR(r.l_bd, c.printed_l_bd, 1.0);
+    EXPECT_EQ(r.lmassg, c.L);
+    EXPECT_TRUE(r.Plausibilities.Count() == 0) << Texts(r.Plausibilities).front();
   }
 }
 
