@@ -198,10 +198,17 @@ void TCAD_View::Lock() {
   FLock.lock();
 }
 
+// The count is checked and raised under the global lock, which is left before the view's own
+// lock is taken: no path holds both, so a holder of the view's lock that asks for the count or
+// unlocks can never wait on a TryLock that waits on it. A count of 0 means nobody holds or waits
+// for the view's lock, so taking it here does not block.
 bool TCAD_View::TryLock() {
-  std::lock_guard global(GlobalViewLock());
-  if (FLockCount != 0) return false;
-  Lock();
+  {
+    std::lock_guard global(GlobalViewLock());
+    if (FLockCount != 0) return false;
+    ++FLockCount;
+  }
+  FLock.lock();
   return true;
 }
 

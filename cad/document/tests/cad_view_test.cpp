@@ -19,7 +19,12 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <set>
 
 namespace cad::document {
@@ -328,6 +333,41 @@ TEST_F(ViewTest, LocksCountHoldersAndTryLockRefusesWhileHeld) {
   EXPECT_EQ(View().PaintLock(), 1);
   View().EndUpdate();
   EXPECT_EQ(View().PaintLock(), 0);
+}
+
+// One thread takes the view with TryLock and, holding it, reads the count and unlocks; the other
+// does the same with Lock. Taken in those two orders the global lock and the view's lock must
+// never wait on each other: both threads finish well within the time limit.
+TEST_F(ViewTest, TryLockAndLockFromTwoThreadsNeverDeadlock) {
+  TCAD_View& view = View();
+  std::atomic<int> tried{0}, taken{0};
+  auto byTryLock = [&] {
+    for (int i = 0; i < 20000; ++i) {
+      if (!view.TryLock()) continue;
+      ++tried;
+      EXPECT_GE(view.LockCount(), 1);
+      view.UnLock();
+    }
+  };
+  auto byLock = [&] {
+    for (int i = 0; i < 20000; ++i) {
+      view.Lock();
+      ++taken;
+      EXPECT_GE(view.LockCount(), 1);
+      view.UnLock();
+    }
+  };
+  auto first = std::async(std::launch::async, byTryLock);
+  auto second = std::async(std::launch::async, byLock);
+  // A deadlocked future would also block its destructor: end the process with the finding.
+  for (auto* f : {&first, &second})
+    if (f->wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      std::fprintf(stderr, "TCAD_View locking deadlocked between TryLock and Lock\n");
+      std::_Exit(1);
+    }
+  EXPECT_EQ(taken.load(), 20000);
+  EXPECT_GT(tried.load(), 0);
+  EXPECT_EQ(view.LockCount(), 0);
 }
 
 bool IsRed(QRgb c) { return qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90; }
