@@ -1,19 +1,32 @@
 # Shared by scripts/run and scripts/test: package install and configure/build helpers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Test jobs: one per core. Build jobs: also bounded by memory, since one sanitizer compile of a
-# widget test takes close to 2 GiB and a full set of cores ran the compiler out of memory.
+# Test jobs: one per core. Build jobs are bounded by the memory available now, compiles and
+# links each by their own share: one sanitizer compile of a widget test takes close to 2 GiB, a
+# sanitizer link of the window or report tests up to 4 GiB, and a set of jobs sized by cores
+# alone ran out of memory on a machine that other work shares.
 TEST_JOBS="$(nproc)"
+COMPILE_GIB=2
+LINK_GIB=4
+available_gib() {
+  awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0
+}
+# Links that may run at once (Ninja's link pool): at most two, and fewer when the memory left
+# after a reserve for the rest of the machine would not hold them.
+link_jobs() {
+  local jobs=$(( ($(available_gib) - 2) / (2 * LINK_GIB) ))
+  (( jobs > 2 )) && jobs=2
+  (( jobs < 1 )) && jobs=1
+  echo "$jobs"
+}
+LINK_JOBS="${SUITE_LINK_JOBS:-$(link_jobs)}"
+# Compile jobs: what is left once the link pool has its share.
 build_jobs() {
-  local avail_gib
-  avail_gib="$(awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0)"
-  local jobs=$(( (avail_gib - 2) / 2 ))
+  local jobs=$(( ($(available_gib) - 2 - LINK_JOBS * LINK_GIB) / COMPILE_GIB ))
   (( jobs > TEST_JOBS )) && jobs=$TEST_JOBS
   (( jobs < 1 )) && jobs=1
   echo "$jobs"
 }
-JOBS="$(build_jobs)"
-
 install_packages() {
   local missing=()
   while read -r pkg; do
@@ -51,18 +64,24 @@ configure() {
   # Paths inside the checkout count relative to it, so another clone of the same sources finds
   # the compiler's earlier results.
   export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DSUITE_LINK_JOBS="$LINK_JOBS" \
+    "${launcher[@]}" "$@"
   # The build encrypts the sample product database with this key.
   ensure_product_db_key "$dir/bin/etc/product-db.key"
 }
 
-# build BUILD_DIR [cmake --build args...]: when the build stops (a compiler killed for memory
-# while other work runs on the machine, say), it resumes once with a quarter of the jobs; a real
-# compile error fails again at once.
+# build BUILD_DIR [cmake --build args...]: compile jobs by the memory available when it starts
+# (the link pool was sized when the folder was configured). Should the build still stop (a
+# compiler killed for memory by a burst of other work on the machine), it resumes once with a
+# quarter of the jobs; a real compile error fails again at once, and nothing of the failed step
+# is kept, so the resume hides no fault of ours.
 build() {
   local dir="$1"; shift
-  cmake --build "$dir" -j "$JOBS" "$@" && return 0
-  local fewer=$(( (JOBS + 3) / 4 ))
+  local jobs
+  jobs="$(build_jobs)"
+  echo "Building $dir with $jobs compile jobs, $LINK_JOBS links at a time"
+  cmake --build "$dir" -j "$jobs" "$@" && return 0
+  local fewer=$(( (jobs + 3) / 4 ))
   echo "Build stopped; resuming with $fewer jobs"
   cmake --build "$dir" -j "$fewer" "$@"
 }
@@ -76,3 +95,59 @@ configure_and_build() {
 # The ThreadSanitizer settings of both sanitizer runs: Qt is not built with ThreadSanitizer, so
 # scripts/tsan.supp names the reports from inside it that the sanitizer cannot judge.
 TSAN_SETTINGS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
+
+# start_test_display: one X server for the whole test run, for the tests that draw through
+# OpenGL on the X platform; exports DISPLAY and XAUTHORITY, and the server ends with the script.
+# The server of xvfb-run resets itself each time its last client leaves, and a test process
+# that connects while it does is turned away ("could not connect to display"): with hundreds of
+# short GL test processes on 15 jobs that happened now and then. This one never resets, takes
+# more clients than the jobs can open, and has answered a client before the tests start.
+start_test_display() {
+  if ! command -v Xvfb >/dev/null; then
+    echo "No Xvfb: the tests that need a display will fail" >&2
+    return 0
+  fi
+  SUITE_DISPLAY_DIR="$(mktemp -d -t suite-display.XXXXXX)"
+  local dir="$SUITE_DISPLAY_DIR" cookie
+  cookie="$(mcookie)"
+  # The server takes every cookie of its file, whatever display the entry names; the clients
+  # look theirs up by the display number, known once the server has chosen a free one.
+  xauth -q -f "$dir/server" add :0 . "$cookie" 2>/dev/null
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -maxclients 512 \
+    -auth "$dir/server" 3>"$dir/number" >"$dir/log" 2>&1 &
+  SUITE_DISPLAY_PID=$!
+  trap stop_test_display EXIT
+  local waited=0
+  until [[ -s "$dir/number" ]]; do
+    if ! kill -0 "$SUITE_DISPLAY_PID" 2>/dev/null || (( waited >= 600 )); then
+      echo "Xvfb did not start:" >&2
+      cat "$dir/log" >&2
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  export DISPLAY=":$(tr -dc 0-9 <"$dir/number")" XAUTHORITY="$dir/client"
+  xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" 2>/dev/null
+  waited=0
+  until xdpyinfo >/dev/null 2>&1; do
+    if (( waited >= 60 )); then
+      echo "The X server on $DISPLAY does not answer:" >&2
+      cat "$dir/log" >&2
+      return 1
+    fi
+    sleep 1
+    waited=$((waited + 1))
+  done
+  echo "X server on $DISPLAY for the display tests"
+}
+
+stop_test_display() {
+  if [[ -n "${SUITE_DISPLAY_PID:-}" ]]; then
+    kill "$SUITE_DISPLAY_PID" 2>/dev/null || true
+    wait "$SUITE_DISPLAY_PID" 2>/dev/null || true
+    SUITE_DISPLAY_PID=""
+  fi
+  if [[ -n "${SUITE_DISPLAY_DIR:-}" ]]; then rm -rf "$SUITE_DISPLAY_DIR"; fi
+  SUITE_DISPLAY_DIR=""
+}
