@@ -85,6 +85,13 @@ function(suite_module name)
         "if(${name}_tests_TESTS)\n"
         "  set_tests_properties(\${${name}_tests_TESTS} PROPERTIES ENVIRONMENT \"${test_env}\")\n"
         "endif()\n")
+      # The tests on the X platform carry the label "display" (ctest -L display selects them).
+      if("QT_QPA_PLATFORM=xcb" IN_LIST SM_TEST_ENV)
+        file(APPEND ${env_file}
+          "if(${name}_tests_TESTS)\n"
+          "  set_tests_properties(\${${name}_tests_TESTS} PROPERTIES LABELS display)\n"
+          "endif()\n")
+      endif()
       set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
     endif()
   endif()
@@ -128,4 +135,50 @@ function(suite_fuzzer name)
   target_link_libraries(${name} PRIVATE ${SF_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzz_targets ${name})
+endfunction()
+
+# A German C library locale made from the system's locale sources into the build folder, so
+# that the tests of number formats run in a German environment on machines that have none
+# installed (the system is left as it is). The test german_locale makes it; the tests that
+# read it require it as their fixture.
+set(SUITE_LOCALE_DIR ${PROJECT_BINARY_DIR}/locale)
+set(SUITE_GERMAN_LOCALE de_DE.UTF-8)
+find_program(SUITE_LOCALEDEF localedef REQUIRED)
+add_test(NAME german_locale
+         COMMAND ${SUITE_LOCALEDEF} -i de_DE -f UTF-8 ${SUITE_LOCALE_DIR}/${SUITE_GERMAN_LOCALE})
+set_tests_properties(german_locale PROPERTIES FIXTURES_SETUP german_locale)
+
+# suite_german_locale_tests(TARGET NAME_tests [GERMAN test...] [LOCALE_PATH test...]
+#                           [ENVIRONMENT VAR=value...]):
+# tests of the executable that read the locale of german_locale. GERMAN tests run in the German
+# environment (LC_ALL and LANG German, plus ENVIRONMENT); LOCALE_PATH tests only find the
+# locale, which they choose themselves.
+function(suite_german_locale_tests)
+  cmake_parse_arguments(GL "" "TARGET" "GERMAN;LOCALE_PATH;ENVIRONMENT" ${ARGN})
+  set(german LC_ALL=set:${SUITE_GERMAN_LOCALE} LANG=set:${SUITE_GERMAN_LOCALE})
+  foreach(variable IN LISTS GL_ENVIRONMENT)
+    string(REPLACE "=" "=set:" variable "${variable}")
+    list(APPEND german ${variable})
+  endforeach()
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${GL_TARGET}_german_locale.cmake)
+  file(WRITE ${file} "")
+  foreach(kind GERMAN LOCALE_PATH)
+    set(modification LOCPATH=set:${SUITE_LOCALE_DIR})
+    if(kind STREQUAL "GERMAN")
+      list(APPEND modification ${german})
+    endif()
+    foreach(test IN LISTS GL_${kind})
+      # A test of a built executable that is not there (renamed, say) becomes a failing test
+      # rather than dropping out of the German environment unseen.
+      file(APPEND ${file}
+        "list(FIND ${GL_TARGET}_TESTS \"${test}\" found)\n"
+        "if(found GREATER -1)\n"
+        "  set_tests_properties(\"${test}\" PROPERTIES FIXTURES_REQUIRED german_locale\n"
+        "    ENVIRONMENT_MODIFICATION \"${modification}\")\n"
+        "elseif(${GL_TARGET}_TESTS)\n"
+        "  add_test(\"${GL_TARGET}.no_test:${test}\" \"${CMAKE_COMMAND}\" -E false)\n"
+        "endif()\n")
+    endforeach()
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()

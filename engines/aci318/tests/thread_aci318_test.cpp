@@ -129,7 +129,46 @@ TEST(ACI318Thread, TheCalculationThreadVerifiesTheSampleRangeInBothUnitSystems) 
   }
 }
 
-TEST(ACI318Thread, EverySampleAnchorRunsEveryDesignCaseWithoutAZeroCapacityPassing) {
+// One design case of the sweep below: units, edition, edges, seismic category, cracked.
+struct TSweepCase {
+  model::TUnitSystem Units;
+  model::TDesignMethodACI318Type Edition;
+  bool Edges;
+  model::TACI_SeismicCategory Category;
+  bool Cracked;
+};
+
+std::vector<TSweepCase> SweepCases() {
+  using model::TDesignMethodACI318Type;
+  std::vector<TSweepCase> cases;
+  for (model::TUnitSystem units : {model::TUnitSystem::usImperial, model::TUnitSystem::usMetric})
+    for (auto edition : {TDesignMethodACI318Type::dmACI318_08, TDesignMethodACI318Type::dmACI318_11,
+                         TDesignMethodACI318Type::dmACI318_14})
+      for (bool edges : {false, true})
+        for (auto category : {model::TACI_SeismicCategory::scA, model::TACI_SeismicCategory::scD})
+          for (bool cracked : {false, true}) {
+            // The static forms do not depend on cracking here.
+            if (cracked && category != model::TACI_SeismicCategory::scD) continue;
+            cases.push_back({units, edition, edges, category, cracked});
+          }
+  return cases;
+}
+
+std::string SweepCaseName(const ::testing::TestParamInfo<TSweepCase>& aInfo) {
+  const TSweepCase& c = aInfo.param;
+  const char* edition = c.Edition == model::TDesignMethodACI318Type::dmACI318_08   ? "08"
+                        : c.Edition == model::TDesignMethodACI318Type::dmACI318_11 ? "11"
+                                                                                   : "14";
+  return std::string(c.Units == model::TUnitSystem::usMetric ? "Metric_" : "Imperial_") + edition +
+         (c.Edges ? "_TwoEdges_" : "_NoEdge_") + (c.Category == model::TACI_SeismicCategory::scD ? "D" : "A") +
+         (c.Cracked ? "_Cracked" : "");
+}
+
+// Each design case of the sweep is a test of its own: the cases are independent, and together
+// they took over a minute under the sanitizers.
+class EverySampleAnchorRunsEveryDesignCase : public ::testing::TestWithParam<TSweepCase> {};
+
+TEST_P(EverySampleAnchorRunsEveryDesignCase, WithoutAZeroCapacityPassing) {
   // Every edition, no edge or two edges at 60 mm, seismic design category A or D, tension with
   // shear, uncracked and (seismic) cracked concrete: the calculation ends, no utilisation is NaN, and no
   // verification with a zero capacity is carried out with a passing utilisation.
@@ -144,84 +183,80 @@ TEST(ACI318Thread, EverySampleAnchorRunsEveryDesignCaseWithoutAZeroCapacityPassi
            : aEdition == TDesignMethodACI318Type::dmACI318_11 ? std::string("_11")
                                                               : std::string("_14");
   };
-  for (model::TUnitSystem units : {model::TUnitSystem::usImperial, model::TUnitSystem::usMetric})
-    for (auto edition : {TDesignMethodACI318Type::dmACI318_08, TDesignMethodACI318Type::dmACI318_11,
-                         TDesignMethodACI318Type::dmACI318_14})
-      for (bool edges : {false, true})
-        for (auto category : {model::TACI_SeismicCategory::scA, model::TACI_SeismicCategory::scD})
-          for (bool cracked : {false, true}) {
-            const bool seismic = category == model::TACI_SeismicCategory::scD;
-            if (cracked && !seismic) continue;  // the static forms do not depend on it here
-            SCOPED_TRACE(std::to_string(static_cast<int>(units)) + " " + std::to_string(static_cast<int>(edition)) +
-                         (edges ? " edges " : " ") + (seismic ? "D" : "A") + (cracked ? " cracked" : ""));
-            std::vector<TVerificationCheck> all;
-            const std::vector<TCandidate> candidates = RunDesignCase(
-                units,
-                [&](app::TAnchorPosition& p) {
-                  p.SetDesignMethodACI318(edition);
-                  p.Seismic().SetCategoryACI(category);
-                  p.Material().SetIsCracked(cracked);
-                  p.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
-                  p.Loads().V_uy().SetValueAndUnit(3.0, core::TForceUnit::fu_kN, true);
-                  if (!edges) return;
-                  app::TConcrete& c = p.Geometry().Concrete();
-                  c.SetEdgeLeft(true);
-                  c.SetEdgeBottom(true);
-                  c.EdgeDistanceLeft().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
-                  c.EdgeDistanceBottom().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
-                },
-                &all);
-            EXPECT_EQ(candidates.size(), 14u);
-            int calculated = 0;
-            for (const TCandidate& c : candidates) {
-              std::string notes;
-              for (const std::string& n : c.notes) notes += n + "\n";
-              if (c.verifications == 0) {
-                EXPECT_TRUE(c.rejected && !c.calculated) << "nothing verified, nothing said";
-              } else {
-                EXPECT_TRUE(c.calculated) << notes;
-              }
-              if (seismic && c.adhesive && !cracked) {
-                EXPECT_TRUE(c.rejected) << "adhesive, seismic, uncracked";
-              }
-              calculated += c.calculated;
-            }
-            if (!edges) {
-              EXPECT_GT(calculated, 0);
-            }
-            std::set<std::string> classes;
-            for (const TVerificationCheck& v : all) {
-              EXPECT_FALSE(std::isnan(v.Eta)) << v.ClassName;
-              EXPECT_FALSE(std::isnan(v.Capacity)) << v.ClassName;
-              // The interaction has no capacity of its own.
-              if (v.Carried && !(v.Capacity > 0.0) && v.ClassName.find("Interaktion") == std::string::npos) {
-                EXPECT_TRUE(v.Eta < 0.0 || v.Eta > 100.0) << v.ClassName << " passes with capacity " << v.Capacity;
-              }
-              // A seismic combination is verified with the seismic forms only, a static one with none.
-              EXPECT_EQ(v.Seismic, seismic) << v.ClassName;
-              if (v.Carried) classes.insert(v.ClassName);
-            }
-            // The governing shear verifications of every kind of anchor that was calculated.
-            const std::string ed = suffix(edition);
-            const auto kindCalculated = [&](bool aAdhesive) {
-              return std::any_of(candidates.begin(), candidates.end(),
-                                 [&](const TCandidate& c) { return c.calculated && c.adhesive == aAdhesive; });
-            };
-            std::vector<std::string> expected;
-            for (const bool adhesive : {false, true}) {
-              if (!kindCalculated(adhesive)) continue;
-              const std::string kind = adhesive ? "Adhesive" : "Mechanical";
-              expected.push_back("TPryoutFailure_Group_" + kind + (seismic ? "_Seismic" : "") + "_ACI318" + ed);
-              expected.push_back(!seismic   ? "TSteelFailureShear_ACI318" + ed
-                                 : adhesive ? "TSteelFailure_Adhesive_SeismicShear_ACI318" + ed
-                                            : "TSteelFailure_Mechanic_SeismicShear_ACI318" + ed);
-              if (edges) expected.push_back(std::string("TConcreteEdgeFailure") + (seismic ? "_Seismic" : "") + "_ACI318" + ed);
-            }
-            if (seismic && cracked) {
-              EXPECT_TRUE(kindCalculated(true)) << "adhesive anchors are calculated seismic";
-            }
-            for (const std::string& name : expected) EXPECT_TRUE(classes.contains(name)) << name;
-          }
+  const auto [units, edition, edges, category, cracked] = GetParam();
+  const bool seismic = category == model::TACI_SeismicCategory::scD;
+  SCOPED_TRACE(std::to_string(static_cast<int>(units)) + " " + std::to_string(static_cast<int>(edition)) +
+               (edges ? " edges " : " ") + (seismic ? "D" : "A") + (cracked ? " cracked" : ""));
+  std::vector<TVerificationCheck> all;
+  const std::vector<TCandidate> candidates = RunDesignCase(
+      units,
+      [&](app::TAnchorPosition& p) {
+        p.SetDesignMethodACI318(edition);
+        p.Seismic().SetCategoryACI(category);
+        p.Material().SetIsCracked(cracked);
+        p.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+        p.Loads().V_uy().SetValueAndUnit(3.0, core::TForceUnit::fu_kN, true);
+        if (!edges) return;
+        app::TConcrete& c = p.Geometry().Concrete();
+        c.SetEdgeLeft(true);
+        c.SetEdgeBottom(true);
+        c.EdgeDistanceLeft().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
+        c.EdgeDistanceBottom().SetValueAndUnit(60.0, core::TLengthUnit::lu_mm, true);
+      },
+      &all);
+  EXPECT_EQ(candidates.size(), 14u);
+  int calculated = 0;
+  for (const TCandidate& c : candidates) {
+    std::string notes;
+    for (const std::string& n : c.notes) notes += n + "\n";
+    if (c.verifications == 0) {
+      EXPECT_TRUE(c.rejected && !c.calculated) << "nothing verified, nothing said";
+    } else {
+      EXPECT_TRUE(c.calculated) << notes;
+    }
+    if (seismic && c.adhesive && !cracked) {
+      EXPECT_TRUE(c.rejected) << "adhesive, seismic, uncracked";
+    }
+    calculated += c.calculated;
+  }
+  if (!edges) {
+    EXPECT_GT(calculated, 0);
+  }
+  std::set<std::string> classes;
+  for (const TVerificationCheck& v : all) {
+    EXPECT_FALSE(std::isnan(v.Eta)) << v.ClassName;
+    EXPECT_FALSE(std::isnan(v.Capacity)) << v.ClassName;
+    // The interaction has no capacity of its own.
+    if (v.Carried && !(v.Capacity > 0.0) && v.ClassName.find("Interaktion") == std::string::npos) {
+      EXPECT_TRUE(v.Eta < 0.0 || v.Eta > 100.0) << v.ClassName << " passes with capacity " << v.Capacity;
+    }
+    // A seismic combination is verified with the seismic forms only, a static one with none.
+    EXPECT_EQ(v.Seismic, seismic) << v.ClassName;
+    if (v.Carried) classes.insert(v.ClassName);
+  }
+  // The governing shear verifications of every kind of anchor that was calculated.
+  const std::string ed = suffix(edition);
+  const auto kindCalculated = [&](bool aAdhesive) {
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](const TCandidate& c) { return c.calculated && c.adhesive == aAdhesive; });
+  };
+  std::vector<std::string> expected;
+  for (const bool adhesive : {false, true}) {
+    if (!kindCalculated(adhesive)) continue;
+    const std::string kind = adhesive ? "Adhesive" : "Mechanical";
+    expected.push_back("TPryoutFailure_Group_" + kind + (seismic ? "_Seismic" : "") + "_ACI318" + ed);
+    expected.push_back(!seismic   ? "TSteelFailureShear_ACI318" + ed
+                       : adhesive ? "TSteelFailure_Adhesive_SeismicShear_ACI318" + ed
+                                  : "TSteelFailure_Mechanic_SeismicShear_ACI318" + ed);
+    if (edges) expected.push_back(std::string("TConcreteEdgeFailure") + (seismic ? "_Seismic" : "") + "_ACI318" + ed);
+  }
+  if (seismic && cracked) {
+    EXPECT_TRUE(kindCalculated(true)) << "adhesive anchors are calculated seismic";
+  }
+  for (const std::string& name : expected) EXPECT_TRUE(classes.contains(name)) << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(ACI318Thread, EverySampleAnchorRunsEveryDesignCase, ::testing::ValuesIn(SweepCases()),
+                         SweepCaseName);
 
 }  // namespace
