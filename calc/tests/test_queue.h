@@ -33,10 +33,12 @@ class TTestQueue : public IMainThreadQueue {
       task();
     }
   }
-  // Drains until aDone holds; fails after ten seconds.
+  // Drains until aDone holds; fails after two minutes. The limit catches a run that never
+  // ends: a run of the real libraries over the sample range under the sanitizers took over ten
+  // seconds while the machine was busy.
   template <class Pred>
   void DrainUntil(Pred aDone) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (!aDone()) {
       ASSERT_LT(std::chrono::steady_clock::now(), end) << "the run did not end";
       Drain();
