@@ -21,6 +21,7 @@
 #include <string>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -154,8 +155,7 @@ std::vector<TSweepCase> SweepCases() {
   return cases;
 }
 
-std::string SweepCaseName(const ::testing::TestParamInfo<TSweepCase>& aInfo) {
-  const TSweepCase& c = aInfo.param;
+std::string SweepCaseName(const TSweepCase& c) {
   const char* edition = c.Edition == model::TDesignMethodACI318Type::dmACI318_08   ? "08"
                         : c.Edition == model::TDesignMethodACI318Type::dmACI318_11 ? "11"
                                                                                    : "14";
@@ -163,6 +163,9 @@ std::string SweepCaseName(const ::testing::TestParamInfo<TSweepCase>& aInfo) {
          (c.Edges ? "_TwoEdges_" : "_NoEdge_") + (c.Category == model::TACI_SeismicCategory::scD ? "D" : "A") +
          (c.Cracked ? "_Cracked" : "");
 }
+
+// The test's name says the case; gtest would print the bytes of the structure.
+void PrintTo(const TSweepCase& aCase, std::ostream* aOut) { *aOut << SweepCaseName(aCase); }
 
 // Each design case of the sweep is a test of its own: the cases are independent, and together
 // they took over a minute under the sanitizers.
@@ -257,6 +260,6 @@ TEST_P(EverySampleAnchorRunsEveryDesignCase, WithoutAZeroCapacityPassing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ACI318Thread, EverySampleAnchorRunsEveryDesignCase, ::testing::ValuesIn(SweepCases()),
-                         SweepCaseName);
+                         [](const ::testing::TestParamInfo<TSweepCase>& aInfo) { return SweepCaseName(aInfo.param); });
 
 }  // namespace
