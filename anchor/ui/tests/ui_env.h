@@ -184,12 +184,14 @@ class TWindowTest : public app::test::TSettingsTest {
     }
     return *FWindow;
   }
-  /// Runs the event loop until aDone holds (at most 20 s).
+  /// Runs the event loop until aDone holds (at most two minutes: the limit catches what never
+  /// happens, and a calculation of the window's candidates took over twenty seconds under the
+  /// sanitizers while the machine was busy).
   static bool WaitFor(const std::function<bool()>& aDone) {
     QElapsedTimer timer;
     timer.start();
     while (!aDone()) {
-      if (timer.elapsed() > 20000) return false;
+      if (timer.elapsed() > 120000) return false;
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
