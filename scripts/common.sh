@@ -117,29 +117,34 @@ start_test_display() {
     -auth "$dir/server" 3>"$dir/number" >"$dir/log" 2>&1 &
   SUITE_DISPLAY_PID=$!
   trap stop_test_display EXIT
-  local waited=0
-  until [[ -s "$dir/number" ]]; do
-    if ! kill -0 "$SUITE_DISPLAY_PID" 2>/dev/null || (( waited >= 600 )); then
-      echo "Xvfb did not start:" >&2
-      cat "$dir/log" >&2
-      return 1
-    fi
-    sleep 0.1
-    waited=$((waited + 1))
-  done
+  # The server writes its number once it takes clients (or ends without one).
+  if ! wait_until 600 display_chosen "$dir/number" || [[ ! -s "$dir/number" ]]; then
+    display_failed "Xvfb did not start"
+    return 1
+  fi
   export DISPLAY=":$(tr -dc 0-9 <"$dir/number")" XAUTHORITY="$dir/client"
   xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie" 2>/dev/null
-  waited=0
-  until xdpyinfo >/dev/null 2>&1; do
-    if (( waited >= 60 )); then
-      echo "The X server on $DISPLAY does not answer:" >&2
-      cat "$dir/log" >&2
-      return 1
-    fi
-    sleep 1
-    waited=$((waited + 1))
-  done
+  if ! wait_until 600 display_answers; then
+    display_failed "The X server on $DISPLAY does not answer"
+    return 1
+  fi
   echo "X server on $DISPLAY for the display tests"
+}
+
+# wait_until TENTHS COMMAND...: true as soon as COMMAND succeeds, false after TENTHS tenths of a
+# second.
+wait_until() {
+  local tenths="$1"; shift
+  until "$@"; do
+    (( tenths-- > 0 )) || return 1
+    sleep 0.1
+  done
+}
+display_chosen() { [[ -s "$1" ]] || ! kill -0 "$SUITE_DISPLAY_PID" 2>/dev/null; }
+display_answers() { xdpyinfo >/dev/null 2>&1; }
+display_failed() {
+  echo "$1:" >&2
+  cat "$SUITE_DISPLAY_DIR/log" >&2
 }
 
 stop_test_display() {
