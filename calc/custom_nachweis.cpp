@@ -184,6 +184,26 @@ void TCustomNachweis::UpdateReport(TReportFormat) {
     FReportResult->Clear();
 }
 
+namespace {
+std::string Is(std::string_view aWhat, double aValue) {
+  return "the " + std::string(aWhat) + " is " + core::FormatGeneral(aValue);
+}
+}  // namespace
+
+std::string NachweisOhneVerdikt(const TCustomNachweis& n) {
+  if (!n.FNachweisGefuehrt) return {};
+  if (!std::isfinite(n.FEta)) return Is("utilisation", n.FEta);
+  const auto* displacement = NachweisAs<TCustomNachweisVerschiebungen>(n);
+  if (displacement && !std::isfinite(displacement->VerschiebungNV()))
+    return Is("displacement", displacement->VerschiebungNV());
+  const bool carriesCapacity = !displacement && !n.IsClass<TCustomNachweisInteraktion>();
+  if (carriesCapacity && !(std::isfinite(n.FCapacity) && n.FCapacity > 0.0)) return Is("capacity", n.FCapacity);
+  if (n.FEta < 0.0) return "it is not possible";
+  return {};
+}
+
+bool IsNachweisNichtMoeglich(const TCustomNachweis& aNachweis) { return !NachweisOhneVerdikt(aNachweis).empty(); }
+
 bool TCustomNachweis::HasCapacity() const { return core::CompareValue(FCapacity, 0.0) > 0; }
 
 bool TCustomNachweis::IsClass(const TNachweisClassInfo& aClass) const { return IsClass(aClass.QualifiedName()); }
@@ -400,7 +420,7 @@ int TNachweisList::GetNachweisGefuehrtCount() const {
 double TNachweisList::MaxEta() const {
   double result = 0.0;
   for (const TCustomNachweis* n : *this)
-    if (n->FNachweisGefuehrt && n->FEta > result) result = n->FEta;
+    if (n->FNachweisGefuehrt && !IsNachweisNichtMoeglich(*n) && n->FEta > result) result = n->FEta;
   return result;
 }
 
@@ -408,7 +428,7 @@ double TNachweisList::MaxAuslastung() const {
   double result = 0.0;
   for (const TCustomNachweis* n : *this) {
     if (!n->FNachweisGefuehrt) continue;
-    const double eta = core::SameValue(n->FEta, -1.0) ? kInfinity : n->FEta;
+    const double eta = core::SameValue(n->FEta, -1.0) || IsNachweisNichtMoeglich(*n) ? kInfinity : n->FEta;
     if (eta > result) result = eta;
   }
   return result;
@@ -436,7 +456,7 @@ double TNachweisList::MaxVerschiebung() const {
 
 bool TNachweisList::NachweisNichtMoeglich() const {
   for (const TCustomNachweis* n : *this)
-    if (n->FEta < 0.0) return true;
+    if (n->FEta < 0.0 || IsNachweisNichtMoeglich(*n)) return true;
   return false;
 }
 
