@@ -17,6 +17,11 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // --- the platform's Format, as far as verification texts use it ---
 
+// The text of a value that does not exist: one that is no finite number, and in a verification
+// that was not possible also a 0 (what the calculation leaves where it found nothing to use).
+constexpr std::string_view kMissingValue = "–";
+bool ValueMissing(double aValue, bool aZeroMissing) { return !std::isfinite(aValue) || (aZeroMissing && aValue == 0.0); }
+
 [[noreturn]] void ThrowFormatError(std::string_view aFormat) {
   throw core::EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
 }
@@ -51,7 +56,8 @@ std::string FormatInteger(std::int64_t aValue, char aType, int aPrecision) {
 
 /// Literal text, "%%" and conversions "%[-][width][.precision]type" with the types d, u, x, s
 /// and f, g, e, n (numbers through the project formatter), one value each, in order.
-std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormatArg> aValues) {
+std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormatArg> aValues,
+                         bool aZeroMissing = false) {
   std::string out;
   auto next = aValues.begin();
   std::size_t i = 0;
@@ -97,7 +103,10 @@ std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormat
       case 'e':
       case 'n':
         if (!std::holds_alternative<double>(value)) ThrowFormatError(aFormat);
-        out += core::FormatFloat(conversion, std::get<double>(value));
+        if (ValueMissing(std::get<double>(value), aZeroMissing))
+          out += kMissingValue;
+        else
+          out += core::FormatFloat(conversion, std::get<double>(value));
         break;
       case 'd':
       case 'u':
@@ -204,6 +213,8 @@ std::string NachweisOhneVerdikt(const TCustomNachweis& n) {
 
 bool IsNachweisNichtMoeglich(const TCustomNachweis& aNachweis) { return !NachweisOhneVerdikt(aNachweis).empty(); }
 
+bool TCustomNachweis::NotPossible() const { return FEta < 0.0 || !std::isfinite(FEta); }
+
 bool TCustomNachweis::HasCapacity() const { return core::CompareValue(FCapacity, 0.0) > 0; }
 
 bool TCustomNachweis::IsClass(const TNachweisClassInfo& aClass) const { return IsClass(aClass.QualifiedName()); }
@@ -224,7 +235,7 @@ std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, std::initiali
       format += aFormatStr[i];
     }
   }
-  return FormatValues(format, aValues);
+  return FormatValues(format, aValues, NotPossible());
 }
 
 std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, const std::vector<double>& aValues,
@@ -237,7 +248,9 @@ std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, const std::ve
     const bool shortest = i < aShortest.size() && aShortest[i];
     const int additional = i < aAdditionalDecimalPlaces.size() ? aAdditionalDecimalPlaces[i] : 0;
     const std::string valueText =
-        core::TUnitHelper::ConvertedValueAsString(aValues[i], aUnits[i], FUnitSettings, true, shortest, additional);
+        ValueMissing(aValues[i], NotPossible())
+            ? std::string(kMissingValue)
+            : core::TUnitHelper::ConvertedValueAsString(aValues[i], aUnits[i], FUnitSettings, true, shortest, additional);
     const std::size_t pos = FindPlaceholder(text);
     if (pos != std::string::npos) text.replace(pos, 2, valueText);
   }

@@ -154,6 +154,8 @@ class TCustomNachweis {
   std::unique_ptr<TProofReportResult> FReportResult;  // none before the first UpdateReport
 
   bool HasCapacity() const;
+  /// The utilisation marks a verification that was not possible: negative or no finite number.
+  bool NotPossible() const;
   bool IsDynamic() const { return FLoadType == model::TLoadType::ltDynamic; }
   bool IsFire() const { return FLoadType == model::TLoadType::ltFire; }
   bool IsSeismic() const { return FLoadType == model::TLoadType::ltSeismic; }
@@ -168,6 +170,8 @@ class TCustomNachweis {
   /// The object's class is aClass or derives from it (class identity).
   bool InheritsFrom(const TNachweisClassInfo& aClass) const { return ClassType().InheritsFrom(aClass); }
 
+  /// Both forms write "–" for a value that does not exist: one that is no finite number, and
+  /// in a verification that was not possible (NotPossible) also a 0.
   /// Every "%v" (any case) becomes "%.2f", then the values are formatted into the text with
   /// the process-wide format settings; a value that does not suit its conversion, or too few
   /// values, raise core::EConvertError.

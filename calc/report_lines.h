@@ -55,7 +55,7 @@ class TReportLines {
 
   // A verification that was not possible (negative or infinite utilisation) has no
   // utilisation to show.
-  bool NotPossible() const { return n.FEta < 0 || std::isinf(n.FEta); }
+  bool NotPossible() const { return n.NotPossible(); }
   // The closing line with the utilisation, or "∞".
   void Final(const std::string& aZeichen) {
     Result(aZeichen, NotPossible() ? "∞" : Number(n.FEta / 100), TLineType::ltFinalResult);
