@@ -141,7 +141,7 @@ TEST(VerdictRule, EveryLibraryClassWithoutANumberIsNotPossibleAndItsCandidateFai
       // without counts as unbounded for the overload measure.
       const TNachweisList& list = *c.Result.LastKombinationen()->First()->LastfallResult()->FNachweise;
       EXPECT_EQ(list.MaxEta(), 50.0);
-      if (!displacement || damage.DisplacementOnly) EXPECT_TRUE(list.NachweisNichtMoeglich());
+      EXPECT_TRUE(list.NachweisNichtMoeglich());
     }
   }
 }

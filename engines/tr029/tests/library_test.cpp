@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <dlfcn.h>
 
 #include <functional>
@@ -322,12 +324,11 @@ TEST_F(HandWorked, NoBondStrengthMakesPullOutImpossible) {
     EXPECT_FALSE(FResult->IsAdequate());
     // The report of the verification: no number that does not exist, "∞" for the verdict.
     p.UpdateReport(calc::TReportFormat::rfDefault);
+    const std::regex madeUp("(^|[^0-9.])0[.,]00($|[^0-9])|NaN|inf");
     for (const TProofReportLine* line : *p.ReportResult()) {
-      SCOPED_TRACE(line->Zeichen());
-      EXPECT_EQ(line->Ergebnis().find("NaN"), std::string::npos);
-      EXPECT_EQ(line->Formel().find("NaN"), std::string::npos);
-      EXPECT_EQ(line->Formel().find("0.00"), std::string::npos);
-      EXPECT_EQ(line->Ergebnis().find("0.00"), std::string::npos);
+      SCOPED_TRACE(line->Zeichen() + " = " + line->Formel() + " = " + line->Ergebnis());
+      EXPECT_FALSE(std::regex_search(line->Formel(), madeUp));
+      EXPECT_FALSE(std::regex_search(line->Ergebnis(), madeUp));
     }
     EXPECT_EQ(p.ReportResult()->Last()->Ergebnis(), "∞");
   }
