@@ -16,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -207,6 +208,41 @@ TEST(VerdictRule, AFiniteVerdictIsLeftAlone) {
   EXPECT_TRUE(c.Errors().empty());
   EXPECT_TRUE(c.Result.IsAdequate());
   EXPECT_EQ(c.Result.Utilisation(), 50.0);
+}
+
+TEST(VerdictRule, AReportWithoutNumbersShowsADashNeverNaN) {
+  // A verification of every library class, fresh (every value 0) and not possible: its lines
+  // divide 0 by 0 and show factors of 0 that were never given. None may print NaN, inf or a
+  // 0.00 standing for a value that does not exist; only the verdict line says "∞". Also the
+  // seismic writers, which divide by the missing α and r.
+  const std::regex noNumber("NaN|inf|(^|[^0-9.])0[.,]00($|[^0-9])");
+  for (const persistence::TRttiType* type : LibraryClasses()) {
+    SCOPED_TRACE(type->QualifiedName());
+    const std::unique_ptr<TCustomNachweis> n = Create(*type);
+    n->FNachweisGefuehrt = true;
+    n->FEta = -1.0;
+    n->FUnitSettings.DecimalSeparator = u'.';
+    n->UpdateReport(TReportFormat::rfDefault);
+    if (!n->ReportResult()) continue;
+    for (const TProofReportLine* line : *n->ReportResult()) {
+      SCOPED_TRACE(line->Zeichen() + " | " + line->Formel() + " | " + line->Ergebnis());
+      EXPECT_FALSE(std::regex_search(line->Formel(), noNumber));
+      EXPECT_FALSE(std::regex_search(line->Ergebnis(), noNumber));
+      if (line->ZeilenTyp() != TLineType::ltFinalResult) EXPECT_EQ(line->Ergebnis().find("∞"), std::string::npos);
+    }
+  }
+}
+
+TEST(VerdictRule, APossibleVerificationKeepsItsZerosAndDashesOnlyNoNumbers) {
+  // Only a verification without verdict loses its zeros; a value that is no number is a dash
+  // in every verification.
+  core::SetFormatSettings({u'.', u','});
+  TNachweisStahlversagenTR029 n;
+  n.FEta = 40.0;
+  EXPECT_EQ(n.ValueStr("%v / %v", {0.0, 2.5}), "0.00 / 2.50");
+  EXPECT_EQ(n.ValueStr("%v / %v", {kNaN, kInf}), "– / –");
+  n.FEta = -1.0;
+  EXPECT_EQ(n.ValueStr("%v / %v", {0.0, 2.5}), "– / 2.50");
 }
 
 }  // namespace
