@@ -17,10 +17,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // --- the platform's Format, as far as verification texts use it ---
 
-// The text of a value that does not exist: one that is no finite number, and in a verification
-// that was not possible also a 0 (what the calculation leaves where it found nothing to use).
+// The text of a value that does not exist: one that is no finite number.
 constexpr std::string_view kMissingValue = "–";
-bool ValueMissing(double aValue, bool aZeroMissing) { return !std::isfinite(aValue) || (aZeroMissing && aValue == 0.0); }
+bool ValueMissing(double aValue) { return !std::isfinite(aValue); }
 
 [[noreturn]] void ThrowFormatError(std::string_view aFormat) {
   throw core::EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
@@ -56,8 +55,7 @@ std::string FormatInteger(std::int64_t aValue, char aType, int aPrecision) {
 
 /// Literal text, "%%" and conversions "%[-][width][.precision]type" with the types d, u, x, s
 /// and f, g, e, n (numbers through the project formatter), one value each, in order.
-std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormatArg> aValues,
-                         bool aZeroMissing = false) {
+std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormatArg> aValues) {
   std::string out;
   auto next = aValues.begin();
   std::size_t i = 0;
@@ -103,7 +101,7 @@ std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormat
       case 'e':
       case 'n':
         if (!std::holds_alternative<double>(value)) ThrowFormatError(aFormat);
-        if (ValueMissing(std::get<double>(value), aZeroMissing))
+        if (ValueMissing(std::get<double>(value)))
           out += kMissingValue;
         else
           out += core::FormatFloat(conversion, std::get<double>(value));
@@ -206,7 +204,9 @@ std::string NachweisOhneVerdikt(const TCustomNachweis& n) {
   if (displacement && !std::isfinite(displacement->VerschiebungNV()))
     return Is("displacement", displacement->VerschiebungNV());
   const bool carriesCapacity = !displacement && !n.IsClass<TCustomNachweisInteraktion>();
-  if (carriesCapacity && !(std::isfinite(n.FCapacity) && n.FCapacity > 0.0)) return Is("capacity", n.FCapacity);
+  // A capacity of 0 with a utilisation of 0 is the "passed" that a zero strength used to give.
+  if (carriesCapacity && (!std::isfinite(n.FCapacity) || n.FCapacity < 0.0 || (n.FCapacity == 0.0 && n.FEta == 0.0)))
+    return Is("capacity", n.FCapacity);
   if (n.FEta < 0.0) return "it is not possible";
   return {};
 }
@@ -235,7 +235,7 @@ std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, std::initiali
       format += aFormatStr[i];
     }
   }
-  return FormatValues(format, aValues, NotPossible());
+  return FormatValues(format, aValues);
 }
 
 std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, const std::vector<double>& aValues,
@@ -248,7 +248,7 @@ std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, const std::ve
     const bool shortest = i < aShortest.size() && aShortest[i];
     const int additional = i < aAdditionalDecimalPlaces.size() ? aAdditionalDecimalPlaces[i] : 0;
     const std::string valueText =
-        ValueMissing(aValues[i], NotPossible())
+        ValueMissing(aValues[i])
             ? std::string(kMissingValue)
             : core::TUnitHelper::ConvertedValueAsString(aValues[i], aUnits[i], FUnitSettings, true, shortest, additional);
     const std::size_t pos = FindPlaceholder(text);

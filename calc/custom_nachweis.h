@@ -170,8 +170,7 @@ class TCustomNachweis {
   /// The object's class is aClass or derives from it (class identity).
   bool InheritsFrom(const TNachweisClassInfo& aClass) const { return ClassType().InheritsFrom(aClass); }
 
-  /// Both forms write "–" for a value that does not exist: one that is no finite number, and
-  /// in a verification that was not possible (NotPossible) also a 0.
+  /// Both forms write "–" for a value that is no finite number.
   /// Every "%v" (any case) becomes "%.2f", then the values are formatted into the text with
   /// the process-wide format settings; a value that does not suit its conversion, or too few
   /// values, raise core::EConvertError.
@@ -262,8 +261,9 @@ CALC_NACHWEIS_PERSIST(TCustomNachweisVerschiebungen, "CustomCalcNachweise", TCus
 
 /// The one rule for a verdict: a performed verification has one only when its utilisation is a
 /// finite number not below 0 and, for a verification that carries a capacity (every one but the
-/// interaction and the displacement verifications), the capacity is a finite number above 0; a
-/// displacement must be a finite number too. What keeps it from a verdict, for the message:
+/// interaction and the displacement verifications), the capacity is a finite number not below
+/// 0, and not 0 with a utilisation of 0 (a zero strength, never a pass); a displacement must be
+/// a finite number too. What keeps it from a verdict, for the message:
 /// "the utilisation is NaN", "the capacity is 0", "it is not possible" (a negative utilisation,
 /// the library's own mark) ...; empty when it has a verdict or was not performed.
 std::string NachweisOhneVerdikt(const TCustomNachweis& aNachweis);

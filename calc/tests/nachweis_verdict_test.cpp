@@ -83,7 +83,9 @@ struct TDamage {
 
 const std::vector<TDamage>& Damages() {
   static const std::vector<TDamage> rows = {
-      {"capacity 0", [](TCustomNachweis& n) { n.FCapacity = 0.0; }, "the capacity is 0", true, false},
+      // A zero strength as the libraries used to leave it: capacity 0 and utilisation 0.
+      {"capacity 0", [](TCustomNachweis& n) { n.FCapacity = n.FEta = 0.0; }, "the capacity is 0", true, false},
+      {"capacity -1e308", [](TCustomNachweis& n) { n.FCapacity = -1e308; }, "the capacity is -1E308", true, false},
       {"capacity NaN", [](TCustomNachweis& n) { n.FCapacity = kNaN; }, "the capacity is NaN", true, false},
       {"capacity +inf", [](TCustomNachweis& n) { n.FCapacity = kInf; }, "the capacity is ∞", true, false},
       {"utilisation NaN", [](TCustomNachweis& n) { n.FEta = kNaN; }, "the utilisation is NaN", false, false},
@@ -212,10 +214,11 @@ TEST(VerdictRule, AFiniteVerdictIsLeftAlone) {
 
 TEST(VerdictRule, AReportWithoutNumbersShowsADashNeverNaN) {
   // A verification of every library class, fresh (every value 0) and not possible: its lines
-  // divide 0 by 0 and show factors of 0 that were never given. None may print NaN, inf or a
-  // 0.00 standing for a value that does not exist; only the verdict line says "∞". Also the
-  // seismic writers, which divide by the missing α and r.
-  const std::regex noNumber("NaN|inf|(^|[^0-9.])0[.,]00($|[^0-9])");
+  // divide 0 by 0 and show factors of 0 that were never given. None may print NaN or inf, nor
+  // a bare 0.00 for a value that does not exist (input values are shown as given); only the
+  // verdict line says "∞". Also the seismic writers, which divide by the missing α and r.
+  const std::regex noNumber("NaN|inf");
+  const std::regex bareZero(R"(0([.,]0+)?(\s?[^0-9.,].*)?)");
   for (const persistence::TRttiType* type : LibraryClasses()) {
     SCOPED_TRACE(type->QualifiedName());
     const std::unique_ptr<TCustomNachweis> n = Create(*type);
@@ -228,21 +231,23 @@ TEST(VerdictRule, AReportWithoutNumbersShowsADashNeverNaN) {
       SCOPED_TRACE(line->Zeichen() + " | " + line->Formel() + " | " + line->Ergebnis());
       EXPECT_FALSE(std::regex_search(line->Formel(), noNumber));
       EXPECT_FALSE(std::regex_search(line->Ergebnis(), noNumber));
+      if (line->ZeilenTyp() != TLineType::ltInput) {
+        EXPECT_FALSE(std::regex_match(line->Formel(), bareZero));
+        EXPECT_FALSE(std::regex_match(line->Ergebnis(), bareZero));
+      }
       if (line->ZeilenTyp() != TLineType::ltFinalResult) EXPECT_EQ(line->Ergebnis().find("∞"), std::string::npos);
     }
   }
 }
 
-TEST(VerdictRule, APossibleVerificationKeepsItsZerosAndDashesOnlyNoNumbers) {
-  // Only a verification without verdict loses its zeros; a value that is no number is a dash
-  // in every verification.
+TEST(VerdictRule, AValueThatIsNoNumberIsADash) {
   core::SetFormatSettings({u'.', u','});
   TNachweisStahlversagenTR029 n;
   n.FEta = 40.0;
   EXPECT_EQ(n.ValueStr("%v / %v", {0.0, 2.5}), "0.00 / 2.50");
   EXPECT_EQ(n.ValueStr("%v / %v", {kNaN, kInf}), "– / –");
-  n.FEta = -1.0;
-  EXPECT_EQ(n.ValueStr("%v / %v", {0.0, 2.5}), "– / 2.50");
+  n.FUnitSettings.DecimalSeparator = u'.';
+  EXPECT_EQ(n.ValueStrForce(kNaN), "–");
 }
 
 }  // namespace

@@ -94,36 +94,47 @@ TEST_F(AbsurdProductData, TheGeneratorRefusesTheRowsNamingEach) {
   }
 }
 
-TEST_F(AbsurdProductData, TheReadersLeaveTheAnchorsOutNamingEach) {
-  Connection().ExecuteScript(Updates());
-  FConnection.Disconnect();
+// The IDs of the TR 029 candidates the readers offer, and their error log.
+std::vector<std::int32_t> LoadCandidates(const fs::path& aDB, const fs::path& aKey, std::vector<std::string>& aLog) {
   db::TLiteConnection connection;
-  connection.SetDatabase(FOptions.Output.string());
-  connection.SetEncryptionKey(db::ReadProductDBKey(FOptions.KeyFile));
+  connection.SetDatabase(aDB.string());
+  connection.SetEncryptionKey(db::ReadProductDBKey(aKey));
   auto reader = std::make_shared<db::TDuebelDBReader>(
       connection, std::vector<std::string>{"Velk Anchor Design"},
       db::TDuebelDBMapperClasses{db::DuebelMapperClass<db::TDuebelTR029Mapper>()}, false);
-  ASSERT_TRUE(reader->LoadBaseTables());
-  ASSERT_TRUE(reader->LoadAnchorTables(nullptr));
-  std::vector<std::int32_t> loaded;
+  EXPECT_TRUE(reader->LoadBaseTables());
+  EXPECT_TRUE(reader->LoadAnchorTables(nullptr));
+  std::vector<std::int32_t> ids;
   {
     const auto list = reader->AllDuebelListEU();
-    for (model::TCustomDuebelEU* d : *list) loaded.push_back(d->ID());
+    for (model::TCustomDuebelEU* d : *list) ids.push_back(d->ID());
   }
-  const std::vector<std::string>& log = reader->ErrorLog();
+  aLog = reader->ErrorLog();
+  reader->ClearDBLoadObservers();
+  return ids;
+}
+
+TEST_F(AbsurdProductData, TheReadersLeaveTheAnchorsOutNamingEach) {
+  std::vector<std::string> log;
+  FConnection.Disconnect();
+  const std::vector<std::int32_t> sound = LoadCandidates(FOptions.Output, FOptions.KeyFile, log);
+  Connection().ExecuteScript(Updates());
+  FConnection.Disconnect();
+  const std::vector<std::int32_t> loaded = LoadCandidates(FOptions.Output, FOptions.KeyFile, log);
   for (const auto& [id, row] : FAbsurd) {
     SCOPED_TRACE(id);
     EXPECT_EQ(std::count(loaded.begin(), loaded.end(), id), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), Named(id, row)), 1);
   }
   // The anchors with sound data stay candidates.
-  for (std::int32_t id : FTR029) {
+  for (std::int32_t id : sound) {
     const bool absurd = std::any_of(FAbsurd.begin(), FAbsurd.end(), [&](const auto& a) { return a.first == id; });
     const bool twinAbsurd = std::any_of(FAbsurd.begin(), FAbsurd.end(),
                                         [&](const auto& a) { return a.first == id + 50 || a.first == id - 50; });
-    if (!absurd && !twinAbsurd) EXPECT_EQ(std::count(loaded.begin(), loaded.end(), id), 1) << id;
+    if (!absurd && !twinAbsurd) {
+      EXPECT_EQ(std::count(loaded.begin(), loaded.end(), id), 1) << id;
+    }
   }
-  reader->ClearDBLoadObservers();
 }
 
 }  // namespace

@@ -324,11 +324,12 @@ TEST_F(HandWorked, NoBondStrengthMakesPullOutImpossible) {
     EXPECT_FALSE(FResult->IsAdequate());
     // The report of the verification: no number that does not exist, "∞" for the verdict.
     p.UpdateReport(calc::TReportFormat::rfDefault);
-    const std::regex madeUp("(^|[^0-9.])0[.,]00($|[^0-9])|NaN|inf");
+    const std::regex noNumber("NaN|inf");
+    const std::regex bareZero(R"(0([.,]0+)?(\s?[^0-9.,].*)?)");
     for (const TProofReportLine* line : *p.ReportResult()) {
       SCOPED_TRACE(line->Zeichen() + " = " + line->Formel() + " = " + line->Ergebnis());
-      EXPECT_FALSE(std::regex_search(line->Formel(), madeUp));
-      EXPECT_FALSE(std::regex_search(line->Ergebnis(), madeUp));
+      EXPECT_FALSE(std::regex_search(line->Formel() + line->Ergebnis(), noNumber));
+      if (line->ZeilenTyp() != calc::TLineType::ltInput) EXPECT_FALSE(std::regex_match(line->Ergebnis(), bareZero));
     }
     EXPECT_EQ(p.ReportResult()->Last()->Ergebnis(), "∞");
   }
