@@ -237,6 +237,8 @@ class TCalcRun {
         if (checks) checks->CheckAfterCalcForces(*result);
         if (rc == 0) {
           rc = aCallMethod(*result);
+          // Judged again here: the library may be an older one.
+          result->CheckVerdicts();
           if (checks) checks->CheckAfterCalc(*result);
           if (rc == 0 && StopsFirstPossible(*result)) break;
         }

@@ -17,6 +17,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // --- the platform's Format, as far as verification texts use it ---
 
+// The text of a value that does not exist: one that is no finite number.
+constexpr std::string_view kMissingValue = "–";
+bool ValueMissing(double aValue) { return !std::isfinite(aValue); }
+
 [[noreturn]] void ThrowFormatError(std::string_view aFormat) {
   throw core::EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
 }
@@ -97,7 +101,10 @@ std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormat
       case 'e':
       case 'n':
         if (!std::holds_alternative<double>(value)) ThrowFormatError(aFormat);
-        out += core::FormatFloat(conversion, std::get<double>(value));
+        if (ValueMissing(std::get<double>(value)))
+          out += kMissingValue;
+        else
+          out += core::FormatFloat(conversion, std::get<double>(value));
         break;
       case 'd':
       case 'u':
@@ -184,6 +191,30 @@ void TCustomNachweis::UpdateReport(TReportFormat) {
     FReportResult->Clear();
 }
 
+namespace {
+std::string Is(std::string_view aWhat, double aValue) {
+  return "the " + std::string(aWhat) + " is " + core::FormatGeneral(aValue);
+}
+}  // namespace
+
+std::string NachweisOhneVerdikt(const TCustomNachweis& n) {
+  if (!n.FNachweisGefuehrt) return {};
+  if (!std::isfinite(n.FEta)) return Is("utilisation", n.FEta);
+  const auto* displacement = NachweisAs<TCustomNachweisVerschiebungen>(n);
+  if (displacement && !std::isfinite(displacement->VerschiebungNV()))
+    return Is("displacement", displacement->VerschiebungNV());
+  const bool carriesCapacity = !displacement && !n.IsClass<TCustomNachweisInteraktion>();
+  // A capacity of 0 with a utilisation of 0 is the "passed" that a zero strength used to give.
+  if (carriesCapacity && (!std::isfinite(n.FCapacity) || n.FCapacity < 0.0 || (n.FCapacity == 0.0 && n.FEta == 0.0)))
+    return Is("capacity", n.FCapacity);
+  if (n.FEta < 0.0) return "it is not possible";
+  return {};
+}
+
+bool IsNachweisNichtMoeglich(const TCustomNachweis& aNachweis) { return !NachweisOhneVerdikt(aNachweis).empty(); }
+
+bool TCustomNachweis::NotPossible() const { return FEta < 0.0 || !std::isfinite(FEta); }
+
 bool TCustomNachweis::HasCapacity() const { return core::CompareValue(FCapacity, 0.0) > 0; }
 
 bool TCustomNachweis::IsClass(const TNachweisClassInfo& aClass) const { return IsClass(aClass.QualifiedName()); }
@@ -217,7 +248,9 @@ std::string TCustomNachweis::ValueStr(std::string_view aFormatStr, const std::ve
     const bool shortest = i < aShortest.size() && aShortest[i];
     const int additional = i < aAdditionalDecimalPlaces.size() ? aAdditionalDecimalPlaces[i] : 0;
     const std::string valueText =
-        core::TUnitHelper::ConvertedValueAsString(aValues[i], aUnits[i], FUnitSettings, true, shortest, additional);
+        ValueMissing(aValues[i])
+            ? std::string(kMissingValue)
+            : core::TUnitHelper::ConvertedValueAsString(aValues[i], aUnits[i], FUnitSettings, true, shortest, additional);
     const std::size_t pos = FindPlaceholder(text);
     if (pos != std::string::npos) text.replace(pos, 2, valueText);
   }
@@ -400,7 +433,7 @@ int TNachweisList::GetNachweisGefuehrtCount() const {
 double TNachweisList::MaxEta() const {
   double result = 0.0;
   for (const TCustomNachweis* n : *this)
-    if (n->FNachweisGefuehrt && n->FEta > result) result = n->FEta;
+    if (n->FNachweisGefuehrt && !IsNachweisNichtMoeglich(*n) && n->FEta > result) result = n->FEta;
   return result;
 }
 
@@ -408,7 +441,7 @@ double TNachweisList::MaxAuslastung() const {
   double result = 0.0;
   for (const TCustomNachweis* n : *this) {
     if (!n->FNachweisGefuehrt) continue;
-    const double eta = core::SameValue(n->FEta, -1.0) ? kInfinity : n->FEta;
+    const double eta = core::SameValue(n->FEta, -1.0) || IsNachweisNichtMoeglich(*n) ? kInfinity : n->FEta;
     if (eta > result) result = eta;
   }
   return result;
@@ -436,7 +469,7 @@ double TNachweisList::MaxVerschiebung() const {
 
 bool TNachweisList::NachweisNichtMoeglich() const {
   for (const TCustomNachweis* n : *this)
-    if (n->FEta < 0.0) return true;
+    if (n->FEta < 0.0 || IsNachweisNichtMoeglich(*n)) return true;
   return false;
 }
 

@@ -154,6 +154,8 @@ class TCustomNachweis {
   std::unique_ptr<TProofReportResult> FReportResult;  // none before the first UpdateReport
 
   bool HasCapacity() const;
+  /// The utilisation marks a verification that was not possible: negative or no finite number.
+  bool NotPossible() const;
   bool IsDynamic() const { return FLoadType == model::TLoadType::ltDynamic; }
   bool IsFire() const { return FLoadType == model::TLoadType::ltFire; }
   bool IsSeismic() const { return FLoadType == model::TLoadType::ltSeismic; }
@@ -168,6 +170,7 @@ class TCustomNachweis {
   /// The object's class is aClass or derives from it (class identity).
   bool InheritsFrom(const TNachweisClassInfo& aClass) const { return ClassType().InheritsFrom(aClass); }
 
+  /// Both forms write "–" for a value that is no finite number.
   /// Every "%v" (any case) becomes "%.2f", then the values are formatted into the text with
   /// the process-wide format settings; a value that does not suit its conversion, or too few
   /// values, raise core::EConvertError.
@@ -256,6 +259,17 @@ CALC_NACHWEIS_PERSIST(TCustomNachweisVerschiebungen, "CustomCalcNachweise", TCus
   d.Field("FVerschiebungNV", &TCustomNachweisVerschiebungen::FVerschiebungNV);
 }
 
+/// The one rule for a verdict: a performed verification has one only when its utilisation is a
+/// finite number not below 0 and, for a verification that carries a capacity (every one but the
+/// interaction and the displacement verifications), the capacity is a finite number not below
+/// 0, and not 0 with a utilisation of 0 (a zero strength, never a pass); a displacement must be
+/// a finite number too. What keeps it from a verdict, for the message:
+/// "the utilisation is NaN", "the capacity is 0", "it is not possible" (a negative utilisation,
+/// the library's own mark) ...; empty when it has a verdict or was not performed.
+std::string NachweisOhneVerdikt(const TCustomNachweis& aNachweis);
+/// A performed verification without a verdict: it counts as not possible (utilisation -1).
+bool IsNachweisNichtMoeglich(const TCustomNachweis& aNachweis);
+
 /// Orders verifications for TNachweisList::Sort: negative when Left goes first.
 class TCustomNachweisComparer {
  public:
@@ -325,13 +339,16 @@ class TNachweisList : public TObjectList<TCustomNachweis> {
 
   /// Performed items whose utilisation is not zero.
   int GetNachweisGefuehrtCount() const;
+  /// Largest utilisation of the performed items that have a verdict: one that is not possible,
+  /// whatever number it holds, counts as -1.
   double MaxEta() const;
-  /// As MaxEta, with -1 (not possible) counting as +infinity.
+  /// As MaxEta, with a verification that is not possible counting as +infinity.
   double MaxAuslastung() const;
   /// Smallest utilisation of the performed items, never below 0; +infinity when none.
   double MinEta() const;
   double MaxVerschiebung() const;
-  /// Some item, performed or not, has a negative utilisation.
+  /// Some item, performed or not, has a negative utilisation, or a performed one has no
+  /// verdict (IsNachweisNichtMoeglich).
   bool NachweisNichtMoeglich() const;
   void UpdateReport(TReportFormat aReportFormat);
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ class TReportLines {
 
   void Add(const std::string& aZeichen, const std::string& aFormel, const std::string& aErgebnis, TLineType aKind,
            const std::string& aClause = {}) {
-    n.FReportResult->AddLine(aZeichen, "=", aFormel, aErgebnis, aKind, aClause);
+    n.FReportResult->AddLine(aZeichen, "=", Existing(aFormel, aKind), Existing(aErgebnis, aKind), aKind, aClause);
   }
   // A line with a formula (or value) only, and one with the result only.
   void Formel(const std::string& aZeichen, const std::string& aFormel, TLineType aKind, const std::string& aClause = {}) {
@@ -53,9 +54,17 @@ class TReportLines {
     return n.ValueStr(aPattern, aValues);
   }
 
+  // In a verification that was not possible a value of 0 that the calculation did not take
+  // from the input (a factor the product lacks, the resistance it could not compute) does not
+  // exist: "–", not a made-up 0.00. Values that are no number are "–" anyway (ValueStr).
+  std::string Existing(const std::string& aText, TLineType aKind) const {
+    static const std::regex zero(R"(0([.,]0+)?(\s?[^0-9.,].*)?)");
+    return NotPossible() && aKind != TLineType::ltInput && std::regex_match(aText, zero) ? "–" : aText;
+  }
+
   // A verification that was not possible (negative or infinite utilisation) has no
   // utilisation to show.
-  bool NotPossible() const { return n.FEta < 0 || std::isinf(n.FEta); }
+  bool NotPossible() const { return n.NotPossible(); }
   // The closing line with the utilisation, or "∞".
   void Final(const std::string& aZeichen) {
     Result(aZeichen, NotPossible() ? "∞" : Number(n.FEta / 100), TLineType::ltFinalResult);

@@ -13,6 +13,7 @@
 #include "persistence/backend/persist_json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -717,7 +718,42 @@ bool TDuebelResult::IsCalculated() const {
   return r && r->HasNachweisGefuehrt();
 }
 
-bool TDuebelResult::IsValid() const { return HasNoError() && IsCalculated(); }
+namespace {
+template <class F>
+void ForEachNachweis(const TLastKombinationList& aKombinationen, F aVisit) {
+  for (const TLastKombination* k : aKombinationen)
+    for (const TLastfallResult* r : *k->FLastfallResultList)
+      for (const TNachweisList* l : {r->FNachweise.get(), r->FBetonkantenNachweise.get()})
+        if (l)
+          for (TCustomNachweis* n : *l) aVisit(*k, *n);
+}
+}  // namespace
+
+void TDuebelResult::CheckVerdicts() {
+  ForEachNachweis(*FLastkombinationen, [&](const TLastKombination& k, TCustomNachweis& n) {
+    const std::string reason = NachweisOhneVerdikt(n);
+    if (reason.empty()) return;
+    const bool marked = n.FEta < 0.0 && std::isfinite(n.FEta);
+    n.FEta = -1.0;
+    if (marked && FPlausibilityList->HasErrorOrHigher()) return;
+    const std::string_view kind = core::EnumName(n.FNachweisKind);
+    FPlausibilityList->AddError("Verification not possible: " +
+                                    std::string(n.FNachweisKind != TNachweisKind::nkNone ? kind : n.ClassType().ClassName) +
+                                    " in load combination " + std::to_string(k.Lastkombinationsnummer()) + ", " +
+                                    reason + ".",
+                                model::TDuebelPlausibilityType::ptNone);
+  });
+}
+
+bool TDuebelResult::HasNachweisNichtMoeglich() const {
+  bool found = false;
+  ForEachNachweis(*FLastkombinationen, [&](const TLastKombination&, const TCustomNachweis& n) {
+    found = found || IsNachweisNichtMoeglich(n);
+  });
+  return found;
+}
+
+bool TDuebelResult::IsValid() const { return HasNoError() && IsCalculated() && !HasNachweisNichtMoeglich(); }
 
 double TDuebelResult::Utilisation() const {
   const TNachweisList* l = GoverningNachweise(LastKombinationMax());
@@ -729,7 +765,7 @@ bool TDuebelResult::IsAdequate() const { return IsValid() && Utilisation() <= 10
 bool TDuebelResult::IsOverloaded() const { return IsValid() && Utilisation() > 100.0; }
 
 bool TDuebelResult::HasResult() const {
-  if (!HasNoError()) return false;
+  if (!HasNoError() || HasNachweisNichtMoeglich()) return false;
   const TNachweisList* l = GoverningNachweise(FLastkombinationen->GetLastKombinationMaxAuslastung());
   return l && l->MaxEta() > 0.0;
 }

@@ -286,7 +286,16 @@ class TDuebelResult {
   /// A governing combination whose governing load case carries a verification that was
   /// carried out.
   bool IsCalculated() const;
-  /// Calculated without error, so that its utilisation counts.
+  /// The verdict rule (NachweisOhneVerdikt) over both verification lists of every load case:
+  /// a performed verification without a verdict gets the utilisation -1 and an error naming it
+  /// and the value; one the library already marked not possible (a negative utilisation) gets
+  /// the error only when the result holds none yet. Both libraries apply it to their result and
+  /// the program again to every result a library returns, which may be an older library's.
+  void CheckVerdicts();
+  /// Some performed verification of some load case has no verdict.
+  bool HasNachweisNichtMoeglich() const;
+  /// Calculated without error and without a verification that is not possible, so that its
+  /// utilisation counts.
   bool IsValid() const;
   /// The utilisation of a valid result (MaxEta of the governing load case).
   double Utilisation() const;

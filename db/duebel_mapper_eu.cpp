@@ -3,6 +3,7 @@
 #include "core/format/number_format.h"
 #include "db/link_utils.h"
 #include "db/mapper_utils.h"
+#include "model/anchors/duebel_calc_check.h"
 #include "model/schema/duebel_db_consts.h"
 
 namespace db {
@@ -54,6 +55,17 @@ bool IsDepthPartner(const TCustomDuebelEU& aA, const TCustomDuebelEU& aB) {
 bool TCustomDuebelEUMapper::AfterLoadAll() {
   std::vector<TCustomDuebelEU*> anchors;
   for (auto& [id, duebel] : FIDMap) anchors.push_back(static_cast<TCustomDuebelEU*>(duebel));
+
+  // An anchor whose data no calculation can use (a depth of 0, a negative diameter, ...) is
+  // not offered: every design with it would be a division by nothing. Its twin then goes
+  // unpaired below and is left out as well.
+  std::erase_if(anchors, [this](TCustomDuebelEU* a) {
+    const std::vector<TDuebelDataFault> faults = CalculationFaults(*a);
+    if (faults.empty()) return false;
+    for (const TDuebelDataFault& fault : faults) DuebelDBReader().AddErrorLog(CalculationFaultText(a->ID(), fault));
+    ReleaseDuebel(a);
+    return true;
+  });
 
   // Each anchor for cracked concrete gets the same product for uncracked concrete.
   std::vector<TCustomDuebelEU*> unpaired;

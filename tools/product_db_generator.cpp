@@ -3,6 +3,8 @@
 #include "db/lite/lite_connection.h"
 #include "db/lite/lite_query.h"
 #include "db/product_db_key.h"
+#include "model/anchors/duebel_calc_check.h"
+#include "model/anchors/duebel_tr029.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -152,6 +154,33 @@ void Scale(TLiteConnection& c, const std::vector<std::string>& aTables, int aSca
   }
 }
 
+// A European anchor (a row with a base material) whose data no calculation can use is refused,
+// named as the product readers name it when they leave such an anchor out.
+void CheckCalculableAnchors(TLiteConnection& c) {
+  std::set<std::string> columns;
+  ForEachRow(c, "PRAGMA table_info(Duebel);", {}, [&](TLiteQuery& q) { columns.insert(q.Fields(1).AsString()); });
+  for (const char* column : {"ID", "BaseMaterial_ID", "hef", "Kerndurchmesser", "Bohrernenndurchmesser",
+                             "Spannungsquerschnitt"})
+    if (!columns.count(column)) return;  // another schema: no anchors of that kind
+  std::vector<std::string> faults;
+  ForEachRow(c,
+             "SELECT ID, hef, Kerndurchmesser, Bohrernenndurchmesser, Spannungsquerschnitt FROM Duebel "
+             "WHERE BaseMaterial_ID IS NOT NULL ORDER BY ID;",
+             {}, [&](TLiteQuery& q) {
+               model::TDuebel_TR029 d;
+               d.Sethef(q.Fields(1).AsFloat());
+               d.SetKerndurchmesser(q.Fields(2).AsFloat());
+               d.SetBohrernenndurchmesser(q.Fields(3).AsFloat());
+               d.SetSpannungsquerschnitt(q.Fields(4).AsFloat());
+               for (const model::TDuebelDataFault& f : model::CalculationFaults(d))
+                 faults.push_back(model::CalculationFaultText(q.Fields(0).AsInteger(), f));
+             });
+  if (faults.empty()) return;
+  std::string text = "anchors that cannot be calculated:";
+  for (const auto& f : faults) text += "\n  " + f;
+  throw EGeneratorError(text);
+}
+
 void CheckForeignKeys(TLiteConnection& c) {
   std::vector<std::string> faults;
   ForEachRow(c, "PRAGMA foreign_key_check;", {}, [&](TLiteQuery& q) {
@@ -272,6 +301,7 @@ TProductDBSummary GenerateProductDB(const TProductDBOptions& aOptions) {
     }
     if (aOptions.Scale > 1 && !scaled.empty()) Scale(c, scaled, aOptions.Scale);
     CheckForeignKeys(c);
+    CheckCalculableAnchors(c);
     std::vector<std::string> names;
     ForEachRow(c, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;", {},
                [&](TLiteQuery& q) { names.push_back(q.Fields(0).AsString()); });

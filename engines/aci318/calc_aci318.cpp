@@ -130,6 +130,7 @@ bool TCalcACI318_Mechanical::Calc(calc::TCustomCalcParameterACI318& aCalcParamet
   StoreDepth(depth, FEinschraubtiefe);
   aResult.SetHefOptimiert(depth);
   aResult.SetHefNutzerdefiniert(depth);
+  aResult.CheckVerdicts();
   return evaluated;
 }
 
@@ -186,6 +187,7 @@ bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter
       CalcParameter().FGeometry ? CalcParameter().FGeometry->FAnchorGroup.get() : nullptr;
   if (!group || !group->FIsUserEinbindetiefe) {
     aResult.SetHefNutzerdefiniert(depth);
+    aResult.CheckVerdicts();
     return true;
   }
   FFesteEinschraubtiefe = true;
@@ -194,6 +196,7 @@ bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter
   calc::TLengthCustomValue user = aResult.HefNutzerdefiniert();
   StoreDepth(user, group->FHefNutzerdefiniert);
   aResult.SetHefNutzerdefiniert(user);
+  aResult.CheckVerdicts();
   return true;
 }
 

@@ -88,9 +88,11 @@ double TFactorsACI318::GetSeismicShearFactor() const {
 }
 
 void TFactorsACI318::SetUtilisation(calc::TCustomNachweis& aNachweis, double aLoad) {
+  // A load against no capacity is a verification that was due and is not possible: it keeps
+  // its candidate from passing.
   if (!aNachweis.HasCapacity()) {
     aNachweis.FEta = -1.0;
-    aNachweis.FNachweisGefuehrt = false;
+    aNachweis.FNachweisGefuehrt = true;
     return;
   }
   aNachweis.FEta = aLoad * 100.0 / aNachweis.FCapacity;

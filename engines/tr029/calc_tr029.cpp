@@ -85,6 +85,7 @@ bool TCalcTR029::Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelR
                                                    ".",
                                                model::TDuebelPlausibilityType::ptNone);
   }
+  aDuebelResult.CheckVerdicts();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "calc/calc_parameter_tr029.h"
 #include "calc/nachweise_tr029.h"
 #include "core/base/tolerance.h"
+#include "core/format/number_format.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
 #include "model/formula/calc_formula.h"
@@ -201,6 +202,15 @@ void TCalcTR029::CalcTauRk(calc::TCustomNachweisHerausziehenBetonausbruch& v) {
 
 void TCalcTR029::CalcNRkp(calc::TCustomNachweisHerausziehenBetonausbruch& v, const TSchnittkraefte& aSet) {
   const double hef = FEinschraubtiefe;
+  // Without a bond strength (no range for the temperature, or a τRk of 0) there is no
+  // resistance: N_Rk,p stays 0, which the step reports as missing, rather than 0 · 0/0.
+  if (!(v.FTauRk > 0.0)) {
+    v.FEinschraubtiefe = hef;
+    v.FDurchmesser = GetDnom();
+    v.FNrkp = 0.0;
+    v.FGammaMp = GetGammaMp();
+    return;
+  }
   double cmax = 0.0;
   if (aSet.GetAnzahlRaender(v.Fccr_Np, CalcParameter().FGeometry->FMember->GetMemberRect(0.0), cmax) > 2) {
     v.FCMax = cmax;
@@ -318,8 +328,14 @@ void TCalcTR029::Utilisation(calc::TCustomNachweis& v, double aLoad, double aRes
   if (v.eta() < 0.0) return;  // already not possible (a seismic factor the product lacks)
   if (aGamma == 0.0) return NotPossible(v, "the product data lack " + aGammaName);
   if (aResistance == 0.0) return NotPossible(v, "the product data lack " + aResistanceName);
+  // Damaged product data (a negative or non-finite value, or 0/0 in a formula) give no number.
+  if (!(std::isfinite(aGamma) && aGamma > 0.0))
+    return NotPossible(v, aGammaName + " is " + core::FormatGeneral(aGamma));
+  if (!(std::isfinite(aResistance) && aResistance > 0.0))
+    return NotPossible(v, aResistanceName + " is " + core::FormatGeneral(aResistance));
   v.SetCapacity(aResistance / aGamma);
   v.Seteta(std::fabs(aLoad) * 100.0 / v.Capacity());
+  if (!std::isfinite(v.eta())) NotPossible(v, "the utilisation is " + core::FormatGeneral(v.eta()));
 }
 
 void TCalcTR029::CalcStahlversagen(TSchnittkraefte& aSet) {

@@ -98,8 +98,10 @@ TEST(PhiACI318, ZeroCapacityIsNotPossibleNeverPassed) {
   calc::TCustomNachweis n;
   n.FCapacity = f.GetPhiSteelTension() * 50.0;
   TFactorsACI318::SetUtilisation(n, 10.0);
+  // Performed and not possible, so that it keeps its candidate from being valid.
   EXPECT_LT(n.FEta, 0.0);
-  EXPECT_FALSE(n.FNachweisGefuehrt);
+  EXPECT_TRUE(n.FNachweisGefuehrt);
+  EXPECT_TRUE(calc::IsNachweisNichtMoeglich(n));
   EXPECT_NE(f.UnsupportedLoadFactorsText().find("lfCSA_23_3"), std::string::npos);
   p.FLoads->FLoadFactors = static_cast<TAmerica_LoadFactors>(12);
   EXPECT_NE(f.UnsupportedLoadFactorsText().find("12"), std::string::npos);

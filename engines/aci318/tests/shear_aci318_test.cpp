@@ -119,8 +119,9 @@ TEST(ACI318Shear, LeverArmByHandAndTheGroutPadThreshold) {
 }
 
 TEST(ACI318Shear, LeverArmWithoutStrengthIsNeverPassed) {
-  // Tension above phi N_sa: nothing is left for bending, eta +inf. f_u 0: V_sa = 0, the
-  // verification is not possible (not a pass at 0 %) and the plausibility list says so.
+  // Tension above phi N_sa: nothing is left for bending, eta +inf, which is no number to pass
+  // on: not possible. f_u 0: V_sa = 0, the verification is not possible (not a pass at 0 %)
+  // and the plausibility list says so. Either way the candidate fails.
   for (double fu : {125000.0, 0.0}) {
     TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
     MechanicalSample(c);
@@ -131,16 +132,20 @@ TEST(ACI318Shear, LeverArmWithoutStrengthIsNeverPassed) {
     c.Combination({{.x = 0, .y = 0, .N = fu > 0 ? 8000.0 : 1000.0, .Vy = 500.0}});
     ASSERT_EQ(c.Run(), 0);
     const auto& v = c.Get<TSteelFailureLeverArmShear_ACI318_14>();
+    EXPECT_EQ(v.eta(), -1.0);
+    EXPECT_TRUE(v.NachweisGefuehrt());
+    EXPECT_EQ(v.FCapacity, 0.0);
+    EXPECT_TRUE(c.List().NachweisNichtMoeglich());
     if (fu > 0) {
-      EXPECT_EQ(v.eta(), std::numeric_limits<double>::infinity());
-      EXPECT_EQ(v.FCapacity, 0.0);
+      EXPECT_EQ(c.Errors(), std::vector<std::string>{"Verification not possible: "
+                                                     "nkStahlversagenLeverArmShear_ACI318_14 in load combination 1, "
+                                                     "the utilisation is ∞."});
     } else {
-      EXPECT_EQ(v.eta(), -1.0);
-      EXPECT_FALSE(v.NachweisGefuehrt());
       ASSERT_FALSE(c.Errors().empty());
       EXPECT_NE(c.Errors()[0].find("lever arm"), std::string::npos);
-      EXPECT_TRUE(c.List().NachweisNichtMoeglich());
     }
+    EXPECT_FALSE(c.result->IsValid());
+    EXPECT_FALSE(c.result->IsAdequate());
   }
 }
 
@@ -205,6 +210,27 @@ TEST(ACI318Shear, SingleAdhesiveAnchorPryoutUsesItsOwnBondArea) {
     if (const auto* e = NachweisAs<TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14>(*a)) basic = e->FN_ba;
     EXPECT_NEAR(a->FN_a, a->FA_Na / a->FA_Na0 * basic, 1e-9);
   }
+}
+
+TEST(ACI318Shear, NoSteelStrengthInShearFailsTheCandidate) {
+  // The mechanical sample with V_sa 0 and tension 3000 lbf / shear 500 lbf: steel in tension
+  // 3000 / 7500 = 40 % passes, steel in shear has phi V_sa = 0.65 · 0 = 0 against 500 lbf.
+  // Not possible, the interaction with it too, and the candidate is not valid, although every
+  // other verification would pass.
+  TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+  MechanicalSample(c);
+  c.mech.FV_sa = 0.0;
+  c.Combination({{.x = 0, .y = 0, .N = 3000.0, .Vy = 500.0}});
+  ASSERT_EQ(c.Run(), 0);
+  const auto& v = c.Get<TSteelFailureShear_ACI318_14>();
+  EXPECT_TRUE(v.NachweisGefuehrt());
+  EXPECT_EQ(v.eta(), -1.0);
+  EXPECT_NEAR(c.Get<TSteelFailureTension_ACI318_14>().eta(), 40.0, 1e-9);
+  EXPECT_EQ(c.Get<TInteraktionACI318>().eta(), -1.0);
+  EXPECT_EQ(c.Errors(), std::vector<std::string>{"Verification not possible: nkStahlversagenShear_ACI318_14 in load "
+                                                 "combination 1, the capacity is 0."});
+  EXPECT_FALSE(c.result->IsValid());
+  EXPECT_FALSE(c.result->IsAdequate());
 }
 
 TEST(ACI318Shear, InteractionByTheLargestUtilisations) {

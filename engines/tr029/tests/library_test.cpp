@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <dlfcn.h>
 
 #include <functional>
@@ -291,6 +293,46 @@ TEST_F(HandWorked, NoSteelStrengthMakesSteelImpossible) {
   EXPECT_EQ(Errors(*FResult),
             std::vector<std::string>{"Verification not possible: the product data lack γMs (no fyk/fuk)."});
   EXPECT_FALSE(FResult->IsAdequate());
+}
+
+// Without a bond strength the combined pull-out has no resistance. With no range for 100 °C
+// (the ranges end at 80 °C) τRk = τRk,ucr = 0, so s_cr,Np = min(3 · 110, 20 · 12 · √(0 / 7.5)) = 0
+// and Ap,N / A0p,N would be 0 / 0; with a range whose τRk is 0, N0Rk,p = π · 12 · 110 · 0 = 0.
+// Either way: not possible with the step's message, never NaN, and the candidate fails,
+// although steel (15 / 33.33 = 45 %) and the cone (49.45 %) pass.
+TEST_F(HandWorked, NoBondStrengthMakesPullOutImpossible) {
+  for (bool noRange : {true, false}) {
+    SCOPED_TRACE(noRange ? "no range for the temperature" : "τRk 0");
+    if (noRange) {
+      FParameter.FShortTimeTemperature = 100.0;
+    } else {
+      FAnchor.Temperaturbereiche().Clear();
+      engines::tr029::test_support::AddRange(FAnchor, 0.0);
+      FPartner.Temperaturbereiche().Clear();
+      engines::tr029::test_support::AddRange(FPartner, 0.0);
+    }
+    TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+    auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+    EXPECT_EQ(p.eta(), -1.0);
+    EXPECT_EQ(p.FNrkp, 0.0);
+    EXPECT_EQ(p.Capacity(), 0.0);
+    EXPECT_NEAR(Get<TNachweisBetonausbruchTR029>(list).eta(), 49.45, 0.05);
+    EXPECT_EQ(Get<TNachweisInteraktionTR029>(list).eta(), -1.0);
+    EXPECT_EQ(Errors(*FResult),
+              std::vector<std::string>{"Verification not possible: the product data lack τRk for this temperature."});
+    EXPECT_FALSE(FResult->IsValid());
+    EXPECT_FALSE(FResult->IsAdequate());
+    // The report of the verification: no number that does not exist, "∞" for the verdict.
+    p.UpdateReport(calc::TReportFormat::rfDefault);
+    const std::regex noNumber("NaN|inf");
+    const std::regex bareZero(R"(0([.,]0+)?(\s?[^0-9.,].*)?)");
+    for (const TProofReportLine* line : *p.ReportResult()) {
+      SCOPED_TRACE(line->Zeichen() + " = " + line->Formel() + " = " + line->Ergebnis());
+      EXPECT_FALSE(std::regex_search(line->Formel() + line->Ergebnis(), noNumber));
+      if (line->ZeilenTyp() != calc::TLineType::ltInput) EXPECT_FALSE(std::regex_match(line->Ergebnis(), bareZero));
+    }
+    EXPECT_EQ(p.ReportResult()->Last()->Ergebnis(), "∞");
+  }
 }
 
 TEST_F(HandWorked, ALeverArmOfZeroIsNoDivision) {
