@@ -71,6 +71,34 @@ TEST(ACI318Tension, MechanicalSingleAnchorByHandInBothUnitSystems) {
   }
 }
 
+TEST(ACI318Tension, PulloutNormalisesWithTheExponentOfTheProduct) {
+  // N_p,fc = N_p (f'c / 2500)^n with f'c = 4000 psi: 1.6^n; capacity 0.65 N_p,fc for 4000 lbf.
+  // The exponent of the concrete state is taken: n_cr in cracked, n_uncr in uncracked concrete.
+  struct Row { bool cracked; double nCr, nUncr, factor, capacity; };
+  const Row rows[] = {
+      {true, 0.5, 0.3, 1.264911, 4110.96},   // 5000 * 1.264911 * 0.65
+      {true, 0.3, 0.5, 1.151426, 3742.13},   // 1.6^0.3 = exp(0.3 * 0.470004) = 1.151426
+      {true, 0.0, 0.5, 1.0, 3250.00},        // no normalisation
+      {false, 0.5, 0.3, 1.151426, 5238.99},  // 7000 * 1.151426 * 0.65
+      {false, 0.5, 0.7, 1.389581, 6322.60},  // 1.6^0.7 = 1.389581
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.nCr) + " " + std::to_string(r.nUncr) + (r.cracked ? " cracked" : ""));
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FMaterial->FCracked = r.cracked;
+    c.mech.Fn_cr = r.nCr;
+    c.mech.Fn_uncr = r.nUncr;
+    c.Combination({{.x = 0, .y = 0, .N = 4000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& p = c.Get<TPulloutFailureTension_ACI318_14>();
+    EXPECT_DOUBLE_EQ(p.Fn, r.cracked ? r.nCr : r.nUncr);
+    EXPECT_NEAR(p.Ff_c_Factor, r.factor, 1e-6);
+    EXPECT_NEAR(p.FCapacity, r.capacity, 0.01);
+    EXPECT_NEAR(p.eta(), 4000.0 * 100.0 / r.capacity, 1e-3);
+  }
+}
+
 TEST(ACI318Tension, AdhesiveSingleAnchorByHandInBothUnitSystems) {
   // (27.58 / 17.24)^0.1 = 1.048107, tau = 7 · 1.048107 = 7.33675 N/mm²;
   // N_ba = tau pi d_a h_ef = 7.33675 · pi · 12 · 100 = 27.6589 kN; one anchor, no edges, cracked:
