@@ -45,6 +45,7 @@ void Member(app::TAnchorPosition& p, double aS = 0.0) {
   if (aS > 0.0) {
     p.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da2_0);
     Inches(p.Geometry().AnchorGroup().Achsabstand_Sy1(), aS);
+    p.Geometry().AnchorGroup().GeneratePositions();
   }
 }
 
@@ -109,7 +110,7 @@ TEST(ACI318HandCases, EdgeBreakoutEccentricityOfARow) {
   // e_V = |sum V (mean position - V-weighted position)| / sum V; psi_ec,V = 1 / (1 + 2 e_V / 12).
   struct Row {
     const char* what;
-    double vz, mz;           // lbf towards the edge (negative z), lbf·in
+    double vz, mx;           // lbf (towards the edge: negative z), torsion lbf·in
     double load, eV, psiEc;  // lbf, in
   };
   const Row rows[] = {
@@ -127,7 +128,7 @@ TEST(ACI318HandCases, EdgeBreakoutEccentricityOfARow) {
       Member(p, 4.0);
       EdgeBottom(p, 4.0);
       Pounds(p.Loads().V_uz(), r.vz);
-      p.Loads().M_uz().SetValueAndUnit(r.mz, core::TMomentUnit::mu_lbf_in, true);
+      p.Loads().M_ux().SetValueAndUnit(r.mx, core::TMomentUnit::mu_lbf_in, true);
     });
     const auto& v = Find<TCustomConcreteEdgeFailure_ACI318>(*result, "TConcreteEdgeFailure_ACI318_14");
     EXPECT_DOUBLE_EQ(v.Fc_a1, 4.0);

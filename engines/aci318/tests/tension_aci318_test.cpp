@@ -269,8 +269,9 @@ TEST(ACI318Tension, SeismicFactorsByEdition) {
 }
 
 TEST(ACI318Tension, SeismicBondReducesTheBondStress) {
-  // alpha_N,seis 0.8, stb (0.75): tau = 0.8 · 7.33675 = 5.86940; s_Na = 240 √(0.8 · 12.5773 / 7.6)
-  // = 276.15 mm; N_ba = 0.8 · 27.6589 = 22.1270 kN; phi · 0.75 · N_ba = 10.7869 kN.
+  // alpha_N,seis 0.8, stb (0.75): tau = 0.8 · 7.33675 = 5.86940; s_Na from the unreduced bond
+  // stress, 240 √(12.5773 / 7.6) = 308.74 mm (ACI 318-14 17.4.5.1d: alpha_N,seis reduces the
+  // bond stress, not c_Na); N_ba = 0.8 · 27.6589 = 22.1270 kN; phi · 0.75 · N_ba = 10.7869 kN.
   // Sustained: 0.55 · 0.65 · 22.1270 = 7.9104 kN.
   TCase c(CalcACI318_14_ChemName, TKind::Chem, TUnitSystem::usMetric);
   AdhesiveSample(c);
@@ -281,7 +282,7 @@ TEST(ACI318Tension, SeismicBondReducesTheBondStress) {
   EXPECT_NEAR(b.FTau_BondStrength, 7.33675, 1e-5);
   EXPECT_DOUBLE_EQ(b.FAlpha_N_seis, 0.8);
   EXPECT_NEAR(b.FTau, 5.86940, 1e-5);
-  EXPECT_NEAR(b.Fs_Na, 276.15, 0.01);
+  EXPECT_NEAR(b.Fs_Na, 308.74, 0.01);
   EXPECT_DOUBLE_EQ(b.Fphi_seismic, 0.75);
   EXPECT_NEAR(b.FCapacity, 10.7869, 1e-4);
   const auto& s = c.Get<TBondStrengthSustainedFailure_Seismic_ACI318_14>();
