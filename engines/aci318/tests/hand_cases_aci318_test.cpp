@@ -102,45 +102,48 @@ const C& Find(const TDuebelResult& aResult, const std::string& aClassName) {
 }
 
 TEST(ACI318HandCases, EdgeBreakoutEccentricityOfARow) {
-  // Anchor 402, pair 4 in apart along the bottom edge at c_a1 = 4 in. l_e = h_ef = 3.25 (< 8 d_a);
-  // V_b = 7 (3.25/0.5)^0.2 sqrt(0.5) 63.245553 4^1.5 = 7 * 1.454058 * 0.707107 * 63.245553 * 8
-  //     = 3641.545 lbf (below 9 * 63.245553 * 8 = 4553.68). A_Vc = (6 + 4 + 6) * 6 = 96, A_Vc0 =
-  // 4.5 * 16 = 72; psi_ed,V = 1 (no side edge), psi_c,V = 1 (cracked), psi_h,V = 1 (1.5 c_a1 = 6 < 8).
-  // The shear towards the edge of anchor i is V_z/2 +- M/s; away from the edge it counts 0.
-  // e_V = |sum V (mean position - V-weighted position)| / sum V; psi_ec,V = 1 / (1 + 2 e_V / 12).
+  // Anchor 402, pair 5 in apart along the bottom edge at c_a1 = 5 in (c_min2 5 in lets the pair
+  // be closer than s_min2). l_e = h_ef = 3.25 (< 8 d_a); V_b = 7 (3.25/0.5)^0.2 sqrt(0.5)
+  // 63.245553 5^1.5 = 7 * 1.454061 * 0.707107 * 63.245553 * 11.180340 = 5089.21 lbf (below
+  // 9 * 63.245553 * 11.180340 = 6363.96). A_Vc = (7.5 + 5 + 7.5) * 7.5 = 150, A_Vc0 = 4.5 * 25 =
+  // 112.5; psi_ed,V = 1 (no side edge), psi_c,V = 1 (cracked), psi_h,V = 1 (1.5 c_a1 = 7.5 < 8).
+  // The shear towards the edge of anchor i is V_z/2 +- T/s (torsion T); away from the edge it
+  // counts 0. e_V = |sum V (mean position - V-weighted position)| / sum V, psi_ec,V =
+  // 1 / (1 + 2 e_V / 15).
   struct Row {
     const char* what;
     double vz, mx;           // lbf (towards the edge: negative z), torsion lbf·in
     double load, eV, psiEc;  // lbf, in
   };
   const Row rows[] = {
-      // Torsion only: +1000 and -1000 (dropped): e_V = s/2 = 2, psi = 1 / (1 + 4/12) = 0.75.
-      {"opposite", 0.0, 4000.0, 1000.0, 2.0, 0.75},
-      // 1500 and 500: weighted position 0.25 s from the mean, e_V = 1, psi = 1 / (1 + 2/12) = 6/7.
-      {"unequal", -2000.0, 2000.0, 2000.0, 1.0, 6.0 / 7.0},
-      // 1000 and 1000: no eccentricity.
+      // Torsion only: +1000 and -1000 (dropped): e_V = s/2 = 2.5, psi = 1 / (1 + 5/15) = 0.75;
+      // V_cbg = 4/3 * 0.75 * 5089.21 = 5089.21, capacity 0.70 V_cbg = 3562.45 lbf, 28.071 %.
+      {"opposite", 0.0, 5000.0, 1000.0, 2.5, 0.75},
+      // 1500 and 500: weighted position 0.25 s from the mean, e_V = 1.25, psi = 1 / (1 + 2.5/15) =
+      // 6/7; capacity 4071.37 lbf, 49.123 %.
+      {"unequal", -2000.0, 2500.0, 2000.0, 1.25, 6.0 / 7.0},
+      // 1000 and 1000: no eccentricity; capacity 4749.93 lbf, 42.106 %.
       {"equal", -2000.0, 0.0, 2000.0, 0.0, 1.0},
   };
-  const double vb = 3641.545;
+  const double vb = 5089.214;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     const auto result = Calculate(402, [&](app::TAnchorPosition& p) {
-      Member(p, 4.0);
-      EdgeBottom(p, 4.0);
+      Member(p, 5.0);
+      EdgeBottom(p, 5.0);
       Pounds(p.Loads().V_uz(), r.vz);
       p.Loads().M_ux().SetValueAndUnit(r.mx, core::TMomentUnit::mu_lbf_in, true);
     });
     const auto& v = Find<TCustomConcreteEdgeFailure_ACI318>(*result, "TConcreteEdgeFailure_ACI318_14");
-    EXPECT_DOUBLE_EQ(v.Fc_a1, 4.0);
+    EXPECT_DOUBLE_EQ(v.Fc_a1, 5.0);
     EXPECT_NEAR(v.FV_ua, r.load, 1e-6);
     EXPECT_NEAR(v.FeV, r.eV, 1e-9);
     EXPECT_NEAR(v.FPsi_ecV, r.psiEc, 1e-12);
-    EXPECT_NEAR(v.FV_b, vb, 0.01);
-    EXPECT_NEAR(v.FA_Vc, 96.0, 1e-9);
-    // V_cbg = 96/72 psi_ec,V V_b; phi V_cbg with the shear perpendicular to the edge.
-    const double vcb = 96.0 / 72.0 * r.psiEc * vb;
-    EXPECT_NEAR(v.FV_cb, vcb, 0.01);
-    EXPECT_NEAR(v.FCapacity, 0.70 * vcb, 0.01);  // torsion: 2549.08 lbf, 39.2 %
+    EXPECT_NEAR(v.FV_b, vb, 0.001);
+    EXPECT_NEAR(v.FA_Vc, 150.0, 1e-9);
+    const double vcb = 150.0 / 112.5 * r.psiEc * vb;
+    EXPECT_NEAR(v.FV_cb, vcb, 0.001);
+    EXPECT_NEAR(v.FCapacity, 0.70 * vcb, 0.001);
     EXPECT_NEAR(v.FEta, r.load * 100.0 / (0.70 * vcb), 1e-3);
   }
 }
