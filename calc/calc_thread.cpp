@@ -306,6 +306,11 @@ class TCalcRun {
                                            model::TDuebelPlausibilityType::ptNone);
       return -1;
     }
+    // A failure inside the library: the candidate is neither valid nor adequate, and says so
+    // (the library's reason, when it could give one, is among the items it handed back).
+    if (rc == kCalcJsonFailed)
+      aResult.PlausibilityList()->AddError(std::string(aLibrary) + ": the calculation of this anchor failed.",
+                                           model::TDuebelPlausibilityType::ptNone);
     return rc;
   }
 

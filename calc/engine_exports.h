@@ -18,6 +18,9 @@ using TCalcJsonProc = std::int32_t (*)(const char16_t* aParameterJson, const cha
                                        char16_t** aResultJson);
 using TCalcTR029Proc = std::int32_t (*)(TCustomCalcParameter* aParameter, TDuebelResult* aResult);
 
+/// What a JSON entry point answers when its call failed inside (an exception).
+inline constexpr std::int32_t kCalcJsonFailed = 2;
+
 inline constexpr const char* CalcJsonName = "CalcJson";
 inline constexpr const char* CalcTR029Name = "Calc";
 inline constexpr const char* CalcACI318_08_MechName = "CalcACI318_08_Mech";

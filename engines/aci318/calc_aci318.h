@@ -126,13 +126,13 @@ class TCustomCalcACI318 : public common::TCustomCalcBeton {
   /// The tension-shear interaction over the verifications of the combination.
   virtual void Interaktion(bool aSeismic);
 
-  /// k_cp: 1.0 below h_ef 2.5 in (63.5 mm), 2.0 from there.
+  /// k_cp of the product at the depth aHef (its formula).
   double Get_k_cp(double aHef) const;
   /// The concrete part of pry-out (the cone of the breakout step in tension) for the anchors
-  /// aCone with the projected area aA_Nc; returns A_Nc/A_Nc0 psi_ed psi_c psi_cp N_b (no
-  /// eccentricity factor).
+  /// aCone with the projected area aA_Nc of squares of side aSide (A_Nc0 = aSide²); returns
+  /// A_Nc/A_Nc0 psi_ed psi_c psi_cp N_b (no eccentricity factor).
   double FillPryoutConcrete(const calc::TSchnittkraefte& aCone, calc::TCustomPryoutFailure_ACI318& v, double aHef,
-                            double aA_Nc) const;
+                            double aA_Nc, double aSide) const;
   void CalcPryoutAnchor(const calc::TSchnittkraefte& aSet, bool aSeismic);
   void CalcPryoutGroup(const calc::TSchnittkraefte& aSet, bool aSeismic);
   /// The pry-out strength N of a group (aAnchor null) or of aAnchor of set C from the concrete

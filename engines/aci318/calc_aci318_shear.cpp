@@ -233,7 +233,7 @@ void TCustomCalcACI318::CalcEdgeRow(const TSchnittkraefte& aShear, const TSchnit
   v.Flambda = vb.lambda;
   if (auto* e = dynamic_cast<calc::TCustomConcreteEdgeFailure_ACI318_11_14*>(&v)) e->Fk2 = vb.k2;
   v.FA_Vc0 = 4.5 * v.Fc_a1 * v.Fc_a1;
-  v.FPsi_ecV = TFactorsACI318::Get_psi_ec_Shear(aRow, 3.0 * v.Fc_a1);
+  v.FPsi_ecV = TFactorsACI318::Get_psi_ec_V(aRow, v);
   v.FPsi_edV = TFactorsACI318::Get_psi_ed_V(v.Fc_a2, v.Fc_a1);
   v.FPsi_hV = TFactorsACI318::Get_psi_h_V(v.Fc_a1, member.FThickness);
   v.FPsi_cV = f.Get_psi_c_V();
@@ -298,12 +298,10 @@ void TCustomCalcACI318::CalcEdgeLi(const calc::TSchnittkraftList& aForces, bool 
 
 // --- pry-out ---
 
-double TCustomCalcACI318::Get_k_cp(double aHef) const {
-  return aHef < (Factors().IsMetric() ? 63.5 : 2.5) ? 1.0 : 2.0;
-}
+double TCustomCalcACI318::Get_k_cp(double aHef) const { return FDuebel->Get_k_cp(aHef); }
 
 double TCustomCalcACI318::FillPryoutConcrete(const TSchnittkraefte& aCone, calc::TCustomPryoutFailure_ACI318& v,
-                                             double aHef, double aA_Nc) const {
+                                             double aHef, double aA_Nc, double aSide) const {
   const TFactorsACI318 f = Factors();
   v.Fk_c = f.Get_k_c();
   v.Ff_c = f.Get_f_c();
@@ -312,7 +310,7 @@ double TCustomCalcACI318::FillPryoutConcrete(const TSchnittkraefte& aCone, calc:
   v.FLambda_c = f.Get_lambda_a(true);
   v.FN_b = v.Fk_c * v.FLambda_c * std::sqrt(v.Ff_c) * std::pow(aHef, 1.5) * Newton(f.IsMetric());
   v.FA_Nc = aA_Nc;
-  v.FA_Nc0 = 9.0 * FEinschraubtiefe * FEinschraubtiefe;
+  v.FA_Nc0 = aSide * aSide;
   v.Fcamin = Get_c_a_min(aCone);
   v.Fpsi_edN = TFactorsACI318::Get_psi_ed_N(v.Fcamin, 1.5 * aHef);
   v.Fpsi_cN = TFactorsACI318::Get_psi_c_N();
@@ -355,7 +353,7 @@ void TCustomCalcACI318::CalcPryoutGroup(const TSchnittkraefte& aSet, bool aSeism
         if (!(v.FV_ua > kLoadLimit)) return;
         const double hef = Get_h_ef_Group(g);
         v.FPsi_ecN = TFactorsACI318::Get_psi_ec_Shear(g, 3.0 * hef);
-        v.FN_cbg = FillPryoutConcrete(g, v, hef, Calc_Acn_ProjectedArea(g, 3.0 * hef)) * v.FPsi_ecN;
+        v.FN_cbg = FillPryoutConcrete(g, v, hef, Calc_Acn_ProjectedArea(g, 3.0 * hef), 3.0 * hef) * v.FPsi_ecN;
         const double n = PryoutStrength(aSet, g, nullptr, v, v.FN_cbg, aSeismic);
         if (!adhesive || FEdition != TEditionACI318::ed2008) v.FN_cpg = n;  // 2008 adhesive: not kept
         v.FV_cpg = v.Fk_cp * n;
@@ -380,7 +378,8 @@ void TCustomCalcACI318::CalcPryoutAnchor(const TSchnittkraefte& aSet, bool aSeis
     v->FUnitSystem = Parameter().FUnitSystem;
     v->FV_ua = a->V();
     if (!(v->FV_ua > kLoadLimit)) continue;
-    v->FN_cb = FillPryoutConcrete(aSet, *v, hef, Calc_Acn_SingleAnchor(*a, aSet, 3.0 * FEinschraubtiefe));
+    const double side = 3.0 * FEinschraubtiefe;
+    v->FN_cb = FillPryoutConcrete(aSet, *v, hef, Calc_Acn_SingleAnchor(*a, aSet, side), side);
     const double n = PryoutStrength(aSet, aSet, a, *v, v->FN_cb, aSeismic);
     if (!adhesive || FEdition != TEditionACI318::ed2008) v->FN_cp = n;
     v->FV_cp = v->Fk_cp * n;
@@ -401,7 +400,7 @@ double TCalcACI318_Adhesive::PryoutBond(const TSchnittkraefte& aCaSet, calc::TCu
   const bool ed2008 = FEdition == TEditionACI318::ed2008;
   const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
   const double hef = FEinschraubtiefe, kappa = f.Get_kappa(), tau = f.GetTau();
-  const double s = f.Get_s_Na(alpha, hef), c = s / 2.0, d = FDuebel->Fd;
+  const double s = f.Get_s_Na(hef), c = s / 2.0, d = FDuebel->Fd;
   const double caMin = Get_c_a_min(aCaSet);
   const double psiEd = TFactorsACI318::Get_psi_ed_N(caMin, c);
   const double psiCp = f.Get_psi_cp_Na(caMin, c, MemberThickness(), hef);
@@ -483,8 +482,7 @@ double TCalcACI318_Adhesive::PryoutStrength(const TSchnittkraefte& aSet, const T
                                             double aConcrete, bool aSeismic) const {
   const TFactorsACI318 f = Factors();
   const bool ed2008 = FEdition == TEditionACI318::ed2008;
-  const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
-  const double s = f.Get_s_Na(alpha, FEinschraubtiefe);
+  const double s = f.Get_s_Na(FEinschraubtiefe);
   double bond = 0.0;
   if (aAnchor) {
     // A single anchor's bond strength is that of its own share of the bond area of the set,

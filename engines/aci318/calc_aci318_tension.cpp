@@ -233,7 +233,7 @@ double TCalcACI318_Adhesive::FillBond(const TSchnittkraefte& aGroup, calc::TCust
 void TCalcACI318_Adhesive_08::CalcBond(const TSchnittkraefte& aSet, bool aSeismic) {
   const TFactorsACI318 f = Factors();
   const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
-  const double hef = FEinschraubtiefe, sNa = f.Get_s_Na(alpha, hef), tau = f.GetTau();
+  const double hef = FEinschraubtiefe, sNa = f.Get_s_Na(hef), tau = f.GetTau();
   ForEachGroup<calc::TBondStrengthFailure_ACI318_08>(
       aSet, sNa, aSeismic ? *FClasses.BondSeismic : *FClasses.Bond,
       [&](const TSchnittkraefte& g, calc::TBondStrengthFailure_ACI318_08& v) {
@@ -257,7 +257,7 @@ void TCalcACI318_Adhesive_08::CalcBond(const TSchnittkraefte& aSet, bool aSeismi
 void TCustomCalcACI318_Adhesive_11_14::CalcBond(const TSchnittkraefte& aSet, bool aSeismic) {
   const TFactorsACI318 f = Factors();
   const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
-  const double hef = FEinschraubtiefe, sNa = f.Get_s_Na(alpha, hef), tau = f.GetTau();
+  const double hef = FEinschraubtiefe, sNa = f.Get_s_Na(hef), tau = f.GetTau();
   ForEachGroup<calc::TCustomBondStrengthFailure_ACI318_11_14>(
       aSet, sNa, aSeismic ? *FClasses.BondSeismic : *FClasses.Bond,
       [&](const TSchnittkraefte& g, calc::TCustomBondStrengthFailure_ACI318_11_14& v) {

@@ -11,13 +11,29 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
 using engines::aci318::TEditionACI318;
 
-void Report(const char* aEntryPoint, const char* aMessage) {
+// The reason of a failed call goes to the standard error stream and, when the incoming result
+// can be read, into that result as an error item, so that the host can show it with the
+// candidate; otherwise the result text stays as it came.
+void Report(const char* aEntryPoint, const char* aMessage, char16_t** aResultJson) noexcept {
   std::fprintf(stderr, "%s %s: %s\n", calc::ACI318LibraryName, aEntryPoint, aMessage);
+  if (!aResultJson || !*aResultJson) return;
+  try {
+    calc::TDuebelResult result;
+    if (!result.FromJson(platform::WideToUtf8(*aResultJson))) return;
+    result.PlausibilityList()->AddError(std::string(aEntryPoint) + ": " + aMessage,
+                                        model::TDuebelPlausibilityType::ptNone);
+    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result.ToJson()));
+    if (!text) return;
+    platform::FreeWideString(*aResultJson);
+    *aResultJson = text;
+  } catch (...) {
+  }
 }
 
 // One call: read the three objects, calculate, write the result. Nothing leaves the library;
@@ -45,9 +61,9 @@ std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_
     *aResultJson = text;
     return evaluated ? 0 : 1;
   } catch (const std::exception& e) {
-    Report(aEntryPoint, e.what());
+    Report(aEntryPoint, e.what(), aResultJson);
   } catch (...) {
-    Report(aEntryPoint, "unknown failure");
+    Report(aEntryPoint, "unknown failure", aResultJson);
   }
   return engines::aci318::kCalcFailed;
 }

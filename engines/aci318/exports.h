@@ -4,9 +4,11 @@
 // Each takes the parameter and the calculation anchor as calculation JSON and the result by
 // reference: on success it frees the incoming result text and stores the completed one,
 // allocated with malloc. 0: at least one load combination was evaluated; 1: none. Any failure
-// (unreadable JSON, an unknown "@Type", a failure while calculating) answers 2, keeps the result
-// text as it came and reports the message on the standard error stream.
+// (unreadable JSON, an unknown "@Type", a failure while calculating) answers 2 and reports the
+// message on the standard error stream; the result comes back as it came in, with the message
+// as an error item when the incoming result could be read, else as the text that came.
 
+#include "calc/engine_exports.h"
 #include "platform/export.h"
 
 #include <cstdint>
@@ -14,7 +16,7 @@
 namespace engines::aci318 {
 
 /// The code of a call that ended in a failure.
-inline constexpr std::int32_t kCalcFailed = 2;
+inline constexpr std::int32_t kCalcFailed = calc::kCalcJsonFailed;
 
 }  // namespace engines::aci318
 

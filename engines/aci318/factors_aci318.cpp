@@ -69,7 +69,7 @@ double TFactorsACI318::GetPhiPullout() const {
   return FDuebel.Get_phi_Concrete_Tension(FParameter.FLoads->FLoadFactors, false);
 }
 
-double TFactorsACI318::GetSeismicStrengthFactor() const { return IsSeismicDesign() ? 0.75 : 1.0; }
+double TFactorsACI318::GetSeismicStrengthFactor() const { return IsHighSeismicCategory() ? 0.75 : 1.0; }
 
 double TFactorsACI318::GetSeismicTensionFactor() const {
   if (FEdition == TEditionACI318::ed2008) return GetSeismicStrengthFactor();
@@ -107,11 +107,14 @@ std::string TFactorsACI318::UnsupportedLoadFactorsText() const {
          " have no strength reduction factors in the ACI 318 design: the verifications are not possible.";
 }
 
-bool TFactorsACI318::IsSeismicDesign() const {
+bool TFactorsACI318::IsHighSeismicCategory() const {
   const auto sdc = FParameter.FLoads->FACI_SeismicCategory;
-  const bool high = sdc == TACI_SeismicCategory::scC || sdc == TACI_SeismicCategory::scD ||
-                    sdc == TACI_SeismicCategory::scE || sdc == TACI_SeismicCategory::scF;
-  return high && FParameter.FLoads->FSeismicTensionType != TACI_SeismicTensionType::stNone;
+  return sdc == TACI_SeismicCategory::scC || sdc == TACI_SeismicCategory::scD || sdc == TACI_SeismicCategory::scE ||
+         sdc == TACI_SeismicCategory::scF;
+}
+
+bool TFactorsACI318::IsSeismicDesign() const {
+  return IsHighSeismicCategory() && FParameter.FLoads->FSeismicTensionType != TACI_SeismicTensionType::stNone;
 }
 
 double TFactorsACI318::Get_lambda_a(bool aConcrete) const {
@@ -167,6 +170,11 @@ double TFactorsACI318::Get_psi_c_V() const {
   if (!m.FCracked) return 1.4;
   if (!m.FReinforcementShear) return 1.0;
   return m.FReinforcementShearStirrups ? 1.4 : 1.2;
+}
+
+double TFactorsACI318::Get_psi_ec_V(const calc::TSchnittkraefte& aRow, calc::TCustomConcreteEdgeFailure_ACI318& v) {
+  v.FeV = common::TCustomCalc::GetEdgeShearEccentricity(aRow);
+  return v.FeV == 0.0 ? 1.0 : 1.0 / (1.0 + 2.0 * v.FeV / (3.0 * v.Fc_a1));
 }
 
 double TFactorsACI318::Get_c_ac(double aH, double aDepth) const {
@@ -229,12 +237,12 @@ double TFactorsACI318::Get_k_sust() const {
   return FAdhesive ? FAdhesive->Fk_sust : 0.0;
 }
 
-double TFactorsACI318::Get_s_Na(double aAlpha, double aHef) const {
+double TFactorsACI318::Get_s_Na(double aHef) const {
   const bool ed2008 = FEdition == TEditionACI318::ed2008;
   // The reference bond stress of the formula: 1450 psi (9.88 N/mm²) in 2008, 1100 psi
   // (7.6 N/mm²) from 2011 on.
   const double ref = ed2008 ? (IsMetric() ? 9.88 : 1450.0) : (IsMetric() ? 7.6 : 1100.0);
-  const double s = 20.0 * FDuebel.Fd * std::sqrt(Get_kappa() * aAlpha * GetTau_uncr() * Get_k_sust() / ref);
+  const double s = 20.0 * FDuebel.Fd * std::sqrt(Get_kappa() * GetTau_uncr() / ref);
   return ed2008 ? std::min(3.0 * aHef, s) : s;
 }
 

@@ -9,6 +9,7 @@
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/custom_nachweis.h"
+#include "calc/nachweise_aci318.h"
 #include "calc/schnittkraft.h"
 
 #include <string>
@@ -45,10 +46,13 @@ class TFactorsACI318 {
   double GetSeismicTensionFactor() const;
   /// 2011/2014: 0.75 for the legacy shear type; 2008: GetSeismicStrengthFactor.
   double GetSeismicShearFactor() const;
-  /// ACI 318-08 D.3.3.3: in the high seismic design categories every design strength (steel,
-  /// breakout, pull-out, bond, edge, pry-out) is taken as 0.75 phi; 1.0 otherwise. The 2011 and
-  /// 2014 editions replaced this by the per-mode rules above.
+  /// ACI 318-08 D.3.3.3: in the seismic design categories C to F every design strength (steel,
+  /// breakout, pull-out, bond, edge, pry-out) is taken as 0.75 phi, whatever the seismic tension
+  /// type; 1.0 otherwise. The 2011 and 2014 editions replaced this by the per-mode rules above.
   double GetSeismicStrengthFactor() const;
+  /// Seismic design category C, D, E or F.
+  bool IsHighSeismicCategory() const;
+  /// A high seismic design category with a seismic tension type other than none.
   bool IsSeismicDesign() const;
 
   /// The utilisation rule of every step: load * 100 / capacity, carried out. A capacity of
@@ -76,6 +80,9 @@ class TFactorsACI318 {
   /// aH: member thickness.
   static double Get_psi_h_V(double aCa1, double aH);
   double Get_psi_c_V() const;
+  /// ψ_ec,V of an edge row: 1 / (1 + 2 e_V / (3 c_a1)), e_V from the moment of the row's shear
+  /// towards and along the edge about its mean position (stored in FeV); c_a1 is v's.
+  static double Get_psi_ec_V(const calc::TSchnittkraefte& aRow, calc::TCustomConcreteEdgeFailure_ACI318& v);
 
   /// Critical edge distance for member thickness aH and embedment aDepth.
   double Get_c_ac(double aH, double aDepth) const;
@@ -94,9 +101,11 @@ class TFactorsACI318 {
   double Get_kappa() const;
   double GetConditionPhi() const;
   double Get_k_sust() const;
-  /// aHef: the embedment depth (upper limit 3 h_ef of the 2008 edition).
-  double Get_s_Na(double aAlpha, double aHef) const;
-  double Get_c_Na(double aAlpha, double aHef) const { return Get_s_Na(aAlpha, aHef) / 2.0; }
+  /// s_Na = 2 c_Na from the unreduced bond stress κ τ_uncr' (ACI 318-11 D-21, 318-14
+  /// 17.4.5.1d): the seismic α_N,seis and k_sust reduce the bond strength, not the critical
+  /// distance. aHef: the embedment depth (upper limit 3 h_ef of the 2008 edition).
+  double Get_s_Na(double aHef) const;
+  double Get_c_Na(double aHef) const { return Get_s_Na(aHef) / 2.0; }
   double Get_psi_cp_Na(double aCaMin, double aCNa, double aH, double aDepth) const;
   /// 2008: group factor for n anchors with largest spacing aS.
   double Get_psi_g_Na(int aN, double aS, double aSNa, double aDepth) const;

@@ -318,6 +318,26 @@ void TCustomCalc::UebertrageSenkrechteLasten(const TSchnittkraefte& aSet, TSchni
     if (r->FVsenkRand < 0.0) r->FVsenkRand = 0.0;
 }
 
+double TCustomCalc::GetEdgeShearEccentricity(const TSchnittkraefte& aRow) {
+  double sumVs = 0.0, sumVp = 0.0, sumP1 = 0.0, sumC = 0.0, momentP1 = 0.0, momentC = 0.0;
+  for (const TSchnittkraft* a : aRow) {
+    sumVs += a->FVsenkRand;
+    sumVp += a->FVparRand;
+    sumP1 += a->FAbstandP1;
+    sumC += a->FAbstandRand;
+    momentP1 += a->FVsenkRand * a->FAbstandP1;
+    momentC += a->FVparRand * a->FAbstandRand;
+  }
+  const double n = aRow.IsEmpty() ? 1.0 : static_cast<double>(aRow.Count());
+  const double meanP1 = sumP1 / n, meanC = sumC / n;
+  // The weighted positions of the perpendicular and the parallel shear.
+  const double pV = sumVs == 0.0 ? 0.0 : momentP1 / sumVs;
+  const double cV = sumVp == 0.0 ? 0.0 : momentC / sumVp;
+  const double m = sumVs * (meanP1 - pV) - sumVp * (cV - meanC);
+  if (core::SameValue(m, 0.0)) return 0.0;
+  return std::fabs(m) / std::sqrt(sumVs * sumVs + sumVp * sumVp);
+}
+
 // ---------------------------------------------------------------- formulas
 
 void TCustomCalc::InitParser(model::TExpressionParser& aParser) {

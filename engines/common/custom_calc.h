@@ -130,6 +130,9 @@ class TCustomCalc {
   /// edge); then shear pointing away from the edge is dropped. Only the row changes.
   static void UebertrageSenkrechteLasten(const calc::TSchnittkraefte& aSet, calc::TSchnittkraefte& aRow,
                                          bool aMehrereReihen);
+  /// The eccentricity e_V of the shear of an edge row: the moment of its shear towards and
+  /// along the edge about the row's mean position, over the resultant; 0 when the moment is.
+  static double GetEdgeShearEccentricity(const calc::TSchnittkraefte& aRow);
 
   /// The process's format settings with '.' as decimal separator, for formula texts.
   static void InitParser(model::TExpressionParser& aParser);

@@ -303,6 +303,7 @@ void TFreieDuebelCalc::AddEdgeCase(calc::TLastKombination& LK, const calc::TSchn
 
 void TFreieDuebelCalc::CalcShearScrewAnchors(calc::TLastKombination& LK, const calc::TSchnittkraefte& Set,
                                              const std::vector<int>& SlotY, const std::vector<int>& SlotZ) {
+  FEvaluatedArrangements = 0;
   const TShear shear = ShearLoads(LK);
   if (core::IsZero(shear.Vy) && core::IsZero(shear.Vz) && core::IsZero(shear.Mx)) return;
 
@@ -336,6 +337,7 @@ void TFreieDuebelCalc::CalcShearScrewAnchors(calc::TLastKombination& LK, const c
     if (size > 2 && (!LK.FLastfallResultList->IsEmpty() || size > kMaxSubsetSize)) break;
     if (!evaluateAll(size)) break;
   }
+  FEvaluatedArrangements = evaluated;
   if (LK.FLastfallResultList->IsEmpty()) Raise(TDuebelPlausibilityType::ptCalcSchnittkraftQuer);
 }
 

@@ -65,6 +65,8 @@ class TFreieDuebelCalc {
   /// 2^n arrangements.
   static constexpr int kMaxSubsetSize = 4;
   static constexpr int kMaxSubsetArrangements = 20000;
+  /// The arrangements the last subset search evaluated.
+  int EvaluatedArrangements() const { return FEvaluatedArrangements; }
 
  private:
   void InitUnits(model::TUnitSystem aUnitSystem);
@@ -94,6 +96,7 @@ class TFreieDuebelCalc {
                            TFreieDuebelAnordnung& Arrangement, const TShear& aShear) const;
   void Raise(calc::TDuebelPlausibilityType aType) { FPlausibilities.Include(aType); }
 
+  int FEvaluatedArrangements = 0;
   double FScaleToCM = 0.1;
   double FScaleToMM = 1.0;
   double FScaleToKN = 1.0;

@@ -94,26 +94,8 @@ double TCustomCalcBetonEC::CalcPsiEcNShear(const TSchnittkraefte& aSet, double a
 
 double TCustomCalcBetonEC::CalcPsiEcV(const TSchnittkraefte& aRow, TCustomNachweisBetonkantenbruch& v,
                                       double aC1) const {
-  double sumVs = 0.0, sumVp = 0.0, sumP1 = 0.0, sumC = 0.0, momentP1 = 0.0, momentC = 0.0;
-  for (const TSchnittkraft* a : aRow) {
-    sumVs += a->FVsenkRand;
-    sumVp += a->FVparRand;
-    sumP1 += a->FAbstandP1;
-    sumC += a->FAbstandRand;
-    momentP1 += a->FVsenkRand * a->FAbstandP1;
-    momentC += a->FVparRand * a->FAbstandRand;
-  }
-  const double n = aRow.IsEmpty() ? 1.0 : static_cast<double>(aRow.Count());
-  const double meanP1 = sumP1 / n, meanC = sumC / n;
-  const double pV = sumVs == 0.0 ? 0.0 : momentP1 / sumVs;
-  const double cV = sumVp == 0.0 ? 0.0 : momentC / sumVp;
-  const double m = sumVs * (meanP1 - pV) - sumVp * (cV - meanC);
-  if (core::SameValue(m, 0.0)) {
-    v.FeV = 0.0;
-    return 1.0;
-  }
-  v.FeV = std::fabs(m) / std::sqrt(sumVs * sumVs + sumVp * sumVp);
-  return 1.0 / (1.0 + 2.0 * v.FeV / (3.0 * aC1));
+  v.FeV = GetEdgeShearEccentricity(aRow);
+  return v.FeV == 0.0 ? 1.0 : 1.0 / (1.0 + 2.0 * v.FeV / (3.0 * aC1));
 }
 
 void TCustomCalcBetonEC::CalcAlphaVVsd(const TSchnittkraefte& aRow, TCustomNachweisBetonkantenbruch& v) const {

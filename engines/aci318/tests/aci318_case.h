@@ -109,7 +109,7 @@ struct TCase {
 };
 
 // The mechanical sample: Category 1, k_cr 17 (k_uncr 24), h_ef 4 in, N_sa 10000 lbf ductile,
-// N_p,cr 5000 lbf with n 0.5, cracked concrete of 4000 psi, no edges; in metric the same anchor
+// N_p,cr 5000 lbf with n 0.5, k_cp 2, cracked concrete of 4000 psi, no edges; in metric the same anchor
 // converted exactly.
 inline void MechanicalSample(TCase& c) {
   const bool metric = c.parameter->FUnitSystem == TUnitSystem::usMetric;
@@ -124,11 +124,12 @@ inline void MechanicalSample(TCase& c) {
   c.mech.FN_eq = 4500.0 * force;
   c.mech.Fn_cr = 0.5;
   c.mech.Fn_uncr = 0.5;
+  c.mech.Fk_cp = "2";
   c.SetStrength(4000.0, core::TStressUnit::su_psi);
 }
 
 // The adhesive sample: d_a 12 mm, tau_cr 7 and tau_uncr 12 N/mm² at 17.24 N/mm² with n 0.1,
-// kappa = lambda = k_sust = 1, phi 0.65, f'c 27.58 N/mm², h_ef from 100 mm; imperial converted.
+// kappa = lambda = k_sust = 1, phi 0.65, k_cp 2, f'c 27.58 N/mm², h_ef from 100 mm; imperial converted.
 inline void AdhesiveSample(TCase& c) {
   const bool metric = c.parameter->FUnitSystem == TUnitSystem::usMetric;
   const double len = metric ? 1.0 : 1.0 / kMmPerIn, stress = metric ? 1.0 : 1.0 / kNmm2PerPsi;
@@ -147,6 +148,7 @@ inline void AdhesiveSample(TCase& c) {
   c.chem.Fk_phi_bondstrength = 1.0;
   c.chem.FConditionPhi = 0.65;
   c.chem.FAlpha_n_seis = 0.8;
+  c.chem.Fk_cp = "2";
   c.parameter->FLoads->FSustainedLoad = true;
   c.SetStrength(27.58, core::TStressUnit::su_N_mm2);
 }

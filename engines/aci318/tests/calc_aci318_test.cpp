@@ -142,7 +142,7 @@ class ACI318Library : public ::testing::Test {
 const char* const kMech[] = {calc::CalcACI318_08_MechName, calc::CalcACI318_11_MechName, calc::CalcACI318_14_MechName};
 const char* const kChem[] = {calc::CalcACI318_08_ChemName, calc::CalcACI318_11_ChemName, calc::CalcACI318_14_ChemName};
 
-TEST_F(ACI318Library, FailuresAnswerNonZeroAndKeepTheResultText) {
+TEST_F(ACI318Library, FailuresAnswerNonZeroAndKeepTheResultWithTheReason) {
   const std::string good = R"({"FLastkombinationen":[]})";
   const std::string param = R"({"FUnitSystem":"usMetric"})";
   for (const char* name : {kMech[0], kMech[1], kMech[2], kChem[0], kChem[1], kChem[2]}) {
@@ -159,7 +159,22 @@ TEST_F(ACI318Library, FailuresAnswerNonZeroAndKeepTheResultText) {
     for (const Bad& b : bad) {
       const TCall call = Call(f, b.p, b.a, b.r);
       EXPECT_EQ(call.rc, kCalcFailed) << name << " " << b.r;
-      EXPECT_EQ(call.result, b.r) << name;
+      if (b.r != good) {
+        EXPECT_EQ(call.result, b.r) << name;  // unreadable: the text as it came
+        continue;
+      }
+      // Readable: the same result with one error item that gives the entry point and its reason.
+      calc::TDuebelResult back;
+      ASSERT_TRUE(back.FromJson(call.result)) << call.result;
+      ASSERT_EQ(back.PlausibilityList()->Count(), 1) << call.result;
+      const calc::TDuebelPlausibilityItem& item = *(*back.PlausibilityList())[0];
+      EXPECT_EQ(item.Severity(), calc::TSeverityType::Error);
+      EXPECT_EQ(item.Text().rfind(std::string(name) + ": ", 0), 0u) << item.Text();
+      EXPECT_GT(item.Text().size(), std::string(name).size() + 2) << "no reason";
+      back.PlausibilityList()->Clear();
+      calc::TDuebelResult in;
+      ASSERT_TRUE(in.FromJson(good));
+      EXPECT_EQ(back.ToJson(), in.ToJson()) << name;
     }
     char16_t* text = nullptr;
     EXPECT_EQ(f(nullptr, nullptr, &text), kCalcFailed);
@@ -175,7 +190,11 @@ TEST_F(ACI318Library, ADepthRangeTheOptimisationCannotWalkFails) {
   for (const char* anchor : {R"({"Fh_ef_min":60,"Fh_ef_max":1e300})", R"({"Fh_ef_min":-5,"Fh_ef_max":120})"}) {
     const TCall call = Call(Entry(kChem[2]), R"({"FUnitSystem":"usMetric"})", anchor, result);
     EXPECT_EQ(call.rc, kCalcFailed) << anchor;
-    EXPECT_EQ(call.result, result);
+    calc::TDuebelResult back;
+    ASSERT_TRUE(back.FromJson(call.result));
+    ASSERT_EQ(back.PlausibilityList()->Count(), 1);
+    back.PlausibilityList()->Clear();
+    EXPECT_EQ(back.ToJson(), result);
   }
 }
 

@@ -128,6 +128,11 @@ TEST(SeismicACI318, Edition2008AppliesThreeQuartersToEveryStrength) {
   const TFactorsACI318 f11(p, a, TEditionACI318::ed2011);
   EXPECT_EQ(f11.GetSeismicTensionFactor(), 1.0);
   EXPECT_EQ(f11.GetSeismicShearFactor(), 1.0);
+  // The 0.75 follows the design category alone: shear only, with no seismic tension type.
+  p.FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stNone;
+  EXPECT_EQ(f08.GetSeismicStrengthFactor(), 0.75);
+  EXPECT_EQ(f08.GetSeismicShearFactor(), 0.75);
+  EXPECT_FALSE(f08.IsSeismicDesign());  // N_eq and psi_cp,N still ask for a seismic tension type
   p.FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scB;
   EXPECT_EQ(f08.GetSeismicStrengthFactor(), 1.0);
 }
@@ -300,18 +305,21 @@ TEST(BondACI318, TauNormalisedAndSNaCNaMetricByHand) {
   SampleAdhesive s(TUnitSystem::usMetric);
   const TFactorsACI318 f(s.p, s.a, TEditionACI318::ed2011);
   EXPECT_NEAR(f.GetTau_uncr(), 12.577, 1e-3);
-  EXPECT_NEAR(f.Get_s_Na(1.0, 100.0), 308.7, 0.05);
-  EXPECT_NEAR(f.Get_c_Na(1.0, 100.0), 154.4, 0.05);
+  EXPECT_NEAR(f.Get_s_Na(100.0), 308.7, 0.05);
+  EXPECT_NEAR(f.Get_c_Na(100.0), 154.4, 0.05);
   // 2008: 20 * 12 * sqrt(12.577 / 9.88) = 240 * 1.12827 = 270.8 mm, below 3 hef = 300.
   const TFactorsACI318 f08(s.p, s.a, TEditionACI318::ed2008);
-  EXPECT_NEAR(f08.Get_s_Na(1.0, 100.0), 270.8, 0.05);
-  EXPECT_NEAR(f08.Get_s_Na(1.0, 80.0), 240.0, 1e-9);  // limited to 3 hef
-  // Seismic alpha 0.5: sqrt(0.5) of the static value.
-  EXPECT_NEAR(f.Get_s_Na(0.5, 100.0), 308.7 * std::sqrt(0.5), 0.05);
-  // Sustained load uses k_sust.
+  EXPECT_NEAR(f08.Get_s_Na(100.0), 270.8, 0.05);
+  EXPECT_NEAR(f08.Get_s_Na(80.0), 240.0, 1e-9);  // limited to 3 hef
+  // c_Na comes from the unreduced bond stress (ACI 318-14 17.4.5.1d): neither a seismic
+  // alpha_N,seis nor k_sust of a sustained load shortens it; kappa does (0.64: 0.8 of s_Na).
+  s.a.FAlpha_n_seis = 0.5;
   s.p.FLoads->FSustainedLoad = true;
   s.a.Fk_sust = 0.25;
-  EXPECT_NEAR(f.Get_s_Na(1.0, 100.0), 308.7 * 0.5, 0.05);
+  EXPECT_NEAR(f.Get_s_Na(100.0), 308.7, 0.05);
+  EXPECT_NEAR(f08.Get_s_Na(100.0), 270.8, 0.05);
+  s.a.Fk_phi_bondstrength = 0.64;
+  EXPECT_NEAR(f.Get_s_Na(100.0), 308.7 * 0.8, 0.05);
 }
 
 TEST(BondACI318, ImperialAndMetricSetsGiveTheSameFactorsAndLengths) {
@@ -325,8 +333,8 @@ TEST(BondACI318, ImperialAndMetricSetsGiveTheSameFactorsAndLengths) {
     // The SI constants of ACI 318 are rounded: 1100 psi = 7.584 N/mm² against 7.6 and 1450 psi =
     // 9.997 N/mm² against 9.88, so s_Na agrees to sqrt(7.6 / 7.584) - 1 = 0.1 % (2011/14) and
     // sqrt(9.997 / 9.88) - 1 = 0.6 % (2008).
-    const double sm = fm.Get_s_Na(1.0, 101.6);
-    EXPECT_NEAR(fi.Get_s_Na(1.0, 4.0) * 25.4, sm, (e == TEditionACI318::ed2008 ? 0.007 : 0.0015) * sm);
+    const double sm = fm.Get_s_Na(101.6);
+    EXPECT_NEAR(fi.Get_s_Na(4.0) * 25.4, sm, (e == TEditionACI318::ed2008 ? 0.007 : 0.0015) * sm);
     // c_ac = hef (tau_k / tau_ref)^0.4 (3.1 - 0.7 h/hef), h = 2 hef.
     EXPECT_NEAR(fi.Get_c_ac(8.0, 4.0) * 25.4, fm.Get_c_ac(203.2, 101.6), 0.3);
     EXPECT_DOUBLE_EQ(fi.Get_lambda_a(true), fm.Get_lambda_a(true));

@@ -179,6 +179,33 @@ TEST(ACI318Shear, PryoutOfGroupsAndOfSingleAnchorsByHand) {
   }
 }
 
+TEST(ACI318Shear, Edition2008TakesThreeQuartersInTheDesignCategoryWithoutSeismicTension) {
+  // ACI 318-08 D.3.3.3, SDC D, shear only (no seismic tension type): the seismic shear steps
+  // take 0.75 phi all the same. One anchor of the mechanical sample with V_eq 5000 lbf, 1000 lbf:
+  // steel 5000 * 0.65 * 0.75 = 2437.5 lbf; pry-out 2 N_b = 17202.79, 0.70 * 0.75 -> 9031.46 lbf.
+  // SDC B: no factor, 3250 and 12041.95 lbf.
+  struct Row { model::TACI_SeismicCategory sdc; double factor, steel, pryout; };
+  const Row rows[] = {{model::TACI_SeismicCategory::scD, 0.75, 2437.5, 9031.46},
+                      {model::TACI_SeismicCategory::scB, 1.0, 3250.0, 12041.95}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.sdc));
+    TCase c(CalcACI318_08_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.mech.FV_eq = 5000.0;
+    c.parameter->FLoads->FACI_SeismicCategory = r.sdc;
+    c.parameter->FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stNone;
+    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+    c.Combination({{.x = 0, .y = 0, .Vy = 1000.0}}, model::TLoadType::ltSeismic);
+    ASSERT_EQ(c.Run(), 0);
+    const auto& s = c.Get<TSteelFailure_Mechanic_SeismicShear_ACI318_08>();
+    EXPECT_NEAR(s.FPhi, 0.65 * r.factor, 1e-12);
+    EXPECT_NEAR(s.FCapacity, r.steel, 1e-6);
+    const auto& g = c.Get<TPryoutFailure_Group_Mechanical_Seismic_ACI318_08>();
+    EXPECT_DOUBLE_EQ(g.Fphi_Seismic, r.factor);
+    EXPECT_NEAR(g.FCapacity, r.pryout, 0.01);
+  }
+}
+
 TEST(ACI318Shear, SingleAdhesiveAnchorPryoutUsesItsOwnBondArea) {
   // Two adhesive anchors 50 mm apart with alternating shear: the single-anchor bond strength
   // takes the anchor's share of the set's bond area, s (s/2 + 25) for s > 50 mm, not the

@@ -71,6 +71,34 @@ TEST(ACI318Tension, MechanicalSingleAnchorByHandInBothUnitSystems) {
   }
 }
 
+TEST(ACI318Tension, PulloutNormalisesWithTheExponentOfTheProduct) {
+  // N_p,fc = N_p (f'c / 2500)^n with f'c = 4000 psi: 1.6^n; capacity 0.65 N_p,fc for 4000 lbf.
+  // The exponent of the concrete state is taken: n_cr in cracked, n_uncr in uncracked concrete.
+  struct Row { bool cracked; double nCr, nUncr, factor, capacity; };
+  const Row rows[] = {
+      {true, 0.5, 0.3, 1.264911, 4110.96},   // 5000 * 1.264911 * 0.65
+      {true, 0.3, 0.5, 1.151426, 3742.13},   // 1.6^0.3 = exp(0.3 * 0.470004) = 1.151426
+      {true, 0.0, 0.5, 1.0, 3250.00},        // no normalisation
+      {false, 0.5, 0.3, 1.151426, 5238.99},  // 7000 * 1.151426 * 0.65
+      {false, 0.5, 0.7, 1.389581, 6322.60},  // 1.6^0.7 = 1.389581
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.nCr) + " " + std::to_string(r.nUncr) + (r.cracked ? " cracked" : ""));
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FMaterial->FCracked = r.cracked;
+    c.mech.Fn_cr = r.nCr;
+    c.mech.Fn_uncr = r.nUncr;
+    c.Combination({{.x = 0, .y = 0, .N = 4000.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& p = c.Get<TPulloutFailureTension_ACI318_14>();
+    EXPECT_DOUBLE_EQ(p.Fn, r.cracked ? r.nCr : r.nUncr);
+    EXPECT_NEAR(p.Ff_c_Factor, r.factor, 1e-6);
+    EXPECT_NEAR(p.FCapacity, r.capacity, 0.01);
+    EXPECT_NEAR(p.eta(), 4000.0 * 100.0 / r.capacity, 1e-3);
+  }
+}
+
 TEST(ACI318Tension, AdhesiveSingleAnchorByHandInBothUnitSystems) {
   // (27.58 / 17.24)^0.1 = 1.048107, tau = 7 · 1.048107 = 7.33675 N/mm²;
   // N_ba = tau pi d_a h_ef = 7.33675 · pi · 12 · 100 = 27.6589 kN; one anchor, no edges, cracked:
@@ -241,8 +269,9 @@ TEST(ACI318Tension, SeismicFactorsByEdition) {
 }
 
 TEST(ACI318Tension, SeismicBondReducesTheBondStress) {
-  // alpha_N,seis 0.8, stb (0.75): tau = 0.8 · 7.33675 = 5.86940; s_Na = 240 √(0.8 · 12.5773 / 7.6)
-  // = 276.15 mm; N_ba = 0.8 · 27.6589 = 22.1270 kN; phi · 0.75 · N_ba = 10.7869 kN.
+  // alpha_N,seis 0.8, stb (0.75): tau = 0.8 · 7.33675 = 5.86940; s_Na from the unreduced bond
+  // stress, 240 √(12.5773 / 7.6) = 308.74 mm (ACI 318-14 17.4.5.1d: alpha_N,seis reduces the
+  // bond stress, not c_Na); N_ba = 0.8 · 27.6589 = 22.1270 kN; phi · 0.75 · N_ba = 10.7869 kN.
   // Sustained: 0.55 · 0.65 · 22.1270 = 7.9104 kN.
   TCase c(CalcACI318_14_ChemName, TKind::Chem, TUnitSystem::usMetric);
   AdhesiveSample(c);
@@ -253,7 +282,7 @@ TEST(ACI318Tension, SeismicBondReducesTheBondStress) {
   EXPECT_NEAR(b.FTau_BondStrength, 7.33675, 1e-5);
   EXPECT_DOUBLE_EQ(b.FAlpha_N_seis, 0.8);
   EXPECT_NEAR(b.FTau, 5.86940, 1e-5);
-  EXPECT_NEAR(b.Fs_Na, 276.15, 0.01);
+  EXPECT_NEAR(b.Fs_Na, 308.74, 0.01);
   EXPECT_DOUBLE_EQ(b.Fphi_seismic, 0.75);
   EXPECT_NEAR(b.FCapacity, 10.7869, 1e-4);
   const auto& s = c.Get<TBondStrengthSustainedFailure_Seismic_ACI318_14>();

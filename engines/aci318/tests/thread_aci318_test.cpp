@@ -3,6 +3,7 @@
 // adhesive anchors of the sample product database, in U.S. customary and in metric units.
 
 #include "engines/aci318/tests/sample_range.h"
+#include "engines/aci318/tests/thread_run_aci318.h"
 
 #include "app/project/anchor_position.h"
 #include "calc/calc_libraries.h"
@@ -28,8 +29,6 @@ namespace {
 
 using namespace calc;
 
-const std::string kLibraryDir = SUITE_BINARY_DIR "/bin/lib";
-
 struct TCandidate {
   bool adhesive = false;
   bool calculated = false;
@@ -51,18 +50,6 @@ struct TVerificationCheck {
 std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, const std::function<void(app::TAnchorPosition&)>& aSetUp,
                                       std::vector<TVerificationCheck>* aAll = nullptr) {
   engines::aci318::test_support::TSampleRangeACI318 range(aUnits);
-  core::TUnitCatalogue::RestoreStartState();
-  if (aUnits == model::TUnitSystem::usMetric) core::TUnitCatalogue::SwitchToMetric();
-  LoadCalculationLibraries(TCalcLibraryDirectories::In(kLibraryDir),
-                           [](const std::string& aMessage) { ADD_FAILURE() << aMessage; });
-  EXPECT_TRUE(IsCalculationLibraryLoaded(ACI318LibraryName));
-  EXPECT_TRUE(IsCalculationLibraryLoaded(ResultingForcesLibraryName));
-  app::TAnchorPosition designCase;
-  designCase.Init();
-  designCase.SetDesignMethod(model::TVerfahrenSelect::veACI318);
-  designCase.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_14);
-  designCase.SetUnitSystem(aUnits, false);
-  aSetUp(designCase);
   std::vector<TCandidate> candidates;
   const auto collect = [&](TCalcThread& t) {
     EXPECT_FALSE(t.Failed()) << t.FailureMessage();
@@ -91,12 +78,7 @@ std::vector<TCandidate> RunDesignCase(model::TUnitSystem aUnits, const std::func
       candidates.push_back(c);
     }
   };
-  const bool ended = RunCalcThread(
-      model::TCalcType::ctAll, TCalcSnapshot::Take(designCase, model::TCalcType::ctAll, nullptr, {}, range.Candidates()),
-      DefaultCalcServices(), collect);
-  FreeCalculationLibraries();
-  core::TUnitCatalogue::RestoreStartState();
-  EXPECT_TRUE(ended);
+  engines::aci318::test_support::RunACI318Thread(aUnits, aSetUp, range.Candidates(), collect);
   return candidates;
 }
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -320,16 +319,16 @@ TEST(CalcShearScrewAnchors, NoSubsetCarriesTheShear) {
   ASSERT_EQ(k->FLastfallResultList->Count(), 1);
   EXPECT_EQ((*Sets(*k)[0])[0]->Vy(), 0.0);
 
-  // 20 anchors, all slotted in y: nothing takes Vy, whatever the subset. The search stops at its
-  // cap instead of trying 2^20 subsets.
+  // 12 anchors, all slotted in y: nothing takes Vy, whatever the subset. The search stops after
+  // the subsets of at most 4 anchors, 12 + 66 + 220 + 495 = 793 of them, instead of trying
+  // all 2^12 - 1 = 4095.
   TFreieDuebelCalc many;
   TScrewCase c({}, {0, 0});
-  for (int i = 0; i < 20; ++i) c.p.FGeometry->FAnchorGroup->FPoints->NewPoint(-400 + 20.0 * i, 0, true, 0);
-  const auto start = std::chrono::steady_clock::now();
-  const auto k20 = c.Run(many, {10, 0});
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  for (int i = 0; i < 12; ++i) c.p.FGeometry->FAnchorGroup->FPoints->NewPoint(-400 + 20.0 * i, 0, true, 0);
+  const auto k12 = c.Run(many, {10, 0});
+  EXPECT_EQ(many.EvaluatedArrangements(), 12 + 66 + 220 + 495);
   EXPECT_TRUE(many.HasPlausibilities(TDuebelPlausibilityType::ptCalcSchnittkraftQuer));
-  EXPECT_EQ(k20->FLastfallResultList->Count(), 1);
+  EXPECT_EQ(k12->FLastfallResultList->Count(), 1);
 }
 
 }  // namespace
