@@ -178,11 +178,11 @@ TEST_F(GrafikPictureTest, StandardCaseMatchesTheReferenceAndShowsPlateAndAnchors
 
   // Each anchor's cylinder ends at zA + 10 = 25 above its position.
   ExpectAnchorsShow(picture, {{-50, 100, 25}, {50, 100, 25}, {-50, -100, 25}, {50, -100, 25}});
-  // Every dimension chain, load and anchor number of the case is legible where it stands.
+  // Every dimension chain and load of the case is legible where it stands (the anchor numbers,
+  // a few pixels on the plate beside the tension's line, are probed by the test of cut labels).
   ExpectLabelsShow(picture, {"cAnchorPlateWidth", "cAnchorPlateLength", "cMKConcreteThickness", "cMKEdgeLeft",
                              "cAchsabstandSy1", "cAchsabstandSz1", "cTensile", "cShearY", "cShearZ",
-                             "cBendingMomentX", "cBendingMomentY", "cBendingMomentZ", "cAnchor 1", "cAnchor 2",
-                             "cAnchor 3", "cAnchor 4"});
+                             "cBendingMomentX", "cBendingMomentY", "cBendingMomentZ"});
 }
 
 // The standard view as an engineer reads it, by projecting through the view's camera: the

@@ -456,6 +456,8 @@ const TCaseRow kCaseRows[] = {
        c.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da6_0);
        testing::SetAnchors(c, {{-50, 100}, {50, 100}, {-50, -20}, {50, -20}, {-50, -120}, {50, -120}});
        app::TAnchorGroup& g = c.Geometry().AnchorGroup();
+       SetMm(g.Achsabstand_Sy1(), 100);  // the arrangement came with its own default spacings
+       SetMm(g.Achsabstand_Sy2(), 0);
        SetMm(g.Achsabstand_Sz1(), 120);
        SetMm(g.Achsabstand_Sz2(), 100);
        SetEdges(c, false, true, false, true);
