@@ -144,8 +144,19 @@ void TFormelEditor::RenderFormel(FormulaCanvas* aCanvas) {
       return;
     }
   }
-  if (fAutoSize) resize(extent.Right, extent.Bottom);
+  if (fAutoSize) {
+    const QSize size(extent.Right, extent.Bottom);
+    resize(size);
+    if (size != fAutoExtent) {
+      fAutoExtent = size;
+      updateGeometry();
+    }
+  }
   fFormelBaum->DrawBaum(*aCanvas, fFont, fDrawSizeRects, isEnabled(), palette());
+}
+
+QSize TFormelEditor::sizeHint() const {
+  return fAutoSize && fAutoExtent.isValid() ? fAutoExtent : QWidget::sizeHint();
 }
 
 QRect TFormelEditor::GetRect(FormulaCanvas* aCanvas) {

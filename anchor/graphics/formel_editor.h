@@ -54,6 +54,9 @@ class TFormelEditor : public QWidget {
   // Scaled mode: the font size that makes a formula of extent (aW, aH) fill the control,
   // with hysteresis against small changes.
   int FitFontSize(int aW, int aH, int aN) const;
+  // With automatic size the formula's last measured extent, so that a layout keeps the size
+  // the control gave itself.
+  QSize sizeHint() const override;
 
  signals:
   void Click();
@@ -81,6 +84,7 @@ class TFormelEditor : public QWidget {
   double fSubScriptSize = 0.6;
   double fSupScriptSize = 0.6;
   bool fParentBackground = true;
+  QSize fAutoExtent;
   std::unique_ptr<TFormelBaum> fFormelBaum;
 };
 

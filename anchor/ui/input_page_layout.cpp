@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 #include "anchor/graphics/formel_editor.h"
@@ -52,8 +53,13 @@ QLabel* NewCaption(const char* aName, bool aBold) {
 graphics::TFormelEditor* NewFormula(const char* aName, const char* aFormula) {
   auto* formula = new graphics::TFormelEditor;
   formula->setObjectName(aName);
-  formula->setFixedSize(48, 22);
+  // The forms' stored settings on the control's Tahoma: sized to the formula, left-aligned,
+  // scripts at 0.99 of the font (the control's own 0.6 makes an 8-point subscript unreadable).
   formula->SetAlignment(graphics::TAlignment::taLeftJustify);
+  formula->SetSubscriptSize(0.99);
+  formula->SetSupscriptSize(0.99);
+  formula->SetAutoSize(true);
+  formula->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   formula->SetFormel(QString::fromLatin1(aFormula));
   return formula;
 }

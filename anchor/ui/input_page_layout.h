@@ -30,7 +30,8 @@ QGroupBox* AddInputGroup(app::TfrmCustom& aForm, const char* aName);
 QWidget* AddInputRow(QGroupBox* aGroup, const char* aName, std::initializer_list<QWidget*> aCaptions,
                      QWidget* aEditor);
 QLabel* NewCaption(const char* aName, bool aBold = false);
-/// A formula caption of a row ("{N}_{d}", "y"), left-aligned in a fixed box.
+/// A formula caption of a row ("{N}_{d}", "y"): Tahoma, left-aligned, sized to the formula,
+/// scripts at 0.99.
 graphics::TFormelEditor* NewFormula(const char* aName, const char* aFormula = "");
 /// The items of a fixed list, each text with its value as the item's data; no handler runs.
 void FillValueList(QComboBox* aComboBox, const std::vector<std::pair<QString, int>>& aItems);

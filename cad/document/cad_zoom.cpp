@@ -447,11 +447,13 @@ void TCAD_Zoom::RotateNew(int aX, int aY) {
   }
   if (view) {
     TGLBaseSceneObject& root = view->RootGLObject();
-    // About the parent's axes: the screen's horizontal and vertical.
+    // About the parent's axes: the screen's horizontal and vertical, by the matrix that turns
+    // counter-clockwise, the opposite sense of RotateAbsolute: a drag down brings the top of
+    // the drawing forward.
     if (mode == TRotateNewMode::rmXandY || FRotateNewDirection == TRotateNewDirection::rdX)
-      root.RotateAbsolute({1, 0, 0}, dy * RotateNewAngleMod);
+      root.RotateAbsolute({1, 0, 0}, -dy * RotateNewAngleMod);
     if (mode == TRotateNewMode::rmXandY || FRotateNewDirection == TRotateNewDirection::rdY)
-      root.RotateAbsolute({0, 1, 0}, dx * RotateNewAngleMod);
+      root.RotateAbsolute({0, 1, 0}, -dx * RotateNewAngleMod);
     if (mode == TRotateNewMode::rmLimited) {
       double d1 = 0.6 * RotateNewAngleMod * (FRotateNewLastPos.y - aY);
       double d2 = 0.6 * RotateNewAngleMod * (FRotateNewLastPos.x - aX);

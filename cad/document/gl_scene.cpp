@@ -145,28 +145,32 @@ void TGLBaseSceneObject::ResetRotations() {
   TransformationChanged();
 }
 
+// The frame turns clockwise about the axis seen from its tip: a positive pitch lifts the
+// direction towards the up axis. With the camera on +Z looking down, the standard views come out
+// as named: the front view (pitch 90) shows the drawing's z upwards, the right view (pitch 90,
+// roll 90) its y to the right.
 void TGLBaseSceneObject::Pitch(double angle) {
   const core::TPoint3D right = FUp.Cross(FDirection);
-  FUp = FUp.Rotate({}, right, angle).Normalize();
-  FDirection = FDirection.Rotate({}, right, angle).Normalize();
+  FUp = FUp.Rotate({}, right, -angle).Normalize();
+  FDirection = FDirection.Rotate({}, right, -angle).Normalize();
   TransformationChanged();
 }
 
 void TGLBaseSceneObject::RotateAbsolute(const core::TPoint3D& aAxis, double angle) {
   if (aAxis.VectorLength() == 0.0) return;
   const core::TPoint3D axis = aAxis.Normalize();
-  FUp = FUp.Rotate({}, axis, angle).Normalize();
-  FDirection = FDirection.Rotate({}, axis, angle).Normalize();
+  FUp = FUp.Rotate({}, axis, -angle).Normalize();
+  FDirection = FDirection.Rotate({}, axis, -angle).Normalize();
   TransformationChanged();
 }
 
 void TGLBaseSceneObject::Turn(double angle) {
-  FDirection = FDirection.Rotate({}, FUp, angle).Normalize();
+  FDirection = FDirection.Rotate({}, FUp, -angle).Normalize();
   TransformationChanged();
 }
 
 void TGLBaseSceneObject::Roll(double angle) {
-  FUp = FUp.Rotate({}, FDirection, angle).Normalize();
+  FUp = FUp.Rotate({}, FDirection, -angle).Normalize();
   TransformationChanged();
 }
 

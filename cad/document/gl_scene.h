@@ -145,12 +145,13 @@ class TGLBaseSceneObject : public TGLPersistent {
   core::Matrix AbsoluteMatrix() const;
   /// Direction (0, 0, 1), up (0, 1, 0); position and scale stay.
   void ResetRotations();
-  /// Turns the frame by angle degrees, counter-clockwise about its own right (pitch), up
-  /// (turn) or direction (roll) axis.
+  /// Turns the frame by angle degrees, clockwise about its own right (pitch), up (turn) or
+  /// direction (roll) axis as seen from the axis' tip: a positive pitch lifts the direction
+  /// towards up, a positive roll tips up towards right.
   void Pitch(double angle);
   void Turn(double angle);
   void Roll(double angle);
-  /// Turns the frame by angle degrees, counter-clockwise about an axis of the parent's frame
+  /// Turns the frame by angle degrees, clockwise (as Pitch) about an axis of the parent's frame
   /// (the position stays).
   void RotateAbsolute(const core::TPoint3D& aAxis, double angle);
 

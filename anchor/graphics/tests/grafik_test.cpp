@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 #include <map>
 #include <memory>
 
@@ -30,6 +33,7 @@ using testing::EntitiesOf;
 using testing::ExpectNear;
 using testing::GrafikTest;
 using testing::Lit;
+using testing::SetMm;
 
 TEST_F(GrafikTest, DerivedMeasuresOfTheStandardCase) {
   // h = max(15, 4) + 0.5; D = max(200, 50); group extents y -50 .. 50, z -100 .. 100.
@@ -317,6 +321,226 @@ TEST_F(GrafikTest, CaseRows) {
     EXPECT_EQ(Find(absent), nullptr) << absent;
   EXPECT_DOUBLE_EQ(Only<TLWPolyline_>("cAnchor 1").Thickness(), 5);
   ExpectNear(Only<TLine_>("cMKEdgeLeft_").P1(), {-200, 290, 0});
+}
+
+// Design cases as rows: each edge alone and two edges, unequal spacings in y and in z, every
+// load component positive and negative. Per row the drawn block, every dimension chain (its
+// line, its label's text, anchor and attachment), the chains that must not be there, and every
+// load's arrow (start, direction) and label. Expected values by the layout rules from the
+// standard case (W 200, L 300, tP 15, so zM 20 and t 15; T 200) and each row's changes.
+struct TChainRow {
+  const char* Name;
+  TPoint3D P1, P2;
+  const char* Text;
+  TPoint3D Label;
+  int Attachment;
+};
+struct TLoadRow {
+  const char* Name;
+  TPoint3D Start, Direction;
+  const char* Text;
+  TPoint3D Label;
+};
+struct TCaseRow {
+  const char* Name;
+  std::function<void(app::TAnchorPosition&)> Change;
+  double XLeft, XRight, YBottom, YTop;
+  std::vector<TChainRow> Chains;
+  std::vector<const char*> Absent;
+  std::vector<TLoadRow> Loads;
+};
+
+void SetEdges(app::TAnchorPosition& c, bool aLeft, bool aRight, bool aBottom, bool aTop) {
+  app::TConcrete& k = c.Geometry().Concrete();
+  k.SetEdgeLeft(aLeft);
+  k.SetEdgeRight(aRight);
+  k.SetEdgeBottom(aBottom);
+  k.SetEdgeTop(aTop);
+}
+void SetLoads(app::TAnchorPosition& c, double n, double vy, double vz, double mx, double my, double mz) {
+  app::TLoads& l = c.Loads();
+  l.N_u().SetValueAndUnit(n, core::TForceUnit::fu_kN, true);
+  l.V_uy().SetValueAndUnit(vy, core::TForceUnit::fu_kN, true);
+  l.V_uz().SetValueAndUnit(vz, core::TForceUnit::fu_kN, true);
+  l.M_ux().SetValueAndUnit(mx, core::TMomentUnit::mu_kNm, true);
+  l.M_uy().SetValueAndUnit(my, core::TMomentUnit::mu_kNm, true);
+  l.M_uz().SetValueAndUnit(mz, core::TMomentUnit::mu_kNm, true);
+}
+
+const std::vector<const char*> kEdgeChains = {"cMKEdgeLeft", "cMKEdgeRight", "cMKEdgeBottom", "cMKEdgeTop"};
+const std::vector<const char*> kNoSecondSpacings = {"cAchsabstandSy2", "cAchsabstandSz2"};
+std::vector<const char*> Except(std::vector<const char*> aNames, const char* aKept) {
+  std::erase_if(aNames, [aKept](const char* n) { return std::string(n) == aKept; });
+  return aNames;
+}
+std::vector<const char*> Join(std::vector<const char*> a, const std::vector<const char*>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The standard thickness chain for the given front y: at x = W/2 + 65 = 165, from -D to 0; not
+// planar, so its label stands at the middle + (20, -20, 0), top left.
+TChainRow Thickness(double yBottom) {
+  return {"cMKConcreteThickness", {165, yBottom - 1, -200}, {165, yBottom - 1, 0}, "200", {185, yBottom - 21, -100}, 1};
+}
+
+const TCaseRow kCaseRows[] = {
+    // Bottom edge 120 from the group's bottom z -100: yBottom = -min(120 + 100, 450).
+    {"bottom edge alone",
+     [](app::TAnchorPosition& c) {
+       SetEdges(c, false, false, true, false);
+       SetMm(c.Geometry().Concrete().EdgeDistanceBottom(), 120);
+     },
+     -400, 400, -220, 450,
+     {Thickness(-220), {"cMKEdgeBottom", {240, -220, 20}, {240, -100, 20}, "120", {260, -160, 20}, 8}},
+     Join(Except(kEdgeChains, "cMKEdgeBottom"), kNoSecondSpacings),
+     {}},
+    // Top edge 80 beyond the group's top z 100: yTop = min(80 + 100, 450).
+    {"top edge alone",
+     [](app::TAnchorPosition& c) {
+       SetEdges(c, false, false, false, true);
+       SetMm(c.Geometry().Concrete().EdgeDistanceTop(), 80);
+     },
+     -400, 400, -450, 180,
+     {Thickness(-450), {"cMKEdgeTop", {240, 180, 20}, {240, 100, 20}, "80", {260, 140, 20}, 8}},
+     Join(Except(kEdgeChains, "cMKEdgeTop"), kNoSecondSpacings),
+     {}},
+    // Left edge 150 from y -50: xLeft = -min(150 + 50, 400).
+    {"left edge alone", [](app::TAnchorPosition&) {}, -200, 400, -450, 450,
+     {Thickness(-450), {"cMKEdgeLeft", {-200, 290, 20}, {-50, 290, 20}, "150", {-125, 310, 20}, 8}},
+     Join(Except(kEdgeChains, "cMKEdgeLeft"), kNoSecondSpacings),
+     {}},
+    // Right edge 500 beyond y 50, farther than the cut-off W/2 + 300: drawn at 400.
+    {"right edge beyond the cut-off",
+     [](app::TAnchorPosition& c) {
+       SetEdges(c, false, true, false, false);
+       SetMm(c.Geometry().Concrete().EdgeDistanceRight(), 500);
+     },
+     -400, 400, -450, 450,
+     {Thickness(-450), {"cMKEdgeRight", {50, 290, 20}, {400, 290, 20}, "500", {225, 310, 20}, 8}},
+     Join(Except(kEdgeChains, "cMKEdgeRight"), kNoSecondSpacings),
+     {}},
+    // Six anchors at y -100, 0, 150 and z -60, 60 under a 400 x 250 plate, near the left edge
+    // (120) and the bottom edge (90): W/2 + 300 = 500, L/2 + 300 = 425; xLeft = -(120 + 100),
+    // yBottom = -(90 + 60). Chains at L/2 + 65 = 190, L/2 + 140 = 265, W/2 + 65 = 265,
+    // W/2 + 140 = 340; Sy2 starts where Sy1 ends.
+    {"six anchors near two edges, Sy1 and Sy2 unequal",
+     [](app::TAnchorPosition& c) {
+       c.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da6_0);
+       testing::SetAnchors(c, {{-100, 60}, {0, 60}, {150, 60}, {-100, -60}, {0, -60}, {150, -60}});
+       app::TAnchorGroup& g = c.Geometry().AnchorGroup();
+       SetMm(g.Achsabstand_Sy1(), 100);
+       SetMm(g.Achsabstand_Sy2(), 150);
+       SetMm(g.Achsabstand_Sz1(), 120);
+       SetMm(c.Geometry().AnchorPlate().Width(), 400);
+       SetMm(c.Geometry().AnchorPlate().Length(), 250);
+       SetEdges(c, true, false, true, false);
+       SetMm(c.Geometry().Concrete().EdgeDistanceLeft(), 120);
+       SetMm(c.Geometry().Concrete().EdgeDistanceBottom(), 90);
+     },
+     -220, 500, -150, 425,
+     {{"cAnchorPlateWidth", {-200, -190, 20}, {200, -190, 20}, "400", {0, -170, 20}, 8},
+      {"cAnchorPlateLength", {-265, -125, 20}, {-265, 125, 20}, "250", {-285, 0, 20}, 8},
+      {"cMKConcreteThickness", {265, -151, -200}, {265, -151, 0}, "200", {285, -171, -100}, 1},
+      {"cMKEdgeLeft", {-220, 265, 20}, {-100, 265, 20}, "120", {-160, 285, 20}, 8},
+      {"cMKEdgeBottom", {340, -150, 20}, {340, -60, 20}, "90", {360, -105, 20}, 8},
+      {"cAchsabstandSy1", {-100, 190, 20}, {0, 190, 20}, "100", {-50, 210, 20}, 8},
+      {"cAchsabstandSy2", {0, 190, 20}, {150, 190, 20}, "150", {75, 210, 20}, 8},
+      {"cAchsabstandSz1", {265, 60, 20}, {265, -60, 20}, "120", {285, 0, 20}, 8}},
+     {"cMKEdgeRight", "cMKEdgeTop", "cAchsabstandSz2"},
+     {}},
+    // Three rows at z 100, -20, -120 (Sz1 120 from the top, Sz2 100 from the bottom) near the
+    // right edge (100) and the top edge (150): xRight = 100 + 50, yTop = 150 + 100.
+    {"three rows near two edges, Sz1 and Sz2 unequal",
+     [](app::TAnchorPosition& c) {
+       c.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da6_0);
+       testing::SetAnchors(c, {{-50, 100}, {50, 100}, {-50, -20}, {50, -20}, {-50, -120}, {50, -120}});
+       app::TAnchorGroup& g = c.Geometry().AnchorGroup();
+       SetMm(g.Achsabstand_Sy1(), 100);  // the arrangement came with its own default spacings
+       SetMm(g.Achsabstand_Sy2(), 0);
+       SetMm(g.Achsabstand_Sz1(), 120);
+       SetMm(g.Achsabstand_Sz2(), 100);
+       SetEdges(c, false, true, false, true);
+       SetMm(c.Geometry().Concrete().EdgeDistanceRight(), 100);
+       SetMm(c.Geometry().Concrete().EdgeDistanceTop(), 150);
+     },
+     -400, 150, -450, 250,
+     {Thickness(-450),
+      {"cMKEdgeRight", {50, 290, 20}, {150, 290, 20}, "100", {100, 310, 20}, 8},
+      {"cMKEdgeTop", {240, 250, 20}, {240, 100, 20}, "150", {260, 175, 20}, 8},
+      {"cAchsabstandSy1", {-50, 215, 20}, {50, 215, 20}, "100", {0, 235, 20}, 8},
+      {"cAchsabstandSz1", {165, 100, 20}, {165, -20, 20}, "120", {185, 40, 20}, 8},
+      {"cAchsabstandSz2", {165, -120, 20}, {165, -20, 20}, "100", {185, -70, 20}, 8}},
+     {"cMKEdgeLeft", "cMKEdgeBottom", "cAchsabstandSy2"},
+     {}},
+    // Every load positive, the load point at (20, -30): N from t + 150, Vy from W/2 + 215,
+    // Vz from L/2 + 215, Mx at 450, My at -W/2 - 215, Mz at -L/2 - 215.
+    {"every load positive",
+     [](app::TAnchorPosition& c) {
+       SetLoads(c, 10, 5, 7, 2, 3, 4);
+       SetMm(c.Profile().PositionY(), 20);
+       SetMm(c.Profile().PositionZ(), -30);
+     },
+     -200, 400, -450, 450,
+     {},
+     {},
+     {{"cTensile", {20, -30, 165}, {0, 0, 1}, "Nd = 10 kN", {50, -30, 165}},
+      {"cShearY", {315, -30, 115}, {1, 0, 0}, "Vyd = 5 kN", {415, -60, 115}},
+      {"cShearZ", {20, 365, 115}, {0, 1, 0}, "Vzd = 7 kN", {-10, 465, 115}},
+      {"cBendingMomentX", {20, -30, 450}, {0, 0, 1}, "Mxd = 2 kNm", {80, 0, 450}},
+      {"cBendingMomentY", {-315, -30, 115}, {1, 0, 0}, "Myd = 3 kNm", {-345, 0, 115}},
+      {"cBendingMomentZ", {20, -365, 115}, {0, 1, 0}, "Mzd = 4 kNm", {110, -365, 115}}}},
+    // Every load negative: N from t + 300 down, the shears 150 farther out pointing in, the
+    // moments turned round; the N label 150 down, the shear labels on the other side.
+    {"every load negative", [](app::TAnchorPosition& c) { SetLoads(c, -10, -5, -7, -2, -3, -4); }, -200, 400,
+     -450, 450,
+     {},
+     {},
+     {{"cTensile", {0, 0, 315}, {0, 0, -1}, "Nd = -10 kN", {30, 0, 165}},
+      {"cShearY", {465, 0, 115}, {-1, 0, 0}, "Vyd = -5 kN", {415, -30, 115}},
+      {"cShearZ", {0, 515, 115}, {0, -1, 0}, "Vzd = -7 kN", {-30, 465, 115}},
+      {"cBendingMomentX", {0, 0, 450}, {0, 0, -1}, "Mxd = -2 kNm", {60, 30, 450}},
+      {"cBendingMomentY", {-315, 0, 115}, {-1, 0, 0}, "Myd = -3 kNm", {-345, 30, 115}},
+      {"cBendingMomentZ", {0, -365, 115}, {0, -1, 0}, "Mzd = -4 kNm", {90, -365, 115}}}},
+};
+
+TEST_F(GrafikTest, DesignCaseRows) {
+  if (!testing::HasGLPlatform()) GTEST_SKIP() << "needs the X platform";
+  const int attachments[6] = {4, 1, 6, 7, 9, 4};
+  for (const TCaseRow& row : kCaseRows) {
+    SCOPED_TRACE(row.Name);
+    MakeStandardCase();
+    row.Change(Case());
+    const TGrafikMasse m = GrafikMasse(Case());
+    EXPECT_DOUBLE_EQ(m.xLeft, row.XLeft);
+    EXPECT_DOUBLE_EQ(m.xRight, row.XRight);
+    EXPECT_DOUBLE_EQ(m.yBottom, row.YBottom);
+    EXPECT_DOUBLE_EQ(m.yTop, row.YTop);
+    FGrafik->Aktualisize(Case());
+    for (const TChainRow& c : row.Chains) {
+      SCOPED_TRACE(c.Name);
+      const TMText_& label = Only<TMText_>(c.Name);
+      EXPECT_EQ(Text(label), c.Text);
+      ExpectNear(label.P1(), c.Label);
+      EXPECT_EQ(label.Flag71(), c.Attachment);
+      const TLine_& line = Only<TLine_>(std::string(c.Name) + "_");
+      ExpectNear(line.P1(), c.P1);
+      ExpectNear(line.P2(), c.P2);
+    }
+    for (const char* absent : row.Absent) EXPECT_EQ(Find(absent), nullptr) << absent;
+    for (std::size_t k = 0; k < row.Loads.size(); ++k) {
+      const TLoadRow& l = row.Loads[k];
+      SCOPED_TRACE(l.Name);
+      const TMText_& label = Only<TMText_>(l.Name);
+      EXPECT_EQ(Text(label), l.Text);
+      ExpectNear(label.P1(), l.Label);
+      EXPECT_EQ(label.Flag71(), attachments[k]);
+      const auto& arrow = Only<cad::entities::TPoint_>(std::string(l.Name) + "Arrow");
+      ExpectNear(arrow.Extrusion(), l.Direction);
+      // The arrow keeps its start in the object coordinates of its direction.
+      ExpectNear(arrow.P1().FromOcsToWcs(arrow.Extrusion()), l.Start, 1e-9);
+    }
+  }
 }
 
 TEST_F(GrafikTest, GroupOffsetDrawsTwoLegsInTheLastChainsLines) {

@@ -152,6 +152,40 @@ TEST_F(ViewTest, StandardViewsTurnTheRootObject) {
   EXPECT_EQ(zoomAll, 2);
 }
 
+// Where each standard view puts the drawing's axes on the screen, through the camera: from the
+// origin to 10 units along x, y and z, in pixels (right, down), 0 where the axis runs along the
+// line of sight. A CAD front view shows z upwards and x to the right, the right view y to the
+// right, the back view x to the left, the bottom view y upwards and x to the left.
+TEST_F(ViewTest, StandardViewsShowTheDrawingFromTheirSide) {
+  AddRedLine({-10, -10, -10}, {10, 10, 10});
+  ShowAndRender();
+  struct TRow {
+    TViewDirection Direction;
+    int X[2], Y[2], Z[2];  // screen sign of each axis: right, down
+  };
+  const TRow rows[] = {
+      {TViewDirection::vdTop, {1, 0}, {0, -1}, {0, 0}},   {TViewDirection::vdFront, {1, 0}, {0, 0}, {0, -1}},
+      {TViewDirection::vdBack, {-1, 0}, {0, 0}, {0, -1}}, {TViewDirection::vdRight, {0, 0}, {1, 0}, {0, -1}},
+      {TViewDirection::vdLeft, {0, 0}, {-1, 0}, {0, -1}}, {TViewDirection::vdBottom, {-1, 0}, {0, -1}, {0, 0}},
+  };
+  const auto sign = [](long v) { return v > 2 ? 1 : v < -2 ? -1 : 0; };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(core::EnumName(r.Direction));
+    View().Ansicht(r.Direction);
+    View().Zoom_Alles(Doc->CurrentSpace());
+    View().ClientAreaGL()->grabFramebuffer();
+    const core::TPoint o = View().CAD_to_Screen({0, 0, 0}, nullptr);
+    const core::TPoint x = View().CAD_to_Screen({10, 0, 0}, nullptr), y = View().CAD_to_Screen({0, 10, 0}, nullptr),
+                       z = View().CAD_to_Screen({0, 0, 10}, nullptr);
+    EXPECT_EQ(sign(x.x - o.x), r.X[0]);
+    EXPECT_EQ(sign(x.y - o.y), r.X[1]);
+    EXPECT_EQ(sign(y.x - o.x), r.Y[0]);
+    EXPECT_EQ(sign(y.y - o.y), r.Y[1]);
+    EXPECT_EQ(sign(z.x - o.x), r.Z[0]);
+    EXPECT_EQ(sign(z.y - o.y), r.Z[1]);
+  }
+}
+
 TEST_F(ViewTest, ZoomAllFitsTheDrawingAndScrollBarsShowOnlyOutsideTheMiddle) {
   AddRedLine({0, 0, 0}, {100, 50, 0});
   View().SetScrollsVisible(true);

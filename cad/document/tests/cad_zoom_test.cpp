@@ -231,12 +231,13 @@ TEST_F(RotateTest, XorYFixesTheAxisWithTheFirstMove) {
   Zoom().RotateNewAngleMod = 1.0;
   Press(100, 100);
   EXPECT_EQ(Zoom().MouseInteraction().CurrentState(), TCursorState::csRotateXorYPending);
-  // Mostly horizontal: about Y by 10 degrees; the vertical share does not turn.
+  // Mostly horizontal: about Y by 10 degrees counter-clockwise (the rotation matrix's sense, a
+  // turn by -10: the front moves right with the mouse); the vertical share does not turn.
   MoveTo(110, 104);
   EXPECT_EQ(Zoom().RotateNewDirection(), TRotateNewDirection::rdY);
   EXPECT_EQ(Zoom().MouseInteraction().CurrentState(), TCursorState::csRotateY);
   MoveTo(110, 150);
-  ExpectSameFrame(Root(), Turned([](TGLBaseSceneObject& o) { o.Turn(10); }));
+  ExpectSameFrame(Root(), Turned([](TGLBaseSceneObject& o) { o.Turn(-10); }));
   Zoom().HandleMouseUp(TMouseButton::mbRight, 0, 110, 150);
   EXPECT_EQ(Zoom().RotateNewDirection(), TRotateNewDirection::rdNone);
   EXPECT_EQ(Zoom().MouseInteraction().CurrentState(), TCursorState::csNone);

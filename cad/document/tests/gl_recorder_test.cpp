@@ -406,11 +406,11 @@ TEST(GLSceneObjectTest, MatrixFromFrameAndBack) {
   TGLSceneObject object;
   object.SetPosition({1.0, 2.0, 3.0});
   object.SetScale({2.0, 3.0, 4.0});
-  object.Roll(90.0);  // up (0, 1, 0) turns about z to (-1, 0, 0); right becomes (0, 1, 0)
+  object.Roll(90.0);  // up (0, 1, 0) tips towards right: (1, 0, 0); right becomes (0, -1, 0)
   const core::Matrix m = object.Matrix();
-  // (1, 0, 0) -> right * 2 + position = (1, 4, 3); (0, 1, 0) -> up * 3 + position = (-2, 2, 3).
-  ExpectPoint(core::PointTransform({1.0, 0.0, 0.0}, m), {1.0, 4.0, 3.0});
-  ExpectPoint(core::PointTransform({0.0, 1.0, 0.0}, m), {-2.0, 2.0, 3.0});
+  // (1, 0, 0) -> right * 2 + position = (1, 0, 3); (0, 1, 0) -> up * 3 + position = (4, 2, 3).
+  ExpectPoint(core::PointTransform({1.0, 0.0, 0.0}, m), {1.0, 0.0, 3.0});
+  ExpectPoint(core::PointTransform({0.0, 1.0, 0.0}, m), {4.0, 2.0, 3.0});
   TGLSceneObject copy;
   copy.SetMatrix(m);
   ExpectPoint(core::PointTransform({0.0, 1.0, 1.0}, copy.Matrix()), core::PointTransform({0.0, 1.0, 1.0}, m));
