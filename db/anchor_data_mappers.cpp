@@ -16,7 +16,9 @@ std::string AnchorDataUnitSystemFilter(const std::string& aDBTableName, TUnitSys
 void FillBaseAnchorData(TCustomAnchorData_ACI318& aItem, TLiteQuery& aQuery) {
   auto flt = [&aQuery](const char* aColumn) { return aQuery.FieldByName(aColumn).AsFloat(); };
   auto text = [&aQuery](const char* aColumn) { return aQuery.FieldByName(aColumn).AsString(); };
-  // The texts are formulas of the data set; they stay as written.
+  // The texts are formulas of the data set; they stay as written. Numbers are taken in the data
+  // set's own unit system, unconverted, as the ACI 318 library takes them: metric mm, mm², kN,
+  // N/mm²; imperial in, in², lbf, psi (N_sa and V_sa are forces, f_c_min to f_ut stresses).
   aItem.Setd(flt("BaseAnchorData-d"));
   aItem.Setd_bit(flt("BaseAnchorData-d_bit"));
   aItem.Setc_min(text("BaseAnchorData-c_min_text"));
@@ -50,6 +52,7 @@ std::int32_t TAdhesiveAnchorDataMapper::FillItem(TAnchorData_ACI318_Adhesive& aI
 std::int32_t TMechanicalAnchorDataMapper::FillItem(TAnchorData_ACI318_Mechanical& aItem, TLiteQuery& aQuery) {
   const std::int32_t key = TBaseAnchorDataMapper::FillItem(aItem, aQuery);
   auto flt = [&aQuery](const char* aColumn) { return aQuery.FieldByName(aColumn).AsFloat(); };
+  // Lengths in mm or in, T_inst in Nm or ft-lbf, the pull-out and seismic strengths in kN or lbf.
   aItem.Seth_0(flt("MechanicalAnchorData-h_0"));
   aItem.SetT_inst(flt("MechanicalAnchorData-T_inst"));
   aItem.Seth_ef(flt("MechanicalAnchorData-h_ef"));

@@ -2,8 +2,8 @@
 -- mortar family and the columns shared by every European anchor (lengths in mm, torques in Nm).
 -- IDs as in the scheme at the top of anchor_links.sql. The European anchors come in pairs: the
 -- row for cracked concrete (base material 1) and its uncracked twin 50 above (base material 2),
--- the same product in everything but the base material and the concrete cone factor. The ACI
--- 318 anchors have one row each; their European columns are empty.
+-- the same product in everything but the base material. The ACI 318 anchors have one row each;
+-- their European columns are empty.
 -- Visible is stored the other way round: 1 hides the anchor (the supervisor-only VBA HCR).
 -- hnom is a number here; the program keeps it as the text of a formula in hef.
 -- scale: Duebel, Duebel_Gruppe, Duebel_Montageart, Duebel_Feuerwiderstand, DuebelGuid

@@ -1,7 +1,11 @@
 -- Design data of the ACI 318 anchors, typical of ICC-ES evaluation reports: the anchor's
 -- category, diameter type, ductility and approvals, the mechanical or adhesive factors, and two
--- data sets of each product, one imperial (in, lbf, psi, ft-lbf) and one metric (mm, N, N/mm²,
--- Nm), told apart by their unit system. The formula texts are written with a decimal comma
+-- data sets of each product, one imperial (in, in², lbf, psi, ft-lbf) and one metric (mm, mm²,
+-- kN, N/mm², Nm), told apart by their unit system. Neither the readers nor the calculation
+-- convert them: the ACI 318 library takes forces in kN or lbf as they stand here, so the
+-- strengths N_sa, V_sa, N_p_uncr, N_p_cr, N_eq and V_eq of a metric set are kN, never N. The
+-- effectiveness factors k_uncr and k_cr are those of the unit system's own formula (N_b in N
+-- from N/mm² and mm, in lbf from psi and in). The formula texts are written with a decimal comma
 -- ("1,5*hef"; arguments separated by ";"; variables hef, d0 and h0) as the data sets read them.
 -- Adhesive anchors have bond strengths per temperature range in both unit systems.
 -- scale: DuebelACI318, DuebelACI318Mechanical, DuebelACI318Adhesive, DuebelACI318_ACISeismicCategory, BaseAnchorData, AdhesiveAnchorData
@@ -68,7 +72,8 @@ CREATE TABLE DuebelACI318_ACISeismicCategory (
   "DuebelACI318_ACISeismicCategory-ACISeismicCategory_ACISeismicCategoryID" INTEGER NOT NULL REFERENCES ACISeismicCategory(ACISeismicCategoryID)
 );
 
--- One data set per anchor and unit system.
+-- One data set per anchor and unit system: d, d_bit, core and clearance diameters in mm or in,
+-- N_sa and V_sa in kN or lbf, f_c_min, f_c_max, f_y, f_ut in N/mm² or psi, Ase in mm² or in².
 CREATE TABLE BaseAnchorData (
   BaseAnchorDataID                         INTEGER PRIMARY KEY,
   Duebel_ID                                INTEGER NOT NULL REFERENCES DuebelACI318(Duebel_ID),
@@ -106,7 +111,9 @@ CREATE TABLE AdhesiveAnchorData (
   UNIQUE (Duebel_ID, "AdhesiveAnchorData-UnitSystem_UnitSystemID")
 );
 
--- The pull-out factors per concrete strength (2500 to 8500 psi) are formula texts.
+-- Lengths h_0, h_ef, h_ef_inst, h_nom, c_cr in mm or in; the installation torque T_inst in Nm or
+-- ft-lbf; the pull-out and seismic strengths N_p_uncr, N_p_cr, N_eq, V_eq in kN or lbf. The
+-- pull-out factors per concrete strength (2500 to 8500 psi) are formula texts.
 CREATE TABLE MechanicalAnchorData (
   MechanicalAnchorDataID                         INTEGER PRIMARY KEY,
   Duebel_ID                                      INTEGER NOT NULL REFERENCES DuebelACI318Mechanical(Duebel_ID),
@@ -281,48 +288,48 @@ INSERT INTO DuebelACI318_ACISeismicCategory VALUES (70, 513, 4);
 
 -- Unit system 1 imperial, 2 metric.
 INSERT INTO BaseAnchorData VALUES (1, 401, 1, '3/8"', 0.375, 0.375, '2,5', '2,5', '4', '6', 6500.0, 3595.0, 24.0, 17.0, 2500.0, 8500.0, 'max(1,5*hef;4)', '1', 0.298, 0.4375, 0.4375, 92000.0, 115000.0, 0.052);
-INSERT INTO BaseAnchorData VALUES (2, 401, 2, '3/8"', 9.5, 9.5, '63,5', '63,5', '101,6', '152,4', 28910.0, 15990.0, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '1', 7.6, 11.1, 11.1, 634.0, 793.0, 33.5);
+INSERT INTO BaseAnchorData VALUES (2, 401, 2, '3/8"', 9.5, 9.5, '63,5', '63,5', '101,6', '152,4', 28.91, 15.99, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '1', 7.6, 11.1, 11.1, 634.0, 793.0, 33.5);
 INSERT INTO BaseAnchorData VALUES (3, 402, 1, '1/2"', 0.5, 0.5, '2,75', '2,75', '5', '8', 11350.0, 6740.0, 24.0, 17.0, 2500.0, 8500.0, 'max(1,5*hef;4)', '2', 0.406, 0.5625, 0.5625, 92000.0, 115000.0, 0.101);
-INSERT INTO BaseAnchorData VALUES (4, 402, 2, '1/2"', 12.7, 12.7, '69,8', '69,8', '127', '203,2', 50490.0, 29980.0, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '2', 10.3, 14.3, 14.3, 634.0, 793.0, 65.2);
+INSERT INTO BaseAnchorData VALUES (4, 402, 2, '1/2"', 12.7, 12.7, '69,8', '69,8', '127', '203,2', 50.49, 29.98, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '2', 10.3, 14.3, 14.3, 634.0, 793.0, 65.2);
 INSERT INTO BaseAnchorData VALUES (5, 403, 1, '5/8"', 0.625, 0.625, '3,375', '3,5', '6', '9', 17550.0, 10110.0, 24.0, 17.0, 2500.0, 8500.0, 'max(1,5*hef;4)', '2', 0.514, 0.6875, 0.6875, 92000.0, 115000.0, 0.162);
-INSERT INTO BaseAnchorData VALUES (6, 403, 2, '5/8"', 15.9, 15.9, '85,7', '88,9', '152,4', '228,6', 78070.0, 44970.0, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '2', 13.1, 17.5, 17.5, 634.0, 793.0, 104.5);
+INSERT INTO BaseAnchorData VALUES (6, 403, 2, '5/8"', 15.9, 15.9, '85,7', '88,9', '152,4', '228,6', 78.07, 44.97, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '2', 13.1, 17.5, 17.5, 634.0, 793.0, 104.5);
 INSERT INTO BaseAnchorData VALUES (7, 404, 1, '3/4"', 0.75, 0.75, '4,25', '4,5', '7', '10', 25800.0, 16050.0, 24.0, 17.0, 2500.0, 8500.0, 'max(1,5*hef;4)', '2', 0.627, 0.8125, 0.8125, 92000.0, 115000.0, 0.237);
-INSERT INTO BaseAnchorData VALUES (8, 404, 2, '3/4"', 19.0, 19.0, '107,9', '114,3', '177,8', '254', 114760.0, 71390.0, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '2', 15.9, 20.6, 20.6, 634.0, 793.0, 152.9);
+INSERT INTO BaseAnchorData VALUES (8, 404, 2, '3/4"', 19.0, 19.0, '107,9', '114,3', '177,8', '254', 114.76, 71.39, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;101,6)', '2', 15.9, 20.6, 20.6, 634.0, 793.0, 152.9);
 INSERT INTO BaseAnchorData VALUES (9, 411, 1, 'M10', 0.394, 0.394, '2,461', '2,461', '3,937', '5,906', 8095.0, 4025.0, 24.0, 17.0, 2500.0, 8500.0, 'max(1,5*hef;3,937)', '2', 0.299, 0.472, 0.472, 92800.0, 116000.0, 0.0698);
-INSERT INTO BaseAnchorData VALUES (10, 411, 2, 'M10', 10.0, 10.0, '62,5', '62,5', '100', '150', 36000.0, 17900.0, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;100)', '2', 7.6, 12.0, 12.0, 640.0, 800.0, 45.0);
+INSERT INTO BaseAnchorData VALUES (10, 411, 2, 'M10', 10.0, 10.0, '62,5', '62,5', '100', '150', 36.0, 17.9, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;100)', '2', 7.6, 12.0, 12.0, 640.0, 800.0, 45.0);
 INSERT INTO BaseAnchorData VALUES (11, 412, 1, 'M12', 0.472, 0.472, '2,854', '2,854', '4,724', '7,087', 11870.0, 5910.0, 24.0, 17.0, 2500.0, 8500.0, 'max(1,5*hef;3,937)', '2', 0.362, 0.551, 0.551, 92800.0, 116000.0, 0.1023);
-INSERT INTO BaseAnchorData VALUES (12, 412, 2, 'M12', 12.0, 12.0, '72,5', '72,5', '120', '180', 52800.0, 26300.0, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;100)', '2', 9.2, 14.0, 14.0, 640.0, 800.0, 66.0);
+INSERT INTO BaseAnchorData VALUES (12, 412, 2, 'M12', 12.0, 12.0, '72,5', '72,5', '120', '180', 52.8, 26.3, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;100)', '2', 9.2, 14.0, 14.0, 640.0, 800.0, 66.0);
 INSERT INTO BaseAnchorData VALUES (13, 413, 1, 'M16', 0.63, 0.63, '3,445', '3,74', '5,906', '8,661', 22300.0, 11150.0, 24.0, 17.0, 2500.0, 8500.0, 'max(1,5*hef;3,937)', '2', 0.496, 0.709, 0.709, 92800.0, 116000.0, 0.1922);
-INSERT INTO BaseAnchorData VALUES (14, 413, 2, 'M16', 16.0, 16.0, '87,5', '95', '150', '220', 99200.0, 49600.0, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;100)', '2', 12.6, 18.0, 18.0, 640.0, 800.0, 124.0);
+INSERT INTO BaseAnchorData VALUES (14, 413, 2, 'M16', 16.0, 16.0, '87,5', '95', '150', '220', 99.2, 49.6, 10.0, 7.1, 17.2, 58.6, 'max(1,5*hef;100)', '2', 12.6, 18.0, 18.0, 640.0, 800.0, 124.0);
 INSERT INTO BaseAnchorData VALUES (15, 501, 1, '3/8"', 0.375, 0.4375, '5*d0', '6*d0', NULL, NULL, 4495.0, 2695.0, 24.0, 17.0, 2500.0, 8500.0, 'hef+1,25', '2', 0.2983, 0.4375, 0.5, 36000.0, 58000.0, 0.0775);
-INSERT INTO BaseAnchorData VALUES (16, 501, 2, '3/8"', 9.5, 11.1, '5*d0', '6*d0', NULL, NULL, 19990.0, 11990.0, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 7.6, 11.1, 12.7, 248.0, 400.0, 50.0);
+INSERT INTO BaseAnchorData VALUES (16, 501, 2, '3/8"', 9.5, 11.1, '5*d0', '6*d0', NULL, NULL, 19.99, 11.99, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 7.6, 11.1, 12.7, 248.0, 400.0, 50.0);
 INSERT INTO BaseAnchorData VALUES (17, 502, 1, '1/2"', 0.5, 0.5625, '5*d0', '6*d0', NULL, NULL, 8230.0, 4940.0, 24.0, 17.0, 2500.0, 8500.0, 'hef+1,25', '2', 0.4056, 0.5625, 0.625, 36000.0, 58000.0, 0.1419);
-INSERT INTO BaseAnchorData VALUES (18, 502, 2, '1/2"', 12.7, 14.3, '5*d0', '6*d0', NULL, NULL, 36610.0, 21970.0, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 10.3, 14.3, 15.9, 248.0, 400.0, 91.5);
+INSERT INTO BaseAnchorData VALUES (18, 502, 2, '1/2"', 12.7, 14.3, '5*d0', '6*d0', NULL, NULL, 36.61, 21.97, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 10.3, 14.3, 15.9, 248.0, 400.0, 91.5);
 INSERT INTO BaseAnchorData VALUES (19, 503, 1, '5/8"', 0.625, 0.6875, '5*d0', '6*d0', NULL, NULL, 13110.0, 7865.0, 24.0, 17.0, 2500.0, 8500.0, 'hef+1,25', '2', 0.5135, 0.6875, 0.75, 36000.0, 58000.0, 0.226);
-INSERT INTO BaseAnchorData VALUES (20, 503, 2, '5/8"', 15.9, 17.5, '5*d0', '6*d0', NULL, NULL, 58320.0, 34990.0, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 13.0, 17.5, 19.0, 248.0, 400.0, 145.8);
+INSERT INTO BaseAnchorData VALUES (20, 503, 2, '5/8"', 15.9, 17.5, '5*d0', '6*d0', NULL, NULL, 58.32, 34.99, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 13.0, 17.5, 19.0, 248.0, 400.0, 145.8);
 INSERT INTO BaseAnchorData VALUES (21, 504, 1, '3/4"', 0.75, 0.875, '5*d0', '6*d0', NULL, NULL, 19400.0, 11640.0, 24.0, 17.0, 2500.0, 8500.0, 'hef+1,25', '2', 0.6273, 0.8125, 0.9375, 36000.0, 58000.0, 0.3345);
-INSERT INTO BaseAnchorData VALUES (22, 504, 2, '3/4"', 19.0, 22.2, '5*d0', '6*d0', NULL, NULL, 86300.0, 51780.0, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 15.9, 20.6, 23.8, 248.0, 400.0, 215.8);
+INSERT INTO BaseAnchorData VALUES (22, 504, 2, '3/4"', 19.0, 22.2, '5*d0', '6*d0', NULL, NULL, 86.3, 51.78, 10.0, 7.1, 17.2, 58.6, 'hef+31,75', '2', 15.9, 20.6, 23.8, 248.0, 400.0, 215.8);
 INSERT INTO BaseAnchorData VALUES (23, 511, 1, 'M10', 0.394, 0.472, '5*d0', '6*d0', NULL, NULL, 6520.0, 3910.0, 24.0, 17.0, 2500.0, 8500.0, 'hef+max(1,181;2*d0)', '2', 0.321, 0.472, 0.551, 58000.0, 72500.0, 0.0899);
-INSERT INTO BaseAnchorData VALUES (24, 511, 2, 'M10', 10.0, 12.0, '5*d0', '6*d0', NULL, NULL, 29000.0, 17400.0, 10.0, 7.1, 17.2, 58.6, 'hef+max(30;2*d0)', '2', 8.16, 12.0, 14.0, 400.0, 500.0, 58.0);
+INSERT INTO BaseAnchorData VALUES (24, 511, 2, 'M10', 10.0, 12.0, '5*d0', '6*d0', NULL, NULL, 29.0, 17.4, 10.0, 7.1, 17.2, 58.6, 'hef+max(30;2*d0)', '2', 8.16, 12.0, 14.0, 400.0, 500.0, 58.0);
 INSERT INTO BaseAnchorData VALUES (25, 512, 1, 'M12', 0.472, 0.551, '5*d0', '6*d0', NULL, NULL, 9475.0, 5685.0, 24.0, 17.0, 2500.0, 8500.0, 'hef+max(1,181;2*d0)', '2', 0.388, 0.551, 0.63, 58000.0, 72500.0, 0.1307);
-INSERT INTO BaseAnchorData VALUES (26, 512, 2, 'M12', 12.0, 14.0, '5*d0', '6*d0', NULL, NULL, 42150.0, 25290.0, 10.0, 7.1, 17.2, 58.6, 'hef+max(30;2*d0)', '2', 9.85, 14.0, 16.0, 400.0, 500.0, 84.3);
+INSERT INTO BaseAnchorData VALUES (26, 512, 2, 'M12', 12.0, 14.0, '5*d0', '6*d0', NULL, NULL, 42.15, 25.29, 10.0, 7.1, 17.2, 58.6, 'hef+max(30;2*d0)', '2', 9.85, 14.0, 16.0, 400.0, 500.0, 84.3);
 INSERT INTO BaseAnchorData VALUES (27, 513, 1, 'M16', 0.63, 0.709, '5*d0', '6*d0', NULL, NULL, 17650.0, 10590.0, 24.0, 17.0, 2500.0, 8500.0, 'hef+max(1,181;2*d0)', '2', 0.533, 0.709, 0.787, 58000.0, 72500.0, 0.2434);
-INSERT INTO BaseAnchorData VALUES (28, 513, 2, 'M16', 16.0, 18.0, '5*d0', '6*d0', NULL, NULL, 78500.0, 47100.0, 10.0, 7.1, 17.2, 58.6, 'hef+max(30;2*d0)', '2', 13.55, 18.0, 20.0, 400.0, 500.0, 157.0);
+INSERT INTO BaseAnchorData VALUES (28, 513, 2, 'M16', 16.0, 18.0, '5*d0', '6*d0', NULL, NULL, 78.5, 47.1, 10.0, 7.1, 17.2, 58.6, 'hef+max(30;2*d0)', '2', 13.55, 18.0, 20.0, 400.0, 500.0, 157.0);
 
 INSERT INTO MechanicalAnchorData VALUES (1, 401, 1, 2.625, 30.0, 2.0, 2.0, 2.375, 6.5, 2995.0, 2270.0, 2270.0, 2855.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
-INSERT INTO MechanicalAnchorData VALUES (2, 401, 2, 66.7, 41.0, 50.8, 50.8, 60.3, 165.1, 13320.0, 10100.0, 10100.0, 12700.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
+INSERT INTO MechanicalAnchorData VALUES (2, 401, 2, 66.7, 41.0, 50.8, 50.8, 60.3, 165.1, 13.32, 10.1, 10.1, 12.7, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
 INSERT INTO MechanicalAnchorData VALUES (3, 402, 1, 4.0, 50.0, 3.25, 3.25, 3.625, 8.0, 5260.0, 3980.0, 3980.0, 5750.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
-INSERT INTO MechanicalAnchorData VALUES (4, 402, 2, 101.6, 68.0, 82.5, 82.5, 92.1, 203.2, 23400.0, 17700.0, 17700.0, 25580.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
+INSERT INTO MechanicalAnchorData VALUES (4, 402, 2, 101.6, 68.0, 82.5, 82.5, 92.1, 203.2, 23.4, 17.7, 17.7, 25.58, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
 INSERT INTO MechanicalAnchorData VALUES (5, 403, 1, 4.75, 85.0, 4.0, 4.0, 4.375, 9.0, 8060.0, 6620.0, 6620.0, 9010.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
-INSERT INTO MechanicalAnchorData VALUES (6, 403, 2, 120.6, 115.0, 101.6, 101.6, 111.1, 228.6, 35850.0, 29450.0, 29450.0, 40080.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
+INSERT INTO MechanicalAnchorData VALUES (6, 403, 2, 120.6, 115.0, 101.6, 101.6, 111.1, 228.6, 35.85, 29.45, 29.45, 40.08, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
 INSERT INTO MechanicalAnchorData VALUES (7, 404, 1, 5.75, 165.0, 4.75, 4.75, 5.25, 10.0, 11410.0, 8960.0, 8960.0, 13790.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
-INSERT INTO MechanicalAnchorData VALUES (8, 404, 2, 146.0, 224.0, 120.6, 120.6, 133.3, 254.0, 50750.0, 39860.0, 39860.0, 61340.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
+INSERT INTO MechanicalAnchorData VALUES (8, 404, 2, 146.0, 224.0, 120.6, 120.6, 133.3, 254.0, 50.75, 39.86, 39.86, 61.34, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
 INSERT INTO MechanicalAnchorData VALUES (9, 411, 1, 2.953, 33.0, 2.362, 2.362, 2.756, 5.906, 3595.0, 2700.0, 2700.0, 3370.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
-INSERT INTO MechanicalAnchorData VALUES (10, 411, 2, 75.0, 45.0, 60.0, 60.0, 70.0, 150.0, 16000.0, 12000.0, 12000.0, 15000.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
+INSERT INTO MechanicalAnchorData VALUES (10, 411, 2, 75.0, 45.0, 60.0, 60.0, 70.0, 150.0, 16.0, 12.0, 12.0, 15.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
 INSERT INTO MechanicalAnchorData VALUES (11, 412, 1, 3.543, 44.0, 2.756, 2.756, 3.228, 6.89, 5170.0, 3935.0, 3935.0, 4945.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
-INSERT INTO MechanicalAnchorData VALUES (12, 412, 2, 90.0, 60.0, 70.0, 70.0, 82.0, 175.0, 23000.0, 17500.0, 17500.0, 22000.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
+INSERT INTO MechanicalAnchorData VALUES (12, 412, 2, 90.0, 60.0, 70.0, 70.0, 82.0, 175.0, 23.0, 17.5, 17.5, 22.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
 INSERT INTO MechanicalAnchorData VALUES (13, 413, 1, 4.331, 81.0, 3.346, 3.346, 3.898, 8.465, 7645.0, 5845.0, 5845.0, 9215.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
-INSERT INTO MechanicalAnchorData VALUES (14, 413, 2, 110.0, 110.0, 85.0, 85.0, 99.0, 215.0, 34000.0, 26000.0, 26000.0, 41000.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
+INSERT INTO MechanicalAnchorData VALUES (14, 413, 2, 110.0, 110.0, 85.0, 85.0, 99.0, 215.0, 34.0, 26.0, 26.0, 41.0, '1', '1,095', '1,183', '1,265', '1,342', '1,414', '1,483', '1,549', '1,612', '1,673', '1,732', '1,789', '1,844');
 
 INSERT INTO AdhesiveAnchorData VALUES (1, 501, 1, 2.375, 7.5);
 INSERT INTO AdhesiveAnchorData VALUES (2, 501, 2, 60.3, 190.5);

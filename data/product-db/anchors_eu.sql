@@ -49,7 +49,7 @@ CREATE TABLE DuebelTR029 (
   GammaMcpq               REAL NOT NULL,
   GammaMcq2               REAL NOT NULL,
   GammaMsp                REAL NOT NULL,
-  k                       REAL NOT NULL,      -- concrete cone factor, 7.2 cracked, 10.1 uncracked
+  k                       REAL NOT NULL,      -- pry-out factor of VRk,cp = k * NRk,c: 1 (hef < 60 mm), 2
   Flankendurchmesser      REAL NOT NULL,
   Gamma2_N_Trocken        REAL NOT NULL,
   Gamma2_N_Wassergefuellt REAL NOT NULL,
@@ -294,62 +294,62 @@ INSERT INTO DuebelEx VALUES (54, 364, 110.0, 55.0, 1.87, 1.8, 1.8, 1.56, 80.0, 0
 INSERT INTO DuebelEx VALUES (55, 365, 172.0, 86.0, 1.87, 1.8, 1.8, 1.56, 90.0, 0, 1);
 INSERT INTO DuebelEx VALUES (56, 366, 247.0, 124.0, 1.87, 1.8, 1.8, 1.56, 96.0, 0, 1);
 
-INSERT INTO DuebelTR029 VALUES (1, 101, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 7.19, 1.0, 0.0, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (2, 102, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 9.03, 1.0, 0.0, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (3, 103, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (4, 104, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 14.7, 1.0, 0.0, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (5, 105, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 18.38, 1.0, 0.0, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (6, 106, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (7, 111, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 7.19, 1.0, 0.0, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (8, 112, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 9.03, 1.0, 0.0, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (9, 113, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (10, 114, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 14.7, 1.0, 0.0, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (11, 115, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 18.38, 1.0, 0.0, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (12, 121, 81.0, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (13, 151, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 7.19, 1.0, 0.0, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (14, 152, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 9.03, 1.0, 0.0, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (15, 153, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (16, 154, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 14.7, 1.0, 0.0, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (17, 155, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 18.38, 1.0, 0.0, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (18, 156, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (19, 161, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 7.19, 1.0, 0.0, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (20, 162, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 9.03, 1.0, 0.0, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (21, 163, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (22, 164, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 14.7, 1.0, 0.0, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (23, 165, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 18.38, 1.0, 0.0, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (24, 171, 81.0, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 10.86, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (25, 201, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 60.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 7.19, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (26, 202, 72.0, '2*hef', '2*ccrsp', '120', 60, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 9.03, 1.0, 0.0, 1.0, 15.0);
-INSERT INTO DuebelTR029 VALUES (27, 203, 92.0, '2*hef', '2*ccrsp', '160', 80, 80.0, 80.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 10.86, 1.0, 0.0, 1.0, 18.0);
-INSERT INTO DuebelTR029 VALUES (28, 204, 115.0, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 7.2, 14.7, 1.0, 0.0, 1.0, 24.0);
-INSERT INTO DuebelTR029 VALUES (29, 251, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 60.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 7.19, 1.0, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (30, 252, 72.0, '2*hef', '2*ccrsp', '120', 60, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 9.03, 1.0, 0.0, 1.0, 15.0);
-INSERT INTO DuebelTR029 VALUES (31, 253, 92.0, '2*hef', '2*ccrsp', '160', 80, 80.0, 80.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 10.86, 1.0, 0.0, 1.0, 18.0);
-INSERT INTO DuebelTR029 VALUES (32, 254, 115.0, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 10.1, 14.7, 1.0, 0.0, 1.0, 24.0);
-INSERT INTO DuebelTR029 VALUES (33, 301, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 7.2, 7.19, 1.2, 1.4, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (34, 302, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 7.2, 9.03, 1.2, 1.4, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (35, 303, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 7.2, 10.86, 1.2, 1.4, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (36, 304, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 7.2, 14.7, 1.2, 1.4, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (37, 305, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 7.2, 18.38, 1.2, 1.4, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (38, 306, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 7.2, 22.05, 1.2, 1.4, 1.0, 24.0);
-INSERT INTO DuebelTR029 VALUES (39, 311, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 7.2, 7.19, 1.2, 0.0, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (40, 312, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 7.2, 9.03, 1.2, 0.0, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (41, 313, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 7.2, 10.86, 1.2, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (42, 314, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 7.2, 14.7, 1.2, 0.0, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (43, 315, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 7.2, 18.38, 1.2, 0.0, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (44, 316, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 7.2, 22.05, 1.2, 0.0, 1.0, 24.0);
-INSERT INTO DuebelTR029 VALUES (45, 351, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 10.1, 7.19, 1.2, 1.4, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (46, 352, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 10.1, 9.03, 1.2, 1.4, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (47, 353, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 10.1, 10.86, 1.2, 1.4, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (48, 354, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 10.1, 14.7, 1.2, 1.4, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (49, 355, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 10.1, 18.38, 1.2, 1.4, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (50, 356, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 10.1, 22.05, 1.2, 1.4, 1.0, 24.0);
-INSERT INTO DuebelTR029 VALUES (51, 361, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 10.1, 7.19, 1.2, 0.0, 1.0, 8.0);
-INSERT INTO DuebelTR029 VALUES (52, 362, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 10.1, 9.03, 1.2, 0.0, 1.0, 10.0);
-INSERT INTO DuebelTR029 VALUES (53, 363, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 10.1, 10.86, 1.2, 0.0, 1.0, 12.0);
-INSERT INTO DuebelTR029 VALUES (54, 364, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 10.1, 14.7, 1.2, 0.0, 1.0, 16.0);
-INSERT INTO DuebelTR029 VALUES (55, 365, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 10.1, 18.38, 1.2, 0.0, 1.0, 20.0);
-INSERT INTO DuebelTR029 VALUES (56, 366, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 10.1, 22.05, 1.2, 0.0, 1.0, 24.0);
+INSERT INTO DuebelTR029 VALUES (1, 101, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 7.19, 1.0, 0.0, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (2, 102, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 9.03, 1.0, 0.0, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (3, 103, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (4, 104, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 14.7, 1.0, 0.0, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (5, 105, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 18.38, 1.0, 0.0, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (6, 106, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (7, 111, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 7.19, 1.0, 0.0, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (8, 112, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 9.03, 1.0, 0.0, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (9, 113, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (10, 114, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 14.7, 1.0, 0.0, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (11, 115, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 18.38, 1.0, 0.0, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (12, 121, 81.0, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (13, 151, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 7.19, 1.0, 0.0, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (14, 152, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 9.03, 1.0, 0.0, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (15, 153, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (16, 154, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 14.7, 1.0, 0.0, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (17, 155, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 18.38, 1.0, 0.0, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (18, 156, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (19, 161, 54.5, '2*hef', '2*ccrsp', '100', 46, 40.0, 40.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 7.19, 1.0, 0.0, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (20, 162, 69, '2*hef', '2*ccrsp', '120', 60, 50.0, 45.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 9.03, 1.0, 0.0, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (21, 163, 81, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (22, 164, 97, '2*hef', '2*ccrsp', '170', 85, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 14.7, 1.0, 0.0, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (23, 165, 115, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 18.38, 1.0, 0.0, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (24, 171, 81.0, '2*hef', '2*ccrsp', '140', 71, 60.0, 55.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (25, 201, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 60.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 7.19, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (26, 202, 72.0, '2*hef', '2*ccrsp', '120', 60, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 9.03, 1.0, 0.0, 1.0, 15.0);
+INSERT INTO DuebelTR029 VALUES (27, 203, 92.0, '2*hef', '2*ccrsp', '160', 80, 80.0, 80.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 18.0);
+INSERT INTO DuebelTR029 VALUES (28, 204, 115.0, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 14.7, 1.0, 0.0, 1.0, 24.0);
+INSERT INTO DuebelTR029 VALUES (29, 251, 60.0, '2*hef', '2*ccrsp', '100', 50, 60.0, 60.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 1.0, 7.19, 1.0, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (30, 252, 72.0, '2*hef', '2*ccrsp', '120', 60, 70.0, 70.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 9.03, 1.0, 0.0, 1.0, 15.0);
+INSERT INTO DuebelTR029 VALUES (31, 253, 92.0, '2*hef', '2*ccrsp', '160', 80, 80.0, 80.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 10.86, 1.0, 0.0, 1.0, 18.0);
+INSERT INTO DuebelTR029 VALUES (32, 254, 115.0, '2*hef', '2*ccrsp', '200', 100, 100.0, 100.0, 0.0, 0.0, 0.0, 1.5, 1.5, 1.5, 2.0, 14.7, 1.0, 0.0, 1.0, 24.0);
+INSERT INTO DuebelTR029 VALUES (33, 301, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 7.19, 1.2, 1.4, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (34, 302, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 9.03, 1.2, 1.4, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (35, 303, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 10.86, 1.2, 1.4, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (36, 304, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 14.7, 1.2, 1.4, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (37, 305, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 18.38, 1.2, 1.4, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (38, 306, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 22.05, 1.2, 1.4, 1.0, 24.0);
+INSERT INTO DuebelTR029 VALUES (39, 311, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 7.19, 1.2, 0.0, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (40, 312, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 9.03, 1.2, 0.0, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (41, 313, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 10.86, 1.2, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (42, 314, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 14.7, 1.2, 0.0, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (43, 315, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 18.38, 1.2, 0.0, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (44, 316, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 22.05, 1.2, 0.0, 1.0, 24.0);
+INSERT INTO DuebelTR029 VALUES (45, 351, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 7.19, 1.2, 1.4, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (46, 352, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 9.03, 1.2, 1.4, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (47, 353, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 10.86, 1.2, 1.4, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (48, 354, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 14.7, 1.2, 1.4, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (49, 355, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 18.38, 1.2, 1.4, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (50, 356, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 2.1, 2.1, 2.1, 1.8, 1.8, 1.8, 2.0, 22.05, 1.2, 1.4, 1.0, 24.0);
+INSERT INTO DuebelTR029 VALUES (51, 361, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 96, 40.0, 40.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 7.19, 1.2, 0.0, 1.0, 8.0);
+INSERT INTO DuebelTR029 VALUES (52, 362, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 120, 50.0, 50.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 9.03, 1.2, 0.0, 1.0, 10.0);
+INSERT INTO DuebelTR029 VALUES (53, 363, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 144, 60.0, 60.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 10.86, 1.2, 0.0, 1.0, 12.0);
+INSERT INTO DuebelTR029 VALUES (54, 364, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 192, 80.0, 80.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 14.7, 1.2, 0.0, 1.0, 16.0);
+INSERT INTO DuebelTR029 VALUES (55, 365, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 240, 100.0, 100.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 18.38, 1.2, 0.0, 1.0, 20.0);
+INSERT INTO DuebelTR029 VALUES (56, 366, NULL, 'if(h/hef>=2;hef;if(h/hef>1.3;4.6*hef-1.8*h;2.26*hef))', '2*ccrsp', 'max(100;hef+max(30;2*d0))', 288, 120.0, 120.0, 0.0, 0.0, 0.0, 1.8, 1.8, 1.8, 2.0, 22.05, 1.2, 0.0, 1.0, 24.0);
 
 -- Three ranges for VAR gvz, two for VAR A4; TauRk in cracked (7.x) and uncracked concrete.
 INSERT INTO TemperaturbereichTR029 VALUES (1, 301, 40.0, 24.0, 7.5, 6.5, 5.5, 0.022, 0.09, 0.06, 0.09);

@@ -273,7 +273,7 @@ TEST_F(DuebelMapperTest, ReadsTheEuropeanLevels) {
   EXPECT_EQ(vba.hefmax(), 71);
   EXPECT_DOUBLE_EQ(vba.smin_hefmax(), 60.0);
   EXPECT_DOUBLE_EQ(vba.cmin_hefmax(), 55.0);
-  EXPECT_DOUBLE_EQ(vba.k(), 7.2);
+  EXPECT_DOUBLE_EQ(vba.k(), 2.0);  // pry-out factor, hef 71 mm
   EXPECT_DOUBLE_EQ(vba.GammaMcpq(), 1.5);
   EXPECT_DOUBLE_EQ(vba.Flankendurchmesser(), 10.86);
   EXPECT_DOUBLE_EQ(vba.Gamma2_N_Trocken(), 1.0);
@@ -284,11 +284,11 @@ TEST_F(DuebelMapperTest, ReadsTheEuropeanLevels) {
   // hmin "140" for the anchor's own formula evaluator.
   EXPECT_DOUBLE_EQ(vba.GetHmin(LengthInMM(71.0), LengthInMM(10.0)).GetValueIn(core::TLengthUnit::lu_mm), 140.0);
 
-  // Its uncracked twin differs in the base material and the cone factor only.
+  // Its uncracked twin differs in the base material only.
   const auto& twin = Anchor<TDuebel_TR029>(153);
   EXPECT_EQ(twin.BaseMaterial()->ID(), 2);
   EXPECT_TRUE(twin.IsBetonUngerissen());
-  EXPECT_DOUBLE_EQ(twin.k(), 10.1);
+  EXPECT_DOUBLE_EQ(twin.k(), 2.0);
   EXPECT_DOUBLE_EQ(twin.psiC30_37(), 1.217);
   EXPECT_FALSE(twin.GeeignetFuerSeismic());
 

@@ -342,7 +342,7 @@ TEST(SATS101, ConversionFromATR029Anchor) {
   tr.SetGammaMs(1.4);
   tr.SetGammaMsqm(1.25);
   tr.SetGamma2_N_Trocken(1.2);
-  tr.Setk(7.2);
+  tr.Setk(2.0);  // the pry-out factor, which SA TS 101 calls k8
   tr.Sethefmax(200);
   tr.Setmind("2*hef");
   auto* range = cat.Make<TTemperaturbereichTR029>();
@@ -358,7 +358,7 @@ TEST(SATS101, ConversionFromATR029Anchor) {
   EXPECT_EQ(sa.k1(), 7.7);
   EXPECT_EQ(sa.K7(), 0.8);
   EXPECT_EQ(sa.lf(), "hef");
-  EXPECT_EQ(sa.K8(), 7.2);
+  EXPECT_EQ(sa.K8(), 2.0);
   EXPECT_EQ(sa.hefmax(), 200);
   EXPECT_EQ(sa.smin(), 55);
   EXPECT_EQ(sa.cmin2(), 40);
