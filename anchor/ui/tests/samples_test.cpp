@@ -1,6 +1,7 @@
 // The sample projects of data/samples: written by the current project writer from the cases
 // below (SUITE_UPDATE_REFERENCE=1 writes them again) and loaded back in every run.
 
+#include "anchor/ui/page_forms.h"
 #include "anchor/ui/tests/ui_env.h"
 
 #include <cstdlib>
@@ -23,16 +24,26 @@ struct TSample {
   model::TAnchorArrangement Arrangement;
   bool EdgeLeft;
   double TensionKN;  // N_u: the project checks refuse a case without loads
+  // The temperature range of the base material, one that the candidates offer (degrees C):
+  // a range no candidate has is a finding of the material page on opening.
+  double ShortTermC;
+  double LongTermC;
 };
 
-// A TR 029 group of four anchors under a plate near one edge, and an ACI 318-11 case in
-// U.S. customary units.
+// A TR 029 group of four anchors under a plate near one edge (range 80/50 degrees C of the
+// mechanical and bonded anchors), and an ACI 318-11 group of four anchors in U.S. customary
+// units (range A of the adhesive anchors, 110/75 degrees F).
 const TSample kCases[] = {
     {"tr029_four_anchors_edge.tqp", 276, TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_11,
-     TUnitSystem::usMetric, model::TAnchorArrangement::da2_2, true, 20.0},
+     TUnitSystem::usMetric, model::TAnchorArrangement::da4_0, true, 20.0, 80.0, 50.0},
     {"aci318_11_imperial.tqp", 840, TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11,
-     TUnitSystem::usImperial, model::TAnchorArrangement::da2_2, false, 10.0},
+     TUnitSystem::usImperial, model::TAnchorArrangement::da4_0, false, 10.0, (110.0 - 32.0) / 1.8,
+     (75.0 - 32.0) / 1.8},
 };
+
+double Celsius(const core::TTemperatureValue& aValue) {
+  return aValue.GetValueIn(core::TTemperatureUnit::tu_GradCelsius);
+}
 
 class Samples : public TWindowTest {};
 
@@ -56,6 +67,8 @@ TEST_F(Samples, WrittenByTheCurrentWriterAndLoadBack) {
         p.Geometry().Concrete().EdgeDistanceLeft().SetValueInGlobalUnit(100.0);
       }
       p.Loads().N_u().SetValueAndUnit(s.TensionKN, core::TForceUnit::fu_kN);
+      p.Material().MaxShortTermTemperature().SetValueAndUnit(s.ShortTermC, core::TTemperatureUnit::tu_GradCelsius);
+      p.Material().MaxLongTermTemperature().SetValueAndUnit(s.LongTermC, core::TTemperatureUnit::tu_GradCelsius);
       std::filesystem::create_directories(kSamples);
       project.SaveToFile(kSamples / s.File);
       FDM.reset();
@@ -71,7 +84,32 @@ TEST_F(Samples, WrittenByTheCurrentWriterAndLoadBack) {
     EXPECT_EQ(p.Geometry().AnchorGroup().Arrangement(), s.Arrangement);
     EXPECT_EQ(p.Geometry().Concrete().EdgeLeft(), s.EdgeLeft);
     EXPECT_NEAR(p.Loads().N_u().GetValueIn(core::TForceUnit::fu_kN), s.TensionKN, 1e-9);
+    EXPECT_EQ(p.Geometry().AnchorGroup().Positions().Count(), 4u);
+    EXPECT_NEAR(Celsius(p.Material().MaxShortTermTemperature()), s.ShortTermC, 1e-9);
+    EXPECT_NEAR(Celsius(p.Material().MaxLongTermTemperature()), s.LongTermC, 1e-9);
     FDM.reset();
+  }
+}
+
+// Opened as the program opens a file named on its command line, a sample shows nothing in the
+// panel under the pages: no project finding, no range the candidates lack.
+TEST_F(Samples, OpenWithAnEmptyPanel) {
+  for (const TSample& s : kCases) {
+    SCOPED_TRACE(s.File);
+    FWindow.reset();
+    FDM.reset();
+    FSettingsStored = false;
+    if (s.Method == TVerfahrenSelect::veACI318) StoreAciImperial();
+    StartDataModule();
+    TfrmAnchorMain& window = StartWindow({QString::fromStdString((kSamples / s.File).string())});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window.windowTitle(), QString("Velk - Anchors - ") + s.File);
+    window.RunGlobalPlausibility();
+    QStringList rows;
+    const TfrmPlausibility& panel = *window.FormPlausibility();
+    for (int i = 0; i < panel.grdPlausibilities->count(); ++i) rows << panel.grdPlausibilities->item(i)->text();
+    EXPECT_EQ(rows, QStringList{});
+    EXPECT_GT(Candidates(), 0);
   }
 }
 
