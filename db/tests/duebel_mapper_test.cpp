@@ -686,7 +686,7 @@ TEST_F(DuebelMapperTest, ReadsBothAciDataSetsOfAMechanicalAnchor) {
   EXPECT_DOUBLE_EQ(imp->d(), 0.375);
   EXPECT_DOUBLE_EQ(met->d(), 9.5);
   EXPECT_DOUBLE_EQ(imp->N_sa(), 6500.0);
-  EXPECT_DOUBLE_EQ(met->N_sa(), 28910.0);
+  EXPECT_DOUBLE_EQ(met->N_sa(), 28.91);  // kN: the metric set holds forces as the library takes them
   EXPECT_DOUBLE_EQ(imp->k_cr(), 17.0);
   EXPECT_DOUBLE_EQ(met->k_cr(), 7.1);
   EXPECT_DOUBLE_EQ(imp->f_c_min(), 2500.0);
@@ -701,7 +701,7 @@ TEST_F(DuebelMapperTest, ReadsBothAciDataSetsOfAMechanicalAnchor) {
   EXPECT_DOUBLE_EQ(imp->h_nom(), 2.375);
   EXPECT_DOUBLE_EQ(imp->h_0(), 2.625);
   EXPECT_DOUBLE_EQ(imp->N_p_cr(), 2270.0);
-  EXPECT_DOUBLE_EQ(met->N_p_uncr(), 13320.0);
+  EXPECT_DOUBLE_EQ(met->N_p_uncr(), 13.32);
   EXPECT_DOUBLE_EQ(imp->V_eq(), 2855.0);
   EXPECT_EQ(imp->ConcreteFactor_2500(), "1");
   EXPECT_EQ(imp->ConcreteFactor_3000(), "1,095");

@@ -347,10 +347,11 @@ TEST_F(SampleDatabaseRanges, EveryNumericColumnOfTheProductTablesHasARange) {
       seen.insert({table, c.Name});
       const std::vector<TBound> bounds = BoundsOf(table, c.Name);
       EXPECT_FALSE(bounds.empty()) << table << "." << c.Name << " has no range";
-      if (!kUnitSystemColumn.count(table))
+      if (!kUnitSystemColumn.count(table)) {
         for (const TBound& b : bounds) EXPECT_EQ(b.Units, Any) << table << "." << c.Name << ": one unit system only";
-      if (kUnitSystemColumn.count(table) && !bounds.empty() && bounds.front().Units != Any)
+      } else if (!bounds.empty() && bounds.front().Units != Any) {
         EXPECT_EQ(bounds.size(), 2u) << table << "." << c.Name << ": a range for each unit system";
+      }
     }
   }
   for (const TBound& b : kBounds) EXPECT_TRUE(seen.count({b.Table, b.Column})) << b.Table << "." << b.Column;

@@ -97,7 +97,7 @@ const THandCase kCases[] = {
     // VIM 500 + VAR M12 (303), cracked: hef = 70 at the start of the optimisation (hefmax 144;
     // every utilisation stays below 100 %, so hef stays 70), dnom = 12, NRk,s = 42, γMs = 1.5,
     // τRk = 6.5 in 80/50 °C (uncracked twin 353: 11.0), hammer drilling with standard cleaning:
-    // γMp = γMc = 1.5, VRk,s = 21, γMs,V = 1.25, k = 2, γMcp = 1.5. Splitting is not verified:
+    // γMp = γMc = 1.5, VRk,s = 21, γMs,V = 1.25, k = 2, γMcp = 1.8. Splitting is not verified:
     // no edge, and 2·hmin = 2·max(100; 70 + max(30; 2·14)) = 200 ≤ h = 300.
     {"TR029 bonded, VAR M12", "tr029_four_anchors_edge.tqp", 276, 303, TR029Case, {
         // NRd,s = 42 / 1.5 = 28.0; 5 / 28 = 17.857 %
@@ -109,8 +109,8 @@ const THandCase kCases[] = {
         {"TNachweisBetonausbruchTR029", 14.0559, 35.572},
         // VRd,s = 21 / 1.25 = 16.8; 29.762 %
         {"TNachweisStahlversagenVTR029", 16.80, 29.762},
-        // VRk,cp = 2·min(17.1531; 21.0838) = 34.306; / 1.5 = 22.871; 21.862 %
-        {"TNachweisPryoutGruppeTR029", 22.8708, 21.862},
+        // VRk,cp = 2·min(17.1531; 21.0838) = 34.306; / 1.8 = 19.059; 5 / 19.059 = 26.234 %
+        {"TNachweisPryoutGruppeTR029", 19.0590, 26.234},
         // βN = 43.724 (pull-out), βV = 29.762 (steel): min(0.28912 + 0.16236, 0.61238) = 45.148 %
         {"TNachweisInteraktionTR029", 0.0, 45.148},
     }},
@@ -168,6 +168,8 @@ const THandCase kCases[] = {
 };
 // clang-format on
 
+void PrintTo(const THandCase& aCase, std::ostream* aOut) { *aOut << aCase.Name; }
+
 class HandCases : public ::testing::TestWithParam<THandCase> {};
 
 TEST_P(HandCases, EveryVerificationAsWorkedByHand) {
@@ -202,7 +204,9 @@ TEST_P(HandCases, EveryVerificationAsWorkedByHand) {
     const auto found = carried.find(e.ClassName);
     ASSERT_NE(found, carried.end()) << "not carried out";
     EXPECT_NEAR(found->second->eta(), e.Eta, e.Eta * kTolerance);
-    if (e.Capacity > 0.0) EXPECT_NEAR(found->second->Capacity(), e.Capacity, e.Capacity * kTolerance);
+    if (e.Capacity > 0.0) {
+      EXPECT_NEAR(found->second->Capacity(), e.Capacity, e.Capacity * kTolerance);
+    }
     carried.erase(found);
   }
   for (const auto& [name, v] : carried) ADD_FAILURE() << name << " carried out, not worked by hand (" << v->eta() << " %)";

@@ -980,10 +980,8 @@ TEST(TR029Library, TheCalculationThreadRunsASeismicDesignCase) {
   ASSERT_NE(anchors[0], nullptr);
   ASSERT_NE(anchors[1], nullptr);
   ASSERT_NE(sample.ByID(303)->Seismic(), nullptr);
-  // The program's drilling check before the calculation does not find hammer drilling in the
-  // loaded sample anchors; give it as the hand-made anchors of the static case do.
-  for (model::TCustomDuebel* a : anchors)
-    static_cast<model::TDuebel_TR029*>(a)->SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
+  // As loaded: the drilling check finds hammer drilling among their drilling-and-cleaning
+  // combinations.
 
   bool failed = true;
   std::vector<std::string> notes;
