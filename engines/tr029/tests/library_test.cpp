@@ -8,6 +8,7 @@
 #include "calc/calc_parameter_tr029.h"
 #include "calc/calc_thread.h"
 #include "calc/engine_exports.h"
+#include "calc/local_plausibilities.h"
 #include "calc/tests/test_queue.h"
 #include "calc/result.h"
 #include "core/units/unit_catalogue.h"
@@ -1008,7 +1009,10 @@ TEST(TR029Library, TheCalculationThreadRunsASeismicDesignCase) {
 
   ASSERT_TRUE(ended);
   EXPECT_FALSE(failed);
-  for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
+  for (const std::string& n : notes) {
+    EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
+    EXPECT_NE(n, calc::texts::Bohrverfahren.Text);
+  }
   ASSERT_EQ(classes.size(), 2u);
   for (const auto& names : classes) {
     ASSERT_FALSE(names.empty());
