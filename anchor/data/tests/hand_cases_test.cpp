@@ -15,6 +15,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace app::design_case {
 namespace {
@@ -219,6 +221,29 @@ INSTANTIATE_TEST_SUITE_P(Products, HandCases, ::testing::ValuesIn(kCases),
                              name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return name;
                          });
+
+// The sample projects as they ship, calculated over their whole candidate list: at least one
+// candidate is adequate (no error, every verification within 100 %).
+TEST(SampleProjects, CalculateWithAnAdequateCandidate) {
+  for (const auto& [sample, country] : {std::pair{"tr029_four_anchors_edge.tqp", 276}, {"aci318_11_imperial.tqp", 840}}) {
+    SCOPED_TRACE(sample);
+    TDesignCaseRun run(country);
+    run.Load(kSamples / sample);
+    ASSERT_FALSE(run.Candidates().empty());
+    run.Calculate();
+    std::vector<std::string> adequate;
+    for (const calc::TDuebelResult* r : *run.DM().Result()->DuebelResultList()) {
+      bool ok = r->IsCalculated() && r->LastKombinationen()->First() != nullptr;
+      for (const calc::TDuebelPlausibilityItem* item : *r->PlausibilityList())
+        ok = ok && item->Severity() < calc::TSeverityType::Error;
+      if (ok)
+        for (const calc::TCustomNachweis* v : *r->LastKombinationen()->First()->LastfallResult()->FNachweise)
+          ok = ok && (!v->NachweisGefuehrt() || (v->eta() >= 0.0 && v->eta() <= 100.0));
+      if (ok) adequate.push_back(r->CustomDuebel()->Bezeichnung());
+    }
+    EXPECT_FALSE(adequate.empty());
+  }
+}
 
 }  // namespace
 }  // namespace app::design_case

@@ -105,10 +105,11 @@ TEST_F(Samples, OpenWithAnEmptyPanel) {
     QCoreApplication::processEvents();
     ASSERT_EQ(window.windowTitle(), QString("Velk - Anchors - ") + s.File);
     window.RunGlobalPlausibility();
-    QStringList rows;
+    std::vector<std::string> rows;
     const TfrmPlausibility& panel = *window.FormPlausibility();
-    for (int i = 0; i < panel.grdPlausibilities->count(); ++i) rows << panel.grdPlausibilities->item(i)->text();
-    EXPECT_EQ(rows, QStringList{});
+    for (int i = 0; i < panel.grdPlausibilities->count(); ++i)
+      rows.push_back(panel.grdPlausibilities->item(i)->text().toStdString());
+    EXPECT_EQ(rows, std::vector<std::string>{});
     EXPECT_GT(Candidates(), 0);
   }
 }
