@@ -72,6 +72,12 @@ std::function<void(TAnchorPosition&)> ACICase(TUnitSystem aUnits, double aTensio
     p.Material().SetACI_ConcreteCondition(model::TACI_ConcreteCondition::ccDry);
     p.Loads().N_u().SetValueAndUnit(aTension, aUnit, true);
     p.Loads().V_uy().SetValueAndUnit(0.0, aUnit, true);
+    // Range A of the adhesive anchors in the case's own unit: 110/75 °F, or 43/24 °C as the metric
+    // data set states it (110 °F itself is 43.3 °C, which only range B covers).
+    const bool metric = aUnits == TUnitSystem::usMetric;
+    const auto unit = metric ? core::TTemperatureUnit::tu_GradCelsius : core::TTemperatureUnit::tu_GradFahrenheit;
+    p.Material().MaxShortTermTemperature().SetValueAndUnit(metric ? 43.0 : 110.0, unit, true);
+    p.Material().MaxLongTermTemperature().SetValueAndUnit(metric ? 24.0 : 75.0, unit, true);
   };
 }
 
