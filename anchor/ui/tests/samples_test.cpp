@@ -32,13 +32,14 @@ struct TSample {
 
 // A TR 029 group of four anchors under a plate near one edge (range 80/50 degrees C of the
 // mechanical and bonded anchors), and an ACI 318-11 group of four anchors in U.S. customary
-// units (range A of the adhesive anchors, 110/75 degrees F).
+// units (range A of the adhesive anchors: 110/75 degrees F, 43/24 degrees C in their metric data
+// sets). The ACI 318 temperatures lie within range A in both unit systems (110 degrees F itself
+// is 43.3 degrees C, above the metric range), so that switching the units keeps the range.
 const TSample kCases[] = {
     {"tr029_four_anchors_edge.tqp", 276, TVerfahrenSelect::veTR029, TDesignMethodACI318Type::dmACI318_11,
      TUnitSystem::usMetric, model::TAnchorArrangement::da4_0, true, 20.0, 80.0, 50.0},
     {"aci318_11_imperial.tqp", 840, TVerfahrenSelect::veACI318, TDesignMethodACI318Type::dmACI318_11,
-     TUnitSystem::usImperial, model::TAnchorArrangement::da4_0, false, 10.0, (110.0 - 32.0) / 1.8,
-     (75.0 - 32.0) / 1.8},
+     TUnitSystem::usImperial, model::TAnchorArrangement::da4_0, false, 10.0, 43.0, 23.5},
 };
 
 double Celsius(const core::TTemperatureValue& aValue) {
