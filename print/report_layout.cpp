@@ -1,6 +1,8 @@
 #include "print/report_layout.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <cstdlib>
 #include <QByteArray>
 #include <QFont>
 #include <QImage>
@@ -108,6 +110,7 @@ class TPictureBox {
     const auto& data = aValue->Picture.Data;
     const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
     if (aValue->Picture.Kind == 2) {
+      if (std::getenv("TMP_DUMP_SVG")) { static int n = 0; QFile f(QString("/tmp/v6svg/%1.svg").arg(n++)); f.open(QIODevice::WriteOnly); f.write(bytes); }
       auto renderer = std::make_shared<QSvgRenderer>(bytes);
       if (!renderer->isValid()) {
         LogPrint("Print: a formula picture is no valid SVG; an empty frame is drawn");
