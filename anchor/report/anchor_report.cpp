@@ -170,6 +170,8 @@ const app::TToStr& TCustomAnchorReport::Names() const {
   return app::dmAnchor() ? app::dmAnchor()->ToStr() : kPlain;
 }
 
+double TCustomAnchorReport::Today() const { return FSource.Today != 0 ? FSource.Today : platform::CurrentDate(); }
+
 bool TCustomAnchorReport::IsACICase() const {
   return FSource.Position && FSource.Position->DesignMethod() == model::TVerfahrenSelect::veACI318;
 }
@@ -206,6 +208,11 @@ void TCustomAnchorReport::Build() {
     return;
   }
   PrintDLL().Options().SetHeadlineBGColor(kHeadlineColor);
+  // The PDF's creation date is the report's date, so that two reports of one case and date
+  // are the same file.
+  if (FSource.Project)
+    if (const std::optional<double> date = TReportUtils::ReportDate(FSource.Project->Report(), Today()))
+      PrintDLL().Options().SetDate(*date);
   TCustomReport::Build();
 }
 
@@ -456,8 +463,7 @@ void TCustomAnchorReport::AddHeader() {
   data.AddText("Header_Projekt", info ? info->Name() : "");
   data.AddText("Header_ProjektnummerLabel", Text(20000211));
   data.AddText("Header_Projektnummer", info ? info->Nummer() : "");
-  const double today = FSource.Today != 0 ? FSource.Today : platform::CurrentDate();
-  data.AddText("Header_Date", FSource.Project ? TReportUtils::ReportDateText(FSource.Project->Report(), today) : "");
+  data.AddText("Header_Date", FSource.Project ? TReportUtils::ReportDateText(FSource.Project->Report(), Today()) : "");
   data.AddText("Header_Version",
                Text(20000125) + " " + app::TUtils::GetFileVersionAsString(platform::ProgramFile().string()));
   data.AddText("Header_BearbeiterLabel", Text(20000014));
