@@ -465,6 +465,9 @@ const std::vector<TAciCase> kCases = {
     {"steel 259", kMetric, false, Context(), [] { return Steel(); }},
     {"steel 261 seismic 0.75", kMetric, false, Context(),
      [] { return Steel<calc::TSteelFailureSeismicTension_ACI318_08>(22.5, 55.56); }},
+    // A factor near 1 shows too: 0.95 · 30 = 28.5 kN -> 43.86 %.
+    {"steel 261 seismic 0.95", kMetric, false, Context(),
+     [] { return Steel<calc::TSteelFailureSeismicTension_ACI318_08>(28.5, 43.86); }},
     {"steel 262 seismic, no factor", kMetric, false, Context(),
      [] { return Steel<calc::TSteelFailureSeismicTension_ACI318_11>(); }},
     {"steel imperial", kImperial, false, Context(), [] { return SteelImperial(); }},

@@ -12,8 +12,11 @@
 #include "cad/document/gl_material.h"
 #include "app/language_resources.h"
 #include "calc/custom_nachweis.h"
+#include "testing/pdf_tools.h"
 
 #include <QWidget>
+
+#include <algorithm>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -105,5 +108,125 @@ class TCaseReport {
   cad::document::TGLMaterialLibrary FMaterials;  // the graphic page's library
   QWidget FParent;  // the report page's place for the hidden scene
 };
+
+}  // namespace anchor::report::test
+
+namespace anchor::report::test {
+
+/// A table of the report read back from the text of pdftotext -layout: the line of its heads
+/// and the value lines under it, each value given to the head whose columns it shares.
+struct TReadTable {
+  std::string Error;                             // empty when the table was found
+  std::vector<std::vector<std::string>> Rows;    // per value line, one text per head ("" none)
+};
+
+namespace detail {
+
+// Columns [first, last) of a text in a line (UTF-8 code points as pdftotext lays them out).
+struct TSpan {
+  std::size_t First = 0, Last = 0;
+};
+
+inline std::vector<std::size_t> CodePointStarts(const std::string& aLine) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < aLine.size(); ++i)
+    if ((static_cast<unsigned char>(aLine[i]) & 0xC0) != 0x80) starts.push_back(i);
+  return starts;
+}
+
+/// Runs of text separated by two blanks or more, as columns.
+inline std::vector<std::pair<TSpan, std::string>> Cells(const std::string& aLine) {
+  std::vector<std::pair<TSpan, std::string>> cells;
+  const std::vector<std::size_t> starts = CodePointStarts(aLine);
+  std::size_t column = 0;
+  while (column < starts.size()) {
+    if (aLine[starts[column]] == ' ') {
+      ++column;
+      continue;
+    }
+    std::size_t end = column;
+    while (end < starts.size() && !(aLine[starts[end]] == ' ' && end + 1 < starts.size() && aLine[starts[end + 1]] == ' '))
+      ++end;
+    std::size_t last = end;
+    while (last > column && aLine[starts[last - 1]] == ' ') --last;
+    const std::size_t from = starts[column], to = last < starts.size() ? starts[last] : aLine.size();
+    cells.push_back({{column, last}, aLine.substr(from, to - from)});
+    column = end;
+  }
+  return cells;
+}
+
+}  // namespace detail
+
+/// In aText from aFrom on: the first line that holds aHeads (blanks left out) one after the
+/// other, and up to aRows lines after it until an empty one. A value belongs to the head whose
+/// columns overlap it most; a value under no head makes the read fail.
+inline TReadTable ReadTable(const std::string& aText, std::size_t aFrom, const std::vector<std::string>& aHeads,
+                            std::size_t aRows = 1) {
+  TReadTable table;
+  std::vector<std::string> lines;
+  {
+    std::size_t at = aFrom;
+    while (at < aText.size()) {
+      const std::size_t end = aText.find('\n', at);
+      lines.push_back(aText.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      if (end == std::string::npos) break;
+      at = end + 1;
+    }
+  }
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    // Squeeze the line, remembering the column of every code point kept.
+    const std::string& line = lines[l];
+    const std::vector<std::size_t> starts = detail::CodePointStarts(line);
+    std::string squeezed;
+    std::vector<std::size_t> columnOf;  // per byte of squeezed
+    for (std::size_t c = 0; c < starts.size(); ++c) {
+      const std::size_t to = c + 1 < starts.size() ? starts[c + 1] : line.size();
+      if (line[starts[c]] == ' ') continue;
+      for (std::size_t b = starts[c]; b < to; ++b) {
+        squeezed += line[b];
+        columnOf.push_back(c);
+      }
+    }
+    std::vector<detail::TSpan> spans;
+    std::size_t at = 0;
+    bool found = true;
+    for (const std::string& head : aHeads) {
+      const std::string key = suite::testing::Squeezed(head);
+      const std::size_t hit = squeezed.find(key, at);
+      if (hit == std::string::npos || (!spans.empty() && hit != at)) {
+        found = false;
+        break;
+      }
+      spans.push_back({columnOf[hit], columnOf[hit + key.size() - 1] + 1});
+      at = hit + key.size();
+    }
+    if (!found) continue;
+    for (std::size_t r = l + 1; r < lines.size() && table.Rows.size() < aRows; ++r) {
+      if (lines[r].find_first_not_of(' ') == std::string::npos) break;
+      std::vector<std::string> row(aHeads.size());
+      for (const auto& [span, text] : detail::Cells(lines[r])) {
+        std::size_t best = aHeads.size(), bestOverlap = 0;
+        for (std::size_t h = 0; h < spans.size(); ++h) {
+          const std::size_t first = std::max(span.First, spans[h].First), last = std::min(span.Last, spans[h].Last);
+          if (last > first && last - first > bestOverlap) {
+            best = h;
+            bestOverlap = last - first;
+          }
+        }
+        if (best == aHeads.size()) {
+          table.Error = "\"" + text + "\" stands under no head in:\n" + line + "\n" + lines[r];
+          return table;
+        }
+        row[best] += (row[best].empty() ? "" : " ") + text;
+      }
+      table.Rows.push_back(row);
+    }
+    return table;
+  }
+  table.Error = "no line with the heads";
+  for (const std::string& head : aHeads) table.Error += " \"" + head + "\"";
+  return table;
+}
 
 }  // namespace anchor::report::test

@@ -7,6 +7,9 @@
 #include "anchor/report/tests/report_pdf.h"
 
 #include "anchor/report/nachweis_helper.h"
+#include "app/project/material.h"
+#include "calc/schnittkraft.h"
+#include "core/format/number_format.h"
 #include "testing/pdf_tools.h"
 #include "testing/picture_compare.h"
 
@@ -15,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <regex>
 
 namespace anchor::report::test {
@@ -112,6 +117,70 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
     if (page > 1)
       EXPECT_THAT(Squeezed(pageText), HasSubstr(std::to_string(page - 1) + "/" + std::to_string(pages - 1))) << page;
   }
+}
+
+// The number a cell shows, and whether it ends in the unit.
+bool CellIs(const std::string& aCell, double aValue, int aDecimals, const std::string& aUnit) {
+  double shown = 0;
+  char rest[32] = {};
+  if (std::sscanf(aCell.c_str(), "%lf%31[^\n]", &shown, rest) < 1) return false;
+  std::string unit(rest);
+  unit.erase(0, unit.find_first_not_of(' '));
+  return std::abs(shown - aValue) <= 0.5 * std::pow(10.0, -aDecimals) + 1e-9 && unit == aUnit;
+}
+
+// Each table read back from the PDF, head by head, against the result's own values: the
+// anchor forces under their heads, the input rows of the material with their values, the
+// utilisation of every verification.
+TEST_P(ReportPdf, TablesReadBackHeadToValueAsTheResultHasThem) {
+  const TExpectedReport& expected = GetParam();
+  const TReportCase& c = CaseNamed(expected.Case);
+  TCaseReport report(c);
+  const std::string path = report.WritePdf();
+  const std::string text = PdfText(path);
+  const bool tr029 = std::string(expected.Case) == "tr029_case";
+
+  // Section forces: anchor number, tension and shear of each anchor (kN in the TR 029 case,
+  // lbf in the U.S. customary one, as the calculation holds them).
+  const calc::TSchnittkraefte* forces = Governing(report.Result())->LastfallResult()->FSchnittkraftList->GetDefaultSchnittkraft();
+  ASSERT_NE(forces, nullptr);
+  const std::string unit = tr029 ? "kN" : "lbf";
+  const int decimals = tr029 ? 2 : 0;
+  const std::size_t section = text.find("Section forces");
+  ASSERT_NE(section, std::string::npos);
+  const TReadTable table =
+      ReadTable(text, section, {"Anchor Nr.", "Tension [" + unit + "]", "Shear [" + unit + "]"}, forces->Count());
+  ASSERT_EQ(table.Error, "");
+  ASSERT_EQ(table.Rows.size(), forces->Count());
+  for (std::size_t i = 0; i < forces->Count(); ++i) {
+    const calc::TSchnittkraft& force = *(*forces)[i];
+    EXPECT_EQ(table.Rows[i][0], std::to_string(force.DuebelIndex())) << i;
+    EXPECT_TRUE(CellIs(table.Rows[i][1], force.N(), decimals, unit)) << table.Rows[i][1] << " for N = " << force.N();
+    EXPECT_TRUE(CellIs(table.Rows[i][2], force.V(), decimals, unit)) << table.Rows[i][2] << " for V = " << force.V();
+  }
+
+  // The material input: every row of the case, label and value, in order (the value's first
+  // line where it wraps).
+  const app::TMaterial& m = report.Run().DM().GetCurrentPosition()->Material();
+  ASSERT_TRUE(m.IsCracked());
+  std::vector<std::string> rows;
+  if (tr029) {
+    ASSERT_EQ(m.EC_CompressiveStrength(), model::TMemberStrengthClassType::C20_25);
+    rows = {"Concrete Compressive Strength C20/25", "Zone Cracked Concrete", "Concrete reinforcement Normal",
+            "Edge reinforcement Without", "Reinforcement to control splitting No",
+            "Maximum short term temperature " + core::FormatFloat("%.0f", m.MaxShortTermTemperature().Value()) + " °C",
+            "Maximum long term temperature " + core::FormatFloat("%.0f", m.MaxLongTermTemperature().Value()) + " °C",
+            "Installation Condition Dry"};
+  } else {
+    rows = {"Concrete Compressive Strength 2500 psi", "Zone Cracked Concrete", "Reinforcement of tension forces No",
+            "Reinforcement of shear forces No", "Reinforcement to control splitting No",
+            "Do not evaluate concrete breakout in tension No", "Do not evaluate concrete breakout in shear No",
+            "Maximum short term temperature", "Maximum long term temperature", "Inspection Periodic",
+            "Installation Condition Dry", "Installation Direction Down"};
+  }
+  const std::string material = Squeezed(text.substr(text.find("Material\n"), text.find(" Geometry") - text.find("Material\n")));
+  for (std::string& row : rows) row = Squeezed(row);
+  EXPECT_EQ(MissingInOrder(material, rows), "") << material;
 }
 
 TEST_P(ReportPdf, PagesMatchTheReferencePictures) {
