@@ -478,6 +478,13 @@ const std::vector<TAciCase> kCases = {
     {"pullout factor", kMetric, false, MechanicalContext(true), [] { return Up(Pullout()); }},
     {"pullout power, mechanical", kMetric, false, MechanicalContext(false), [] { return Up(Pullout()); }},
     {"pullout power, adhesive", kMetric, false, Context(), [] { return Up(Pullout()); }},
+    // f´c in its shortest form in the formula and the head, with the unit's decimals in the cell.
+    {"pullout power, f´c 27.5", kMetric, false, Context(),
+     [] {
+       auto n = Pullout();
+       n->Ff_c = 27.5;
+       return Up(std::move(n));
+     }},
     {"pullout seismic factor", kMetric, false, MechanicalContext(true), [] { return PulloutSeismic(); }},
     {"pullout seismic power", kMetric, false, MechanicalContext(false), [] { return PulloutSeismic(); }},
     {"bond 08 kappa 1", kMetric, false, Context(), [] { return Bond08(); }},
