@@ -111,9 +111,12 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
 
   // Project name on every page; "n / N" on every page after the title page, which the report
   // frame always asks for and which is not counted.
+  // The suite's version (the project's, which the test program states as the program does)
+  // on every page, the title page included.
   for (int page = 1; page <= pages; ++page) {
     const std::string pageText = PdfText(path, page);
     EXPECT_THAT(pageText, HasSubstr(expected.Project)) << page;
+    EXPECT_THAT(Squeezed(pageText), HasSubstr(Squeezed("Version " SUITE_PROJECT_VERSION))) << page;
     if (page > 1)
       EXPECT_THAT(Squeezed(pageText), HasSubstr(std::to_string(page - 1) + "/" + std::to_string(pages - 1))) << page;
   }
@@ -196,6 +199,18 @@ TEST_P(ReportPdf, PagesMatchTheReferencePictures) {
         pages[i], ReferenceDir() + c.Name + "_page" + std::to_string(i + 1) + ".png", {48, 0.005}, OutputDir());
     EXPECT_TRUE(result.Matches) << result.Message;
   }
+}
+
+TEST_P(ReportPdf, TheDocumentIsTitledByTheReportAndDatedByItsDate) {
+  const TReportCase& c = CaseNamed(GetParam().Case);
+  TCaseReport report(c);
+  const std::string path = report.WritePdf();
+  // The title is the description every page header shows.
+  const std::string title = suite::testing::InfoField(path, "Title");
+  ASSERT_THAT(title, ::testing::StartsWith("Anchor Calculation"));
+  EXPECT_THAT(PdfText(path, 2), HasSubstr(title));
+  // The report date of the case's options, 2026-12-27 (pdfinfo writes it in its own form).
+  EXPECT_THAT(suite::testing::RunCommand("pdfinfo -isodates '" + path + "'"), HasSubstr("2026-12-27"));
 }
 
 TEST_P(ReportPdf, TwoBuildsGiveTheSameBytes) {
