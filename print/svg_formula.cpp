@@ -106,7 +106,8 @@ bool Coordinate(const QXmlStreamAttributes& aAttributes, QStringView aName, doub
 bool PathData(QStringView aData, QPainterPath& aPath) {
   QString data = aData.toString();
   data.replace(QLatin1Char(','), QLatin1Char(' '));
-  for (const QChar command : {u'M', u'L', u'C', u'Z'}) data.replace(command, QString(u' ') + command + u' ');
+  for (const QChar command : {QChar(u'M'), QChar(u'L'), QChar(u'C'), QChar(u'Z')})
+    data.replace(command, QStringLiteral(" ") + command + QStringLiteral(" "));
   const QStringList tokens = data.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   QChar command;
   std::vector<double> numbers;
@@ -204,11 +205,10 @@ std::unique_ptr<TSvgFormula> TSvgFormula::Parse(const QByteArray& aSvg) {
       continue;
     }
     if (name == u"defs") {
-      // Definitions are referred to from elsewhere (gradients, clip paths): not the writer's
-      // plain formula.
+      // Definitions are only used through references (clip paths, gradients), which make the
+      // read fail where they are used; the writer's empty block is passed over.
       reader.skipCurrentElement();
-      if (!reader.hasError()) continue;
-      return nullptr;
+      continue;
     }
     if (!root) {
       if (name != u"svg") return nullptr;

@@ -151,12 +151,13 @@ TEST_P(ReportPdf, TablesReadBackHeadToValueAsTheResultHasThem) {
   const int decimals = tr029 ? 2 : 0;
   const std::size_t section = text.find("Section forces");
   ASSERT_NE(section, std::string::npos);
+  const auto count = static_cast<std::size_t>(forces->Count());
   const TReadTable table =
-      ReadTable(text, section, {"Anchor Nr.", "Tension [" + unit + "]", "Shear [" + unit + "]"}, forces->Count());
+      ReadTable(text, section, {"Anchor Nr.", "Tension [" + unit + "]", "Shear [" + unit + "]"}, count);
   ASSERT_EQ(table.Error, "");
-  ASSERT_EQ(table.Rows.size(), forces->Count());
-  for (std::size_t i = 0; i < forces->Count(); ++i) {
-    const calc::TSchnittkraft& force = *(*forces)[i];
+  ASSERT_EQ(table.Rows.size(), count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const calc::TSchnittkraft& force = *(*forces)[static_cast<int>(i)];
     EXPECT_EQ(table.Rows[i][0], std::to_string(force.DuebelIndex())) << i;
     EXPECT_TRUE(CellIs(table.Rows[i][1], force.N(), decimals, unit)) << table.Rows[i][1] << " for N = " << force.N();
     EXPECT_TRUE(CellIs(table.Rows[i][2], force.V(), decimals, unit)) << table.Rows[i][2] << " for V = " << force.V();
