@@ -31,6 +31,8 @@ namespace {
 using ::testing::HasSubstr;
 using suite::testing::MissingInOrder;
 using suite::testing::PdfText;
+using suite::testing::ReadTable;
+using suite::testing::TReadTable;
 using suite::testing::Squeezed;
 
 struct TExpectedReport {
