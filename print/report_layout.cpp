@@ -233,7 +233,7 @@ struct TRowStyle {
   bool Head = false;  // heads the rows after it: repeated when they go on to a new page
 };
 
-/// A table of rows of cells: one block, never split.
+/// A table of rows of cells: one block, or one a row (Blocks) to be split between pages.
 class TTableBuilder {
  public:
   TTableBuilder(const TLayoutContext& aContext, std::vector<TColumn> aColumns)
