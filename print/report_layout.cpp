@@ -557,8 +557,8 @@ std::vector<TBlock> LayoutProduktInfo(const TSubReport& aSub, const TLayoutConte
 
 std::vector<TBlock> LayoutProjektdaten(const TSubReport& aSub, const TLayoutContext& aContext) {
   if (!aContext.Options.PrintProjectInfo) return {};
-  // The rows of one title form one table under it, as the input tables do; a row without a
-  // value says nothing and is left out.
+  // The rows of one title form one table under it, as the input tables do; a field left
+  // empty says nothing and is left out.
   std::vector<TBlock> blocks;
   std::optional<TTableBuilder> table;
   std::string group;
@@ -572,7 +572,7 @@ std::vector<TBlock> LayoutProjektdaten(const TSubReport& aSub, const TLayoutCont
     const std::string label = aSub.Text("Projektdaten_Label", row);
     const std::string memo = aSub.Text("Projektdaten_Memo", row);
     const std::string bigMemo = aSub.Text("Projektdaten_BigMemo", row);
-    if (memo.empty() && bigMemo.empty()) continue;
+    if (!label.empty() && memo.empty() && bigMemo.empty()) continue;
     if (!table || title != group) {
       closeGroup();
       group = title;

@@ -97,7 +97,7 @@ bool Apply(const QXmlStreamAttributes& aAttributes, TState& aState) {
   return true;
 }
 
-bool Coordinate(const QXmlStreamAttributes& aAttributes, QStringView aName, double& aValue) {
+bool Coordinate(const QXmlStreamAttributes& aAttributes, QLatin1String aName, double& aValue) {
   aValue = 0;
   return !aAttributes.hasAttribute(aName) || Number(aAttributes.value(aName), aValue);
 }
@@ -213,7 +213,7 @@ std::unique_ptr<TSvgFormula> TSvgFormula::Parse(const QByteArray& aSvg) {
     if (!root) {
       if (name != u"svg") return nullptr;
       root = true;
-      const QStringList box = attributes.value(u"viewBox").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+      const QStringList box = attributes.value(QLatin1String("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
       double v[4];
       if (box.size() != 4) return nullptr;
       for (int i = 0; i < 4; ++i)
@@ -233,7 +233,7 @@ std::unique_ptr<TSvgFormula> TSvgFormula::Parse(const QByteArray& aSvg) {
       item.IsText = true;
       item.Transform = state.Transform;
       double x = 0, y = 0;
-      if (!Coordinate(attributes, u"x", x) || !Coordinate(attributes, u"y", y)) return nullptr;
+      if (!Coordinate(attributes, QLatin1String("x"), x) || !Coordinate(attributes, QLatin1String("y"), y)) return nullptr;
       item.At = QPointF(x, y);
       item.Family = state.Family;
       item.Size = state.Size;
@@ -247,20 +247,20 @@ std::unique_ptr<TSvgFormula> TSvgFormula::Parse(const QByteArray& aSvg) {
     }
     QPainterPath path;
     if (name == u"path") {
-      if (!PathData(attributes.value(u"d"), path)) return nullptr;
+      if (!PathData(attributes.value(QLatin1String("d")), path)) return nullptr;
     } else if (name == u"rect") {
       double x = 0, y = 0, w = 0, h = 0;
-      if (!Coordinate(attributes, u"x", x) || !Coordinate(attributes, u"y", y) ||
-          !Coordinate(attributes, u"width", w) || !Coordinate(attributes, u"height", h) ||
-          attributes.hasAttribute(u"rx") || attributes.hasAttribute(u"ry"))
+      if (!Coordinate(attributes, QLatin1String("x"), x) || !Coordinate(attributes, QLatin1String("y"), y) ||
+          !Coordinate(attributes, QLatin1String("width"), w) || !Coordinate(attributes, QLatin1String("height"), h) ||
+          attributes.hasAttribute(QLatin1String("rx")) || attributes.hasAttribute(QLatin1String("ry")))
         return nullptr;
       path.addRect(x, y, w, h);
     } else if (name == u"polyline" || name == u"polygon") {
-      if (!Points(attributes.value(u"points"), path, name == u"polygon")) return nullptr;
+      if (!Points(attributes.value(QLatin1String("points")), path, name == u"polygon")) return nullptr;
     } else if (name == u"line") {
       double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      if (!Coordinate(attributes, u"x1", x1) || !Coordinate(attributes, u"y1", y1) ||
-          !Coordinate(attributes, u"x2", x2) || !Coordinate(attributes, u"y2", y2))
+      if (!Coordinate(attributes, QLatin1String("x1"), x1) || !Coordinate(attributes, QLatin1String("y1"), y1) ||
+          !Coordinate(attributes, QLatin1String("x2"), x2) || !Coordinate(attributes, QLatin1String("y2"), y2))
         return nullptr;
       path.moveTo(x1, y1);
       path.lineTo(x2, y2);

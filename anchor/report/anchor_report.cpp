@@ -305,8 +305,13 @@ void TCustomAnchorReport::AddProductInfoSection() {
 
   pipe.SetStaticText("ProduktInfo_Material", Names().Material(anchor->Material(), anchor->Festigkeitsklasse()));
   pipe.SetStaticText("ProduktInfo_Typ", aci ? TReportUtils::AnchorTypeText(*anchor) : Text(20000132));
-  if (!aci && european)
-    pipe.SetStaticText("ProduktInfo_Bohrverfahren", app::TToStr::Bohrverfahren(european->BohrverfahrenTypeSet()));
+  if (!aci && european) {
+    // An anchor with drilling-and-cleaning combinations has its drilling methods there.
+    model::TBohrverfahrenTypeSet methods = european->BohrverfahrenTypeSet();
+    if (methods.Empty() && european->Bohrverfahren_Reinigungstyp())
+      methods = european->Bohrverfahren_Reinigungstyp()->GetBohrverfahrenTypeSet();
+    pipe.SetStaticText("ProduktInfo_Bohrverfahren", app::TToStr::Bohrverfahren(methods));
+  }
   pipe.SetStaticText("ProduktInfo_Zulassung", Names().AnchorApprovalName(anchor));
   pipe.SetStaticText("ProduktInfo_ZulassungRot", Names().AnchorApprovalNone(anchor));
   if (!aci || anchor->IsAdhesiveAnchor())

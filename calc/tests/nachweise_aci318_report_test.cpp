@@ -461,6 +461,7 @@ TEST_F(ACI318ReportTest, FixedNumbersTakeTheProgramsNumberFormat) {
 
   TBondStrengthSustainedFailure_ACI318_14 s;
   Metric(s);
+  s.FFactor_Sustained = 0.55;
   EXPECT_EQ(Report(s).front(), "β_N,as | = | N_ua,s / (0,55 * ϕ * N_ba) |  | 17.3.1.2 (17.3.1.2) | ltAuslastung");
 }
 

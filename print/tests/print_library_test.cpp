@@ -372,7 +372,11 @@ TEST_F(PrintLibraryTest, VerificationHeadsAreTextAboveTheirValues) {
   // The heads are typeset formulas (pictures of the report side): their characters are text of
   // the PDF, and every value stands in the columns of its head.
   TPipelineTree tree;
-  tree.NachweisTabelle({"12.50", "0.75", "1.5", "40.00", "30.00", "41.67"});
+  tree.Sub("SubReport_NachweisTabelle");
+  for (int c = 1; c <= 6; ++c) tree.Field("NachweisTabelle_Wert" + std::to_string(c));
+  // As the renderer makes them: a picture just the size of its formula.
+  for (int c = 1; c <= 6; ++c) tree.Static("NachweisTabelle_HeadFormelzeichen" + std::to_string(c), Svg("h" + std::to_string(c), 16, 16));
+  tree.Row({"12.50", "0.75", "1.5", "40.00", "30.00", "41.67"});
   const std::string path = WritePdf("heads", Render({}, MasterTree(false), tree.Bytes()));
   const suite::testing::TReadTable table = suite::testing::ReadTable(PdfText(path), 0, {"h1", "h2", "h3", "h4", "h5", "h6"});
   ASSERT_EQ(table.Error, "");

@@ -599,9 +599,10 @@ TEST_F(AnchorReportTest, BuiltRowsCarryTheirValues) {
   // Profile rows: millimetres with the display's one decimal; the formula symbol is typeset.
   EXPECT_TRUE(has(geometry, {"Connected profile - Eccentricity", "Displacements", "y", "15.0", "mm"}));
   EXPECT_TRUE(has(geometry, {"Connected profile - Eccentricity", "Displacements", "z", "-7.5", "mm"}));
-  EXPECT_TRUE(has(geometry, {"Stand-off", "Distance", "", "12.5", "mm"}));
-  EXPECT_TRUE(has(geometry, {"Stand-off", "Degree of restraint", "", "1.00", ""}));
-  EXPECT_TRUE(has(InputRows(report, "Load"), {"Seismic", "Seismic", "", "No", ""}));
+  // A row without a symbol sends no picture for it.
+  EXPECT_TRUE(has(geometry, {"Stand-off", "Distance", "<none>", "12.5", "mm"}));
+  EXPECT_TRUE(has(geometry, {"Stand-off", "Degree of restraint", "<none>", "1.00", ""}));
+  EXPECT_TRUE(has(InputRows(report, "Load"), {"Seismic", "Seismic", "<none>", "No", ""}));
 }
 
 TEST_F(AnchorReportTest, LoadRowsUseTheIndexOfTheMethod) {

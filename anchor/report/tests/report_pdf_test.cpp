@@ -89,8 +89,17 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
   std::vector<std::string> inOrder;
   // With the report option the project data come first (the header says "Project" anyway).
   if (c.PrintProjectInfo)
-    inOrder = {"Contractor", "Velk Engineering", "Sub-Contractor", "Engineer", "Structural design office", "Comments",
+    inOrder = {"Contractor", "Velk Engineering", "Engineer", "Structural design office", "Comments",
                "Column base plates of the second floor."};
+  // Each group of the project data once, with its filled fields; a group without any (the
+  // sub-contractor here) is left out.
+  if (c.PrintProjectInfo) {
+    EXPECT_EQ(text.find("Sub-Contractor"), std::string::npos);
+    std::size_t contractor = 0;
+    for (std::size_t at = text.find("Contractor"); at != std::string::npos; at = text.find("Contractor", at + 1))
+      ++contractor;
+    EXPECT_EQ(contractor, 1u);
+  }
   inOrder.push_back(report.Verdict());
   for (const std::string& s : expected.Sections) inOrder.push_back(s);
   // Every performed verification's utilisation, in list order, then the verdict again.
@@ -104,8 +113,10 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
     ++verdicts;
   EXPECT_EQ(verdicts, 2u);
 
-  // Nothing a formatter made of an undefined value.
-  for (const char* bad : {R"(\bnan\b)", R"(\binf\b)", R"((^|[^0-9.])-1\.00\b)", R"(mm\^2)"}) {
+  // Nothing a formatter made of an undefined value, no "?" for a method or material the
+  // product model knows.
+  for (const char* bad : {R"(\bnan\b)", R"(\binf\b)", R"((^|[^0-9.])-1\.00\b)", R"(mm\^2)",
+                          R"((Drilling method|Material) +\?)"}) {
     std::smatch m;
     EXPECT_FALSE(std::regex_search(text, m, std::regex(bad, std::regex::icase)))
         << bad << " in: ..." << (m.empty() ? "" : text.substr(m.position() > 60 ? m.position() - 60 : 0, 120));
