@@ -108,6 +108,8 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
   EXPECT_EQ(MissingInOrder(text, inOrder), "");
   EXPECT_EQ(MissingInOrder(text, etas), "");
   EXPECT_EQ(MissingInOrder(text, {etas.empty() ? "" : etas.back(), report.Verdict(), "Hints"}), "");
+  // The sample database's disclaimer (doc/disclaimer/Disclaimer_en.rtf) closes the report.
+  EXPECT_EQ(MissingInOrder(text, {"Hints", "Disclaimer (sample)", "checked by a qualified engineer"}), "");
   std::size_t verdicts = 0;
   for (std::size_t at = text.find(report.Verdict()); at != std::string::npos; at = text.find(report.Verdict(), at + 1))
     ++verdicts;
