@@ -105,7 +105,7 @@ std::string UtilisationHead(TLines& l, bool aSingle, const std::string& aBeta, c
 void SteelTensionLines(TLines& l, const TSteelFailureTension_ACI318& v, const std::optional<double>& aPhiSteel) {
   l.Formel("β_N,s", aPhiSteel ? "N_ua / (ϕ_steel * ϕ * N_sa)" : "N_ua / (ϕ * N_sa)", ltAuslastung);
   l.Result("N_ua", l.Force(v.FN_ua), ltBemessungswert);
-  if (aPhiSteel) l.Clause("ϕ_steel", l.Number(*aPhiSteel), "D.3.3.4.3 (a)", "17.2.3.1 (a)");
+  if (aPhiSteel) l.Clause("ϕ_steel", l.Number(*aPhiSteel), "D.3.3.4.3 (a)", "17.2.3.4.3 (a)");
   l.Phi(v.FPhi, v.FLoadFactor);
   l.Approval("N_sa", l.Force(v.FN_sa));
   l.ClauseResult("ϕ * N_sa", l.Force(v.FCapacity), "D.5.1", "17.4.1");
@@ -272,7 +272,7 @@ void BondLines(TLines& l, const TCustomBondStrengthFailure_ACI318_11_14& v, cons
   l.General("N_ba", l.Force(v.FN_ba));
   const std::string na = single ? "N_a" : "N_ag";
   l.General(na, l.Force(v.FN_a));
-  l.ClauseResult(phi + na, l.Force(v.FCapacity), "D.5.2", "17.4.2");
+  l.ClauseResult(phi + na, l.Force(v.FCapacity), "D.5.5", "17.4.5");
   l.Final(beta);
 }
 
@@ -281,9 +281,10 @@ void SeismicBond(TLines& l, const TCustomBondStrengthFailure_Seismic_ACI318_11_1
   BondLines(l, v, TSeismicBond{v.Fphi_seismic, v.FAlpha_N_seis, v.FTau_BondStrength});
 }
 
-// The sustained-load factor 0.55 of both editions.
+// The sustained-load factor is the record's (0.55 in both editions); the check and its
+// strength are those of the sustained-tension clause.
 void SustainedLines(TLines& l, const TCustomBondStrengthSustainedFailure_ACI318_11_14& v, bool aSeismic) {
-  l.Add("β_N,as", l.Plain("N_ua,s / (%.2f * ϕ * N_ba)", {0.55}), {}, ltAuslastung,
+  l.Add("β_N,as", l.Plain("N_ua,s / (%.2f * ϕ * N_ba)", {v.FFactor_Sustained}), {}, ltAuslastung,
         l.Ed("D.4.1.2 (D-1)", "17.3.1.2 (17.3.1.2)"));
   l.Result("N_ua,s", l.Force(v.FN_ua), ltBemessungswert);
   l.Approval("ϕ", l.Number(v.FPhi));
@@ -294,7 +295,8 @@ void SustainedLines(TLines& l, const TCustomBondStrengthSustainedFailure_ACI318_
   l.Approval("d_a", l.Length(v.Fd));
   l.General("h_ef", l.Length(v.Fh_ef));
   l.General("N_ba", l.Force(v.FN_ba));
-  l.ClauseResult(l.Plain("%.2f * ϕ * N_a", {0.55}), l.Force(v.FCapacity), "D.5.2", "17.4.2");
+  l.ClauseResult(l.Plain("%.2f * ϕ * N_ba", {v.FFactor_Sustained}), l.Force(v.FCapacity), "D.4.1.2 (D-1)",
+                 "17.3.1.2 (17.3.1.2)");
   l.Final("β_N,as");
 }
 
@@ -325,10 +327,10 @@ void Edge(TLines& l, const TCustomConcreteEdgeFailure_ACI318_11_14& v) {
   l.Clause("ψ_c,V", l.Fixed("%.2f", v.FPsi_cV), "D.6.2.7", "17.5.2.7");
   l.Clause("ψ_h,V", l.Fixed("%.2f", v.FPsi_hV), "D.6.2.8 (D-39)", "17.5.2.8 (17.5.2.8)");
   // V_b: the smaller of its two equations, over two lines.
-  l.Clause("V_b", l.Plain("min(%.1f * (l_e / d_a)^%.1f * λ_a * √(f_c^') * c_a1^%.1f;", {v.Fk1, 0.2, 1.5}),
-           "D.6.2.2 (D-33)", "17.5.2.2 (17.5.2.2.a)");
+  l.Clause("V_b", l.Plain("min(%.1f * (l_e / d_a)^%.1f * √(d_a) * λ_a * √(f_c^') * c_a1^%.1f;", {v.Fk1, 0.2, 1.5}),
+           "D.6.2.2 (D-33)", "17.5.2.2 (17.5.2.2a)");
   l.Clause("", l.Plain("%.1f * λ_a * √(f_c^') * c_a1^%.1f)", {v.Fk2, 1.5}), "D.6.2.2 (D-34)",
-           "17.5.2.2 (17.5.2.2.b)");
+           "17.5.2.2 (17.5.2.2b)");
   l.Clause("l_e", l.Length(v.Fh_ef), "D.6.2.2", "17.5.2.2");
   l.Clause("d_a", l.Length(v.Fd), "D.6.2.2", "17.5.2.2");
   l.Clause("λ_a", l.Number(v.Flambda), "D.3.6", "17.2.6");
@@ -382,7 +384,7 @@ void PryoutLines(TLines& l, const TCustomPryoutFailure_ACI318& v, const TPryout&
   l.Result(load, l.Force(v.FV_ua), ltBemessungswert);
   l.Approval("ϕ", l.Number(v.Fphi));
   if (seismic) l.PhiSeismic("ϕ_seis", *p.PhiSeismic);
-  l.Clause(group ? "V_cp,g" : "V_cp", group ? "k_cp * N_cp,g" : "k_cp * N_cp", "D.6.3.1 (D-60)",
+  l.Clause(group ? "V_cp,g" : "V_cp", group ? "k_cp * N_cp,g" : "k_cp * N_cp", group ? "D.6.3.1 (D-41)" : "D.6.3.1 (D-40)",
            group ? "17.5.3.1 (17.5.3.1b)" : "17.5.3.1 (17.5.3.1a)");
   if (adhesive) {
     if (!group)
@@ -395,7 +397,7 @@ void PryoutLines(TLines& l, const TCustomPryoutFailure_ACI318& v, const TPryout&
   l.Clause(ncb,
            group ? "A_Nc / A_Nc0 * ψ_ec,N * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b"
                  : "A_Nc / A_Nc0 * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b",
-           "D.5.2.1 (D-4)", adhesive ? "17.4.2.1 (17.4.2.1a)" : "17.4.2.1 (17.4.2.1b)");
+           group ? "D.5.2.1 (D-4)" : "D.5.2.1 (D-3)", group ? "17.4.2.1 (17.4.2.1b)" : "17.4.2.1 (17.4.2.1a)");
   BreakoutBodyLines(l,
                     {v.FA_Nc, v.FA_Nc0, p.PsiEcN, v.Fpsi_edN, v.Fpsi_cN, v.Fpsi_cpN, v.Fh_ef, v.Fcamin, v.Fcac,
                      v.Fk_c, v.FLambda_c, v.Ff_c, v.FN_b},
@@ -405,7 +407,7 @@ void PryoutLines(TLines& l, const TCustomPryoutFailure_ACI318& v, const TPryout&
     const std::string na = group ? l.Ed("N_a", "N_a,g") : "N_a";
     l.Clause(na,
              group ? "A_Na / A_Na0 * ψ_ec,Na * ψ_ed,Na * ψ_cp,Na * N_ba" : "A_Na / A_Na0 * ψ_ed,Na * ψ_cp,Na * N_ba",
-             "D.5.5.1 (D-18)", "17.4.5.1 (17.4.5.1a)");
+             group ? "D.5.5.1 (D-19)" : "D.5.5.1 (D-18)", group ? "17.4.5.1 (17.4.5.1b)" : "17.4.5.1 (17.4.5.1a)");
     l.Clause("A_Na", l.Area(b->A_Na), "D.5.5.1", "17.4.5.1");
     l.Clause("A_Na0", l.Area(b->A_Na0), "D.5.5.1 (D-20)", "17.4.5.1 (17.4.5.1c)");
     if (b->PsiEcNa) l.Clause("ψ_ec,Na", l.Fixed("%.2f", *b->PsiEcNa), "D.5.5.3 (D-23)", "17.4.5.3 (17.4.5.3)");
@@ -414,9 +416,9 @@ void PryoutLines(TLines& l, const TCustomPryoutFailure_ACI318& v, const TPryout&
     else
       l.Clause("ψ_ed,Na", l.Fixed("%.1f", b->PsiEdNa), "D.5.5.4 (D-24)", "17.4.5.4 (17.4.5.4a)");
     if (AtLeast(v.Fcamin, b->Cac))
-      l.Clause("ψ_cp,Na", l.Fixed("%.1f", b->PsiCpNa), "D.5.5.5 (D-26)", "17.4.5.5 (17.4.5.5.a)");
+      l.Clause("ψ_cp,Na", l.Fixed("%.1f", b->PsiCpNa), "D.5.5.5 (D-26)", "17.4.5.5 (17.4.5.5a)");
     else
-      l.Clause("ψ_cp,Na", l.Fixed("%.2f", b->PsiCpNa), "D.5.5.5 (D-27)", "17.4.5.5 (17.4.5.5.b)");
+      l.Clause("ψ_cp,Na", l.Fixed("%.2f", b->PsiCpNa), "D.5.5.5 (D-27)", "17.4.5.5 (17.4.5.5b)");
     l.Clause("N_ba", "κ * τ * λ_b * π * d_a * h_ef", "D.5.5.2 (D-22)", "17.4.5.2 (17.4.5.2)");
     l.Approval("κ", l.Number(b->Kappa));
     l.Tau(b->Tau, b->Ksust, b->AlphaSeis, b->TauUnreduced);
@@ -428,8 +430,7 @@ void PryoutLines(TLines& l, const TCustomPryoutFailure_ACI318& v, const TPryout&
   }
   l.General(group ? "N_cp,g" : "N_cp", l.Force(p.Ncp));
   l.General(group ? "V_cp,g" : "V_cp", l.Force(p.Vcp));
-  l.ClauseResult(phi + (gAdh11 ? "V_cpg" : group ? "V_cp,g" : "V_cp"), l.Force(v.FCapacity), "D.6.3",
-                 adhesive ? "17.3.1.1" : "17.5.3");
+  l.ClauseResult(phi + (gAdh11 ? "V_cpg" : group ? "V_cp,g" : "V_cp"), l.Force(v.FCapacity), "D.6.3", "17.5.3");
   l.Final(beta);
 }
 

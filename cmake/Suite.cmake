@@ -103,6 +103,15 @@ function(suite_module name)
   endif()
 endfunction()
 
+# suite_file_version(TARGET): the target states the suite's version (the project version) in its
+# version section (platform/file_version.h).
+function(suite_file_version target)
+  set(source ${PROJECT_BINARY_DIR}/generated/suite_file_version.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/suite_file_version.cpp.in ${source} @ONLY)
+  target_sources(${target} PRIVATE ${source})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+endfunction()
+
 # suite_shared_object(NAME OUTPUT_NAME name SOURCES... LIBS... EXPORTS symbol...):
 # a run-time loadable library in bin/lib that exports exactly the named extern "C" symbols.
 # Hidden visibility alone does not hide the standard library's template instances or the code
@@ -114,6 +123,7 @@ function(suite_shared_object name)
     PREFIX "" OUTPUT_NAME "${SO_OUTPUT_NAME}"
     CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   target_link_libraries(${name} PRIVATE ${SO_LIBS})
+  suite_file_version(${name})
   if(SO_EXPORTS)
     list(JOIN SO_EXPORTS "; " globals)
     set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.exports.map)

@@ -18,6 +18,7 @@
 
 #include "print/pdf_bytes.h"
 #include "print/rtf_reader.h"
+#include "print/svg_formula.h"
 
 namespace print {
 
@@ -114,7 +115,11 @@ class TPictureBox {
         FBroken = true;
         return;
       }
+      // A formula of no size (an empty symbol) is no picture: it takes no room.
+      if (renderer->defaultSize().isEmpty()) return;
       FSvg = renderer;
+      // The renderer's characters become text of the PDF; its size stays the picture's.
+      FFormula = TSvgFormula::Parse(bytes);
       FNatural = QSizeF(renderer->defaultSize()) * kPixelToPoint;
       return;
     }
@@ -174,12 +179,14 @@ class TPictureBox {
     QSizeF size = FNatural.isEmpty() ? aRect.size() : FNatural;
     size.scale(aRect.size(), Qt::KeepAspectRatio);
     const QRectF target(aRect.left(), aRect.top() + (aRect.height() - size.height()) / 2, size.width(), size.height());
-    if (FSvg) FSvg->render(&aPainter, target);
+    if (FFormula) FFormula->Paint(aPainter, target);
+    else if (FSvg) FSvg->render(&aPainter, target);
     else aPainter.drawImage(target, *FImage);
   }
 
  private:
   std::shared_ptr<QSvgRenderer> FSvg;
+  std::shared_ptr<const TSvgFormula> FFormula;
   std::shared_ptr<QImage> FImage;
   QSizeF FNatural;
   bool FBroken = false;
@@ -223,9 +230,10 @@ struct TColumn {
 struct TRowStyle {
   bool Shaded = false;
   bool Rule = false;  // a line under the row
+  bool Head = false;  // heads the rows after it: repeated when they go on to a new page
 };
 
-/// A table of rows of cells: one block, never split.
+/// A table of rows of cells: one block, or one a row (Blocks) to be split between pages.
 class TTableBuilder {
  public:
   TTableBuilder(const TLayoutContext& aContext, std::vector<TColumn> aColumns)
@@ -252,33 +260,33 @@ class TTableBuilder {
   bool Empty() const { return FRows.empty(); }
 
   /// The whole table as one block.
-  TBlock Build() const { return Build(0, FRows.size()); }
+  TBlock Build() const { return Build(0, FRows.size(), 4); }
 
-  /// A table stays whole; only one taller than a page is cut between rows, so that no row is
-  /// lost to the page's end.
+  /// One block a row, so that a table that does not fit goes on on the next page; a head row
+  /// stays with the row after it and stands again above the rows it heads on a new page.
   std::vector<TBlock> Blocks() const {
     std::vector<TBlock> blocks;
-    std::size_t start = 0;
-    double height = 4;
+    std::shared_ptr<const TBlock> head;
     for (std::size_t i = 0; i < FRows.size(); ++i) {
-      if (i > start && height + FRows[i].Height > kBodyBottom - kBodyTop) {
-        blocks.push_back(Build(start, i));
-        start = i;
-        height = 4;
+      TBlock block = Build(i, i + 1, i + 1 == FRows.size() ? 4 : 0);
+      if (FRows[i].Style.Head) {
+        head = std::make_shared<const TBlock>(block);
+        block.KeepWithNext = i + 1 < FRows.size();
+      } else {
+        block.Head = head;
       }
-      height += FRows[i].Height;
+      blocks.push_back(std::move(block));
     }
-    if (start < FRows.size()) blocks.push_back(Build(start, FRows.size()));
     return blocks;
   }
 
  private:
-  TBlock Build(std::size_t aBegin, std::size_t aEnd) const {
+  TBlock Build(std::size_t aBegin, std::size_t aEnd, double aSpaceBelow) const {
     TBlock block;
     const std::vector<TRow> rows(FRows.begin() + static_cast<std::ptrdiff_t>(aBegin),
                                  FRows.begin() + static_cast<std::ptrdiff_t>(aEnd));
     for (const TRow& row : rows) block.Height += row.Height;
-    block.Height += 4;
+    block.Height += aSpaceBelow;
     block.Paint = [rows, columns = FColumns](QPainter& aPainter, const QRectF& aRect) {
       double y = aRect.top();
       for (const TRow& row : rows) {
@@ -289,7 +297,13 @@ class TTableBuilder {
         for (std::size_t c = 0; c < row.Cells.size() && c < columns.size(); ++c) {
           const TCell& cell = row.Cells[c];
           const QRectF box(x + kPadding, y + kPadding, columns[c].Width - 2 * kPadding, row.Height - 2 * kPadding);
-          if (cell.Picture) cell.Picture->Paint(aPainter, QRectF(box.topLeft(), cell.PictureBox));
+          if (cell.Picture) {
+            // A head stands where its column's values stand.
+            double left = box.left();
+            if (columns[c].Align & Qt::AlignRight) left = box.right() - cell.PictureBox.width();
+            else if (columns[c].Align & Qt::AlignHCenter) left = box.center().x() - cell.PictureBox.width() / 2;
+            cell.Picture->Paint(aPainter, QRectF(QPointF(left, box.top()), cell.PictureBox));
+          }
           if (cell.Text) cell.Text->Paint(aPainter, box.topLeft());
           x += columns[c].Width;
         }
@@ -382,7 +396,7 @@ std::vector<TBlock> LayoutEingabewerte(const TSubReport& aSub, const TLayoutCont
     // The group header stands once above the rows that share it.
     const std::string header = aSub.Text("Eingabewerte_Header", row);
     if (!header.empty() && header != group) {
-      table.AddRow({table.Text(0, header, Font(9, true))}, {true, false});
+      table.AddRow({table.Text(0, header, Font(9, true))}, {true, false, true});
       group = header;
     }
     table.AddRow({table.Text(0, aSub.Text("Eingabewerte_Label", row), font),
@@ -409,7 +423,7 @@ std::vector<TBlock> LayoutEingabewerteHor(const TSubReport& aSub, const TLayoutC
   if (!left.empty() || !right.empty()) {
     TCell leftHead = table.Text(0, left, Font(9, true));
     TCell rightHead = table.Text(5, right, Font(9, true));
-    table.AddRow({leftHead, {}, {}, {}, {}, rightHead}, {true, false});
+    table.AddRow({leftHead, {}, {}, {}, {}, rightHead}, {true, false, true});
   }
   static const char* const kSides[2] = {"Links", "Rechts"};
   for (const std::int32_t row : aSub.RowIndices()) {
@@ -439,7 +453,7 @@ std::vector<TBlock> LayoutNachweisTabelle(const TSubReport& aSub, const TLayoutC
     hasHead = hasHead || head;
     heads.push_back(table.Picture(c - 1, head, QSizeF(columns[0].Width - 2 * kPadding, 40)));
   }
-  if (hasHead) table.AddRow(std::move(heads), {true, true});
+  if (hasHead) table.AddRow(std::move(heads), {true, true, true});
   for (const std::int32_t row : aSub.RowIndices()) {
     std::vector<TCell> cells;
     for (int c = 1; c <= 6; ++c)
@@ -543,21 +557,37 @@ std::vector<TBlock> LayoutProduktInfo(const TSubReport& aSub, const TLayoutConte
 
 std::vector<TBlock> LayoutProjektdaten(const TSubReport& aSub, const TLayoutContext& aContext) {
   if (!aContext.Options.PrintProjectInfo) return {};
+  // The rows of one title form one table under it, as the input tables do; a field left
+  // empty says nothing and is left out.
   std::vector<TBlock> blocks;
+  std::optional<TTableBuilder> table;
+  std::string group;
+  const auto closeGroup = [&] {
+    if (table && !table->Empty())
+      for (TBlock& block : table->Blocks()) blocks.push_back(std::move(block));
+    table.reset();
+  };
   for (const std::int32_t row : aSub.RowIndices()) {
     const std::string title = aSub.Text("Projektdaten_Title", row);
     const std::string label = aSub.Text("Projektdaten_Label", row);
     const std::string memo = aSub.Text("Projektdaten_Memo", row);
     const std::string bigMemo = aSub.Text("Projektdaten_BigMemo", row);
-    if (!title.empty()) blocks.push_back(TextBlock(MakeText(aContext, title, Font(10, true), aContext.Width), 6, 2, true));
-    if (!label.empty() || !memo.empty()) {
-      TTableBuilder table(aContext, {{aContext.Width * 0.35}, {aContext.Width * 0.65}});
-      table.AddRow({table.Text(0, label, Font(9)), table.Text(1, memo, Font(9))}, {false, true});
-      for (TBlock& block : table.Blocks()) blocks.push_back(std::move(block));
+    if (!label.empty() && memo.empty() && bigMemo.empty()) continue;
+    if (!table || title != group) {
+      closeGroup();
+      group = title;
+      table.emplace(aContext, std::vector<TColumn>{{aContext.Width * 0.35}, {aContext.Width * 0.65}});
+      if (!title.empty()) table->AddRow({table->Text(0, title, Font(9, true))}, {true, false, true});
     }
-    if (!bigMemo.empty())
+    if (!label.empty() || !memo.empty())
+      table->AddRow({table->Text(0, label, Font(9)), table->Text(1, memo, Font(9))}, {false, true});
+    if (!bigMemo.empty()) {
+      closeGroup();
+      if (!blocks.empty()) blocks.back().KeepWithNext = true;  // the title with the text below
       for (TBlock& block : Paragraphs(aContext, bigMemo, Font(9))) blocks.push_back(std::move(block));
+    }
   }
+  closeGroup();
   return blocks;
 }
 
@@ -567,7 +597,7 @@ std::vector<TBlock> LayoutSchnittkraefte(const TSubReport& aSub, const TLayoutCo
   table.AddRow({table.Text(0, StaticText(aSub, "Schnittkraefte_AnchorHeader"), Font(9, true)),
                 table.Text(1, StaticText(aSub, "Schnittkraefte_NormalKraftHeader"), Font(9, true)),
                 table.Text(2, StaticText(aSub, "Schnittkraefte_QuerkraftHeader"), Font(9, true))},
-               {true, true});
+               {true, true, true});
   for (const std::int32_t row : aSub.RowIndices())
     table.AddRow({table.Text(0, aSub.Text("Schnittkraefte_Anchor", row), Font(9)),
                   table.Text(1, aSub.Text("Schnittkraefte_Normalkraft", row), Font(9)),
@@ -788,10 +818,12 @@ std::vector<std::vector<std::size_t>> Paginate(const std::vector<TBlock>& aBlock
       ++end;
       height += aBlocks[end].Height;
     }
-    if (used + height > aPageHeight && !pages.back().empty() && height <= aPageHeight) {
+    // A block that opens a page stands under its table's head again.
+    const auto openPage = [&](std::size_t aBlock) {
       pages.emplace_back();
-      used = 0;
-    }
+      used = aBlocks[aBlock].Head ? aBlocks[aBlock].Head->Height : 0;
+    };
+    if (used + height > aPageHeight && !pages.back().empty() && height <= aPageHeight) openPage(i);
     if (height <= aPageHeight - used) {
       for (std::size_t k = i; k <= end; ++k) pages.back().push_back(k);
       used += height;
@@ -800,10 +832,7 @@ std::vector<std::vector<std::size_t>> Paginate(const std::vector<TBlock>& aBlock
     }
     // The run is taller than a page: its blocks go one by one (a block taller than a page
     // stands alone and is clipped).
-    if (used + aBlocks[i].Height > aPageHeight && !pages.back().empty()) {
-      pages.emplace_back();
-      used = 0;
-    }
+    if (used + aBlocks[i].Height > aPageHeight && !pages.back().empty()) openPage(i);
     pages.back().push_back(i);
     used += aBlocks[i].Height;
     ++i;
@@ -822,7 +851,8 @@ std::vector<std::uint8_t> RenderReport(const TReportInput& aInput) {
     writer.setResolution(72);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     writer.setCreator("AnchorStudio");
-    writer.setTitle(QString());
+    // The document's title is the report's description (the anchor of the calculation).
+    writer.setTitle(Q(Component(aInput.StaticValues, "Header_Beschreibung")));
     writer.setDocumentXmpMetadata(XmpPacket(aInput.Options.Date));
 
     const TLayoutContext context{aInput.Options, &writer, kBodyWidth};
@@ -851,16 +881,18 @@ std::vector<std::uint8_t> RenderReport(const TReportInput& aInput) {
                                        : std::string();
       PaintFooter(painter, aInput, &writer, pageText, !aInput.Options.PrintOnLastPage || lastPage);
       double y = kBodyTop;
-      for (std::size_t index : pages[p]) {
-        const TBlock& block = blocks[index];
-        if (block.Paint) {
+      const auto paint = [&](const TBlock& aBlock) {
+        if (aBlock.Paint) {
           painter.save();
           painter.setClipRect(QRectF(kMargin - 2, kBodyTop, kBodyWidth + 4, kBodyBottom - kBodyTop));
-          block.Paint(painter, QRectF(kMargin, y, kBodyWidth, block.Height));
+          aBlock.Paint(painter, QRectF(kMargin, y, kBodyWidth, aBlock.Height));
           painter.restore();
         }
-        y += block.Height;
-      }
+        y += aBlock.Height;
+      };
+      // A table that goes on from the page before shows its head again.
+      if (p > 0 && !pages[p].empty() && blocks[pages[p].front()].Head) paint(*blocks[pages[p].front()].Head);
+      for (std::size_t index : pages[p]) paint(blocks[index]);
     }
     painter.end();
   }

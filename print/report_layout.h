@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct TBlock {
   bool KeepWithNext = false;  // headings, formulas and table heads stay with what follows
   bool PageBreak = false;
   std::function<void(QPainter&, const QRectF&)> Paint;
+  /// A table's head: painted above the block again when the block opens a page.
+  std::shared_ptr<const TBlock> Head;
 };
 
 struct TLayoutContext {

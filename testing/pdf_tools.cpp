@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -85,6 +87,116 @@ std::string MissingInOrder(const std::string& aText, const std::vector<std::stri
     previous = piece;
   }
   return "";
+}
+
+namespace {
+
+// Columns [First, Last) of a line, counted in code points as pdftotext lays them out.
+struct TSpan {
+  std::size_t First = 0, Last = 0;
+};
+
+std::vector<std::size_t> CodePointStarts(const std::string& aLine) {
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < aLine.size(); ++i)
+    if ((static_cast<unsigned char>(aLine[i]) & 0xC0) != 0x80) starts.push_back(i);
+  return starts;
+}
+
+/// The runs of text separated by two blanks or more, with their columns.
+std::vector<std::pair<TSpan, std::string>> Cells(const std::string& aLine) {
+  std::vector<std::pair<TSpan, std::string>> cells;
+  const std::vector<std::size_t> starts = CodePointStarts(aLine);
+  const auto blank = [&](std::size_t aColumn) { return aColumn < starts.size() && aLine[starts[aColumn]] == ' '; };
+  std::size_t column = 0;
+  while (column < starts.size()) {
+    if (blank(column)) {
+      ++column;
+      continue;
+    }
+    std::size_t end = column;
+    while (end < starts.size() && !(blank(end) && blank(end + 1))) ++end;
+    std::size_t last = end;
+    while (last > column && blank(last - 1)) --last;
+    const std::size_t from = starts[column], to = last < starts.size() ? starts[last] : aLine.size();
+    cells.push_back({{column, last}, aLine.substr(from, to - from)});
+    column = end;
+  }
+  return cells;
+}
+
+std::vector<std::string> Lines(const std::string& aText, std::size_t aFrom) {
+  std::vector<std::string> lines;
+  std::size_t at = aFrom;
+  while (at < aText.size()) {
+    const std::size_t end = aText.find('\n', at);
+    lines.push_back(aText.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return lines;
+}
+
+/// The columns of each head in the line, when the line holds them one after the other.
+std::optional<std::vector<TSpan>> HeadSpans(const std::string& aLine, const std::vector<std::string>& aHeads) {
+  const std::vector<std::size_t> starts = CodePointStarts(aLine);
+  std::string squeezed;
+  std::vector<std::size_t> columnOf;  // per byte of squeezed
+  for (std::size_t c = 0; c < starts.size(); ++c) {
+    if (aLine[starts[c]] == ' ') continue;
+    const std::size_t to = c + 1 < starts.size() ? starts[c + 1] : aLine.size();
+    for (std::size_t b = starts[c]; b < to; ++b) {
+      squeezed += aLine[b];
+      columnOf.push_back(c);
+    }
+  }
+  std::vector<TSpan> spans;
+  std::size_t at = 0;
+  for (const std::string& head : aHeads) {
+    const std::string key = Squeezed(head);
+    const std::size_t hit = key.empty() ? std::string::npos : squeezed.find(key, at);
+    if (hit == std::string::npos || (!spans.empty() && hit != at)) return std::nullopt;
+    spans.push_back({columnOf[hit], columnOf[hit + key.size() - 1] + 1});
+    at = hit + key.size();
+  }
+  return spans;
+}
+
+}  // namespace
+
+TReadTable ReadTable(const std::string& aText, std::size_t aFrom, const std::vector<std::string>& aHeads,
+                     std::size_t aRows) {
+  TReadTable table;
+  const std::vector<std::string> lines = Lines(aText, aFrom);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const std::optional<std::vector<TSpan>> spans = HeadSpans(lines[l], aHeads);
+    if (!spans) continue;
+    for (std::size_t r = l + 1; r < lines.size() && table.Rows.size() < aRows; ++r) {
+      if (lines[r].find_first_not_of(' ') == std::string::npos) break;
+      std::vector<std::string> row(aHeads.size());
+      for (const auto& [span, text] : Cells(lines[r])) {
+        std::size_t best = aHeads.size(), bestOverlap = 0;
+        for (std::size_t h = 0; h < spans->size(); ++h) {
+          const std::size_t first = std::max(span.First, (*spans)[h].First);
+          const std::size_t last = std::min(span.Last, (*spans)[h].Last);
+          if (last > first && last - first > bestOverlap) {
+            best = h;
+            bestOverlap = last - first;
+          }
+        }
+        if (best == aHeads.size()) {
+          table.Error = "\"" + text + "\" stands under no head in:\n" + lines[l] + "\n" + lines[r];
+          return table;
+        }
+        row[best] += (row[best].empty() ? "" : " ") + text;
+      }
+      table.Rows.push_back(row);
+    }
+    return table;
+  }
+  table.Error = "no line with the heads";
+  for (const std::string& head : aHeads) table.Error += " \"" + head + "\"";
+  return table;
 }
 
 std::vector<QImage> RenderPages(const std::string& aPath, const std::string& aPrefix, int aDpi) {

@@ -33,6 +33,19 @@ std::string Squeezed(std::string aText);
 /// text before it; empty when every piece stands in order.
 std::string MissingInOrder(const std::string& aText, const std::vector<std::string>& aPieces);
 
+/// A table read back from the text of pdftotext -layout: the line of its heads and the value
+/// lines under it, each value given to the head whose columns it shares.
+struct TReadTable {
+  std::string Error;                           // empty when the table was found
+  std::vector<std::vector<std::string>> Rows;  // per value line, one text per head ("" none)
+};
+/// In aText from aFrom on: the first line that holds aHeads (blanks left out) one right after
+/// the other, and up to aRows lines after it, up to an empty one. A value (text between runs of
+/// two blanks or more) belongs to the head whose columns overlap it most; a value under no head
+/// makes the read fail with the two lines in the error.
+TReadTable ReadTable(const std::string& aText, std::size_t aFrom, const std::vector<std::string>& aHeads,
+                     std::size_t aRows = 1);
+
 /// The pages rendered by pdftoppm -png at aDpi into aPrefix-N.png (N as pdftoppm numbers them);
 /// the pictures in page order, a null image for a page that did not render.
 std::vector<QImage> RenderPages(const std::string& aPath, const std::string& aPrefix, int aDpi = 72);

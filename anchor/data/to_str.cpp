@@ -94,6 +94,24 @@ std::string TToStr::Material(TMaterialType aMaterial, TFestigkeitsklasseType aFe
     case TMaterialType::matCAN_CSA_G30_18: return "CAN/CSA-G30.18-" + grade;
     case TMaterialType::matZincDiffusionCoating: return carbon + " ZDC " + grade;
     case TMaterialType::matA2: return hasGrade ? stainless + " A2-" + grade : stainless;
+    default: break;
+  }
+  // The materials the product model knows beyond the list above: a word or the standard's
+  // designation, then the grade when there is one.
+  const auto named = [&](const std::string& aName) { return hasGrade ? aName + " " + grade : aName; };
+  switch (aMaterial) {
+    case TMaterialType::matOther: return named(GetLanguageText(20091610));
+    case TMaterialType::matZlcs: return named(carbon + " ZLCS");
+    case TMaterialType::matDP: return named(carbon + " DP");
+    case TMaterialType::matDV: return named(carbon + " DV");
+    case TMaterialType::matCarbonSteel_ASTM_A_449: return named(carbon + " A449");
+    case TMaterialType::matCarbonSteel_F568M: return named(carbon + " F568M");
+    case TMaterialType::matStainlessSteel_ASTM_A_193_A_193M: return named(stainless + " A193/A193M");
+    case TMaterialType::matASTM_A767: return named("ASTM A767");
+    case TMaterialType::matASTM_A996: return named("ASTM A996");
+    case TMaterialType::matASTM_A706: return named("ASTM A706");
+    case TMaterialType::matASTM_B633_SC1_type3: return named(carbon + " B633 SC1 Type III");
+    case TMaterialType::matA5: return hasGrade ? stainless + " A5-" + grade : stainless;
     default: return kUnknown;
   }
 }
@@ -232,12 +250,19 @@ std::string TToStr::Bohrverfahren(TBohrverfahrenTypeSet aBohrverfahren) {
     const auto method = static_cast<TBohrverfahrenType>(ordinal);
     if (!aBohrverfahren.Contains(method)) continue;
     if (!text.empty()) text += "; ";
-    if (method == TBohrverfahrenType::bvtHammerbohren)
-      text += GetLanguageText(20000875);
-    else if (method == TBohrverfahrenType::bvtDrehbohren)
-      text += GetLanguageText(20000876);
-    else
-      text = kUnknown;
+    // Every method of the product model has its text; "?" stands only for a value it does not know.
+    static constexpr std::array<TTextId<TBohrverfahrenType>, 9> kTexts = {{
+        {TBohrverfahrenType::bvtHammerbohren, 20000875},
+        {TBohrverfahrenType::bvtDiamantbohren, 20091601},
+        {TBohrverfahrenType::bvtDrehbohren, 20000876},
+        {TBohrverfahrenType::bvtHohlbohren, 20091602},
+        {TBohrverfahrenType::bvtPressluftbohren, 20091603},
+        {TBohrverfahrenType::bvtSchlagbohren, 20091604},
+        {TBohrverfahrenType::bvtHammerbohrenMitPorenbetonstoeszel, 20091605},
+        {TBohrverfahrenType::bvtSaugbohren, 20091606},
+        {TBohrverfahrenType::bvtKernbohren, 20091607},
+    }};
+    text += TextOf(kTexts, method);
   }
   return text;
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -17,9 +18,9 @@
 #include "app/project/project_info.h"
 #include "app/project/report.h"
 #include "app/utils.h"
+#include "calc/plausibility.h"
 #include "calc/result.h"
 #include "calc/schnittkraft.h"
-#include "engines/common/custom_calc.h"
 #include "model/anchors/anchor_data_aci318.h"
 #include "model/anchors/custom_duebel_aci318.h"
 #include "model/anchors/custom_duebel_eu.h"
@@ -70,6 +71,19 @@ double SetLength(const model::TDuebel_ACI318_Mechanical& aAnchor, double aValue)
 
 calc::TLastfallResult* GoverningLoadCase(const calc::TLastKombination* aKombination) {
   return aKombination ? aKombination->LastfallResult() : nullptr;
+}
+
+/// The note on a combination of a load type that no verification of the method covers; the
+/// calculation libraries state the same in their messages.
+std::string NotVerifiedText(int aNumber, const std::string& aMethod, TLoadType aLoadType) {
+  int loadType = 20091624;
+  switch (aLoadType) {
+    case TLoadType::ltFire: loadType = 20091621; break;
+    case TLoadType::ltDynamic: loadType = 20091622; break;
+    case TLoadType::ltAussergewoehnlich: loadType = 20091623; break;
+    default: break;
+  }
+  return FillFormel(Text(20091620), {std::to_string(aNumber), aMethod, Text(loadType)});
 }
 
 }  // namespace
@@ -156,6 +170,8 @@ const app::TToStr& TCustomAnchorReport::Names() const {
   return app::dmAnchor() ? app::dmAnchor()->ToStr() : kPlain;
 }
 
+double TCustomAnchorReport::Today() const { return FSource.Today != 0 ? FSource.Today : platform::CurrentDate(); }
+
 bool TCustomAnchorReport::IsACICase() const {
   return FSource.Position && FSource.Position->DesignMethod() == model::TVerfahrenSelect::veACI318;
 }
@@ -192,6 +208,11 @@ void TCustomAnchorReport::Build() {
     return;
   }
   PrintDLL().Options().SetHeadlineBGColor(kHeadlineColor);
+  // The PDF's creation date is the report's date, so that two reports of one case and date
+  // are the same file.
+  if (FSource.Project)
+    if (const std::optional<double> date = TReportUtils::ReportDate(FSource.Project->Report(), Today()))
+      PrintDLL().Options().SetDate(*date);
   TCustomReport::Build();
 }
 
@@ -284,8 +305,13 @@ void TCustomAnchorReport::AddProductInfoSection() {
 
   pipe.SetStaticText("ProduktInfo_Material", Names().Material(anchor->Material(), anchor->Festigkeitsklasse()));
   pipe.SetStaticText("ProduktInfo_Typ", aci ? TReportUtils::AnchorTypeText(*anchor) : Text(20000132));
-  if (!aci && european)
-    pipe.SetStaticText("ProduktInfo_Bohrverfahren", app::TToStr::Bohrverfahren(european->BohrverfahrenTypeSet()));
+  if (!aci && european) {
+    // An anchor with drilling-and-cleaning combinations has its drilling methods there.
+    model::TBohrverfahrenTypeSet methods = european->BohrverfahrenTypeSet();
+    if (methods.Empty() && european->Bohrverfahren_Reinigungstyp())
+      methods = european->Bohrverfahren_Reinigungstyp()->GetBohrverfahrenTypeSet();
+    pipe.SetStaticText("ProduktInfo_Bohrverfahren", app::TToStr::Bohrverfahren(methods));
+  }
   pipe.SetStaticText("ProduktInfo_Zulassung", Names().AnchorApprovalName(anchor));
   pipe.SetStaticText("ProduktInfo_ZulassungRot", Names().AnchorApprovalNone(anchor));
   if (!aci || anchor->IsAdhesiveAnchor())
@@ -400,14 +426,21 @@ void TCustomAnchorReport::AddHintsSection() {
       hints += "\r\n" + Text(20000801);
   // Combinations of the load types the report leaves out have no verification: say so rather
   // than let the report read as if they had passed.
+  std::vector<std::string> notVerified;
   if (const calc::TLastKombinationList* list = FSource.AnchorResult->LastKombinationen()) {
     const std::string method = IsACICase() ? "ACI 318" : "TR 029";
     for (const calc::TLastKombination* kombination : *list)
       if (!ReportedLoadTypes().Contains(kombination->LoadType()))
-        hints += "\r\nLoad combination " + std::to_string(kombination->Lastkombinationsnummer()) +
-                 " is not verified: the " + method + " calculation has no verification for " +
-                 engines::common::TCustomCalc::LoadTypeText(kombination->LoadType()) + " loads.";
+        notVerified.push_back(NotVerifiedText(kombination->Lastkombinationsnummer(), method, kombination->LoadType()));
   }
+  for (const std::string& line : notVerified) hints += "\r\n" + line;
+  // The result's errors and warnings say why an anchor is not applicable and what else holds;
+  // a message the lines above already give is not repeated.
+  if (const calc::TDuebelPlausibilityList* messages = FSource.AnchorResult->PlausibilityList())
+    for (const calc::TDuebelPlausibilityItem* item : *messages)
+      if (static_cast<int>(item->FSeverity) >= static_cast<int>(calc::TSeverityType::Warning) &&
+          !item->Text().empty() && std::find(notVerified.begin(), notVerified.end(), item->Text()) == notVerified.end())
+        hints += "\r\n" + item->Text();
   Add_Hinweise(hints);
   Move();
   const std::string disclaimer =
@@ -435,8 +468,7 @@ void TCustomAnchorReport::AddHeader() {
   data.AddText("Header_Projekt", info ? info->Name() : "");
   data.AddText("Header_ProjektnummerLabel", Text(20000211));
   data.AddText("Header_Projektnummer", info ? info->Nummer() : "");
-  const double today = FSource.Today != 0 ? FSource.Today : platform::CurrentDate();
-  data.AddText("Header_Date", FSource.Project ? TReportUtils::ReportDateText(FSource.Project->Report(), today) : "");
+  data.AddText("Header_Date", FSource.Project ? TReportUtils::ReportDateText(FSource.Project->Report(), Today()) : "");
   data.AddText("Header_Version",
                Text(20000125) + " " + app::TUtils::GetFileVersionAsString(platform::ProgramFile().string()));
   data.AddText("Header_BearbeiterLabel", Text(20000014));

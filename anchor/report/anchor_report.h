@@ -158,6 +158,8 @@ class TCustomAnchorReport : public TCustomPlomReport {
   void AddLogos();
 
   bool IsACICase() const;
+  /// The date of "today" for the report: the source's, else the clock's.
+  double Today() const;
   /// An empty container, then the heading and the input table at the top level.
   void OpenInputTable(int aHeading);
   /// Adds a row unless it is empty.

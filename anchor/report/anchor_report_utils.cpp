@@ -319,12 +319,17 @@ std::string TReportUtils::DateText(double aDate) {
   return text;
 }
 
-std::string TReportUtils::ReportDateText(const app::TReport& aSettings, double aToday) {
+std::optional<double> TReportUtils::ReportDate(const app::TReport& aSettings, double aToday) {
   switch (aSettings.DateType()) {
-    case TDateType::dtCurrent: return DateText(aToday);
-    case TDateType::dtSelected: return DateText(aSettings.CurrentDate().Value);
-    default: return {};
+    case TDateType::dtCurrent: return aToday;
+    case TDateType::dtSelected: return aSettings.CurrentDate().Value;
+    default: return std::nullopt;
   }
+}
+
+std::string TReportUtils::ReportDateText(const app::TReport& aSettings, double aToday) {
+  const std::optional<double> date = ReportDate(aSettings, aToday);
+  return date ? DateText(*date) : std::string();
 }
 
 }  // namespace anchor::report

@@ -4,6 +4,7 @@
 // header and the product lines. No state: every operation is a class operation.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,8 @@ class TReportUtils {
   /// The header date of the report settings: none (dtNone), aToday (dtCurrent) or the
   /// settings' own date (dtSelected).
   static std::string ReportDateText(const app::TReport& aSettings, double aToday);
+  /// The date the settings choose for the report (the header's date); none for dtNone.
+  static std::optional<double> ReportDate(const app::TReport& aSettings, double aToday);
 };
 
 }  // namespace anchor::report

@@ -217,7 +217,8 @@ void TPipeDataContainer::AddValues(const std::vector<std::string>& Values) {
         field.UniObject->SetPropertyShort_Text(Values[i], FCurrentRecordIndex);
         break;
       case TFieldDataType::dtFormula: {
-        if (!fPrintDLL) break;
+        // A row without a symbol gets no picture: an empty one would take the template's room.
+        if (!fPrintDLL || Values[i].empty()) break;
         std::int32_t height = 0, width = 0;
         // Only a picture the library's template knows is worth typesetting.
         if (fPrintDLL->GetPictureDimensions(fCurrentModuleName, field.FieldName, height, width) != 0) break;

@@ -166,7 +166,7 @@ TEST_F(ACI318ReportTest, SeismicSteelTensionShowsTheSteelFactorOfItsStrength) {
   Lines expected{
       "β_N,s | = | N_ua / (ϕ_steel * ϕ * N_sa) |  |  | ltAuslastung",
       "N_ua | = |  | 4000 lbf |  | ltBemessungswert",
-      "ϕ_steel | = | 1.20 |  | 17.2.3.1 (a) | ltACI318_14",
+      "ϕ_steel | = | 1.20 |  | 17.2.3.4.3 (a) | ltACI318_14",
       "ϕ | = | 0.75 |  | 17.3.3 | ltACI318_14",
       "N_sa | = | 10000 lbf |  |  | ltApprovalACI",
       "ϕ * N_sa | = |  | 9000 lbf | 17.4.1 | ltACI318_14",
@@ -176,7 +176,7 @@ TEST_F(ACI318ReportTest, SeismicSteelTensionShowsTheSteelFactorOfItsStrength) {
   // ϕ N_sa = 7500 lbf: the factor is 1.
   s.FCapacity = 7500;
   s.FEta = 4000.0 / 7500 * 100;
-  expected[2] = "ϕ_steel | = | 1.00 |  | 17.2.3.1 (a) | ltACI318_14";
+  expected[2] = "ϕ_steel | = | 1.00 |  | 17.2.3.4.3 (a) | ltACI318_14";
   expected[5] = "ϕ * N_sa | = |  | 7500 lbf | 17.4.1 | ltACI318_14";
   expected[6] = "β_N,s | = |  | 0.53 |  | ltFinalResult";
   EXPECT_EQ(Report(s), expected);
@@ -461,6 +461,7 @@ TEST_F(ACI318ReportTest, FixedNumbersTakeTheProgramsNumberFormat) {
 
   TBondStrengthSustainedFailure_ACI318_14 s;
   Metric(s);
+  s.FFactor_Sustained = 0.55;
   EXPECT_EQ(Report(s).front(), "β_N,as | = | N_ua,s / (0,55 * ϕ * N_ba) |  | 17.3.1.2 (17.3.1.2) | ltAuslastung");
 }
 
@@ -615,7 +616,7 @@ TEST_F(ACI318ReportTest, BondStrengthSingleAnchor) {
       "h_ef | = | 100 mm |  |  | ltGeneral",
       "N_ba | = | 27.66 kN |  |  | ltGeneral",
       "N_a | = | 27.66 kN |  |  | ltGeneral",
-      "ϕ * N_a | = |  | 17.98 kN | 17.4.2 | ltACI318_14",
+      "ϕ * N_a | = |  | 17.98 kN | 17.4.5 | ltACI318_14",
       "β_N,a | = |  | 0.50 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
@@ -675,7 +676,7 @@ TEST_F(ACI318ReportTest, BondStrengthSeismicGroup) {
                            "h_ef | = | 4.000 in |  |  | ltGeneral",
                            "N_ba | = | 5027 lbf |  |  | ltGeneral",
                            "N_ag | = | 2413 lbf |  |  | ltGeneral",
-                           "ϕ * ϕ_seis * N_ag | = |  | 1176 lbf | D.5.2 | ltACI318_11",
+                           "ϕ * ϕ_seis * N_ag | = |  | 1176 lbf | D.5.5 | ltACI318_11",
                            "β_N,ag | = |  | 0.85 |  | ltFinalResult",
                        }));
 }
@@ -710,13 +711,14 @@ TEST_F(ACI318ReportTest, SustainedBond) {
                            "d_a | = | 12 mm |  |  | ltApprovalACI",
                            "h_ef | = | 100 mm |  |  | ltGeneral",
                            "N_ba | = | 27.66 kN |  |  | ltGeneral",
-                           "0.55 * ϕ * N_a | = |  | 9.89 kN | 17.4.2 | ltACI318_14",
+                           "0.55 * ϕ * N_ba | = |  | 9.89 kN | 17.3.1.2 (17.3.1.2) | ltACI318_14",
                            "β_N,as | = |  | 0.51 |  | ltFinalResult",
                        }));
 
   // Imperial seismic, 2011: τ = 0.80 · 1000 psi, k_sust 0.5: the stresses used are 400 and
-  // 500 psi; N_ba = 0.5 · 800 · π · 0.5 · 4 = 2513.3 lbf; 0.55 · 0.65 · 2513.3 = 898.5 lbf;
-  // β = 500 / 898.5 = 0.56. Not possible: ∞.
+  // 500 psi; N_ba = 0.5 · 800 · π · 0.5 · 4 = 2513.3 lbf. A record whose sustained-load factor
+  // is 0.60 shows that factor: 0.60 · 0.65 · 2513.3 = 980.2 lbf; β = 500 / 980.2 = 0.51.
+  // Not possible: ∞.
   TBondStrengthSustainedFailure_Seismic_ACI318_11 s;
   Imperial(s);
   s.FN_ua = 500;
@@ -730,10 +732,11 @@ TEST_F(ACI318ReportTest, SustainedBond) {
   s.Fd = 0.5;
   s.Fh_ef = 4;
   s.FN_ba = 0.5 * 800 * std::numbers::pi * 2;
-  s.FCapacity = 0.55 * 0.65 * s.FN_ba;
+  s.FFactor_Sustained = 0.60;
+  s.FCapacity = 0.60 * 0.65 * s.FN_ba;
   s.FEta = 500 / s.FCapacity * 100;
   Lines expected{
-      "β_N,as | = | N_ua,s / (0.55 * ϕ * N_ba) |  | D.4.1.2 (D-1) | ltAuslastung",
+      "β_N,as | = | N_ua,s / (0.60 * ϕ * N_ba) |  | D.4.1.2 (D-1) | ltAuslastung",
       "N_ua,s | = |  | 500 lbf |  | ltBemessungswert",
       "ϕ | = | 0.65 |  |  | ltApprovalACI",
       "N_ba | = | κ * λ_a * τ * π * d_a * h_ef |  | D.5.5.2 (D-22) | ltACI318_11",
@@ -743,8 +746,8 @@ TEST_F(ACI318ReportTest, SustainedBond) {
       "d_a | = | 0.500 in |  |  | ltApprovalACI",
       "h_ef | = | 4.000 in |  |  | ltGeneral",
       "N_ba | = | 2513 lbf |  |  | ltGeneral",
-      "0.55 * ϕ * N_a | = |  | 898 lbf | D.5.2 | ltACI318_11",
-      "β_N,as | = |  | 0.56 |  | ltFinalResult",
+      "0.60 * ϕ * N_ba | = |  | 980 lbf | D.4.1.2 (D-1) | ltACI318_11",
+      "β_N,as | = |  | 0.51 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(s), expected);
   ExpectNotPossible(s, expected);
@@ -792,8 +795,8 @@ TEST_F(ACI318ReportTest, EdgeFailureSingleAnchor) {
       "ψ_ed,V | = | 1.00 |  | 17.5.2.6 (17.5.2.6a) | ltACI318_14",
       "ψ_c,V | = | 1.00 |  | 17.5.2.7 | ltACI318_14",
       "ψ_h,V | = | 1.00 |  | 17.5.2.8 (17.5.2.8) | ltACI318_14",
-      "V_b | = | min(7.0 * (l_e / d_a)^0.2 * λ_a * √(f_c^') * c_a1^1.5; |  | 17.5.2.2 (17.5.2.2.a) | ltACI318_14",
-      " | = | 9.0 * λ_a * √(f_c^') * c_a1^1.5) |  | 17.5.2.2 (17.5.2.2.b) | ltACI318_14",
+      "V_b | = | min(7.0 * (l_e / d_a)^0.2 * √(d_a) * λ_a * √(f_c^') * c_a1^1.5; |  | 17.5.2.2 (17.5.2.2a) | ltACI318_14",
+      " | = | 9.0 * λ_a * √(f_c^') * c_a1^1.5) |  | 17.5.2.2 (17.5.2.2b) | ltACI318_14",
       "l_e | = | 4.000 in |  | 17.5.2.2 | ltACI318_14",
       "d_a | = | 0.500 in |  | 17.5.2.2 | ltACI318_14",
       "λ_a | = | 1.00 |  | 17.2.6 | ltACI318_14",
@@ -857,7 +860,7 @@ TEST_F(ACI318ReportTest, EdgeFailureSeismicGroup) {
       "ψ_ed,V | = | 0.98 |  | D.6.2.6 (D-38) | ltACI318_11",
       "ψ_c,V | = | 1.00 |  | D.6.2.7 | ltACI318_11",
       "ψ_h,V | = | 1.00 |  | D.6.2.8 (D-39) | ltACI318_11",
-      "V_b | = | min(0.6 * (l_e / d_a)^0.2 * λ_a * √(f_c^') * c_a1^1.5; |  | D.6.2.2 (D-33) | ltACI318_11",
+      "V_b | = | min(0.6 * (l_e / d_a)^0.2 * √(d_a) * λ_a * √(f_c^') * c_a1^1.5; |  | D.6.2.2 (D-33) | ltACI318_11",
       " | = | 3.7 * λ_a * √(f_c^') * c_a1^1.5) |  | D.6.2.2 (D-34) | ltACI318_11",
       "l_e | = | 96 mm |  | D.6.2.2 | ltACI318_11",
       "d_a | = | 12 mm |  | D.6.2.2 | ltACI318_11",
@@ -928,7 +931,7 @@ TEST_F(ACI318ReportTest, PryoutMechanicalSingleAnchor) {
       "ϕ | = | 0.70 |  |  | ltApprovalACI",
       "V_cp | = | k_cp * N_cp |  | 17.5.3.1 (17.5.3.1a) | ltACI318_14",
       "k_cp | = | 2.00 |  |  | ltApprovalACI",
-      "N_cb | = | A_Nc / A_Nc0 * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b |  | 17.4.2.1 (17.4.2.1b) | ltACI318_14",
+      "N_cb | = | A_Nc / A_Nc0 * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b |  | 17.4.2.1 (17.4.2.1a) | ltACI318_14",
       "A_Nc | = | 144.000 in² |  | 17.4.2.1 | ltACI318_14",
       "A_Nc0 | = | 144.000 in² |  | 17.4.2.1 (17.4.2.1c) | ltACI318_14",
       "ψ_ed,N | = | 1.00 |  | 17.4.2.5 (17.4.2.5a) | ltACI318_14",
@@ -982,7 +985,7 @@ TEST_F(ACI318ReportTest, PryoutMechanicalSeismicGroup) {
                            "V_ua,g | = |  | 30.00 kN |  | ltBemessungswert",
                            "ϕ | = | 0.70 |  |  | ltApprovalACI",
                            "ϕ_seis | = | 0.75 |  | D.3.3.4.4 | ltACI318_11",
-                           "V_cp,g | = | k_cp * N_cp,g |  | D.6.3.1 (D-60) | ltACI318_11",
+                           "V_cp,g | = | k_cp * N_cp,g |  | D.6.3.1 (D-41) | ltACI318_11",
                            "k_cp | = | 2.00 |  |  | ltApprovalACI",
                            "N_cb,g | = | A_Nc / A_Nc0 * ψ_ec,N * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b |  | D.5.2.1 (D-4) | ltACI318_11",
                            "A_Nc | = | 189000 mm² |  | D.5.2.1 | ltACI318_11",
@@ -1068,7 +1071,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSingleAnchor) {
       "A_Na | = | 14400 mm² |  | 17.4.5.1 | ltACI318_14",
       "A_Na0 | = | 14400 mm² |  | 17.4.5.1 (17.4.5.1c) | ltACI318_14",
       "ψ_ed,Na | = | 1.0 |  | 17.4.5.4 (17.4.5.4a) | ltACI318_14",
-      "ψ_cp,Na | = | 1.0 |  | 17.4.5.5 (17.4.5.5.a) | ltACI318_14",
+      "ψ_cp,Na | = | 1.0 |  | 17.4.5.5 (17.4.5.5a) | ltACI318_14",
       "N_ba | = | κ * τ * λ_b * π * d_a * h_ef |  | 17.4.5.2 (17.4.5.2) | ltACI318_14",
       "κ | = | 1.00 |  |  | ltApprovalACI",
       "τ | = | 7.34 N/mm² |  |  | ltApprovalACI",
@@ -1079,7 +1082,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSingleAnchor) {
       "N_a | = | 27.66 kN |  |  | ltGeneral",
       "N_cp | = | 27.66 kN |  |  | ltGeneral",
       "V_cp | = | 55.32 kN |  |  | ltGeneral",
-      "ϕ * V_cp | = |  | 38.72 kN | 17.3.1.1 | ltACI318_14",
+      "ϕ * V_cp | = |  | 38.72 kN | 17.5.3 | ltACI318_14",
       "β_V,cp | = |  | 0.52 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
@@ -1132,7 +1135,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSeismicGroupByEdition) {
                              "V_ua | = |  | 5000 lbf |  | ltBemessungswert",
                              "ϕ | = | 0.70 |  |  | ltApprovalACI",
                              "ϕ_seis | = | 0.75 |  | D.3.3.4.4 | ltACI318_11",
-                             "V_cp,g | = | k_cp * N_cp,g |  | D.6.3.1 (D-60) | ltACI318_11",
+                             "V_cp,g | = | k_cp * N_cp,g |  | D.6.3.1 (D-41) | ltACI318_11",
                              "N_cp | = | min(N_cb ; N_ag) |  | D.6.3.1 | ltACI318_11",
                              "k_cp | = | 2.00 |  |  | ltApprovalACI",
                              "N_cb | = | A_Nc / A_Nc0 * ψ_ec,N * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b |  | D.5.2.1 (D-4) | ltACI318_11",
@@ -1149,7 +1152,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSeismicGroupByEdition) {
                              "h_ef | = | 4.000 in |  |  | ltGeneral",
                              "N_b | = | 8601 lbf |  |  | ltGeneral",
                              "N_cb | = | 17203 lbf |  |  | ltGeneral",
-                             "N_a | = | A_Na / A_Na0 * ψ_ec,Na * ψ_ed,Na * ψ_cp,Na * N_ba |  | D.5.5.1 (D-18) | ltACI318_11",
+                             "N_a | = | A_Na / A_Na0 * ψ_ec,Na * ψ_ed,Na * ψ_cp,Na * N_ba |  | D.5.5.1 (D-19) | ltACI318_11",
                              "A_Na | = | 72.000 in² |  | D.5.5.1 | ltACI318_11",
                              "A_Na0 | = | 36.000 in² |  | D.5.5.1 (D-20) | ltACI318_11",
                              "ψ_ec,Na | = | 1.00 |  | D.5.5.3 (D-23) | ltACI318_11",
@@ -1180,7 +1183,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSeismicGroupByEdition) {
       "V_cp,g | = | k_cp * N_cp,g |  | 17.5.3.1 (17.5.3.1b) | ltACI318_14",
       "N_cp,g | = | min(N_cb,g ; N_a,g) |  | 17.5.3.1 | ltACI318_14",
       "k_cp | = | 2.00 |  |  | ltApprovalACI",
-      "N_cb,g | = | A_Nc / A_Nc0 * ψ_ec,N * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b |  | 17.4.2.1 (17.4.2.1a) | ltACI318_14",
+      "N_cb,g | = | A_Nc / A_Nc0 * ψ_ec,N * ψ_ed,N * ψ_c,N * ψ_cp,N * N_b |  | 17.4.2.1 (17.4.2.1b) | ltACI318_14",
       "A_Nc | = | 288.000 in² |  | 17.4.2.1 | ltACI318_14",
       "A_Nc0 | = | 144.000 in² |  | 17.4.2.1 (17.4.2.1c) | ltACI318_14",
       "ψ_ec,N | = | 1.00 |  | 17.4.2.4 (17.4.2.4) | ltACI318_14",
@@ -1194,12 +1197,12 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSeismicGroupByEdition) {
       "h_ef | = | 4.000 in |  |  | ltGeneral",
       "N_b | = | 8601 lbf |  |  | ltGeneral",
       "N_cb,g | = | 17203 lbf |  |  | ltGeneral",
-      "N_a,g | = | A_Na / A_Na0 * ψ_ec,Na * ψ_ed,Na * ψ_cp,Na * N_ba |  | 17.4.5.1 (17.4.5.1a) | ltACI318_14",
+      "N_a,g | = | A_Na / A_Na0 * ψ_ec,Na * ψ_ed,Na * ψ_cp,Na * N_ba |  | 17.4.5.1 (17.4.5.1b) | ltACI318_14",
       "A_Na | = | 72.000 in² |  | 17.4.5.1 | ltACI318_14",
       "A_Na0 | = | 36.000 in² |  | 17.4.5.1 (17.4.5.1c) | ltACI318_14",
       "ψ_ec,Na | = | 1.00 |  | 17.4.5.3 (17.4.5.3) | ltACI318_14",
       "ψ_ed,Na | = | 1.0 |  | 17.4.5.4 (17.4.5.4a) | ltACI318_14",
-      "ψ_cp,Na | = | 1.0 |  | 17.4.5.5 (17.4.5.5.a) | ltACI318_14",
+      "ψ_cp,Na | = | 1.0 |  | 17.4.5.5 (17.4.5.5a) | ltACI318_14",
       "N_ba | = | κ * τ * λ_b * π * d_a * h_ef |  | 17.4.5.2 (17.4.5.2) | ltACI318_14",
       "κ | = | 1.00 |  |  | ltApprovalACI",
       "τ | = | 0.80 * 1000.00 psi = 800.00 psi |  |  | ltApprovalACI",
@@ -1210,7 +1213,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSeismicGroupByEdition) {
       "N_a,g | = | 10053 lbf |  |  | ltGeneral",
       "N_cp,g | = | 10053 lbf |  |  | ltGeneral",
       "V_cp,g | = | 20106 lbf |  |  | ltGeneral",
-      "ϕ * ϕ_seis * V_cp,g | = |  | 10556 lbf | 17.3.1.1 | ltACI318_14",
+      "ϕ * ϕ_seis * V_cp,g | = |  | 10556 lbf | 17.5.3 | ltACI318_14",
       "β_V,cpg | = |  | 0.47 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v14), seismic14);
@@ -1247,7 +1250,7 @@ TEST_F(ACI318ReportTest, PryoutAdhesiveSeismicGroupByEdition) {
   static14[0] = "β_V,cpg | = | V_ua / (ϕ * V_cp,g) |  |  | ltAuslastung";
   static14[28] = "τ | = | 800.00 psi |  |  | ltApprovalACI";
   static14[31] = "h_ef | = | 3.500 in |  |  | ltGeneral";
-  static14[36] = "ϕ * V_cp,g | = |  | 14074 lbf | 17.3.1.1 | ltACI318_14";
+  static14[36] = "ϕ * V_cp,g | = |  | 14074 lbf | 17.5.3 | ltACI318_14";
   static14[37] = "β_V,cpg | = |  | 0.36 |  | ltFinalResult";
   EXPECT_EQ(Report(s), static14);
 }

@@ -44,3 +44,7 @@ INSERT INTO Dokument VALUES (11, 'MPII_VIM500_en.pdf', 'mpii/MPII_VIM500_en.pdf'
 INSERT INTO Dokument VALUES (12, 'MPII_VIM500_it.pdf', 'mpii/MPII_VIM500_it.pdf', 7, 7, '3');
 INSERT INTO Dokument VALUES (13, 'TDS_VIM500_Rebar_en.pdf', 'tds/TDS_VIM500_Rebar_en.pdf', 8, 9, '1');
 INSERT INTO Dokument VALUES (14, 'Velk_general_terms.pdf', 'misc/Velk_general_terms.pdf', NULL, NULL, NULL);
+
+-- The sample disclaimer printed at the end of every calculation report (doc/disclaimer/).
+INSERT INTO DokumentNummer VALUES (90, 'Disclaimer', 14, 9, NULL, '2026-01-01', NULL);
+INSERT INTO Dokument VALUES (90, 'Disclaimer_en.rtf', 'disclaimer/Disclaimer_en.rtf', 90, 9, '1');

@@ -93,7 +93,7 @@ TEST_F(BaseMapperTest, LoadsEveryTableInTheFixedOrder) {
       {"articles", m.Artikel()->Count(), 79},        {"accessories", m.ZubehoerArtikel()->Count(), 22},
       {"mortar articles", m.MoertelArtikel()->Count(), 4}, {"mortar families", m.MoertelFamilien()->Count(), 2},
       {"head forms", m.DuebelKopfformen()->Count(), 4}, {"pictures", m.Bilder()->Count(), 20},
-      {"profiles", m.AllProfiles()->Count(), 6},     {"documents", m.Dokumente()->Count(), 8},
+      {"profiles", m.AllProfiles()->Count(), 6},     {"documents", m.Dokumente()->Count(), 9},
       {"base materials", m.GetBaseMaterials()->Count(), 6}, {"force transfers", m.Krafteinleitungen()->Count(), 6},
   };
   for (const auto& c : counts) EXPECT_EQ(c.FCount, c.FExpected) << c.FWhat;

@@ -364,6 +364,49 @@ TEST_F(PrintLibraryTest, ATableTallerThanAPageIsCutBetweenRowsNotClipped) {
   ASSERT_GE(PageCount(path), 2);
   const std::string text = PdfText(path);
   for (int i = 1; i <= 120; ++i) EXPECT_THAT(text, HasSubstr("A" + std::to_string(i) + " ")) << i;
+  // Every page the table goes on to starts again with its head.
+  for (int page = 1; page <= PageCount(path); ++page) EXPECT_THAT(PdfText(path, page), HasSubstr("Anchor Nr.")) << page;
+}
+
+TEST_F(PrintLibraryTest, VerificationHeadsAreTextAboveTheirValues) {
+  // The heads are typeset formulas (pictures of the report side): their characters are text of
+  // the PDF, and every value stands in the columns of its head.
+  TPipelineTree tree;
+  tree.Sub("SubReport_NachweisTabelle");
+  for (int c = 1; c <= 6; ++c) tree.Field("NachweisTabelle_Wert" + std::to_string(c));
+  // As the renderer makes them: a picture just the size of its formula.
+  for (int c = 1; c <= 6; ++c) tree.Static("NachweisTabelle_HeadFormelzeichen" + std::to_string(c), Svg("h" + std::to_string(c), 16, 16));
+  tree.Row({"12.50", "0.75", "1.5", "40.00", "30.00", "41.67"});
+  const std::string path = WritePdf("heads", Render({}, MasterTree(false), tree.Bytes()));
+  const suite::testing::TReadTable table = suite::testing::ReadTable(PdfText(path), 0, {"h1", "h2", "h3", "h4", "h5", "h6"});
+  ASSERT_EQ(table.Error, "");
+  ASSERT_EQ(table.Rows.size(), 1u);
+  EXPECT_EQ(table.Rows[0], (std::vector<std::string>{"12.50", "0.75", "1.5", "40.00", "30.00", "41.67"}));
+  EXPECT_THAT(RunCommand("pdffonts '" + path + "'"), HasSubstr("LiberationSerif"));
+}
+
+TEST_F(PrintLibraryTest, AnInputTableThatDoesNotFitGoesOnUnderItsGroupHead) {
+  // Filler brings the body close to the page's end: the table's first rows still fill the
+  // page, the rest go on on the next one under their group's header again.
+  TPipelineTree tree;
+  std::string filler;
+  for (int i = 0; i < 40; ++i) filler += "Filler line " + std::to_string(i) + "\r\n";
+  tree.Hinweise(filler);
+  tree.Sub("SubReport_Eingabewerte")
+      .Field("Eingabewerte_Header")
+      .Field("Eingabewerte_Label")
+      .Field("EingabeWerte_Formel", true)
+      .Field("Eingabewerte_Wert")
+      .Field("Eingabewerte_Einheit");
+  for (int i = 1; i <= 30; ++i) tree.Row({"Edge Distances", "Row " + std::to_string(i), "", std::to_string(i), "mm"});
+  const std::string path = WritePdf("split_input", Render({}, MasterTree(false), tree.Bytes()));
+  ASSERT_EQ(PageCount(path), 2);
+  const std::string first = PdfText(path, 1), second = PdfText(path, 2);
+  EXPECT_THAT(first, HasSubstr("Row 1 "));
+  EXPECT_THAT(second, HasSubstr("Row 30"));
+  EXPECT_THAT(first, HasSubstr("Edge Distances"));
+  EXPECT_THAT(second, HasSubstr("Edge Distances"));
+  for (int i = 1; i <= 30; ++i) EXPECT_THAT(first + second, HasSubstr("Row " + std::to_string(i) + " ")) << i;
 }
 
 TEST_F(PrintLibraryTest, NumberingTitlePageAndShortFooter) {

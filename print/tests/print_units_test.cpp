@@ -7,6 +7,7 @@
 #include "print/pdf_bytes.h"
 #include "print/report_layout.h"
 #include "print/rtf_reader.h"
+#include "print/svg_formula.h"
 
 namespace print {
 namespace {
@@ -79,6 +80,27 @@ TEST(Paginate, PlacesBlocksWhole) {
       {"no blocks: one empty page", {}, {{}}},
   };
   for (const TCase& c : cases) EXPECT_EQ(Paginate(c.Blocks, 100), c.Expected) << c.Name;
+}
+
+TEST(SvgFormula, ReadsTheRenderersPicturesAndNothingElse) {
+  // The renderer's kind: groups with a matrix and a font, characters, a bar, a stretched glyph.
+  const QByteArray formula =
+      "<svg width='10mm' height='5mm' viewBox='0 0 40 20'><title>N_{Rd}</title><defs></defs>"
+      "<g fill='#000000' stroke='none' transform='matrix(1,0,0,1,2,0)' font-family='Liberation Serif' "
+      "font-size='13.3333' font-weight='400' font-style='italic'>"
+      "<text x='0' y='14' xml:space='preserve'>N</text><text x='9' y='17' font-size='10'>Rd</text>"
+      "<rect x='0' y='18' width='20' height='1'/><path d='M1,2 L3,4 C5,6 7,8 9,10 Z'/></g></svg>";
+  const std::unique_ptr<TSvgFormula> read = TSvgFormula::Parse(formula);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Text(), "NRd");
+  EXPECT_EQ(read->ViewBox(), QRectF(0, 0, 40, 20));
+  // What the renderer never writes is left to the general SVG renderer.
+  for (const char* other : {"<svg viewBox='0 0 10 10'><circle r='2'/></svg>",
+                            "<svg viewBox='0 0 10 10'><g clip-path='url(#c)'><text x='0' y='5'>x</text></g></svg>",
+                            "<svg viewBox='0 0 10 10'><g transform='rotate(45)'><text>x</text></g></svg>",
+                            "<svg viewBox='0 0 10 10'><path d='m1,2 l3,4'/></svg>", "<svg><text>x</text></svg>",
+                            "<svg viewBox='0 0 10 10'><text>x", "no svg"})
+    EXPECT_EQ(TSvgFormula::Parse(other), nullptr) << other;
 }
 
 TEST(PdfDate, FromTheReportDate) {

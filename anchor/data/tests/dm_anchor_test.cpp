@@ -94,10 +94,14 @@ TEST_F(TdmAnchorTest, StartUpLoadsTheRangeOfTheRegisteredCountry) {
 TEST_F(TdmAnchorTest, ReadersHandOutTheDocumentsAndLanguagesOfTheBaseTables) {
   auto dm = Start(276);
   ASSERT_FALSE(dm->Terminated());
-  // documents.sql holds eight document numbers; ETA-21/0101 has its files in three languages.
+  // documents.sql holds nine document numbers (the last the report's disclaimer); ETA-21/0101
+  // has its files in three languages.
   const IDokumentNummerList documents = dm->DuebelDBReader()->Dokumente();
   ASSERT_NE(documents, nullptr);
-  EXPECT_EQ(documents->Count(), 8);
+  EXPECT_EQ(documents->Count(), 9);
+  const IDokumentNummerList disclaimers = documents->GetByTyp(TDokumentType::dtHaftungsausschluss);
+  ASSERT_NE(disclaimers, nullptr);
+  EXPECT_EQ(disclaimers->Count(), 1);
   const IDokumentNummerList approvals = documents->GetByTyp(TDokumentType::dtZulassung);
   ASSERT_NE(approvals, nullptr);
   EXPECT_EQ(approvals->Count(), 5);

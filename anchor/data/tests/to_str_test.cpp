@@ -51,8 +51,24 @@ TEST_F(ToStrTest, MaterialAndGrade) {
       {TMaterialType::matZincDiffusionCoating, TFestigkeitsklasseType::fkt5_8, "Carbon ZDC 5.8"},
       {TMaterialType::matA2, TFestigkeitsklasseType::fktNone, "Stainless"},
       {TMaterialType::matA2, TFestigkeitsklasseType::fkt80, "Stainless A2-80"},
-      {TMaterialType::matOther, TFestigkeitsklasseType::fkt8_8, "?"},
-      {TMaterialType::matA5, TFestigkeitsklasseType::fkt8_8, "?"},
+      // The further materials of the product model, with and without a grade.
+      {TMaterialType::matOther, TFestigkeitsklasseType::fkt8_8, "Other steel 8.8"},
+      {TMaterialType::matOther, TFestigkeitsklasseType::fktNone, "Other steel"},
+      {TMaterialType::matZlcs, TFestigkeitsklasseType::fkt8_8, "Carbon ZLCS 8.8"},
+      {TMaterialType::matDP, TFestigkeitsklasseType::fkt5_8, "Carbon DP 5.8"},
+      {TMaterialType::matDV, TFestigkeitsklasseType::fktNone, "Carbon DV"},
+      {TMaterialType::matCarbonSteel_ASTM_A_449, TFestigkeitsklasseType::fktNone, "Carbon A449"},
+      {TMaterialType::matCarbonSteel_F568M, TFestigkeitsklasseType::fkt8_8, "Carbon F568M 8.8"},
+      {TMaterialType::matStainlessSteel_ASTM_A_193_A_193M, TFestigkeitsklasseType::fktGradeB7,
+       "Stainless A193/A193M B7"},
+      {TMaterialType::matASTM_A767, TFestigkeitsklasseType::fktGrade60, "ASTM A767 60"},
+      {TMaterialType::matASTM_A996, TFestigkeitsklasseType::fktGrade40, "ASTM A996 40"},
+      {TMaterialType::matASTM_A706, TFestigkeitsklasseType::fktGrade60, "ASTM A706 60"},
+      {TMaterialType::matASTM_B633_SC1_type3, TFestigkeitsklasseType::fkt5_8, "Carbon B633 SC1 Type III 5.8"},
+      {TMaterialType::matA5, TFestigkeitsklasseType::fkt70, "Stainless A5-70"},
+      {TMaterialType::matA5, TFestigkeitsklasseType::fktNone, "Stainless"},
+      // "?" only for a value the product model does not know.
+      {static_cast<TMaterialType>(core::EnumCount<TMaterialType>()), TFestigkeitsklasseType::fkt8_8, "?"},
   };
   for (const auto& c : cases) EXPECT_EQ(FToStr.Material(c.Material, c.Grade), c.Text) << core::EnumName(c.Material);
 }
@@ -119,9 +135,14 @@ TEST_F(ToStrTest, DrillingMethods) {
   EXPECT_EQ(TToStr::Bohrverfahren({}), "");
   EXPECT_EQ(TToStr::Bohrverfahren({B::bvtDrehbohren}), "Rotary drill");
   EXPECT_EQ(TToStr::Bohrverfahren({B::bvtDrehbohren, B::bvtHammerbohren}), "Hammer drill; Rotary drill");
-  EXPECT_EQ(TToStr::Bohrverfahren({B::bvtHammerbohren, B::bvtDiamantbohren}), "?");
-  // A method without a text replaces what came before; later ones append to the "?".
-  EXPECT_EQ(TToStr::Bohrverfahren({B::bvtHammerbohren, B::bvtDiamantbohren, B::bvtDrehbohren}), "?; Rotary drill");
+  EXPECT_EQ(TToStr::Bohrverfahren({B::bvtHammerbohren, B::bvtDiamantbohren, B::bvtDrehbohren}),
+            "Hammer drill; Diamond drill; Rotary drill");
+  // Every method of the product model is named, in ordinal order.
+  TBohrverfahrenTypeSet all;
+  for (int ordinal = 0; ordinal < static_cast<int>(core::EnumCount<B>()); ++ordinal) all.Include(static_cast<B>(ordinal));
+  EXPECT_EQ(TToStr::Bohrverfahren(all),
+            "Hammer drill; Diamond drill; Rotary drill; Hollow drill bit; Compressed-air drill; Percussion drill; "
+            "Hammer drill with aerated-concrete ram; Vacuum drill bit; Core drill");
 }
 
 TEST_F(ToStrTest, DocumentNames) {

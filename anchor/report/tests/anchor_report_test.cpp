@@ -599,9 +599,10 @@ TEST_F(AnchorReportTest, BuiltRowsCarryTheirValues) {
   // Profile rows: millimetres with the display's one decimal; the formula symbol is typeset.
   EXPECT_TRUE(has(geometry, {"Connected profile - Eccentricity", "Displacements", "y", "15.0", "mm"}));
   EXPECT_TRUE(has(geometry, {"Connected profile - Eccentricity", "Displacements", "z", "-7.5", "mm"}));
-  EXPECT_TRUE(has(geometry, {"Stand-off", "Distance", "", "12.5", "mm"}));
-  EXPECT_TRUE(has(geometry, {"Stand-off", "Degree of restraint", "", "1.00", ""}));
-  EXPECT_TRUE(has(InputRows(report, "Load"), {"Seismic", "Seismic", "", "No", ""}));
+  // A row without a symbol sends no picture for it.
+  EXPECT_TRUE(has(geometry, {"Stand-off", "Distance", "<none>", "12.5", "mm"}));
+  EXPECT_TRUE(has(geometry, {"Stand-off", "Degree of restraint", "<none>", "1.00", ""}));
+  EXPECT_TRUE(has(InputRows(report, "Load"), {"Seismic", "Seismic", "<none>", "No", ""}));
 }
 
 TEST_F(AnchorReportTest, LoadRowsUseTheIndexOfTheMethod) {
@@ -686,6 +687,30 @@ TEST_F(AnchorReportTest, CombinationsThatAreNotVerifiedAreNamedInTheHints) {
                       "loads."),
             std::string::npos);
   EXPECT_EQ(text.find("Load combination 1"), std::string::npos);
+}
+
+TEST_F(AnchorReportTest, TheResultsErrorsAndWarningsGiveTheReasonInTheHints) {
+  AddCombination(model::TLoadType::ltNormal, 1, 162.5);
+  calc::TLastKombination& fire = *FResult.LastKombinationen()->NewLastkombination();
+  fire.SetLoadType(model::TLoadType::ltFire);
+  fire.SetLastkombinationsnummer(2);
+  calc::TDuebelPlausibilityList& messages = *FResult.PlausibilityList();
+  messages.AddError("The edge distance is smaller than c_min.", model::TDuebelPlausibilityType::ptNone);
+  messages.AddWarning("The anchor plate is assumed rigid.", model::TDuebelPlausibilityType::ptNone);
+  messages.AddHint("A note of no weight.", model::TDuebelPlausibilityType::ptNone);
+  // The library's own note on the combination it did not verify, which the report also gives.
+  messages.AddError("Load combination 2 is not verified: the TR 029 calculation has no verification for fire loads.",
+                    model::TDuebelPlausibilityType::ptNone);
+  const std::vector<TElement> report = Build();
+  const TElement* hints = Find(report, "Hinweise");
+  ASSERT_NE(hints, nullptr);
+  const std::string& text = hints->Rows.at(0).at(0);
+  EXPECT_NE(text.find("\r\nThe edge distance is smaller than c_min."), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nThe anchor plate is assumed rigid."), std::string::npos) << text;
+  EXPECT_EQ(text.find("A note of no weight."), std::string::npos) << text;
+  const std::string combination = "Load combination 2 is not verified";
+  ASSERT_NE(text.find(combination), std::string::npos);
+  EXPECT_EQ(text.find(combination, text.find(combination) + 1), std::string::npos) << "given twice: " << text;
 }
 
 TEST_F(AnchorReportTest, FractionalAnchorsInMetricCasesWarnOfRounding) {

@@ -465,6 +465,9 @@ const std::vector<TAciCase> kCases = {
     {"steel 259", kMetric, false, Context(), [] { return Steel(); }},
     {"steel 261 seismic 0.75", kMetric, false, Context(),
      [] { return Steel<calc::TSteelFailureSeismicTension_ACI318_08>(22.5, 55.56); }},
+    // A factor near 1 shows too: 0.95 · 30 = 28.5 kN -> 43.86 %.
+    {"steel 261 seismic 0.95", kMetric, false, Context(),
+     [] { return Steel<calc::TSteelFailureSeismicTension_ACI318_08>(28.5, 43.86); }},
     {"steel 262 seismic, no factor", kMetric, false, Context(),
      [] { return Steel<calc::TSteelFailureSeismicTension_ACI318_11>(); }},
     {"steel imperial", kImperial, false, Context(), [] { return SteelImperial(); }},
@@ -475,6 +478,13 @@ const std::vector<TAciCase> kCases = {
     {"pullout factor", kMetric, false, MechanicalContext(true), [] { return Up(Pullout()); }},
     {"pullout power, mechanical", kMetric, false, MechanicalContext(false), [] { return Up(Pullout()); }},
     {"pullout power, adhesive", kMetric, false, Context(), [] { return Up(Pullout()); }},
+    // f´c in its shortest form in the formula and the head, with the unit's decimals in the cell.
+    {"pullout power, f´c 27.5", kMetric, false, Context(),
+     [] {
+       auto n = Pullout();
+       n->Ff_c = 27.5;
+       return Up(std::move(n));
+     }},
     {"pullout seismic factor", kMetric, false, MechanicalContext(true), [] { return PulloutSeismic(); }},
     {"pullout seismic power", kMetric, false, MechanicalContext(false), [] { return PulloutSeismic(); }},
     {"bond 08 kappa 1", kMetric, false, Context(), [] { return Bond08(); }},

@@ -304,7 +304,7 @@ std::unique_ptr<calc::TCustomNachweis> SplittingSeismic(bool aIsC2, double aReq,
 
 // Pry-out, kind 146 (template for 158, 164, 176): N_Rk,p 40 kN, N_Rk,c 30 kN, k 2, stored
 // V_Rk,cp 60 kN, γ_Mcp 1.5, V_Rd,cp 40 kN; V 20 kN, η 50 %. The partial verifications are
-// those of the pull-out and cone cases above.
+// those of the pull-out and cone cases above, the cone with ψ_re,N 0.90 and ψ_ec,N 0.80.
 template <class C>
 std::unique_ptr<C> Pryout(double aNRkp, double aNRkc, double aVrkcp, bool aWithParts = true) {
   auto n = std::make_unique<C>();
@@ -317,6 +317,10 @@ std::unique_ptr<C> Pryout(double aNRkp, double aNRkc, double aVrkcp, bool aWithP
   if (aWithParts) {
     n->FNachweisHerausziehenBetonausbruch->Assign(*Pullout());
     n->FNachweisBetonausbruch->Assign(*ConeStatic());
+    // Factors of the cone part that differ from 1 and from each other, so that each shows in
+    // its own column.
+    n->FNachweisBetonausbruch->FPsiren = 0.90;
+    n->FNachweisBetonausbruch->FPsiecn = 0.80;
   } else {
     n->FNachweisHerausziehenBetonausbruch.reset();
     n->FNachweisBetonausbruch.reset();
@@ -346,7 +350,7 @@ std::unique_ptr<C> PryoutSeismic(bool aIsC2, double aReq, double aSeis) {
   "F N_{Rk,c}=N^{\\,0}_{Rk,c}∙{A_{c,N}/A^0_{c,N}}∙\\psi_{s,N}∙\\psi_{re,N}∙\\psi_{ec,N}\n"                     \
   "T N^{\\,0}_{Rk,c}\\quad\\Text{[kN]} | A_{c,N}\\quad\\Text{[mm²]} | A^0_{c,N}\\quad\\Text{[mm²]} | \\psi_{s,N} | " \
   "\\psi_{re,N} | \\psi_{ec,N}\n"                                                                             \
-  "R 55.32 | 120000 | 90000 | 0.95 | 1.00 | 1.00\n"                                                           \
+  "R 55.32 | 120000 | 90000 | 0.95 | 0.90 | 0.80\n"                                                           \
   "T N_{Rk,c}\\quad\\Text{[kN]}\n"                                                                            \
   "R 30.00\n"                                                                                                 \
   "F V_{Rk,cp}=k∙N_{Rk,c}\n"                                                                                  \

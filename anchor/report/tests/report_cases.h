@@ -61,7 +61,7 @@ inline const std::vector<TReportCase>& ReportCases() {
   static const std::vector<TReportCase> cases = {
       // Four VAR M16 rods of VIM 500 (cracked, C2) at 150 mm under the plate, the left edge at
       // 100 mm; tension, shear towards y and a moment about z; seismic C2 by design option B.
-      {"tr029_case", "tr029_four_anchors_edge.tqp", 276, 304, true, 9,
+      {"tr029_case", "tr029_four_anchors_edge.tqp", 276, 304, true, 8,
        [](TAnchorPosition& p) {
          p.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da4_0);
          p.Material().SetIsCracked(true);

@@ -107,3 +107,4 @@ class TCaseReport {
 };
 
 }  // namespace anchor::report::test
+

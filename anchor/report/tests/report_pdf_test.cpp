@@ -7,6 +7,9 @@
 #include "anchor/report/tests/report_pdf.h"
 
 #include "anchor/report/nachweis_helper.h"
+#include "app/project/material.h"
+#include "calc/schnittkraft.h"
+#include "core/format/number_format.h"
 #include "testing/pdf_tools.h"
 #include "testing/picture_compare.h"
 
@@ -15,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <regex>
 
 namespace anchor::report::test {
@@ -26,6 +31,8 @@ namespace {
 using ::testing::HasSubstr;
 using suite::testing::MissingInOrder;
 using suite::testing::PdfText;
+using suite::testing::ReadTable;
+using suite::testing::TReadTable;
 using suite::testing::Squeezed;
 
 struct TExpectedReport {
@@ -82,8 +89,17 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
   std::vector<std::string> inOrder;
   // With the report option the project data come first (the header says "Project" anyway).
   if (c.PrintProjectInfo)
-    inOrder = {"Contractor", "Velk Engineering", "Sub-Contractor", "Engineer", "Structural design office", "Comments",
+    inOrder = {"Contractor", "Velk Engineering", "Engineer", "Structural design office", "Comments",
                "Column base plates of the second floor."};
+  // Each group of the project data once, with its filled fields; a group without any (the
+  // sub-contractor here) is left out.
+  if (c.PrintProjectInfo) {
+    EXPECT_EQ(text.find("Sub-Contractor"), std::string::npos);
+    std::size_t contractor = 0;
+    for (std::size_t at = text.find("Contractor"); at != std::string::npos; at = text.find("Contractor", at + 1))
+      ++contractor;
+    EXPECT_EQ(contractor, 1u);
+  }
   inOrder.push_back(report.Verdict());
   for (const std::string& s : expected.Sections) inOrder.push_back(s);
   // Every performed verification's utilisation, in list order, then the verdict again.
@@ -92,13 +108,17 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
   EXPECT_EQ(MissingInOrder(text, inOrder), "");
   EXPECT_EQ(MissingInOrder(text, etas), "");
   EXPECT_EQ(MissingInOrder(text, {etas.empty() ? "" : etas.back(), report.Verdict(), "Hints"}), "");
+  // The sample database's disclaimer (doc/disclaimer/Disclaimer_en.rtf) closes the report.
+  EXPECT_EQ(MissingInOrder(text, {"Hints", "Disclaimer (sample)", "checked by a qualified engineer"}), "");
   std::size_t verdicts = 0;
   for (std::size_t at = text.find(report.Verdict()); at != std::string::npos; at = text.find(report.Verdict(), at + 1))
     ++verdicts;
   EXPECT_EQ(verdicts, 2u);
 
-  // Nothing a formatter made of an undefined value.
-  for (const char* bad : {R"(\bnan\b)", R"(\binf\b)", R"((^|[^0-9.])-1\.00\b)", R"(mm\^2)"}) {
+  // Nothing a formatter made of an undefined value, no "?" for a method or material the
+  // product model knows.
+  for (const char* bad : {R"(\bnan\b)", R"(\binf\b)", R"((^|[^0-9.])-1\.00\b)", R"(mm\^2)",
+                          R"((Drilling method|Material) +\?)"}) {
     std::smatch m;
     EXPECT_FALSE(std::regex_search(text, m, std::regex(bad, std::regex::icase)))
         << bad << " in: ..." << (m.empty() ? "" : text.substr(m.position() > 60 ? m.position() - 60 : 0, 120));
@@ -106,12 +126,80 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
 
   // Project name on every page; "n / N" on every page after the title page, which the report
   // frame always asks for and which is not counted.
+  // The suite's version (the project's, which the test program states as the program does)
+  // on every page, the title page included.
   for (int page = 1; page <= pages; ++page) {
     const std::string pageText = PdfText(path, page);
     EXPECT_THAT(pageText, HasSubstr(expected.Project)) << page;
+    EXPECT_THAT(Squeezed(pageText), HasSubstr(Squeezed("Version " SUITE_PROJECT_VERSION))) << page;
     if (page > 1)
       EXPECT_THAT(Squeezed(pageText), HasSubstr(std::to_string(page - 1) + "/" + std::to_string(pages - 1))) << page;
   }
+}
+
+// The number a cell shows, and whether it ends in the unit.
+bool CellIs(const std::string& aCell, double aValue, int aDecimals, const std::string& aUnit) {
+  double shown = 0;
+  char rest[32] = {};
+  if (std::sscanf(aCell.c_str(), "%lf%31[^\n]", &shown, rest) < 1) return false;
+  std::string unit(rest);
+  unit.erase(0, unit.find_first_not_of(' '));
+  return std::abs(shown - aValue) <= 0.5 * std::pow(10.0, -aDecimals) + 1e-9 && unit == aUnit;
+}
+
+// Each table read back from the PDF, head by head, against the result's own values: the
+// anchor forces under their heads, the input rows of the material with their values, the
+// utilisation of every verification.
+TEST_P(ReportPdf, TablesReadBackHeadToValueAsTheResultHasThem) {
+  const TExpectedReport& expected = GetParam();
+  const TReportCase& c = CaseNamed(expected.Case);
+  TCaseReport report(c);
+  const std::string path = report.WritePdf();
+  const std::string text = PdfText(path);
+  const bool tr029 = std::string(expected.Case) == "tr029_case";
+
+  // Section forces: anchor number, tension and shear of each anchor (kN in the TR 029 case,
+  // lbf in the U.S. customary one, as the calculation holds them).
+  const calc::TSchnittkraefte* forces = Governing(report.Result())->LastfallResult()->FSchnittkraftList->GetDefaultSchnittkraft();
+  ASSERT_NE(forces, nullptr);
+  const std::string unit = tr029 ? "kN" : "lbf";
+  const int decimals = tr029 ? 2 : 0;
+  const std::size_t section = text.find("Section forces");
+  ASSERT_NE(section, std::string::npos);
+  const auto count = static_cast<std::size_t>(forces->Count());
+  const TReadTable table =
+      ReadTable(text, section, {"Anchor Nr.", "Tension [" + unit + "]", "Shear [" + unit + "]"}, count);
+  ASSERT_EQ(table.Error, "");
+  ASSERT_EQ(table.Rows.size(), count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const calc::TSchnittkraft& force = *(*forces)[static_cast<int>(i)];
+    EXPECT_EQ(table.Rows[i][0], std::to_string(force.DuebelIndex())) << i;
+    EXPECT_TRUE(CellIs(table.Rows[i][1], force.N(), decimals, unit)) << table.Rows[i][1] << " for N = " << force.N();
+    EXPECT_TRUE(CellIs(table.Rows[i][2], force.V(), decimals, unit)) << table.Rows[i][2] << " for V = " << force.V();
+  }
+
+  // The material input: every row of the case, label and value, in order (the value's first
+  // line where it wraps).
+  const app::TMaterial& m = report.Run().DM().GetCurrentPosition()->Material();
+  ASSERT_TRUE(m.IsCracked());
+  std::vector<std::string> rows;
+  if (tr029) {
+    ASSERT_EQ(m.EC_CompressiveStrength(), model::TMemberStrengthClassType::C20_25);
+    rows = {"Concrete Compressive Strength C20/25", "Zone Cracked Concrete", "Concrete reinforcement Normal",
+            "Edge reinforcement Without", "Reinforcement to control splitting No",
+            "Maximum short term temperature " + core::FormatFloat("%.0f", m.MaxShortTermTemperature().Value()) + " °C",
+            "Maximum long term temperature " + core::FormatFloat("%.0f", m.MaxLongTermTemperature().Value()) + " °C",
+            "Installation Condition Dry"};
+  } else {
+    rows = {"Concrete Compressive Strength 2500 psi", "Zone Cracked Concrete", "Reinforcement of tension forces No",
+            "Reinforcement of shear forces No", "Reinforcement to control splitting No",
+            "Do not evaluate concrete breakout in tension No", "Do not evaluate concrete breakout in shear No",
+            "Maximum short term temperature", "Maximum long term temperature", "Inspection Periodic",
+            "Installation Condition Dry", "Installation Direction Down"};
+  }
+  const std::string material = Squeezed(text.substr(text.find("Material\n"), text.find(" Geometry") - text.find("Material\n")));
+  for (std::string& row : rows) row = Squeezed(row);
+  EXPECT_EQ(MissingInOrder(material, rows), "") << material;
 }
 
 TEST_P(ReportPdf, PagesMatchTheReferencePictures) {
@@ -127,6 +215,18 @@ TEST_P(ReportPdf, PagesMatchTheReferencePictures) {
         pages[i], ReferenceDir() + c.Name + "_page" + std::to_string(i + 1) + ".png", {48, 0.005}, OutputDir());
     EXPECT_TRUE(result.Matches) << result.Message;
   }
+}
+
+TEST_P(ReportPdf, TheDocumentIsTitledByTheReportAndDatedByItsDate) {
+  const TReportCase& c = CaseNamed(GetParam().Case);
+  TCaseReport report(c);
+  const std::string path = report.WritePdf();
+  // The title is the description every page header shows.
+  const std::string title = suite::testing::InfoField(path, "Title");
+  ASSERT_THAT(title, ::testing::StartsWith("Anchor Calculation"));
+  EXPECT_THAT(PdfText(path, 2), HasSubstr(title));
+  // The report date of the case's options, 2026-12-27 (pdfinfo writes it in its own form).
+  EXPECT_THAT(suite::testing::RunCommand("pdfinfo -isodates '" + path + "'"), HasSubstr("2026-12-27"));
 }
 
 TEST_P(ReportPdf, TwoBuildsGiveTheSameBytes) {
