@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "anchor/data/dm_anchor.h"
+#include "anchor/ui/command_pictures.h"
 #include "anchor/ui/common_info.h"
 #include "anchor/ui/frm_anchor_main.h"
 #include "anchor/ui/main_common.h"
@@ -207,7 +208,8 @@ void TfrmAnchorMain::UpdateLanguageButton() {
     const_cast<QAction*>(entry)->setChecked(language == current);
     if (language != current) continue;
     Action(tagLanguage)->setText(entry->text());
-    Action(tagLanguage)->setIcon(entry->icon());
+    // A language without a flag in the database keeps the command's own picture.
+    Action(tagLanguage)->setIcon(entry->icon().isNull() ? CommandPicture("language") : entry->icon());
     Action(tagLanguage)->setToolTip(Text(20000117) + "\r\n" + entry->text());
   }
 }
@@ -219,7 +221,7 @@ void TfrmAnchorMain::UpdateCountryButton() {
     const_cast<QAction*>(entry)->setChecked(country == current);
     if (country != current) continue;
     Action(tagCountry)->setText(entry->text());
-    Action(tagCountry)->setIcon(entry->icon());
+    Action(tagCountry)->setIcon(entry->icon().isNull() ? CommandPicture("country") : entry->icon());
   }
 }
 
