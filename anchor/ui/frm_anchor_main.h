@@ -193,6 +193,9 @@ class TfrmAnchorMain : public TfrmCustomMain {
   /// The design case takes the entry's country and the anchors are reloaded; false (nothing
   /// done) for the country already set or an entry without country.
   bool ChangeCountry(const QAction* aEntry);
+  /// Queues aCode as the change of a setting that the project file keeps, and marks the
+  /// project modified.
+  void MarkSettingChanged(int aCode);
   /// The questions, error boxes and desktop hand-overs of the window.
   IMainDialogs& Dialogs() const { return *FDialogs; }
   /// The entries of the language menu and their languages.

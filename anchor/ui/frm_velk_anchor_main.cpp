@@ -161,7 +161,7 @@ void TfrmVelkAnchorMain::CountryItemClick(QAction* aEntry) {
     SetDesignMethod(row->FDesignMethod, row->FDesignMethodACI);
   }
   UpdateCountryButton();
-  dm->Project()->QueueNotifyChange(23);
+  MarkSettingChanged(23);
   if (FormResult() && FormResult()->isVisible()) dm->Project()->QueueNotifyChange(15);
   SaveSettings();
 }
