@@ -21,6 +21,7 @@
 #include "anchor/ui/global_plausibility.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/page_layout.h"
 #include "anchor/ui/report_viewer.h"
 #include "anchor/ui/vcl_language_helper.h"
 #include "app/anchor_utils.h"
@@ -332,9 +333,20 @@ void TfrmAnchorMain::ApplyInputWidth(app::TfrmCustom* aPage) {
   pnlInput->setFixedWidth(width);
 }
 
+std::vector<std::pair<app::TCustomEditors*, app::TfrmCustom*>> TfrmAnchorMain::InputEditors() const {
+  if (!FFormProjectInfo) return {};
+  return {{FFormProjectInfo->FEditors(), FFormProjectInfo.get()},
+          {&FFormMaterial->Editors(), FFormMaterial.get()},
+          {&FFormGeometry->Editors(), FFormGeometry.get()},
+          {FFormAnchorPlate->FEditors(), FFormAnchorPlate.get()},
+          {FFormLoads->FEditors(), FFormLoads.get()}};
+}
+
 void TfrmAnchorMain::NotifyChange(int aLastChangedItem, bool) {
   switch (aLastChangedItem) {
     case 3:
+      // Every editor is filled from the design case again: no typed text is left.
+      for (const auto& [editors, page] : InputEditors()) editors->ForgetUnreadable();
       UpdateDesignMethodCaption();
       UpdateUnitSystemCaption();
       break;
@@ -369,6 +381,7 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
     FFormGeometry->AddPlausibilities(list);
   }
   if (FFormLoads) FFormLoads->AddPlausibilities(list);
+  for (const auto& [editors, page] : InputEditors()) AddUnreadableFields(*editors, *page, list);
   if (FFormMaterial || FFormLoads) list.Sort();
   if (FFormPlausibility) FFormPlausibility->UpdatePlausibilities();
   UpdateVisibilities();

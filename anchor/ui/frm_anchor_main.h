@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "anchor/ui/frm_custom_main.h"
 #include "anchor/ui/main_dialogs.h"
@@ -28,6 +30,7 @@ class QToolBar;
 class QToolButton;
 
 namespace app {
+class TCustomEditors;
 class TToStr;
 class TfrmCustom;
 class TfrmProgress;
@@ -123,6 +126,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   void ClearResults();
   void RunGlobalPlausibility();
   bool CanCalculate() const;
+  /// The editor binders of the input pages with their pages (none before the pages exist).
+  std::vector<std::pair<app::TCustomEditors*, app::TfrmCustom*>> InputEditors() const;
   void UpdateCaption();
   void SetTabIndex(int aIndex);
 
