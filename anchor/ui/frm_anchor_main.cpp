@@ -381,7 +381,11 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
     FFormGeometry->AddPlausibilities(list);
   }
   if (FFormLoads) FFormLoads->AddPlausibilities(list);
-  for (const auto& [editors, page] : InputEditors()) AddUnreadableFields(*editors, *page, list);
+  for (const auto& [editors, page] : InputEditors()) {
+    std::function<QString(int)> caption;
+    if (page == FFormGeometry.get()) caption = [this](int aTag) { return FFormGeometry->EditorCaption(aTag); };
+    AddUnreadableFields(*editors, *page, list, caption);
+  }
   if (FFormMaterial || FFormLoads) list.Sort();
   if (FFormPlausibility) FFormPlausibility->UpdatePlausibilities();
   UpdateVisibilities();

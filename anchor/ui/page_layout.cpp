@@ -1,11 +1,13 @@
 #include "anchor/ui/page_layout.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "anchor/data/dm_anchor.h"
@@ -30,7 +32,13 @@ QString FieldCaption(const QWidget* aEditor) {
   QStringList parts;
   for (const QObject* child : row->children()) {
     if (const auto* label = qobject_cast<const QLabel*>(child)) {
-      if (!label->text().isEmpty()) parts << label->text();
+      // Formula captions of labels are rich text ("<i>y<sub>1</sub></i>").
+      const QString text = Qt::mightBeRichText(label->text())
+                               ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                               : label->text();
+      if (!text.isEmpty()) parts << text;
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(child)) {
+      if (!button->text().isEmpty()) parts << button->text();
     } else if (const auto* formula = qobject_cast<const graphics::TFormelEditor*>(child)) {
       // "{N}_{d}" reads "N_d", as the loads' limit messages name their field.
       if (!formula->Formel().isEmpty()) parts << QString(formula->Formel()).remove('{').remove('}');
@@ -40,13 +48,15 @@ QString FieldCaption(const QWidget* aEditor) {
 }
 
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
-                         calc::TDuebelPlausibilityList& aList) {
+                         calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption) {
   for (const auto& [tag, unreadable] : aEditors.Unreadable()) {
     const auto* editor = qobject_cast<const QWidget*>(unreadable.Editor.data());
     // A hidden row's value is not calculated: it holds nothing back.
     if (!editor || !editor->isVisibleTo(&aPage)) continue;
+    QString caption = aCaption ? aCaption(tag) : QString();
+    if (caption.isEmpty()) caption = FieldCaption(editor);
     const QString text = app::FormatText(app::LanguageTextOr(kTextNotANumberField, kBuiltInNotANumberField),
-                                         {FieldCaption(editor), unreadable.TypedText});
+                                         {caption, unreadable.TypedText});
     aList.AddError(text.toStdString());
   }
 }

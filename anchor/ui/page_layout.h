@@ -83,9 +83,10 @@ class TPopupEdit : public QLineEdit {
 /// ("Edge distance left c1", "N_d"), empty when the row has none.
 QString FieldCaption(const QWidget* aEditor);
 /// One error per editor of aEditors whose typed text was no number and that shows on aPage:
-/// such a field holds the calculation back until a number is typed.
+/// such a field holds the calculation back until a number is typed. aCaption names the
+/// editor of a tag where the page has names of its own; otherwise its row names it.
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
-                         calc::TDuebelPlausibilityList& aList);
+                         calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption = {});
 
 /// A page that adds findings of its own to the project's findings in the panel.
 class IPageFindings {
