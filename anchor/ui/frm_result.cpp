@@ -335,7 +335,7 @@ void TGridView::paintEvent(QPaintEvent* aEvent) {
   QTableView::paintEvent(aEvent);
   if (FProxy->rowCount() > 0 || FEmptyText.isEmpty()) return;
   QPainter painter(viewport());
-  painter.setPen(palette().color(QPalette::Disabled, QPalette::Text));
+  painter.setPen(QColor(96, 96, 96));
   painter.drawText(viewport()->rect().adjusted(4, 8, -4, -4), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                    FEmptyText);
 }

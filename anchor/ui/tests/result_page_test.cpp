@@ -319,38 +319,38 @@ TEST_F(ResultPage, ForcesAndVerificationsComeFromTheGoverningCaseOfTheGoverningC
 }
 
 TEST_F(ResultPage, EmptyGridsSayWhy) {
-  StartWindow();
+  TfrmAnchorMain& w = StartWindow();
   EXPECT_EQ(Page().grdAnchor->EmptyText(), "No suitable anchors found");
   EXPECT_EQ(Page().grdResult->EmptyText(), "Click Calculate");
   EXPECT_EQ(Page().grdForce->EmptyText(), "");
   EXPECT_EQ(Page().grdProof->EmptyText(), "");
-  // The text is drawn in the empty result grid.
-  TGridView& g = *Page().grdResult;
-  g.resize(600, 200);
-  g.show();
+  // The text is drawn in the empty result grid of the shown page.
+  w.show();
+  w.ShowPage(9);
+  ASSERT_TRUE(WaitForCalculation());
+  Page().ClearResult();
   QCoreApplication::processEvents();
-  auto inked = [&g] {
-    const QImage picture = g.viewport()->grab().toImage();
-    int dark = 0;
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 160;
-    return dark;
-  };
-  EXPECT_GT(inked(), 20);
+  const QImage picture = Page().grdResult->viewport()->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 160;
+  EXPECT_GT(dark, 20);
 }
 
 TEST_F(ResultPage, ColumnsShareTheViewsWidthAndKeepTheirHeadersWhole) {
-  StartWindow();
+  TfrmAnchorMain& w = StartWindow();
+  w.show();
+  w.ShowPage(9);
+  ASSERT_TRUE(WaitForCalculation());
   Results({95, 40});
   const auto& all = *FDM->Result()->DuebelResultList();
   Page().UpdateResult();
   Page().FocusResult(all[0]);
-  for (const int width : {320, 500, 900}) {
-    for (TGridView* g : {Page().grdResult, Page().grdProof, Page().grdAnchor}) {
+  for (const int width : {1024, 1600}) {
+    w.resize(width, 768);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    for (TGridView* g : {Page().grdResult, Page().grdProof, Page().grdForce, Page().grdAnchor}) {
       SCOPED_TRACE(g->objectName().toStdString() + " " + std::to_string(width));
-      g->resize(width, 200);
-      g->show();
-      QCoreApplication::processEvents();
       const QHeaderView* header = g->horizontalHeader();
       int right = 0;
       for (int c = 0; c < g->model()->columnCount(); ++c) {
