@@ -231,6 +231,7 @@ TEST_F(InputPages, TextThatIsNoNumberHoldsTheCalculationBackAndThePanelNamesTheF
     EXPECT_TRUE(w.CanCalculate());
   }
   // A new project forgets what was typed.
+  w.SetTabIndex(2);
   Type(tagConcreteThickness, "abc");
   EXPECT_TRUE(PanelHas("is not a number"));
   Reload();
