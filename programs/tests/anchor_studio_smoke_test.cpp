@@ -26,6 +26,7 @@
 #include "anchor/ui/frm_report.h"
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/report_viewer.h"
 #include "app/anchor_registry_utils.h"
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
