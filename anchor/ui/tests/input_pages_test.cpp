@@ -233,9 +233,9 @@ TEST_F(InputPages, TextThatIsNoNumberHoldsTheCalculationBackAndThePanelNamesTheF
   // A new project forgets what was typed.
   w.SetTabIndex(2);
   Type(tagConcreteThickness, "abc");
-  EXPECT_TRUE(PanelHas("is not a number"));
+  EXPECT_TRUE(PanelHas("the entered text abc is not a number"));
   Reload();
-  EXPECT_FALSE(PanelHas("is not a number"));
+  EXPECT_FALSE(PanelHas("the entered text abc is not a number"));
 }
 
 TEST_F(InputPages, TheCulturesDecimalSeparatorIsReadAndTheOtherWhereItGroupsNoThousands) {
