@@ -17,13 +17,16 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
+#include "anchor/ui/command_pictures.h"
 #include "anchor/ui/global_plausibility.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/page_layout.h"
 #include "anchor/ui/report_viewer.h"
 #include "anchor/ui/vcl_language_helper.h"
 #include "app/anchor_utils.h"
 #include "app/config_parameters.h"
+#include "app/forms/custom_editors.h"
 #include "app/forms/frm_progress.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
@@ -38,6 +41,7 @@ namespace {
 
 constexpr int kTabCount = 7;
 constexpr int kPageResult = 9;
+constexpr int kTextCalculate = 20090005;
 
 }  // namespace
 
@@ -134,7 +138,7 @@ QAction* TfrmAnchorMain::NewAction(int aTag, const char* aName, const char* aIco
   auto* action = new QAction(this);
   action->setObjectName(aName);
   action->setProperty("tag", aTag);
-  if (aIcon) action->setIcon(QIcon::fromTheme(aIcon));
+  if (aIcon) action->setIcon(CommandPicture(aIcon));
   connect(action, &QAction::triggered, this, [this, action] { ActButtonExecute(action); });
   FActions[aTag] = action;
   return action;
@@ -146,25 +150,25 @@ QAction* TfrmAnchorMain::Action(int aTag) const {
 }
 
 void TfrmAnchorMain::InitControlTags() {
-  NewAction(tagNextTab, "actNextTab", "go-next");
-  NewAction(tagPrevTab, "actPrevTab", "go-previous");
-  NewAction(tagCalculate, "actCalculate", "system-run");
+  NewAction(tagNextTab, "actNextTab", "next");
+  NewAction(tagPrevTab, "actPrevTab", "previous");
+  NewAction(tagCalculate, "actCalculate", "calculate");
   NewAction(tagUnitSystemMetric, "actUnitSystemMetric", nullptr)->setCheckable(true);
   NewAction(tagUnitSystemImperial, "actUnitSystemImperial", nullptr)->setCheckable(true);
   NewAction(tagDesignMethodACI318_08, "actDesignMethodACI318_08", nullptr)->setCheckable(true);
   NewAction(tagDesignMethodACI318_11, "actDesignMethodACI318_11", nullptr)->setCheckable(true);
   NewAction(tagDesignMethodTR029, "actDesignMethodTR029", nullptr)->setCheckable(true);
-  NewAction(tagInfo, "actInfo", "help-about");
-  NewAction(tagNewProject, "actNewProject", "document-new");
-  NewAction(tagSaveProject, "actSaveProject", "document-save");
-  NewAction(tagSaveProjectAs, "actSaveProjectAs", "document-save-as");
-  NewAction(tagOpenProject, "actOpenProject", "document-open");
-  NewAction(tagUpdate, "actUpdate", "system-software-update");
-  NewAction(tagLanguage, "actLanguage", nullptr);
-  NewAction(tagCountry, "actCountry", nullptr);
-  NewAction(tagDesignMethod, "actDesignMethod", nullptr);
-  NewAction(tagUnitSystem, "actUnitSystem", nullptr);
-  NewAction(tagHelp, "actHelp", "help-contents");
+  NewAction(tagInfo, "actInfo", "info");
+  NewAction(tagNewProject, "actNewProject", "new");
+  NewAction(tagSaveProject, "actSaveProject", "save");
+  NewAction(tagSaveProjectAs, "actSaveProjectAs", "save_as");
+  NewAction(tagOpenProject, "actOpenProject", "open");
+  NewAction(tagUpdate, "actUpdate", "update");
+  NewAction(tagLanguage, "actLanguage", "language");
+  NewAction(tagCountry, "actCountry", "country");
+  NewAction(tagDesignMethod, "actDesignMethod", "design_method");
+  NewAction(tagUnitSystem, "actUnitSystem", "unit_system");
+  NewAction(tagHelp, "actHelp", "help");
   NewAction(tagDesignMethodACI318_14, "actDesignMethodACI318_14", nullptr)->setCheckable(true);
 
   btnPrev->setDefaultAction(Action(tagPrevTab));
@@ -329,9 +333,20 @@ void TfrmAnchorMain::ApplyInputWidth(app::TfrmCustom* aPage) {
   pnlInput->setFixedWidth(width);
 }
 
+std::vector<std::pair<app::TCustomEditors*, app::TfrmCustom*>> TfrmAnchorMain::InputEditors() const {
+  if (!FFormProjectInfo) return {};
+  return {{FFormProjectInfo->FEditors(), FFormProjectInfo.get()},
+          {&FFormMaterial->Editors(), FFormMaterial.get()},
+          {&FFormGeometry->Editors(), FFormGeometry.get()},
+          {FFormAnchorPlate->FEditors(), FFormAnchorPlate.get()},
+          {FFormLoads->FEditors(), FFormLoads.get()}};
+}
+
 void TfrmAnchorMain::NotifyChange(int aLastChangedItem, bool) {
   switch (aLastChangedItem) {
     case 3:
+      // Every editor is filled from the design case again: no typed text is left.
+      for (const auto& [editors, page] : InputEditors()) editors->ForgetUnreadable();
       UpdateDesignMethodCaption();
       UpdateUnitSystemCaption();
       break;
@@ -366,6 +381,11 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
     FFormGeometry->AddPlausibilities(list);
   }
   if (FFormLoads) FFormLoads->AddPlausibilities(list);
+  for (const auto& [editors, page] : InputEditors()) {
+    std::function<QString(int)> caption;
+    if (page == FFormGeometry.get()) caption = [this](int aTag) { return FFormGeometry->EditorCaption(aTag); };
+    AddUnreadableFields(*editors, *page, list, caption);
+  }
   if (FFormMaterial || FFormLoads) list.Sort();
   if (FFormPlausibility) FFormPlausibility->UpdatePlausibilities();
   UpdateVisibilities();
@@ -505,6 +525,12 @@ void TfrmAnchorMain::LoadResStrings() {
     Action(tag)->setToolTip(Text(id));
     Action(tag)->setText(Text(id));
   }
+  // Calculate and the two page buttons carry no text of the system's own; a button that
+  // shows only its picture still says what it does.
+  Action(tagCalculate)->setText(app::LanguageTextOr(kTextCalculate, "Calculate"));
+  Action(tagCalculate)->setToolTip(Action(tagCalculate)->text());
+  Action(tagPrevTab)->setToolTip(Text(20000310));
+  Action(tagNextTab)->setToolTip(Text(20000297));
   const app::TToStr& toStr = dm->ToStr();
   using model::TDesignMethodACI318Type;
   using model::TVerfahrenSelect;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "anchor/ui/frm_custom_main.h"
 #include "anchor/ui/main_dialogs.h"
@@ -28,6 +30,7 @@ class QToolBar;
 class QToolButton;
 
 namespace app {
+class TCustomEditors;
 class TToStr;
 class TfrmCustom;
 class TfrmProgress;
@@ -123,6 +126,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   void ClearResults();
   void RunGlobalPlausibility();
   bool CanCalculate() const;
+  /// The editor binders of the input pages with their pages (none before the pages exist).
+  std::vector<std::pair<app::TCustomEditors*, app::TfrmCustom*>> InputEditors() const;
   void UpdateCaption();
   void SetTabIndex(int aIndex);
 
@@ -193,6 +198,9 @@ class TfrmAnchorMain : public TfrmCustomMain {
   /// The design case takes the entry's country and the anchors are reloaded; false (nothing
   /// done) for the country already set or an entry without country.
   bool ChangeCountry(const QAction* aEntry);
+  /// Queues aCode as the change of a setting that the project file keeps, and marks the
+  /// project modified.
+  void MarkSettingChanged(int aCode);
   /// The questions, error boxes and desktop hand-overs of the window.
   IMainDialogs& Dialogs() const { return *FDialogs; }
   /// The entries of the language menu and their languages.

@@ -581,7 +581,8 @@ QString TfrmGeometry::EditorCaption(int aTag) const {
 
 void TfrmGeometry::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
   for (const app::TcxCurrencyEdit* edit : findChildren<app::TcxCurrencyEdit*>()) {
-    if (edit->LimitHint().isEmpty()) continue;
+    // Text that is no number is the panel's error of the main window, not a warning here.
+    if (edit->LimitHint().isEmpty() || FEditors.Unreadable().count(app::GetTag(edit))) continue;
     const QString text = EditorCaption(app::GetTag(edit)) + ": " + edit->LimitHint();
     aList.AddWarning(text.toStdString(), model::TDuebelPlausibilityType::ptNone);
   }

@@ -126,9 +126,15 @@ void TLoadsEditors::ValueAccepted(QObject* aEditor) {
   if (FLimited.erase(app::GetTag(aEditor)) != 0) FLimitsChanged = true;
 }
 
-void TLoadsEditors::ForgetLimit(int aTag) { FLimited.erase(aTag); }
+void TLoadsEditors::ForgetLimit(int aTag) {
+  FLimited.erase(aTag);
+  ForgetUnreadable(aTag);
+}
 
-void TLoadsEditors::ForgetLimits() { FLimited.clear(); }
+void TLoadsEditors::ForgetLimits() {
+  FLimited.clear();
+  ForgetUnreadable();
+}
 
 void TLoadsEditors::InitList(app::TcxComboBox* aComboBox, int aTag,
                              const std::vector<std::pair<QString, int>>& aItems) {

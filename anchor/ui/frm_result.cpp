@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -42,6 +43,13 @@ bool InRange(double e) { return e >= 0.0 && e <= 100.0; }
 QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
 
 QString Str(const std::string& s) { return QString::fromStdString(s); }
+
+// The steel of an anchor; a material the display texts do not know ("?", as the sample's
+// mechanical ACI anchors of material "other") shows as "-", the page's sign for "none".
+QString SteelText(const app::TToStr& aToStr, const model::TCustomDuebel* aAnchor) {
+  const std::string text = aToStr.Material(aAnchor->Material(), aAnchor->Festigkeitsklasse());
+  return text == "?" ? QStringLiteral("-") : QString::fromStdString(text);
+}
 
 QString ForceText(double aValue) { return Str(core::TForceValue::AsString(aValue, true, false, false, 0)); }
 
@@ -265,6 +273,84 @@ std::vector<int> TGridView::ShownRecords() const {
   return records;
 }
 
+void TGridView::SetEmptyText(const QString& aText) {
+  FEmptyText = aText;
+  viewport()->update();
+}
+
+std::vector<std::pair<int, int>> TGridView::ColumnWidths() const {
+  std::vector<std::pair<int, int>> widths;
+  const QHeaderView* header = horizontalHeader();
+  for (int c = 0; c < FProxy->columnCount(); ++c) {
+    if (isColumnHidden(c)) {
+      widths.emplace_back(0, 0);
+      continue;
+    }
+    const int least = header->sectionSizeHint(c);
+    widths.emplace_back(least, std::max(least, sizeHintForColumn(c)));
+  }
+  return widths;
+}
+
+int TGridView::ContentWidth() const {
+  int width = 2 * frameWidth();
+  for (const auto& [least, wanted] : ColumnWidths()) width += wanted;
+  if (verticalScrollBar()->isVisible()) width += verticalScrollBar()->width();
+  return width;
+}
+
+void TGridView::FitColumns() {
+  if (FFitting) return;
+  FFitting = true;
+  const std::vector<std::pair<int, int>> widths = ColumnWidths();
+  const int available = viewport()->width();
+  int wanted = 0, giving = 0;
+  for (const auto& [least, want] : widths) {
+    wanted += want;
+    giving += want - least;
+  }
+  std::vector<int> sizes;
+  for (const auto& [least, want] : widths) sizes.push_back(want);
+  if (wanted > available && giving > 0) {
+    // The excess comes off the columns in proportion to what each has beyond its header.
+    const int excess = std::min(wanted - available, giving);
+    int taken = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      const int room = widths[c].second - widths[c].first;
+      const int share = static_cast<int>((static_cast<long long>(excess) * room + giving - 1) / giving);
+      const int cut = std::min({share, room, excess - taken});
+      sizes[c] -= cut;
+      taken += cut;
+    }
+  } else if (wanted < available && !sizes.empty()) {
+    // Room to spare goes to the first column, the name.
+    sizes.front() += available - wanted;
+  }
+  for (std::size_t c = 0; c < sizes.size(); ++c)
+    if (!isColumnHidden(static_cast<int>(c))) horizontalHeader()->resizeSection(static_cast<int>(c), sizes[c]);
+  FFitting = false;
+}
+
+void TGridView::paintEvent(QPaintEvent* aEvent) {
+  QTableView::paintEvent(aEvent);
+  if (FProxy->rowCount() > 0 || FEmptyText.isEmpty()) return;
+  QPainter painter(viewport());
+  painter.setPen(QColor(96, 96, 96));
+  painter.drawText(viewport()->rect().adjusted(4, 8, -4, -4), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   FEmptyText);
+}
+
+void TGridView::resizeEvent(QResizeEvent* aEvent) {
+  QTableView::resizeEvent(aEvent);
+  FitColumns();
+}
+
+void TGridView::updateGeometries() {
+  QTableView::updateGeometries();
+  // A vertical scroll bar that came or went changes the width the columns share.
+  FitColumns();
+}
+
 // ------------------------------------------------------------------ the page
 
 TfrmResult::TfrmResult(QWidget* aOwner) : TfrmCustom(aOwner) { setObjectName("frmResult"); }
@@ -358,13 +444,15 @@ void TfrmResult::ConfigureGridView(TGridView& aView) {
   aView.setFocusPolicy(Qt::StrongFocus);
   aView.verticalHeader()->hide();
   aView.horizontalHeader()->setSectionsMovable(false);
-  aView.horizontalHeader()->setStretchLastSection(true);
+  aView.horizontalHeader()->setStretchLastSection(false);
   aView.horizontalHeader()->setTextElideMode(Qt::ElideRight);
   // Only the candidate list and the result grid are sorted; the others keep record order.
   const bool sorted = &aView == grdAnchor || &aView == grdResult;
   aView.setSortingEnabled(sorted);
   if (!sorted) aView.Proxy()->sort(-1);
   aView.setStyleSheet("QTableView { background: white; }");
+  // Set once, in the language of the start.
+  aView.SetEmptyText(&aView == grdAnchor ? Text(20000243) : &aView == grdResult ? Text(20000244) : QString());
   TGridModel& m = *aView.Model();
   aView.Proxy()->SetCompare(
       [this, &m](int aColumn, int aRow1, int aRow2) { return DataControllerCompare(m, aColumn, aRow1, aRow2); });
@@ -394,7 +482,7 @@ void TfrmResult::FillAnchorList() {
   const bool filling = std::exchange(FFillingResult, true);
   gtvAnchor->Clear();
   auto add = [&](const model::TCustomDuebel* d, QString aDiameter, QString aHef) {
-    gtvAnchor->Append({{Str(toStr.AnchorNameForSelection(d)), Str(toStr.Material(d->Material(), d->Festigkeitsklasse())),
+    gtvAnchor->Append({{Str(toStr.AnchorNameForSelection(d)), SteelText(toStr, d),
                         std::move(aDiameter), std::move(aHef)},
                        0.0,
                        {},
@@ -412,7 +500,7 @@ void TfrmResult::FillAnchorList() {
   FFillingResult = filling;
   grdAnchor->sortByColumn(gcAnchorName, Qt::AscendingOrder);
   ApplyAnchorListFilter();
-  grdAnchor->resizeColumnsToContents();
+  grdAnchor->FitColumns();
   ShowSelectedAnchor();
 }
 
@@ -522,7 +610,7 @@ void TfrmResult::FillResults() {
       const QString hef = c.VerdictID == kVerdictNotApplicable
                               ? QStringLiteral("-")
                               : Str(app::TToStr::Hef(r->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm)));
-      rows.push_back({{name, Str(toStr.Material(d->Material(), d->Festigkeitsklasse())),
+      rows.push_back({{name, SteelText(toStr, d),
                        eu ? Str(eu->Durchmesser()) : Str(app::TToStr::Diameter(aci)), hef, QString(), verdict(c.VerdictID)},
                       c.Utilization,
                       {},
@@ -531,7 +619,7 @@ void TfrmResult::FillResults() {
     gtvResult->Assign(std::move(rows));
     grdResult->sortByColumn(gcResultUtilization, Qt::AscendingOrder);
     grdResult->setUpdatesEnabled(true);
-    grdResult->resizeColumnsToContents();
+    grdResult->FitColumns();
     FFillingResult = filling;
   }
   const app::TAnchorPosition* position = dm->GetCurrentPosition();
@@ -560,6 +648,13 @@ void TfrmResult::FillForces() {
     for (const calc::TSchnittkraft* s : *set)
       gtvForce->Append({{QString::number(s->DuebelIndex()), ForceText(s->N()), ForceText(s->V())}, 0.0, {}, s});
   }
+  FitForceGrid();
+}
+
+void TfrmResult::FitForceGrid() {
+  // 250 wide, or wider when its forces need it: no force may be cut off.
+  grdForce->setFixedWidth(std::max(250, grdForce->ContentWidth()));
+  grdForce->FitColumns();
 }
 
 void TfrmResult::FillProofs() {
@@ -574,7 +669,7 @@ void TfrmResult::FillProofs() {
     for (const calc::TCustomNachweis* n : shear) AddProofRow(n);
     if (lf->FNachweise) AddProofRow(lf->FNachweise->GetNachweis(calc::TNachweisType::nwtInteraktion));
   }
-  grdProof->resizeColumnsToContents();
+  grdProof->FitColumns();
   FFillingResult = filling;
 }
 

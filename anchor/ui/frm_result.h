@@ -157,10 +157,29 @@ class TGridView : public QTableView {
   bool FocusRecord(int aRecord);
   /// The records of the shown rows in display order.
   std::vector<int> ShownRecords() const;
+  /// The text the view shows while it has no rows.
+  const QString& EmptyText() const { return FEmptyText; }
+  void SetEmptyText(const QString& aText);
+  /// The columns share the view's width: each is as wide as its content and header, and
+  /// when they do not fit, the columns wider than their header give way (their texts end in
+  /// an ellipsis). Runs again whenever the view's width changes.
+  void FitColumns();
+  /// The width the frame needs to show every column whole.
+  int ContentWidth() const;
+
+ protected:
+  void paintEvent(QPaintEvent* aEvent) override;
+  void resizeEvent(QResizeEvent* aEvent) override;
+  void updateGeometries() override;
 
  private:
+  /// Per column: the least width (the header's) and the wanted width (content or header).
+  std::vector<std::pair<int, int>> ColumnWidths() const;
+
   TGridModel* FModel;
   TGridProxy* FProxy;
+  QString FEmptyText;
+  bool FFitting = false;
 };
 
 class TfrmResult : public app::TfrmCustom {
@@ -259,6 +278,7 @@ class TfrmResult : public app::TfrmCustom {
   void AnchorListFilterChanged();
   void FillResults();
   void FillForces();
+  void FitForceGrid();
   void FillProofs();
   void AddProofRow(const calc::TCustomNachweis* aProof);
   int DataControllerCompare(const TGridModel& aModel, int aColumn, int aRow1, int aRow2) const;

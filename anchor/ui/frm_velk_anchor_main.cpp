@@ -19,6 +19,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
+#include "anchor/ui/command_pictures.h"
 #include "anchor/ui/country_defaults.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
@@ -103,7 +104,7 @@ void TfrmVelkAnchorMain::AfterCreate() {
   p.setColor(QPalette::Window, palette().color(QPalette::Button));
   pnlPlausibility->setPalette(p);
   if (FormResult() && FormResult()->btnResetFilter)
-    FormResult()->btnResetFilter->setIcon(QIcon::fromTheme("edit-clear"));
+    FormResult()->btnResetFilter->setIcon(CommandPicture("reset_filter"));
   UpdateVisibilities();
 }
 
@@ -160,7 +161,7 @@ void TfrmVelkAnchorMain::CountryItemClick(QAction* aEntry) {
     SetDesignMethod(row->FDesignMethod, row->FDesignMethodACI);
   }
   UpdateCountryButton();
-  dm->Project()->QueueNotifyChange(23);
+  MarkSettingChanged(23);
   if (FormResult() && FormResult()->isVisible()) dm->Project()->QueueNotifyChange(15);
   SaveSettings();
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "anchor/data/dm_anchor.h"
+#include "anchor/ui/command_pictures.h"
 #include "anchor/ui/common_info.h"
 #include "anchor/ui/frm_anchor_main.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_forms.h"
 #include "app/config_parameters.h"
+#include "app/forms/custom_editors.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
 #include "model/records/land.h"
@@ -33,6 +35,9 @@ namespace {
 
 constexpr int kTabResult = 5;
 constexpr int kTabPrintPreview = 6;
+constexpr int kTextLanguageNotInstalled = 20090007;
+constexpr const char* kBuiltInLanguageNotInstalled =
+    "The language %s is not installed; the program keeps the language in use.";
 
 // A flag of the product database; a null icon when the picture is missing or damaged.
 QIcon FlagIcon(const model::TLand* aCountry) {
@@ -67,12 +72,20 @@ void TfrmAnchorMain::QueueSettingsChanged() {
   if (FFormResult && FFormResult->isVisible()) project->QueueNotifyChange(15);
 }
 
+void TfrmAnchorMain::MarkSettingChanged(int aCode) {
+  // Unit system, design method and country are saved with the project: their change is one
+  // the question to save must not lose.
+  app::TAnchorProject* project = app::dmAnchor()->Project();
+  project->SetLastChangedItem(aCode);
+  project->SetChanged(true);
+}
+
 void TfrmAnchorMain::SetUnitSystem(TUnitSystem aValue) {
   app::TdmAnchor* dm = app::dmAnchor();
   app::TAnchorPosition* position = dm->GetCurrentPosition();
   if (!position || position->GetUnitSystem() == aValue) return;
   position->SetUnitSystem(aValue, true);
-  dm->Project()->QueueNotifyChange(3);
+  MarkSettingChanged(3);
   dm->Project()->QueueNotifyChange(11);
   QueueSettingsChanged();
 }
@@ -93,7 +106,9 @@ void TfrmAnchorMain::SetDesignMethod(TVerfahrenSelect aMethod, TDesignMethodACI3
                                             : model::TAmerica_LoadFactors::lfACI318_Section_9_2);
   }
   UpdateDesignMethodCaption();
-  for (int code : {21, 3, 11}) dm->Project()->QueueNotifyChange(code);
+  dm->Project()->QueueNotifyChange(21);
+  MarkSettingChanged(3);
+  dm->Project()->QueueNotifyChange(11);
   QueueSettingsChanged();
 }
 
@@ -166,6 +181,15 @@ void TfrmAnchorMain::LanguageItemClick(QAction* aEntry) {
     UpdateLanguageButton();
     return;
   }
+  // The language library would fall back to English without a word: a language whose
+  // library is missing is refused, and the choice stays as it was.
+  const std::string library = app::TUtils::GetDirectoryLanguage() + language->SprachDllName();
+  if (!QFileInfo(QString::fromStdString(library)).isFile()) {
+    UpdateLanguageButton();
+    FDialogs->ShowError(app::FormatText(app::LanguageTextOr(kTextLanguageNotInstalled, kBuiltInLanguageNotInstalled),
+                                        {aEntry->text()}));
+    return;
+  }
   dm->SetCurrentLanguage(language);
   if (app::TLanguageResources* resources = app::TLanguageResources::ProgramWide())
     resources->Initialize(app::TUtils::GetDirectoryLanguage() + language->SprachDllName());
@@ -196,7 +220,7 @@ void TfrmAnchorMain::CountryItemClick(QAction* aEntry) {
     return;
   }
   UpdateCountryButton();
-  dm->Project()->QueueNotifyChange(23);
+  MarkSettingChanged(23);
   if (FFormResult && FFormResult->isVisible()) dm->Project()->QueueNotifyChange(15);
   StoreCountry();
 }
@@ -207,7 +231,8 @@ void TfrmAnchorMain::UpdateLanguageButton() {
     const_cast<QAction*>(entry)->setChecked(language == current);
     if (language != current) continue;
     Action(tagLanguage)->setText(entry->text());
-    Action(tagLanguage)->setIcon(entry->icon());
+    // A language without a flag in the database keeps the command's own picture.
+    Action(tagLanguage)->setIcon(entry->icon().isNull() ? CommandPicture("language") : entry->icon());
     Action(tagLanguage)->setToolTip(Text(20000117) + "\r\n" + entry->text());
   }
 }
@@ -219,7 +244,7 @@ void TfrmAnchorMain::UpdateCountryButton() {
     const_cast<QAction*>(entry)->setChecked(country == current);
     if (country != current) continue;
     Action(tagCountry)->setText(entry->text());
-    Action(tagCountry)->setIcon(entry->icon());
+    Action(tagCountry)->setIcon(entry->icon().isNull() ? CommandPicture("country") : entry->icon());
   }
 }
 

@@ -97,8 +97,12 @@ void TfrmAnchorMain::ApplyStartupSettings() {
       units = TUnitSystem::usMetric;
     }
   }
+  const bool derived = registry.GetCountryID() == -1;
   position->SetCountry(country);
   if (position->Country()) registry.SetCountryID(position->Country()->ISONumber());
+  // The data module loaded its anchors before any country was stored: a country derived here
+  // needs the anchors of its own range, or a first start lists no candidates.
+  if (derived && position->Country()) dm->ReLoadDuebelDB();
 
   // Normalisation.
   if (method != kTR029 && method != kACI318) method = kTR029;

@@ -1,16 +1,65 @@
 #include "anchor/ui/page_layout.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 #include "anchor/data/dm_anchor.h"
+#include "anchor/graphics/formel_editor.h"
+#include "app/forms/custom_editors.h"
 #include "app/forms/frm_custom.h"
+#include "calc/plausibility.h"
 
 namespace anchor::ui {
+
+namespace {
+
+constexpr int kTextNotANumberField = 20090006;
+constexpr const char* kBuiltInNotANumberField =
+    "%s: the entered text %s is not a number. No calculation runs until a number is entered.";
+
+}  // namespace
+
+QString FieldCaption(const QWidget* aEditor) {
+  const QWidget* row = aEditor ? aEditor->parentWidget() : nullptr;
+  if (!row) return {};
+  QStringList parts;
+  for (const QObject* child : row->children()) {
+    if (const auto* label = qobject_cast<const QLabel*>(child)) {
+      // Formula captions of labels are rich text ("<i>y<sub>1</sub></i>").
+      const QString text = Qt::mightBeRichText(label->text())
+                               ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                               : label->text();
+      if (!text.isEmpty()) parts << text;
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(child)) {
+      if (!button->text().isEmpty()) parts << button->text();
+    } else if (const auto* formula = qobject_cast<const graphics::TFormelEditor*>(child)) {
+      // "{N}_{d}" reads "N_d", as the loads' limit messages name their field.
+      if (!formula->Formel().isEmpty()) parts << QString(formula->Formel()).remove('{').remove('}');
+    }
+  }
+  return parts.join(u' ');
+}
+
+void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
+                         calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption) {
+  for (const auto& [tag, unreadable] : aEditors.Unreadable()) {
+    const auto* editor = qobject_cast<const QWidget*>(unreadable.Editor.data());
+    // A hidden row's value is not calculated: it holds nothing back.
+    if (!editor || !editor->isVisibleTo(&aPage)) continue;
+    QString caption = aCaption ? aCaption(tag) : QString();
+    if (caption.isEmpty()) caption = FieldCaption(editor);
+    const QString text = app::FormatText(app::LanguageTextOr(kTextNotANumberField, kBuiltInNotANumberField),
+                                         {caption, unreadable.TypedText});
+    aList.AddError(text.toStdString());
+  }
+}
 
 app::TAnchorPosition* CurrentCase() {
   app::TdmAnchor* dm = app::dmAnchor();

@@ -16,6 +16,7 @@ class QHBoxLayout;
 
 namespace app {
 class TAnchorPosition;
+class TCustomEditors;
 class TfrmCustom;
 }
 namespace calc {
@@ -77,6 +78,15 @@ class TPopupEdit : public QLineEdit {
  private:
   QFrame* FPopup;
 };
+
+/// The caption of an editor as its row shows it: the texts of the row's labels and formulas
+/// ("Edge distance left c1", "N_d"), empty when the row has none.
+QString FieldCaption(const QWidget* aEditor);
+/// One error per editor of aEditors whose typed text was no number and that shows on aPage:
+/// such a field holds the calculation back until a number is typed. aCaption names the
+/// editor of a tag where the page has names of its own; otherwise its row names it.
+void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
+                         calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption = {});
 
 /// A page that adds findings of its own to the project's findings in the panel.
 class IPageFindings {

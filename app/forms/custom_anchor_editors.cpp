@@ -16,8 +16,14 @@ void TCustomAnchorEditors::EditorChanged(int aTag) {
   TAnchorProject* project = GetProject();
   if (project) project->SetLastChangedItem(aTag);
   const auto it = FBindings.find(aTag);
-  if (it == FBindings.end() || !HasModel()) return;
-  if (it->second.Apply && it->second.Apply()) Modified();
+  bool wrote = false;
+  if (it != FBindings.end() && HasModel() && it->second.Apply && it->second.Apply()) {
+    wrote = true;
+    Modified();
+  }
+  // Text that is no number often leaves the stored value as it was: the panel must hear of
+  // it all the same.
+  if (TakeUnreadableChanged() && !wrote && project) project->QueueNotifyChange(12);
 }
 
 void TCustomAnchorEditors::ControlChanged(QObject* aSender) { EditorChanged(GetTag(aSender)); }

@@ -454,12 +454,29 @@ void TCustomEditors::cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant
 void TCustomEditors::ValueLimited(QObject* aEditor, const TValueLimit& aLimit) {
   if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint(aLimit.Message);
   else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint(aLimit.Message);
+  if (aLimit.Kind == TValueLimitKind::vlkNotANumber) {
+    FUnreadable[GetTag(aEditor)] = {aEditor, aLimit.TypedText};
+    FUnreadableChanged = true;
+  } else {
+    ForgetUnreadable(GetTag(aEditor));
+  }
   if (FOnValueLimited) FOnValueLimited(aEditor, aLimit);
 }
 
 void TCustomEditors::ValueAccepted(QObject* aEditor) {
   if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint({});
   else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint({});
+  ForgetUnreadable(GetTag(aEditor));
+}
+
+void TCustomEditors::ForgetUnreadable(int aTag) {
+  if (FUnreadable.erase(aTag) != 0) FUnreadableChanged = true;
+}
+
+void TCustomEditors::ForgetUnreadable() {
+  if (FUnreadable.empty()) return;
+  FUnreadable.clear();
+  FUnreadableChanged = true;
 }
 
 void TCustomEditors::cxBarEditItemCurChange(QObject* aSender) {}

@@ -11,9 +11,12 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "app/forms/bar_edit_item.h"
 #include "app/forms/cx_editors.h"
@@ -168,6 +171,18 @@ class TCustomEditors : public QObject {
   /// The typed value was taken as it is: the editor's hint goes.
   virtual void ValueAccepted(QObject* aEditor);
 
+  /// A number editor whose typed text could not be read, by tag: the editor and the text.
+  /// The value 0 (or the limit) stands in the field, but the text was no number: the pages
+  /// report it as an error that holds the calculation back until a number is typed.
+  struct TUnreadable {
+    QPointer<QObject> Editor;
+    QString TypedText;
+  };
+  const std::map<int, TUnreadable>& Unreadable() const { return FUnreadable; }
+  /// Forgets the unreadable text of one editor (the model's value replaced it) or of all.
+  void ForgetUnreadable(int aTag);
+  void ForgetUnreadable();
+
   // --- class operations ---------------------------------------------------------------------
   /// Text right-aligned, selected on entry, not nullable, no thousands separator; edit format
   /// "0" with aDecimalPlaces decimals, display format with prefix and suffix around it;
@@ -247,6 +262,14 @@ class TCustomEditors : public QObject {
   void SetPlainEnter(QObject* aSender);
   TFilterHandlers& Filtered(QObject* aSender);
   void Forget(QObject* aSender);
+
+ protected:
+  /// Whether an unreadable text came or went since the flag was last taken.
+  bool TakeUnreadableChanged() { return std::exchange(FUnreadableChanged, false); }
+
+ private:
+  std::map<int, TUnreadable> FUnreadable;
+  bool FUnreadableChanged = false;
 
   TGetWindowHandleEvent FOnGetWindowHandle;
   TComponentEvent FOnEditEnter;

@@ -130,8 +130,17 @@ bool TcxCurrencyEditProperties::TextToValue(const QString& aText, double& aValue
     if (!suffix.isEmpty() && text.endsWith(suffix)) text = text.left(text.size() - suffix.size()).trimmed();
   }
   if (text.isEmpty()) return false;
+  const core::TFormatSettings settings = core::ResolveFormatSettings(core::GetFormatSettings());
+  // The other of point and comma is a decimal separator too where the program's format does
+  // not group thousands with it ("5.5" in a culture of "5,5" and spaced thousands). Where it
+  // groups thousands it stays unreadable: "5,5" in "1,234.5" could mean 55 as well.
+  const QChar decimal(settings.DecimalSeparator);
+  const QChar other = decimal == u',' ? QChar(u'.') : QChar(u',');
+  if (other != decimal && other.unicode() != settings.ThousandSeparator && !text.contains(decimal) &&
+      text.count(other) == 1)
+    text.replace(other, decimal);
   try {
-    const double value = model::StrToFloatFS(text.toStdString(), core::GetFormatSettings());
+    const double value = model::StrToFloatFS(text.toStdString(), settings);
     if (!std::isfinite(value)) return false;
     aValue = value;
     return true;

@@ -85,7 +85,9 @@ class TcxCurrencyEditProperties : public TcxCustomEditProperties {
   /// The value as the display format writes it.
   QString DisplayText(double aValue) const;
   /// Reads typed text with the program's number format; the display format's prefix and
-  /// suffix may stand around the number. False when the text is no finite number.
+  /// suffix may stand around the number. The other of point and comma counts as the decimal
+  /// separator as well when the format does not separate thousands with it. False when the
+  /// text is no finite number.
   bool TextToValue(const QString& aText, double& aValue) const;
 
  private:

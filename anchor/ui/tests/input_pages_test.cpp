@@ -16,6 +16,7 @@
 #include "app/project/anchor_project.h"
 #include "calc/plausibility.h"
 #include "calc/result.h"
+#include "core/format/number_format.h"
 
 namespace anchor::ui::test {
 namespace {
@@ -54,7 +55,8 @@ class InputPages : public TWindowTest {
 
   template <class T>
   T* Editor(int aTag) {
-    for (QObject* root : {static_cast<QObject*>(FWindow->FormMaterial()), static_cast<QObject*>(FWindow->FormGeometry())})
+    for (QObject* root : {static_cast<QObject*>(FWindow->FormMaterial()), static_cast<QObject*>(FWindow->FormGeometry()),
+                          static_cast<QObject*>(FWindow->FormAnchorPlate()), static_cast<QObject*>(FWindow->FormLoads())})
       if (T* editor = app::FindByTag<T>(root, aTag)) return editor;
     ADD_FAILURE() << "no editor with tag " << aTag;
     return nullptr;
@@ -174,6 +176,95 @@ TEST_F(InputPages, TypedLengthsAreLimitedAndThePanelNamesTheEditorUntilAValueFit
   Type(tagEccentricityY, "-1500");
   EXPECT_DOUBLE_EQ(Case().Profile().PositionY().Value(), -1000.0);
   EXPECT_TRUE(PanelHas("Position y: The entered value -1500 is smaller"));
+}
+
+TEST_F(InputPages, NegativeEdgeDistancesAndPlateSizesStopAtZero) {
+  Start(2);
+  Case().Geometry().Concrete().SetEdgeLeft(true);
+  Reload();
+  struct TCase {
+    int Tab, Tag;
+    std::function<double()> Value;
+  };
+  const TCase cases[] = {
+      {2, tagEdgeDistanceLeft, [this] { return Case().Geometry().Concrete().EdgeDistanceLeft().Value(); }},
+      {3, 2011, [this] { return Case().Geometry().AnchorPlate().Width().Value(); }},
+      {3, 2012, [this] { return Case().Geometry().AnchorPlate().Length().Value(); }},
+      {3, 2014, [this] { return Case().Geometry().AnchorPlate().Thickness().Value(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Tag);
+    FWindow->SetTabIndex(c.Tab);
+    Type(c.Tag, "-50");
+    EXPECT_DOUBLE_EQ(c.Value(), 0.0);
+    EXPECT_TRUE(Editor<app::TcxCurrencyEdit>(c.Tag)->LimitHint().startsWith("The entered value -50 is smaller"));
+  }
+}
+
+TEST_F(InputPages, TextThatIsNoNumberHoldsTheCalculationBackAndThePanelNamesTheField) {
+  TfrmAnchorMain& w = Start(2);
+  struct TCase {
+    int Tab, Tag;
+    const char* Field;
+    std::function<double()> Value;
+  };
+  const TCase cases[] = {
+      {2, tagConcreteThickness, "Concrete thickness", [this] { return Case().Geometry().Concrete().Thickness().Value(); }},
+      {3, 2014, "Anchor plate thickness", [this] { return Case().Geometry().AnchorPlate().Thickness().Value(); }},
+      {4, 3002, "N_d", [this] { return Case().Loads().N_u().Value(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Field);
+    w.SetTabIndex(c.Tab);
+    // The program's culture writes "5.5": a comma separates thousands there and is no
+    // decimal separator, so "5,5" is no number.
+    for (const char* typed : {"5,5", "5x"}) {
+      SCOPED_TRACE(typed);
+      Type(c.Tag, typed);
+      EXPECT_TRUE(PanelHas(std::string(c.Field) + ": the entered text " + typed + " is not a number."));
+      EXPECT_FALSE(w.CanCalculate());
+      EXPECT_FALSE(w.Action(15)->isEnabled());
+    }
+    Type(c.Tag, "5.5");
+    EXPECT_DOUBLE_EQ(c.Value(), 5.5);
+    EXPECT_FALSE(PanelHas("is not a number"));
+    EXPECT_TRUE(w.CanCalculate());
+  }
+  // A new project forgets what was typed.
+  w.SetTabIndex(2);
+  Type(tagConcreteThickness, "abc");
+  EXPECT_TRUE(PanelHas("the entered text abc is not a number"));
+  Reload();
+  EXPECT_FALSE(PanelHas("the entered text abc is not a number"));
+}
+
+TEST_F(InputPages, TheCulturesDecimalSeparatorIsReadAndTheOtherWhereItGroupsNoThousands) {
+  Start(2);
+  const core::TFormatSettings before = core::GetFormatSettings();
+  struct TCase {
+    core::TFormatSettings Culture;
+    const char* Typed;
+    double Value;  // -1: no number
+  };
+  const TCase cases[] = {
+      {{u',', u'.'}, "5,5", 5.5},  {{u',', u'.'}, "5.5", -1}, {{u',', u' '}, "5.5", 5.5},
+      {{u'.', u','}, "5,5", -1},   {{u'.', u' '}, "5,5", 5.5}, {{u',', u' '}, "5.5,5", -1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    core::SetFormatSettings(c.Culture);
+    Type(tagConcreteThickness, "300");
+    Type(tagConcreteThickness, c.Typed);
+    const double thickness = Case().Geometry().Concrete().Thickness().Value();
+    const bool unreadable = PanelHas("is not a number");
+    core::SetFormatSettings(before);
+    if (c.Value < 0) {
+      EXPECT_TRUE(unreadable);
+    } else {
+      EXPECT_DOUBLE_EQ(thickness, c.Value);
+      EXPECT_FALSE(unreadable);
+    }
+  }
 }
 
 TEST_F(InputPages, AFullTurnOfTheGroupFoldsToNoTurn) {

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -13,6 +15,8 @@
 #include "anchor/ui/page_forms.h"
 #include "app/anchor_registry_utils.h"
 #include "app/config_parameters.h"
+#include "app/language_resources.h"
+#include "app/utils.h"
 #include "model/records/land.h"
 #include "model/records/product_lists.h"
 #include "model/records/dokument.h"
@@ -41,6 +45,24 @@ class THelpReaders : public app::TAnchorDBReaders {
   model::TDokumentNummer FHelp;
   model::TDokumentDatei FFile;
   model::IDokumentNummerList FDocuments = std::make_shared<model::TDokumentNummerList>();
+};
+
+// The library of a language, installed for the test's lifetime as a copy of the English one.
+class TInstalledLanguage {
+ public:
+  explicit TInstalledLanguage(const model::TSprache& aLanguage)
+      : FFile(app::TUtils::GetDirectoryLanguage() + aLanguage.SprachDllName()) {
+    std::error_code ec;
+    FCopied = !fs::exists(FFile, ec) && fs::copy_file(app::TLanguageResources::DefaultLibrary(), FFile, ec);
+  }
+  ~TInstalledLanguage() {
+    std::error_code ec;
+    if (FCopied) fs::remove(FFile, ec);
+  }
+
+ private:
+  fs::path FFile;
+  bool FCopied = false;
 };
 
 class MainCommands : public TWindowTest {
@@ -245,6 +267,7 @@ TEST_F(MainCommands, ChoosingALanguageOrCountryStoresIt) {
   for (QAction* a : w.bpmLanguage->actions())
     if (w.LanguageOf(a) != FDM->GetCurrentLanguage()) other = a;
   ASSERT_NE(other, nullptr);
+  const TInstalledLanguage installed(*w.LanguageOf(other));
   TCodeRecorder recorder(w);
   other->trigger();
   EXPECT_EQ(FDM->GetCurrentLanguage(), w.LanguageOf(other));
@@ -316,6 +339,98 @@ TEST_F(MainCommands, AMissingManualIsAnError) {
   EXPECT_TRUE(FScript->Documents.empty());
   ASSERT_EQ(FScript->Errors.size(), 1u);
   EXPECT_TRUE(FScript->Errors.front().startsWith("File not found"));
+}
+
+TEST_F(MainCommands, ALanguageWithoutItsLibraryIsRefusedAndTheChoiceStays) {
+  TfrmAnchorMain& w = StartWindow();
+  const model::TSprache* before = FDM->GetCurrentLanguage();
+  QAction* missing = nullptr;
+  for (QAction* a : w.bpmLanguage->actions())
+    if (w.LanguageOf(a) != before &&
+        !fs::exists(app::TUtils::GetDirectoryLanguage() + w.LanguageOf(a)->SprachDllName()))
+      missing = a;
+  ASSERT_NE(missing, nullptr) << "every language of the database is installed";
+  const int storedID = app::TAnchorRegistryUtils().GetLanguageID();
+  TCodeRecorder recorder(w);
+  missing->trigger();
+  EXPECT_EQ(FDM->GetCurrentLanguage(), before);
+  EXPECT_EQ(app::TAnchorRegistryUtils().GetLanguageID(), storedID);
+  EXPECT_TRUE(recorder.Codes.empty());
+  EXPECT_FALSE(missing->isChecked());
+  EXPECT_EQ(w.Action(31)->text(), QString::fromStdString(before->NameTranslated()));
+  ASSERT_EQ(FScript->Errors.size(), 1u);
+  EXPECT_EQ(FScript->Errors.front(),
+            "The language " + missing->text() + " is not installed; the program keeps the language in use.");
+}
+
+TEST_F(MainCommands, SettingsTheProjectFileKeepsMarkTheProjectChanged) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TfrmAnchorMain&)> Change;
+  };
+  const TCase cases[] = {
+      {"design method", [](TfrmAnchorMain& w) { w.ActButtonExecute(w.Action(19)); }},
+      {"unit system",
+       [](TfrmAnchorMain& w) {
+         w.SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
+         app::dmAnchor()->Project()->SetChanged(false);
+         w.ActButtonExecute(w.Action(17));
+       }},
+      {"country",
+       [](TfrmAnchorMain& w) {
+         for (QAction* a : w.bpmCountry->actions())
+           if (w.CountryOf(a) != app::dmAnchor()->GetCurrentPosition()->Country()) {
+             a->trigger();
+             return;
+           }
+         ADD_FAILURE() << "one country with ranges";
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TfrmAnchorMain& w = StartWindow();
+    FDM->Project()->SetChanged(false);
+    w.UpdateCaption();
+    c.Change(w);
+    EXPECT_TRUE(FDM->Project()->Changed());
+    EXPECT_TRUE(w.windowTitle().endsWith("*")) << w.windowTitle().toStdString();
+    // So New asks before it throws the change away.
+    FScript->Answers.push_back(TAnswer::Cancel);
+    w.ActButtonExecute(w.Action(24));
+    EXPECT_EQ(FScript->Questions.size(), 1u);
+    FScript->Questions.clear();
+    FWindow.reset();
+    FDM.reset();
+  }
+}
+
+TEST_F(MainCommands, EveryRibbonCommandShowsItsOwnPictureAndSaysWhatItDoes) {
+  // No desktop theme may supply the pictures.
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeName(QString());
+  TfrmAnchorMain& w = StartWindow();
+  w.show();
+  QCoreApplication::processEvents();
+  for (QAction* action : w.barMain->actions()) {
+    if (action->isSeparator()) continue;
+    SCOPED_TRACE(action->objectName().toStdString());
+    const QImage picture = action->icon().pixmap(32, 32).toImage();
+    ASSERT_FALSE(picture.isNull());
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) drawn += qAlpha(picture.pixel(x, y)) > 128;
+    EXPECT_GT(drawn, 32 * 32 / 8) << "the picture is (nearly) empty";
+    EXPECT_FALSE(action->toolTip().isEmpty() && action->text().isEmpty());
+  }
+  EXPECT_EQ(w.Action(15)->text(), "Calculate");
+  for (QToolButton* button : {w.btnPrev, w.btnNext}) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    EXPECT_FALSE(button->icon().pixmap(32, 32).isNull());
+    EXPECT_FALSE(button->toolTip().isEmpty());
+  }
+  EXPECT_EQ(w.btnPrev->toolTip(), "Prior Page");
+  EXPECT_EQ(w.btnNext->toolTip(), "Next Page");
+  QIcon::setThemeName(theme);
 }
 
 }  // namespace

@@ -109,5 +109,18 @@ TEST_F(MainWindow, ClosingDuringARunAbandonsAndJoinsIt) {
   EXPECT_EQ(FDM->Result()->DuebelResultList()->Count(), 0);
 }
 
+TEST_F(MainWindow, OnAFirstStartTheSampleShowsItsTemperatureRangeRow) {
+  FSettingsStored = true;  // nothing stored: the profile of a first start
+  TfrmAnchorMain& w = StartWindow({SUITE_SOURCE_DIR "/data/samples/tr029_four_anchors_edge.tqp"});
+  w.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(FDM->GetCurrentPosition()->DesignMethod(), model::TVerfahrenSelect::veTR029);
+  const TfrmMaterial& page = *w.FormMaterial();
+  ASSERT_GT(page.TemperatureRanges().Count(), 0u);
+  // The panel may speak of the stored range only where the user can pick another.
+  EXPECT_FALSE(page.lgTemperatureRange->isHidden());
+  EXPECT_TRUE(page.lgTemperatureRange->isVisibleTo(&page));
+}
+
 }  // namespace
 }  // namespace anchor::ui::test

@@ -292,5 +292,87 @@ TEST_F(ResultPage, TheChosenAnchorIsFocusedAfterReopeningAndCalculating) {
   EXPECT_EQ(FDM->CurrentAnchorResult(), Page().GetFocusedResult());
 }
 
+// A load case with one verification of that utilisation and one force on anchor aAnchor.
+void FillCase(calc::TLastfallResult& aCase, double aEta, int aAnchor) {
+  AddProof(aCase, calc::TNachweisType::nwtTension, aEta);
+  auto* forces = aCase.FSchnittkraftList->Add(std::make_unique<calc::TSchnittkraefte>());
+  forces->Add(std::make_unique<calc::TSchnittkraft>())->SetDuebelIndex(aAnchor);
+}
+
+TEST_F(ResultPage, ForcesAndVerificationsComeFromTheGoverningCaseOfTheGoverningCombination) {
+  StartWindow();
+  Results({});
+  calc::TDuebelResult* r = FDM->Result()->NewDuebelResult();
+  r->SetCustomDuebel((*FDM->CurrentAnchorList_EU())[0]);
+  // The first combination is not the governing one; in the governing one, the second case.
+  FillCase(*r->LastKombinationen()->NewLastkombination()->FLastfallResultList->First(), 40, 1);
+  calc::TLastKombination* governing = r->LastKombinationen()->NewLastkombination();
+  FillCase(*governing->FLastfallResultList->First(), 60, 2);
+  FillCase(*governing->FLastfallResultList->Add(std::make_unique<calc::TLastfallResult>()), 85, 3);
+  Page().UpdateResult();
+  Page().FocusResult(r);
+  ASSERT_EQ(Page().GetFocusedResult(), r);
+  ASSERT_EQ(Page().gtvForce->rowCount(), 1);
+  EXPECT_EQ(Cell(*Page().grdForce, 0, TfrmResult::gcForceAnchorIndex), "3");
+  ASSERT_EQ(Page().gtvProof->rowCount(), 1);
+  EXPECT_EQ(Page().grdProof->model()->index(0, TfrmResult::gcProofUtilization).data(kUtilizationRole).toDouble(), 85);
+}
+
+TEST_F(ResultPage, EmptyGridsSayWhy) {
+  TfrmAnchorMain& w = StartWindow();
+  EXPECT_EQ(Page().grdAnchor->EmptyText(), "No suitable anchors found");
+  EXPECT_EQ(Page().grdResult->EmptyText(), "Click Calculate");
+  EXPECT_EQ(Page().grdForce->EmptyText(), "");
+  EXPECT_EQ(Page().grdProof->EmptyText(), "");
+  // The text is drawn in the empty result grid of the shown page.
+  w.show();
+  w.ShowPage(9);
+  ASSERT_TRUE(WaitForCalculation());
+  Page().ClearResult();
+  QCoreApplication::processEvents();
+  const QImage picture = Page().grdResult->viewport()->grab().toImage();
+  int dark = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 160;
+  EXPECT_GT(dark, 20);
+}
+
+TEST_F(ResultPage, ColumnsShareTheViewsWidthAndKeepTheirHeadersWhole) {
+  TfrmAnchorMain& w = StartWindow();
+  w.show();
+  w.ShowPage(9);
+  ASSERT_TRUE(WaitForCalculation());
+  Results({95, 40});
+  const auto& all = *FDM->Result()->DuebelResultList();
+  Page().UpdateResult();
+  Page().FocusResult(all[0]);
+  for (const int width : {1024, 1600}) {
+    w.resize(width, 768);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    for (TGridView* g : {Page().grdResult, Page().grdProof, Page().grdForce, Page().grdAnchor}) {
+      SCOPED_TRACE(g->objectName().toStdString() + " " + std::to_string(width));
+      const QHeaderView* header = g->horizontalHeader();
+      int right = 0;
+      for (int c = 0; c < g->model()->columnCount(); ++c) {
+        if (g->isColumnHidden(c)) continue;
+        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
+        right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
+      }
+      // The columns end at the view's right edge: no scroll bar and no empty strip.
+      EXPECT_LE(right, g->viewport()->width());
+      EXPECT_GE(right, g->viewport()->width() - 1);
+    }
+  }
+}
+
+TEST_F(ResultPage, ASteelTheTextsDoNotKnowShowsAsADash) {
+  StartWindow();
+  Results({50});
+  auto* anchor = const_cast<model::TCustomDuebel*>((*FDM->Result()->DuebelResultList())[0]->CustomDuebel());
+  anchor->SetMaterial(model::TMaterialType::matOther);
+  Page().UpdateResult();
+  EXPECT_EQ(Cell(*Page().grdResult, 0, TfrmResult::gcResultSteel), "-");
+}
+
 }  // namespace
 }  // namespace anchor::ui::test
