@@ -383,8 +383,9 @@ TCustomNachweis* TNachweisList::GetNachweis(TNachweisType aNachweisType) const {
 }
 
 TCustomNachweis* TNachweisList::GetNachweisByClass(const TNachweisClassInfo& aNachweisClass) const {
+  const std::string name = aNachweisClass.QualifiedName();
   for (TCustomNachweis* n : *this)
-    if (n->InheritsFrom(aNachweisClass)) return n;
+    if (n->IsClass(name)) return n;
   return nullptr;
 }
 

@@ -12,9 +12,10 @@
 // fields as for PERSIST_CLASS). That gives the class record TNachweisClassInfo (unit-qualified
 // name, base, virtual constructor) and the persistence description from one unit name. Every
 // deliverable that compiles a class has its own record of it, so
-//   - GetNachweisByClass tests the class records themselves (class identity), while
-//   - IsClass compares the unit-qualified names, and so also accepts an object that another
-//     deliverable created from its own copy of a same-named class.
+//   - IsClass and GetNachweisByClass compare the unit-qualified names (as the persistence
+//     writes them under "@Type"), and so also accept an object that another deliverable
+//     created from its own copy of a same-named class, while
+//   - InheritsFrom tests the class records themselves (class identity).
 //
 // Persisted form: every field under its name, the fields of the object's own class first, then
 // those of each base; a verification list is an object holding "@Items", each item with the
@@ -321,6 +322,8 @@ class TNachweisList : public TObjectList<TCustomNachweis> {
 
   TCustomNachweis* GetNachweis(TNachweisKind aNachweisKind) const;
   TCustomNachweis* GetNachweis(TNachweisType aNachweisType) const;
+  /// The first item of that class or of a class derived from it, by unit-qualified name (see
+  /// IsClass): a verification the TR 029 library made from its own copy of the class is found.
   TCustomNachweis* GetNachweisByClass(const TNachweisClassInfo& aNachweisClass) const;
   template <class C>
   C* GetNachweisByClass() const {

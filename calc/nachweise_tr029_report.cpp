@@ -603,17 +603,18 @@ namespace {
 const char* const kEdgeFormula = "V^0_Rk,c * A_c,V / A^0_c,V * ψ_s,V * ψ_h,V * ψ_α,V * ψ_ec,V * ψ_re,V";
 
 // The edge lines that the static and the seismic writer share, from V^0_Rk,c to ψ_re,V, with c'_1
-// and the c'_1 the calculation used for a narrow thin member. The embedment depth of the
-// formulas is the influence length l_f = min(h_ef, 8 d_nom) the calculation used.
+// and the c'_1 the calculation used for a narrow thin member. The formulas take the influence
+// length l_f = min(h_ef, 8 d_nom) the calculation used, and name it so: an h_ef beside a value
+// that is not the anchor's h_ef would mislead.
 void EdgeLines(TLines& l, const TCustomNachweisBetonkantenbruch& v, bool aSeismic) {
   const bool narrow = v.FIsSchmalesBauteil;
   const std::string c1 = narrow ? "c'_1" : "c_1";
-  l.Formel("V^0_Rk,c", "k_1 * d_nom^α * h_ef^β * f_ck,cube^0.5 * " + c1 + "^1.5", ltTR029, "5.2.3.4a) (5.8a)");
+  l.Formel("V^0_Rk,c", "k_1 * d_nom^α * l_f^β * f_ck,cube^0.5 * " + c1 + "^1.5", ltTR029, "5.2.3.4a) (5.8a)");
   l.Formel("k_1", l.Number(v.Fk1), ltTR029, "5.2.3.4a)");
   l.Formel("d_nom", l.Length(v.Fdnom), ltApproval);
-  l.Formel("h_ef", l.Length(v.Flf), ltApproval);
-  l.Formel("α", "0.1 * (h_ef / " + c1 + ")^0.5", ltTR029, "5.2.3.4a) (5.8b)");
-  l.Formel("h_ef", l.Plain("%v mm", {v.Flf}), ltApproval);
+  l.Formel("l_f", l.Length(v.Flf), ltApproval);
+  l.Formel("α", "0.1 * (l_f / " + c1 + ")^0.5", ltTR029, "5.2.3.4a) (5.8b)");
+  l.Formel("l_f", l.Plain("%v mm", {v.Flf}), ltApproval);
   l.Formel(c1, l.Length(narrow ? v.Fc1_ : v.Fc1), ltGeneral);
   l.Formel("α", l.Number(v.Falpha), ltGeneral);
   l.Formel("β", l.Numbers("0.1 * (d_nom / " + c1 + ")^0.2 = %v", {v.Fbeta}), ltTR029,

@@ -209,8 +209,12 @@ TEST_F(NachweisTest, ClassTestsByNameAndByIdentity) {
   EXPECT_FALSE(fromLibrary->InheritsFrom(TCustomNachweisBetonkantenbruch::StaticClass()));
   EXPECT_EQ(fromLibrary->ClassType().QualifiedName(), "CalcNachweiseTR029.TNachweisBetonkantenbruchTR029");
 
-  // Identity finds only the program's own class; the name finds both.
-  EXPECT_EQ(list.GetNachweisByClass<TCustomNachweisBetonkantenbruch>(), fromHost);
+  // Both lookups go by name: the library's object comes first and is found, as a derived
+  // class of the program's own edge-failure class would be.
+  EXPECT_EQ(list.GetNachweisByClass(TCustomNachweisBetonkantenbruch::StaticClass()),
+            static_cast<TCustomNachweis*>(fromLibrary));
+  EXPECT_EQ(list.GetNachweisByClass<library::TNachweisBetonkantenbruchTR029>(), fromLibrary);
+  EXPECT_EQ(list.GetNachweisByClass<TCustomNachweisInteraktion>(), nullptr);
   EXPECT_EQ(list.GetNachweiseBetonkantenbruch(), (std::vector<TCustomNachweis*>{fromLibrary, fromHost}));
   TNachweisList edges(false);
   edges.Add(zug);  // emptied first

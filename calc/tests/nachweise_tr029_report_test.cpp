@@ -1194,12 +1194,12 @@ void FillEdge(TCustomNachweisBetonkantenbruch& v) {
 // The lines from V^0_Rk,c to ψ_re,V with c_1 or c'_1 and the clause of ψ_ec,V.
 Lines EdgeBody(const std::string& c1, const std::string& aPsiEcClause) {
   return {
-      "V^0_Rk,c | = | k_1 * d_nom^α * h_ef^β * f_ck,cube^0.5 * " + c1 + "^1.5 |  | 5.2.3.4a) (5.8a) | ltTR029",
+      "V^0_Rk,c | = | k_1 * d_nom^α * l_f^β * f_ck,cube^0.5 * " + c1 + "^1.5 |  | 5.2.3.4a) (5.8a) | ltTR029",
       "k_1 | = | 2.40 |  | 5.2.3.4a) | ltTR029",
       "d_nom | = | 12 mm |  |  | ltApproval",
-      "h_ef | = | 96 mm |  |  | ltApproval",
-      "α | = | 0.1 * (h_ef / " + c1 + ")^0.5 |  | 5.2.3.4a) (5.8b) | ltTR029",
-      "h_ef | = | 96.00 mm |  |  | ltApproval",
+      "l_f | = | 96 mm |  |  | ltApproval",
+      "α | = | 0.1 * (l_f / " + c1 + ")^0.5 |  | 5.2.3.4a) (5.8b) | ltTR029",
+      "l_f | = | 96.00 mm |  |  | ltApproval",
       c1 + " | = | 100 mm |  |  | ltGeneral",
       "α | = | 0.10 |  |  | ltGeneral",
       "β | = | 0.1 * (d_nom / " + c1 + ")^0.2 = 0.07 |  | 5.2.3.4a) (5.8c) | ltTR029",
@@ -1260,7 +1260,7 @@ TEST_F(TR029ReportTest, EdgeStaticWideAndNarrowMember) {
   EXPECT_EQ(Report(v), narrow);
 
   // daN and cm with the decimal comma: values in the display units, the formula texts and the
-  // plain h_ef keep their point; 20.6366 kN = 2063.7 daN, 96 mm = 9.6 cm.
+  // plain l_f keep their point; 20.6366 kN = 2063.7 daN, 96 mm = 9.6 cm.
   v.FIsSchmalesBauteil = false;
   v.Fc1 = 100;
   v.Fh = 200;
@@ -1271,12 +1271,12 @@ TEST_F(TR029ReportTest, EdgeStaticWideAndNarrowMember) {
                 "V_Sd | = |  | 1000,0 daN |  | ltBemessungswert",
                 "V_Rd,c | = | V_Rk,c / γ_Mcp,V |  | 5.2.3.1 | ltTR029",
                 "V_Rk,c | = | V^0_Rk,c * A_c,V / A^0_c,V * ψ_s,V * ψ_h,V * ψ_α,V * ψ_ec,V * ψ_re,V |  | 5.2.3.4 (5.8) | ltTR029",
-                "V^0_Rk,c | = | k_1 * d_nom^α * h_ef^β * f_ck,cube^0.5 * c_1^1.5 |  | 5.2.3.4a) (5.8a) | ltTR029",
+                "V^0_Rk,c | = | k_1 * d_nom^α * l_f^β * f_ck,cube^0.5 * c_1^1.5 |  | 5.2.3.4a) (5.8a) | ltTR029",
                 "k_1 | = | 2,40 |  | 5.2.3.4a) | ltTR029",
                 "d_nom | = | 1,2 cm |  |  | ltApproval",
-                "h_ef | = | 9,6 cm |  |  | ltApproval",
-                "α | = | 0.1 * (h_ef / c_1)^0.5 |  | 5.2.3.4a) (5.8b) | ltTR029",
-                "h_ef | = | 96.00 mm |  |  | ltApproval",
+                "l_f | = | 9,6 cm |  |  | ltApproval",
+                "α | = | 0.1 * (l_f / c_1)^0.5 |  | 5.2.3.4a) (5.8b) | ltTR029",
+                "l_f | = | 96.00 mm |  |  | ltApproval",
                 "c_1 | = | 10,0 cm |  |  | ltGeneral",
                 "α | = | 0,10 |  |  | ltGeneral",
                 "β | = | 0.1 * (d_nom / c_1)^0.2 = 0,07 |  | 5.2.3.4a) (5.8c) | ltTR029",

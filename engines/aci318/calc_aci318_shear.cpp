@@ -148,7 +148,7 @@ void TCustomCalcACI318::CalcSteelFailureLeverArmShear(const TSchnittkraefte& aSe
     v->FLoadFactor = Parameter().FLoads->FLoadFactors;
     v->Fd = da;
     v->Ffu = FDuebel->Ffu;
-    v->FMs0 = 1.2 * std::numbers::pi * da * da * da / 32.0 * v->Ffu * (metric ? 1e-6 : 1.0);
+    v->FMs0 = common::M0Rks(da, v->Ffu) * (metric ? 1e-6 : 1.0);
     v->FN_ua = a->FN;
     v->FN_sa = FDuebel->FN_sa;
     v->FPhi_Tension = f.GetPhiSteelTension();

@@ -3,13 +3,14 @@
 // basic strengths and the frames that add verifications to the current list.
 
 #include "engines/aci318/calc_aci318.h"
+#include "engines/common/calc_shared.h"
 
 #include <stdexcept>
 
 namespace engines::aci318 {
 
-/// Loads at or below this are no load.
-inline constexpr double kLoadLimit = 1e-6;
+// Loads at or below this are no load.
+using common::kLoadLimit;
 
 /// The basic strengths come out of their formulas in N (metric) or lbf: kN in metric.
 inline double Newton(bool aMetric) { return aMetric ? 0.001 : 1.0; }

@@ -1,6 +1,7 @@
 #include "engines/common/calc_li_helper.h"
 
 #include "calc/anchor_calc_utils.h"
+#include "engines/common/calc_shared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +15,7 @@ using calc::TSchnittkraft;
 
 namespace {
 
-constexpr double kRowTolerance = 0.1;  // edge distances this close form one row (mm)
-
-bool At(const TSchnittkraft& s, double d) { return std::fabs(s.FAbstandRand - d) <= kRowTolerance; }
+bool At(const TSchnittkraft& s, double d) { return InRow(s.FAbstandRand, d); }
 bool AtOrNearer(const TSchnittkraft& s, double d) { return s.FAbstandRand <= d + kRowTolerance; }
 
 // A negative perpendicular load becomes 0; the parallel loads keep one sense only.
@@ -52,12 +51,8 @@ std::unique_ptr<TSchnittkraefte> Row(const TSchnittkraefte& aSet, Pred aPred, bo
 
 void SplitEdgeRows(const TSchnittkraefte& aShear, const calc::TCustomCalcParameter& aParameter,
                    calc::TSchnittkraftList& aRows) {
-  std::vector<double> distances;  // the first value met stands for its row
-  for (const TSchnittkraft* s : aShear)
-    if (std::none_of(distances.begin(), distances.end(), [s](double d) { return At(*s, d); }))
-      distances.push_back(s->FAbstandRand);
+  const std::vector<double> distances = DistinctEdgeDistances(aShear);
   if (distances.empty()) return;
-  std::sort(distances.begin(), distances.end());
   const double d0 = distances.front();
 
   const calc::TCalcParameterAnchorGroup& group = *aParameter.FGeometry->FAnchorGroup;

@@ -1,5 +1,6 @@
 #include "engines/common/custom_calc.h"
 
+#include "engines/common/calc_shared.h"
 #include "engines/common/group_split.h"
 
 #include "core/base/tolerance.h"
@@ -20,8 +21,6 @@ using calc::TSchnittkraftList;
 
 namespace {
 
-constexpr double kLoadTolerance = 1e-6;  // a load counts only beyond this (kN)
-constexpr double kRowTolerance = 0.1;    // edge distances this close form one row (mm)
 constexpr double kGroupScale = 1000.0;   // integer coordinates of the square test per mm
 constexpr double kPathRange = 4611686018427387903.0;  // largest coordinate of a clipping path
 
@@ -135,19 +134,19 @@ void TCustomCalc::AssignResultantGeometry(const TSchnittkraefte& aSource, TSchni
 }
 
 std::unique_ptr<TSchnittkraefte> TCustomCalc::GetSchnittkraefteAxial(const TSchnittkraefte& aSet) {
-  auto result = Filter(aSet, [](const TSchnittkraft& s) { return !core::SameValue(s.FN, 0.0, kLoadTolerance); });
+  auto result = Filter(aSet, [](const TSchnittkraft& s) { return !core::SameValue(s.FN, 0.0, kLoadLimit); });
   AssignResultantGeometry(aSet, *result);
   return result;
 }
 
 std::unique_ptr<TSchnittkraefte> TCustomCalc::GetSchnittkraefteZug(const TSchnittkraefte& aSet) {
-  auto result = Filter(aSet, [](const TSchnittkraft& s) { return core::CompareValue(s.FN, 0.0, kLoadTolerance) > 0; });
+  auto result = Filter(aSet, [](const TSchnittkraft& s) { return core::CompareValue(s.FN, 0.0, kLoadLimit) > 0; });
   AssignResultantGeometry(aSet, *result);
   return result;
 }
 
 std::unique_ptr<TSchnittkraefte> TCustomCalc::GetSchnittkraefteQuer(const TSchnittkraefte& aSet) {
-  auto result = Filter(aSet, [](const TSchnittkraft& s) { return !core::SameValue(s.V(), 0.0, kLoadTolerance); });
+  auto result = Filter(aSet, [](const TSchnittkraft& s) { return !core::SameValue(s.V(), 0.0, kLoadLimit); });
   result->FSKType->Assign(*aSet.FSKType);
   return result;
 }
@@ -261,14 +260,8 @@ double TCustomCalc::GetHebelarm(double aD) const {
 // ---------------------------------------------------------------- rows along an edge
 
 void TCustomCalc::SplitRowsByEdgeDistance(const TSchnittkraefte& aSet, TSchnittkraftList& aRows) {
-  std::vector<double> distances;  // the first value met stands for its row
-  for (const TSchnittkraft* s : aSet) {
-    const bool known = std::any_of(distances.begin(), distances.end(),
-                                   [s](double d) { return std::fabs(d - s->FAbstandRand) <= kRowTolerance; });
-    if (!known) distances.push_back(s->FAbstandRand);
-  }
+  const std::vector<double> distances = DistinctEdgeDistances(aSet);
   if (distances.empty()) return;  // no anchor carries shear at this edge: no row to verify
-  std::sort(distances.begin(), distances.end());
 
   const auto newRow = [&aSet]() {
     auto row = std::make_unique<TSchnittkraefte>(true);
@@ -284,7 +277,7 @@ void TCustomCalc::SplitRowsByEdgeDistance(const TSchnittkraefte& aSet, TSchnittk
   const double d0 = distances.front();
   auto first = newRow();
   for (const TSchnittkraft* s : aSet)
-    if (std::fabs(s->FAbstandRand - d0) <= kRowTolerance) addCopy(*first, *s);
+    if (InRow(s->FAbstandRand, d0)) addCopy(*first, *s);
   const bool slotted =
       std::any_of(first->begin(), first->end(), [](const TSchnittkraft* s) { return s->FIsSlottedHoleVertical; });
   aRows.Add(std::move(first));

@@ -3,8 +3,10 @@
 #include "calc/calc_parameter_tr029.h"
 #include "calc/nachweise_tr029.h"
 #include "engines/common/calc_li_helper.h"
+#include "engines/common/calc_shared.h"
 #include "model/anchors/duebel_tr029.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -29,7 +31,7 @@ double TCalcTR029Li::GetVRks() const { return GetNRks() / 2.0; }
 
 double TCalcTR029Li::GetMRks0() const {
   const double d = GetStressDiameter();
-  return 1.2 * (kPi * d * d * d / 32.0) * Duebel()->fuk() / 1e6;
+  return common::M0Rks(d, Duebel()->fuk()) / 1e6;
 }
 
 double TCalcTR029Li::GetVRks0Seis(bool) const { return 0.35 * GetNRks(); }
@@ -45,8 +47,12 @@ double TCalcTR029Li::GetGammaMsN() { return GradeFactor(Duebel()->GammaMs(), Gam
 double TCalcTR029Li::GetGammaMsV() { return GradeFactor(Duebel()->GammaMsq(), GammaMsVAusStahl); }
 double TCalcTR029Li::GetGammaMsVM() { return GradeFactor(Duebel()->GammaMsqm(), GammaMsVAusStahl); }
 
+// 20·d bounds the bond model of the method; the product's own hef,max still bounds the depth:
+// a depth past it is one the approval does not cover, and the check after the calculation
+// rejects it.
 int TCalcTR029Li::GetHefMax() {
-  return HefMaxBis(static_cast<int>(std::lround(20.0 * Duebel()->GetDurchmesserMetricAsFloat())));
+  const int grade = static_cast<int>(std::lround(20.0 * Duebel()->GetDurchmesserMetricAsFloat()));
+  return HefMaxBis(std::min(grade, Duebel()->hefmax()));
 }
 
 bool TCalcTR029Li::SpaltenNichtErforderlich(const TSchnittkraefte& aSet, double aCcrSp) {
@@ -172,9 +178,7 @@ void TCalcTR029Li::Kantenbruch(calc::TSchnittkraftList& aSchnittkraftList, bool 
         calc::TNachweisList local;
         auto* v = static_cast<calc::TCustomNachweisBetonkantenbruch*>(local.AddNew(kind));
         v->FVollTragendeDuebelIndizes = std::make_unique<calc::TIndexList>();
-        for (const calc::TSchnittkraft* s : *edge)
-          if (s->FVollTragfaehig && !v->FVollTragendeDuebelIndizes->Contains(s->FDuebelIndex))
-            v->FVollTragendeDuebelIndizes->Add(s->FDuebelIndex);
+        common::AddVollTragendeDuebel(*edge, *v->FVollTragendeDuebelIndizes);
         v->FEdgeIndex = group->SKType()->EdgeIndex();
         CalcBetonkantenbruchGeometrie(*group, *v);
         if (!v->NachweisGefuehrt()) continue;  // far from the edge

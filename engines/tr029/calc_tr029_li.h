@@ -22,7 +22,7 @@ class TCalcTR029Li : public TCalcTR029 {
   double GetVRks() const override;
   double GetMRks0() const override;
   double GetVRks0Seis(bool aC2) const override;
-  /// As the plain calculation, capped at 20 d instead of the product's hefmax.
+  /// As the plain calculation, capped at 20 d as well as at the product's hefmax.
   int GetHefMax() override;
   bool SpaltenNichtErforderlich(const calc::TSchnittkraefte& aSchnittkraefte, double aCcrSp) override;
 

@@ -8,6 +8,7 @@
 
 #include "calc/calc_parameter_tr029.h"
 #include "calc/nachweise_tr029.h"
+#include "engines/common/calc_shared.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
 #include "model/anchors/seismic_records.h"
@@ -22,9 +23,10 @@ using calc::TNachweisKind;
 using calc::TSchnittkraefte;
 using calc::TSchnittkraft;
 
+using common::kLoadLimit;
+
 namespace {
 
-constexpr double kLoadLimit = 1e-6;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 using TFactor = const double& (model::TSeismicBetonEC::*)() const;
@@ -66,10 +68,6 @@ const TSeismicFactors* FactorsOf(TNachweisKind aKind) {
   for (const TSeismicFactors& f : kSeismicFactors)
     if (f.Kind == aKind) return &f;
   return nullptr;
-}
-
-bool WaterFilled(const calc::TCalcParameterTR029& p) {
-  return p.FInst->FBohrlochType == model::TBohrlochType::bltWassergefuellt;
 }
 
 // The verification's carried-out item of that kind, or none.
@@ -140,17 +138,16 @@ double TCalcTR029::GetDeltaVSeis() const {
 double TCalcTR029::GetTauRk0Seis() const {
   const auto* r = SeismicRange(*Duebel(), IsC2(), ParameterTR029().FShortTimeTemperature);
   if (!r) return 0.0;
-  return WaterFilled(ParameterTR029()) ? r->TauRk0Seis_Wassergefuellt() : r->TauRk0Seis_Trocken();
+  return common::IsWaterFilled(ParameterTR029()) ? r->TauRk0Seis_Wassergefuellt() : r->TauRk0Seis_Trocken();
 }
 
 double TCalcTR029::GetGamma2N() const {
   const model::TDuebel_TR029& d = *Duebel();
   const calc::TCalcParameterTR029& p = ParameterTR029();
-  const bool wet = WaterFilled(p);
-  const auto& list = d.Bohrverfahren_Reinigungstyp();
-  if (list && list->Count() > 0) {
-    const model::TBohrverfahren_Reinigungstyp* e =
-        list->GetItemByBohrverfahrenReinigungstyp(p.FInst->FDrillingKind, p.FInst->FReinigungsType);
+  const bool wet = common::IsWaterFilled(p);
+  const common::TInstallationEntry entry = common::GetInstallationEntry(d, p);
+  if (entry.HasList) {
+    const model::TBohrverfahren_Reinigungstyp* e = entry.Entry;
     if (!e) return 0.0;
     return wet ? e->Gamma_instNWaterfilled() : e->Gamma_instN();
   }

@@ -8,6 +8,7 @@
 #include "calc/nachweise_tr029.h"
 #include "core/base/tolerance.h"
 #include "core/format/number_format.h"
+#include "engines/common/calc_shared.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
 #include "model/formula/calc_formula.h"
@@ -23,15 +24,7 @@ namespace engines::tr029 {
 using calc::TSchnittkraefte;
 using calc::TSchnittkraft;
 
-namespace {
-
-constexpr double kLoadLimit = 1e-6;
-
-bool WaterFilled(const calc::TCalcParameterTR029& p) {
-  return p.FInst->FBohrlochType == model::TBohrlochType::bltWassergefuellt;
-}
-
-}  // namespace
+using common::kLoadLimit;
 
 double TCalcTR029::GammaMsNAusStahl(double fyk, double fuk) {
   return fyk == 0.0 || fuk == 0.0 ? 0.0 : std::max(1.4, 1.2 * fuk / fyk);
@@ -69,12 +62,11 @@ namespace {
 enum class TInstFactor { Mc, Mp, Msp };
 
 double InstallationFactor(const model::TDuebel_TR029& d, const calc::TCalcParameterTR029& p, TInstFactor aKind) {
-  const bool wet = WaterFilled(p);
+  const bool wet = common::IsWaterFilled(p);
   double dry = 0.0, water = 0.0;
-  const auto& list = d.Bohrverfahren_Reinigungstyp();
-  if (list && list->Count() > 0) {
-    const model::TBohrverfahren_Reinigungstyp* e =
-        list->GetItemByBohrverfahrenReinigungstyp(p.FInst->FDrillingKind, p.FInst->FReinigungsType);
+  const common::TInstallationEntry entry = common::GetInstallationEntry(d, p);
+  if (entry.HasList) {
+    const model::TBohrverfahren_Reinigungstyp* e = entry.Entry;
     if (!e) return 0.0;
     switch (aKind) {
       case TInstFactor::Mc: dry = e->Gamma_Mc(); water = e->Gamma_McWaterfilled(); break;
@@ -181,7 +173,7 @@ double TCalcTR029::CalcNRkc(const TSchnittkraefte& aSet, calc::TCustomNachweisBe
 void TCalcTR029::CalcTauRk(calc::TCustomNachweisHerausziehenBetonausbruch& v) {
   v.FSchmalesBauteil = false;
   const calc::TCalcParameterTR029& p = ParameterTR029();
-  const bool wet = WaterFilled(p);
+  const bool wet = common::IsWaterFilled(p);
   auto tau = [&](const model::TDuebel_TR029& d, double& aValue) {
     const model::TTemperaturbereichTR029* r = d.Temperaturbereiche().GetTemperaturbereich(p.FShortTimeTemperature);
     if (!r) return false;
@@ -572,9 +564,7 @@ void TCalcTR029::CalcBetonkantenbruchOn(const calc::TNachweisClassInfo& aClass,
       std::unique_ptr<calc::TCustomNachweisBetonkantenbruch> v(
           static_cast<calc::TCustomNachweisBetonkantenbruch*>(aClass.Create().release()));
       v->FVollTragendeDuebelIndizes = std::make_unique<calc::TIndexList>();
-      for (const TSchnittkraft* s : *edge)
-        if (s->FVollTragfaehig && !v->FVollTragendeDuebelIndizes->Contains(s->FDuebelIndex))
-          v->FVollTragendeDuebelIndizes->Add(s->FDuebelIndex);
+      common::AddVollTragendeDuebel(*edge, *v->FVollTragendeDuebelIndizes);
       v->FEdgeIndex = row->SKType()->EdgeIndex();
       CalcBetonkantenbruchGeometrie(*row, *v);
       if (!v->NachweisGefuehrt()) continue;  // far from the edge: no verification

@@ -2,7 +2,7 @@
 // data/samples changed a little, calculated as one press of Calculate through the calculation
 // thread and the built libraries of bin/lib on the sample product database.
 //
-// Golden results: six of the cases keep their whole result document in golden/design/NAME.json
+// Golden results: some of the cases keep their whole result document in golden/design/NAME.json
 // and are compared with it field by field (numbers within 1e-9 relative). After a deliberate
 // change of the calculation, regenerate them with
 //   SUITE_UPDATE_GOLDEN=1 build/test/bin/anchor_data_tests --gtest_filter='DesignCases/GoldenCases.*'
@@ -22,6 +22,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -46,6 +47,8 @@ constexpr int kGermany = 276, kUSA = 840;
 const std::filesystem::path kGoldenDir = std::filesystem::path(SUITE_SOURCE_DIR) / "anchor/data/tests/golden/design";
 
 // ---------------------------------------------------------------- changes to the samples
+
+using TSetUp = std::function<void(TAnchorPosition&)>;
 
 void Length(core::TLengthValue& aValue, double aMM) { aValue.SetValueAndUnit(aMM, core::TLengthUnit::lu_mm, true); }
 void Force(core::TForceValue& aValue, double aKN) { aValue.SetValueAndUnit(aKN, core::TForceUnit::fu_kN, true); }
@@ -76,6 +79,17 @@ void Narrow(TAnchorPosition& p, double aMM) {
   p.Geometry().Concrete().SetEdgeRight(true);
   Length(p.Geometry().Concrete().EdgeDistanceRight(), aMM);
 }
+// A thin member 120 mm high (edges 60 mm above and below the group, 140 mm thick) beside the
+// left edge: the edge-failure cone of the left edge reaches past both of its ends and 1.5 c1
+// exceeds the thickness, so the calculation takes c'_1.
+void NarrowAlongTheEdge(TAnchorPosition& p) {
+  TConcrete& c = p.Geometry().Concrete();
+  c.SetEdgeBottom(true);
+  c.SetEdgeTop(true);
+  Length(c.EdgeDistanceBottom(), 60.0);
+  Length(c.EdgeDistanceTop(), 60.0);
+  Length(c.Thickness(), 140.0);
+}
 void Edition(TAnchorPosition& p, TDesignMethodACI318Type aEdition, TUnitSystem aUnits) {
   p.SetDesignMethodACI318(aEdition);
   p.SetUnitSystem(aUnits, false);
@@ -88,11 +102,32 @@ void SeismicEU(TAnchorPosition& p, model::TErdbebenLeistungskategorieType aCateg
                                      ? model::TErdbebenLastermittlungsArtType::elatB
                                      : model::TErdbebenLastermittlungsArtType::elatA1);
 }
-// Every second anchor of the group in a horizontal slotted hole.
-void Slotted(TAnchorPosition& p) {
-  int i = 0;
-  for (const auto& a : p.Geometry().AnchorGroup().Positions())
-    if (i++ % 2) a->SetLangloch(model::TLangloch::llHorizontal);
+// Every anchor of the group in a slotted hole of that direction: a vertical slot runs across
+// the shear in y, so the anchor takes it; along a horizontal one no anchor can.
+TSetUp Slots(model::TLangloch aSlot) {
+  return [aSlot](TAnchorPosition& p) {
+    for (const auto& a : p.Geometry().AnchorGroup().Positions()) a->SetLangloch(aSlot);
+  };
+}
+const TSetUp SlotsAcross = Slots(model::TLangloch::llVertical);
+const TSetUp SlotsAlong = Slots(model::TLangloch::llHorizontal);
+// Whether no anchor can take the shear: every anchor sits in a slotted hole running along a
+// shear component that acts (horizontal slots along V_y, vertical ones along V_z).
+bool EverySlotRunsAlongTheShear(const TAnchorPosition& p) {
+  const auto& positions = p.Geometry().AnchorGroup().Positions();
+  const auto all = [&](model::TLangloch aSlot) {
+    return std::all_of(positions.begin(), positions.end(), [aSlot](const auto& a) { return a->Langloch() == aSlot; });
+  };
+  const bool vy = p.Loads().V_uy().Value() != 0.0, vz = p.Loads().V_uz().Value() != 0.0;
+  return positions.Count() > 0 && ((vy && all(model::TLangloch::llHorizontal)) || (vz && all(model::TLangloch::llVertical)));
+}
+bool HasSlottedHoles(const TAnchorPosition& p) { return p.Geometry().AnchorGroup().HasLangloecher(); }
+
+// A clamped stand-off: the plate does not bear on the concrete, the anchors take the
+// compression of a moment.
+void StandOffClamped(TAnchorPosition& p, double aMM) {
+  p.Geometry().AnchorPlate().SetStandOffType(model::TDuebelBiegungType::dbtAbstandMitKlemmung);
+  Length(p.Geometry().AnchorPlate().StandOffDistance(), aMM);
 }
 void StandOffGrout(TAnchorPosition& p, double aMM) {
   p.Geometry().AnchorPlate().SetStandOffType(model::TDuebelBiegungType::dbtUnterfuetterung);
@@ -100,7 +135,6 @@ void StandOffGrout(TAnchorPosition& p, double aMM) {
   p.Loads().SetBuiltUpGroutPads(true);
 }
 
-using TSetUp = std::function<void(TAnchorPosition&)>;
 TSetUp All(std::vector<TSetUp> aSteps) {
   return [aSteps](TAnchorPosition& p) {
     for (const TSetUp& s : aSteps) s(p);
@@ -141,7 +175,24 @@ const std::vector<TDesignCase>& Cases() {
       {"tr029_seismic_c2", kTR029, kGermany,
        All({[](TAnchorPosition& p) { SeismicEU(p, TErdbebenLeistungskategorieType::elktC2); },
             [](TAnchorPosition& p) { p.Material().SetIsCracked(true); }})},
-      {"tr029_slotted", kTR029, kGermany, All({Slotted, [](TAnchorPosition& p) { Shear(p, 6.0); }})},
+      // the sample's pair has one slot along the shear in y and one across it
+      {"tr029_slotted_across", kTR029, kGermany, All({SlotsAcross, [](TAnchorPosition& p) { Shear(p, 6.0); }})},
+      {"tr029_slotted_along", kTR029, kGermany, All({SlotsAlong, [](TAnchorPosition& p) { Shear(p, 6.0); }})},
+      // shear towards the edges: one edge, a corner, a member narrow across the shear; seismic
+      // with a moment that leaves anchors without tension and the shear towards the edge
+      {"tr029_shear_to_edge_golden", kTR029, kGermany, [](TAnchorPosition& p) { Shear(p, -5.0); }},
+      {"tr029_shear_to_corner_golden", kTR029, kGermany,
+       All({[](TAnchorPosition& p) { Corner(p, 120.0); }, [](TAnchorPosition& p) { Shear(p, -5.0); }})},
+      {"tr029_shear_narrow_golden", kTR029, kGermany,
+       All({[](TAnchorPosition& p) { NarrowAlongTheEdge(p); }, [](TAnchorPosition& p) { Shear(p, -5.0); }})},
+      {"tr029_seismic_c1_edge_golden", kTR029, kGermany,
+       All({[](TAnchorPosition& p) { SeismicEU(p, TErdbebenLeistungskategorieType::elktC1); },
+            [](TAnchorPosition& p) { p.Material().SetIsCracked(true); }, [](TAnchorPosition& p) { Moment(p, 6.0); },
+            [](TAnchorPosition& p) { StandOffClamped(p, 10.0); }, [](TAnchorPosition& p) { Shear(p, -3.0); }})},
+      {"tr029_seismic_c2_edge_golden", kTR029, kGermany,
+       All({[](TAnchorPosition& p) { SeismicEU(p, TErdbebenLeistungskategorieType::elktC2); },
+            [](TAnchorPosition& p) { p.Material().SetIsCracked(true); }, [](TAnchorPosition& p) { Moment(p, 6.0); },
+            [](TAnchorPosition& p) { StandOffClamped(p, 10.0); }, [](TAnchorPosition& p) { Shear(p, -3.0); }})},
       {"tr029_stand_off_grout", kTR029, kGermany,
        All({[](TAnchorPosition& p) { StandOffGrout(p, 20.0); }, [](TAnchorPosition& p) { Shear(p, 4.0); }})},
       // TR 029, subgroup method
@@ -175,7 +226,8 @@ const std::vector<TDesignCase>& Cases() {
        ACI(ed14, imperial, {[](TAnchorPosition& p) { p.Loads().SetSustainedLoad(true); }})},
       {"aci318_11_sustained_metric", kACI318, kUSA,
        ACI(ed11, metric, {[](TAnchorPosition& p) { p.Loads().SetSustainedLoad(true); }})},
-      {"aci318_14_slotted", kACI318, kUSA, ACI(ed14, imperial, {Slotted})},
+      {"aci318_14_slotted_across", kACI318, kUSA, ACI(ed14, imperial, {SlotsAcross})},
+      {"aci318_14_slotted_along", kACI318, kUSA, ACI(ed14, imperial, {SlotsAlong})},
       {"aci318_14_stand_off_grout", kACI318, kUSA,
        ACI(ed14, imperial, {[](TAnchorPosition& p) { StandOffGrout(p, 20.0); }})},
   };
@@ -191,10 +243,10 @@ const TDesignCase& CaseNamed(const std::string& aName) {
 // ---------------------------------------------------------------- what every result must satisfy
 
 // Fields that may be infinite: the distance to an edge the member does not have (the smallest
-// and the second edge distance) and the ends of the neutral line of a plate without a
-// compression zone.
+// and the second edge distance, and c2 of an edge that runs on without end) and the ends of
+// the neutral line of a plate without a compression zone.
 bool MayBeInfinite(const std::string& aPath, const std::string& aKey) {
-  static const std::set<std::string> keys = {"FCmin", "FCMin", "Fc_a2"};
+  static const std::set<std::string> keys = {"FCmin", "FCMin", "Fc_a2", "Fc2"};
   if (keys.count(aKey)) return true;
   for (const char* end : {"FNulllinienPunkt1.x", "FNulllinienPunkt1.y", "FNulllinienPunkt2.x", "FNulllinienPunkt2.y"})
     if (aPath.size() >= std::strlen(end) && aPath.compare(aPath.size() - std::strlen(end), std::string::npos, end) == 0)
@@ -327,6 +379,30 @@ TEST_P(SweepCases, EndsWithASoundResultForEveryCandidate) {
   EXPECT_TRUE(run.Errors().empty()) << Report(run.Errors());
   const std::vector<std::string> findings = CheckResult(result, doc);
   EXPECT_TRUE(findings.empty()) << Report(findings);
+
+  // Slotted holes: while some anchor can take the shear it is distributed for every candidate;
+  // when every slot runs along the shear no candidate is calculated, and those that passed the
+  // checks before the calculation say that the shear is not distributable.
+  const TAnchorPosition& p = *run.DM().GetCurrentPosition();
+  if (HasSlottedHoles(p)) {
+    const bool none = EverySlotRunsAlongTheShear(p);
+    int notDistributable = 0;
+    for (const calc::TDuebelResult* r : *result.DuebelResultList()) {
+      const std::string who = r->CustomDuebel() ? r->CustomDuebel()->Bezeichnung() : "";
+      bool flagged = false;
+      for (const calc::TDuebelPlausibilityItem* item : *r->PlausibilityList())
+        flagged = flagged || item->Typ() == model::TDuebelPlausibilityType::ptCalcSchnittkraftQuer;
+      notDistributable += flagged;
+      if (none) {
+        EXPECT_FALSE(r->IsCalculated()) << who;
+      } else {
+        EXPECT_FALSE(flagged) << who << ": the shear was not distributed";
+      }
+    }
+    if (none) {
+      EXPECT_GT(notDistributable, 0);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(DesignCases, SweepCases, ::testing::ValuesIn(Cases()),
@@ -335,7 +411,9 @@ INSTANTIATE_TEST_SUITE_P(DesignCases, SweepCases, ::testing::ValuesIn(Cases()),
 // Two cases per library: TR 029 by the default and by the subgroup method, ACI 318 in metric
 // units and with an edge in U.S. customary units, and for the resulting-forces library a moment
 // on the plate in cracked concrete (a compression zone under the plate) and a seismic case with
-// an edge near the group.
+// an edge near the group. Then TR 029 edge failure with the shear towards one edge, at a corner
+// (towards one edge and along the other) and in a narrow thin member (c'_1), and seismic C1 and
+// C2 with anchors out of tension and shear towards the edge.
 class GoldenCases : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GoldenCases, WholeResultStaysAsKept) { ExpectGolden(GetParam(), Calculate(CaseNamed(GetParam()))); }
@@ -343,7 +421,10 @@ TEST_P(GoldenCases, WholeResultStaysAsKept) { ExpectGolden(GetParam(), Calculate
 INSTANTIATE_TEST_SUITE_P(DesignCases, GoldenCases,
                          ::testing::Values("tr029_one_edge_golden", "tr029_subgroups_golden",
                                            "aci318_11_metric_golden", "aci318_14_one_edge_golden",
-                                           "tr029_cracked_moment_golden", "aci318_14_sdc_d_golden"),
+                                           "tr029_cracked_moment_golden", "aci318_14_sdc_d_golden",
+                                           "tr029_shear_to_edge_golden", "tr029_shear_to_corner_golden",
+                                           "tr029_shear_narrow_golden", "tr029_seismic_c1_edge_golden",
+                                           "tr029_seismic_c2_edge_golden"),
                          [](const ::testing::TestParamInfo<const char*>& aInfo) { return std::string(aInfo.param); });
 
 // Every candidate's result is its own: the candidates calculated in the reverse order give the

@@ -279,40 +279,65 @@ TEST_F(EcFactors, NarrowThinMemberIsCalculatedWithC1Prime) {
 }
 
 TEST_F(EcFactors, EdgeFailureFarFromEveryEdgeIsNotRequired) {
-  // hef 60, dnom 10: the limit is max(10 × 60, 60 × 10) = 600 for min(c2 left, c2 right, c1).
-  FAnchor.Setdnom(10);
+  // A row of up to four anchors is not verified when m = min(c2 left, c2 right, c1) is at least
+  // 10 hef and at least 60 dnom. One anchor in the middle of an edge 4000 long (c2 = 2000 on
+  // both sides), so c1 decides m. Each limit is pinned on both sides where it governs alone.
   struct TCase {
-    double c1;
+    double hef, dnom, c1;
     bool required;
   };
-  // "at least" the limit omits, as the approval's "greater than" does in effect.
-  for (const TCase& c : std::vector<TCase>{{700, false}, {600, false}, {590, true}}) {
-    SetMember(1400, 2000);
+  const TCase cases[] = {
+      // hef 60, dnom 10: max(600, 600) = 600; "at least" the limit omits, as the approval's
+      // "greater than" does in effect.
+      {60, 10, 700, false},
+      {60, 10, 600, false},
+      {60, 10, 590, true},
+      // hef 100, dnom 10: 10 hef = 1000 governs over 60 dnom = 600; c1 = 650 lies 6.5 hef
+      // from the edge and must be verified.
+      {100, 10, 1000, false},
+      {100, 10, 990, true},
+      {100, 10, 650, true},
+      // hef 60, dnom 12: 60 dnom = 720 governs over 10 hef = 600; c1 = 500 lies 41.7 dnom away.
+      {60, 12, 720, false},
+      {60, 12, 710, true},
+      {60, 12, 500, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hef " << c.hef << ", dnom " << c.dnom << ", c1 " << c.c1);
+    FAnchor.Setdnom(c.dnom);
+    SetMember(4000, 2000);
     TCalc& calc = Calculation();
-    calc.SetEinschraubtiefe(60);
+    calc.SetEinschraubtiefe(c.hef);
     calc::TNachweisBetonkantenbruchTR029 v;
     v.FEta = 50;
-    calc.CalcBetonkantenbruchGeometrie(*Row({{0, 0, 0, 0, 0, c.c1, 700, 10}}), v);
-    EXPECT_EQ(v.FNachweisGefuehrt, c.required) << c.c1;
+    calc.CalcBetonkantenbruchGeometrie(*Row({{0, 0, 0, 0, 0, c.c1, 2000, 10}}), v);
+    EXPECT_EQ(v.FNachweisGefuehrt, c.required);
     if (!c.required) {
-      EXPECT_EQ(v.FEta, 0) << c.c1;
-      EXPECT_EQ(v.Fc1, 0) << c.c1;
+      EXPECT_EQ(v.FEta, 0);
+      EXPECT_EQ(v.Fc1, 0);
     } else {
       EXPECT_EQ(v.Fc1, c.c1);
     }
   }
-  // Five anchors are always verified.
-  TCalc& calc = Calculation();
-  calc.SetEinschraubtiefe(60);
-  calc::TNachweisBetonkantenbruchTR029 v;
-  calc.CalcBetonkantenbruchGeometrie(*Row({{0, 0, 0, 0, 0, 700, 500, 1},
-                                           {0, 0, 0, 0, 0, 700, 600, 1},
-                                           {0, 0, 0, 0, 0, 700, 700, 1},
-                                           {0, 0, 0, 0, 0, 700, 800, 1},
-                                           {0, 0, 0, 0, 0, 700, 900, 1}}),
-                                     v);
-  EXPECT_TRUE(v.FNachweisGefuehrt);
-  EXPECT_EQ(v.MassgebendeDuebel(), "1, 2, 3, 4, 5");
+
+  // The row of anchors 100 apart at c1 = 700 (hef 60, dnom 10: limit 600, c2 ≥ 1500): four
+  // anchors are not verified, five always are.
+  FAnchor.Setdnom(10);
+  SetMember(4000, 2000);
+  const std::vector<TAnchor> five{{0, 0, 0, 0, 0, 700, 1500, 1},
+                                  {0, 0, 0, 0, 0, 700, 1600, 1},
+                                  {0, 0, 0, 0, 0, 700, 1700, 1},
+                                  {0, 0, 0, 0, 0, 700, 1800, 1},
+                                  {0, 0, 0, 0, 0, 700, 1900, 1}};
+  for (std::size_t n : {4u, 5u}) {
+    SCOPED_TRACE(testing::Message() << n << " anchors");
+    TCalc& calc = Calculation();
+    calc.SetEinschraubtiefe(60);
+    calc::TNachweisBetonkantenbruchTR029 v;
+    calc.CalcBetonkantenbruchGeometrie(*Row(std::vector<TAnchor>(five.begin(), five.begin() + n)), v);
+    EXPECT_EQ(v.FNachweisGefuehrt, n == 5);
+    EXPECT_EQ(v.MassgebendeDuebel(), n == 5 ? "1, 2, 3, 4, 5" : "1, 2, 3, 4");
+  }
 }
 
 TEST_F(EcFactors, RequiredSeismicDisplacements) {

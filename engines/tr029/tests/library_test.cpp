@@ -823,6 +823,24 @@ TEST_F(Subgroups, NarrowMemberVerifiesAtC1AndC1Prime) {
   EXPECT_NEAR(v.eta(), 63.92, 0.005);
 }
 
+// The depth search of the method stops at the product's hef,max too, not only at 20 d: VAR M12
+// of the sample (hef 70, hefmax 144, 20 d = 240) under 300 kN, which no depth carries (steel
+// alone: As ≤ π · 12² / 4 = 113 mm² and fuk ≤ 1000 give NRd,s ≤ 113 / 1.4 = 81 kN), in a member
+// of h = 400 (hmin = max(100, hef + max(30, 2 d0)) allows 370).
+// The search ends at 144, the last depth it calculated.
+TEST_F(Subgroups, TheDepthStopsAtTheProductsHefMax) {
+  const engines::tr029::test_support::TSampleProducts sample;
+  model::TDuebel_TR029* var = sample.ByID(303);
+  ASSERT_NE(var, nullptr);
+  ASSERT_EQ(var->hefmax(), 144);
+  ASSERT_EQ(std::lround(20.0 * var->GetDurchmesserMetricAsFloat()), 240);
+  FCandidate = var;
+  FParameter.FGeometry->FMember->FThickness = 400.0;
+  TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 300.0}});
+  EXPECT_EQ(FResult->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 144.0);
+  EXPECT_GT(list.MaxEta(), 100.0);
+}
+
 TEST(SubgroupSteel, ValuesFromTheGrade) {
   // M12 rod, core 9.853, flank 10.863, 5.8 (fuk 500, fyk 400): d = 10.358, As = π · d² / 4 =
   // 84.26 mm², NRk,s = 42.13 kN, VRk,s = 21.07 kN, M0Rk,s = 1.2 · π · d³ / 32 · 500 = 0.0655 kNm;
@@ -853,6 +871,8 @@ TEST(SubgroupSteel, ValuesFromTheGrade) {
   EXPECT_DOUBLE_EQ(calculation->GetGammaMsN(), 1.5);
   EXPECT_DOUBLE_EQ(calculation->GetGammaMsV(), 1.25);
   EXPECT_EQ(calculation->GetHefMax(), 240);
+  anchor.Sethefmax(150);  // below 20 d: the product's own limit holds
+  EXPECT_EQ(calculation->GetHefMax(), 150);
   // Without a grade the stored factor.
   anchor.SetFestigkeitsklasse(model::TFestigkeitsklasseType::fktNone);
   EXPECT_DOUBLE_EQ(calculation->GetGammaMsN(), 1.8);
@@ -917,33 +937,39 @@ TEST(TR029Library, TheCalculationThreadRunsADesignCaseAgainstIt) {
 // The real resulting-forces library before the real TR 029 library: each candidate of a
 // European design case ends with its verifications; with 15 kN centric tension on one bonded
 // anchor, combined pull-out and cone governs (the bond resistance is the smallest).
+// A bonded M12 rod that passes the program's checks before the calculation: NRk,s = 50 kN,
+// VRk,s = 25 kN, every partial factor 1.5, pry-out k = 2, τRk = 7 N/mm² up to 80 °C.
+std::unique_ptr<model::TDuebel_TR029> BondedM12(double aHef) {
+  auto a = std::make_unique<model::TDuebel_TR029>();
+  a->SetDurchmesser("M12");
+  a->SetKerndurchmesser(10.0);
+  a->Setdnom(12.0);
+  a->Sethef(aHef);
+  a->Setmind("hef+30");
+  a->Setccrsp("2*hef");
+  a->Setscrsp_h("2*ccrsp");
+  a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);
+  a->SetNrks(50.0);
+  a->SetVrks(25.0);
+  a->SetGammaMs(1.5);
+  a->SetGammaMsq(1.5);
+  a->SetGammaMc(1.5);
+  a->SetGammaMp(1.5);
+  a->SetGammaMsp(1.5);
+  a->SetGammaMcpq(1.5);
+  a->Setk(2.0);
+  a->SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
+  auto range = std::make_unique<model::TTemperaturbereichTR029>();
+  range->SetKurzzeitTemperatur(80.0);
+  range->SetLangzeitTemperatur(50.0);
+  range->SetTauRk_Trocken(7.0);
+  a->Temperaturbereiche().AddOwned(std::move(range));
+  return a;
+}
+
 TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
   std::vector<std::unique_ptr<model::TDuebel_TR029>> anchors;
-  for (double hef : {90.0, 110.0}) {
-    auto a = std::make_unique<model::TDuebel_TR029>();
-    a->SetDurchmesser("M12");
-    a->SetKerndurchmesser(10.0);
-    a->Setdnom(12.0);
-    a->Sethef(hef);
-    a->Setmind("hef+30");
-    a->Setccrsp("2*hef");
-    a->Setscrsp_h("2*ccrsp");
-    a->SetPsiValue(model::TMemberStrengthClassType::C50_60, 1.0);
-    a->SetNrks(50.0);
-    a->SetVrks(25.0);
-    a->SetGammaMs(1.5);
-    a->SetGammaMsq(1.5);
-    a->SetGammaMc(1.5);
-    a->SetGammaMp(1.5);
-    a->SetGammaMsp(1.5);
-    a->SetBohrverfahrenTypeSet({model::TBohrverfahrenType::bvtHammerbohren});
-    auto range = std::make_unique<model::TTemperaturbereichTR029>();
-    range->SetKurzzeitTemperatur(80.0);
-    range->SetLangzeitTemperatur(50.0);
-    range->SetTauRk_Trocken(7.0);
-    a->Temperaturbereiche().AddOwned(std::move(range));
-    anchors.push_back(std::move(a));
-  }
+  for (double hef : {90.0, 110.0}) anchors.push_back(BondedM12(hef));
 
   bool failed = true;
   std::vector<std::string> governing, notes;
@@ -966,6 +992,81 @@ TEST(TR029Library, TheCalculationThreadVerifiesEveryCandidate) {
   for (const std::string& n : notes) EXPECT_EQ(n.find("Not verified"), std::string::npos) << n;
   EXPECT_EQ(governing, (std::vector<std::string>{"TNachweisHerausziehenBetonausbruchTR029",
                                                  "TNachweisHerausziehenBetonausbruchTR029"}));
+}
+
+// A pair of anchors side by side in y (arrangement da2_2, no edges) under 10 kN of shear in y
+// at its centre, with slotted plate holes, through the calculation thread and the real
+// resulting-forces and TR 029 libraries. An anchor whose slot runs along the shear takes none
+// of it; the others share it:
+//   - first slot along (horizontal), second across (vertical): the second takes all 10 kN;
+//     the torsion centre (x of the z anchor, y of the y anchor) lies on the line of the load,
+//     so there is no torsion. Steel in shear: VRd,s = 25 / 1.5 = 16.667 kN, β = 10 / 16.667 =
+//     60 %.
+//   - both across: 5 kN each, β = 5 / 16.667 = 30 % (no group reduction: the product has none).
+//   - both along: no anchor can take shear in y, the shear is not distributable (flag 36) and
+//     the candidate is not calculated.
+TEST(TR029Library, SlottedHolesTakeNoShearAlongTheirSlot) {
+  using model::TLangloch;
+  const std::unique_ptr<model::TDuebel_TR029> anchor = BondedM12(110.0);
+  struct TCase {
+    const char* Name;
+    TLangloch First, Second;
+    std::vector<double> Vy;  // per anchor, kN; empty: not distributable
+    double Eta;              // steel in shear, %
+  };
+  const TCase cases[] = {
+      {"along and across", TLangloch::llHorizontal, TLangloch::llVertical, {0.0, 10.0}, 60.0},
+      {"both across", TLangloch::llVertical, TLangloch::llVertical, {5.0, 5.0}, 30.0},
+      {"both along", TLangloch::llHorizontal, TLangloch::llHorizontal, {}, 0.0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    bool failed = true, calculated = false;
+    std::vector<std::string> errors;
+    std::vector<double> vy, vz;
+    double eta = -2.0;
+    const bool ended = RunDesignCase(
+        kLibraryDir, 0.0, {anchor.get()},
+        [&](TCalcThread& t) {
+          failed = t.Failed();
+          const TDuebelResultList& results = *t.CalcResult()->DuebelResultList();
+          ASSERT_EQ(results.Count(), 1);
+          const TDuebelResult& r = *results[0];
+          errors = Errors(r);
+          calculated = r.IsCalculated();
+          if (!calculated) return;
+          const TLastfallResult& loadCase = *r.LastKombinationen()->First()->LastfallResult();
+          for (const TSchnittkraft* f : *loadCase.SchnittkraefteDefault()) {
+            vy.push_back(f->Vy());
+            vz.push_back(f->Vz());
+          }
+          const auto* steel = loadCase.FNachweise->GetNachweisByClass<TNachweisStahlversagenVTR029>();
+          if (steel) eta = steel->eta();
+        },
+        [&](app::TAnchorPosition& d) {
+          app::TAnchorGroup& group = d.Geometry().AnchorGroup();
+          group.SetArrangement(model::TAnchorArrangement::da2_2);
+          ASSERT_EQ(group.Count(), 2u);
+          group.Positions()[0]->SetLangloch(c.First);
+          group.Positions()[1]->SetLangloch(c.Second);
+          d.Loads().V_uy().SetValueAndUnit(10.0, core::TForceUnit::fu_kN, true);
+        });
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(failed);
+    if (c.Vy.empty()) {
+      EXPECT_FALSE(calculated);
+      EXPECT_EQ(errors, std::vector<std::string>{"Berechnung der Querkräfte nicht möglich."});
+      continue;
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(calculated);
+    ASSERT_EQ(vy.size(), 2u);
+    EXPECT_NEAR(vy[0], c.Vy[0], 1e-9);
+    EXPECT_NEAR(vy[1], c.Vy[1], 1e-9);
+    EXPECT_NEAR(vz[0], 0.0, 1e-9);
+    EXPECT_NEAR(vz[1], 0.0, 1e-9);
+    EXPECT_NEAR(eta, c.Eta, 1e-6);
+  }
 }
 
 }  // namespace
