@@ -207,7 +207,8 @@ std::string NachweisOhneVerdikt(const TCustomNachweis& n) {
   // A capacity of 0 with a utilisation of 0 is the "passed" that a zero strength used to give.
   if (carriesCapacity && (!std::isfinite(n.FCapacity) || n.FCapacity < 0.0 || (n.FCapacity == 0.0 && n.FEta == 0.0)))
     return Is("capacity", n.FCapacity);
-  if (n.FEta < 0.0) return "it is not possible";
+  // The library's own -1: name the zero capacity where there is one, as the cause.
+  if (n.FEta < 0.0) return carriesCapacity && n.FCapacity == 0.0 ? Is("capacity", n.FCapacity) : "it is not possible";
   return {};
 }
 

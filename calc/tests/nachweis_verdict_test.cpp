@@ -231,7 +231,8 @@ TEST(VerdictRule, AReportWithoutNumbersShowsADashNeverNaN) {
       SCOPED_TRACE(line->Zeichen() + " | " + line->Formel() + " | " + line->Ergebnis());
       EXPECT_FALSE(std::regex_search(line->Formel(), noNumber));
       EXPECT_FALSE(std::regex_search(line->Ergebnis(), noNumber));
-      if (line->ZeilenTyp() != TLineType::ltInput) {
+      // Input values are shown as given, and the heading of an anchor names its number.
+      if (line->ZeilenTyp() != TLineType::ltInput && line->ZeilenTyp() != TLineType::ltDuebelnummer) {
         EXPECT_FALSE(std::regex_match(line->Formel(), bareZero));
         EXPECT_FALSE(std::regex_match(line->Ergebnis(), bareZero));
       }

@@ -160,7 +160,8 @@ TEST_F(TR029ReportTest, SteelShearWithLeverArm) {
                            "β_VH,s | = |  | 0,04 |  | ltFinalResult",
                        }));
 
-  // N_Sd / N_Rd,s = 1.2 > 1: no moment resistance is left, the utilisation is +∞.
+  // N_Sd / N_Rd,s = 1.2 > 1: no moment resistance is left, the utilisation is +∞; the
+  // resistances that do not exist print a dash.
   Metric(v);
   v.FBetaN_s = 1.2;
   v.FMrks = 0;
@@ -171,11 +172,11 @@ TEST_F(TR029ReportTest, SteelShearWithLeverArm) {
   expected.insert(expected.end(), {
                                       "M^0_Rk,s | = | 1.20 * W_el * f_uk = 1.200 kNm |  | 5.2.3.2b) (5.6b) | ltTR029",
                                       "N_sd / N_Rd,s | = | 1.20 |  |  | ltGeneral",
-                                      "M_Rk,s | = | 0.00000 kNm |  |  | ltGeneral",
+                                      "M_Rk,s | = | – |  |  | ltGeneral",
                                       "l | = | 30 mm |  |  | ltInput",
-                                      "V_Rk,s | = | 0.00 kN |  |  | ltGeneral",
+                                      "V_Rk,s | = | – |  |  | ltGeneral",
                                       "γ_Ms,VH | = | 1.25 |  |  | ltApproval",
-                                      "V_Rd,s | = |  | 0.00 kN |  | ltGeneral",
+                                      "V_Rd,s | = |  | – |  | ltGeneral",
                                       "β_VH,s | = |  | ∞ |  | ltFinalResult",
                                   });
   EXPECT_EQ(Report(v), expected);

@@ -195,14 +195,15 @@ TEST_F(PrintDLLTest, PipelineTreeOfABodyWithAContainer) {
   const std::vector<std::uint8_t> bytes = log.Stream("CreatePipelines");
   ExpectFixture("pipeline_stream.hex", Hex(bytes));
   ExpectFixture("pipeline_stream.txt", DumpStream(bytes));
-  // One question per formula value: rows 1 and 3 hold a formula, row 2 an empty one.
+  // One question per formula value: rows 1 and 3 hold a formula; row 2's empty symbol sends no
+  // picture and asks nothing.
   int asked = 0;
   for (const TCall& call : log.Calls())
     if (call.Name == "GetPictureDimensions") {
       EXPECT_EQ(call.Arguments, "Common EingabeWerte_Formel");
       ++asked;
     }
-  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(asked, 2);
 }
 
 TEST_F(PrintDLLTest, AFormulaPictureTheLibraryDoesNotKnowGetsNoValue) {

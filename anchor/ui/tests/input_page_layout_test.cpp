@@ -4,6 +4,7 @@
 
 #include "anchor/graphics/formel_editor.h"
 #include "anchor/graphics/formula_canvas.h"
+#include "anchor/ui/tests/ui_env.h"
 
 #include <QHBoxLayout>
 #include <QWidget>
@@ -18,6 +19,7 @@ namespace {
 using graphics::TFormelEditor;
 
 TEST(InputPageLayoutTest, FormulaCaptionsTakeTheSizeOfTheirFormulaWithReadableScripts) {
+  test::EnsureApplication();
   QWidget row;
   auto* layout = new QHBoxLayout(&row);
   TFormelEditor* formula = NewFormula("feVy");

@@ -369,7 +369,7 @@ TEST_F(ResultPage, ASteelTheTextsDoNotKnowShowsAsADash) {
   StartWindow();
   Results({50});
   auto* anchor = const_cast<model::TCustomDuebel*>((*FDM->Result()->DuebelResultList())[0]->CustomDuebel());
-  anchor->SetMaterial(model::TMaterialType::matOther);
+  anchor->SetMaterial(static_cast<model::TMaterialType>(250));
   Page().UpdateResult();
   EXPECT_EQ(Cell(*Page().grdResult, 0, TfrmResult::gcResultSteel), "-");
 }
