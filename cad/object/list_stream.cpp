@@ -65,6 +65,8 @@ constexpr const char* kListFailed =
 constexpr const char* kToDoList = "ToDoListe wird nicht mehr unterstützt!";
 constexpr const char* kTerminList = "TerminListe wird nicht mehr unterstützt!";
 constexpr const char* kTooDeep = "Die Universalliste ist zu tief verschachtelt.";
+constexpr const char* kUnpackedTooLarge =
+    "Die gepackte Liste gibt eine Größe von %d Bytes an; mehr als %d MiB werden nicht entpackt.";
 constexpr const char* kLineBreak = "\r\n";
 
 /// Far above any real tree; a crafted stream nesting deeper would exhaust the stack.
@@ -115,6 +117,15 @@ bool HasPackerIdentifier(const core::TMemoryStream& aStream) {
 /// Replaces a packed stream by its unpacked bytes; any other stream stays as it is.
 void UnpackInPlace(core::TMemoryStream& aStream) {
   if (!HasPackerIdentifier(aStream)) return;
+  // Both packer kinds state the unpacked size at offset 4; it is checked before anything is
+  // allocated for it. A header cut short is left to the packer's own read error.
+  const auto& b = aStream.Bytes();
+  if (b.size() >= 8) {
+    const std::uint32_t stated = std::uint32_t(b[4]) | std::uint32_t(b[5]) << 8 | std::uint32_t(b[6]) << 16 |
+                                 std::uint32_t(b[7]) << 24;
+    if (stated > kMaxUnpackedListStreamSize)
+      throw EUniListReadError(FormatUniMessage(kUnpackedTooLarge, {Int(stated), Int(kMaxUnpackedListStreamSize >> 20)}));
+  }
   core::TMemoryStream unpacked;
   Tlzrw1 packer;
   packer.InputStream = &aStream;

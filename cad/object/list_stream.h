@@ -19,6 +19,10 @@ inline constexpr std::uint32_t kListSignature = 0x4EF4AD45u;
 /// Stream tags of the list and object records.
 inline constexpr std::uint8_t kTagListStart = 1, kTagListEnd = 2, kTagObjectStart = 3, kTagObjectEnd = 4,
                               kTagTerminList = 12, kTagToDoList = 15, kTagRefList = 18, kTagObsolete = 20;
+/// The largest unpacked size a packed list stream may state. Lists are a few kB to a few MB; the
+/// size field (32 bits) of a damaged or crafted header would otherwise have up to 4 GiB allocated
+/// before the body could prove it.
+inline constexpr std::uint32_t kMaxUnpackedListStreamSize = 64u << 20;
 
 namespace detail {
 /// Packs the whole input into the output; replaceable so that tests can make packing fail.

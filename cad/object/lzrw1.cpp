@@ -156,13 +156,14 @@ std::int64_t Tlzrw1::Decompress() {
       if (m > kBlock + 1) Fail(Read);
       if (m == 0) Fail(SizeMismatch);
       ReadExact(*InputStream, buffers.In.data(), m);
+      // A block may give no more than the size has left: a body that runs past it stops inside
+      // that block, before another byte is written or read.
+      const std::size_t left = std::min<std::size_t>(kBlock, size - unpacked.Size());
       try {
-        got = FLZR.Decompression(std::span(buffers.In.data(), m), std::span(buffers.Out.data(), kBlock));
+        got = FLZR.Decompression(std::span(buffers.In.data(), m), std::span(buffers.Out.data(), left));
       } catch (const ELzrw1KHCompressor&) {
         Fail(SizeMismatch);
       }
-      // Stop as soon as the body would give more than the size.
-      if (got > size - unpacked.Size()) Fail(SizeMismatch);
       unpacked.Append(buffers.Out.data(), got);
     } while (got == kBlock);
   } else {

@@ -27,17 +27,6 @@ TBytes Decompress(const TBytes& aPacked) {
   return unpacked;
 }
 
-TBytes Header(const char* aId, std::uint32_t aSize) {
-  TBytes bytes(aId, aId + 4);
-  for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(aSize >> (8 * i)));
-  return bytes;
-}
-
-// The 38-byte LZRW1/KH block of 32768 zero bytes (see the block tests).
-TBytes ZeroBlock() {
-  return Concat({Hex("40 FF 40"), Repeat(std::string_view("\x00\x0F\xEF\x00", 4), 8), Hex("00 00 14")});
-}
-
 struct TGolden {
   const char* Name;
   TCompressMode Mode;
@@ -235,6 +224,42 @@ TEST(Lzrw1Test, DamagedStreamsRaiseAndLeaveTheOutputAlone) {
     }
     EXPECT_EQ(output.Bytes(), Repeat("unchanged", 1));
     EXPECT_EQ(output.Position(), 3);
+  }
+}
+
+// A "WRZL" body that gives more than its header states stops inside the block that runs past
+// the size: the input stands right behind that block, nothing after it is read (a cut there, or
+// a thousand more blocks, change nothing) and the output is left alone. Header 8 bytes; the
+// zero block 40 bytes (26 00 and 38 bytes giving 32768 zeros).
+TEST(Lzrw1Test, BodyRunningPastItsSizeStopsInThatBlock) {
+  const TBytes zero = Concat({Hex("26 00"), ZeroBlock()});
+  struct TCase {
+    const char* Name;
+    TBytes Packed;
+    std::int64_t StopsAt;
+  };
+  const std::vector<TCase> cases = {
+      {"size 100, a zero block, then a cut", Concat({Header("WRZL", 100), zero, Hex("26")}), 8 + 40},
+      {"size 1, a stored block of 2 bytes, then a cut", Concat({Header("WRZL", 1), Hex("03 00 80 78 78 26")}), 8 + 5},
+      {"size 32768, two zero blocks, then a cut", Concat({Header("WRZL", 32768), zero, zero, Hex("26")}), 8 + 80},
+      {"size 32769, two zero blocks, then a cut", Concat({Header("WRZL", 32769), zero, zero, Hex("26")}), 8 + 80},
+      {"size 65535 of 1024 zero blocks", ZeroBlocks(65535, 1024), 8 + 80},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    core::TMemoryStream input(c.Packed);
+    core::TMemoryStream output(Repeat("unchanged", 1));
+    Tlzrw1 packer;
+    packer.InputStream = &input;
+    packer.OutputStream = &output;
+    try {
+      packer.Decompress();
+      ADD_FAILURE() << "no error";
+    } catch (const ELzrw1Exception& e) {
+      EXPECT_STREQ(e.what(), SizeMismatch);
+    }
+    EXPECT_EQ(input.Position(), c.StopsAt);
+    EXPECT_EQ(output.Bytes(), Repeat("unchanged", 1));
   }
 }
 

@@ -80,6 +80,30 @@ inline TBytes Concat(std::initializer_list<TBytes> aParts) {
   return bytes;
 }
 
+/// The packer header: identifier and the stated unpacked size (u32 little-endian).
+inline TBytes Header(const char* aId, std::uint32_t aSize) {
+  TBytes bytes(aId, aId + 4);
+  for (int i = 0; i < 4; ++i) bytes.push_back(std::uint8_t(aSize >> (8 * i)));
+  return bytes;
+}
+
+/// The 38-byte LZRW1/KH block of 32768 zero bytes: flag 40, control word FF 40, eight run tokens
+/// 00 0F EF 00 (4095 zeros each), the literal 00 and the match 00 14 (distance 1, length 4 + 3):
+/// 8 * 4095 + 1 + 7 = 32768.
+inline TBytes ZeroBlock() {
+  return Concat({Hex("40 FF 40"), Repeat(std::string_view("\x00\x0F\xEF\x00", 4), 8), Hex("00 00 14")});
+}
+
+/// A "WRZL" stream stating aStatedSize whose body is aBlocks copies of the 40-byte block
+/// (length 26 00 and the zero block): each copy unpacks to 32768 zero bytes.
+inline TBytes ZeroBlocks(std::uint32_t aStatedSize, std::size_t aBlocks) {
+  TBytes block = Concat({Hex("26 00"), ZeroBlock()});
+  TBytes bytes = Header("WRZL", aStatedSize);
+  bytes.reserve(bytes.size() + aBlocks * block.size());
+  for (std::size_t i = 0; i < aBlocks; ++i) bytes.insert(bytes.end(), block.begin(), block.end());
+  return bytes;
+}
+
 /// Packs aInput with the stream packer into new bytes; aWritten gets Compress's answer.
 inline TBytes Pack(const TBytes& aInput, TCompressMode aMode, std::int64_t* aWritten = nullptr) {
   core::TMemoryStream input(aInput), output;

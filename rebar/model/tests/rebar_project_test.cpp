@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/object/tests/measured_child.h"
+#include "cad/object/tests/packer_samples.h"
 #include "cad/object/uni_object_base.h"
 #include "platform/directories.h"
 #include "rebar/model/rebar_project.h"
@@ -300,6 +302,50 @@ TEST_F(RebarProject, OversizedFileIsRefusedUnread) {
   const auto file = File("big.vrw");
   std::filesystem::resize_file(WriteCase("big.vrw", [](TRebarPosition&) {}), kMaxRebarProjectFileSize + 1);
   EXPECT_EQ(FProject->LoadFromFile(file.string()), TLoadProjectStatus::lpError_InvalidFile);
+}
+
+// Packed files whose body really gives what the header states, far beyond the list stream's cap
+// of 64 MiB: 32768 copies of the 40-byte block of 32768 zeros (8 + 32768 * 40 = 1310728 bytes,
+// 2^30 unpacked) and 131072 copies stating 2^32 - 1 (8 + 131072 * 40 = 5242888 bytes, under the
+// 16 MiB file limit). Each is refused with its reason, in a child limited to 64 MiB above its
+// start, and the open position keeps its inputs.
+TEST_F(RebarProject, PackedFilesStatingGigabytesAreRefusedQuicklyInLittleMemory) {
+  FProject->CurrentPosition()->Geometrie().SetDicke(777);
+  struct TCase {
+    const char* Name;
+    std::uint32_t Stated;
+    std::size_t Blocks;
+    std::size_t FileSize;
+    const char* StatedText;
+  };
+  const std::vector<TCase> cases = {
+      {"1GiB.vrw", 1u << 30, 32768, 1310728, "1073741824"},
+      {"4GiB.vrw", 0xFFFFFFFF, 131072, 5242888, "4294967295"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto file = File(c.Name);
+    WriteBytes(file, cad::object::samples::ZeroBlocks(c.Stated, c.Blocks));
+    ASSERT_EQ(std::filesystem::file_size(file), c.FileSize);
+    const auto run = cad::object::testing::RunInMeasuredChild({64 << 20, 10.0}, [&] {
+      std::string message;
+      cad::object::UniList_MessageHook = [&](const std::string& aText, cad::object::TMsgDlgType,
+                                             cad::object::TMsgDlgButtons, int) {
+        message = aText;
+        return int(cad::object::mrOk);
+      };
+      const TLoadProjectStatus status = FProject->LoadFromFile(file.string());
+      return std::string(status == TLoadProjectStatus::lpError_InvalidFile ? "invalid" : "other") + "|" +
+             (FProject->CurrentPosition()->Geometrie().GetDicke() == 777 ? "kept" : "changed") + "|" + message;
+    });
+    EXPECT_EQ(run.Stopped, "");
+    EXPECT_EQ(run.Output, "invalid|kept|Die Daten der Datei >" + file.string() +
+                              "< wurden nicht ordnungsgemäß geladen.\r\nDie gepackte Liste gibt eine Größe von " +
+                              c.StatedText + " Bytes an; mehr als 64 MiB werden nicht entpackt.");
+    EXPECT_LT(run.PeakGrowthBytes, 64 << 20);
+    RecordProperty(std::string(c.Name) + " seconds", std::to_string(run.Seconds));
+    RecordProperty(std::string(c.Name) + " peak growth bytes", std::to_string(run.PeakGrowthBytes));
+  }
 }
 
 // --- results ------------------------------------------------------------------------------
