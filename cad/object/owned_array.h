@@ -1,9 +1,10 @@
 #pragma once
 // The owning array behind the property lists and the universal list: the object model's
 // capacity rules (growth by 4 below 16 items, by 8 from then on; explicit reservation; the
-// shrink of ClearListOnly), index-checked access, and moves that hand items back to the caller
-// instead of forgetting them. An item type with SetInternListIndex(int) gets its position
-// renewed by every operation that places or moves it.
+// shrink of ClearListOnly) as the visible Capacity(), over storage that grows geometrically;
+// index-checked access, and moves that hand items back to the caller instead of forgetting them.
+// An item type with SetInternListIndex(int) gets its position renewed by every operation that
+// places or moves it.
 
 #include <algorithm>
 #include <cstdint>
@@ -130,7 +131,10 @@ class TOwnedArray {
  private:
   bool SetCapacity(int aCapacity) {
     try {
-      FItems.reserve(static_cast<std::size_t>(aCapacity));
+      // Capacity() keeps the object model's figure; the storage under it at least doubles, so
+      // that n appends copy O(n) pointers in all, not a whole array every 8 items.
+      const auto wanted = static_cast<std::size_t>(aCapacity);
+      if (wanted > FItems.capacity()) FItems.reserve(std::max(wanted, 2 * FItems.capacity()));
       FCapacity = aCapacity;
       return true;
     } catch (const std::exception& e) {
