@@ -149,8 +149,8 @@ std::string_view TOverOperationToken::ParseFormula(std::string_view aFormula) {
   auto numerator = MakeChild<TArgumentToken>("LeftToken TOverOperationToken");
   if (FParent) {
     TTokenList& siblings = FParent->ChildList();
-    for (std::ptrdiff_t i = siblings.IndexOf(this); i > 0; --i) {
-      auto sibling = siblings.Extract(0);
+    const std::ptrdiff_t before = siblings.IndexOf(this);
+    for (auto& sibling : siblings.ExtractFront(before > 0 ? static_cast<std::size_t>(before) : 0)) {
       sibling->SetParent(numerator.get());
       numerator->ChildList().Add(std::move(sibling));
     }

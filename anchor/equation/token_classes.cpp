@@ -1,5 +1,8 @@
 #include "anchor/equation/token_classes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "anchor/equation/command_token_classes.h"
 #include "anchor/equation/literal_descriptions.h"
 #include "anchor/equation/literal_token_classes.h"
@@ -57,24 +60,58 @@ std::unique_ptr<TCustomToken> TTokenClass::GetToken(std::string_view aFormula, T
 // --- token list --------------------------------------------------------------------------
 
 TCustomToken* TTokenList::Add(std::unique_ptr<TCustomToken> aToken) {
+  aToken->FListIndex = FItems.size();
   FItems.push_back(std::move(aToken));
   return FItems.back().get();
 }
 
 TCustomToken* TTokenList::Insert(std::size_t aIndex, std::unique_ptr<TCustomToken> aToken) {
-  return FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(aIndex), std::move(aToken))->get();
+  TCustomToken* token = FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(aIndex), std::move(aToken))->get();
+  PlacedFrom(aIndex);
+  return token;
+}
+
+void TTokenList::InsertAll(std::vector<TPlacement> aPlacements) {
+  if (aPlacements.empty()) return;
+  std::stable_sort(aPlacements.begin(), aPlacements.end(),
+                   [](const TPlacement& a, const TPlacement& b) { return a.Index < b.Index; });
+  std::vector<std::unique_ptr<TCustomToken>> merged;
+  merged.reserve(FItems.size() + aPlacements.size());
+  auto next = aPlacements.begin();
+  for (std::size_t i = 0; i <= FItems.size(); ++i) {
+    for (; next != aPlacements.end() && next->Index == i; ++next) merged.push_back(std::move(next->Token));
+    if (i < FItems.size()) merged.push_back(std::move(FItems[i]));
+  }
+  // Indices past the end are placed at the end.
+  for (; next != aPlacements.end(); ++next) merged.push_back(std::move(next->Token));
+  FItems = std::move(merged);
+  PlacedFrom(0);
 }
 
 std::unique_ptr<TCustomToken> TTokenList::Extract(std::size_t aIndex) {
   auto token = std::move(FItems[aIndex]);
   FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(aIndex));
+  PlacedFrom(aIndex);
   return token;
 }
 
+std::vector<std::unique_ptr<TCustomToken>> TTokenList::ExtractFront(std::size_t aCount) {
+  const auto end = FItems.begin() + static_cast<std::ptrdiff_t>(std::min(aCount, FItems.size()));
+  std::vector<std::unique_ptr<TCustomToken>> front(std::make_move_iterator(FItems.begin()), std::make_move_iterator(end));
+  FItems.erase(FItems.begin(), end);
+  PlacedFrom(0);
+  return front;
+}
+
 std::ptrdiff_t TTokenList::IndexOf(const TCustomToken* aToken) const {
-  for (std::size_t i = 0; i < FItems.size(); ++i)
-    if (FItems[i].get() == aToken) return static_cast<std::ptrdiff_t>(i);
-  return -1;
+  // A token sits in one list at a time and that list keeps its position: any other slot cannot
+  // hold it.
+  if (!aToken || aToken->FListIndex >= FItems.size() || FItems[aToken->FListIndex].get() != aToken) return -1;
+  return static_cast<std::ptrdiff_t>(aToken->FListIndex);
+}
+
+void TTokenList::PlacedFrom(std::size_t aIndex) {
+  for (std::size_t i = aIndex; i < FItems.size(); ++i) FItems[i]->FListIndex = i;
 }
 
 // --- syntax error ------------------------------------------------------------------------
@@ -167,13 +204,18 @@ void TCustomToken::AddSuperScriptToken(std::unique_ptr<TCustomToken> aSuperScrip
 }
 
 void TCustomToken::AdjustGapToken() {
+  // Right to left, each child adjusting its own list first. The gaps go in together at the end:
+  // inserting each one at once would move the rest of a long list every time. Every question a
+  // gap rule asks looks left of the child, where the list is the same either way.
+  std::vector<TTokenList::TPlacement> gaps;
   for (std::size_t i = FChildList.Count(); i-- > 0;) {
     FChildList[i]->AdjustGapToken();
     if (i > 0) {
       if (auto gap = FChildList[i]->GetGapToken(FChildList[i - 1]->GetOuterRightToken()))
-        FChildList.Insert(i, std::move(gap));
+        gaps.push_back({i, std::move(gap)});
     }
   }
+  FChildList.InsertAll(std::move(gaps));
 }
 
 std::unique_ptr<TCustomToken> TCustomToken::GetGapToken(TCustomToken* aLeftToken) {

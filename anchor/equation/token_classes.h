@@ -64,9 +64,16 @@ std::span<const TTokenClass* const> CommandTokenClasses();
 std::span<const TTokenClass* const> SpaceTokenClasses();
 std::span<const TTokenClass* const> LiteralTokenClasses();
 
-/// Owning list of tokens in reading order.
+/// Owning list of tokens in reading order. Each token keeps its position in the list that holds
+/// it, so IndexOf answers in constant time: the parser asks for a token's siblings once per token.
 class TTokenList {
  public:
+  /// A token to go before the item at Index.
+  struct TPlacement {
+    std::size_t Index;
+    std::unique_ptr<TCustomToken> Token;
+  };
+
   std::size_t Count() const { return FItems.size(); }
   bool Empty() const { return FItems.empty(); }
   TCustomToken* operator[](std::size_t aIndex) const { return FItems[aIndex].get(); }
@@ -74,8 +81,13 @@ class TTokenList {
   TCustomToken* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
   TCustomToken* Add(std::unique_ptr<TCustomToken> aToken);
   TCustomToken* Insert(std::size_t aIndex, std::unique_ptr<TCustomToken> aToken);
+  /// Places every token before the item at its index (0..Count, indices of the list as it is;
+  /// tokens for one index keep their order), in one pass over the list.
+  void InsertAll(std::vector<TPlacement> aPlacements);
   /// Removes the token without freeing it.
   std::unique_ptr<TCustomToken> Extract(std::size_t aIndex);
+  /// Removes the first aCount tokens (at most Count) without freeing them, in their order.
+  std::vector<std::unique_ptr<TCustomToken>> ExtractFront(std::size_t aCount);
   /// -1 when the token is not in the list.
   std::ptrdiff_t IndexOf(const TCustomToken* aToken) const;
   void Clear() { FItems.clear(); }
@@ -85,6 +97,9 @@ class TTokenList {
   }
 
  private:
+  /// Renews the kept positions from aIndex to the end.
+  void PlacedFrom(std::size_t aIndex);
+
   std::vector<std::unique_ptr<TCustomToken>> FItems;
 };
 
@@ -251,6 +266,10 @@ class TCustomToken {
   int FDepth = 0;
 
  private:
+  friend class TTokenList;
+  /// Position in the list that holds the token (kept by that list; stale once it is taken out).
+  std::size_t FListIndex = 0;
+
   void AddScriptToken(std::unique_ptr<TCustomToken> TCustomToken::*aSlot, std::unique_ptr<TCustomToken> aToken);
 };
 

@@ -35,4 +35,20 @@ void BM_ParseWriterFormulas(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseWriterFormulas)->Unit(benchmark::kMillisecond);
 
+// A flat chain a_1+a_1+... of state.range(0) terms (4 bytes each) in strict syntax: the time per
+// term stays the same from a thousand terms to two hundred thousand.
+void BM_ParseFlatChain(benchmark::State& state) {
+  using namespace anchor::equation;
+  std::string formula = "a_1";
+  for (int64_t i = 1; i < state.range(0); ++i) formula += "+a_1";
+  TEquationSettings settings;
+  settings.SetStrictSyntax(true);
+  for (auto _ : state) {
+    settings.SetFormula(formula);
+    benchmark::DoNotOptimize(TRootToken::CreateRootnode(settings));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ParseFlatChain)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -2,8 +2,10 @@
 // automatic gaps and the root's reaction to its settings.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "anchor/equation/command_token_classes.h"
@@ -172,6 +174,58 @@ TEST(Parser, AutomaticGaps) {
   const auto root = Parse("x^{2a}");
   const TCustomToken* exponent = root->ChildList()[0]->SuperScriptToken()->ChildList()[0];
   EXPECT_EQ(Classes(*exponent->ChildList()[0]), "TSimpleNumberLiteral TAsciiCharLiteral");
+}
+
+// Flat chains of hundreds of thousands of terms (a_1 and + alternating, 800 kB at 200000) parse in
+// time proportional to their length: each token finds its siblings and each gap its place in
+// constant time. n terms give n letters (each with its subscript), n - 1 operators and a 4/18 gap
+// on both sides of every operator: 4n - 3 children. The bound is only a guard against the
+// quadratic parser (minutes at this length), not a measurement.
+TEST(Parser, LongFlatChainsParseInLinearTime) {
+  const auto chain = [](int aTerms) {
+    std::string text = "a_1";
+    text.reserve(std::size_t(aTerms) * 4);
+    for (int i = 1; i < aTerms; ++i) text += "+a_1";
+    return text;
+  };
+  struct TCase {
+    const char* Name;
+    std::string Prefix, Suffix;
+    bool Strict;
+    // The token whose children are the chain.
+    std::function<const TCustomToken&(const TRootToken&)> Holder;
+  };
+  const auto root = [](const TRootToken& aRoot) -> const TCustomToken& { return aRoot; };
+  const auto first = [](const TRootToken& aRoot) -> const TCustomToken& { return *aRoot.ChildList()[0]; };
+  const auto numerator = [](const TRootToken& aRoot) -> const TCustomToken& {
+    return *aRoot.ChildList()[0]->ChildList()[0];
+  };
+  const std::vector<TCase> cases = {
+      {"plain, strict", "", "", true, root},
+      {"plain, loose", "", "", false, root},
+      {"in braces", "{", "}", true, first},
+      {"over 2", "", " \\over 2", true, numerator},
+  };
+  const char* const pattern[] = {"TAsciiCharLiteral", "TFourEighteenthSpaceToken", "TOperationLiteral",
+                                 "TFourEighteenthSpaceToken"};
+  for (const auto& c : cases)
+    for (const int terms : {3, 200000}) {
+      SCOPED_TRACE(std::string(c.Name) + ", " + std::to_string(terms) + " terms");
+      const auto start = std::chrono::steady_clock::now();
+      const auto parsed = Parse(c.Prefix + chain(terms) + c.Suffix, c.Strict);
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      EXPECT_LT(seconds, 20.0);
+      const TTokenList& children = c.Holder(*parsed).ChildList();
+      ASSERT_EQ(children.Count(), std::size_t(4) * std::size_t(terms) - 3);
+      std::size_t wrong = 0;
+      for (std::size_t i = 0; i < children.Count(); ++i) {
+        const bool letter = i % 4 == 0;
+        if (children[i]->ClassName() != pattern[i % 4] || (letter != (children[i]->SubScriptToken() != nullptr)) ||
+            children[i]->Parent() != &c.Holder(*parsed))
+          ++wrong;
+      }
+      EXPECT_EQ(wrong, 0u);
+    }
 }
 
 TEST(Parser, CommandsReadTheirArguments) {
