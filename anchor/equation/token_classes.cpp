@@ -334,15 +334,22 @@ std::int32_t TCustomCommandToken::GetArgumentCount() const {
 
 bool TCustomCommandToken::IsParsingDone(std::string_view aFormula) {
   if (TCustomToken::IsParsingDone(aFormula)) return true;
+  // With 0..Count optional children the sum lies between these two; a group (unbounded count)
+  // is never done by count, and its children are not counted once per child read.
+  const std::int64_t count = static_cast<std::int64_t>(FChildList.Count());
+  const std::int64_t wanted = GetArgumentCount(), optionalArguments = GetOptionalArgumentCount();
+  if (wanted < optionalArguments || wanted > optionalArguments + count) return false;
   std::int64_t optional = 0;
   FChildList.ForEach([&](TCustomToken* child) { optional += child->IsOptional() ? 1 : 0; });
-  return GetOptionalArgumentCount() + static_cast<std::int64_t>(FChildList.Count()) - optional == GetArgumentCount();
+  return optionalArguments + count - optional == wanted;
 }
 
 bool TCustomCommandToken::ParseNextToken(std::string_view& aFormula) {
+  const std::int32_t optionalArguments = GetOptionalArgumentCount();
   std::int32_t optional = 0;
-  FChildList.ForEach([&](TCustomToken* child) { optional += child->IsOptional() ? 1 : 0; });
-  if (optional < GetOptionalArgumentCount()) {
+  if (optionalArguments > 0)
+    FChildList.ForEach([&](TCustomToken* child) { optional += child->IsOptional() ? 1 : 0; });
+  if (optional < optionalArguments) {
     if (auto token = TOptionalArgumentToken::GetToken(aFormula, this)) {
       aFormula = AddTokenAndParseFormula(std::move(token), aFormula);
       return true;

@@ -97,7 +97,8 @@ TEST_F(ListStreamLimitsTest, FilesOfZeroBlocksAreRefusedQuicklyInLittleMemory) {
     ASSERT_EQ(std::filesystem::file_size(file), c.FileSize);
     const auto run = testing::RunInMeasuredChild({64 << 20, 10.0}, [&] {
       TUniversalList list;
-      return std::string(list.LoadFrom_File(file.string(), "", false) ? "loaded" : "refused") + "|" + LastText();
+      const bool loaded = list.LoadFrom_File(file.string(), "", false);
+      return std::string(loaded ? "loaded" : "refused") + "|" + LastText();
     });
     EXPECT_EQ(run.Stopped, "");
     EXPECT_EQ(run.Output, "refused|Die Daten der Datei >" + file.string() + "< wurden nicht ordnungsgemäß geladen.\r\n" +
