@@ -176,11 +176,13 @@ TEST(Parser, AutomaticGaps) {
   EXPECT_EQ(Classes(*exponent->ChildList()[0]), "TSimpleNumberLiteral TAsciiCharLiteral");
 }
 
-// Flat chains of hundreds of thousands of terms (a_1 and + alternating, 800 kB at 200000) parse in
-// time proportional to their length: each token finds its siblings and each gap its place in
-// constant time. n terms give n letters (each with its subscript), n - 1 operators and a 4/18 gap
-// on both sides of every operator: 4n - 3 children. The bound is only a guard against the
-// quadratic parser (minutes at this length), not a measurement.
+// Flat chains of tens of thousands of terms (a_1 and + alternating, 4 bytes a term) parse in time
+// proportional to their length: each token finds its siblings and each gap its place in constant
+// time. n terms give n letters (each with its subscript), n - 1 operators and a 4/18 gap on both
+// sides of every operator: 4n - 3 children. The bound is only a guard against a quadratic parser
+// (at 20000 terms 6.25 times the 0.33 s it needed for 8000 in Release, tens of seconds here), not a
+// measurement; the benchmark times 200000 terms. Every term tries the token classes' patterns, so
+// under the sanitizers a term costs tens of microseconds even in linear time.
 TEST(Parser, LongFlatChainsParseInLinearTime) {
   const auto chain = [](int aTerms) {
     std::string text = "a_1";
@@ -192,6 +194,7 @@ TEST(Parser, LongFlatChainsParseInLinearTime) {
     const char* Name;
     std::string Prefix, Suffix;
     bool Strict;
+    int Terms;
     // The token whose children are the chain.
     std::function<const TCustomToken&(const TRootToken&)> Holder;
   };
@@ -201,31 +204,34 @@ TEST(Parser, LongFlatChainsParseInLinearTime) {
     return *aRoot.ChildList()[0]->ChildList()[0];
   };
   const std::vector<TCase> cases = {
-      {"plain, strict", "", "", true, root},
-      {"plain, loose", "", "", false, root},
-      {"in braces", "{", "}", true, first},
-      {"over 2", "", " \\over 2", true, numerator},
+      {"plain, strict", "", "", true, 3, root},
+      {"plain, strict", "", "", true, 50000, root},
+      {"plain, loose", "", "", false, 20000, root},
+      {"in braces", "{", "}", true, 3, first},
+      {"in braces", "{", "}", true, 20000, first},
+      {"over 2", "", " \\over 2", true, 3, numerator},
+      {"over 2", "", " \\over 2", true, 20000, numerator},
   };
   const char* const pattern[] = {"TAsciiCharLiteral", "TFourEighteenthSpaceToken", "TOperationLiteral",
                                  "TFourEighteenthSpaceToken"};
-  for (const auto& c : cases)
-    for (const int terms : {3, 200000}) {
-      SCOPED_TRACE(std::string(c.Name) + ", " + std::to_string(terms) + " terms");
-      const auto start = std::chrono::steady_clock::now();
-      const auto parsed = Parse(c.Prefix + chain(terms) + c.Suffix, c.Strict);
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      EXPECT_LT(seconds, 20.0);
-      const TTokenList& children = c.Holder(*parsed).ChildList();
-      ASSERT_EQ(children.Count(), std::size_t(4) * std::size_t(terms) - 3);
-      std::size_t wrong = 0;
-      for (std::size_t i = 0; i < children.Count(); ++i) {
-        const bool letter = i % 4 == 0;
-        if (children[i]->ClassName() != pattern[i % 4] || (letter != (children[i]->SubScriptToken() != nullptr)) ||
-            children[i]->Parent() != &c.Holder(*parsed))
-          ++wrong;
-      }
-      EXPECT_EQ(wrong, 0u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Name) + ", " + std::to_string(c.Terms) + " terms");
+    const auto start = std::chrono::steady_clock::now();
+    const auto parsed = Parse(c.Prefix + chain(c.Terms) + c.Suffix, c.Strict);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0);
+    const TCustomToken& holder = c.Holder(*parsed);
+    const TTokenList& children = holder.ChildList();
+    ASSERT_EQ(children.Count(), std::size_t(4) * std::size_t(c.Terms) - 3);
+    std::size_t wrong = 0;
+    for (std::size_t i = 0; i < children.Count(); ++i) {
+      const bool letter = i % 4 == 0;
+      if (children[i]->ClassName() != pattern[i % 4] || letter != (children[i]->SubScriptToken() != nullptr) ||
+          children[i]->Parent() != &holder || children.IndexOf(children[i]) != std::ptrdiff_t(i))
+        ++wrong;
     }
+    EXPECT_EQ(wrong, 0u);
+  }
 }
 
 TEST(Parser, CommandsReadTheirArguments) {
