@@ -29,6 +29,7 @@
 #include <fstream>
 #include <iostream>
 #include <locale>
+#include <optional>
 #include <set>
 
 extern char** environ;
@@ -152,6 +153,13 @@ TSetUp ACI(TDesignMethodACI318Type aEdition, TUnitSystem aUnits, std::vector<TSe
   aMore.push_back([](TAnchorPosition& p) { Shear(p, 4.0); });
   return All(aMore);
 }
+// Short- and long-term temperatures of the base material in degrees Fahrenheit.
+TSetUp Fahrenheit(double aShortTerm, double aLongTerm) {
+  return [=](TAnchorPosition& p) {
+    p.Material().MaxShortTermTemperature().SetValueAndUnit(aShortTerm, core::TTemperatureUnit::tu_GradFahrenheit, true);
+    p.Material().MaxLongTermTemperature().SetValueAndUnit(aLongTerm, core::TTemperatureUnit::tu_GradFahrenheit, true);
+  };
+}
 TSetUp Seismic(model::TACI_SeismicCategory aCategory) {
   return [=](TAnchorPosition& p) { p.Seismic().SetCategoryACI(aCategory); };
 }
@@ -228,6 +236,10 @@ const std::vector<TDesignCase>& Cases() {
        ACI(ed11, metric, {[](TAnchorPosition& p) { p.Loads().SetSustainedLoad(true); }})},
       {"aci318_14_slotted_across", kACI318, kUSA, ACI(ed14, imperial, {SlotsAcross})},
       {"aci318_14_slotted_along", kACI318, kUSA, ACI(ed14, imperial, {SlotsAlong})},
+      // 110 °F / 75 °F (43.33 °C / 23.89 °C): the end of a temperature range in U.S. customary
+      // units, beyond its end in metric units
+      {"aci318_11_110F_75F", kACI318, kUSA, ACI(ed11, imperial, {Fahrenheit(110.0, 75.0)})},
+      {"aci318_11_110F_75F_metric", kACI318, kUSA, ACI(ed11, metric, {Fahrenheit(110.0, 75.0)})},
       {"aci318_14_stand_off_grout", kACI318, kUSA,
        ACI(ed14, imperial, {[](TAnchorPosition& p) { StandOffGrout(p, 20.0); }})},
   };
@@ -442,6 +454,44 @@ TEST(DesignCases, ResultsDoNotDependOnTheOrderOfTheCandidates) {
   }
 }
 
+// The bond strength of every bonded candidate of a result, in candidate order.
+std::vector<double> BondStrengths(const json& aDoc) {
+  std::vector<double> taus;
+  for (const json& candidate : aDoc["Candidates"]) {
+    std::optional<double> tau;
+    Walk(candidate, "", "", [&](const std::string&, const std::string& key, const json& v) {
+      if (key == "FTau" && v.is_number() && !tau) tau = v.get<double>();
+    });
+    if (tau) taus.push_back(*tau);
+  }
+  return taus;
+}
+
+// 110 °F / 75 °F, the upper end of the lower temperature range of the bonded anchors' data in
+// U.S. customary units (110 °F / 75 °F). In metric units that range ends at 43 °C / 24 °C, and
+// 110 °F / 75 °F is (110 - 32) * 5/9 = 43.33 °C / (75 - 32) * 5/9 = 23.89 °C: beyond it, so the
+// upper range (80 °C / 43 °C) applies. The uncracked dry bond strengths under periodic inspection
+// of the four sizes: lower range 1780, 1830, 1880, 1930 psi; upper range 9.4, 9.7, 10.0,
+// 10.2 N/mm² (the lower range's metric ones, 12.3 to 13.3, lie 30 % above). The metric
+// calculation scales the stored value a little (by 0.99998), hence 0.1 %.
+void ExpectTheTemperatureRangeOfTheUnitSystem() {
+  const struct {
+    const char* Case;
+    std::vector<double> Tau;
+  } cases[] = {
+      {"aci318_11_110F_75F", {1780.0, 1830.0, 1880.0, 1930.0}},
+      {"aci318_11_110F_75F_metric", {9.4, 9.7, 10.0, 10.2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    const std::vector<double> taus = BondStrengths(Calculate(CaseNamed(c.Case)));
+    ASSERT_EQ(taus.size(), c.Tau.size());
+    for (std::size_t i = 0; i < taus.size(); ++i) EXPECT_NEAR(taus[i], c.Tau[i], c.Tau[i] * 1e-3) << "candidate " << i;
+  }
+}
+
+TEST(DesignCases, TheTemperatureRangeIsThatOfTheUnitSystem) { ExpectTheTemperatureRangeOfTheUnitSystem(); }
+
 // Runs only inside the child process of the next test, whose environment is German throughout
 // (a German C locale when the parent could make one) with a comma-decimal C++ locale.
 TEST(DesignCases, GermanLocaleChild) {
@@ -460,6 +510,7 @@ TEST(DesignCases, GermanLocaleChild) {
   std::locale::global(std::locale(std::locale::classic(), new TComma));
   ExpectGolden("aci318_11_metric_golden", Calculate(CaseNamed("aci318_11_metric_golden")));
   ExpectGolden("tr029_one_edge_golden", Calculate(CaseNamed("tr029_one_edge_golden")));
+  ExpectTheTemperatureRangeOfTheUnitSystem();
 }
 
 // Runs aProgram with aArguments (searched in PATH, no shell) and an environment; its exit code,
@@ -566,3 +617,4 @@ TEST(DesignCases, AnAbandonedRunOnTheScaledDatabaseDeliversNothing) {
 
 }  // namespace
 }  // namespace app::design_case
+
