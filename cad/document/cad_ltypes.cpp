@@ -1,14 +1,17 @@
 #include "cad/document/cad_ltypes.h"
 
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_tables.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_xline.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_polyline.h"
+#include "cad/entities/cad_text.h"
 #include "core/base/errors.h"
 #include "core/geometry/point_utils.h"
 
@@ -125,15 +128,38 @@ void TCAD_LType::NextDashLength() {
 }
 
 void TCAD_LType::Emit(double aElement, const TPoint3D& aStart, const TPoint3D& aEnd, bool aDotWidth,
-                      const TCAD_Entity& aEntity, TCAD_EntityList& aList) {
+                      bool aTextFits, const TCAD_Entity& aEntity, TCAD_EntityList& aList) {
   const std::uint8_t hidden = aEntity.Visibility() ? 0 : 1;
   if (std::fabs(aElement) <= kDotTolerance) {
     entities::TPoint_* dot = aList.AddPoint(1.0, hidden, core::UnitZ3D, 0.0, 0.0, aStart);
     if (aDotWidth) dot->SetLineWidth(aEntity.LineWidth());
   } else if (aElement > 0.0) {
     aList.AddLine(aEntity.LineWidth(), 1.0, hidden, core::UnitZ3D, 0.0, aStart, aEnd);
+  } else if (aTextFits) {
+    const TComplexLineTypeList& complex = FLinestyle.complexelement();
+    if (FCurDashIndex < complex.Count()) {
+      const TComplexLineType& element = *complex.GetItem(FCurDashIndex);
+      if ((element.FLag74 & kComplexText) != 0) AddComplexText(element, aStart, aEnd, aEntity, aList);
+    }
   }
-  // Gaps draw nothing; their texts need the text entity.
+}
+
+void TCAD_LType::AddComplexText(const TComplexLineType& aElement, const TPoint3D& aStart, const TPoint3D& aEnd,
+                                const TCAD_Entity& aEntity, TCAD_EntityList& aList) const {
+  const double angle = (aElement.FLag74 & kComplexAbsoluteRotation) != 0
+                           ? aElement.Flag50
+                           : core::VectorAngleXY(aEnd - aStart) + aElement.Flag50;
+  const double lts = aEntity.LineTypeScale();
+  const TCAD_Document* doc = aList.Document() ? aList.Document() : aEntity.Document();
+  const TCAD_Style* style = doc ? doc->Styles->GetStyle_ByHandle(aElement.FLag340) : nullptr;
+  // Only the entity's own scale sizes the text, not the drawing's global one.
+  const double height = style ? (style->Height() > 0.0 ? style->Height() : 1.0) * aElement.FLag46 * lts : lts;
+  TPoint3D offset;
+  core::RotatePoint2D(core::ZeroPoint3D, TPoint3D(aElement.Flag44 * lts, aElement.Flag45 * lts, 0.0), offset, angle);
+  const TPoint3D at = aEnd + offset;
+  const std::uint8_t hidden = aEntity.Visibility() ? 0 : 1;
+  aList.AddText(aEntity.LineWidth(), 1.0, hidden, core::UnitZ3D, 0.0, angle, at, at, aElement.Flag9,
+                style ? style->Name() : kStandardStyleName, height, 1.0, 0.0, 0, 0, 0);
 }
 
 void TCAD_LType::WalkSegment(const TPoint3D& A, const TPoint3D& B, const TCAD_Entity& aEntity,
@@ -157,7 +183,7 @@ void TCAD_LType::WalkSegment(const TPoint3D& A, const TPoint3D& B, const TCAD_En
     TPoint3D end = c + d * (std::fabs(e) * scale);
     t += start.Distance(end);
     if (t > L) end = B;
-    Emit(e, start, end, dotWidth, aEntity, aList);
+    Emit(e, start, end, dotWidth, L - t > std::fabs(e) * scale, aEntity, aList);
     c = end;
     NextDashLength();
   }
@@ -187,7 +213,9 @@ void TCAD_LType::WalkPath(const std::vector<TPoint3D>& aPath, const TCAD_Entity&
       t += start.Distance(end);
       r = t > L ? t - L : 0.0;
       if (r > 0.0) end = Pn;
-      Emit(e, start, end, false, aEntity, aList);
+      // A gap finished on the next segment carries its text there, not at the corner.
+      const bool textFits = std::fabs(r) <= kDotTolerance && L - t > std::fabs(e) * scale;
+      Emit(e, start, end, false, textFits, aEntity, aList);
       c = end;
       if (r == 0.0) {
         NextDashLength();

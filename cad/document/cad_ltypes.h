@@ -25,6 +25,9 @@ inline const std::string kContinuousName = "Continuous";
 inline const std::string kByLayerName = "ByLayer";
 inline const std::string kByBlockName = "ByBlock";
 
+inline constexpr std::uint8_t kComplexAbsoluteRotation = 1;
+inline constexpr std::uint8_t kComplexText = 2;
+
 /// The complex part of one pattern element.
 class TComplexLineType {
  public:
@@ -133,8 +136,12 @@ class TCAD_LType {
   // The drawn length of an element and of the whole pattern for the entity.
   double Scale(const entities::TCAD_Entity& aEntity) const;
   void NextDashLength();
+  // One pattern element from aStart to aEnd; a gap places its element's text when
+  // aTextFits (no carry and more than the element's length still to go).
   void Emit(double aElement, const core::TPoint3D& aStart, const core::TPoint3D& aEnd, bool aDotWidth,
-            const entities::TCAD_Entity& aEntity, entities::TCAD_EntityList& aList);
+            bool aTextFits, const entities::TCAD_Entity& aEntity, entities::TCAD_EntityList& aList);
+  void AddComplexText(const TComplexLineType& aElement, const core::TPoint3D& aStart, const core::TPoint3D& aEnd,
+                      const entities::TCAD_Entity& aEntity, entities::TCAD_EntityList& aList) const;
 
   TCAD_LTypeList* FParentlist;
   std::string FName;

@@ -8,7 +8,9 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwcircle.h"
+#include "cad/entities/cad_xline.h"
 #include "cad/entities/cad_point.h"
+#include "cad/entities/cad_text.h"
 #include "cad/document/tests/scripted_host.h"
 
 #include <gtest/gtest.h>
@@ -237,6 +239,159 @@ TEST_F(LTypeTest, PiecesDrawSolidEvenWhenTheFirstLineTypeIsPatterned) {
   TRenderContextInfo rci{&gl, &states};
   line.Render(rci, {});
   EXPECT_EQ(gl.CountOf(TGLRecordKind::rkPrimitive), 3u);  // 0-5, 10-15, 20-20
+}
+
+// A complex line type: dash 5, then a gap of 4 that carries a text (pattern 9). An empty
+// style handle is that of "Standard" (height 0, so 1 x the element's scale).
+struct TTextElement {
+  std::uint8_t Flag74 = kComplexText;
+  double X = 0.0, Y = 0.0, Rotation = 0.0, Scale = 1.0;
+  std::string StyleHandle = "";
+};
+
+struct TPlacedText {
+  TPoint3D At;
+  double Angle, Height;
+  std::string Style = "Standard";
+};
+
+std::vector<TPlacedText> Texts(const TCAD_EntityList& aList) {
+  std::vector<TPlacedText> result;
+  for (int i = 0; i < aList.Count(); ++i)
+    if (const auto* text = dynamic_cast<const entities::TText_*>(aList.GetItem(i))) {
+      EXPECT_EQ(text->TextStr(), "T");
+      EXPECT_NEAR(text->Align_pt().Distance(text->P1()), 0.0, 1e-12);
+      result.push_back({text->P1(), text->Angle(), text->TextHeight(), text->TextStyleName()});
+    }
+  return result;
+}
+
+class ComplexLTypeTest : public LTypeTest {
+ protected:
+  TCAD_LType& Complex(const TTextElement& aText) {
+    TCAD_LType* lt = Doc.LTypes->NewLType("Text in gap");
+    TLinestyle& style = lt->Linestyle();
+    style.setdashlength({5.0, -4.0});
+    style.SetFlag73(2);
+    style.SetPatternLength(9.0);
+    style.complexelement().NewItem();
+    TComplexLineType& e = *style.complexelement().NewItem();
+    e.FLag74 = aText.Flag74;
+    e.Flag44 = aText.X;
+    e.Flag45 = aText.Y;
+    e.Flag50 = aText.Rotation;
+    e.FLag46 = aText.Scale;
+    e.FLag340 = aText.StyleHandle;
+    e.Flag9 = "T";
+    return *lt;
+  }
+  static void ExpectNear(const TPoint3D& a, const TPoint3D& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-6);
+    EXPECT_NEAR(a.y, b.y, 1e-6);
+    EXPECT_NEAR(a.z, b.z, 1e-6);
+  }
+  void ExpectTexts(const std::vector<TPlacedText>& actual, const std::vector<TPlacedText>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+      SCOPED_TRACE(i);
+      ExpectNear(actual[i].At, expected[i].At);
+      EXPECT_NEAR(actual[i].Angle, expected[i].Angle, 1e-9);
+      EXPECT_NEAR(actual[i].Height, expected[i].Height, 1e-12);
+      EXPECT_EQ(actual[i].Style, expected[i].Style);
+    }
+  }
+};
+
+TEST_F(ComplexLTypeTest, SegmentTextsStandInTheirGapsTurnedAndScaledAsTheElementSays) {
+  ASSERT_EQ(Doc.Styles->GetStyle_ByHandle("")->Height(), 0.0);
+  TCAD_Style* tall = Doc.Styles->NewStyle("Tall");
+  tall->SetHandle("S1");
+  tall->SetHeight(2.5);
+  TCAD_Style* free = Doc.Styles->NewStyle("Free");
+  free->SetHandle("S2");
+  free->SetHeight(0.0);
+  // cos 100° = -0.17364818, sin 100° = 0.98480775; cos 30° = 0.8660254.
+  const double c100 = std::cos(100.0 * M_PI / 180.0), s100 = std::sin(100.0 * M_PI / 180.0);
+  struct TCase {
+    const char* Name;
+    TPoint3D To;  // the line runs from the origin
+    double Scale, GlobalScale;
+    TTextElement Element;
+    std::vector<TPlacedText> Expected;
+  };
+  const std::vector<TCase> cases = {
+      // Dash 0-5, gap 5-9 (21 to go > 4: text at its end 9), dash 9-14, gap 14-18 (12 > 4),
+      // dash 18-23, gap 23-27 (3 to go: no room), dash 27-30 cut at the end.
+      {"along x", {30, 0, 0}, 1.0, 1.0, {}, {{{9, 0, 0}, 0.0, 1.0}, {{18, 0, 0}, 0.0, 1.0}}},
+      // After the first gap t = 9 and 13 - 9 = 4 is not more than the gap: nothing.
+      {"room exactly the gap", {13, 0, 0}, 1.0, 1.0, {}, {}},
+      {"room just beyond the gap", {13.5, 0, 0}, 1.0, 1.0, {}, {{{9, 0, 0}, 0.0, 1.0}}},
+      // Scale 2: dash 10, gap 10-18 (12 to go > 8). Rotation 90 (up the line) + 10; the offset
+      // (1, 2) x 2 = (2, 4) turned by 100°: (2c - 4s, 2s + 4c) added to the gap's end (0, 18).
+      {"relative rotation and offset",
+       {0, 30, 0},
+       2.0,
+       1.0,
+       {kComplexText, 1.0, 2.0, 10.0, 1.0, ""},
+       {{{2 * c100 - 4 * s100, 18 + 2 * s100 + 4 * c100, 0}, 100.0, 2.0}}},
+      // Absolute rotation 30 whatever the direction; offset (1, 0) turned: (cos 30, sin 30).
+      {"absolute rotation",
+       {0, 15, 0},
+       1.0,
+       1.0,
+       {kComplexText | kComplexAbsoluteRotation, 1.0, 0.0, 30.0, 1.0, ""},
+       {{{std::cos(M_PI / 6), 9.5, 0}, 30.0, 1.0}}},
+      // The drawing's scale 2 lengthens the pattern (dash 10, gap 10-18) but not the text.
+      {"global scale", {30, 0, 0}, 1.0, 2.0, {}, {{{18, 0, 0}, 0.0, 1.0}}},
+      // A style: its height 2.5 x element scale 0.4 x entity scale 2 = 2; with height 0,
+      // 1 x 3 x 2 = 6. Gap 10-18 at scale 2.
+      {"style height", {30, 0, 0}, 2.0, 1.0, {kComplexText, 0, 0, 0, 0.4, "S1"}, {{{18, 0, 0}, 0.0, 2.0, "Tall"}}},
+      {"style without height", {30, 0, 0}, 2.0, 1.0, {kComplexText, 0, 0, 0, 3.0, "S2"}, {{{18, 0, 0}, 0.0, 6.0, "Free"}}},
+      // An unknown style handle: the entity's scale alone, whatever the element's scale.
+      {"unknown style", {30, 0, 0}, 2.0, 1.0, {kComplexText, 0, 0, 0, 3.0, "S9"}, {{{18, 0, 0}, 0.0, 2.0}}},
+      // Without the text bit a gap stays empty.
+      {"no text bit", {30, 0, 0}, 1.0, 1.0, {kComplexAbsoluteRotation, 0, 0, 0, 1.0, ""}, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Doc.Globals->SetLTScale(c.GlobalScale);
+    TCAD_LType& lt = Complex(c.Element);
+    TLine_* line = Drawing.AddLine(3, c.Scale, 0, core::UnitZ3D, 0.0, {0, 0, 0}, c.To);
+    line->SetLineTypeID(lt.ID());
+    lt.GetLTypePoints(*line, &Dashes);
+    ExpectTexts(Texts(Dashes), c.Expected);
+  }
+}
+
+TEST_F(ComplexLTypeTest, PathTextWaitsUntilACarriedGapIsFinished) {
+  // (0,0)-(7,0)-(7,20): dash 0-5, the gap 5-9 does not fit (2 carried, no text at the corner);
+  // on side 2 the gap ends at (7, 2) with 18 to go: text there, up the side (90°); dash 2-7,
+  // gap 7-11 (9 to go): text at (7, 11); dash 11-16, gap 16-20 (nothing to go): none.
+  TCAD_LType& lt = Complex({});
+  TLine_& line = Line(1, lt.ID());
+  lt.WalkPath({{0, 0, 0}, {7, 0, 0}, {7, 20, 0}}, line, Dashes);
+  ExpectTexts(Texts(Dashes), {{{7, 2, 0}, 90.0, 1.0}, {{7, 11, 0}, 90.0, 1.0}});
+}
+
+TEST_F(ComplexLTypeTest, DrawnLineCallsTheGlyphAtTheGapsEndAlongTheLine) {
+  // A line up the y axis from (10, 0) to (10, 15): one text at the end of the gap (10, 9),
+  // turned by 90°, so the glyph's own x axis points up the drawing's y axis.
+  TCAD_LType& lt = Complex({});
+  TLine_* line = Drawing.AddLine(3, 1.0, 0, core::UnitZ3D, 0.0, {10, 0, 0}, {10, 15, 0});
+  line->SetLineTypeID(lt.ID());
+  TGLRecorder gl;
+  TGLStateCache states(gl);
+  TRenderContextInfo rci{&gl, &states};
+  line->Render(rci, {});
+  EXPECT_TRUE(gl.Errors().empty());
+  std::vector<core::Matrix> glyphs;
+  for (const TGLRecord& r : gl.Log())
+    if (r.Kind == TGLRecordKind::rkCallList) glyphs.push_back(r.ModelView);
+  ASSERT_EQ(glyphs.size(), 1u);
+  ExpectNear(core::PointTransform({}, glyphs[0]), {10, 9, 0});
+  const TPoint3D along = core::PointTransform({1, 0, 0}, glyphs[0]) - TPoint3D(10, 9, 0);
+  EXPECT_NEAR(along.x, 0.0, 1e-9);
+  EXPECT_GT(along.y, 0.0);
 }
 
 TEST_F(LTypeTest, EntityLineTypeResolvesByLayerAndByBlock) {
