@@ -113,72 +113,6 @@ bool SameValue(const TPropertyObject_Short* a, const TPropertyObject_Short* b, T
   }
 }
 
-bool ServerSaved(std::int32_t aID) { return aID >= 1; }
-
-/// The operation applied to the header row of every table of the list; True when any answered True.
-template <class Op>
-bool InHeaderRows(const TOwnedArray<TPropertyObject>& aItems, Op aOp) {
-  bool any = false;
-  for (const auto& p : aItems)
-    if (auto* table = dynamic_cast<TPr_Table*>(p.get())) any |= aOp(table->HeaderRow());
-  return any;
-}
-
-/// The find-and-replace walk: every property that aMatch answers (as the class to change) is
-/// changed; Status_Changed is set with the flag, else it keeps its value from before.
-template <class Items, class Match, class Change>
-bool ReplaceWhere(const Items& aItems, bool aSetStatus_Changed, Match aMatch, Change aChange) {
-  bool changed = false;
-  for (const auto& item : aItems) {
-    auto* p = aMatch(item.get());
-    if (!p) continue;
-    const bool wasChanged = p->Status_Changed();
-    aChange(*p);
-    p->SetStatus_Changed(aSetStatus_Changed || wasChanged);
-    changed = true;
-  }
-  return changed;
-}
-
-template <class Link>
-bool LinkMatches(const Link& l, std::uint8_t aLinkTyp, std::int32_t aDocumentID, std::int32_t aDocumentID2) {
-  return l.LinkTyp() == aLinkTyp && l.DocumentID() == aDocumentID && l.DocumentID2() == aDocumentID2;
-}
-
-/// The link replacements of both list forms over their link class.
-template <class Link, class List>
-bool ReplaceLinkDocumentID(List& aList, std::uint8_t aLinkTyp, std::int32_t aOldID, std::int32_t aNewID,
-                           std::int32_t aOldID2, std::int32_t aNewID2, bool aSetStatus_Changed,
-                           bool aEditOnlyNotServerSaved) {
-  return ReplaceWhere(
-      aList, aSetStatus_Changed,
-      [&](auto* p) {
-        auto* l = dynamic_cast<Link*>(p);
-        return l && !(aEditOnlyNotServerSaved && !l->Status_New()) && LinkMatches(*l, aLinkTyp, aOldID, aOldID2)
-                   ? l
-                   : nullptr;
-      },
-      [&](Link& l) {
-        l.SetDocumentID(aNewID);
-        l.SetDocumentID2(aNewID2);
-        if (aLinkTyp >= 2 && aNewID == 0) l.SetValue_Link({});
-      });
-}
-
-template <class Link, class List>
-bool ReplaceLinkName(List& aList, std::uint8_t aLinkTyp, std::int32_t aDocumentID, std::int32_t aDocumentID2,
-                     const std::string& aCaption, bool aOnlyNotServerSaved, bool aSetStatus_Changed) {
-  return ReplaceWhere(
-      aList, aSetStatus_Changed,
-      [&](auto* p) {
-        auto* l = dynamic_cast<Link*>(p);
-        return l && !(aOnlyNotServerSaved && !l->Status_New()) && LinkMatches(*l, aLinkTyp, aDocumentID, aDocumentID2)
-                   ? l
-                   : nullptr;
-      },
-      [&](Link& l) { l.SetValue_Link(aCaption); });
-}
-
 template <class Item, class Destination>
 void CopyChanges(const TOwnedArray<Item>& aItems, Destination& aDestination, TSearchTyp aSearchTyp) {
   int n = 0;
@@ -243,6 +177,44 @@ TPropertyObject* TPropertyList::CopyItem(const TPropertyObject* aItemToCopy) {
   return copy;
 }
 
+namespace {
+
+// Both forms of both property kinds: the destination's CopyItem makes the copy; without a
+// destination a parentless scratch list makes it and hands it over.
+template <class Item, class List>
+Item* DuplicateInto(const Item& aSource, List& aDestination, bool aSetParentObject) {
+  Item* copy = aDestination.CopyItem(&aSource);
+  if (copy) copy->SetParentObject(aSetParentObject ? aSource.ParentObject() : nullptr);
+  return copy;
+}
+
+template <class Item, class List>
+std::unique_ptr<Item> DuplicateFree(const Item& aSource, bool aSetParentObject) {
+  List scratch(nullptr);
+  if (!DuplicateInto(aSource, scratch, aSetParentObject)) return nullptr;
+  std::vector<std::unique_ptr<Item>> taken = scratch.ClearListOnly();
+  return std::move(taken.front());
+}
+
+}  // namespace
+
+TPropertyObject* TPropertyObject::DuplicateProperty(TPropertyList& aDestination, bool aSetParentObject) const {
+  return DuplicateInto(*this, aDestination, aSetParentObject);
+}
+
+std::unique_ptr<TPropertyObject> TPropertyObject::DuplicateProperty(bool aSetParentObject) const {
+  return DuplicateFree<TPropertyObject, TPropertyList>(*this, aSetParentObject);
+}
+
+TPropertyObject_Short* TPropertyObject_Short::DuplicateProperty(TPropertyList_Short& aDestination,
+                                                                bool aSetParentObject) const {
+  return DuplicateInto(*this, aDestination, aSetParentObject);
+}
+
+std::unique_ptr<TPropertyObject_Short> TPropertyObject_Short::DuplicateProperty(bool aSetParentObject) const {
+  return DuplicateFree<TPropertyObject_Short, TPropertyList_Short>(*this, aSetParentObject);
+}
+
 void TPropertyList::Assign(const TPropertyList& aSource) {
   if (&aSource == this) return;
   Clear();
@@ -262,6 +234,12 @@ TPropertyObject* TPropertyList::AddOrUpdate(const TPropertyObject* aItem) {
 void TPropertyList::UpdateWithOtherList(const TPropertyList* aListWithNews) {
   if (!aListWithNews || aListWithNews == this) return;
   for (const auto& p : *aListWithNews) AddOrUpdate(p.get());
+}
+
+int TPropertyList::Remove_ByName(const std::string& aItem_Name) {
+  const int i = IndexOfName(aItem_Name);
+  if (i >= 0) Delete(i);
+  return i;
 }
 
 int TPropertyList::IndexOfName(const std::string& aItem_Name) const {
@@ -352,69 +330,6 @@ void TPropertyList::Move_AllErrors_ToErrorList(TPropertyList* aErrorList) {
 }
 
 int TPropertyList::CountOfAllCADConstructions() const { return CountOfKind(FItems, K::pkGraphicLink); }
-
-bool TPropertyList::FindAndReplace_UnitDefID(std::int32_t aOldUnitDefID, std::int32_t aNewUnitDefID,
-                                             bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps) {
-  const bool own = ReplaceWhere(
-      FItems, aSetStatus_Changed,
-      [&](TPropertyObject* p) {
-        auto* num = dynamic_cast<TPr_CustomNum*>(p);
-        return num && p->PropertyKind() != K::pkDateTime && !(aEditOnlyNotServerSavedProps && ServerSaved(p->ID())) &&
-                       num->UnitDefID() == aOldUnitDefID
-                   ? num
-                   : nullptr;
-      },
-      [&](TPr_CustomNum& num) { num.SetUnitDefID(aNewUnitDefID); });
-  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
-           return aHeader.FindAndReplace_UnitDefID(aOldUnitDefID, aNewUnitDefID, aSetStatus_Changed,
-                                                   aEditOnlyNotServerSavedProps);
-         }) || own;
-}
-
-bool TPropertyList::FindAndReplace_DocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID,
-                                              std::int32_t aNewDocumentID, std::int32_t aOldDocumentID2,
-                                              std::int32_t aNewDocumentID2, bool aSetStatus_Changed,
-                                              bool aEditOnlyNotServerSavedProps) {
-  const bool own = ReplaceLinkDocumentID<TPr_Link>(FItems, aLinkTyp, aOldDocumentID, aNewDocumentID, aOldDocumentID2,
-                                         aNewDocumentID2, aSetStatus_Changed, aEditOnlyNotServerSavedProps);
-  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
-           return aHeader.FindAndReplace_DocumentID(aLinkTyp, aOldDocumentID, aNewDocumentID, aOldDocumentID2,
-                                                    aNewDocumentID2, aSetStatus_Changed, aEditOnlyNotServerSavedProps);
-         }) || own;
-}
-
-bool TPropertyList::FindAndReplace_LinkName(std::uint8_t aLinkTyp, std::int32_t aDocumentID,
-                                            std::int32_t aDocumentID2, const std::string& aNewLinkCaption,
-                                            bool aReplaceNameOnlyInNotServerSavedProps, bool aSetStatus_Changed) {
-  const bool own = ReplaceLinkName<TPr_Link>(FItems, aLinkTyp, aDocumentID, aDocumentID2, aNewLinkCaption,
-                                   aReplaceNameOnlyInNotServerSavedProps, aSetStatus_Changed);
-  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
-           return aHeader.FindAndReplace_LinkName(aLinkTyp, aDocumentID, aDocumentID2, aNewLinkCaption,
-                                                  aReplaceNameOnlyInNotServerSavedProps, aSetStatus_Changed);
-         }) || own;
-}
-
-bool TPropertyList::FindAndReplace_SourceConditionID(std::int32_t aOldValue, std::int32_t aNewValue,
-                                                     bool aDoSetStatus_Changed) {
-  return ReplaceWhere(
-      FItems, aDoSetStatus_Changed,
-      [&](TPropertyObject* p) { return p->SourceConditionPropID() == aOldValue ? p : nullptr; },
-      [&](TPropertyObject& p) { p.SetSourceConditionPropID(aNewValue); });
-}
-
-bool TPropertyList::FindAndReplace_PropSourceID(std::int32_t aOldID, std::int32_t aOldID2, std::int32_t aNewID,
-                                                std::int32_t aNewID2, bool aSetStatus_Changed, std::int32_t aDataDef) {
-  return ReplaceWhere(
-      FItems, aSetStatus_Changed,
-      [&](TPropertyObject* p) {
-        return p->GetPropSourceIDex(aDataDef) == aOldID && p->GetPropSourceID2ex(aDataDef) == (aOldID2 & 0xFF) ? p
-                                                                                                                : nullptr;
-      },
-      [&](TPropertyObject& p) {
-        p.SetPropSourceIDex(aDataDef, aNewID);
-        p.SetPropSourceID2ex(aDataDef, aNewID2);
-      });
-}
 
 void TPropertyList::GetListWithChanges(TPropertyList& aDestination, TSearchTyp aSearchTyp) const {
   if (&aDestination != this) CopyChanges(FItems, aDestination, aSearchTyp);
@@ -705,46 +620,6 @@ void TPropertyList_Short::ReferenzUpdate(TPropertyList* aObjectTyp_PropertyList)
   }
 }
 
-bool TPropertyList_Short::FindAndReplacePropertyID(std::int32_t aOldID, std::int32_t aNewID, bool) {
-  bool changed = false;
-  for (const auto& p : FItems) {
-    if (p->ID() != aOldID) continue;
-    p->SetID(aNewID);
-    p->SetStatus_Changed(true);
-    changed = true;
-  }
-  return changed;
-}
-
-bool TPropertyList_Short::FindAndReplace_LinkDocumentID(std::uint8_t aLinkTyp, std::int32_t aOldDocumentID,
-                                                        std::int32_t aNewDocumentID, std::int32_t aOldDocumentID2,
-                                                        std::int32_t aNewDocumentID2, bool aSetStatus_Changed,
-                                                        bool aEditOnlyNotServerSavedProps) {
-  bool changed = ReplaceLinkDocumentID<TPr_Link_Short>(FItems, aLinkTyp, aOldDocumentID, aNewDocumentID,
-                                                       aOldDocumentID2, aNewDocumentID2, aSetStatus_Changed,
-                                                       aEditOnlyNotServerSavedProps);
-  for (const auto& p : FItems)
-    if (auto* table = dynamic_cast<TPr_Table_Short*>(p.get()))
-      changed |= table->FindAndReplace_LinkDocumentID(aLinkTyp, aOldDocumentID, aNewDocumentID, aOldDocumentID2,
-                                                      aNewDocumentID2, aSetStatus_Changed,
-                                                      aEditOnlyNotServerSavedProps);
-  return changed;
-}
-
-bool TPropertyList_Short::FindAndReplace_LinkName(std::uint8_t aLinkTyp, std::int32_t aDocumentID,
-                                                  std::int32_t aDocumentID2, const std::string& aNewLinkCaption,
-                                                  bool aReplaceNameOnlyInNotServerSavedProps,
-                                                  bool aSetStatus_Changed) {
-  bool changed = ReplaceLinkName<TPr_Link_Short>(FItems, aLinkTyp, aDocumentID, aDocumentID2, aNewLinkCaption,
-                                                 aReplaceNameOnlyInNotServerSavedProps, aSetStatus_Changed);
-  for (const auto& p : FItems)
-    if (auto* table = dynamic_cast<TPr_Table_Short*>(p.get()))
-      for (int r = 0; r < table->RowCount(); ++r)
-        changed |= table->GetRow(r)->FindAndReplace_LinkName(aLinkTyp, aDocumentID, aDocumentID2, aNewLinkCaption,
-                                                             aReplaceNameOnlyInNotServerSavedProps, aSetStatus_Changed);
-  return changed;
-}
-
 void TPropertyList_Short::GetListWithChanges(TPropertyList_Short& aDestination, TSearchTyp aSearchTyp) const {
   if (&aDestination != this) CopyChanges(FItems, aDestination, aSearchTyp);
 }
@@ -882,19 +757,9 @@ bool TRowPropertyList_Short::HasListServerInfo(const TServerInfos& aServerInfos)
   return HasRowServerInfo(aServerInfos) || TPropertyList_Short::HasListServerInfo(aServerInfos);
 }
 
-
-// --- Choose properties, drawing links, errors and kind conversion ---
+// --- Choose properties, drawing links and errors ---
 
 namespace {
-
-/// The properties of class T in list order.
-template <class T, class Item>
-std::vector<T*> OfClass(const TOwnedArray<Item>& aItems) {
-  std::vector<T*> out;
-  for (const auto& p : aItems)
-    if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
-  return out;
-}
 
 template <class Link>
 bool LinksConstruction(const Link& aLink, std::int32_t aConstructionID, std::int32_t aZeichnungsID) {
@@ -906,63 +771,10 @@ bool LinksConstructionList(const Link& aLink, const TIntegerList* aList, std::in
   return aList && aLink.ZeichnungsID() == aZeichnungsID && aLink.ConstructionIDList().CompareList(*aList);
 }
 
-/// The graphic-link replacements of both list forms, over the link class; only links still
-/// new locally are changed when aEditOnlyNotServerSaved.
-template <class Link, class Items>
-bool ReplaceGraphicLinkID(const Items& aItems, std::uint8_t aGraphicTyp, std::int32_t aOldID, std::int32_t aNewID,
-                          bool aSetStatus_Changed, bool aEditOnlyNotServerSaved) {
-  return ReplaceWhere(
-      aItems, aSetStatus_Changed,
-      [&](auto* p) {
-        auto* l = dynamic_cast<Link*>(p);
-        return l && !(aEditOnlyNotServerSaved && !l->Status_New()) && l->GraphicTyp() == aGraphicTyp &&
-                       l->ZeichnungsID() == aOldID
-                   ? l
-                   : nullptr;
-      },
-      [&](Link& l) { l.SetZeichnungsID(aNewID); });
-}
-
-template <class Link, class Items>
-bool ReplaceConstructionIDs(const Items& aItems, std::int32_t aZeichnungsID, std::int32_t aOldID,
-                            std::int32_t aNewID, bool aSetStatus_Changed, bool aEditOnlyNotServerSaved) {
-  return ReplaceWhere(
-      aItems, aSetStatus_Changed,
-      [&](auto* p) {
-        auto* l = dynamic_cast<Link*>(p);
-        return l && aOldID != aNewID && !(aEditOnlyNotServerSaved && !l->Status_New()) &&
-                       l->ZeichnungsID() == aZeichnungsID && l->ConstructionIDList().IndexOfNumber(aOldID) >= 0
-                   ? l
-                   : nullptr;
-      },
-      [&](Link& l) { l.ConstructionIDList().SearchAndReplace(aOldID, aNewID); });
-}
-
-/// The new property takes the old one's place and its server-side state; the old one is freed.
-void ReplaceByKind(TPropertyList& aList, TPropertyObject& aOld, TPropertyKind aNewKind,
-                   const std::function<void(TPropertyObject& aOld, TPropertyObject& aNew)>& aFill) {
-  const int at = aList.IndexOfProperty(&aOld);
-  if (at < 0) return;
-  TPropertyObject* created = aList.NewItem(aOld.ID(), aOld.Name(), aNewKind);
-  if (!created) return;
-  aList.Move(aList.Count() - 1, at);
-  aFill(aOld, *created);
-  created->SetExternFormatID(aOld.ExternFormatID());
-  created->SetPropSecurityValue(aOld.PropSecurityValue());
-  created->SetPropSortOrder(aOld.PropSortOrder());
-  created->SetSourceProperty(aOld.SourceProperty());
-  created->SetPropServerInfo(aOld.PropServerInfo());
-  created->SetLastUpdate(aOld.LastUpdate());
-  created->SetUpdateNr(aOld.UpdateNr());
-  created->SetPropStatus(aOld.PropStatus());
-  created->SetStatusDef(aOld.StatusDef());  // last: the setters above mark the property changed
-  aList.Delete(at + 1);
-}
-
 }  // namespace
 
 TPropertyObject* TPropertyList::SearchPropertyByChooseID(std::int32_t aChooseID) const {
-  for (TPr_Choose* c : OfClass<TPr_Choose>(FItems))
+  for (TPr_Choose* c : PropertiesOfClass<TPr_Choose>(FItems))
     if (c->ChooseObjectID() == aChooseID) return c;
   return nullptr;
 }
@@ -971,7 +783,7 @@ TPropertyObject* TPropertyList::SearchPropertyTableByChooseID(std::int32_t aChoo
                                                               TPropertyObject*& aColProp) const {
   TPropertyObject* table = nullptr;
   aColProp = nullptr;
-  for (TPr_Table* t : OfClass<TPr_Table>(FItems))
+  for (TPr_Table* t : PropertiesOfClass<TPr_Table>(FItems))
     if (TPropertyObject* col = t->HeaderRow().SearchPropertyByChooseID(aChooseID)) {
       table = t;
       aColProp = col;
@@ -988,27 +800,27 @@ TPropertyObject* TPropertyList::NewCADConstruction(std::int32_t aConstructionID,
 }
 
 TPr_GraphicLink* TPropertyList::FindFirstCADConstruction() const {
-  const auto links = OfClass<TPr_GraphicLink>(FItems);
+  const auto links = PropertiesOfClass<TPr_GraphicLink>(FItems);
   return links.empty() ? nullptr : links.front();
 }
 
 TPr_GraphicLink* TPropertyList::FindFirstUnAssignedCADConstruction(
     const TPropertyList_Short* aObjectPropertyList_Short) const {
   if (!aObjectPropertyList_Short) return nullptr;
-  for (TPr_GraphicLink* l : OfClass<TPr_GraphicLink>(FItems))
+  for (TPr_GraphicLink* l : PropertiesOfClass<TPr_GraphicLink>(FItems))
     if (aObjectPropertyList_Short->IndexOfID(l->ID()) < 0) return l;
   return nullptr;
 }
 
 TPr_GraphicLink* TPropertyList::SearchConstruction(std::int32_t aConstructionID, std::int32_t aZeichnungsID) const {
-  for (TPr_GraphicLink* l : OfClass<TPr_GraphicLink>(FItems))
+  for (TPr_GraphicLink* l : PropertiesOfClass<TPr_GraphicLink>(FItems))
     if (LinksConstruction(*l, aConstructionID, aZeichnungsID)) return l;
   return nullptr;
 }
 
 TPr_GraphicLink* TPropertyList::SearchConstructionByList(const TIntegerList* aConstructionIDList,
                                                          std::int32_t aZeichnungsID) const {
-  for (TPr_GraphicLink* l : OfClass<TPr_GraphicLink>(FItems))
+  for (TPr_GraphicLink* l : PropertiesOfClass<TPr_GraphicLink>(FItems))
     if (LinksConstructionList(*l, aConstructionIDList, aZeichnungsID)) return l;
   return nullptr;
 }
@@ -1030,176 +842,39 @@ TPropertyObject* TPropertyList::NewError(std::int32_t aFehlerNummer, std::uint8_
 }
 
 TPr_Error* TPropertyList::GetError(std::uint8_t aFehlerObjektOrt, std::int32_t aFehlerObjektIndex) const {
-  for (TPr_Error* e : OfClass<TPr_Error>(FItems))
+  for (TPr_Error* e : PropertiesOfClass<TPr_Error>(FItems))
     if (e->FehlerObjektOrt == aFehlerObjektOrt && e->FehlerObjektIndex == aFehlerObjektIndex) return e;
   return nullptr;
 }
 
 TPr_Error* TPropertyList::GetFirstError() const {
-  const auto errors = OfClass<TPr_Error>(FItems);
+  const auto errors = PropertiesOfClass<TPr_Error>(FItems);
   return errors.empty() ? nullptr : errors.front();
-}
-
-bool TPropertyList::FindAndReplace_ChooseID(std::int32_t aOldChooseObjectID, std::int32_t aNewChooseObjectID,
-                                            bool aSetStatus_Changed) {
-  const bool own = ReplaceWhere(
-             FItems, aSetStatus_Changed,
-             [&](TPropertyObject* p) {
-               auto* c = dynamic_cast<TPr_Choose*>(p);
-               return c && c->ChooseObjectID() == aOldChooseObjectID ? c : nullptr;
-             },
-             [&](TPr_Choose& c) { c.SetChooseObjectID(aNewChooseObjectID); });
-  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
-           return aHeader.FindAndReplace_ChooseID(aOldChooseObjectID, aNewChooseObjectID, aSetStatus_Changed);
-         }) || own;
-}
-
-bool TPropertyList::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID,
-                                                     std::int32_t aOldRowID, std::int32_t aNewRowID,
-                                                     bool aSetStatus_Changed, bool aEditOnlyNotServerSavedProps) {
-  const bool own = ReplaceWhere(
-             FItems, aSetStatus_Changed,
-             [&](TPropertyObject* p) {
-               auto* c = dynamic_cast<TPr_Choose*>(p);
-               return c && aOldRowID != aNewRowID && !(aEditOnlyNotServerSavedProps && ServerSaved(c->ID())) &&
-                              c->ChooseObjectID() == aChooseID &&
-                              c->DefaultValueIDList().IndexOfNumber(aOldRowID) >= 0
-                          ? c
-                          : nullptr;
-             },
-             [&](TPr_Choose& c) { c.DefaultValueIDList().SearchAndReplace(aOldRowID, aNewRowID); });
-  return InHeaderRows(FItems, [&](TPropertyList& aHeader) {
-           return aHeader.FindAndReplace_ChooseRowIDValues(aChooseID, aTableID, aOldRowID, aNewRowID,
-                                                           aSetStatus_Changed, aEditOnlyNotServerSavedProps);
-         }) || own;
-}
-
-bool TPropertyList::FindAndReplace_GraphicLink_ID(std::uint8_t aGraphicTyp, std::int32_t aOldID,
-                                                  std::int32_t aNewID, bool aSetStatus_Changed,
-                                                  bool aEditOnlyNotServerSavedProps) {
-  return ReplaceGraphicLinkID<TPr_GraphicLink>(FItems, aGraphicTyp, aOldID, aNewID, aSetStatus_Changed,
-                                               aEditOnlyNotServerSavedProps);
-}
-
-bool TPropertyList::FindAndReplace_ConstructionIDs(std::int32_t aZeichnungsID, std::int32_t aOldConstrID,
-                                                   std::int32_t aNewConstrID, bool aSetStatus_Changed,
-                                                   bool aEditOnlyNotServerSavedProps) {
-  return ReplaceConstructionIDs<TPr_GraphicLink>(FItems, aZeichnungsID, aOldConstrID, aNewConstrID,
-                                                 aSetStatus_Changed, aEditOnlyNotServerSavedProps);
-}
-
-bool TPropertyList::ConvertPropertyKind_ImagesToStreams() {
-  const auto images = OfClass<TPr_Image>(FItems);
-  for (TPr_Image* image : images)
-    ReplaceByKind(*this, *image, K::pkStream, [](TPropertyObject& aOld, TPropertyObject& aNew) {
-      static_cast<TPr_Image&>(aOld).GetValue_ImageAsStream(*static_cast<TPr_Stream&>(aNew).PrepareStream());
-    });
-  return !images.empty();
-}
-
-bool TPropertyList::ConvertPropertyKind_StreamsToImages() {
-  const auto streams = OfClass<TPr_Stream>(FItems);
-  for (TPr_Stream* stream : streams)
-    ReplaceByKind(*this, *stream, K::pkImage, [](TPropertyObject& aOld, TPropertyObject& aNew) {
-      const core::TMemoryStream* data = static_cast<TPr_Stream&>(aOld).Value_Stream();
-      if (!data) return;
-      core::TMemoryStream record(data->Bytes());
-      static_cast<TPr_Image&>(aNew).SetValue_ImageAsStream(record);
-    });
-  return !streams.empty();
-}
-
-bool TPropertyList_Short::FindAndReplace_GraphicLinkPropertyPageID(std::int32_t aOldPageID, std::int32_t aNewPageID,
-                                                                   bool aSetStatus_Changed) {
-  return ReplaceWhere(
-      FItems, aSetStatus_Changed,
-      [&](TPropertyObject_Short* p) {
-        auto* l = dynamic_cast<TPr_GraphicLink_Short*>(p);
-        return l && l->LinkPropertyPageID() == aOldPageID ? l : nullptr;
-      },
-      [&](TPr_GraphicLink_Short& l) { l.SetLinkPropertyPageID(aNewPageID); });
-}
-
-bool TPropertyList_Short::FindAndReplace_GraphicLink_ID(std::uint8_t aGraphicTyp, std::int32_t aOldID,
-                                                        std::int32_t aNewID, bool aSetStatus_Changed,
-                                                        bool aEditOnlyNotServerSavedProps) {
-  return ReplaceGraphicLinkID<TPr_GraphicLink_Short>(FItems, aGraphicTyp, aOldID, aNewID, aSetStatus_Changed,
-                                                     aEditOnlyNotServerSavedProps);
-}
-
-bool TPropertyList_Short::FindAndReplace_ConstructionIDs(std::int32_t aZeichnungsID, std::int32_t aOldConstrID,
-                                                         std::int32_t aNewConstrID, bool aSetStatus_Changed,
-                                                         bool aEditOnlyNotServerSavedProps) {
-  return ReplaceConstructionIDs<TPr_GraphicLink_Short>(FItems, aZeichnungsID, aOldConstrID, aNewConstrID,
-                                                       aSetStatus_Changed, aEditOnlyNotServerSavedProps);
-}
-
-bool TPropertyList_Short::FindAndReplace_ChooseRowIDValues(std::int32_t aChooseID, std::int32_t aTableID,
-                                                           std::int32_t aOldRowID, std::int32_t aNewRowID,
-                                                           bool aSetStatus_Changed, const TUniversalList* aTypList,
-                                                           bool aEditOnlyNotServerSavedProps) {
-  // Only the object's own short list is re-bound, and only from its own walk: re-binding from
-  // inside a table row could free the table that is being walked. It is done once, before the
-  // walk, so that no value moves past the walk when an earlier one is deleted.
-  TUniversalObject* owner = ParentObject();
-  auto unbound = [](const TPropertyObject_Short* p) {
-    if (p->PropertyKind() == K::pkChoose) return p->SourceProperty() == nullptr;
-    if (const auto* table = dynamic_cast<const TPr_Table_Short*>(p))
-      for (int r = 0; r < table->RowCount(); ++r)
-        for (const auto& cell : *table->GetRow(r))
-          if (cell->PropertyKind() == K::pkChoose && !cell->SourceProperty()) return true;
-    return false;
-  };
-  if (owner && owner->ShortProps() == this && aTypList &&
-      std::any_of(begin(), end(), [&](const auto& p) { return unbound(p.get()); })) {
-    const TUniversalObject* type = aTypList->SearchObjectByTypID(owner->TypID(), false);
-    if (type && type->Props()) ReferenzUpdate(type->Props());
-  }
-  bool changed = false;
-  for (int i = 0; i < Count(); ++i) {
-    TPropertyObject_Short* p = At(i);
-    if (auto* table = dynamic_cast<TPr_Table_Short*>(p)) {
-      changed |= table->FindAndReplace_ChooseRowIDValues(aChooseID, aTableID, aOldRowID, aNewRowID,
-                                                         aSetStatus_Changed, aTypList, aEditOnlyNotServerSavedProps);
-      continue;
-    }
-    auto* choice = dynamic_cast<TPr_Choose_Short*>(p);
-    if (!choice || aOldRowID == aNewRowID || (aEditOnlyNotServerSavedProps && ServerSaved(choice->ID()))) continue;
-    const auto* definition = dynamic_cast<const TPr_Choose*>(choice->SourceProperty());
-    if (!definition || definition->ChooseObjectID() != aChooseID ||
-        choice->ValueIDList().IndexOfNumber(aOldRowID) < 0)
-      continue;
-    const bool wasChanged = choice->Status_Changed();
-    choice->ValueIDList().SearchAndReplace(aOldRowID, aNewRowID);
-    choice->SetStatus_Changed(aSetStatus_Changed || wasChanged);
-    changed = true;
-  }
-  return changed;
 }
 
 int TPropertyList_Short::CADConstructionCount(std::uint8_t aGraphicTyp) const {
   int n = 0;
-  for (TPr_GraphicLink_Short* l : OfClass<TPr_GraphicLink_Short>(FItems))
+  for (TPr_GraphicLink_Short* l : PropertiesOfClass<TPr_GraphicLink_Short>(FItems))
     if (aGraphicTyp == 0 || l->GraphicTyp() == aGraphicTyp) ++n;
   return n;
 }
 
 TPr_GraphicLink_Short* TPropertyList_Short::SearchConstruction(std::int32_t aConstructionID,
                                                                std::int32_t aZeichnungsID) const {
-  for (TPr_GraphicLink_Short* l : OfClass<TPr_GraphicLink_Short>(FItems))
+  for (TPr_GraphicLink_Short* l : PropertiesOfClass<TPr_GraphicLink_Short>(FItems))
     if (LinksConstruction(*l, aConstructionID, aZeichnungsID)) return l;
   return nullptr;
 }
 
 TPr_GraphicLink_Short* TPropertyList_Short::SearchConstructionByList(const TIntegerList* aConstructionIDList,
                                                                      std::int32_t aZeichnungsID) const {
-  for (TPr_GraphicLink_Short* l : OfClass<TPr_GraphicLink_Short>(FItems))
+  for (TPr_GraphicLink_Short* l : PropertiesOfClass<TPr_GraphicLink_Short>(FItems))
     if (LinksConstructionList(*l, aConstructionIDList, aZeichnungsID)) return l;
   return nullptr;
 }
 
 TPr_GraphicLink_Short* TPropertyList_Short::GetFirstGraphicLink(std::int32_t aZeichnungsID) const {
-  for (TPr_GraphicLink_Short* l : OfClass<TPr_GraphicLink_Short>(FItems))
+  for (TPr_GraphicLink_Short* l : PropertiesOfClass<TPr_GraphicLink_Short>(FItems))
     if (l->ZeichnungsID() == aZeichnungsID) return l;
   return nullptr;
 }
@@ -1207,7 +882,7 @@ TPr_GraphicLink_Short* TPropertyList_Short::GetFirstGraphicLink(std::int32_t aZe
 int TPropertyList_Short::GetSortedCADConstructionList(std::vector<TPr_GraphicLink_Short*>* aDestination) const {
   if (!aDestination) return -1;
   aDestination->clear();
-  const auto links = OfClass<TPr_GraphicLink_Short>(FItems);
+  const auto links = PropertiesOfClass<TPr_GraphicLink_Short>(FItems);
   aDestination->reserve(links.size());
   for (TPr_GraphicLink_Short* l : links) {
     auto at = std::find_if(aDestination->begin(), aDestination->end(),

@@ -51,6 +51,15 @@ using TShortPropCustomSortProcEx =
 /// Names compare after upper-casing only a-z on both sides.
 bool SameAsciiName(std::string_view A, std::string_view B);
 
+/// The properties of class T in list order.
+template <class T, class Item>
+std::vector<T*> PropertiesOfClass(const TOwnedArray<Item>& aItems) {
+  std::vector<T*> out;
+  for (const auto& p : aItems)
+    if (auto* t = dynamic_cast<T*>(p.get())) out.push_back(t);
+  return out;
+}
+
 /// What both property lists share over their item class: the owning slots, the lookups by
 /// identity and ID, removal, and the status and server-state tests of the items.
 template <class Item>
@@ -164,6 +173,8 @@ class TPropertyList : public TPropertyListOf<TPropertyObject> {
   TPropertyObject* AddOrUpdate(const TPropertyObject* aItem);
   void UpdateWithOtherList(const TPropertyList* aListWithNews);
 
+  /// Frees the first property of that name; the index it had, -1 when there was none.
+  int Remove_ByName(const std::string& aItem_Name);
   int IndexOfName(const std::string& aItem_Name) const;
   int CountOfNames(const std::string& aItem_Name) const;
   /// The object model's case-blind text comparison.

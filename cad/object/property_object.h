@@ -17,6 +17,8 @@
 namespace cad::object {
 
 class TUniversalObject;
+class TPropertyList;
+class TPropertyList_Short;
 
 SUITE_ENUM(TPropertyKind, pkText, pkChar5, pkChar10, pkChar20, pkChar35, pkChar50, pkChar75, pkChar100, pkDate,
            pkTime, pkByte, pkSmallInt, pkLongInt, pkSingle, pkDouble, pkMoney, pkBoolean, pkLink, pkImage, pkTable,
@@ -207,6 +209,12 @@ class TPropertyObject : public TCustomPropertyObject {
   bool IsPropertyToView() const;
   virtual void SetSourcePropertyNil() { SetSourceProperty(nullptr); }
 
+  /// A copy appended to aDestination by its CopyItem (nil when that list creates nothing).
+  /// Its parent is this property's with aSetParentObject, else none.
+  TPropertyObject* DuplicateProperty(TPropertyList& aDestination, bool aSetParentObject) const;
+  /// The form without a destination list: the caller owns the copy.
+  std::unique_ptr<TPropertyObject> DuplicateProperty(bool aSetParentObject) const;
+
   /// Integer, real and calendar kinds: their number; every other kind answers no success.
   double GetValueAsDouble(bool& aSuccess) const;
   double GetMinValueAsDouble(bool& aSuccess) const;
@@ -251,6 +259,9 @@ class TPropertyObject_Short : public TCustomPropertyObject {
 
   virtual bool HasPropertyChanges(TSearchTyp aSearchTyp) const;
   virtual void SetSourcePropertyNil() { SetSourceProperty(nullptr); }
+  /// As the full form, with a short list.
+  TPropertyObject_Short* DuplicateProperty(TPropertyList_Short& aDestination, bool aSetParentObject) const;
+  std::unique_ptr<TPropertyObject_Short> DuplicateProperty(bool aSetParentObject) const;
   /// Integer, real, cardinal and calendar kinds: their number; others answer no success.
   double GetValueAsDouble(bool& aSuccess) const;
 

@@ -295,6 +295,87 @@ TEST_F(PropertyListTest, NamesAndFreeIDs) {
   EXPECT_THROW(full.FindNextFreeID(std::numeric_limits<std::int32_t>::min()), EUniListError);
 }
 
+// Both forms of DuplicateProperty: into a list that already holds the same property (a second,
+// independent copy is appended, the first untouched) and without a list (the caller owns it);
+// the copy's parent is the original's only when asked for.
+TEST_F(PropertyListTest, DuplicatesGoToTheDestinationOrToTheCaller) {
+  TUniversalList owners;
+  TUniversalObject* parent = owners.NewItem(1, 0, 0, "Owner");
+  TPropertyList source(parent);
+  auto* original = static_cast<TPr_Text*>(source.NewItem(7, "Name", K::pkText));
+  original->SetValue_Text("Anker");
+  ASSERT_EQ(original->ParentObject(), parent);
+  TPropertyList_Short shortSource(parent);
+  auto* value = static_cast<TPr_Text_Short*>(shortSource.NewItem(original, K::pkText));
+  value->SetValue_Text("M12");
+
+  for (bool keepParent : {true, false}) {
+    SCOPED_TRACE(keepParent);
+    TUniversalObject* expectedParent = keepParent ? parent : nullptr;
+    TPropertyList destination(nullptr);
+    destination.CopyItem(original);
+    auto* copy = static_cast<TPr_Text*>(original->DuplicateProperty(destination, keepParent));
+    ASSERT_EQ(destination.Count(), 2);
+    EXPECT_EQ(destination[1], copy);
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->ID(), 7);
+    EXPECT_EQ(copy->Name(), "Name");
+    EXPECT_EQ(copy->Value_Text(), "Anker");
+    EXPECT_EQ(copy->ParentObject(), expectedParent);
+    EXPECT_EQ(destination[0]->ParentObject(), nullptr);
+    copy->SetValue_Text("Dübel");
+    EXPECT_EQ(original->Value_Text(), "Anker");
+    EXPECT_EQ(source.Count(), 1);
+
+    std::unique_ptr<TPropertyObject> free = original->DuplicateProperty(keepParent);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(free->Name(), "Name");
+    EXPECT_EQ(static_cast<TPr_Text&>(*free).Value_Text(), "Anker");
+    EXPECT_EQ(free->ParentObject(), expectedParent);
+
+    TPropertyList_Short shortDestination(nullptr);
+    auto* shortCopy = static_cast<TPr_Text_Short*>(value->DuplicateProperty(shortDestination, keepParent));
+    ASSERT_EQ(shortDestination.Count(), 1);
+    EXPECT_EQ(shortDestination[0], shortCopy);
+    EXPECT_EQ(shortCopy->Value_Text(), "M12");
+    EXPECT_EQ(shortCopy->SourceProperty(), original);
+    EXPECT_EQ(shortCopy->ParentObject(), expectedParent);
+    std::unique_ptr<TPropertyObject_Short> shortFree = value->DuplicateProperty(keepParent);
+    ASSERT_NE(shortFree, nullptr);
+    EXPECT_EQ(static_cast<TPr_Text_Short&>(*shortFree).Value_Text(), "M12");
+    EXPECT_EQ(shortFree->ParentObject(), expectedParent);
+    EXPECT_EQ(shortSource.Count(), 1);
+  }
+}
+
+TEST_F(PropertyListTest, RemoveByNameFreesTheFirstMatchOrAnswersMinusOne) {
+  struct TCase {
+    const char* Name;
+    int Index;                       // the answer
+    std::vector<std::int32_t> Left;  // the IDs that stay
+  };
+  const TCase cases[] = {
+      {"Fehlt", -1, {1, 2, 3, 4}},
+      {"", -1, {1, 2, 3, 4}},
+      {"b", 1, {1, 3, 4}},     // a-z fold: "B" matches; the first of the two goes
+      {"Ä", -1, {1, 2, 3, 4}},  // "ä" does not fold
+      {"ä", 3, {1, 2, 3}},
+      {"a", 0, {2, 3, 4}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TPropertyList list(nullptr);
+    list.NewItem(1, "A", K::pkText);
+    list.NewItem(2, "B", K::pkText);
+    list.NewItem(3, "b", K::pkText);
+    list.NewItem(4, "ä", K::pkText);
+    EXPECT_EQ(list.Remove_ByName(c.Name), c.Index);
+    std::vector<std::int32_t> left;
+    for (const auto& p : list) left.push_back(p->ID());
+    EXPECT_EQ(left, c.Left);
+  }
+}
+
 TEST_F(PropertyListTest, CapacityRules) {
   TPropertyList list(nullptr);
   for (int i = 0; i < 17; ++i) list.NewItem(i, "p", K::pkText);
