@@ -81,6 +81,27 @@ void CheckPagedExport(std::uint8_t mcols, std::uint8_t mrows, std::size_t aMetaf
     throw std::invalid_argument("The paged export needs at least one column, one row and one metafile");
 }
 
+TFangStack::TFangStackItem& TFangStack::Add() {
+  FItems.push_back({});
+  FItems.back().ID = FNextID++;
+  return FItems.back();
+}
+
+void TFangStack::Push(bool AShowAttribs, bool AZoomAvailable, TCADSearch_Type ASearchTyp,
+                      std::uint16_t ABrennweite) {
+  TFangStackItem& item = Add();
+  item.ShowAttribs = AShowAttribs;
+  item.ZoomAvailable = AZoomAvailable;
+  item.SearchType = ASearchTyp;
+  item.Brennweite = ABrennweite;
+}
+
+TFangStack::TFangStackItem* TFangStack::FindItemID(int aID) {
+  for (TFangStackItem& item : FItems)
+    if (item.ID == aID) return &item;
+  return nullptr;
+}
+
 void TFangStack::Pop(bool& AShowAttribs, bool& AZoomAvailable, TCADSearch_Type& ASearchTyp,
                      std::uint16_t& ABrennweite) {
   if (FItems.empty()) return;

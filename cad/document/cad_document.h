@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,7 +126,8 @@ struct TMetafilePrint {
   std::uint8_t mrows = 0;
 };
 
-/// Saved snap options: the last pushed values come back first.
+/// Saved snap options: the last pushed values come back first. Every item gets the next
+/// collection ID when it is made; IDs are never handed out twice.
 class TFangStack {
  public:
   struct TFangStackItem {
@@ -133,18 +135,23 @@ class TFangStack {
     bool ZoomAvailable = false;
     TCADSearch_Type SearchType = TCADSearch_Type::ftNone;
     std::uint16_t Brennweite = 0;
+    int ID = 0;
   };
 
-  void Push(bool AShowAttribs, bool AZoomAvailable, TCADSearch_Type ASearchTyp, std::uint16_t ABrennweite) {
-    FItems.push_back({AShowAttribs, AZoomAvailable, ASearchTyp, ABrennweite});
-  }
+  /// A new item with the default values.
+  TFangStackItem& Add();
+  void Push(bool AShowAttribs, bool AZoomAvailable, TCADSearch_Type ASearchTyp, std::uint16_t ABrennweite);
   /// Leaves the variables unchanged on an empty stack.
   void Pop(bool& AShowAttribs, bool& AZoomAvailable, TCADSearch_Type& ASearchTyp, std::uint16_t& ABrennweite);
+  /// The item with that collection ID, or nil.
+  TFangStackItem* FindItemID(int aID);
   int Count() const { return static_cast<int>(FItems.size()); }
   const TFangStackItem& Item(int aIndex) const { return FItems.at(static_cast<std::size_t>(aIndex)); }
 
  private:
-  std::vector<TFangStackItem> FItems;
+  // A deque keeps the items where they are while others come and go at the end.
+  std::deque<TFangStackItem> FItems;
+  int FNextID = 0;
 };
 
 /// The paged metafile export cuts its picture into mcols x mrows pages: refuses (an

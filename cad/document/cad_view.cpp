@@ -108,6 +108,11 @@ class TCAD_ViewGL : public QOpenGLWidget {
     const QPoint p = e->position().toPoint();
     FView.Mouse_Down(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
   }
+  // The second press of a double click: the double click first, then the press as before.
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    FView.Dbl_Click();
+    mousePressEvent(e);
+  }
   void mouseReleaseEvent(QMouseEvent* e) override {
     const QPoint p = e->position().toPoint();
     FView.Mouse_Up(ButtonOf(e->button()), ShiftOf(e->modifiers(), e->buttons()), p.x(), p.y());
@@ -180,6 +185,7 @@ TCAD_View::~TCAD_View() {
   OnZoomVorherBtnClick = nullptr;
   OnMouseDown = OnMouseUp = nullptr;
   OnMouseMove = nullptr;
+  OnDblClick = nullptr;
   OnRender = OnBeforeRender = OnAfterRender = nullptr;
   if (FDocument) FDocument->ViewGone(this);
   RemoveAllLightSources();
@@ -716,6 +722,10 @@ void TCAD_View::Mouse_Down(TMouseButton Button, TShiftState Shift, int X, int Y)
 
 void TCAD_View::Mouse_Up(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (OnMouseUp) OnMouseUp(Button, Shift, X, Y);
+}
+
+void TCAD_View::Dbl_Click() {
+  if (OnDblClick) OnDblClick(this);
 }
 
 void TCAD_View::Mouse_Move(TShiftState Shift, int X, int Y) {

@@ -173,11 +173,13 @@ class TCAD_View : public QWidget, public entities::TLightSourceHost, public TGLR
       OnZoomVorherBtnClick;
   TMouseEvent OnMouseDown, OnMouseUp;
   TMouseMoveEvent OnMouseMove;
+  TViewNotifyEvent OnDblClick;
   TRenderEvent OnRender, OnBeforeRender, OnAfterRender;
 
   // What the GL viewer hands on.
   void Mouse_Down(TMouseButton Button, TShiftState Shift, int X, int Y);
   void Mouse_Up(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void Dbl_Click();
   void Mouse_Move(TShiftState Shift, int X, int Y);
   /// One frame through the viewer's door.
   void PaintFrame(TGLApi& gl, TGLStateCache& states, int aWidth, int aHeight);

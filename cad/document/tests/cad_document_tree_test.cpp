@@ -160,6 +160,42 @@ TEST_F(DocumentTreeTest, FangStackPopsTheLastPushAndKeepsValuesWhenEmpty) {
   EXPECT_EQ(stack.Count(), 0);
 }
 
+// Items get collection IDs 0, 1, 2 ... in the order they are made, whether by Add or Push, and
+// an ID stays gone once its item is popped.
+TEST_F(DocumentTreeTest, FangStackItemsAreFoundByTheirCollectionID) {
+  TFangStack& stack = Doc.FangStack();
+  EXPECT_EQ(stack.FindItemID(0), nullptr);  // empty stack
+  TFangStack::TFangStackItem& fresh = stack.Add();
+  EXPECT_EQ(fresh.ID, 0);
+  EXPECT_FALSE(fresh.ShowAttribs);
+  EXPECT_FALSE(fresh.ZoomAvailable);
+  EXPECT_EQ(fresh.SearchType, TCADSearch_Type::ftNone);
+  EXPECT_EQ(fresh.Brennweite, 0);
+  stack.Push(true, true, TCADSearch_Type::ftObject, 40);
+  stack.Push(false, true, TCADSearch_Type::ftEntities, 60);
+  ASSERT_EQ(stack.Count(), 3);
+  bool show = false, zoom = false;
+  TCADSearch_Type type = TCADSearch_Type::ftNone;
+  std::uint16_t focal = 0;
+  stack.Pop(show, zoom, type, focal);  // the item with ID 2 goes
+  TFangStack::TFangStackItem& later = stack.Add();
+  struct TCase {
+    int ID;
+    const TFangStack::TFangStackItem* Expected;
+    std::uint16_t Brennweite;
+  };
+  for (const TCase& c : {TCase{0, &fresh, 0}, TCase{1, &stack.Item(1), 40}, TCase{2, nullptr, 0},
+                         TCase{3, &later, 0}, TCase{4, nullptr, 0}, TCase{-1, nullptr, 0}}) {
+    SCOPED_TRACE(c.ID);
+    const TFangStack::TFangStackItem* found = stack.FindItemID(c.ID);
+    EXPECT_EQ(found, c.Expected);
+    if (found) {
+      EXPECT_EQ(found->ID, c.ID);
+      EXPECT_EQ(found->Brennweite, c.Brennweite);
+    }
+  }
+}
+
 TEST_F(DocumentTreeTest, RenderDrawsEveryOpaqueEntityBeforeAnyBlendedOne) {
   TGLLibMaterial* glass = Doc.MaterialLibrary()->Add("Glass");
   glass->BlendingMode = TBlendingMode::bmTransparency;

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QScrollBar>
@@ -350,6 +351,35 @@ TEST_F(ViewTest, ButtonsReachTheDocument) {
   EXPECT_EQ(Doc->Zoom().ZoomStatus(), TCADZoom_Status::zsNothing);
   EXPECT_EQ(View().ViewStatus(), TCADViewStatus::vsNothing);
   EXPECT_FALSE(View().PanSBtn()->isChecked());
+}
+
+// A double click on the drawing area reaches the owner's OnDblClick with the view as sender,
+// before the press that comes with it; without a handler only the press arrives.
+TEST_F(ViewTest, ADoubleClickOnTheDrawingReachesOnDblClick) {
+  QOpenGLWidget* area = View().ClientAreaGL();
+  ASSERT_NE(area, nullptr);
+  for (bool handled : {true, false}) {
+    SCOPED_TRACE(handled);
+    std::vector<std::string> log;
+    QObject* sender = nullptr;
+    View().OnDblClick = nullptr;
+    if (handled)
+      View().OnDblClick = [&](QObject* aSender) {
+        sender = aSender;
+        log.push_back("double");
+      };
+    View().OnMouseDown = [&](TMouseButton, TShiftState, int x, int y) {
+      log.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+    };
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(12, 7), area->mapToGlobal(QPointF(12, 7)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &dbl);
+    const std::vector<std::string> expected =
+        handled ? std::vector<std::string>{"double", "down 12,7"} : std::vector<std::string>{"down 12,7"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(sender, handled ? static_cast<QObject*>(&View()) : nullptr);
+  }
+  View().OnMouseDown = nullptr;
 }
 
 TEST_F(ViewTest, LocksCountHoldersAndTryLockRefusesWhileHeld) {
