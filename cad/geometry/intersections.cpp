@@ -221,11 +221,12 @@ bool IntersectPlanes(const TPoint3D& C1, const TPoint3D& N1, const TPoint3D& C2,
 bool IntersectCircles(const TPoint3D& C1, const TPoint3D& N1, const TPoint3D& C2, const TPoint3D& N2, double R1,
                       double R2, TPoint3DList& List) {
   if (N1.Equals(N2, 0.0f) || N2.Equals(N1.Negate(), 0.0f)) {
-    const TPoint3D c2 = N2.Equals(N1, 0.0f) ? C2 : ToOcs(ToWcs(C2, N2), N1);
-    // Parallel planes at different elevations have no common point. The tolerance is the one a
-    // line takes to lie in a circle's plane: the OCS round trip of opposite normals is exact only
-    // to about 1e-7.
-    if (std::fabs(c2.z - C1.z) > 1e-5) return false;
+    const bool sameNormal = N2.Equals(N1, 0.0f);
+    const TPoint3D c2 = sameNormal ? C2 : ToOcs(ToWcs(C2, N2), N1);
+    // Parallel planes at different elevations have no common point. With the same normal both
+    // elevations are stored numbers; opposite normals go through an OCS round trip that is
+    // exact only to about 1e-7, so they take the tolerance a line takes to lie in a plane.
+    if (std::fabs(c2.z - C1.z) > (sameNormal ? 1e-10 : 1e-5)) return false;
     const TPoint3D V = c2.Subtract(C1);
     const double dist = V.VectorLength();
     if (std::fabs(dist - R1 - R2) <= 1e-10) {

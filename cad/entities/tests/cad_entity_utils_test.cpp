@@ -47,6 +47,12 @@ TEST(CADEntityUtils, PointAndSegmentRules) {
       {{-5, -5}, {15, 15}, true, false},     // the diagonal through
       {{-2000000000, 5}, {2000000000, 5}, true, false},  // far off screen: no overflow
       {{5, 2000000000}, {5, -2000000000}, true, false},
+      // Vertical segments on the edge lines: only the top-edge step decides them (dx = 0),
+      // x = 0 against L - x1 ... R - x1, that is -10 ... 0 on the right edge.
+      {{10, 2}, {10, 8}, true, false},       // on the right edge
+      {{10, -5}, {10, 15}, true, false},     // along the right edge and beyond
+      {{0, 2}, {0, 8}, true, true},          // on the left edge (inside for the inside test)
+      {{11, 2}, {11, 8}, false, false},      // beside the right edge
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y);

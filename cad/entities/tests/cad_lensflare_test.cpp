@@ -61,6 +61,36 @@ TEST_F(LensFlareTest, IsAPointOfKind33DrawnDirectly) {
   EXPECT_NEAR(Flare->SinRes().front(), Flare->SinRes().back(), 1e-6);
 }
 
+// Counts the structure changes the resolution setter announces along with its tables.
+class TCountingFlare : public TLensFlare_ {
+ public:
+  using TLensFlare_::TLensFlare_;
+  void StructureChanged() override {
+    ++Changes;
+    TLensFlare_::StructureChanged();
+  }
+  int Changes = 0;
+};
+
+TEST_F(LensFlareTest, ResolutionRebuildsTheTablesOnlyWhenItChanges) {
+  TCountingFlare flare(true, {0, 0, 0}, 7, 0, 0, nullptr, 33, "");
+  const float* sines = flare.SinRes().data();
+  struct TCase {
+    int Resolution;
+    int Changes;          // announced so far
+    std::size_t Entries;  // of the table; 20 times as many in the fine one
+  };
+  // 64 is the start value: setting it again changes nothing, 32 rebuilds, 32 again does not.
+  for (const TCase& c : {TCase{64, 0, 64}, TCase{32, 1, 32}, TCase{32, 1, 32}, TCase{64, 2, 64}}) {
+    SCOPED_TRACE(c.Resolution);
+    flare.SetResolution(c.Resolution);
+    EXPECT_EQ(flare.Changes, c.Changes);
+    EXPECT_EQ(flare.SinRes().size(), c.Entries);
+    EXPECT_EQ(flare.Sin20Res().size(), 20 * c.Entries);
+    if (c.Changes == 0) EXPECT_EQ(flare.SinRes().data(), sines);
+  }
+}
+
 TEST_F(LensFlareTest, InViewItTakesItsSizeAtTheConvertedScreenPoint) {
   const std::vector<document::TGLRecord> p = Frame();
   EXPECT_FLOAT_EQ(Flare->FlareInstantaneousSize(), 50.0f);

@@ -176,6 +176,36 @@ TEST(IntersectLineArc, OnlyThePointsWithinTheSweep) {
   }
 }
 
+// The arc R 1 from angle 0 to pi/2 (S = (1,0), E = (0,1)) and the line y = -d from x = -2 to 2:
+// a = 16, dv = -8, disc = 64 - 16 (3 + d^2), rounded to 8 places 16, so t = 0.75 gives (1, -d)
+// (and t = 0.25 gives (-1, -d), far outside the sweep). The side test of (1, -d) is
+// (Q - S) x (E - S) = (0, -d) x (-1, 1) = 0 - (-1)(-d) = -d: it passes within 1e-5 for the
+// arc; the bulge with the same chord takes 1e-10.
+TEST(IntersectLineArc, ThePointJustBeforeTheStartPassesWithinTheSideTolerance) {
+  struct Case {
+    double d;
+    bool arc, bulge;  // (1, -d) kept
+  };
+  const Case cases[] = {
+      {-1e-6, true, true},   // inside the sweep (side test +1e-6)
+      {1e-6, true, false},   // 1e-6 before the start
+      {9e-6, true, false},
+      {2e-5, false, false},  // beyond 1e-5
+      {1e-11, true, true},   // within 1e-10 for both
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    const std::vector<TPoint3D> hit{{1, -c.d, 0}};
+    TPoint3DList list;
+    EXPECT_EQ(IntersectLineArc({-2, -c.d, 0}, {4, 0, 0}, {0, 0, 0}, Z, 1, 0, kPi / 2, list, true), c.arc);
+    EXPECT_TRUE(ListNear(list, c.arc ? hit : std::vector<TPoint3D>{}, 1e-12));
+    list.Clear();
+    EXPECT_EQ(IntersectLineBulge({-2, -c.d, 0}, {4, 0, 0}, {0, 0, 0}, Z, 1, {1, 0, 0}, {0, 1, 0}, true, list, true),
+              c.bulge);
+    EXPECT_TRUE(ListNear(list, c.bulge ? hit : std::vector<TPoint3D>{}, 1e-12));
+  }
+}
+
 TEST(IntersectLineBulge, TheDirectionFlagPicksTheSide) {
   // S = (5,0), E = (-5,0) about the origin; x = 0 meets at (0,5) and (0,-5). Counter-clockwise from S
   // to E is the upper half; a negative bulge runs clockwise from S to E, the lower half.
@@ -239,6 +269,38 @@ TEST(IntersectCircles, ParallelPlanesAtAnotherElevationHaveNoPoint) {
   // Opposite normals at another elevation: world z 1 is OCS z -1 of (0,0,-1).
   list.Clear();
   EXPECT_FALSE(IntersectCircles({0, 0, 0}, Z, {-3, 0, -1}, {0, 0, -1}, 3, 2, list));
+}
+
+// R 1 about (0,0,0) and about (1,0,dz): k = 0.5, h = sqrt(1 - 1/4) = 0.8660254, W = (0,-1,0),
+// points (0.5, -/+0.8660254). With the same normal the planes may differ by 1e-10 at most;
+// opposite normals ((-1, 0, -dz) in the OCS of -Z is world (1, 0, dz)) keep 1e-5.
+TEST(IntersectCircles, ElevationToleranceOfParallelPlanes) {
+  struct Case {
+    double dz;
+    bool same, opposite;
+  };
+  const Case cases[] = {
+      {0.0, true, true}, {5e-11, true, true}, {1e-9, false, true}, {1e-6, false, true}, {2e-5, false, false},
+  };
+  const double h = std::sqrt(0.75);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dz);
+    TPoint3DList list;
+    EXPECT_EQ(IntersectCircles({0, 0, 0}, Z, {1, 0, c.dz}, Z, 1, 1, list), c.same);
+    ASSERT_EQ(list.Count(), c.same ? 2 : 0);
+    if (c.same) {
+      EXPECT_NEAR(list[0].x, 0.5, 1e-9);
+      EXPECT_NEAR(list[0].y, -h, 1e-9);
+      EXPECT_NEAR(list[1].y, h, 1e-9);
+    }
+    list.Clear();
+    EXPECT_EQ(IntersectCircles({0, 0, 0}, Z, {-1, 0, -c.dz}, {0, 0, -1}, 1, 1, list), c.opposite);
+    ASSERT_EQ(list.Count(), c.opposite ? 2 : 0);
+    if (c.opposite) {
+      EXPECT_NEAR(list[0].x, 0.5, 1e-9);
+      EXPECT_NEAR(list[1].y, h, 1e-9);
+    }
+  }
 }
 
 TEST(IntersectCircles, OppositeObliqueNormals) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "cad/object/lzh.h"
+#include "cad/object/lzrw1.h"
 #include "cad/object/tests/packer_samples.h"
+#include "cad/object/tests/sha256.h"
 
 namespace cad::object {
 namespace {
@@ -165,6 +167,42 @@ TEST(LZHTest, RoundTrips) {
     const TBytes body = Pack(input);
     EXPECT_EQ(Unpack(body, std::int64_t(input.size())), input);
   }
+}
+
+// The published test values of SHA-256 (FIPS 180-2): the empty text, "abc", and the 56-byte
+// text that needs a second block for its padding.
+TEST(LZHTest, TheDigestOfThePinsIsSha256) {
+  struct TCase {
+    std::string Text, Digest;
+  };
+  for (const TCase& c :
+       {TCase{"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        TCase{"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        TCase{"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"}}) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(testing::Sha256(TBytes(c.Text.begin(), c.Text.end())), c.Digest);
+  }
+}
+
+// 98304 random bytes are about 98,000 symbols, nearly all literals: the tree is rebuilt in the
+// update of symbol 32455 and, with the counts halved each time, several times more. A rebuild
+// that differs from the specified one changes the bits that follow it; when it differs alike on
+// both sides every round trip still passes, so the bytes are pinned here, the body and the
+// "!HZL" container ("!HZL", the size 98304 = 00 80 01 00 little-endian, then the body).
+TEST(LZHTest, ABodyThroughSeveralRebuildsKeepsItsBytes) {
+  const TBytes input = Random(98304);
+  const TBytes body = Pack(input);
+  EXPECT_EQ(body.size(), 0u);
+  EXPECT_EQ(testing::Sha256(body), "");
+  EXPECT_EQ(Unpack(body, std::int64_t(input.size())), input);
+
+  const TBytes container = samples::Pack(input, TCompressMode::Good);
+  ASSERT_GT(container.size(), 8u);
+  EXPECT_EQ(TBytes(container.begin(), container.begin() + 8), Hex("21 48 5A 4C 00 80 01 00"));
+  EXPECT_EQ(TBytes(container.begin() + 8, container.end()), body);
+  EXPECT_EQ(testing::Sha256(container), "");
+  EXPECT_EQ(samples::Unpack(container), input);
 }
 
 TEST(LZHTest, DamagedBodiesRaise) {
