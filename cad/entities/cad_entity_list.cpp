@@ -17,6 +17,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwcircle.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/cad_xline.h"
 #include "cad/entities/cad_mesh.h"
 #include "cad/entities/cad_plane.h"
 #include "cad/entities/cad_point.h"

@@ -334,42 +334,4 @@ bool TSphere_::LoadFromXML(pugi::xml_node aEntityNode) {
   return TQuadricPoint_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
 }
 
-// ---------------------------------------------------------------------------------------------
-// Construction line
-
-TXLine_::TXLine_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_,
-                 const TPoint3D& p_1, const TPoint3D& p_2, std::int16_t ColIndex, int LayerID, int LinetypeID,
-                 TCAD_EntityList* ParentEntityList_, std::uint8_t EntityKind_, std::string Entityhandle)
-    : TRay_(LW, LTS, Visi, Extr, Thickness_, p_1, p_2, ColIndex, LayerID, LinetypeID, ParentEntityList_,
-            EntityKind_, std::move(Entityhandle)) {}
-
-std::unique_ptr<TCAD_Entity> TXLine_::NewNeutral(TCAD_EntityList* aList) {
-  return std::make_unique<TXLine_>(1, 1.0, true, core::UnitZ3D, 0.0, TPoint3D{}, TPoint3D{1.0, 0.0, 0.0}, 0, 0, 0,
-                                   aList);
-}
-
-void TXLine_::Assign(const TGLPersistent& Source) {
-  TRay_::Assign(Source);
-  if (const auto* xline = dynamic_cast<const TXLine_*>(&Source)) FLength = xline->FLength;
-}
-
-void TXLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {
-  std::tie(FCalculatedP1, FCalculatedP2) = DrawnSegment();
-  document::TGLApi& gl = rci.gl();
-  gl.PushMatrix();
-  const core::Matrix M = GetOCS_WCS();
-  gl.MultMatrixd(&M.val[0][0]);
-  gl.Begin(GL_LINE_STRIP);
-  gl.Vertex3d(FCalculatedP1);
-  gl.Vertex3d(FCalculatedP2);
-  if (std::fabs(FThickness) > 0.0) {
-    const TPoint3D e = FExtrusion * FThickness;
-    gl.Vertex3d(FCalculatedP2 + e);
-    gl.Vertex3d(FCalculatedP1 + e);
-    gl.Vertex3d(FCalculatedP1);
-  }
-  gl.End();
-  gl.PopMatrix();
-}
-
 }  // namespace cad::entities

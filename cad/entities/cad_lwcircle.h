@@ -1,7 +1,6 @@
 #pragma once
 // The light-weight circle (a tessellated circle turned by its angle: outline, filled disk or
-// cylinder), the disc (the same with a hole: ring or tube), the GLU sphere and the construction
-// line (a segment of a chosen length centred on a point, seen but never picked).
+// cylinder), the disc (the same with a hole: ring or tube) and the GLU sphere.
 //
 // The light-weight circle shares the outline, hit tests and snaps of the circle; its own
 // intersection snap, drawing and extents follow the tessellated outline and its stacks.
@@ -114,39 +113,6 @@ class TSphere_ : public TQuadricPoint_ {
   static const std::vector<TXMLField<TSphere_>>& XMLFields();
   int FSegments;
   double FRadius;
-};
-
-class TXLine_ : public TRay_ {
- public:
-  static constexpr std::uint8_t kKind = 37;
-
-  /// p_2 is the direction and is stored normalised.
-  TXLine_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, const TPoint3D& p_1,
-          const TPoint3D& p_2, std::int16_t ColIndex, int LayerID, int LinetypeID, TCAD_EntityList* ParentEntityList_,
-          std::uint8_t EntityKind_ = kKind, std::string Entityhandle = {});
-  static std::unique_ptr<TCAD_Entity> NewNeutral(TCAD_EntityList* aList);
-  std::string ClassName() const override { return "TXLine_"; }
-
-  /// The line's values and the length.
-  void Assign(const TGLPersistent& Source) override;
-  /// Length long, centred on P1; with a thickness a closed rectangle.
-  void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
-  /// Nothing: the extents stay dirty, so the line widens no box and zoom to all ignores it.
-  void RebuildExtents() override {}
-  void Move_(const TPoint3D&) override {}
-  /// Never picked: it has no extents box to be inside of.
-  bool Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) override { return false; }
-  int SortOrder() const override { return 21; }
-
-  const TPoint3D& CalculatedP1() const { return FCalculatedP1; }
-  /// The drawn segment's ends: Length long, centred on P1.
-  std::pair<TPoint3D, TPoint3D> DrawnSegment() const {
-    const TPoint3D d = FP2 * (FLength / 2.0);
-    return {FP1 - d, FP1 + d};
-  }
-
- private:
-  TPoint3D FCalculatedP1;
 };
 
 }  // namespace cad::entities

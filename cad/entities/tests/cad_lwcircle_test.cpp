@@ -1,6 +1,7 @@
 // Light-weight circle, disc, sphere and construction line: outlines, setters, the GLU calls and
 // strips they draw against the recorder, snaps, intersections, extents, XML and copies.
 #include "cad/entities/cad_lwcircle.h"
+#include "cad/entities/cad_xline.h"
 
 #include "cad/entities/cad_ellipse.h"
 #include "cad/entities/cad_xml.h"
