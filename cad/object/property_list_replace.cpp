@@ -9,6 +9,7 @@
 #include "cad/object/pr_table.h"
 #include "cad/object/pr_text.h"
 #include "cad/object/property_kinds.h"
+#include "cad/object/universal_object.h"
 
 namespace cad::object {
 
@@ -17,15 +18,6 @@ namespace {
 using K = TPropertyKind;
 
 bool ServerSaved(std::int32_t aID) { return aID >= 1; }
-
-/// The operation applied to the header row of every table of the list; True when any answered True.
-template <class Op>
-bool InHeaderRows(const TOwnedArray<TPropertyObject>& aItems, Op aOp) {
-  bool any = false;
-  for (const auto& p : aItems)
-    if (auto* table = dynamic_cast<TPr_Table*>(p.get())) any |= aOp(table->HeaderRow());
-  return any;
-}
 
 /// The operation applied to the header row of every table of the list; True when any answered True.
 template <class Op>

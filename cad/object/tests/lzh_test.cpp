@@ -193,15 +193,15 @@ TEST(LZHTest, TheDigestOfThePinsIsSha256) {
 TEST(LZHTest, ABodyThroughSeveralRebuildsKeepsItsBytes) {
   const TBytes input = Random(98304);
   const TBytes body = Pack(input);
-  EXPECT_EQ(body.size(), 0u);
-  EXPECT_EQ(testing::Sha256(body), "");
+  EXPECT_EQ(body.size(), 98475u);
+  EXPECT_EQ(testing::Sha256(body), "2d198a1078cb0040263e369f2612e7b77e96d810ba8804473870fd986913222f");
   EXPECT_EQ(Unpack(body, std::int64_t(input.size())), input);
 
   const TBytes container = samples::Pack(input, TCompressMode::Good);
   ASSERT_GT(container.size(), 8u);
   EXPECT_EQ(TBytes(container.begin(), container.begin() + 8), Hex("21 48 5A 4C 00 80 01 00"));
   EXPECT_EQ(TBytes(container.begin() + 8, container.end()), body);
-  EXPECT_EQ(testing::Sha256(container), "");
+  EXPECT_EQ(testing::Sha256(container), "2c99aa7fc7045a8517ea80129a91eaeebe6eda0c4192494bb2a9f41ce8933674");
   EXPECT_EQ(samples::Unpack(container), input);
 }
 
