@@ -405,8 +405,11 @@ TEST_F(ViewTest, LocksCountHoldersAndTryLockRefusesWhileHeld) {
 TEST_F(ViewTest, TryLockAndLockFromTwoThreadsNeverDeadlock) {
   TCAD_View& view = View();
   std::atomic<int> tried{0}, taken{0};
+  std::atomic<bool> lockDone{false};
+  // TryLock goes on while the other thread locks and until it has held the lock itself a few
+  // times: on a loaded machine the other thread may hold the lock at every try it makes.
   auto byTryLock = [&] {
-    for (int i = 0; i < 20000; ++i) {
+    while (!lockDone || tried < 100) {
       if (!view.TryLock()) continue;
       ++tried;
       EXPECT_GE(view.LockCount(), 1);
@@ -420,6 +423,7 @@ TEST_F(ViewTest, TryLockAndLockFromTwoThreadsNeverDeadlock) {
       EXPECT_GE(view.LockCount(), 1);
       view.UnLock();
     }
+    lockDone = true;
   };
   auto first = std::async(std::launch::async, byTryLock);
   auto second = std::async(std::launch::async, byLock);
@@ -430,7 +434,7 @@ TEST_F(ViewTest, TryLockAndLockFromTwoThreadsNeverDeadlock) {
       std::_Exit(1);
     }
   EXPECT_EQ(taken.load(), 20000);
-  EXPECT_GT(tried.load(), 0);
+  EXPECT_GE(tried.load(), 100);
   EXPECT_EQ(view.LockCount(), 0);
 }
 
