@@ -461,8 +461,9 @@ namespace cad::object {
 namespace {
 
 TEST_F(ListStreamTest, FuzzSeedsAreSoundStreams) {
+  const std::string folder = std::string(SUITE_SOURCE_DIR) + "/cad/object/fuzz/seeds/cad_object_list_stream_fuzz";
   int seeds = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/cad/object/fuzz/seeds/list_stream")) {
+  for (const auto& e : std::filesystem::directory_iterator(folder)) {
     TUniversalList l;
     const TBytes bytes = FileBytes(e.path());
     if (e.path().filename().string().rfind("crash_", 0) == 0) {
@@ -477,7 +478,7 @@ TEST_F(ListStreamTest, FuzzSeedsAreSoundStreams) {
   EXPECT_GT(seeds, 0);
   // The hand-assembled tree of the v16 seed: empty references, child list and property lists.
   TUniversalList l;
-  ASSERT_EQ(Load(l, FileBytes(std::string(SUITE_SOURCE_DIR) + "/cad/object/fuzz/seeds/list_stream/tree_v16")), 0);
+  ASSERT_EQ(Load(l, FileBytes(folder + "/tree_v16")), 0);
   ASSERT_EQ(l.Count(), 1);
   EXPECT_NE(l[0]->Refs(), nullptr);
   EXPECT_EQ(l[0]->ChildList()->Count(), 0);

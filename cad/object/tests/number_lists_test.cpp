@@ -365,7 +365,8 @@ TEST_F(NumberListsTest, FixturesLoad) {
   //   integer_double_list.bin 01 00 | 17 | 01 00 00 00 | 7, reserved, 2.0 = 4000000000000000
   //   integer_list_2d.bin     01 00 | 16 | ColCount 2 | 00 01 | RowCount 1 | 15 02 00 00 00 | 4, 5
   //   double_list_2d.bin      01 00 | 19 | ColCount 1 | 00 01 | RowCount 1 | 18 01 00 00 00 | 1.0
-  const std::filesystem::path dir = std::filesystem::path(SUITE_SOURCE_DIR) / "cad/object/fuzz/seeds/number_list";
+  const std::filesystem::path dir =
+      std::filesystem::path(SUITE_SOURCE_DIR) / "cad/object/fuzz/seeds/cad_object_number_list_fuzz";
   TIntegerList ints;
   ASSERT_TRUE(ints.LoadFrom_File((dir / "integer_list.bin").string()));
   EXPECT_EQ(Numbers(ints), (std::vector<std::int32_t>{1, 2, 3}));
