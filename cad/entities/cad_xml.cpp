@@ -185,9 +185,9 @@ void XMLWriteZTVertex(const core::TZTVertex& aVertex, pugi::xml_node aParent, co
 }
 
 bool XMLReadZTVertex(core::TZTVertex& aVertex, pugi::xml_node aNode) {
-  if (!IsElement(aNode, "ztvertex")) return false;
-  for (pugi::xml_node child : aNode.children()) {
-    const std::string_view name = child.attribute("name").value();
+  // A value that is no number makes the vertex unreadable, as in every other named-value reader;
+  // it must not escape the entity list's reader, which answers false for a damaged entity.
+  return XMLReadNamedValues(aNode, "ztvertex", [&aVertex](std::string_view name, pugi::xml_node child) {
     if (name == "FHandle") aVertex.Sethandle(XMLReadStr(child, aVertex.handle()));
     else if (name == "FFlag70") aVertex.SetFlag70(XMLReadInt(child, aVertex.Flag70()));
     else if (name == "FFlag71") aVertex.SetFlag71(XMLReadInt(child, aVertex.Flag71()));
@@ -200,8 +200,7 @@ bool XMLReadZTVertex(core::TZTVertex& aVertex, pugi::xml_node aNode) {
     else if (name == "FTangente") aVertex.SetTangente(XMLReadFloat(child, aVertex.Tangente()));
     else if (name == "FP") aVertex.SetP(XMLReadPoint3D(child));
     else if (name == "FExtrusion") aVertex.SetExtrusion(XMLReadPoint3D(child));
-  }
-  return true;
+  });
 }
 
 void XMLWriteVertexList(const core::TVertexList& aList, pugi::xml_node aParent, const std::string& aName) {

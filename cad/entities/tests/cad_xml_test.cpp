@@ -17,6 +17,7 @@
 #include <sstream>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -306,6 +307,13 @@ TEST_F(EntityXMLTest, DamagedInputAnswersFalseAndKeepsNoHalfReadEntity) {
       {"a bad number", "<entitylist><entity kind='1'/><entity kind='2'><float name='FThickness' value='1e999'/>"
                        "</entity></entitylist>", false, 1},
       {"a bad point", "<entitylist><entity kind='1'><point3d name='Fp1' x='--'/></entity></entitylist>", false, 0},
+      // Vertices of both polylines: a bad number in a vertex fails that entity alone.
+      {"a bad vertex point", "<entitylist><entity kind='1'/><entity kind='12'><cadlist name='VertexList'>"
+                             "<int name='FID' value='0'/><ztvertex name='VertexList'><point3d name='FP' x='?'/>"
+                             "</ztvertex></cadlist></entity></entitylist>", false, 1},
+      {"a bad vertex bulge", "<entitylist><entity kind='21'><cadlist name='VertexList'><int name='FID' value='0'/>"
+                             "<ztvertex name='VertexList'><float name='FBulge' value='1,5'/></ztvertex></cadlist>"
+                             "</entity><entity kind='1'/></entitylist>", false, 1},
       {"a kind without a class", "<entitylist><entity kind='26'/><entity kind='0'/><entity kind='2'/></entitylist>",
        false, 1},
       {"kinds that are no byte", "<entitylist><entity kind='258'/><entity kind='-1'/><entity kind='x'/></entitylist>",
@@ -325,6 +333,22 @@ TEST_F(EntityXMLTest, DamagedInputAnswersFalseAndKeepsNoHalfReadEntity) {
   TLine_ line(1, 1.0, true, core::UnitZ3D, 0.0, {}, {}, 0, 0, 0, &List);
   EXPECT_FALSE(line.LoadFromXML(pugi::xml_node()));
   EXPECT_FALSE(line.SaveToXML(pugi::xml_node(), "x"));
+}
+
+// Inputs that once broke the reader: each reads (or answers false) and keeps only whole entities.
+TEST_F(EntityXMLTest, KeptFuzzInputsReadWithoutThrowing) {
+  const std::filesystem::path folder =
+      std::filesystem::path(SUITE_SOURCE_DIR) / "cad/entities/tests/fixtures/fuzz/cad_entities_xml_fuzz";
+  int inputs = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    SCOPED_TRACE(entry.path().string());
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_file(entry.path().c_str()));
+    EXPECT_NO_THROW(List.LoadFromXML(xml.document_element()));
+    for (int i = 0; i < List.Count(); ++i) EXPECT_NE(List.GetItem(i), nullptr);
+    ++inputs;
+  }
+  EXPECT_GT(inputs, 0);
 }
 
 }  // namespace
