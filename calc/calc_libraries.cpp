@@ -40,7 +40,10 @@ bool LoadFile(platform::TDynamicLibrary& aLibrary, const std::string& aDirectory
     if (aShowError) aShowError(std::string(aFileName) + " not found!");
     return false;
   }
-  return aLibrary.Load(path);
+  // Kept mapped until the program exits, as they always were in effect: the heap data that a
+  // library's static objects own is reachable only from the library's own data, and an unmapped
+  // library would lose it on every unload (thousands of objects each time).
+  return aLibrary.Load(path, true);
 }
 
 platform::TDynamicLibrary* LibraryOf(TBindingState& aState, const char* aLibraryName) {

@@ -12,6 +12,7 @@
 #include "model/anchors/duebel_aci318_adhesive.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/familie.h"
+#include "model/formula/calc_formula.h"
 #include "platform/wide_string.h"
 
 #include <list>
@@ -460,6 +461,8 @@ void TCalcThread::Start() {
   const std::uint64_t id = nextId.fetch_add(1);
   std::thread thread([state, doneFlag] {
     RunWorker(state);
+    // The worker's formula instance is not freed by its thread's end: free it here.
+    model::FreeCalcFormula();
     doneFlag->store(true, std::memory_order_release);
   });
   Workers().push_back(TWorker{id, doneFlag, std::move(thread)});

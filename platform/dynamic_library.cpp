@@ -23,11 +23,11 @@ TDynamicLibrary& TDynamicLibrary::operator=(TDynamicLibrary&& other) noexcept {
   return *this;
 }
 
-bool TDynamicLibrary::Load(const std::string& fileName) {
+bool TDynamicLibrary::Load(const std::string& fileName, bool aKeepMapped) {
   Unload();
   FLastError.clear();
   // RTLD_LOCAL: the libraries share export names; none may satisfy another's symbols.
-  FHandle = ::dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+  FHandle = ::dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL | (aKeepMapped ? RTLD_NODELETE : 0));
   if (FHandle == nullptr) {
     const char* err = ::dlerror();
     FLastError = err != nullptr ? err : "cannot load " + fileName;

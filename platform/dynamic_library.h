@@ -15,7 +15,9 @@ class TDynamicLibrary {
   TDynamicLibrary& operator=(TDynamicLibrary&& other) noexcept;
 
   /// Loads the library (unloading the current one first); false with LastError on failure.
-  bool Load(const std::string& fileName);
+  /// With aKeepMapped, Unload lets go of the handle but the code and data stay mapped until the
+  /// process exits (a later Load of the same file binds that image again).
+  bool Load(const std::string& fileName, bool aKeepMapped = false);
   void Unload();
   bool IsLoaded() const { return FHandle != nullptr; }
   const std::string& FileName() const { return FFileName; }

@@ -1,6 +1,8 @@
 #include "model/formula/calc_formula.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <stdexcept>
 
 namespace model {
@@ -163,7 +165,55 @@ double E::EvaluateHefGapFormula(std::string_view f, bool aAnnularGap, double hef
 
 namespace {
 
-thread_local std::unique_ptr<TCalcFormulaClass> tCalcFormula;
+// The instances are owned by this module, not by thread-local smart pointers: a thread-local
+// object with a destructor inside a library is destroyed by the C library at its thread's exit,
+// which keeps the library mapped until every such thread has ended (for the main thread's
+// instance, made when the library is loaded: for good) and runs library code on threads after
+// the program has let go of the library. Here a thread holds a plain pointer that needs nothing
+// at its exit; the calculations free their thread's instance when they end, and what is left
+// ends with the module (the library's unload, the program's exit).
+class TInstances {
+ public:
+  TInstances() = default;
+  TInstances(const TInstances&) = delete;
+  TInstances& operator=(const TInstances&) = delete;
+  ~TInstances() { gEnded.store(true); }
+  // Whether the module's instances have ended: a static object destroyed later that frees its
+  // thread's instance finds nothing to free.
+  static inline std::atomic<bool> gEnded{false};
+
+  TCalcFormulaClass* Add() {
+    auto instance = std::make_unique<TCalcFormulaClass>();
+    std::lock_guard<std::mutex> lock(FLock);
+    FOwned.push_back(std::move(instance));
+    return FOwned.back().get();
+  }
+  void Free(TCalcFormulaClass* aInstance) {
+    std::unique_ptr<TCalcFormulaClass> freed;
+    {
+      std::lock_guard<std::mutex> lock(FLock);
+      auto it = std::find_if(FOwned.begin(), FOwned.end(), [&](const auto& p) { return p.get() == aInstance; });
+      if (it == FOwned.end()) return;
+      freed = std::move(*it);
+      FOwned.erase(it);
+    }  // freed outside the lock
+  }
+  std::size_t Count() {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FOwned.size();
+  }
+
+ private:
+  std::mutex FLock;
+  std::vector<std::unique_ptr<TCalcFormulaClass>> FOwned;
+};
+
+TInstances& Instances() {
+  static TInstances instances;
+  return instances;
+}
+
+thread_local TCalcFormulaClass* tCalcFormula = nullptr;
 
 // The main thread has its instance from the start, as the other threads have theirs on first use.
 const bool kMainThreadFormula = (InitCalcFormula(), true);
@@ -176,9 +226,15 @@ TCalcFormulaClass& GetCalcFormula() {
 }
 
 void InitCalcFormula() {
-  if (!tCalcFormula) tCalcFormula = std::make_unique<TCalcFormulaClass>();
+  if (!tCalcFormula) tCalcFormula = Instances().Add();
 }
 
-void FreeCalcFormula() { tCalcFormula.reset(); }
+void FreeCalcFormula() {
+  TCalcFormulaClass* instance = tCalcFormula;
+  tCalcFormula = nullptr;
+  if (instance && !TInstances::gEnded.load()) Instances().Free(instance);
+}
+
+std::size_t CalcFormulaInstanceCount() { return Instances().Count(); }
 
 }  // namespace model

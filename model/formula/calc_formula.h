@@ -102,7 +102,11 @@ class TCalcFormulaClass {
 TCalcFormulaClass& GetCalcFormula();
 /// Creates the calling thread's instance when it has none.
 void InitCalcFormula();
-/// Frees the calling thread's instance; the next GetCalcFormula creates a fresh one.
+/// Frees the calling thread's instance; the next GetCalcFormula creates a fresh one. A thread
+/// that ends keeps its instance until this module ends (a library's unload, the program's
+/// exit): the calculations free theirs when they end.
 void FreeCalcFormula();
+/// The instances alive in this module (of every thread).
+std::size_t CalcFormulaInstanceCount();
 
 }  // namespace model

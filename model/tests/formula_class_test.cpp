@@ -152,6 +152,27 @@ TEST(FormulaClass, OneInstancePerThread) {
   InitCalcFormula();
 }
 
+// A thread's instance belongs to the module until that thread frees it, and freeing it leaves
+// the other threads' instances alone.
+TEST(FormulaClass, AThreadFreesItsOwnInstanceOnly) {
+  TCalcFormulaClass* main = &GetCalcFormula();
+  const std::size_t before = CalcFormulaInstanceCount();
+  std::size_t whileUsed = 0, afterFree = 0;
+  std::thread t([&] {
+    GetCalcFormula().Psic("fck", 1);
+    whileUsed = CalcFormulaInstanceCount();
+    FreeCalcFormula();
+    afterFree = CalcFormulaInstanceCount();
+    FreeCalcFormula();  // none left: nothing happens
+  });
+  t.join();
+  EXPECT_EQ(whileUsed, before + 1);
+  EXPECT_EQ(afterFree, before);
+  EXPECT_EQ(CalcFormulaInstanceCount(), before);
+  EXPECT_EQ(&GetCalcFormula(), main);
+  EXPECT_EQ(main->Psic("fck*3", 2), 6);
+}
+
 namespace {
 
 // The database's formula texts and the fuzzer's kept inputs: each evaluates or raises the

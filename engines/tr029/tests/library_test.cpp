@@ -24,8 +24,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <limits>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -35,7 +37,9 @@
 #include <functional>
 
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -134,6 +138,133 @@ TEST(TR029Library, CalculatesOnTheHostsObjectsAndIsUnloadedAfterThem) {
   EXPECT_FALSE(result->IsAdequate());
   result.reset();
   library.Close();
+}
+
+// ---------------------------------------------------------------- unload after threads
+
+// Whether the library file is mapped into the process (the binding's own flag says only that
+// the binding let go of it).
+bool IsMapped(const std::string& aFile) {
+  void* handle = dlopen(aFile.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
+}
+
+// One calculation by aCalc on the calling thread, with a product formula that the library's
+// formula instance of this thread evaluates: the error names its unknown symbol. Empty when
+// aCalc is null.
+std::string CalcOnThisThread(TCalcTR029Proc aCalc) {
+  if (!aCalc) return {};
+  model::TDuebel_TR029 anchor;
+  anchor.Sethef(100.0);
+  anchor.Sethefmax(150);
+  anchor.Setmind("hef+undefinedSymbol");
+  TCalcParameterTR029 parameter;
+  parameter.FGeometry->FMember->FThickness = 200.0;
+  auto result = NewResult(&anchor);
+  EXPECT_EQ(aCalc(&parameter, result.get()), 1);
+  const std::vector<std::string> errors = Errors(*result);
+  return errors.empty() ? "no error" : errors[0];
+}
+
+// Through the program's binding, under its lock.
+std::string CalcThroughBinding() {
+  std::lock_guard<std::mutex> lock(CalcLibraryLock());
+  return CalcOnThisThread(CalcEntryPoints().Calc);
+}
+
+// A thread that calculates when told and then waits for the next word.
+class TParkedThread {
+ public:
+  explicit TParkedThread(std::function<std::string()> aCalc) : FCalc(std::move(aCalc)), FThread([this] { Loop(); }) {}
+  ~TParkedThread() { End(); }
+  std::string Calc() {
+    std::unique_lock<std::mutex> lock(FLock);
+    FWork = true;
+    FChanged.notify_all();
+    FChanged.wait(lock, [this] { return !FWork; });
+    return FLast;
+  }
+  void End() {
+    {
+      std::lock_guard<std::mutex> lock(FLock);
+      FStop = true;
+    }
+    FChanged.notify_all();
+    if (FThread.joinable()) FThread.join();
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock<std::mutex> lock(FLock);
+    for (;;) {
+      FChanged.wait(lock, [this] { return FWork || FStop; });
+      if (FStop) return;
+      lock.unlock();
+      std::string text = FCalc();
+      lock.lock();
+      FLast = std::move(text);
+      FWork = false;
+      FChanged.notify_all();
+    }
+  }
+  std::function<std::string()> FCalc;
+  std::mutex FLock;
+  std::condition_variable FChanged;
+  bool FWork = false, FStop = false;
+  std::string FLast;
+  std::thread FThread;
+};
+
+struct TThreadCase {
+  const char* Name;
+  bool ThreadLivesOn;  // the thread that calculated ends only after the unload
+};
+const TThreadCase kThreadCases[] = {{"the thread has ended", false}, {"the thread still runs", true}};
+
+// Closed, the library is unmapped whether the threads that calculated with it have ended or
+// still live: their formula data neither keeps it nor needs its code when they end. A thread
+// that lived across the unload calculates with the library opened again.
+TEST(TR029Library, IsUnmappedOnceClosedAfterItsCalculationThreads) {
+  for (const TThreadCase& c : kThreadCases) {
+    SCOPED_TRACE(c.Name);
+    // The program's binding keeps it mapped for good: ctest runs each test in a process of its own.
+    ASSERT_FALSE(IsMapped(kLibrary)) << "bound by an earlier test of this process";
+    auto library = std::make_unique<TLibrary>();
+    ASSERT_NE(library->FCalc, nullptr);
+    auto thread = std::make_unique<TParkedThread>([&] { return CalcOnThisThread(library->FCalc); });
+    EXPECT_THAT(thread->Calc(), ::testing::HasSubstr("undefinedSymbol"));
+    EXPECT_THAT(CalcOnThisThread(library->FCalc), ::testing::HasSubstr("undefinedSymbol"));
+    if (!c.ThreadLivesOn) thread.reset();
+    library.reset();
+    EXPECT_FALSE(IsMapped(kLibrary));
+    if (!thread) continue;
+    library = std::make_unique<TLibrary>();
+    EXPECT_THAT(thread->Calc(), ::testing::HasSubstr("undefinedSymbol"));
+    library.reset();
+    thread.reset();  // ends after the unload
+    EXPECT_FALSE(IsMapped(kLibrary));
+  }
+}
+
+// The program's binding keeps the library's code until the program ends; freed and bound again,
+// it calculates on a thread that calculated before, whether that thread lived on or not.
+TEST(TR029Library, TheBindingFreedAfterItsCalculationThreadsBindsAgain) {
+  for (const TThreadCase& c : kThreadCases) {
+    SCOPED_TRACE(c.Name);
+    LoadCalculationLibraries({kStandInDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
+    auto thread = std::make_unique<TParkedThread>(CalcThroughBinding);
+    EXPECT_THAT(thread->Calc(), ::testing::HasSubstr("undefinedSymbol"));
+    if (!c.ThreadLivesOn) thread.reset();
+    FreeCalculationLibraries();
+    if (thread) EXPECT_EQ(thread->Calc(), "");  // nothing bound
+    LoadCalculationLibraries({kStandInDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
+    if (!thread) thread = std::make_unique<TParkedThread>(CalcThroughBinding);
+    EXPECT_THAT(thread->Calc(), ::testing::HasSubstr("undefinedSymbol"));
+    EXPECT_THAT(CalcThroughBinding(), ::testing::HasSubstr("undefinedSymbol"));
+    FreeCalculationLibraries();
+    thread.reset();
+  }
 }
 
 // ---------------------------------------------------------------- hand-worked designs
