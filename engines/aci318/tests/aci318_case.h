@@ -74,7 +74,7 @@ struct TCase {
   // Runs the entry point of the built library; the result is replaced by the one it returns.
   std::int32_t Run() {
     platform::TDynamicLibrary library;
-    EXPECT_TRUE(library.Load(kLibrary)) << library.LastError();
+    EXPECT_TRUE(library.Load(kLibrary, true)) << library.LastError();
     auto f = library.Function<TCalcJsonProc>(entry);
     EXPECT_NE(f, nullptr) << entry;
     if (!f) return -1;

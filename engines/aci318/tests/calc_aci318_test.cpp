@@ -118,7 +118,7 @@ TEST(CalcACI318Adhesive, HefMaxFollowsTheMinimumThicknessAndIsBounded) {
 
 class ACI318Library : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(FLibrary.Load(kLibrary)) << FLibrary.LastError(); }
+  void SetUp() override { ASSERT_TRUE(FLibrary.Load(kLibrary, true)) << FLibrary.LastError(); }
 
   calc::TCalcJsonProc Entry(const char* aName) const {
     auto f = FLibrary.Function<calc::TCalcJsonProc>(aName);

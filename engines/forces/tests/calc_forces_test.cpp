@@ -211,7 +211,7 @@ TEST(CalcExport, OnTheCallersObjects) {
 // each get the result a lone call gives.
 TEST(ResultingForcesThreads, TwoThreadsGetIndependentResults) {
   platform::TDynamicLibrary library;
-  ASSERT_TRUE(library.Load(kLibrary)) << library.LastError();
+  ASSERT_TRUE(library.Load(kLibrary, true)) << library.LastError();
   const auto entry = library.Function<calc::TCalcJsonProc>(calc::CalcJsonName);
   ASSERT_NE(entry, nullptr);
   EXPECT_NE(library.Symbol("Calc"), nullptr);
