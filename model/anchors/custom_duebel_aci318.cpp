@@ -1,6 +1,7 @@
 #include "model/anchors/custom_duebel_aci318.h"
 
 #include "model/anchors/duebel_list.h"
+#include "model/formula/calc_formula.h"
 #include "model/formula/parse_expr.h"
 
 #include <algorithm>
@@ -35,28 +36,13 @@ void TCustomDuebel_ACI318::CreateAnchorData() {
   FOwnMetric = std::move(metric);
 }
 
-void TCustomDuebel_ACI318::SetupParser(TExpressionParser& aParser) {
-  core::TFormatSettings settings = core::GetFormatSettings();
-  settings.DecimalSeparator = u',';
-  settings.ThousandSeparator = u'.';
-  aParser.SetFormatSettings(settings);
-  aParser.SetArgSeparator(';');
-}
+void TCustomDuebel_ACI318::SetupParser(TExpressionParser& aParser) { TCalcFormulaClass::SetupDataSetParser(aParser); }
 
 double TCustomDuebel_ACI318::EvaluateFormula(std::string_view aFormula,
                                              std::initializer_list<TFormulaVariable> aVariables) {
-  TExpressionParser parser;
-  SetupParser(parser);
-  // The cells live as long as the parser.
-  std::vector<double> cells;
-  cells.reserve(aVariables.size());
-  for (const TFormulaVariable& v : aVariables) {
-    cells.push_back(v.Value);
-    parser.DefineVariable(v.Name, &cells.back());
-  }
-  std::string text(aFormula);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return parser.GetResults(parser.AddExpression(text));
+  // Every candidate and depth step evaluates the same few texts: they are compiled once per
+  // thread, beside the approval formulas.
+  return GetCalcFormula().DataSetACI318(aFormula, aVariables);
 }
 
 void TCustomDuebel_ACI318::Assign(const TDBObject& aSource) {

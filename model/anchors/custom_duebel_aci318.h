@@ -15,6 +15,7 @@
 #include "model/anchors/anchor_data_aci318.h"
 #include "model/anchors/custom_duebel_america.h"
 #include "model/anchors/duebel_list.h"
+#include "model/formula/calc_formula.h"
 
 namespace model {
 
@@ -56,13 +57,10 @@ class TCustomDuebel_ACI318 : public TCustomDuebelAmerica {
   /// Prepares a parser for the data-set formulas: decimal comma, thousands point, argument
   /// separator semicolon. The data set's Evaluate reads a decimal point as a comma too.
   static void SetupParser(TExpressionParser& aParser);
-  /// A product formula evaluated by a fresh parser so prepared, with the named variables. ";"
-  /// separates the arguments, so a point can only be a decimal mark: "1.5*hef" and "1,5*hef"
-  /// read the same in every locale.
-  struct TFormulaVariable {
-    std::string_view Name;
-    double Value;
-  };
+  /// A product formula evaluated as a fresh parser so prepared evaluates it, with the named
+  /// variables (compiled once per text and thread). ";" separates the arguments, so a point can
+  /// only be a decimal mark: "1.5*hef" and "1,5*hef" read the same in every locale.
+  using TFormulaVariable = TCalcFormulaClass::TVariable;
   static double EvaluateFormula(std::string_view aFormula, std::initializer_list<TFormulaVariable> aVariables);
 
   // --- overrides

@@ -20,9 +20,12 @@ TCalcFormulaClass::~TCalcFormulaClass() {
   FOperations.clear();
 }
 
-TCalcFormulaClass::TOperation& TCalcFormulaClass::OperationOf(std::initializer_list<TSymbol> aSymbols) {
+TCalcFormulaClass::TOperation& TCalcFormulaClass::OperationOf(std::span<const TSymbol> aSymbols,
+                                                              TNotation aNotation) {
   if (aSymbols.size() > kMaxSymbols) throw std::logic_error("too many formula symbols");
   FSignature.clear();
+  // The two notations read the same names differently: they never share a parser.
+  FSignature += aNotation == TNotation::noApproval ? 'a' : 'c';
   for (const TSymbol& s : aSymbols) {
     // The names are the operations' own literals: their spelling is fixed.
     for (std::string_view n : s.Names) {
@@ -35,14 +38,18 @@ TCalcFormulaClass::TOperation& TCalcFormulaClass::OperationOf(std::initializer_l
   if (it != FOperations.end()) return *it->second;
 
   auto operation = std::make_unique<TOperation>();
-  // The database writes decimals with a point; arguments are separated by semicolons.
-  core::TFormatSettings fs = core::GetFormatSettings();
-  fs.DecimalSeparator = u'.';
-  fs.ThousandSeparator = u',';
   operation->Parser = std::make_unique<TExpressionParser>(false);
-  operation->Parser->SetFormatSettings(fs);
-  operation->Parser->SetArgSeparator(';');
-  operation->Parser->SetGenerateVariables(false);
+  if (aNotation == TNotation::noApproval) {
+    // The database writes decimals with a point; arguments are separated by semicolons.
+    core::TFormatSettings fs = core::GetFormatSettings();
+    fs.DecimalSeparator = u'.';
+    fs.ThousandSeparator = u',';
+    operation->Parser->SetFormatSettings(fs);
+    operation->Parser->SetArgSeparator(';');
+    operation->Parser->SetGenerateVariables(false);
+  } else {
+    SetupDataSetParser(*operation->Parser);
+  }
   std::size_t k = 0;
   for (const TSymbol& s : aSymbols) {
     for (std::string_view n : s.Names)
@@ -52,20 +59,36 @@ TCalcFormulaClass::TOperation& TCalcFormulaClass::OperationOf(std::initializer_l
   return *FOperations.emplace(FSignature, std::move(operation)).first->second;
 }
 
+bool TCalcFormulaClass::DropGenerated(TOperation& aOperation) {
+  TExpressionParser& parser = *aOperation.Parser;
+  std::vector<TExprWord*> generated;
+  parser.GetGeneratedVars(generated);
+  if (generated.empty()) return false;
+  std::vector<std::string> names;
+  for (TExprWord* w : generated) names.push_back(w->Name());
+  parser.ClearExpressions();
+  aOperation.Compiled.clear();
+  for (const std::string& n : names) parser.ReplaceFunction(n, nullptr);
+  return true;
+}
+
 double TCalcFormulaClass::EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty,
-                                          std::initializer_list<TSymbol> aSymbols) {
+                                          std::span<const TSymbol> aSymbols, TNotation aNotation) {
   if (aEmpty != TEmptyFormula::efEvaluate) {
     if (aFormula.empty()) return 0.0;
     if (aEmpty == TEmptyFormula::efZeroWhenBlank &&
         std::all_of(aFormula.begin(), aFormula.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
       return 0.0;
   }
-  TOperation& operation = OperationOf(aSymbols);
+  TOperation& operation = OperationOf(aSymbols, aNotation);
   std::size_t k = 0;
   for (const TSymbol& s : aSymbols) operation.Cells[k++] = s.Value;
 
   FText.assign(aFormula);
-  std::replace(FText.begin(), FText.end(), ',', '.');
+  if (aNotation == TNotation::noApproval)
+    std::replace(FText.begin(), FText.end(), ',', '.');
+  else
+    std::replace(FText.begin(), FText.end(), '.', ',');
   if (auto it = operation.Compiled.find(FText); it != operation.Compiled.end())
     return operation.Parser->GetResults(it->second);
 
@@ -74,22 +97,37 @@ double TCalcFormulaClass::EvaluateFormula(std::string_view aFormula, TEmptyFormu
     parser.ClearExpressions();
     operation.Compiled.clear();
   }
-  const int index = parser.AddExpression(FText);
-  const double result = parser.GetResults(index);
+  int index = -1;
+  double result = 0.0;
+  try {
+    index = parser.AddExpression(FText);
+    result = parser.GetResults(index);
+  } catch (...) {
+    // Names a failed text made must not become known to the next formula.
+    DropGenerated(operation);
+    throw;
+  }
   // A formula that made variables of its own would carry them into the next evaluation: it is
   // compiled afresh every time, as are all texts while it is in the parser.
-  std::vector<TExprWord*> generated;
-  parser.GetGeneratedVars(generated);
-  if (!generated.empty()) {
-    std::vector<std::string> names;
-    for (TExprWord* w : generated) names.push_back(w->Name());
-    parser.ClearExpressions();
-    operation.Compiled.clear();
-    for (const std::string& n : names) parser.ReplaceFunction(n, nullptr);
-  } else if (index >= 0) {
-    operation.Compiled.emplace(FText, index);
-  }
+  if (!DropGenerated(operation) && index >= 0) operation.Compiled.emplace(FText, index);
   return result;
+}
+
+double TCalcFormulaClass::DataSetACI318(std::string_view aFormula, std::initializer_list<TVariable> aVariables) {
+  if (aVariables.size() > kMaxSymbols) throw std::logic_error("too many formula symbols");
+  std::array<TSymbol, kMaxSymbols> symbols{};
+  std::size_t k = 0;
+  for (const TVariable& v : aVariables) symbols[k++] = {{v.Name}, v.Value};
+  return EvaluateFormula(aFormula, TEmptyFormula::efEvaluate, std::span<const TSymbol>(symbols.data(), k),
+                         TNotation::noDataSetACI318);
+}
+
+void TCalcFormulaClass::SetupDataSetParser(TExpressionParser& aParser) {
+  core::TFormatSettings settings = core::GetFormatSettings();
+  settings.DecimalSeparator = u',';
+  settings.ThousandSeparator = u'.';
+  aParser.SetFormatSettings(settings);
+  aParser.SetArgSeparator(';');
 }
 
 using E = TCalcFormulaClass;

@@ -9,12 +9,17 @@
 // by an earlier call) raises EParserException naming the name and the formula. Each thread has
 // its own instance (GetCalcFormula); nothing is locked. Formulas are compiled once per text and
 // operation and kept with the instance.
+//
+// The formulas of the ACI 318 data sets go through the same instance (DataSetACI318), read as
+// their own parser reads them: decimal comma, and a name the formula does not bind is a variable
+// of its own rather than an error.
 
 #include "model/formula/parse_expr.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +59,17 @@ class TCalcFormulaClass {
   double EvaluateHefFormula(std::string_view aFormula, double hef);
   double EvaluateHefGapFormula(std::string_view aFormula, bool aAnnularGap, double hef);
 
+  /// One variable of a data-set formula; the name is the caller's literal.
+  struct TVariable {
+    std::string_view Name;
+    double Value;
+  };
+  /// An ACI 318 data-set formula with its variables (at most six), as a fresh parser prepared by
+  /// SetupDataSetParser evaluates it after every point of the text is made a comma.
+  double DataSetACI318(std::string_view aFormula, std::initializer_list<TVariable> aVariables);
+  /// Decimal comma, thousands point, arguments separated by semicolons.
+  static void SetupDataSetParser(TExpressionParser& aParser);
+
   const TFormula_hef& ccrN() const { return FFormula_hef; }
   const TFormula_hef& deltaN_seis() const { return FFormula_hef; }
   const TFormula_hef& gamma_MsQm() const { return FFormula_hef; }
@@ -68,6 +84,9 @@ class TCalcFormulaClass {
 
  private:
   enum class TEmptyFormula { efEvaluate, efZeroWhenEmpty, efZeroWhenBlank };
+  /// How a text is read: the approval data with a decimal point and only their own symbols, the
+  /// ACI 318 data sets with a decimal comma and names of their own.
+  enum class TNotation { noApproval, noDataSetACI318 };
   /// One argument and the variable names bound to it (unused names empty).
   struct TSymbol {
     std::array<std::string_view, 3> Names;
@@ -88,8 +107,16 @@ class TCalcFormulaClass {
     std::unordered_map<std::string, int> Compiled;
   };
 
-  double EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty, std::initializer_list<TSymbol> aSymbols);
-  TOperation& OperationOf(std::initializer_list<TSymbol> aSymbols);
+  double EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty, std::initializer_list<TSymbol> aSymbols) {
+    return EvaluateFormula(aFormula, aEmpty, std::span<const TSymbol>(aSymbols.begin(), aSymbols.size()),
+                           TNotation::noApproval);
+  }
+  double EvaluateFormula(std::string_view aFormula, TEmptyFormula aEmpty, std::span<const TSymbol> aSymbols,
+                         TNotation aNotation);
+  TOperation& OperationOf(std::span<const TSymbol> aSymbols, TNotation aNotation);
+  /// Takes every generated variable out of the operation's parser with the compiled formulas;
+  /// false when there was none.
+  static bool DropGenerated(TOperation& aOperation);
 
   std::unordered_map<std::string, std::unique_ptr<TOperation>> FOperations;
   TFormula_hef FFormula_hef;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -198,3 +200,102 @@ TEST(FormulaClass, FuzzFixturesEvaluateOrRaise) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the data sets' formulas gave before they were kept: a fresh parser per evaluation,
+// prepared for the data sets, every point made a comma.
+double FreshDataSetParser(std::string_view aFormula, double hef, double d0) {
+  TExpressionParser parser;
+  TCalcFormulaClass::SetupDataSetParser(parser);
+  double cells[2] = {hef, d0};
+  parser.DefineVariable("hef", &cells[0]);
+  parser.DefineVariable("d0", &cells[1]);
+  std::string text(aFormula);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return parser.GetResults(parser.AddExpression(text));
+}
+
+bool SameValue(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+
+}  // namespace
+
+// The ACI 318 data sets' formulas, kept compiled: in the order of the table, each call sees its
+// own values, names of its own or of another call's variables stay no number, and an error
+// leaves nothing behind.
+TEST(FormulaClass, DataSetFormulasKeptPerTextAndVariables) {
+  TCalcFormulaClass c;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct TCase {
+    const char* Formula;
+    double hef, d0, h0;
+    int Variables;  // hef; hef and d0; hef, d0 and h0
+    double Expected;
+  } const cases[] = {
+      {"1,5*hef", 100, 0, 0, 1, 150},                   // 1.5 * 100
+      {"1.5*hef", 40, 0, 0, 1, 60},                     // the same text, 1.5 * 40
+      {"max(hef + 2*d0; 1,5*hef)", 30, 10, 0, 2, 50},   // 30 + 20 = 50 > 45
+      {"max(hef + 2*d0; 1,5*hef)", 60, 10, 0, 2, 90},   // 80 < 90
+      {"d0", 100, 0, 0, 1, nan},                        // k_cp knows hef only
+      {"d0*2", 100, 7, 0, 2, 14},                       // here d0 is bound: 2 * 7
+      {"d0", 100, 0, 0, 1, nan},                        // and stays unknown to hef alone
+      {"(t := 2)*hef", 7, 0, 0, 1, 14},                 // a name of the formula's own
+      {"t", 7, 0, 0, 1, nan},                           // not carried into the next text
+      {"hef + d0 + h0", 1, 2, 4, 3, 7},                 // 1 + 2 + 4
+      {"hef + d0 + h0", 10, 20, 40, 3, 70},             // 10 + 20 + 40
+      {"hef + d0", 1, 2, 0, 2, 3},                      // the two-variable form: 1 + 2
+  };
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.Formula);
+    const double v = t.Variables == 1   ? c.DataSetACI318(t.Formula, {{"hef", t.hef}})
+                     : t.Variables == 2 ? c.DataSetACI318(t.Formula, {{"hef", t.hef}, {"d0", t.d0}})
+                                        : c.DataSetACI318(t.Formula, {{"hef", t.hef}, {"d0", t.d0}, {"h0", t.h0}});
+    EXPECT_TRUE(SameValue(v, t.Expected)) << v;
+  }
+  // Kept formulas see each call's values; the approval formulas of the same symbols are apart:
+  // there "d0" is an error, here no number.
+  for (int i = 1; i <= 50; ++i) {
+    ASSERT_EQ(c.DataSetACI318("hef*3", {{"hef", double(i)}}), 3 * i);
+    ASSERT_EQ(c.EvaluateHefFormula("hef*3", 2 * i), 6 * i);
+  }
+  EXPECT_EQ(ErrorOf([&] { return c.EvaluateHefFormula("d0", 1); }), "Unknown name d0 in expression d0");
+  EXPECT_TRUE(std::isnan(c.DataSetACI318("d0", {{"hef", 1}})));
+  // A failed text raises every time and leaves the instance usable.
+  for (int run = 0; run < 2; ++run) EXPECT_THROW(c.DataSetACI318("foo(hef)", {{"hef", 1}}), EParserException);
+  EXPECT_THROW(c.DataSetACI318("zz + (", {{"hef", 1}}), EParserException);
+  EXPECT_TRUE(std::isnan(c.DataSetACI318("zz", {{"hef", 1}})));
+  EXPECT_EQ(c.DataSetACI318("2*hef", {{"hef", 4}}), 8);
+}
+
+// Every fixture text gives kept what a fresh parser gives, or raises as it does, twice over.
+TEST(FormulaClass, DataSetFormulasAsAFreshParserReadsThem) {
+  std::size_t files = 0;
+  TCalcFormulaClass c;
+  for (const auto& entry : std::filesystem::directory_iterator("fixtures/fuzz/model_formula_fuzz")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    SCOPED_TRACE(entry.path().filename().string());
+    bool freshFails = false;
+    double fresh = 0.0;
+    try {
+      fresh = FreshDataSetParser(text, 100, 12);
+    } catch (const std::exception&) {
+      freshFails = true;
+    }
+    for (int run = 0; run < 2; ++run) {
+      bool keptFails = false;
+      double kept = 0.0;
+      try {
+        kept = c.DataSetACI318(text, {{"hef", 100}, {"d0", 12}});
+      } catch (const std::exception&) {
+        keptFails = true;
+      }
+      EXPECT_EQ(keptFails, freshFails);
+      if (!keptFails && !freshFails) {
+        EXPECT_TRUE(SameValue(kept, fresh)) << kept << " " << fresh;
+      }
+    }
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+}
