@@ -9,16 +9,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf16(std::u16string& out, char32_t cp) {
-  if (cp < 0x10000) {
-    out.push_back(static_cast<char16_t>(cp));
-  } else {
-    cp -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-  }
-}
-
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
@@ -39,15 +29,18 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::u16string Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+namespace {
+
+// Decodes UTF-8 into UTF-16 code units handed to aPut, one by one: malformed bytes become
+// U+FFFD each, and decoding resynchronises on the next byte.
+template <class Put>
+void DecodeUtf8(std::string_view text, Put&& aPut) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
     const auto b0 = static_cast<unsigned char>(text[i]);
     if (b0 < 0x80) {
-      out.push_back(b0);
+      aPut(static_cast<char16_t>(b0));
       ++i;
       continue;
     }
@@ -64,14 +57,40 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     }
     if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
     if (!ok) {
-      out.push_back(static_cast<char16_t>(kReplacement));
-      ++i;  // resynchronise on the next byte
+      aPut(static_cast<char16_t>(kReplacement));
+      ++i;
       continue;
     }
-    AppendUtf16(out, cp);
+    if (cp < 0x10000) {
+      aPut(static_cast<char16_t>(cp));
+    } else {
+      cp -= 0x10000;
+      aPut(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      aPut(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    }
     i += len;
   }
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  DecodeUtf8(text, [&out](char16_t c) { out.push_back(c); });
   return out;
+}
+
+char16_t* AllocWideStringFromUtf8(std::string_view text) {
+  // Counted first, then written in place: one allocation, no intermediate string.
+  std::size_t units = 0;
+  DecodeUtf8(text, [&units](char16_t) { ++units; });
+  auto* p = static_cast<char16_t*>(std::malloc((units + 1) * sizeof(char16_t)));
+  if (p == nullptr) return nullptr;
+  char16_t* out = p;
+  DecodeUtf8(text, [&out](char16_t c) { *out++ = c; });
+  *out = u'\0';
+  return p;
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {

@@ -25,6 +25,9 @@ std::string WideToUtf8(const char16_t* text);
 /// A malloc'ed NUL-terminated copy for the receiver to free; null when memory is exhausted.
 char16_t* AllocWideString(std::u16string_view text);
 
+/// AllocWideString(Utf8ToUtf16(text)) without the intermediate string: the same code units.
+char16_t* AllocWideStringFromUtf8(std::string_view text);
+
 void FreeWideString(char16_t* text);
 
 }  // namespace platform

@@ -28,7 +28,7 @@ void Report(const char* aEntryPoint, const char* aMessage, char16_t** aResultJso
     if (!result.FromJson(platform::WideToUtf8(*aResultJson))) return;
     result.PlausibilityList()->AddError(std::string(aEntryPoint) + ": " + aMessage,
                                         model::TDuebelPlausibilityType::ptNone);
-    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result.ToJson()));
+    char16_t* text = platform::AllocWideStringFromUtf8(result.ToJson());
     if (!text) return;
     platform::FreeWideString(*aResultJson);
     *aResultJson = text;
@@ -55,7 +55,7 @@ std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_
     const bool li = method == 1 || method == 2;
     const bool evaluated =
         engines::aci318::CreateCalcACI318(aEdition, adhesive, li)->Calc(parameter, anchor, result);
-    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result.ToJson()));
+    char16_t* text = platform::AllocWideStringFromUtf8(result.ToJson());
     if (!text) throw std::bad_alloc();
     platform::FreeWideString(*aResultJson);
     *aResultJson = text;

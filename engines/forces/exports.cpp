@@ -44,7 +44,7 @@ std::int32_t CalcJson(const char16_t* aParamJson, const char16_t* aAnchorJson, c
     calc::TDuebelResult result;
     if (!result.FromJson(platform::WideToUtf8(*aResultJson))) throw std::invalid_argument("the result is no JSON object");
     const bool solved = engines::forces::TCalcForces().Calc(parameter, anchor, result);
-    char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(result.ToJson()));
+    char16_t* text = platform::AllocWideStringFromUtf8(result.ToJson());
     if (!text) throw std::bad_alloc();
     platform::FreeWideString(*aResultJson);
     *aResultJson = text;

@@ -60,6 +60,35 @@ TEST(WideString, RoundTripsAndReplacesMalformedInput) {
   platform::FreeWideString(copy);
 }
 
+// The wide text a library boundary receives is the same, code unit for code unit, whether it
+// is made directly from UTF-8 or through a UTF-16 string first.
+TEST(WideString, AllocatedFromUtf8AsThroughAWideString) {
+  const struct {
+    std::string Utf8;
+    std::u16string Wide;
+  } cases[] = {
+      {"", u""},
+      {"{\"FName\":\"M12\"}", u"{\"FName\":\"M12\"}"},
+      {"Bestätigen", u"Bestätigen"},                 // C3 A4: one unit
+      {"\xE2\x82\xAC", u"\u20AC"},                    // the euro sign: three bytes, one unit
+      {"\xF0\x9D\x84\x9E", u"\U0001D11E"},             // four bytes: a surrogate pair
+      {"a\xC3", u"a\uFFFD"},                          // truncated at the end
+      {"\xC0\xAFz", u"\uFFFD\uFFFDz"},                 // overlong: each byte replaced
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},          // an encoded surrogate
+      {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+      {"\xFF", u"\uFFFD"},                            // no lead byte
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Utf8);
+    EXPECT_EQ(platform::Utf8ToUtf16(c.Utf8), c.Wide);
+    char16_t* direct = platform::AllocWideStringFromUtf8(c.Utf8);
+    ASSERT_NE(direct, nullptr);
+    EXPECT_EQ(std::u16string_view(direct, c.Wide.size()), c.Wide);
+    EXPECT_EQ(direct[c.Wide.size()], u'\0');
+    platform::FreeWideString(direct);
+  }
+}
+
 TEST(Directories, ProgramAndXdgFolders) {
   const std::string dir = platform::ProgramDirectory();
   ASSERT_FALSE(dir.empty());
