@@ -227,14 +227,16 @@ class TCalcRun {
   }
 
   template <class MethodCall>
-  void Loop(TCalcParameterForces& aForces, TCustomCalcParameter& aMethodParameter, MethodCall aCallMethod) {
+  void Loop(const TCalcParameterForces& aForces, TCustomCalcParameter& aMethodParameter, MethodCall aCallMethod) {
     std::unique_ptr<ICalcLocalChecks> checks =
         S.FServices->NewChecks(FCase, aMethodParameter, S.FSnapshot.FUnitSettings);
+    // The same parameter goes to the library for every candidate: its text is made once.
+    const std::u16string forcesText = ParameterText(aForces);
     FProgress = 0;
     for (TDuebelResult* result : *S.FResult->DuebelResultList()) {
       if (S.FTerminated.load(std::memory_order_acquire)) break;
       if (!result->PlausibilityList()->HasErrorOrHigher()) {
-        std::int32_t rc = CallResultingForces(aForces, *result);
+        std::int32_t rc = CallResultingForces(forcesText, *result);
         if (checks) checks->CheckAfterCalcForces(*result);
         if (rc == 0) {
           rc = aCallMethod(*result);
@@ -274,7 +276,9 @@ class TCalcRun {
     TParameter parameter;
     S.FServices->Convert_Forces(FCase, forces);
     S.FServices->Convert_ACI318(FCase, parameter);
-    Loop(forces, parameter, [&](TDuebelResult& aResult) { return CallACI318(parameter, aResult); });
+    const std::u16string parameterText = ParameterText(parameter);
+    Loop(forces, parameter,
+         [&](TDuebelResult& aResult) { return CallACI318(parameter, parameterText, aResult); });
   }
 
   // ---------------------------------------------------------------- library calls
@@ -285,14 +289,19 @@ class TCalcRun {
     return -1;
   }
 
+  // The wide text of a parameter as a library entry point takes it.
+  static std::u16string ParameterText(const TCustomCalcParameter& aParameter) {
+    return platform::Utf8ToUtf16(aParameter.ToJson());
+  }
+
   // One JSON library call: the result travels as text to aEntry and back into aResult.
-  static std::int32_t CallJson(TCalcJsonProc aEntry, const char* aLibrary, const TCustomCalcParameter& aParameter,
+  // aParameterText is the parameter's text (ParameterText), the same for every candidate.
+  static std::int32_t CallJson(TCalcJsonProc aEntry, const char* aLibrary, const std::u16string& aParameterText,
                                const TCustomCalcAnchor& aAnchor, TDuebelResult& aResult) {
-    const std::u16string parameter = platform::Utf8ToUtf16(aParameter.ToJson());
     const std::u16string anchor = platform::Utf8ToUtf16(aAnchor.ToJson());
-    char16_t* resultJson = platform::AllocWideString(platform::Utf8ToUtf16(aResult.ToJson()));
+    char16_t* resultJson = platform::AllocWideStringFromUtf8(aResult.ToJson());
     if (!resultJson) throw std::bad_alloc();
-    const std::int32_t rc = aEntry(parameter.c_str(), anchor.c_str(), &resultJson);
+    const std::int32_t rc = aEntry(aParameterText.c_str(), anchor.c_str(), &resultJson);
     const std::string text = platform::WideToUtf8(resultJson);
     platform::FreeWideString(resultJson);
     // An answer that does not parse or does not fit stops this candidate only: it is not
@@ -315,13 +324,13 @@ class TCalcRun {
     return rc;
   }
 
-  static std::int32_t CallResultingForces(const TCalcParameterForces& aForces, TDuebelResult& aResult) {
+  static std::int32_t CallResultingForces(const std::u16string& aForcesText, TDuebelResult& aResult) {
     std::lock_guard<std::mutex> lock(CalcLibraryLock());
     const TCalcJsonProc entry = CalcEntryPoints().CalcJson;
     if (!entry) return Unbound(aResult, ResultingForcesLibraryName, CalcJsonName);
     TCalcDuebelForces anchor;
     FillCalcAnchorForces(aResult.CustomDuebel(), anchor);
-    return CallJson(entry, ResultingForcesLibraryName, aForces, anchor, aResult);
+    return CallJson(entry, ResultingForcesLibraryName, aForcesText, anchor, aResult);
   }
 
   static std::int32_t CallTR029(TCalcParameterTR029& aParameter, TDuebelResult& aResult) {
@@ -332,7 +341,8 @@ class TCalcRun {
   }
 
   template <class TParameter>
-  static std::int32_t CallACI318(const TParameter& aParameter, TDuebelResult& aResult) {
+  static std::int32_t CallACI318(const TParameter& aParameter, const std::u16string& aParameterText,
+                                 TDuebelResult& aResult) {
     std::lock_guard<std::mutex> lock(CalcLibraryLock());
     const TCalcEntryPoints entries = CalcEntryPoints();
     constexpr bool is08 = std::is_same_v<TParameter, TCalcParameterACI318_08>;
@@ -353,7 +363,7 @@ class TCalcRun {
     if (const auto* mechanical = dynamic_cast<const model::TDuebel_ACI318_Mechanical*>(duebel)) {
       TCalcDuebelACI318_Mechanic anchor;
       FillCalcAnchorACI318Mechanic(mechanical, anchor);
-      return CallJson(entry, ACI318LibraryName, aParameter, anchor, aResult);
+      return CallJson(entry, ACI318LibraryName, aParameterText, anchor, aResult);
     }
     const TCalcParameterMaterial& material = *aParameter.FMaterial;
     TCalcDuebelACI318_Adhesive anchor;
@@ -361,7 +371,7 @@ class TCalcRun {
                                  aParameter.FUnitSystem, material.FInspection, material.FConcreteCondition,
                                  aParameter.FShortTimeTemperature, aParameter.FLongTimeTemperature,
                                  material.FCracked);
-    return CallJson(entry, ACI318LibraryName, aParameter, anchor, aResult);
+    return CallJson(entry, ACI318LibraryName, aParameterText, anchor, aResult);
   }
 
  public:

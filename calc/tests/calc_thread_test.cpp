@@ -14,8 +14,11 @@
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/duebel_tr029.h"
+#include "platform/wide_string.h"
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -482,6 +485,60 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
   // Not an ACI 318 anchor: no method call.
   EXPECT_EQ(d.Notes[1], (TNotes{"before", "CalcJson", "afterForces", "after"}));
   EXPECT_EQ(d.Notes[2], (TNotes{"before", "CalcJson", "afterForces", "CalcACI318_11_Chem", "h_min hef+30", "after"}));
+}
+
+// The parameter texts of a run go to the libraries as the host writes them for one candidate,
+// code unit for code unit, however many candidates there are.
+TEST_F(CalcThreadTest, EveryCandidateGetsTheParameterTextsOfTheCase) {
+  using TReceived = const char16_t* (*)(std::int32_t);
+  const auto received = [](const char* aLibrary) {
+    void* handle = dlopen((kTestLibDir + "/" + aLibrary).c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!handle) throw std::runtime_error(std::string(aLibrary) + " is not loaded");
+    auto proc = reinterpret_cast<TReceived>(dlsym(handle, "ReceivedParameterText"));
+    dlclose(handle);  // the binding keeps it loaded
+    if (!proc) throw std::runtime_error(std::string(aLibrary) + " does not hand back its texts");
+    proc(-1);
+    return proc;
+  };
+  const TReceived forces = received("AnchorEngine.ResultingForces.so");
+  const TReceived aci318 = received("AnchorEngine.ACI318.so");
+
+  FCase.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+  FCase.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_14);
+  std::vector<std::unique_ptr<model::TDuebel_ACI318_Mechanical>> anchors;
+  std::vector<model::TCustomDuebel*> aci;
+  for (double core : {8.0, 10.0, 12.0, 16.0}) {
+    anchors.push_back(std::make_unique<model::TDuebel_ACI318_Mechanical>());
+    anchors.back()->CreateAnchorData();
+    anchors.back()->SetUnitSystem(model::TUnitSystem::usMetric);
+    anchors.back()->Current()->SetKerndurchmesser(core);
+    aci.push_back(anchors.back().get());
+  }
+  TDelivery d;
+  TCalcThread thread(TCalcType::ctAll, TCalcSnapshot::Take(FCase, TCalcType::ctAll, nullptr, {}, aci), FQueue,
+                     std::make_shared<TStubServices>());
+  Watch(thread, d);
+  thread.Start();
+  FQueue.DrainUntil([&] { return d.Ends > 0; });
+  thread.WaitFor();
+  ASSERT_FALSE(d.Failed) << d.FailureMessage;
+
+  // What one candidate's call was given: the texts of the converted case.
+  TCalcParameterForces forcesParameter;
+  DefaultCalcServices()->Convert_Forces(FCase, forcesParameter);
+  TCalcParameterACI318_14 methodParameter;
+  DefaultCalcServices()->Convert_ACI318(FCase, methodParameter);
+  const struct {
+    TReceived Library;
+    std::u16string Text;
+  } expected[] = {{forces, platform::Utf8ToUtf16(forcesParameter.ToJson())},
+                  {aci318, platform::Utf8ToUtf16(methodParameter.ToJson())}};
+  for (const auto& e : expected) {
+    std::size_t calls = 0;
+    for (; e.Library(static_cast<std::int32_t>(calls)); ++calls)
+      EXPECT_EQ(std::u16string_view(e.Library(static_cast<std::int32_t>(calls))), e.Text) << "call " << calls;
+    EXPECT_EQ(calls, aci.size());
+  }
 }
 
 // The drilling kind of a TR 029 run is the candidate's own: the first of the first eight kinds

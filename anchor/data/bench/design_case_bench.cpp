@@ -6,21 +6,36 @@
 // threads. Run them in one go and compare "per_candidate" of each pair:
 //   anchor_data_bench --benchmark_filter='BM_'
 // Every product range is loaded, so the scaled databases multiply the candidates.
+//
+// BM_SideBySide* times the three in one iteration, per candidate in microseconds: the whole
+// design case ("case_us"), the design library's call alone on the inputs the design case hands
+// it ("library_us"), and the floor ("floor_us"); "case_per_library" is their ratio. Medians:
+//   anchor_data_bench --benchmark_filter='BM_SideBySide' --benchmark_repetitions=9 \
+//   (and --benchmark_report_aggregates_only=true)
 
 #include "anchor/data/tests/design_case_run.h"
 
 #include "calc/calc_anchor_fill.h"
 #include "calc/calc_duebel_aci318.h"
+#include "calc/calc_libraries.h"
+#include "calc/calc_parameter_aci318.h"
+#include "calc/calc_parameter_tr029.h"
+#include "calc/calc_thread.h"
+#include "calc/result.h"
 #include "model/anchors/duebel_aci318_adhesive.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/duebel_tr029.h"
+#include "platform/wide_string.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -188,5 +203,129 @@ void BM_FloorACI318(benchmark::State& aState) {
 }
 BENCHMARK(BM_FloorTR029)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorACI318)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- side by side
+
+// The results of the last run as the design library received them: the forces of the
+// resulting-forces library, no verifications and no messages yet.
+std::vector<std::unique_ptr<calc::TDuebelResult>> LibraryInputs(const TDesignCaseRun& aRun) {
+  std::vector<std::unique_ptr<calc::TDuebelResult>> inputs;
+  for (const calc::TDuebelResult* r : *aRun.DM().Result()->DuebelResultList()) {
+    auto input = std::make_unique<calc::TDuebelResult>();
+    input->Assign(*r);
+    input->PlausibilityList()->Clear();
+    for (calc::TLastKombination* k : *input->LastKombinationen())
+      for (calc::TLastfallResult* l : *k->FLastfallResultList) {
+        l->FNachweise->Clear();
+        l->FBetonkantenNachweise->Clear();
+      }
+    inputs.push_back(std::move(input));
+  }
+  return inputs;
+}
+
+// One call of the design library per candidate, made ready once.
+using TLibraryCalls = std::function<void()>;
+
+TLibraryCalls TR029Calls(TDesignCaseRun& aRun) {
+  auto parameter = std::make_shared<calc::TCalcParameterTR029>();
+  calc::DefaultCalcServices()->Convert_TR029(*aRun.DM().GetCurrentPosition(), *parameter);
+  auto inputs = std::make_shared<std::vector<std::unique_ptr<calc::TDuebelResult>>>(LibraryInputs(aRun));
+  const calc::TCalcTR029Proc entry = calc::CalcEntryPoints().Calc;
+  if (!entry) throw std::runtime_error("the TR 029 library is not bound");
+  return [parameter, inputs, entry] {
+    for (const auto& r : *inputs) {
+      benchmark::DoNotOptimize(entry(parameter.get(), r.get()));
+      r->PlausibilityList()->Clear();
+    }
+  };
+}
+
+// The sample is an ACI 318-11 case: its texts go to the -11 entry points, as in the design case.
+TLibraryCalls ACI318Calls(TDesignCaseRun& aRun) {
+  calc::TCalcParameterACI318_11 parameter;
+  calc::DefaultCalcServices()->Convert_ACI318(*aRun.DM().GetCurrentPosition(), parameter);
+  if (aRun.DM().GetCurrentPosition()->DesignMethodACI318() != model::TDesignMethodACI318Type::dmACI318_11)
+    throw std::runtime_error("the ACI 318 sample is no ACI 318-11 case");
+  struct TCall {
+    calc::TCalcJsonProc Entry;
+    std::u16string Anchor, Result;
+  };
+  auto calls = std::make_shared<std::vector<TCall>>();
+  const calc::TCalcEntryPoints entries = calc::CalcEntryPoints();
+  const calc::TCalcParameterMaterial& material = *parameter.FMaterial;
+  for (const auto& r : LibraryInputs(aRun)) {
+    const model::TCustomDuebel* d = r->CustomDuebel();
+    const std::u16string result = platform::Utf8ToUtf16(r->ToJson());
+    if (const auto* m = dynamic_cast<const model::TDuebel_ACI318_Mechanical*>(d)) {
+      calc::TCalcDuebelACI318_Mechanic anchor;
+      calc::FillCalcAnchorACI318Mechanic(m, anchor);
+      calls->push_back({entries.CalcACI318_11_Mech, platform::Utf8ToUtf16(anchor.ToJson()), result});
+    } else if (const auto* b = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(d)) {
+      calc::TCalcDuebelACI318_Adhesive anchor;
+      calc::FillCalcAnchorACI318Adhesive(b, anchor, parameter.FUnitSystem, material.FInspection,
+                                         material.FConcreteCondition, parameter.FShortTimeTemperature,
+                                         parameter.FLongTimeTemperature, material.FCracked);
+      calls->push_back({entries.CalcACI318_11_Chem, platform::Utf8ToUtf16(anchor.ToJson()), result});
+    }
+    if (!calls->empty() && !calls->back().Entry) throw std::runtime_error("the ACI 318 library is not bound");
+  }
+  auto parameterText = std::make_shared<std::u16string>(platform::Utf8ToUtf16(parameter.ToJson()));
+  return [calls, parameterText] {
+    for (const TCall& c : *calls) {
+      // The library replaces the result text it is given: a fresh one per call, as the host makes.
+      char16_t* result = platform::AllocWideString(c.Result);
+      benchmark::DoNotOptimize(c.Entry(parameterText->c_str(), c.Anchor.c_str(), &result));
+      platform::FreeWideString(result);
+    }
+  };
+}
+
+double Seconds(const std::function<void()>& aWork) {
+  const auto start = std::chrono::steady_clock::now();
+  aWork();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SideBySide(benchmark::State& aState, const TDesignCase& aCase, TLibraryCalls (*aCalls)(TDesignCaseRun&),
+                double (*aFormulas)(const TPlainCase&, const TPlainAnchor&), TPlainCase aPlainCase) {
+  try {
+    TDesignCaseRun& run = RunOf(aCase, static_cast<int>(aState.range(0)));
+    run.Calculate();  // the inputs of the library calls are this run's
+    const std::size_t count = run.Candidates().size();
+    const TLibraryCalls calls = aCalls(run);
+    const std::vector<TPlainAnchor> plain = PlainAnchors(run.Candidates());
+    double whole = 0.0, library = 0.0, floor = 0.0;
+    for (auto _ : aState) {
+      whole += Seconds([&] { run.Calculate(); });
+      library += Seconds(calls);
+      floor += Seconds([&] {
+        double sum = 0.0;
+        for (const TPlainAnchor& a : plain) {
+          benchmark::DoNotOptimize(&a);
+          sum += aFormulas(aPlainCase, a);
+        }
+        benchmark::DoNotOptimize(sum);
+      });
+    }
+    const double perCandidate = 1e6 / (static_cast<double>(aState.iterations()) * static_cast<double>(count));
+    aState.counters["candidates"] = static_cast<double>(count);
+    aState.counters["case_us"] = whole * perCandidate;
+    aState.counters["library_us"] = library * perCandidate;
+    aState.counters["floor_us"] = floor * perCandidate;
+    aState.counters["case_per_library"] = library > 0.0 ? whole / library : 0.0;
+  } catch (const std::exception& e) {
+    aState.SkipWithError(e.what());
+  }
+}
+
+void BM_SideBySideTR029(benchmark::State& aState) {
+  SideBySide(aState, kTR029, TR029Calls, TR029Formulas, {.N = 20.0, .V = 5.0, .c = 100.0});
+}
+void BM_SideBySideACI318(benchmark::State& aState) {
+  SideBySide(aState, kACI318, ACI318Calls, ACI318Formulas, {.N = 10.0, .V = 4.0, .c = 1e300});
+}
+BENCHMARK(BM_SideBySideTR029)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SideBySideACI318)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 template <class TParameter, class TAnchor>
 std::int32_t Note(const char* aName, const char16_t* aParameterJson, const char16_t* aAnchorJson,
                   char16_t** aResultJson) {
+  testlib::Receive(aParameterJson);
   try {
     TParameter parameter;
     parameter.FromJson(platform::WideToUtf8(aParameterJson));
@@ -43,3 +44,7 @@ ACI318_EXPORT(CalcACI318_14_Mech, TCalcParameterACI318_14, TCalcDuebelACI318_Mec
 ACI318_EXPORT(CalcACI318_08_Chem, TCalcParameterACI318_08, TCalcDuebelACI318_Adhesive)
 ACI318_EXPORT(CalcACI318_11_Chem, TCalcParameterACI318_11, TCalcDuebelACI318_Adhesive)
 ACI318_EXPORT(CalcACI318_14_Chem, TCalcParameterACI318_14, TCalcDuebelACI318_Adhesive)
+
+SUITE_EXPORT const char16_t* ReceivedParameterText(std::int32_t aIndex) {
+  return testlib::ReceivedParameterText(aIndex);
+}

@@ -12,6 +12,7 @@ using namespace calc;
 
 SUITE_EXPORT std::int32_t CalcJson(const char16_t* aParameterJson, const char16_t* aAnchorJson,
                                    char16_t** aResultJson) {
+  testlib::Receive(aParameterJson);
   try {
     TCalcParameterForces parameter;
     parameter.FromJson(platform::WideToUtf8(aParameterJson));
@@ -32,4 +33,8 @@ SUITE_EXPORT std::int32_t CalcJson(const char16_t* aParameterJson, const char16_
   } catch (...) {
     return 2;
   }
+}
+
+SUITE_EXPORT const char16_t* ReceivedParameterText(std::int32_t aIndex) {
+  return testlib::ReceivedParameterText(aIndex);
 }

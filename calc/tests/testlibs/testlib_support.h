@@ -8,8 +8,28 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace calc::testlib {
+
+/// Every parameter text this stand-in's JSON entry points received, in call order, as they
+/// came (ReceivedParameterText hands them to the tests).
+inline std::vector<std::u16string>& ReceivedParameterTexts() {
+  static std::vector<std::u16string> texts;
+  return texts;
+}
+
+inline void Receive(const char16_t* aParameterJson) {
+  ReceivedParameterTexts().emplace_back(platform::WideStringView(aParameterJson));
+}
+
+/// The received text aIndex, or null beyond the last; a negative index forgets them all.
+inline const char16_t* ReceivedParameterText(std::int32_t aIndex) {
+  std::vector<std::u16string>& texts = ReceivedParameterTexts();
+  if (aIndex < 0) texts.clear();
+  if (aIndex < 0 || static_cast<std::size_t>(aIndex) >= texts.size()) return nullptr;
+  return texts[static_cast<std::size_t>(aIndex)].c_str();
+}
 
 /// Replaces *aResultJson (freed) by aText (malloc'ed for the caller).
 inline void StoreResult(char16_t** aResultJson, const std::string& aText) {
