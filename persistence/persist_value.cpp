@@ -69,23 +69,13 @@ bool TPersistValue_Pair_Comparer::Less(std::string_view a, std::string_view b) {
 // --- object ---------------------------------------------------------------------------------
 
 std::int64_t TPersistValue_Object::Find(std::string_view aKey) const {
-  // Readers ask for the keys in the order the writer put them: the entry after the last one
-  // found is tried first, so that reading an object is one pass over its entries. Keys are
-  // unique, so the first match is the only one.
-  if (fNextFind < fEntries.size() && fEntries[fNextFind].Key == aKey) return static_cast<std::int64_t>(fNextFind++);
-  std::size_t found = fEntries.size();
   if (fIndex) {
-    if (auto it = fIndex->find(aKey); it != fIndex->end()) found = it->second;
-  } else {
-    for (std::size_t i = 0; i < fEntries.size(); ++i)
-      if (fEntries[i].Key == aKey) {
-        found = i;
-        break;
-      }
+    auto it = fIndex->find(std::string(aKey));
+    return it == fIndex->end() ? -1 : static_cast<std::int64_t>(it->second);
   }
-  if (found == fEntries.size()) return -1;
-  fNextFind = found + 1;
-  return static_cast<std::int64_t>(found);
+  for (std::size_t i = 0; i < fEntries.size(); ++i)
+    if (fEntries[i].Key == aKey) return static_cast<std::int64_t>(i);
+  return -1;
 }
 
 void TPersistValue_Object::RebuildIndex() {
@@ -93,7 +83,7 @@ void TPersistValue_Object::RebuildIndex() {
     fIndex.reset();
     return;
   }
-  if (!fIndex) fIndex = std::make_unique<TKeyIndex>();
+  if (!fIndex) fIndex = std::make_unique<std::unordered_map<std::string, std::size_t>>();
   fIndex->clear();
   for (std::size_t i = 0; i < fEntries.size(); ++i) (*fIndex)[fEntries[i].Key] = i;
 }

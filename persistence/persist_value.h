@@ -4,7 +4,6 @@
 // under an existing key replaces the node and moves the key to the end.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -214,14 +213,7 @@ class TPersistValue_Object : public TPersistValue {
   void RebuildIndex();
 
   std::vector<TEntry> fEntries;  // the key order
-  // Looked up by a key's view, without a copy of the key.
-  struct TKeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view aKey) const { return std::hash<std::string_view>()(aKey); }
-  };
-  using TKeyIndex = std::unordered_map<std::string, std::size_t, TKeyHash, std::equal_to<>>;
-  std::unique_ptr<TKeyIndex> fIndex;  // for larger objects
-  mutable std::size_t fNextFind = 0;  // where the next lookup looks first (see Find)
+  std::unique_ptr<std::unordered_map<std::string, std::size_t>> fIndex;  // for larger objects
   std::unique_ptr<std::vector<std::string>> fKeysNoValidation;           // created on first use
 };
 
