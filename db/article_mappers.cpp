@@ -3,7 +3,6 @@
 #include "db/link_utils.h"
 #include "model/schema/duebel_db_consts.h"
 
-#include <vector>
 
 namespace db {
 
@@ -36,15 +35,13 @@ TArtikelMapper::TArtikelMapper(TDuebelDB& aDB, TProduktpaletteMapper& aProduktpa
                      TArtikelDBFields::GetIDFieldName(), "", TArtikelDBFields::GetIDFieldName(), {}),
       FProduktpaletteMapper(&aProduktpaletteMapper) {}
 
-void TArtikelMapper::RangeFilter(const TProduktpaletteMapper& aProduktpaletteMapper, const std::string& aTable,
+void TArtikelMapper::RangeFilter(TProduktpaletteMapper& aProduktpaletteMapper, const std::string& aTable,
                                  const std::string& aColumn, std::string& aWhere, TDBParams& aParams) {
-  std::vector<int> ids;
-  ids.reserve(aProduktpaletteMapper.IDMap().size());
-  for (const auto& [id, palette] : aProduktpaletteMapper.IDMap()) ids.push_back(id);
-  std::string list;
-  IntegerListToSQLParams(ids, list, aParams);
+  // The ranges as the range mapper selects them, not one parameter per loaded range: a database
+  // of thousands of ranges passes the engine's limit of bound parameters.
+  const std::string ranges = aProduktpaletteMapper.GetKeySelectText(aParams);
   aWhere = " " + aTable + "." + aColumn +
-           " in (SELECT Artikel_ID FROM Artikel_Produktpalette WHERE Produktpalette_ID in (" + list + "))";
+           " in (SELECT Artikel_ID FROM Artikel_Produktpalette WHERE Produktpalette_ID in (" + ranges + "))";
 }
 
 void TArtikelMapper::GetWhereClause(std::string& aWhere, TDBParams& aParams) {

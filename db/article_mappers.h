@@ -20,8 +20,9 @@ class TArtikelMapper : public TGenericMapper<model::TArtikel, model::IArtikelLis
   TArtikelMapper(TDuebelDB& aDB, TProduktpaletteMapper& aProduktpaletteMapper);
 
   /// " <aTable>.<aColumn> in (SELECT Artikel_ID FROM Artikel_Produktpalette WHERE
-  /// Produktpalette_ID in (?, ...))" with the IDs of every loaded product range.
-  static void RangeFilter(const TProduktpaletteMapper& aProduktpaletteMapper, const std::string& aTable,
+  /// Produktpalette_ID in (<the range mapper's key sub-select>))": the articles of the ranges
+  /// that mapper loads.
+  static void RangeFilter(TProduktpaletteMapper& aProduktpaletteMapper, const std::string& aTable,
                           const std::string& aColumn, std::string& aWhere, TDBParams& aParams);
 
  protected:

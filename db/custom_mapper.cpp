@@ -35,20 +35,31 @@ TDuebelDB& TCustomMapper::DB() const {
 
 void TCustomMapper::GetWhereClause(std::string& aWhere, TDBParams& aParams) { aWhere.clear(); }
 
+void TCustomMapper::GetFromAndWhere(std::string& aSelectList, std::string& aTableList, std::string& aWhere,
+                                    TDBParams& aParams) {
+  aTableList = FDBTableName;
+  GetWhereClause(aWhere, aParams);
+  for (const auto& fk : FFKDescriptions) {
+    AppendCommaList(aSelectList, fk.FKTable + ".*", aSelectList);
+    AppendCommaList(aTableList, fk.FKTable, aTableList);
+    AddJoinCondition(aWhere, fk.FTableName, fk.FKField, fk.FKTable, fk.ForeignTableFKField, aWhere);
+  }
+  if (!aWhere.empty()) aWhere = " WHERE " + aWhere;
+}
+
 std::string TCustomMapper::GetSelectText(TDBParams& aParams) {
   std::string selectList = FDBTableName + ".*";
-  std::string tableList = FDBTableName;
-  std::string where;
-  GetWhereClause(where, aParams);
-  for (const auto& fk : FFKDescriptions) {
-    AppendCommaList(selectList, fk.FKTable + ".*", selectList);
-    AppendCommaList(tableList, fk.FKTable, tableList);
-    AddJoinCondition(where, fk.FTableName, fk.FKField, fk.FKTable, fk.ForeignTableFKField, where);
-  }
-  if (!where.empty()) where = " WHERE " + where;
+  std::string tableList, where;
+  GetFromAndWhere(selectList, tableList, where, aParams);
   const std::string order = FOrderFieldName.empty() ? "" : " ORDER BY " + FOrderFieldName;
   const std::string group = FGroupByFieldName.empty() ? "" : " Group BY " + FGroupByFieldName;
   return "SELECT " + selectList + " FROM " + tableList + " " + where + " " + group + " " + order + ";";
+}
+
+std::string TCustomMapper::GetKeySelectText(TDBParams& aParams) {
+  std::string unusedSelectList, tableList, where;
+  GetFromAndWhere(unusedSelectList, tableList, where, aParams);
+  return "SELECT " + FDBTableName + "." + FIDFieldname + " FROM " + tableList + where;
 }
 
 TLiteQuery* TCustomMapper::GetSelectQuery() {

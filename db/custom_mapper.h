@@ -46,6 +46,10 @@ class TCustomMapper {
   /// "SELECT %s FROM %s %s %s %s;" with the select list, the table list, the where part, the
   /// group part and the order part, each separated by one blank even when empty.
   std::string GetSelectText(TDBParams& aParams);
+  /// "SELECT <table>.<ID field> FROM ..." with the tables, joins and filter of the SELECT text,
+  /// without order, group or closing ";": the keys a load takes, as a sub-select that other
+  /// mappers filter by (bound parameters stay few however many rows it yields).
+  std::string GetKeySelectText(TDBParams& aParams);
 
   TDuebelDB& DB() const;
   const std::string& DBTableName() const { return FDBTableName; }
@@ -54,6 +58,9 @@ class TCustomMapper {
   const std::string& GroupByFieldName() const { return FGroupByFieldName; }
 
  protected:
+  /// The table list, the where part (" WHERE ..." or empty) and the join tables' ".*" appended
+  /// to aSelectList, as the SELECT text and the key sub-select share them.
+  void GetFromAndWhere(std::string& aSelectList, std::string& aTableList, std::string& aWhere, TDBParams& aParams);
   /// Sets the connection the next load reads from.
   void SetDB(TDuebelDB& aDB) { FDB = &aDB; }
 

@@ -401,6 +401,38 @@ TEST_F(BaseMapperTest, TheCountryFilterListsTheProgrammesCountries) {
   EXPECT_EQ(IDs(m.Produktpaletten()), (std::vector<std::int32_t>{1, 3}));
 }
 
+// A database of more ranges than the engine takes bound parameters (999): the articles are
+// those of the loaded ranges all the same. 1500 ranges 1001 to 2500 of the anchor programme
+// come on top of the sample's Europe (1) and North America (2).
+TEST_F(BaseMapperTest, ArticlesOfMoreRangesThanBoundParametersLoad) {
+  TSampleCopy copy(
+      "WITH RECURSIVE n(i) AS (SELECT 1001 UNION ALL SELECT i + 1 FROM n WHERE i < 2500) "
+      "INSERT INTO Produktpalette SELECT i, 'Range ' || i, 30000 + i FROM n;"
+      "INSERT INTO Programm_Produktpalette (Programm_ID, Produktpalette_ID) SELECT 1, ID FROM Produktpalette "
+      "WHERE ID > 1000;"
+      "INSERT INTO Artikel VALUES (9001, 0, 'X-9001', 'in the last added range', 1, 59001, 0.1, '');"
+      "INSERT INTO Artikel VALUES (9002, 0, 'X-9002', 'in the archive only', 1, 59002, 0.1, '');"
+      "INSERT INTO Artikel VALUES (9003, 0, 'X-9003', 'in the rebar range only', 1, 59003, 0.1, '');"
+      "INSERT INTO Artikel VALUES (9004, 0, 'X-9004', 'in the first added range', 1, 59004, 0.1, '');"
+      "INSERT INTO Artikel_Produktpalette (Artikel_ID, Produktpalette_ID) VALUES (9001, 2500), (9002, 4), "
+      "(9003, 3), (9004, 1001);");
+  Open(copy.Path());
+  TDBMapper& m = Load({kAnchor});
+  EXPECT_EQ(m.LoadStep(), "");
+  EXPECT_EQ(m.Produktpaletten()->Count(), 2u + 1500u);
+  // The sample's 79 articles of the two ranges, and 9001 and 9004.
+  EXPECT_EQ(m.Artikel()->Count(), 79u + 2u);
+  const struct {
+    std::int32_t FArtikelID;
+    bool FLoaded;
+  } cases[] = {{9001, true}, {9002, false}, {9003, false}, {9004, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.FArtikelID);
+    const TArtikel* artikel = m.Artikel()->FirstOrDefault([&](TArtikel* a) { return a->ArtikelID() == c.FArtikelID; });
+    EXPECT_EQ(artikel != nullptr, c.FLoaded);
+  }
+}
+
 TEST_F(BaseMapperTest, OptionalTablesAndColumnsMayBeMissing) {
   TSampleCopy copy(
       "DROP TABLE AnschlussgewindeDurchmesser; DROP TABLE Duebel_Bohrverfahren_Reinigung;"
