@@ -109,11 +109,15 @@ void TDuebelDB::Open() {
     throw EDuebelDBError("Connection Error (DB: " + path + ")", FConnection->LastError());
 }
 
+std::string DatabaseReasonLine(const std::exception& aError) {
+  const auto* db = dynamic_cast<const EDuebelDBError*>(&aError);
+  return db && !db->Reason().empty() ? "\tDatabase: " + db->Reason() : std::string();
+}
+
 void TDuebelDB::AddErrorLog(const std::exception& aError, const std::string& aWhere) {
   FErrorLog.emplace_back(aError.what());
   FErrorLog.push_back(aWhere);
-  if (const auto* db = dynamic_cast<const EDuebelDBError*>(&aError); db && !db->Reason().empty())
-    FErrorLog.push_back("\tDatabase: " + db->Reason());
+  if (std::string reason = DatabaseReasonLine(aError); !reason.empty()) FErrorLog.push_back(std::move(reason));
 }
 
 TLiteQuery& TDuebelDB::GetQuery(const std::string& aQueryString, const TDBParams& aParams) {

@@ -30,6 +30,10 @@ class EDuebelDBError : public std::runtime_error {
   std::string FReason;
 };
 
+/// The error log's line with the database's own reason behind an error ("\tDatabase: ..."),
+/// empty when the error carries none: a wrong key and a damaged file then log apart.
+std::string DatabaseReasonLine(const std::exception& aError);
+
 /// Prepared queries by their SQL text (the text's first line); owns the queries.
 class TQueryList {
  public:

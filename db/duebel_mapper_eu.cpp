@@ -6,6 +6,11 @@
 #include "model/anchors/duebel_calc_check.h"
 #include "model/schema/duebel_db_consts.h"
 
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
+
 namespace db {
 
 using namespace model;
@@ -14,6 +19,15 @@ namespace {
 
 bool HasCombinations(const TCustomDuebel& aDuebel) {
   return aDuebel.Bohrverfahren_Reinigungstyp() && !aDuebel.Bohrverfahren_Reinigungstyp()->IsEmpty();
+}
+
+// The positions of the anchors that aTakes by their key, each list in load order.
+template <class KeyOf, class Takes>
+auto IndicesByKey(const std::vector<TCustomDuebelEU*>& aAnchors, KeyOf&& aKeyOf, Takes&& aTakes) {
+  std::map<decltype(aKeyOf(*aAnchors.front())), std::vector<std::size_t>> result;
+  for (std::size_t i = 0; i < aAnchors.size(); ++i)
+    if (aTakes(*aAnchors[i])) result[aKeyOf(*aAnchors[i])].push_back(i);
+  return result;
 }
 
 double OptionalFloat(TLiteQuery& aQuery, const char* aColumn, double aDefault) {
@@ -67,17 +81,31 @@ bool TCustomDuebelEUMapper::AfterLoadAll() {
     return true;
   });
 
-  // Each anchor for cracked concrete gets the same product for uncracked concrete.
+  // Each anchor for cracked concrete gets the same product for uncracked concrete. Partners
+  // agree in every field of the key, so only the anchors under the same key (in load order)
+  // are tried: the first that fits is the one a search of the whole list would find.
+  const auto partnerKey = [](const TCustomDuebelEU& a) {
+    return std::make_tuple(HasCombinations(a), a.Bezeichnung(), a.Durchmesser(), a.Festigkeitsklasse(), a.Material(),
+                           a.GetVerfahren(), a.hef(), a.Gruppe());
+  };
+  // A depth that is not a number equals no depth (and cannot order a key): nobody's partner.
+  const auto hasDepth = [](const TCustomDuebelEU& a) { return !std::isnan(a.hef()); };
+  const auto partnerCandidates = IndicesByKey(anchors, partnerKey, hasDepth);
   std::vector<TCustomDuebelEU*> unpaired;
   for (std::size_t i = 0; i < anchors.size(); ++i) {
     TCustomDuebelEU* a = anchors[i];
     if (!a->IsBetonGerissen()) continue;
-    for (std::size_t j = 0; j < anchors.size(); ++j) {
-      if (j == i || !IsCrackedPartner(*a, *anchors[j])) continue;
-      a->SetPartnerDuebel(anchors[j]);
-      anchors[j]->SetPartnerDuebel(a);
-      break;
+    if (!hasDepth(*a)) {
+      unpaired.push_back(a);
+      continue;
     }
+    if (const auto candidates = partnerCandidates.find(partnerKey(*a)); candidates != partnerCandidates.end())
+      for (const std::size_t j : candidates->second) {
+        if (j == i || !IsCrackedPartner(*a, *anchors[j])) continue;
+        a->SetPartnerDuebel(anchors[j]);
+        anchors[j]->SetPartnerDuebel(a);
+        break;
+      }
     if (!a->PartnerDuebel()) unpaired.push_back(a);
   }
   // One anchor without its twin must not keep every other anchor from loading: it is left
@@ -89,12 +117,20 @@ bool TCustomDuebelEUMapper::AfterLoadAll() {
     ReleaseDuebel(a);
   }
 
-  // Anchors of one product that differ in depth know each other, each pair once.
-  for (std::size_t i = 0; i < anchors.size(); ++i)
-    for (std::size_t j = i + 1; j < anchors.size(); ++j)
-      if (IsDepthPartner(*anchors[i], *anchors[j])) {
-        anchors[i]->PartnerDuebelVerankerungstiefe()->Add(anchors[j]);
-        anchors[j]->PartnerDuebelVerankerungstiefe()->Add(anchors[i]);
+  // Anchors of one product that differ in depth know each other, each pair once; depth
+  // partners share the key, and each anchor's list stays in load order.
+  const auto depthKey = [](const TCustomDuebelEU& a) {
+    return std::make_tuple(a.Gruppe(), a.MoertelFamilie(), a.BaseMaterial(), a.Durchmesser(), a.Festigkeitsklasse(),
+                           a.GetVerfahren());
+  };
+  for (const auto& [key, group] : IndicesByKey(anchors, depthKey, [](const TCustomDuebelEU&) { return true; }))
+    for (std::size_t i = 0; i < group.size(); ++i)
+      for (std::size_t j = i + 1; j < group.size(); ++j) {
+        TCustomDuebelEU* a = anchors[group[i]];
+        TCustomDuebelEU* b = anchors[group[j]];
+        if (!IsDepthPartner(*a, *b)) continue;
+        a->PartnerDuebelVerankerungstiefe()->Add(b);
+        b->PartnerDuebelVerankerungstiefe()->Add(a);
       }
   return true;
 }

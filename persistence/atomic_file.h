@@ -1,7 +1,7 @@
 #pragma once
-// Replacing a file as a whole: the bytes go to a temporary file in the same folder, which is
-// flushed to the disk and then renamed over the target, so a save that fails at any point
-// leaves the previous file as it was.
+// Replacing a file as a whole, for the persistence layers: the platform's atomic writer (temporary
+// file, flush, rename, flush of the folder) with the folder made first and the failure raised
+// as this layer's file error.
 
 #include <cstdint>
 #include <filesystem>

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/json_limits.h"
 #include "platform/settings_error.h"
 
@@ -105,26 +106,6 @@ class TFileLock {
  private:
   int FFd = -1;
 };
-
-void WriteAll(int fd, const std::string& data, const fs::path& tmp) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw ESettingsError("Cannot write the settings file " + tmp.string() + ": " + ErrnoText(errno));
-    }
-    done += static_cast<std::size_t>(n);
-  }
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-}
 
 // Keeps a damaged file under the first free name "<name>.damaged", "<name>.damaged.1", ...
 fs::path KeepDamaged(const fs::path& file) {
@@ -278,38 +259,16 @@ void TSettingsFile::Update(const std::function<void(TSettingsJson& root)>& chang
   change(root);
 
   const std::string data = root.dump(2) + "\n";
-  std::string templ = (folder / (FPath.filename().string() + ".XXXXXX")).string();
-  std::vector<char> name(templ.begin(), templ.end());
-  name.push_back('\0');
-  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-  if (fd < 0) throw ESettingsError("Cannot write the settings file " + FPath.string() + ": " + ErrnoText(errno));
-  const fs::path tmp(name.data());
-  try {
-    WriteAll(fd, data, tmp);
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
-      throw ESettingsError("Cannot write the settings file " + tmp.string() + ": " + ErrnoText(errno));
-  } catch (...) {
-    ::close(fd);
-    fs::remove(tmp, ec);
-    throw;
-  }
-  ::close(fd);
-
+  TAtomicWriteOptions options;
+  options.Mode = mode;
+  // The damaged file is kept aside only once its successor is safely on the disk.
   fs::path kept;
-  if (state == TState::Damaged) {
-    try {
-      kept = KeepDamaged(FPath);
-    } catch (...) {
-      fs::remove(tmp, ec);
-      throw;
-    }
+  if (state == TState::Damaged) options.BeforeReplace = [&] { kept = KeepDamaged(FPath); };
+  try {
+    WriteFileAtomically(FPath, data, options);
+  } catch (const EAtomicWriteError& e) {
+    throw ESettingsError("Cannot write the settings file " + FPath.string() + ": " + e.Reason());
   }
-  if (::rename(tmp.c_str(), FPath.c_str()) != 0) {
-    const int err = errno;
-    fs::remove(tmp, ec);
-    throw ESettingsError("Cannot write the settings file " + FPath.string() + ": " + ErrnoText(err));
-  }
-  SyncFolder(folder);
   if (state == TState::Damaged) {
     ForgetReported(FPath);
     Report("The settings file " + FPath.string() + " was damaged (" + reason + "); it was kept as " +

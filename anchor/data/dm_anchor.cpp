@@ -11,6 +11,7 @@
 #include "app/language_resources.h"
 #include "app/supervisor_utils.h"
 #include "app/utils.h"
+#include "db/duebel_db.h"
 #include "model/anchors/familie.h"
 #include "model/records/land.h"
 #include "model/records/product_lists.h"
@@ -88,6 +89,7 @@ TdmAnchor::TdmAnchor(TdmAnchorEnvironment aEnvironment)
     loaded = OpenDatabase() && LoadAnchorTablesForCountry(registry->GetCountryID());
   } catch (const std::exception& e) {
     LogError(e.what());
+    if (const std::string reason = db::DatabaseReasonLine(e); !reason.empty()) LogError(reason);
   }
   registry.reset();
 

@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +35,7 @@
 #include "app/utils.h"
 #include "calc/result.h"
 #include "core/base/enums.h"
+#include "platform/atomic_file.h"
 
 namespace anchor::ui {
 
@@ -573,11 +573,12 @@ bool TfrmReport::ExportTo(const QString& aFileName, QString& aError) const {
     aError = QStringLiteral("The file %1 cannot be replaced: it is read-only or no file.").arg(aFileName);
     return false;
   }
-  // The report goes to a temporary file that replaces the target only once it is complete.
-  QSaveFile file(aFileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    aError = QStringLiteral("The file %1 could not be written: %2").arg(aFileName, file.errorString());
-    file.cancelWriting();
+  // The report replaces the target only once it is complete and on the disk.
+  try {
+    platform::WriteFileAtomically(QFile::encodeName(aFileName).toStdString(),
+                                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const platform::EAtomicWriteError& e) {
+    aError = QStringLiteral("The file %1 could not be written: %2").arg(aFileName, QString::fromStdString(e.Reason()));
     return false;
   }
   return true;

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QTemporaryFile>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -32,6 +31,7 @@
 #include "model/anchors/familie.h"
 #include "model/records/product_lists.h"
 #include "model/records/text_compare.h"
+#include "platform/atomic_file.h"
 
 namespace anchor::ui {
 
@@ -268,21 +268,11 @@ QString ProductRangeFolder() {
 }
 
 void WriteTextFileAtomically(const QString& aFileName, const std::string& aText) {
-  // A new file of our own beside the target, renamed over it: a link at the target is
-  // replaced, never written through.
-  const QFileInfo target(aFileName);
-  QTemporaryFile file(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
-  const auto fail = [&](const QString& aReason) {
-    throw std::runtime_error("Cannot write " + aFileName.toStdString() + ": " + aReason.toStdString());
-  };
-  if (!file.open()) fail(file.errorString());
-  if (file.write(aText.data(), static_cast<qint64>(aText.size())) != static_cast<qint64>(aText.size()) ||
-      !file.flush())
-    fail(file.errorString());
-  file.close();
-  if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(aFileName).constData()) != 0)
-    fail(QString::fromLocal8Bit(std::strerror(errno)));
-  file.setAutoRemove(false);
+  try {
+    platform::WriteFileAtomically(QFile::encodeName(aFileName).toStdString(), aText);
+  } catch (const platform::EAtomicWriteError& e) {
+    throw std::runtime_error("Cannot write " + aFileName.toStdString() + ": " + e.Reason());
+  }
 }
 
 }  // namespace anchor::ui

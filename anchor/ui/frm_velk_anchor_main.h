@@ -90,8 +90,8 @@ std::string ProductsText(const model::TProduktPaletteList& aRanges, const model:
 /// 0700 in the temporary directory (made when missing). Throws std::runtime_error when the
 /// folder is not a directory of this user that only this user may enter.
 QString ProductRangeFolder();
-/// Writes the bytes through a temporary file renamed over aFileName (a link there is replaced,
-/// never followed). Throws std::runtime_error with the reason.
+/// Replaces aFileName by the bytes through the atomic writer (a link there is replaced, never
+/// followed). Throws std::runtime_error with the system's reason.
 void WriteTextFileAtomically(const QString& aFileName, const std::string& aText);
 
 }  // namespace anchor::ui

@@ -1,6 +1,7 @@
 #include "cad/geometry/double_matrix.h"
 
 #include "core/base/errors.h"
+#include "platform/atomic_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <span>
 #include <utility>
 
 namespace cad::geometry {
@@ -484,10 +486,11 @@ void TMatrix::LoadFromStream(core::TMemoryStream& AStream) {
 void TMatrix::SaveToFile(const std::string& Name) const {
   core::TMemoryStream stream;
   SaveToStream(stream);
-  std::ofstream file(Name, std::ios::binary | std::ios::trunc);
-  if (!file) throw Exception("Cannot create file \"" + Name + "\"");
-  file.write(reinterpret_cast<const char*>(stream.Bytes().data()), static_cast<std::streamsize>(stream.Size()));
-  if (!file) throw Exception("Cannot write file \"" + Name + "\"");
+  try {
+    platform::WriteFileAtomically(Name, std::span(stream.Bytes().data(), static_cast<std::size_t>(stream.Size())));
+  } catch (const platform::EAtomicWriteError& e) {
+    throw Exception(e.what());
+  }
 }
 
 void TMatrix::LoadFromFile(const std::string& Name) {

@@ -304,6 +304,7 @@ void TLiteQuery::Prepare() {
   FStatement = st;
 
   const int n = sqlite3_column_count(st);
+  FFieldIndex.clear();
   FFields.clear();
   // Plain names stay as they are; a repeated name takes the next number that no column of
   // the result carries already.
@@ -328,6 +329,7 @@ void TLiteQuery::Prepare() {
     }
     names.push_back(name);
     FFields.push_back(std::make_unique<TLiteField>(*this, i, name));
+    FFieldIndex.emplace(name, FFields.back().get());
   }
 }
 
@@ -335,6 +337,7 @@ void TLiteQuery::Unprepare() {
   FActive = false;
   FHasRow = false;
   FEmpty = true;
+  FFieldIndex.clear();
   FFields.clear();
   if (FStatement) {
     sqlite3_finalize(FStatement);
@@ -430,10 +433,17 @@ TLiteField& TLiteQuery::Fields(int aIndex) {
   return *FFields[std::size_t(aIndex)];
 }
 
+std::size_t TLiteQuery::TNameHash::operator()(std::string_view aName) const {
+  std::size_t hash = 14695981039346656037ull;  // FNV-1a over the folded letters
+  for (char c : aName) hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+  return hash;
+}
+
+bool TLiteQuery::TNameEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
+
 TLiteField* TLiteQuery::FindField(std::string_view aName) {
-  for (auto& f : FFields)
-    if (SameName(f->FieldName(), aName)) return f.get();
-  return nullptr;
+  const auto it = FFieldIndex.find(aName);
+  return it == FFieldIndex.end() ? nullptr : it->second;
 }
 
 TLiteField& TLiteQuery::FieldByName(std::string_view aName) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3_stmt;
@@ -119,6 +120,17 @@ class TLiteQuery {
   sqlite3_stmt* FStatement = nullptr;
   TDBParams FParams;
   std::vector<std::unique_ptr<TLiteField>> FFields;
+  // The columns by name, letter case of A to Z aside (names are unique so): a row's lookups
+  // cost the same however many columns a joined result has.
+  struct TNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view aName) const;
+  };
+  struct TNameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::unordered_map<std::string, TLiteField*, TNameHash, TNameEqual> FFieldIndex;
   bool FActive = false;
   bool FHasRow = false;
   bool FEmpty = true;

@@ -7,6 +7,7 @@
 #include "app/config_parameters.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
+#include "db/duebel_db.h"
 #include "platform/product_database_key.h"
 #include "rebar/model/rebar_current_case.h"
 #include "rebar/model/rebar_registry_utils.h"
@@ -35,6 +36,7 @@ TdmRebar::TdmRebar(TdmRebarEnvironment aEnvironment)
     loaded = OpenDatabase() && LoadDatabase();
   } catch (const std::exception& e) {
     FErrorLog.push_back(e.what());
+    if (std::string reason = db::DatabaseReasonLine(e); !reason.empty()) FErrorLog.push_back(std::move(reason));
   }
   registry.reset();
 

@@ -287,8 +287,9 @@ TLoadProjectStatus TRebarProject::LoadFromFile(const std::string& aFileName) {
   return TLoadProjectStatus::lpSuccess;
 }
 
-void TRebarProject::SaveToFile(const std::string& aFileName) const {
-  if (TRebarPosition* position = CurrentPosition()) position->ParameterList().SaveTo_File(aFileName, true, "", false, 0);
+bool TRebarProject::SaveToFile(const std::string& aFileName) const {
+  TRebarPosition* position = CurrentPosition();
+  return position && position->ParameterList().SaveTo_File(aFileName, true, "", false, 0);
 }
 
 void TRebarProject::QueueNotifyChange(std::int32_t aLastChangedItem) {

@@ -215,8 +215,10 @@ class TRebarProject {
   /// SelectedProduct a GUID): a file that fails any check answers lpError_InvalidFile and
   /// leaves the open position as it was.
   TLoadProjectStatus LoadFromFile(const std::string& aFileName);
-  /// Writes the current position's parameter list, packed; the list's write errors pass on.
-  void SaveToFile(const std::string& aFileName) const;
+  /// Writes the current position's parameter list, packed. False when nothing was written (no
+  /// position, or the write failed: the list's message hook has the reason, and the old file
+  /// is as it was).
+  [[nodiscard]] bool SaveToFile(const std::string& aFileName) const;
   /// Queues the item as a user action, even when it already waits.
   void QueueNotifyChange(std::int32_t aLastChangedItem);
 

@@ -235,17 +235,24 @@ TEST_F(TdmAnchorTest, FailedStartUpShowsTheMessageOnceAndEnds) {
     const char* Name;
     std::function<void(TdmAnchorTest&)> Prepare;
     std::string DatabaseFile;
-    const char* Reason;  // a piece of the first log line
+    const char* Reason;          // a piece of the first log line
+    const char* DatabaseReason;  // the database's own reason, the next line; nullptr: none
   };
   const std::string damaged = (FRoot / "damaged.db").string();
   std::ofstream(damaged) << "no database at all";
+  // The sample without its last 1000 bytes: the pages it counts are not all there.
+  const std::string truncated = (FRoot / "truncated.db").string();
+  fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/data/VelkAnchor.db", truncated);
+  fs::resize_file(truncated, fs::file_size(truncated) - 1000);
+  const char* notADatabase = "\tDatabase: file is encrypted or is not a database";
   const TCase cases[] = {
-      {"missing database", {}, (FRoot / "VelkAnchor.db").string(), "not found"},
+      {"missing database", {}, (FRoot / "VelkAnchor.db").string(), "not found", nullptr},
       {"wrong key",
        [](TdmAnchorTest& t) { std::ofstream(t.KeyFile(), std::ios::trunc) << std::string(64, 'a') << "\n"; }, "",
-       "Connection Error"},
-      {"no key", [](TdmAnchorTest& t) { fs::remove(t.KeyFile()); }, "", "key"},
-      {"damaged file", {}, damaged, "Connection Error"},
+       "Connection Error", notADatabase},
+      {"no key", [](TdmAnchorTest& t) { fs::remove(t.KeyFile()); }, "", "key", nullptr},
+      {"damaged file", {}, damaged, "Connection Error", notADatabase},
+      {"truncated file", {}, truncated, "Connection Error", "\tDatabase: the database file is truncated"},
   };
   const std::string key = [&] {
     std::ifstream in(KeyFile());
@@ -267,6 +274,12 @@ TEST_F(TdmAnchorTest, FailedStartUpShowsTheMessageOnceAndEnds) {
     EXPECT_EQ(dm->Result(), nullptr);
     ASSERT_FALSE(FLog.empty());
     EXPECT_NE(FLog.front().find(c.Reason), std::string::npos) << FLog.front();
+    if (c.DatabaseReason) {
+      ASSERT_GE(FLog.size(), 2u);
+      EXPECT_EQ(FLog[1], c.DatabaseReason);
+    } else {
+      for (const auto& line : FLog) EXPECT_EQ(line.rfind("\tDatabase: ", 0), std::string::npos) << line;
+    }
     EXPECT_EQ(dm->ErrorLog(), FLog);
     // The key never reaches the log.
     for (const auto& line : FLog) EXPECT_EQ(line.find(key), std::string::npos);

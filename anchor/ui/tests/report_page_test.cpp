@@ -32,6 +32,7 @@
 #include "app/project/anchor_project.h"
 #include "app/project/report.h"
 #include "calc/result.h"
+#include "platform/tests/full_disk.h"
 #include "testing/gl_drivers.h"
 #include "testing/picture_compare.h"
 
@@ -446,6 +447,26 @@ TEST_F(ReportExport, AFailedWriteKeepsTheOldFileAndIsShown) {
   EXPECT_TRUE(QFileInfo(folder).isDir());
   // No temporary file is left behind.
   EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList{"old.pdf"});
+}
+
+// The disk fills up after the first 64 bytes of the report: the system's reason is shown, not
+// a stand-in, and the old report stays as it was.
+TEST_F(ReportExport, AFullDiskShowsItsReasonAndKeepsTheOldFile) {
+  const QString target = FDir.filePath("old.pdf");
+  {
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old report");
+  }
+  ASSERT_GT(FPdf.size(), 64);
+  {
+    platform::test::TFullDisk disk(64);
+    ExportAs(target);
+  }
+  EXPECT_EQ(FErrors, std::vector<QString>{"The file " + target + " could not be written: No space left on device"});
+  EXPECT_TRUE(FOpened.empty());
+  EXPECT_EQ(Contents(target), "old report");
+  EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
 }
 
 TEST_F(ReportExport, OnlyAPdfIsOpenedAndAFailedOpenIsShown) {

@@ -18,6 +18,7 @@
 #include "model/anchors/familie.h"
 #include "model/records/product_lists.h"
 #include "platform/guid.h"
+#include "platform/tests/full_disk.h"
 
 namespace anchor::ui::test {
 namespace {
@@ -233,6 +234,21 @@ TEST_F(ProductRangeExport, TheCommandWritesAndOpensBothFilesInThePrivateFolder) 
   w.actProductRangeInfo->trigger();
   EXPECT_EQ(FScript->Errors.size(), 1u);
   EXPECT_TRUE(FScript->Documents.empty());
+  EXPECT_FALSE(fs::exists(folder / kProductsFileName));
+  // The disk fills up in the middle of the first file: the system's reason is shown and the
+  // old file stays as it was.
+  fs::remove(folder / kRangesFileName);
+  std::ofstream(folder / kRangesFileName) << "old ranges";
+  FScript->Errors.clear();
+  {
+    platform::test::TFullDisk disk(8);
+    w.actProductRangeInfo->trigger();
+  }
+  ASSERT_EQ(FScript->Errors.size(), 1u);
+  EXPECT_EQ(FScript->Errors[0].toStdString(),
+            "Cannot write " + (folder / kRangesFileName).string() + ": No space left on device");
+  EXPECT_TRUE(FScript->Documents.empty());
+  EXPECT_EQ(ReadBytes(folder / kRangesFileName), "old ranges");
   EXPECT_FALSE(fs::exists(folder / kProductsFileName));
   // A folder others may enter is refused.
   fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);

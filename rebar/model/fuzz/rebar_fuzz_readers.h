@@ -86,15 +86,11 @@ inline std::string FileBytes(const std::filesystem::path& aFile) {
 inline bool CheckProjectFile(const std::filesystem::path& aWorkDir, const std::filesystem::path& aFile) {
   TRebarProject project;
   const std::string before = (aWorkDir / "before.vrw").string(), after = (aWorkDir / "after.vrw").string();
-  project.SaveToFile(before);
-  if (project.LoadFromFile(aFile.string()) != TLoadProjectStatus::lpSuccess) {
-    project.SaveToFile(after);
-    return FileBytes(before) == FileBytes(after);
-  }
-  project.SaveToFile(after);
-  if (project.LoadFromFile(after) != TLoadProjectStatus::lpSuccess) return false;
-  project.SaveToFile(before);
-  return FileBytes(before) == FileBytes(after);
+  if (!project.SaveToFile(before)) return false;
+  if (project.LoadFromFile(aFile.string()) != TLoadProjectStatus::lpSuccess)
+    return project.SaveToFile(after) && FileBytes(before) == FileBytes(after);
+  if (!project.SaveToFile(after) || project.LoadFromFile(after) != TLoadProjectStatus::lpSuccess) return false;
+  return project.SaveToFile(before) && FileBytes(before) == FileBytes(after);
 }
 
 /// A user grade file that cannot be read leaves its list empty and says so; one that can gives

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -80,10 +81,17 @@ TEST_F(TdmRebarTest, FailedStartUpShowsDatabaseLoadErrorAndEnds) {
     const char* name;
     std::function<void(TdmRebarTest&)> prepare;
     std::string file;
+    const char* reason;  // the database's own reason in the log; nullptr: none
   };
+  // The sample without its last 1000 bytes: the pages it counts are not all there.
+  const fs::path truncated = FRoot / "truncated.db";
+  fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/data/VelkRebar.db", truncated);
+  fs::resize_file(truncated, fs::file_size(truncated) - 1000);
   const Case cases[] = {
-      {"no database", [](TdmRebarTest&) {}, (fs::temp_directory_path() / "no-such-dir/VelkRebar.db").string()},
-      {"wrong key", [](TdmRebarTest& t) { std::ofstream(t.KeyFile(), std::ios::trunc) << std::string(64, 'a') << "\n"; }, ""},
+      {"no database", [](TdmRebarTest&) {}, (fs::temp_directory_path() / "no-such-dir/VelkRebar.db").string(), nullptr},
+      {"truncated file", [](TdmRebarTest&) {}, truncated.string(), "\tDatabase: the database file is truncated"},
+      {"wrong key", [](TdmRebarTest& t) { std::ofstream(t.KeyFile(), std::ios::trunc) << std::string(64, 'a') << "\n"; }, "",
+       "\tDatabase: file is encrypted or is not a database"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +102,15 @@ TEST_F(TdmRebarTest, FailedStartUpShowsDatabaseLoadErrorAndEnds) {
     EXPECT_EQ(FMessages, std::vector<std::string>{"Database load error"});
     EXPECT_EQ(dm->Project(), nullptr);
     EXPECT_EQ(dm->CurrentPosition(), nullptr);
+    const std::vector<std::string>& log = dm->ErrorLog();
+    ASSERT_FALSE(log.empty());
+    if (c.reason) {
+      // The connection error, and why the database refused it.
+      EXPECT_EQ(log[0].rfind("Connection Error", 0), 0u) << log[0];
+      EXPECT_NE(std::find(log.begin(), log.end(), c.reason), log.end()) << log.back();
+    } else {
+      for (const auto& line : log) EXPECT_EQ(line.rfind("\tDatabase: ", 0), std::string::npos) << line;
+    }
   }
 }
 

@@ -670,7 +670,7 @@ TEST_F(RebarCalculation, CalcLeavesTheInputsAsTheyWere) {
   ASSERT_FALSE(FDm->Terminated());
   auto saved = [&](const char* aName) {
     const fs::path file = FRoot / aName;
-    FDm->Project()->SaveToFile(file.string());
+    EXPECT_TRUE(FDm->Project()->SaveToFile(file.string()));
     return Read(file);
   };
   const std::vector<std::function<void(TRebarPosition&)>> inputs = {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "cad/object/tests/packer_samples.h"
 #include "cad/object/uni_object_base.h"
 #include "platform/directories.h"
+#include "platform/tests/full_disk.h"
 #include "rebar/model/rebar_project.h"
 #include "rebar/model/tests/rebar_test_support.h"
 
@@ -81,7 +83,7 @@ class RebarProject : public ::testing::Test {
   std::filesystem::path File(const std::string& aName) const { return FDir / aName; }
   std::vector<std::uint8_t> SavedBytes() {
     const auto file = File("saved.vrw");
-    FProject->SaveToFile(file.string());
+    EXPECT_TRUE(FProject->SaveToFile(file.string()));
     return ReadBytes(file);
   }
   /// A default design case's file, changed by aEdit before it is written.
@@ -222,6 +224,33 @@ TEST_F(RebarProject, SaveLoadSaveGivesTheSameBytes) {
 
 // The default design case's file as this program writes it (packed list, assignment number 0,
 // objects 108..101): a change of the format shows here first.
+// The disk fills up half way through the save: the caller learns of it, the message hook has
+// the system's reason, and the old file stays byte for byte with no temporary file beside it.
+TEST_F(RebarProject, AFailedSaveReachesTheCallerAndKeepsTheOldFile) {
+  std::vector<std::string> messages;
+  cad::object::UniList_MessageHook = [&](const std::string& aText, cad::object::TMsgDlgType,
+                                         cad::object::TMsgDlgButtons, int) {
+    messages.push_back(aText);
+    return int(cad::object::mrOk);
+  };
+  const auto file = File("project.vrw");
+  ASSERT_TRUE(FProject->SaveToFile(file.string()));
+  const std::vector<std::uint8_t> old = ReadBytes(file);
+  ASSERT_GT(old.size(), 100u);
+  FProject->CurrentPosition()->Geometrie().SetDicke(450);
+  {
+    platform::test::TFullDisk disk(100);
+    EXPECT_FALSE(FProject->SaveToFile(file.string()));
+  }
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("No space left on device"), std::string::npos) << messages[0];
+  EXPECT_EQ(ReadBytes(file), old);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(FDir)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(std::count(names.begin(), names.end(), "project.vrw"), 1);
+  for (const auto& name : names) EXPECT_EQ(name.find("project.vrw."), std::string::npos) << name;
+}
+
 TEST_F(RebarProject, DefaultCaseFileMatchesGoldenBytes) {
   std::ostringstream hex;
   for (std::uint8_t b : SavedBytes()) hex << std::hex << std::setw(2) << std::setfill('0') << int(b);

@@ -1,0 +1,116 @@
+#include "platform/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<TWriteCall> gWriteCall{nullptr};
+
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// Some file systems cannot flush a folder; the rename has happened by then either way.
+void SyncFolder(const fs::path& aFolder) {
+  const int fd = ::open(aFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// The temporary file until it has replaced the target: removed on every way out before that.
+class TTemporaryFile {
+ public:
+  explicit TTemporaryFile(const fs::path& aTarget, const fs::path& aShownName) {
+    std::string pattern = (aTarget.parent_path() / ("." + aTarget.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    FFd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (FFd < 0) throw EAtomicWriteError("Cannot create file", aShownName, errno);
+    FPath = name.data();
+  }
+  ~TTemporaryFile() {
+    if (FFd >= 0) ::close(FFd);
+    if (!FPath.empty()) ::unlink(FPath.c_str());
+  }
+  TTemporaryFile(const TTemporaryFile&) = delete;
+  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+
+  int Fd() const { return FFd; }
+  const fs::path& Path() const { return FPath; }
+  /// Closes the file; the errno of a failed close, else 0.
+  int Close() {
+    const int result = ::close(FFd);
+    FFd = -1;
+    return result == 0 ? 0 : errno;
+  }
+  /// The file is the target now: nothing to remove.
+  void Keep() { FPath.clear(); }
+
+ private:
+  int FFd = -1;
+  fs::path FPath;
+};
+
+}  // namespace
+
+EAtomicWriteError::EAtomicWriteError(const std::string& aStep, const fs::path& aFile, int aErrno)
+    : std::runtime_error(aStep + " \"" + aFile.string() + "\". " + std::strerror(aErrno)),
+      FErrno(aErrno),
+      FReason(std::strerror(aErrno)) {}
+
+TWriteCall SetWriteCallForTests(TWriteCall aCall) { return gWriteCall.exchange(aCall); }
+
+void WriteFileAtomically(const fs::path& aFile, std::span<const std::uint8_t> aData,
+                         const TAtomicWriteOptions& aOptions) {
+  const fs::path target = fs::absolute(aFile);
+  mode_t mode = aOptions.Mode.value_or(0666 & ~CurrentUmask());
+  struct stat st {};
+  if (::stat(target.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) throw EAtomicWriteError("Cannot create file", aFile, EISDIR);
+    if (!aOptions.Mode) mode = st.st_mode & 07777;
+  }
+
+  TTemporaryFile temp(target, aFile);
+  const TWriteCall writeCall = gWriteCall.load();
+  const std::uint8_t* p = aData.data();
+  std::size_t left = aData.size();
+  while (left > 0) {
+    const ssize_t n = writeCall ? writeCall(temp.Fd(), p, left) : ::write(temp.Fd(), p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw EAtomicWriteError("Stream write error", aFile, errno);
+    }
+    // A write that takes nothing and names no reason would loop for ever.
+    if (n == 0) throw EAtomicWriteError("Stream write error", aFile, EIO);
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  // A full disk may show only here, when the file system allocates the blocks it delayed.
+  if (::fchmod(temp.Fd(), mode) != 0 || ::fsync(temp.Fd()) != 0)
+    throw EAtomicWriteError("Stream write error", aFile, errno);
+  if (const int err = temp.Close()) throw EAtomicWriteError("Stream write error", aFile, err);
+  if (aOptions.BeforeReplace) aOptions.BeforeReplace();
+  if (::rename(temp.Path().c_str(), target.c_str()) != 0) throw EAtomicWriteError("Cannot create file", aFile, errno);
+  temp.Keep();
+  SyncFolder(target.parent_path());
+}
+
+void WriteFileAtomically(const fs::path& aFile, std::string_view aText, const TAtomicWriteOptions& aOptions) {
+  WriteFileAtomically(aFile, std::span(reinterpret_cast<const std::uint8_t*>(aText.data()), aText.size()), aOptions);
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+// Replacing a file as a whole, the one way the suite writes its files: the bytes go to a new
+// temporary file in the target's folder, are flushed to the disk, and the temporary file is then
+// renamed over the target and the folder flushed. A save that fails at any point leaves the old
+// file byte for byte as it was and no temporary file behind; a link at the target is replaced,
+// never written through. Failures carry the system's reason ("No space left on device").
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// A failed replacement: "<step> "<file>". <reason>", the reason being the errno text.
+class EAtomicWriteError : public std::runtime_error {
+ public:
+  EAtomicWriteError(const std::string& aStep, const std::filesystem::path& aFile, int aErrno);
+  int Errno() const { return FErrno; }
+  /// The system's text of the errno.
+  const std::string& Reason() const { return FReason; }
+
+ private:
+  int FErrno;
+  std::string FReason;
+};
+
+struct TAtomicWriteOptions {
+  /// Permissions of the written file; without, an existing target's own, else 0666 less the
+  /// umask.
+  std::optional<mode_t> Mode;
+  /// Runs once the new bytes are on the disk, just before the rename; what it throws stops the
+  /// save (the temporary file is removed) and reaches the caller as it is.
+  std::function<void()> BeforeReplace;
+};
+
+/// Replaces aFile by aData. Its folder must exist. Raises EAtomicWriteError: "Cannot create
+/// file" when the temporary file or the rename fails, "Stream write error" when writing or
+/// flushing it does.
+void WriteFileAtomically(const std::filesystem::path& aFile, std::span<const std::uint8_t> aData,
+                         const TAtomicWriteOptions& aOptions = {});
+void WriteFileAtomically(const std::filesystem::path& aFile, std::string_view aText,
+                         const TAtomicWriteOptions& aOptions = {});
+
+/// The write(2) the writer makes its writes with. Tests put a disk that fills up in its place;
+/// nullptr restores the system's. Returns the call in place before.
+using TWriteCall = ssize_t (*)(int aFd, const void* aBuffer, std::size_t aCount);
+TWriteCall SetWriteCallForTests(TWriteCall aCall);
+
+}  // namespace platform
