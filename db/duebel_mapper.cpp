@@ -251,6 +251,7 @@ TDuebelObjectList TCustomDuebelMapper::LoadDuebel() {
   TDuebelObjectList result;
   Clear();
   FLoading.clear();
+  FDatabaseIDs.clear();
   LoadOptionTables();
 
   TDBParams params;
@@ -271,6 +272,7 @@ TDuebelObjectList TCustomDuebelMapper::LoadDuebel() {
       FLoading.emplace(owned.get(), std::move(owned));
       FillDuebel(duebel, query);
       const std::int32_t databaseID = duebel.ID();
+      FDatabaseIDs[&duebel] = databaseID;
       AssignOptions(duebel);
       AfterLoadItem(duebel);
       auto [entry, added] = FIDMap.try_emplace(duebel.ID(), &duebel);
@@ -292,6 +294,7 @@ TDuebelObjectList TCustomDuebelMapper::LoadDuebel() {
     TDuebelObjectList failed;
     for (auto& [key, duebel] : FLoading) failed.push_back(std::move(duebel));
     FLoading.clear();
+    FDatabaseIDs.clear();
     ReleaseDuebelObjects(failed, FBaseMapper);
     throw;
   }
@@ -299,6 +302,7 @@ TDuebelObjectList TCustomDuebelMapper::LoadDuebel() {
   TDuebelObjectList rest;
   for (auto& [key, duebel] : FLoading) rest.push_back(std::move(duebel));
   FLoading.clear();
+  FDatabaseIDs.clear();
   if (!rest.empty()) {
     FIDMap.clear();
     ReleaseDuebelObjects(rest, FBaseMapper);
@@ -312,12 +316,21 @@ void TCustomDuebelMapper::ReleaseDuebel(TCustomDuebel* aDuebel) {
       FIDMap.erase(it);
       break;
     }
+  FDatabaseIDs.erase(aDuebel);
   auto owned = FLoading.find(aDuebel);
   if (owned == FLoading.end()) return;
   TDuebelObjectList released;
   released.push_back(std::move(owned->second));
   FLoading.erase(owned);
   ReleaseDuebelObjects(released, FBaseMapper);
+}
+
+bool TCustomDuebelMapper::LogCalculationFaults(const TCustomDuebel& aDuebel,
+                                               const std::vector<TDuebelDataFault>& aFaults) {
+  const auto known = FDatabaseIDs.find(&aDuebel);
+  const std::int32_t id = known == FDatabaseIDs.end() ? aDuebel.ID() : known->second;
+  for (const TDuebelDataFault& fault : aFaults) DuebelDBReader().AddErrorLog(CalculationFaultText(id, fault));
+  return !aFaults.empty();
 }
 
 void TCustomDuebelMapper::FillDuebel(TCustomDuebel& aDuebel, TLiteQuery& aQuery) {

@@ -14,6 +14,7 @@
 #include "db/duebel_db.h"
 #include "db/duebel_mapper_intf.h"
 #include "model/anchors/custom_duebel.h"
+#include "model/anchors/duebel_calc_check.h"
 #include "model/anchors/duebel_list.h"
 
 #include <concepts>
@@ -190,6 +191,9 @@ class TCustomDuebelMapper : public IDuebelMapper, public std::enable_shared_from
   /// Drops an anchor of the load in progress (from AfterLoadAll): out of the ID map and its
   /// group, and freed.
   void ReleaseDuebel(model::TCustomDuebel* aDuebel);
+  /// Names each fault of an anchor of the load in progress in the error log, by the ID the
+  /// database gives it (AfterLoadItem may have replaced it); true when there is a fault.
+  bool LogCalculationFaults(const model::TCustomDuebel& aDuebel, const std::vector<model::TDuebelDataFault>& aFaults);
 
   TDuebelDB* FDB = nullptr;
   TDBMapper* FBaseMapper = nullptr;
@@ -202,6 +206,7 @@ class TCustomDuebelMapper : public IDuebelMapper, public std::enable_shared_from
  private:
   // Owns the anchors of the load in progress until they are handed out.
   std::map<const model::TCustomDuebel*, std::unique_ptr<model::TCustomDuebel>> FLoading;
+  std::map<const model::TCustomDuebel*, std::int32_t> FDatabaseIDs;
 };
 
 /// A level of the chain bound to the anchor class T it creates (T a descendant of the level's

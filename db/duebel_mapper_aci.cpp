@@ -5,6 +5,9 @@
 #include "db/link_utils.h"
 #include "db/mapper_utils.h"
 #include "db/temperaturbereich_mappers.h"
+#include "model/anchors/duebel_calc_check.h"
+
+#include <vector>
 
 namespace db {
 
@@ -44,6 +47,18 @@ void TCustomDuebelACI318Mapper::LoadOptionTables() {
       "SELECT DM.Duebel_ID, M.Value FROM Bohrverfahren AS M, Duebel_Bohrverfahren AS DM WHERE DM.Bohrverfahren_ID = "
       "M.ID;",
       15);
+}
+
+bool TCustomDuebelACI318Mapper::AfterLoadAll() {
+  // A data set with a diameter of 0 or a minimum thickness formula that gives no number would
+  // make every design with the anchor a division by nothing: the anchor is not offered.
+  std::vector<TCustomDuebel_ACI318*> faulty;
+  for (auto& [id, duebel] : FIDMap) {
+    auto* a = static_cast<TCustomDuebel_ACI318*>(duebel);
+    if (LogCalculationFaults(*a, CalculationFaults(*a))) faulty.push_back(a);
+  }
+  for (TCustomDuebel_ACI318* a : faulty) ReleaseDuebel(a);
+  return true;
 }
 
 std::string TCustomDuebelACI318Mapper::GetForeignKeyConditions(TDBParams& aParams) {

@@ -20,6 +20,8 @@ class TCustomDuebelACI318Mapper : public TCustomDuebelMapper {
   void CheckEnumerations() override;
   /// Then the drilling methods per anchor.
   void LoadOptionTables() override;
+  /// Leaves out, and names in the error log, the anchors whose data no calculation can use.
+  bool AfterLoadAll() override;
   std::string GetTableName() override { return "DuebelACI318"; }
   std::string GetForeignKeyConditions(TDBParams& aParams) override;
   std::string GetForeignKeyTables() override;

@@ -74,9 +74,7 @@ bool TCustomDuebelEUMapper::AfterLoadAll() {
   // not offered: every design with it would be a division by nothing. Its twin then goes
   // unpaired below and is left out as well.
   std::erase_if(anchors, [this](TCustomDuebelEU* a) {
-    const std::vector<TDuebelDataFault> faults = CalculationFaults(*a);
-    if (faults.empty()) return false;
-    for (const TDuebelDataFault& fault : faults) DuebelDBReader().AddErrorLog(CalculationFaultText(a->ID(), fault));
+    if (!LogCalculationFaults(*a, CalculationFaults(*a))) return false;
     ReleaseDuebel(a);
     return true;
   });

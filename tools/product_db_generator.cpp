@@ -1,8 +1,11 @@
 #include "tools/product_db_generator.h"
 
+#include "db/anchor_data_mappers.h"
 #include "db/lite/lite_connection.h"
 #include "db/lite/lite_query.h"
 #include "db/product_db_key.h"
+#include "model/anchors/duebel_aci318_adhesive.h"
+#include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/duebel_calc_check.h"
 #include "model/anchors/duebel_tr029.h"
 
@@ -154,6 +157,53 @@ void Scale(TLiteConnection& c, const std::vector<std::string>& aTables, int aSca
   }
 }
 
+// The ACI 318 data sets (one row per anchor and unit system) read as the product readers read
+// them, each checked on an anchor of its kind that holds only that set.
+template <class TAnchor, class TData>
+void ACI318SetFaults(TLiteConnection& c, const std::string& aTable, void (*aFillDepths)(TData&, TLiteQuery&),
+                     std::vector<std::string>& aFaults) {
+  const std::string unit = "\"" + aTable + "-UnitSystem_UnitSystemID\"";
+  ForEachRow(c,
+             "SELECT U.UnitSystemValue AS UnitSystem_Value, B.*, T.* FROM BaseAnchorData AS B, " + aTable +
+                 " AS T, UnitSystem AS U WHERE T.Duebel_ID = B.Duebel_ID AND T." + unit +
+                 " = B.\"BaseAnchorData-UnitSystem_UnitSystemID\" AND U.UnitSystemID = T." + unit +
+                 " ORDER BY B.Duebel_ID, U.UnitSystemValue DESC;",
+             {}, [&](TLiteQuery& q) {
+               TData data;
+               db::FillBaseAnchorData(data, q);
+               aFillDepths(data, q);
+               TAnchor anchor;
+               if (q.FieldByName("UnitSystem_Value").AsInteger() == static_cast<int>(model::TUnitSystem::usMetric))
+                 anchor.SetMetric(&data);
+               else
+                 anchor.SetImperial(&data);
+               for (const model::TDuebelDataFault& f : model::CalculationFaults(anchor))
+                 aFaults.push_back(model::CalculationFaultText(q.FieldByName("Duebel_ID").AsInteger(), f));
+             });
+}
+
+void ACI318CalculationFaults(TLiteConnection& c, std::vector<std::string>& aFaults) {
+  std::set<std::string> tables;
+  ForEachRow(c, "SELECT name FROM sqlite_master WHERE type = 'table';", {},
+             [&](TLiteQuery& q) { tables.insert(q.Fields(0).AsString()); });
+  for (const char* table : {"BaseAnchorData", "MechanicalAnchorData", "AdhesiveAnchorData", "UnitSystem"})
+    if (!tables.count(table)) return;  // another schema: no ACI 318 anchors
+  ACI318SetFaults<model::TDuebel_ACI318_Mechanical, model::TAnchorData_ACI318_Mechanical>(
+      c, "MechanicalAnchorData",
+      [](model::TAnchorData_ACI318_Mechanical& d, TLiteQuery& q) {
+        d.Seth_ef(q.FieldByName("MechanicalAnchorData-h_ef").AsFloat());
+        d.Seth_0(q.FieldByName("MechanicalAnchorData-h_0").AsFloat());
+      },
+      aFaults);
+  ACI318SetFaults<model::TDuebel_ACI318_Adhesive, model::TAnchorData_ACI318_Adhesive>(
+      c, "AdhesiveAnchorData",
+      [](model::TAnchorData_ACI318_Adhesive& d, TLiteQuery& q) {
+        d.Seth_ef_min(q.FieldByName("AdhesiveAnchorData-h_ef_min").AsFloat());
+        d.Seth_ef_max(q.FieldByName("AdhesiveAnchorData-h_ef_max").AsFloat());
+      },
+      aFaults);
+}
+
 // A European anchor (a row with a base material) whose data no calculation can use is refused,
 // named as the product readers name it when they leave such an anchor out.
 void CheckCalculableAnchors(TLiteConnection& c) {
@@ -175,6 +225,7 @@ void CheckCalculableAnchors(TLiteConnection& c) {
                for (const model::TDuebelDataFault& f : model::CalculationFaults(d))
                  faults.push_back(model::CalculationFaultText(q.Fields(0).AsInteger(), f));
              });
+  ACI318CalculationFaults(c, faults);
   if (faults.empty()) return;
   std::string text = "anchors that cannot be calculated:";
   for (const auto& f : faults) text += "\n  " + f;

@@ -20,6 +20,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -360,6 +361,30 @@ TEST_F(CalcThreadTest, AnAnswerThatIsNoResultStopsOnlyItsCandidate) {
   EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, true}));
   EXPECT_DOUBLE_EQ(d.Utilisation[0], 50.0);
   EXPECT_DOUBLE_EQ(d.Utilisation[2], 50.0);
+}
+
+// A library result is judged again on the host: the stand-in hands back a steel verification
+// whose utilisation is no number, without a word (N = 99 kN). Each candidate's verification is
+// then not possible, with the error that says why, and no candidate is valid.
+TEST_F(CalcThreadTest, AResultWithoutANumberIsJudgedAgainOnTheHost) {
+  SetN(99.0);
+  auto services = std::make_shared<TStubServices>();
+  std::vector<bool> valid;
+  std::vector<double> etas;
+  services->AfterCalc = [&](TDuebelResult& r) {
+    valid.push_back(r.IsValid());
+    etas.push_back((*r.LastKombinationen()->First()->LastfallResult()->FNachweise)[0]->eta());
+  };
+  const TDelivery d = Run(TCalcType::ctAll, services);
+  ASSERT_EQ(d.Notes.size(), 3u);
+  EXPECT_EQ(valid, (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(etas, (std::vector<double>{-1.0, -1.0, -1.0}));
+  for (const TNotes& notes : d.Notes) {
+    const auto error = std::find_if(notes.begin(), notes.end(), [](const std::string& n) {
+      return n.rfind("Verification not possible: ", 0) == 0 && n.ends_with(", the utilisation is NaN.");
+    });
+    EXPECT_NE(error, notes.end()) << ::testing::PrintToString(notes);
+  }
 }
 
 TEST_F(CalcThreadTest, ExceptionOnTheWorkerMarksTheResultFailed) {

@@ -13,6 +13,8 @@
 #include "calc/calc_parameter_tr029.h"
 #include "calc/calc_thread.h"
 #include "core/units/unit_catalogue.h"
+#include "db/lite/lite_connection.h"
+#include "db/product_db_key.h"
 #include "model/anchors/custom_duebel.h"
 #include "platform/guid.h"
 #include "platform/registry.h"
@@ -40,6 +42,34 @@ inline const std::filesystem::path kSamples = std::filesystem::path(SUITE_SOURCE
 inline std::filesystem::path DatabaseOf(int aScale) {
   return aScale == 1 ? kBin / "data/VelkAnchor.db" : kBin / ("data/bench/VelkAnchor_x" + std::to_string(aScale) + ".db");
 }
+
+/// A copy of the sample database with a script written over it, in a folder of its own that
+/// goes with the object.
+class TSampleDatabaseCopy {
+ public:
+  explicit TSampleDatabaseCopy(const std::string& aScript) {
+    namespace fs = std::filesystem;
+    FDir = fs::temp_directory_path() / ("product-db-" + platform::CreateGuidText());
+    fs::create_directories(FDir);
+    fs::copy_file(DatabaseOf(1), Path());
+    db::TLiteConnection c;
+    c.SetDatabase(Path().string());
+    c.SetEncryptionKey(db::ReadProductDBKey(kBin / "etc/product-db.key"));
+    c.Connect();
+    c.ExecuteScript(aScript);
+    c.Disconnect();
+  }
+  ~TSampleDatabaseCopy() {
+    std::error_code ec;
+    std::filesystem::remove_all(FDir, ec);
+  }
+  TSampleDatabaseCopy(const TSampleDatabaseCopy&) = delete;
+  TSampleDatabaseCopy& operator=(const TSampleDatabaseCopy&) = delete;
+  std::filesystem::path Path() const { return FDir / "VelkAnchor.db"; }
+
+ private:
+  std::filesystem::path FDir;
+};
 
 /// The main thread's queue: the worker posts, the main thread runs the tasks until a condition
 /// holds, sleeping in between as an event loop does.

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -227,6 +228,64 @@ INSTANTIATE_TEST_SUITE_P(Products, HandCases, ::testing::ValuesIn(kCases),
                              name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return name;
                          });
+
+// VAR M12 (303) as in the bonded TR 029 case above, but the product gives τRk = 0 for the
+// chosen range 80/50 °C in dry concrete. N0Rk,p = π·12·70·0 = 0: the pull-out has no
+// resistance and is not possible, with the step's message, whatever steel (17.857 %) and the
+// cone (35.572 %) give; the pry-out, 2·min(NRk,p; NRk,c) = 2·min(0; 21.0838) = 0, has none
+// either, so the interaction is not possible. The candidate is neither valid nor adequate and
+// its result names the missing τRk, which the result page and the report show.
+TEST(HandCase, ABondStrengthOfZeroMakesThePullOutImpossible) {
+  const TSampleDatabaseCopy database(
+      "UPDATE TemperaturbereichTR029 SET TauRk_Trocken = 0 WHERE Duebel_ID = 303 AND KurzzeitTemperatur = 80;");
+  TDesignCaseRun run(276, database.Path());
+  run.Load(kSamples / "tr029_four_anchors_edge.tqp", TR029Case);
+  const std::int32_t id = run.DM().ConvertAnchorIdToUniqueAnchorId(303);
+  model::TCustomDuebel* product = nullptr;
+  for (model::TCustomDuebel* d : *run.DM().DuebelDBReader()->AllDuebelList())
+    if (d->ID() == id) product = d;
+  ASSERT_NE(product, nullptr) << "a τRk of 0 means \"not given\": the product is offered";
+  run.Calculate({product});
+
+  const calc::TResult& result = *run.DM().Result();
+  ASSERT_EQ(result.DuebelResultList()->Count(), 1u);
+  const calc::TDuebelResult& r = *(*result.DuebelResultList())[0];
+  EXPECT_FALSE(r.IsValid());
+  EXPECT_FALSE(r.IsAdequate());
+  EXPECT_FALSE(r.IsAcceptable());
+  EXPECT_FALSE(r.HasResult());
+  std::vector<std::string> errors;
+  for (const calc::TDuebelPlausibilityItem* item : *r.PlausibilityList())
+    if (item->Severity() >= calc::TSeverityType::Error) errors.push_back(item->Text());
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), "Verification not possible: the product data lack τRk for this temperature."), 1)
+      << ::testing::PrintToString(errors);
+
+  ASSERT_NE(r.LastKombinationen()->First(), nullptr);
+  const calc::TNachweisList& list = *r.LastKombinationen()->First()->LastfallResult()->FNachweise;
+  const struct {
+    const char* ClassName;
+    double Eta;  // %, -1 when not possible
+  } expected[] = {
+      {"TNachweisStahlversagenTR029", 17.857},
+      {"TNachweisHerausziehenBetonausbruchTR029", -1.0},
+      {"TNachweisBetonausbruchTR029", 35.572},
+      {"TNachweisPryoutGruppeTR029", -1.0},
+      {"TNachweisInteraktionTR029", -1.0},
+  };
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.ClassName);
+    const calc::TCustomNachweis* found = nullptr;
+    for (const calc::TCustomNachweis* v : list)
+      if (v->NachweisGefuehrt() && std::string(v->ClassType().ClassName) == e.ClassName) found = v;
+    ASSERT_NE(found, nullptr) << "not carried out";
+    if (e.Eta < 0.0) {
+      EXPECT_EQ(found->eta(), -1.0);
+    } else {
+      EXPECT_NEAR(found->eta(), e.Eta, e.Eta * kTolerance);
+    }
+  }
+  EXPECT_TRUE(list.NachweisNichtMoeglich());
+}
 
 // The sample projects as they ship, calculated over their whole candidate list: at least one
 // candidate is adequate (no error, every verification within 100 %).

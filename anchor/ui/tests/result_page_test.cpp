@@ -374,5 +374,43 @@ TEST_F(ResultPage, ASteelTheTextsDoNotKnowShowsAsADash) {
   EXPECT_EQ(Cell(*Page().grdResult, 0, TfrmResult::gcResultSteel), "-");
 }
 
+// A bonded anchor whose product gives τRk = 0 for the chosen temperature range, as the TR 029
+// library returns it: steel 17.857 % and the cone 35.572 % pass, the pull-out is not possible
+// (utilisation -1) and the result carries the library's message. The grid does not offer it as
+// acceptable, nor as the best result, and the message shows when the result is focused.
+TEST_F(ResultPage, ACandidateWithoutBondStrengthIsNotApplicableAndSaysWhy) {
+  StartWindow();
+  Results({17.857});
+  calc::TDuebelResult& r = *(*FDM->Result()->DuebelResultList())[0];
+  calc::TLastfallResult& lf = *r.LastKombinationen()->First()->FLastfallResultList->First();
+  AddProof(lf, calc::TNachweisType::nwtTension, -1.0);
+  AddProof(lf, calc::TNachweisType::nwtTension, 35.572);
+  const std::string message = "Verification not possible: the product data lack τRk for this temperature.";
+  r.PlausibilityList()->AddError(message, model::TDuebelPlausibilityType::ptNone);
+  Page().UpdateResult();
+  TGridView& g = *Page().grdResult;
+  EXPECT_EQ(Cell(g, 0, TfrmResult::gcResultUtilization), "-");
+  EXPECT_EQ(Cell(g, 0, TfrmResult::gcResultResults), "Anchor not applicable");
+  EXPECT_EQ(FDM->Result()->DuebelResultList()->GetBestPossibleResult(), nullptr);
+
+  Page().FocusResult(&r);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(FDM->CurrentAnchorResult(), &r);
+  TfrmPlausibility& panel = *FWindow->FormPlausibility();
+  panel.UpdatePlausibilities();
+  QStringList rows;
+  for (int i = 0; i < panel.grdPlausibilities->count(); ++i) rows << panel.grdPlausibilities->item(i)->text();
+  EXPECT_TRUE(rows.contains(QString::fromStdString(message))) << rows.join(" | ").toStdString();
+  // The pull-out's row has the error picture, as an overloaded verification.
+  TGridView& p = *Page().grdProof;
+  ASSERT_EQ(p.model()->rowCount(), 3);
+  bool impossibleShown = false;
+  for (int i = 0; i < 3; ++i)
+    if (p.model()->index(i, TfrmResult::gcProofUtilization).data(kUtilizationRole).toDouble() == kUtilizationInfinite)
+      impossibleShown = !p.model()->index(i, TfrmResult::gcProofResults).data(Qt::DecorationRole).isNull();
+  EXPECT_TRUE(impossibleShown);
+  FDM->SetCurrentAnchorResult(nullptr);
+}
+
 }  // namespace
 }  // namespace anchor::ui::test

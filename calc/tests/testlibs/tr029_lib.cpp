@@ -1,7 +1,8 @@
 // Stand-in for the TR 029 library: works on the host's result in place. It notes its call and
 // adds one steel verification to the governing load case with the utilisation 10 % per kN of
 // the design tension N (N = 10 kN gives 100 %). A negative N makes the calculation raise
-// inside; the export reports that as an error of the result and answers 1.
+// inside; the export reports that as an error of the result and answers 1. N = 99 kN gives a
+// utilisation that is no number and no message, as an older library may hand it back.
 
 #include "calc/calc_parameter_tr029.h"
 #include "calc/engine_exports.h"
@@ -9,6 +10,7 @@
 #include "calc/result.h"
 #include "platform/export.h"
 
+#include <limits>
 #include <stdexcept>
 
 using namespace calc;
@@ -26,7 +28,7 @@ void Calculate(TCustomCalcParameter& aParameter, TDuebelResult& aResult) {
   if (!loadCase) throw std::runtime_error("no load-case result");
   auto* steel = loadCase->FNachweise->AddNew<TCustomNachweisStahlVersagen>();
   steel->SetNachweisGefuehrt(true);
-  steel->Seteta(10.0 * n);
+  steel->Seteta(n == 99.0 ? std::numeric_limits<double>::quiet_NaN() : 10.0 * n);
 }
 
 }  // namespace
