@@ -48,6 +48,8 @@ const TAbsurdCase kCases[] = {
      }},
 };
 
+void PrintTo(const TAbsurdCase& aCase, std::ostream* aOut) { *aOut << aCase.Name; }
+
 // The database IDs of the case's candidates on aDatabase.
 std::set<std::int32_t> CandidateIDs(TDesignCaseRun& aRun, const TAbsurdCase& aCase) {
   aRun.Prepare({aCase.Name, aCase.Sample, aCase.Country, aCase.SetUp});
