@@ -125,8 +125,10 @@ TEST(VerdictRule, EveryLibraryClassWithoutANumberIsNotPossibleAndItsCandidateFai
       ASSERT_TRUE(c.Result.IsValid());
       ASSERT_TRUE(c.Result.IsAdequate());
       damage.Apply(n);
-      // The program judges a result read from a library again, before any library rule ran.
+      // The program judges a result read from a library again, before any library rule ran;
+      // the largest utilisation with a verdict is still the steel's 50 %.
       EXPECT_TRUE(IsNachweisNichtMoeglich(n));
+      EXPECT_EQ(c.Result.LastKombinationen()->First()->LastfallResult()->FNachweise->MaxEta(), 50.0);
       EXPECT_FALSE(c.Result.IsValid());
       EXPECT_FALSE(c.Result.IsAdequate());
       EXPECT_FALSE(c.Result.IsAcceptable());
