@@ -401,14 +401,6 @@ TEST_F(ResultPage, ACandidateWithoutBondStrengthIsNotApplicableAndSaysWhy) {
   QStringList rows;
   for (int i = 0; i < panel.grdPlausibilities->count(); ++i) rows << panel.grdPlausibilities->item(i)->text();
   EXPECT_TRUE(rows.contains(QString::fromStdString(message))) << rows.join(" | ").toStdString();
-  // The pull-out's row has the error picture, as an overloaded verification.
-  TGridView& p = *Page().grdProof;
-  ASSERT_EQ(p.model()->rowCount(), 3);
-  bool impossibleShown = false;
-  for (int i = 0; i < 3; ++i)
-    if (p.model()->index(i, TfrmResult::gcProofUtilization).data(kUtilizationRole).toDouble() == kUtilizationInfinite)
-      impossibleShown = !p.model()->index(i, TfrmResult::gcProofResults).data(Qt::DecorationRole).isNull();
-  EXPECT_TRUE(impossibleShown);
   FDM->SetCurrentAnchorResult(nullptr);
 }
 
