@@ -177,6 +177,16 @@ class CalcThreadTest : public ::testing::Test {
 
   void SetN(double aKN) { FCase.Loads().N_u().SetValueAndUnit(aKN, core::TForceUnit::fu_kN, true); }
 
+  // One whole run of the case over aAnchors, delivered into aDelivery.
+  void RunToTheEnd(const std::vector<model::TCustomDuebel*>& aAnchors, TDelivery& aDelivery) {
+    TCalcThread thread(TCalcType::ctAll, TCalcSnapshot::Take(FCase, TCalcType::ctAll, nullptr, {}, aAnchors),
+                       FQueue, std::make_shared<TStubServices>());
+    Watch(thread, aDelivery);
+    thread.Start();
+    FQueue.DrainUntil([&] { return aDelivery.Ends > 0; });
+    thread.WaitFor();
+  }
+
   std::vector<model::TCustomDuebel*> AnchorList() const {
     std::vector<model::TCustomDuebel*> list;
     for (const auto& a : FAnchors) list.push_back(a.get());
@@ -497,12 +507,7 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
   adhesive.Current()->Seth_min("hef+30");
   std::vector<model::TCustomDuebel*> aci{&mechanical, FAnchors[0].get(), &adhesive};
   TDelivery d;
-  TCalcThread thread(TCalcType::ctAll, TCalcSnapshot::Take(FCase, TCalcType::ctAll, nullptr, {}, aci), FQueue,
-                     std::make_shared<TStubServices>());
-  Watch(thread, d);
-  thread.Start();
-  FQueue.DrainUntil([&] { return d.Ends > 0; });
-  thread.WaitFor();
+  RunToTheEnd(aci, d);
   EXPECT_FALSE(d.Failed) << d.FailureMessage;
   ASSERT_EQ(d.Notes.size(), 3u);
   // The library got the filled anchor of its kind.
@@ -540,12 +545,7 @@ TEST_F(CalcThreadTest, EveryCandidateGetsTheParameterTextsOfTheCase) {
     aci.push_back(anchors.back().get());
   }
   TDelivery d;
-  TCalcThread thread(TCalcType::ctAll, TCalcSnapshot::Take(FCase, TCalcType::ctAll, nullptr, {}, aci), FQueue,
-                     std::make_shared<TStubServices>());
-  Watch(thread, d);
-  thread.Start();
-  FQueue.DrainUntil([&] { return d.Ends > 0; });
-  thread.WaitFor();
+  RunToTheEnd(aci, d);
   ASSERT_FALSE(d.Failed) << d.FailureMessage;
 
   // What one candidate's call was given: the texts of the converted case.

@@ -75,25 +75,12 @@ TEST_F(ListStreamLimitsTest, StatedSizeAboveTheCapIsRefusedBeforeUnpacking) {
   }
 }
 
-// Files whose packed body really would give what the header states: 32768 copies of the 40-byte
-// block of 32768 zeros (8 + 32768 * 40 = 1310728 bytes, 32768 * 32768 = 2^30 unpacked), and
-// 131072 copies stating 2^32 - 1 (8 + 131072 * 40 = 5242888 bytes; the body gives 2^32). Each is
-// refused with the file's name and the reason, in a child limited to 64 MiB above its start.
+// The files of zero blocks that would unpack to 1 and 4 GiB: each is refused with the file's name
+// and the reason, in a child limited to 64 MiB above its start.
 TEST_F(ListStreamLimitsTest, FilesOfZeroBlocksAreRefusedQuicklyInLittleMemory) {
-  struct TCase {
-    const char* Name;
-    std::uint32_t Stated;
-    std::size_t Blocks;
-    std::size_t FileSize;
-    const char* StatedText;
-  };
-  const std::vector<TCase> cases = {
-      {"1 GiB.uni", 1u << 30, 32768, 1310728, "1073741824"},
-      {"4 GiB.uni", 0xFFFFFFFF, 131072, 5242888, "4294967295"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kGigabyteZeroBlockFiles) {
     SCOPED_TRACE(c.Name);
-    const auto file = WriteFile(c.Name, ZeroBlocks(c.Stated, c.Blocks));
+    const auto file = WriteFile(std::string(c.Name) + ".uni", ZeroBlocks(c.Stated, c.Blocks));
     ASSERT_EQ(std::filesystem::file_size(file), c.FileSize);
     const auto run = testing::RunInMeasuredChild({64 << 20, 10.0}, [&] {
       TUniversalList list;

@@ -104,6 +104,22 @@ inline TBytes ZeroBlocks(std::uint32_t aStatedSize, std::size_t aBlocks) {
   return bytes;
 }
 
+/// The two files of zero blocks whose body really gives what the header states, far beyond the
+/// list stream's cap: 32768 copies (8 + 32768 * 40 = 1310728 bytes, 32768 * 32768 = 2^30
+/// unpacked) and 131072 copies stating 2^32 - 1 (8 + 131072 * 40 = 5242888 bytes; the body
+/// gives 2^32). Name is the file's name without its extension.
+struct TZeroBlockFile {
+  const char* Name;
+  std::uint32_t Stated;
+  std::size_t Blocks;
+  std::size_t FileSize;
+  const char* StatedText;
+};
+inline const std::vector<TZeroBlockFile> kGigabyteZeroBlockFiles = {
+    {"1GiB", 1u << 30, 32768, 1310728, "1073741824"},
+    {"4GiB", 0xFFFFFFFF, 131072, 5242888, "4294967295"},
+};
+
 /// Packs aInput with the stream packer into new bytes; aWritten gets Compress's answer.
 inline TBytes Pack(const TBytes& aInput, TCompressMode aMode, std::int64_t* aWritten = nullptr) {
   core::TMemoryStream input(aInput), output;

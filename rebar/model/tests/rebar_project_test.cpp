@@ -333,27 +333,14 @@ TEST_F(RebarProject, OversizedFileIsRefusedUnread) {
   EXPECT_EQ(FProject->LoadFromFile(file.string()), TLoadProjectStatus::lpError_InvalidFile);
 }
 
-// Packed files whose body really gives what the header states, far beyond the list stream's cap
-// of 64 MiB: 32768 copies of the 40-byte block of 32768 zeros (8 + 32768 * 40 = 1310728 bytes,
-// 2^30 unpacked) and 131072 copies stating 2^32 - 1 (8 + 131072 * 40 = 5242888 bytes, under the
-// 16 MiB file limit). Each is refused with its reason, in a child limited to 64 MiB above its
-// start, and the open position keeps its inputs.
+// The packed files of zero blocks that would unpack to 1 and 4 GiB (both under the 16 MiB file
+// limit): each is refused with its reason, in a child limited to 64 MiB above its start, and the
+// open position keeps its inputs.
 TEST_F(RebarProject, PackedFilesStatingGigabytesAreRefusedQuicklyInLittleMemory) {
   FProject->CurrentPosition()->Geometrie().SetDicke(777);
-  struct TCase {
-    const char* Name;
-    std::uint32_t Stated;
-    std::size_t Blocks;
-    std::size_t FileSize;
-    const char* StatedText;
-  };
-  const std::vector<TCase> cases = {
-      {"1GiB.vrw", 1u << 30, 32768, 1310728, "1073741824"},
-      {"4GiB.vrw", 0xFFFFFFFF, 131072, 5242888, "4294967295"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : cad::object::samples::kGigabyteZeroBlockFiles) {
     SCOPED_TRACE(c.Name);
-    const auto file = File(c.Name);
+    const auto file = File(std::string(c.Name) + ".vrw");
     WriteBytes(file, cad::object::samples::ZeroBlocks(c.Stated, c.Blocks));
     ASSERT_EQ(std::filesystem::file_size(file), c.FileSize);
     const auto run = cad::object::testing::RunInMeasuredChild({64 << 20, 10.0}, [&] {
