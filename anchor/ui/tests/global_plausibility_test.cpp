@@ -109,7 +109,9 @@ TEST_F(GlobalPlausibility, StandOffWithoutDistanceWarnsWithoutBlocking) {
     plate.StandOffDistance().SetValueInGlobalUnit(0.0, true);
     const calc::TDuebelPlausibilityList& list = Check();
     EXPECT_EQ(list.HasWarning(), c.Text != 0);
-    if (c.Text) EXPECT_TRUE(list.HasItem(calc::TSeverityType::Warning, T(c.Text)));
+    if (c.Text) {
+      EXPECT_TRUE(list.HasItem(calc::TSeverityType::Warning, T(c.Text)));
+    }
     EXPECT_FALSE(list.HasError());
     plate.StandOffDistance().SetValueAndUnit(10.0, core::TLengthUnit::lu_mm, true);
     EXPECT_FALSE(Check().HasWarning());
