@@ -101,7 +101,11 @@ void TRebarInputObject::WriteBoolean(std::int32_t aID, bool aValue) const {
 }
 
 void TRebarInputObject::DeleteProperty(std::int32_t aID) const {
-  if (auto* props = Bound().ShortProps()) props->Remove_ByID(aID);
+  // A damaged file may hold the ID more than once: a copy left behind would be converted again
+  // by the next read, over the value the first one gave.
+  if (auto* props = Bound().ShortProps())
+    while (props->Remove_ByID(aID) >= 0) {
+    }
 }
 
 // --- TRebarProjectInfo ---------------------------------------------------------------------
