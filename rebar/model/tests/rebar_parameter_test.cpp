@@ -193,6 +193,29 @@ TEST(RebarParameter, OlderFilesAreConvertedOnRead) {
   EXPECT_EQ(c.material.GetBaustoffguete(), TConcreteClass::C12_15);
 }
 
+// A damaged file can hold an old entry twice. Converting only the first copy would leave the
+// second to be converted on the next read, over whatever was set in between.
+TEST(RebarParameter, AnOldEntryHeldTwiceIsConvertedOnce) {
+  {
+    Case c;
+    auto* object = c.parameter.UniObject();
+    object->SetPropertyShort_Boolean(false, 2511);
+    object->ShortProps()->CopyItem(object->SearchShortPropertyByID(2511));
+    EXPECT_EQ(c.parameter.GetApplicationType(), TApplicationType::atBeamColumn);
+    EXPECT_EQ(object->SearchShortPropertyByID(2511), nullptr);
+    c.parameter.SetApplicationType(TApplicationType::atWallSlab);
+    EXPECT_EQ(c.parameter.GetApplicationType(), TApplicationType::atWallSlab);
+  }
+  Case c;
+  auto* object = c.material.UniObject();
+  object->SetPropertyShort_Text("C30/37", 206);
+  object->ShortProps()->CopyItem(object->SearchShortPropertyByID(206));
+  EXPECT_EQ(c.material.GetBaustoffguete(), TConcreteClass::C30_37);
+  EXPECT_EQ(object->SearchShortPropertyByID(206), nullptr);
+  c.material.SetBaustoffguete(TConcreteClass::C40_50);
+  EXPECT_EQ(c.material.GetBaustoffguete(), TConcreteClass::C40_50);
+}
+
 TEST(RebarParameter, SelectedProductGuid) {
   Case c;
   const core::TGUID guid = *core::TryStringToGUID("{76FD59B6-8C8A-4AF8-AE16-3CCD7ABB1484}");
