@@ -21,8 +21,8 @@ void AssignTemperaturbereiche(TAnchorData_ACI318_Adhesive* aData, const TTempera
   if (!aData) return;
   aData->Temperaturbereiche().Clear();
   if (!aMapper) return;
-  for (TTemperaturbereichACI318* r : *aMapper->ItemList())
-    if (r->Duebel_ID() == aDuebelID) aData->Temperaturbereiche().Add(r);
+  // Looked up by anchor: a scan of every range per anchor made the start-up quadratic.
+  for (TTemperaturbereichACI318* r : aMapper->GetByDuebelID(aDuebelID)) aData->Temperaturbereiche().Add(r);
 }
 
 }  // namespace

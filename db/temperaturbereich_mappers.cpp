@@ -102,6 +102,7 @@ std::int32_t TTemperaturBereichAci318Mapper::FillItem(TTemperaturbereichACI318& 
   aItem.SetTau_Rk_ucr_wf_ci(flt("TemperaturbereichACI318-TauRk_ucr_wf_ci"));
   aItem.SetTau_Rk_ucr_wf_pi(flt("TemperaturbereichACI318-TauRk_ucr_wf_pi"));
   FList->Add(&aItem);
+  AddToDict(aItem.Duebel_ID(), aItem);
   return key;
 }
 
