@@ -155,10 +155,14 @@ std::optional<int> CheckSave(TUniListStatus aStatus, int aSaveToVersion, const s
 }
 
 std::vector<std::uint8_t> ReadFileBytes(const std::string& aFileName) {
-  std::ifstream in(aFileName, std::ios::binary);
+  std::ifstream in(aFileName, std::ios::binary | std::ios::ate);
   if (!in) throw core::EReadError("Die Datei kann nicht geöffnet werden.");
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw core::EReadError("Die Datei kann nicht gelesen werden.");
+  // One read of the whole file: byte by byte, a file of a few megabytes took a second. The
+  // callers let only plain files through (the end offset of a folder is no length).
+  const std::streamoff size = in.tellg();
+  if (size < 0 || !in.seekg(0)) throw core::EReadError("Die Datei kann nicht gelesen werden.");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw core::EReadError("Die Datei kann nicht gelesen werden.");
   return bytes;
 }
 

@@ -452,6 +452,15 @@ TEST_F(ListStreamTest, FileLoadsAndTheDefaultFile) {
   EXPECT_FALSE(back.LoadFrom_File(missing.string(), "", false));
   EXPECT_EQ(LastText().rfind("Die Daten der Datei >" + missing.string() + "< wurden nicht ordnungsgemäß geladen.\r\n", 0),
             0u);
+  // A folder in place of the file is no file: it never reaches the read, which takes the file's
+  // end offset for its length.
+  const auto folder = TempFile("ordner.uni");
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(back.LoadFrom_File(folder.string(), "", false));
+  EXPECT_EQ(LastText(), "Die Datei >" + folder.string() + "< wurde nicht gefunden!");
+  EXPECT_TRUE(back.CopyUniListFile_ToOleVariant(folder.string(), code).empty());
+  EXPECT_EQ(code, -1);
+  std::filesystem::remove(folder);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,9 @@ struct TChildRun {
   std::int64_t PeakGrowthBytes = 0;
   /// What the body answered.
   std::string Output;
+  /// The processor time of the body alone: unlike the wall time, it does not grow with the
+  /// load of the machine the tests share.
+  double BodyCpuSeconds = 0;
 };
 
 namespace detail {
@@ -99,11 +103,12 @@ inline TChildRun RunInMeasuredChild(const TChildLimits& aLimits, const std::func
     const auto start = std::chrono::steady_clock::now();
     const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     std::mutex reporting;
+    double bodyCpu = 0;
     // One report only: whoever writes first ends the child.
     const auto report = [&](const std::string& aStopped, std::int64_t aGrowth, const std::string& aOutput) {
       reporting.lock();
       std::ostringstream out;
-      out << aStopped << '\n' << seconds() << '\n' << aGrowth << '\n' << aOutput;
+      out << aStopped << '\n' << seconds() << '\n' << aGrowth << '\n' << bodyCpu << '\n' << aOutput;
       detail::WriteAll(fds[1], out.str());
       ::close(fds[1]);
       ::_exit(0);
@@ -119,11 +124,18 @@ inline TChildRun RunInMeasuredChild(const TChildLimits& aLimits, const std::func
       }
     }).detach();
     std::string output;
+    const auto threadCpu = [] {
+      timespec t{};
+      ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+      return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    };
+    const double cpuStart = threadCpu();
     try {
       output = aBody();
     } catch (const std::exception& e) {
       output = std::string("exception: ") + e.what();
     }
+    bodyCpu = threadCpu() - cpuStart;
     // The peak mark started at the resident size when it was reset; without the reset it
     // started at the parent's peak, and only what rose past that shows.
     const std::int64_t mark = detail::StatusKiB("VmHWM") * 1024;
@@ -139,11 +151,13 @@ inline TChildRun RunInMeasuredChild(const TChildLimits& aLimits, const std::func
   ::waitpid(pid, &status, 0);
   TChildRun run;
   std::istringstream in(text);
-  std::string seconds, growth;
-  if (!std::getline(in, run.Stopped) || !std::getline(in, seconds) || !std::getline(in, growth))
+  std::string seconds, growth, cpu;
+  if (!std::getline(in, run.Stopped) || !std::getline(in, seconds) || !std::getline(in, growth) ||
+      !std::getline(in, cpu))
     return {"child ended without a report (status " + std::to_string(status) + ")", 0, 0, {}};
   run.Seconds = std::stod(seconds);
   run.PeakGrowthBytes = std::stoll(growth);
+  run.BodyCpuSeconds = std::stod(cpu);
   run.Output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return run;
 }
