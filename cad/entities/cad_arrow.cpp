@@ -2,6 +2,7 @@
 
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
 
@@ -113,21 +114,14 @@ void TArrow_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TArrow_>>& TArrow_::XMLFields() {
-  static const std::vector<TXMLField<TArrow_>> fields = {
-      XMLField("FLengthSchaft", &TArrow_::FLengthSchaft), XMLField("FLengthSpitze", &TArrow_::FLengthSpitze),
-      XMLField("FRadiusSchaft", &TArrow_::FRadiusSchaft), XMLField("FRadiusSpitze", &TArrow_::FRadiusSpitze),
-      XMLField("FSegments", &TArrow_::FSegments),         XMLField("FStacks", &TArrow_::FStacks),
-      XMLField("FLoops", &TArrow_::FLoops)};
-  return fields;
-}
-
-bool TArrow_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TQuadricPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TArrow_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TQuadricPoint_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TArrow_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TArrow_>(
+      TQuadricPoint_::XMLLayout(),
+      {XMLField("FLengthSchaft", &TArrow_::FLengthSchaft), XMLField("FLengthSpitze", &TArrow_::FLengthSpitze),
+       XMLField("FRadiusSchaft", &TArrow_::FRadiusSchaft), XMLField("FRadiusSpitze", &TArrow_::FRadiusSpitze),
+       XMLField("FSegments", &TArrow_::FSegments), XMLField("FStacks", &TArrow_::FStacks),
+       XMLField("FLoops", &TArrow_::FLoops)});
+  return layout;
 }
 
 void ListWhenPickSquareTouches(TCAD_Entity& aEntity, const TPoint& P_, const TFangContextInfo& FCI,

@@ -39,8 +39,7 @@ class TArrow_ : public TQuadricPoint_ {
   void Move_(const TPoint3D& Relativ_dPoint) override;
   /// The point's fields, then "FLengthSchaft" ... "FLoops"; an element without them (as older
   /// files were written) leaves the sizes at 0.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 100; }
 
   // The setters store a different value (exact comparison) and notify; nothing is clamped.
@@ -65,8 +64,6 @@ class TArrow_ : public TQuadricPoint_ {
   bool Tessellated() const { return FSegments > 0 && FStacks > 0 && FLoops > 0; }
   /// The four surfaces through the touch or the inside helpers.
   bool RectTest(bool aTouch, const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2);
-  static const std::vector<TXMLField<TArrow_>>& XMLFields();
-
   double FLengthSchaft;
   double FLengthSpitze;
   double FRadiusSchaft;

@@ -5,6 +5,7 @@
 #include "cad/entities/cad_intersections.h"
 #include "cad/entities/cad_text.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
 
@@ -716,27 +717,22 @@ void TInsert_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TInsert_>>& TInsert_::XMLFields() {
-  static const std::vector<TXMLField<TInsert_>> fields = {
-      XMLField("FBlockName", &TInsert_::FBlockName), XMLField("FScale", &TInsert_::FScale),
-      XMLField("FFlag44", &TInsert_::FFlag44),       XMLField("FFlag45", &TInsert_::FFlag45),
-      XMLField("FFlag66", &TInsert_::FFlag66),       XMLField("FFlag70", &TInsert_::FFlag70),
-      XMLField("FFlag71", &TInsert_::FFlag71)};
-  return fields;
-}
-
-bool TInsert_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TInsert_::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool read = TPoint_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
-  // The name may be another: the block is looked up again. A name that closes a cycle is
-  // stopped by the walks.
-  FBlockTable = nullptr;
-  FBlockPtr = nullptr;
-  NotifyChange(this);
-  return read;
+const TEntityXMLLayout& TInsert_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TInsert_>(TPoint_::XMLLayout(),
+                                {XMLField("FBlockName", &TInsert_::FBlockName), XMLField("FScale", &TInsert_::FScale),
+                                 XMLField("FFlag44", &TInsert_::FFlag44), XMLField("FFlag45", &TInsert_::FFlag45),
+                                 XMLField("FFlag66", &TInsert_::FFlag66), XMLField("FFlag70", &TInsert_::FFlag70),
+                                 XMLField("FFlag71", &TInsert_::FFlag71)},
+                                [](TInsert_& o) {
+                                  // The name may be another: the block is looked up again. A name that closes a cycle
+                                  // is stopped by the walks.
+                                  o.FBlockTable = nullptr;
+                                  o.FBlockPtr = nullptr;
+                                  o.NotifyChange(&o);
+                                  return true;
+                                });
+  return layout;
 }
 
 bool TInsert_::IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) {

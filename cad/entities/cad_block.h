@@ -220,8 +220,7 @@ class TInsert_ : public TPoint_ {
   int SortOrder() const override { return 1; }
   /// The point's fields, then "FBlockName", "FScale", "FFlag44", "FFlag45", "FFlag66",
   /// "FFlag70", "FFlag71" (the attributes are not stored).
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   /// Stores and notifies without comparing and without a data-change event.
   void SetAngle(double Value) override;
 
@@ -253,8 +252,6 @@ class TInsert_ : public TPoint_ {
   TCAD_BlockList* BlockTable() const;
   // The offset of array cell (i, j) in block coordinates.
   core::Matrix CellMatrix(int i, int j) const;
-  static const std::vector<TXMLField<TInsert_>>& XMLFields();
-
   std::string FBlockName;
   TPoint3D FScale;
   TCAD_Block* FBlockPtr = nullptr;

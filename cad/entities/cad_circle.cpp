@@ -6,6 +6,7 @@
 #include "cad/entities/cad_xml.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_line.h"
+#include "cad/entities/entity_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
@@ -581,37 +582,24 @@ namespace cad::entities {
 
 // The radius, the end angle and the major axis are what makes the outline: without them a saved
 // circle, arc or ellipse came back as a point.
-const std::vector<TXMLField<TCircle_>>& TCircle_::XMLFields() {
-  static const std::vector<TXMLField<TCircle_>> fields = {
-      XMLField("FRadius", &TCircle_::FRadius), XMLField("FTopRadius", &TCircle_::FTopRadius),
-      XMLField("FSegments", &TCircle_::FSegments), XMLField("FLoops", &TCircle_::FLoops)};
-  return fields;
+const TEntityXMLLayout& TCircle_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TCircle_>(TQuadricPoint_::XMLLayout(),
+                                {XMLField("FRadius", &TCircle_::FRadius), XMLField("FTopRadius", &TCircle_::FTopRadius),
+                                 XMLField("FSegments", &TCircle_::FSegments), XMLField("FLoops", &TCircle_::FLoops)},
+                                [](TCircle_& o) {
+                                  o.SetSegments(o.FSegments);
+                                  o.SetLoops(o.FLoops);
+                                  o.UpdateVirtualPoints();
+                                  return true;
+                                });
+  return layout;
 }
 
-bool TCircle_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TQuadricPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TCircle_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TQuadricPoint_::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  SetSegments(FSegments);
-  SetLoops(FLoops);
-  UpdateVirtualPoints();
-  return true;
-}
-
-const std::vector<TXMLField<TArc_>>& TArc_::XMLFields() {
-  static const std::vector<TXMLField<TArc_>> fields = {XMLField("FEndAngle", &TArc_::FEndAngle)};
-  return fields;
-}
-
-bool TArc_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TCircle_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TArc_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  return TCircle_::LoadFromXML(aEntityNode);
+const TEntityXMLLayout& TArc_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TArc_>(TCircle_::XMLLayout(), {XMLField("FEndAngle", &TArc_::FEndAngle)});
+  return layout;
 }
 
 }  // namespace cad::entities

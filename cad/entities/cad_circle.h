@@ -46,8 +46,7 @@ class TCircle_ : public TQuadricPoint_ {
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The point's fields, then "FRadius", "FTopRadius", "FSegments" and "FLoops"; the outline
   /// is rebuilt from them.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// Refills VirtualPoints from the geometry (only for the class's own kind number).
   virtual void UpdateVirtualPoints();
@@ -94,9 +93,6 @@ class TCircle_ : public TQuadricPoint_ {
   std::uint8_t FSegments = 32;
   int FLoops = 1;
   core::TPointList FVirtualPoints;
-
- private:
-  static const std::vector<TXMLField<TCircle_>>& XMLFields();
 };
 
 class TArc_ : public TCircle_ {
@@ -124,8 +120,7 @@ class TArc_ : public TCircle_ {
   /// Ellipses, arcs, faces and polylines.
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The circle's fields, then "FEndAngle".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// The arc from Angle to EndAngle; in a hatch boundary without ZTFlag bit 128 clockwise.
   void UpdateVirtualPoints() override;
@@ -147,9 +142,6 @@ class TArc_ : public TCircle_ {
   void OfferArcPoints(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult, int osmode);
 
   double FEndAngle;
-
- private:
-  static const std::vector<TXMLField<TArc_>>& XMLFields();
 };
 
 }  // namespace cad::entities

@@ -8,6 +8,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_text.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/geometry/intersections.h"
 #include "core/format/number_format.h"
 #include "core/geometry/matrix_utils.h"
@@ -579,27 +580,21 @@ bool TDimension_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangCont
   });
 }
 
-const std::vector<TXMLField<TDimension_>>& TDimension_::XMLFields() {
-  static const std::vector<TXMLField<TDimension_>> fields = {
-      XMLField("Flinedefpt", &TDimension_::Flinedefpt),   XMLField("Ftextmidpt", &TDimension_::Ftextmidpt),
-      XMLField("Fcloneinspt", &TDimension_::Fcloneinspt), XMLField("Fp2", &TDimension_::Fp2),
-      XMLField("Fp3", &TDimension_::Fp3),                 XMLField("Fp4", &TDimension_::Fp4),
-      XMLField("FTextAngle", &TDimension_::FTextAngle),   XMLField("FText", &TDimension_::FText),
-      XMLField("FStylehandle", &TDimension_::FStylehandle),
-      // Stored as an int element; the field keeps the low 16 bits.
-      XMLField("FDimensionType", &TDimension_::FDimensionType),
-  };
-  return fields;
-}
-
-bool TDimension_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TCAD_Entity::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TDimension_::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool read = TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
-  FDimOptions.Include(TDimensionOption::doDimensionDirty);
-  return read;
+const TEntityXMLLayout& TDimension_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TDimension_>(
+      TCAD_Entity::XMLLayout(),
+      {XMLField("Flinedefpt", &TDimension_::Flinedefpt), XMLField("Ftextmidpt", &TDimension_::Ftextmidpt),
+       XMLField("Fcloneinspt", &TDimension_::Fcloneinspt), XMLField("Fp2", &TDimension_::Fp2),
+       XMLField("Fp3", &TDimension_::Fp3), XMLField("Fp4", &TDimension_::Fp4),
+       XMLField("FTextAngle", &TDimension_::FTextAngle), XMLField("FText", &TDimension_::FText),
+       XMLField("FStylehandle", &TDimension_::FStylehandle),
+       // Stored as an int element; the field keeps the low 16 bits.
+       XMLField("FDimensionType", &TDimension_::FDimensionType)},
+      [](TDimension_& o) {
+        o.FDimOptions.Include(TDimensionOption::doDimensionDirty);
+        return true;
+      });
+  return layout;
 }
 
 void TDimension_::TLinePieces::Inner(bool aBreak) const {

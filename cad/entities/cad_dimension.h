@@ -115,8 +115,7 @@ class TDimension_ : public TCAD_Entity {
   /// The entity's fields, then point3d "Flinedefpt" ... "Fp4", float "FTextAngle", str "FText",
   /// "FStylehandle", int "FDimensionType". Elements without them load the base only; the block
   /// is regenerated, never stored.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// Regenerates the block (the kinds' template); nothing without a block.
   virtual void RebuildBlock() = 0;
@@ -290,7 +289,6 @@ class TDimension_ : public TCAD_Entity {
   // The first block entity, in the dimension's placement, that passes the test.
   bool AnyBlockEntity(const TFangContextInfo& FangContext,
                       const std::function<bool(TCAD_Entity&, const TFangContextInfo&)>& aTest);
-  static const std::vector<TXMLField<TDimension_>>& XMLFields();
   // The table generation at which FBlockPtr was last seen in the table.
   const TCAD_BlockList* FBlockTable = nullptr;
   std::uint64_t FBlockGeneration = 0;

@@ -3,6 +3,7 @@
 #include "cad/document/cad_tables.h"
 #include "cad/entities/cad_text.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/geometry/intersections.h"
 #include "core/geometry/point2d.h"
 #include "core/geometry/point_utils.h"
@@ -241,19 +242,10 @@ void TDimensionAngular_::ClosestVertex(const TPoint& P_, const TFangContextInfo&
   ClosestDefinitionPoint(P_, FCI, Fangresult, {Ftextmidpt});
 }
 
-const std::vector<TXMLField<TDimensionAngular_>>& TDimensionAngular_::XMLFields() {
-  static const std::vector<TXMLField<TDimensionAngular_>> fields = {
-      XMLField("Farcdefpt", &TDimensionAngular_::Farcdefpt),
-  };
-  return fields;
-}
-
-bool TDimensionAngular_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TDimension_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TDimensionAngular_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TDimension_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TDimensionAngular_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TDimensionAngular_>(
+      TDimension_::XMLLayout(), {XMLField("Farcdefpt", &TDimensionAngular_::Farcdefpt)});
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -34,8 +34,7 @@ class TDimensionAngular_ : public TDimension_ {
   /// The geometry (also without a block), then the block.
   void RebuildBlock() override;
   /// The dimension's values, then point3d "Farcdefpt".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   const TPoint3D& AcrDefPoint() const { return Farcdefpt; }
   void SetAcrDefPoint(const TPoint3D& aValue) { SetPointField(Farcdefpt, aValue); }
@@ -66,8 +65,6 @@ class TDimensionAngular_ : public TDimension_ {
   void ComputeGeometry();
   // The end angle unwrapped to lie at or after the start.
   double UnwrappedEnd() const;
-  static const std::vector<TXMLField<TDimensionAngular_>>& XMLFields();
-
   TPoint3D Farcdefpt;
   TPoint3D FCenter;
   double FRadius = 0.0;

@@ -4,6 +4,7 @@
 #include "cad/entities/cad_block.h"
 #include "cad/entities/cad_text.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/point_utils.h"
 
 #include <algorithm>
@@ -439,19 +440,10 @@ void TDimensionLinear_::ClosestVertex(const TPoint& P_, const TFangContextInfo& 
   ClosestDefinitionPoint(P_, FCI, Fangresult, {Flinedefpt, Ftextmidpt, Fp2, Fp3});
 }
 
-const std::vector<TXMLField<TDimensionLinear_>>& TDimensionLinear_::XMLFields() {
-  static const std::vector<TXMLField<TDimensionLinear_>> fields = {
-      XMLField("FAngleLines", &TDimensionLinear_::FAngleLines),
-  };
-  return fields;
-}
-
-bool TDimensionLinear_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TDimension_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TDimensionLinear_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TDimension_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TDimensionLinear_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TDimensionLinear_>(
+      TDimension_::XMLLayout(), {XMLField("FAngleLines", &TDimensionLinear_::FAngleLines)});
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -51,8 +51,7 @@ class TDimensionLinear_ : public TDimension_ {
   int SortOrder() const override { return 92; }
   void RebuildBlock() override { RunRebuildTemplate(); }
   /// The dimension's values, then float "FAngleLines".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// The exchange format's rotation of the dimension lines; stored and copied, never drawn.
   double AngleLines() const { return FAngleLines; }
@@ -100,8 +99,6 @@ class TDimensionLinear_ : public TDimension_ {
   TPoint3D OffsetVector(const document::TCAD_DimStyle& Style, double y) const;
   // The first text line's height as measured (0 without a text).
   double GetTextHeight() const;
-  static const std::vector<TXMLField<TDimensionLinear_>>& XMLFields();
-
   double FAngleLines = 0.0;
 };
 

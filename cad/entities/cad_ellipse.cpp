@@ -3,6 +3,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/point_utils.h"
 #include "core/geometry/vertex_list.h"
@@ -92,19 +93,10 @@ void TEllipse_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFa
 
 namespace cad::entities {
 
-const std::vector<TXMLField<TEllipse_>>& TEllipse_::XMLFields() {
-  static const std::vector<TXMLField<TEllipse_>> fields = {XMLField("FP2", &TEllipse_::FP2)};
-  return fields;
-}
-
-bool TEllipse_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TArc_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TEllipse_::LoadFromXML(pugi::xml_node aEntityNode) {
-  // The axis first: the arc's load rebuilds the outline, which needs it.
-  if (!XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  return TArc_::LoadFromXML(aEntityNode);
+const TEntityXMLLayout& TEllipse_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TEllipse_>(TArc_::XMLLayout(), {XMLField("FP2", &TEllipse_::FP2)});
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -28,8 +28,7 @@ class TEllipse_ : public TArc_ {
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   int SortOrder() const override { return 33; }
   /// The arc's fields, then "FP2".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   void UpdateVirtualPoints() override;
 
   const TPoint3D& P2() const { return FP2; }
@@ -40,9 +39,6 @@ class TEllipse_ : public TArc_ {
 
  protected:
   TPoint3D FP2;
-
- private:
-  static const std::vector<TXMLField<TEllipse_>>& XMLFields();
 };
 
 }  // namespace cad::entities

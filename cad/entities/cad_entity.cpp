@@ -6,6 +6,7 @@
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/base/errors.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/convex_hull.h"
@@ -442,28 +443,53 @@ void TCAD_Entity::EnableLightning(bool Value) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TCAD_Entity>>& TCAD_Entity::XMLFields() {
-  static const std::vector<TXMLField<TCAD_Entity>> fields = {
-      // The colour index goes through its setter: the entity holds its colour entry.
-      {"FColIndex", [](const TCAD_Entity& e, pugi::xml_node p, const char* n) { XMLWriteValue(e.FColIndex, p, n); },
-       [](TCAD_Entity& e, pugi::xml_node c) { e.SetColIndex(XMLReadValue(c, e.FColIndex)); }},
-      XMLField("FLayerID", &TCAD_Entity::FLayerID),
-      XMLField("FLineTypID", &TCAD_Entity::FLineTypID),
-      XMLField("FLineTypScale", &TCAD_Entity::FLineTypScale),
-      XMLField("FVisibility", &TCAD_Entity::FVisibility),
-      XMLField("FLineWidth", &TCAD_Entity::FLineWidth),
-      XMLField("FEntityHandle", &TCAD_Entity::FEntityHandle),
-      XMLField("FZTFlag", &TCAD_Entity::FZTFlag),
-      XMLField("FTag", &TCAD_Entity::FTag),
-      XMLField("FThickness", &TCAD_Entity::FThickness),
-      {"FPrivateBrush", [](const TCAD_Entity& e, pugi::xml_node p, const char* n) { XMLWriteValue(e.FPrivateBrush, p, n); },
-       [](TCAD_Entity& e, pugi::xml_node c) { e.SetPrivateBrush(XMLReadValue(c, e.FPrivateBrush)); }},
-      XMLField("FExtrusion", &TCAD_Entity::FExtrusion),
-      XMLField("FMaxExtent", &TCAD_Entity::FMaxExtent),
-      XMLField("FMinExtent", &TCAD_Entity::FMinExtent),
-  };
-  return fields;
+const TEntityXMLLayout& TCAD_Entity::XMLLayout() const {
+  static const TEntityXMLLayout layout{
+      nullptr,
+      {
+          // The colour index goes through its setter: the entity holds its colour entry.
+          {"FColIndex", [](const TCAD_Entity& e, pugi::xml_node p, const char* n) { XMLWriteValue(e.FColIndex, p, n); },
+           [](TCAD_Entity& e, pugi::xml_node c) {
+             e.SetColIndex(XMLReadValue(c, e.FColIndex));
+             return true;
+           }},
+          XMLField("FLayerID", &TCAD_Entity::FLayerID),
+          XMLField("FLineTypID", &TCAD_Entity::FLineTypID),
+          XMLField("FLineTypScale", &TCAD_Entity::FLineTypScale),
+          XMLField("FVisibility", &TCAD_Entity::FVisibility),
+          XMLField("FLineWidth", &TCAD_Entity::FLineWidth),
+          XMLField("FEntityHandle", &TCAD_Entity::FEntityHandle),
+          XMLField("FZTFlag", &TCAD_Entity::FZTFlag),
+          XMLField("FTag", &TCAD_Entity::FTag),
+          XMLField("FThickness", &TCAD_Entity::FThickness),
+          {"FPrivateBrush",
+           [](const TCAD_Entity& e, pugi::xml_node p, const char* n) { XMLWriteValue(e.FPrivateBrush, p, n); },
+           [](TCAD_Entity& e, pugi::xml_node c) {
+             e.SetPrivateBrush(XMLReadValue(c, e.FPrivateBrush));
+             return true;
+           }},
+          XMLField("FExtrusion", &TCAD_Entity::FExtrusion),
+          XMLField("FMaxExtent", &TCAD_Entity::FMaxExtent),
+          XMLField("FMinExtent", &TCAD_Entity::FMinExtent),
+      },
+      [](TCAD_Entity& e) {
+        e.FEntityOptions.Include(TEntityOption::eoOCSWCSDirty);
+        return true;
+      }};
+  return layout;
 }
+
+namespace {
+
+// The layouts of a kind from the entity base to the kind itself.
+std::vector<const TEntityXMLLayout*> LayoutChain(const TEntityXMLLayout& aLayout) {
+  std::vector<const TEntityXMLLayout*> chain;
+  for (const TEntityXMLLayout* layout = &aLayout; layout; layout = layout->Base) chain.push_back(layout);
+  std::reverse(chain.begin(), chain.end());
+  return chain;
+}
+
+}  // namespace
 
 bool TCAD_Entity::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
   if (!aParentNode) return false;
@@ -471,12 +497,22 @@ bool TCAD_Entity::SaveToXML(pugi::xml_node aParentNode, const std::string& aName
   XMLWriteNameAttr(node, aName);
   XMLWriteEntityKind(node, FEntityKind);
   FEntityXMLNode = node;
-  return XMLWriteFields(*this, node, XMLFields());
+  for (const TEntityXMLLayout* layout : LayoutChain(XMLLayout())) XMLWriteFields(*this, node, layout->Fields);
+  return true;
 }
 
 bool TCAD_Entity::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool read = XMLReadFields(*this, aEntityNode, XMLFields());
-  FEntityOptions.Include(TEntityOption::eoOCSWCSDirty);
+  const std::vector<const TEntityXMLLayout*> chain = LayoutChain(XMLLayout());
+  // A level that fails leaves the kinds above it unread: the reader discards such an entity.
+  bool read = true;
+  for (const TEntityXMLLayout* layout : chain)
+    if (!XMLReadFields(*this, aEntityNode, layout->Fields)) {
+      read = false;
+      break;
+    }
+  // Derived data follows whatever the fields now hold, read whole or not.
+  for (const TEntityXMLLayout* layout : chain)
+    if (layout->Loaded && !layout->Loaded(*this)) read = false;
   return read;
 }
 

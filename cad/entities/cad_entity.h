@@ -31,8 +31,7 @@ class TQRTCADColor;
 namespace cad::entities {
 
 class TCAD_EntityList;
-template <class T>
-struct TXMLField;
+struct TEntityXMLLayout;
 
 using core::TPoint;
 using core::TPoint3D;
@@ -109,12 +108,17 @@ class TCAD_Entity : public TGLQRTSceneObject {
   /// Kinds move their points; the base only notifies.
   virtual void Move_(const TPoint3D& Relativ_dPoint);
   virtual void EnableLightning(bool Value);
-  /// The base fields from an "entity" element (other children are skipped). False for
-  /// another element or a value that is no number; the kind stays the class's own.
+  /// The fields of every layout of the kind from an "entity" element, base first (other
+  /// children are skipped), then each layout's rebuild step. False for another element, a
+  /// value that is no number, a list not read whole or data the kind cannot use; the kind
+  /// stays the class's own.
   virtual bool LoadFromXML(pugi::xml_node aEntityNode);
-  /// An "entity" element with "name" and "kind" and the fourteen base fields in fixed order;
-  /// kinds append theirs to FEntityXMLNode. False without a parent.
+  /// An "entity" element with "name" and "kind", the fourteen base fields in fixed order and
+  /// behind them the fields of each layout of the kind; kept in FEntityXMLNode. False without
+  /// a parent.
   virtual bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName);
+  /// How the kind is stored (entity_xml.h); kinds with fields of their own override it.
+  virtual const TEntityXMLLayout& XMLLayout() const;
   /// Kinds that intersect with others add the points; the base has none.
   virtual bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult);
   /// A material that blends and whose front diffuse alpha is below 1.
@@ -258,10 +262,6 @@ class TCAD_Entity : public TGLQRTSceneObject {
   TPoint3D FMinExtent = core::MaxPoint3D;
   /// The element last written.
   pugi::xml_node FEntityXMLNode;
-
- private:
-  /// The fourteen base fields in their stored order.
-  static const std::vector<TXMLField<TCAD_Entity>>& XMLFields();
 
  private:
   friend class TCAD_EntityList;

@@ -4,6 +4,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/convex_hull.h"
 #include "core/geometry/point_utils.h"
 #include "core/geometry/polygon.h"
@@ -200,24 +201,19 @@ void T3DFace_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<T3DFace_>>& T3DFace_::XMLFields() {
+const TEntityXMLLayout& T3DFace_::XMLLayout() const {
   const auto corner = [](std::size_t i, const char* aName) {
     return TXMLField<T3DFace_>{
-        aName,
-        [i](const T3DFace_& f, pugi::xml_node p, const char* n) { XMLWriteValue(f.FPolyPoints[i], p, n); },
-        [i](T3DFace_& f, pugi::xml_node c) { f.FPolyPoints[i] = XMLReadPoint3D(c); }};
+        aName, [i](const T3DFace_& f, pugi::xml_node p, const char* n) { XMLWriteValue(f.FPolyPoints[i], p, n); },
+        [i](T3DFace_& f, pugi::xml_node c) {
+          f.FPolyPoints[i] = XMLReadPoint3D(c);
+          return true;
+        }};
   };
-  static const std::vector<TXMLField<T3DFace_>> fields = {corner(0, "FP1"), corner(1, "FP2"), corner(2, "FP3"),
-                                                          corner(3, "FP4"), XMLField("FFlag70", &T3DFace_::FFlag70)};
-  return fields;
-}
-
-bool T3DFace_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TCAD_Entity::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool T3DFace_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<T3DFace_>(TCAD_Entity::XMLLayout(), {corner(0, "FP1"), corner(1, "FP2"), corner(2, "FP3"),
+                                                           corner(3, "FP4"), XMLField("FFlag70", &T3DFace_::FFlag70)});
+  return layout;
 }
 
 TSolid_::TSolid_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& p1_, const TPoint3D& p2_,

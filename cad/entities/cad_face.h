@@ -42,8 +42,7 @@ class T3DFace_ : public TCAD_Entity {
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then point3d "FP1" ... "FP4" and int "FFlag70". An element without
   /// them (as older files were written) leaves the corners at the origin.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 50; }
 
   const TPoint3D& P1() const { return FPolyPoints[0]; }
@@ -71,9 +70,6 @@ class T3DFace_ : public TCAD_Entity {
 
   std::array<TPoint3D, 4> FPolyPoints;
   std::uint8_t FFlag70 = 0;
-
- private:
-  static const std::vector<TXMLField<T3DFace_>>& XMLFields();
 };
 
 class TSolid_ : public T3DFace_ {

@@ -7,6 +7,7 @@
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_vertex_chain.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/geometry/cad_nurbs.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
@@ -351,34 +352,32 @@ void TLeader_::Move_(const TPoint3D& Relativ_dPoint) {
 
 // --- XML -----------------------------------------------------------------------------------------
 
-const std::vector<TXMLField<TLeader_>>& TLeader_::XMLFields() {
-  static const std::vector<TXMLField<TLeader_>> fields = {
-      XMLField("FPathType", &TLeader_::FPathType),
-      XMLField("FArrowheadon", &TLeader_::FArrowheadon),
-      XMLField("FHooklineonxdir", &TLeader_::FHooklineonxdir),
-      XMLField("Fhashookline", &TLeader_::Fhashookline),
-      XMLField("Fannotype", &TLeader_::Fannotype),
-      XMLField("FColorForByBlock", &TLeader_::FColorForByBlock),
-      XMLField("FAnnoheight", &TLeader_::FAnnoheight),
-      XMLField("FAnnowidth", &TLeader_::FAnnowidth),
-      XMLField("FXdir", &TLeader_::FXdir),
-      XMLField("FOffsetToBlockInsPt", &TLeader_::FOffsetToBlockInsPt),
-      XMLField("FDimstyleObjHandle", &TLeader_::FDimstyleObjHandle),
-      XMLField("FAnnotationhandle", &TLeader_::FAnnotationhandle),
-      {"LeaderPoints", [](const TLeader_& l, pugi::xml_node p, const char* n) { XMLWritePointList(l.LeaderPoints, p, n); },
-       [](TLeader_& l, pugi::xml_node c) { l.LeaderPoints = XMLReadPointList(c); }}};
-  return fields;
-}
-
-bool TLeader_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
-  return XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TLeader_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TCAD_Entity::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  NotifyChange(this);
-  return true;
+const TEntityXMLLayout& TLeader_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TLeader_>(
+      TCAD_Entity::XMLLayout(),
+      {XMLField("FPathType", &TLeader_::FPathType),
+       XMLField("FArrowheadon", &TLeader_::FArrowheadon),
+       XMLField("FHooklineonxdir", &TLeader_::FHooklineonxdir),
+       XMLField("Fhashookline", &TLeader_::Fhashookline),
+       XMLField("Fannotype", &TLeader_::Fannotype),
+       XMLField("FColorForByBlock", &TLeader_::FColorForByBlock),
+       XMLField("FAnnoheight", &TLeader_::FAnnoheight),
+       XMLField("FAnnowidth", &TLeader_::FAnnowidth),
+       XMLField("FXdir", &TLeader_::FXdir),
+       XMLField("FOffsetToBlockInsPt", &TLeader_::FOffsetToBlockInsPt),
+       XMLField("FDimstyleObjHandle", &TLeader_::FDimstyleObjHandle),
+       XMLField("FAnnotationhandle", &TLeader_::FAnnotationhandle),
+       {"LeaderPoints",
+        [](const TLeader_& l, pugi::xml_node p, const char* n) { XMLWritePointList(l.LeaderPoints, p, n); },
+        [](TLeader_& l, pugi::xml_node c) {
+          l.LeaderPoints = XMLReadPointList(c);
+          return true;
+        }}},
+      [](TLeader_& o) {
+        o.NotifyChange(&o);
+        return true;
+      });
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -55,8 +55,7 @@ class TLeader_ : public TCAD_Entity {
   void Move_(const TPoint3D& Relativ_dPoint) override;
   /// The base fields, then the leader's values and "LeaderPoints"; an element without them
   /// (as older files were written) loads as a leader without points.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 42; }
 
   std::uint8_t PathType() const { return FPathType; }
@@ -126,7 +125,6 @@ class TLeader_ : public TCAD_Entity {
   core::TDoubleArray FKnotValue;
   TSplineOptions FSplineOptions{TSplineOption::soPointsDirty};
 
-  static const std::vector<TXMLField<TLeader_>>& XMLFields();
 };
 
 }  // namespace cad::entities

@@ -6,6 +6,7 @@
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_point.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/point_utils.h"
 
@@ -155,17 +156,10 @@ void TLine_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TLine_>>& TLine_::XMLFields() {
-  static const std::vector<TXMLField<TLine_>> fields = {XMLField("FP1", &TLine_::FP1), XMLField("FP2", &TLine_::FP2)};
-  return fields;
-}
-
-bool TLine_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TCAD_Entity::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TLine_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TLine_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TLine_>(TCAD_Entity::XMLLayout(), {XMLField("FP1", &TLine_::FP1), XMLField("FP2", &TLine_::FP2)});
+  return layout;
 }
 
 void TLine_::SetP1(const TPoint3D& aValue) { SetPointField(FP1, aValue); }
@@ -192,17 +186,10 @@ void TRay_::RebuildExtents() {
   FEntityOptions.Exclude(TEntityOption::eoExtentsDirty);
 }
 
-const std::vector<TXMLField<TRay_>>& TRay_::XMLFields() {
-  static const std::vector<TXMLField<TRay_>> fields = {XMLField("FLength", &TRay_::FLength)};
-  return fields;
-}
-
-bool TRay_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TLine_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TRay_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TLine_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TRay_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TRay_>(TLine_::XMLLayout(), {XMLField("FLength", &TRay_::FLength)});
+  return layout;
 }
 
 void TRay_::Move_(const TPoint3D& Relativ_dPoint) {

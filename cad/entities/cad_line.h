@@ -32,8 +32,7 @@ class TLine_ : public TCAD_Entity {
   /// Lines, faces, ellipses, arcs, circles and both polyline kinds (rays excepted).
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then point3d "FP1" and "FP2".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 20; }
 
   const TPoint3D& P1() const { return FP1; }
@@ -47,9 +46,6 @@ class TLine_ : public TCAD_Entity {
 
   TPoint3D FP1;
   TPoint3D FP2;
-
- private:
-  static const std::vector<TXMLField<TLine_>>& XMLFields();
 };
 
 class TRay_ : public TLine_ {
@@ -76,8 +72,7 @@ class TRay_ : public TLine_ {
   void Move_(const TPoint3D& Relativ_dPoint) override;
   bool IsIntersection(const TPoint&, int, const TFangContextInfo&, TFangResult&) override { return false; }
   /// The line's fields, then float "FLength".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 22; }
 
   const TPoint3D& CalculatedP2() const { return FCalculatedP2; }
@@ -89,9 +84,6 @@ class TRay_ : public TLine_ {
 
   TPoint3D FCalculatedP2;
   double FLength = 0.0;
-
- private:
-  static const std::vector<TXMLField<TRay_>>& XMLFields();
 };
 
 }  // namespace cad::entities

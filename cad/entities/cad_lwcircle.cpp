@@ -8,6 +8,7 @@
 #include "cad/entities/cad_lwpolyline.h"
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
@@ -247,18 +248,10 @@ void TDisc_::Assign(const TGLPersistent& Source) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TDisc_>>& TDisc_::XMLFields() {
-  static const std::vector<TXMLField<TDisc_>> fields = {XMLField("FInnerRadius", &TDisc_::FInnerRadius)};
-  return fields;
-}
-
-bool TDisc_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TLWCircle_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TDisc_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  return TLWCircle_::LoadFromXML(aEntityNode);
+const TEntityXMLLayout& TDisc_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TDisc_>(TLWCircle_::XMLLayout(), {XMLField("FInnerRadius", &TDisc_::FInnerRadius)});
+  return layout;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -320,18 +313,11 @@ void TSphere_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFan
   SnapOffer(P_, FCI, Fangresult)({}, kCenterSnap);
 }
 
-const std::vector<TXMLField<TSphere_>>& TSphere_::XMLFields() {
-  static const std::vector<TXMLField<TSphere_>> fields = {XMLField("FRadius", &TSphere_::FRadius),
-                                                          XMLField("FSegments", &TSphere_::FSegments)};
-  return fields;
-}
-
-bool TSphere_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TQuadricPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TSphere_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TQuadricPoint_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TSphere_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TSphere_>(TQuadricPoint_::XMLLayout(),
+                                {XMLField("FRadius", &TSphere_::FRadius), XMLField("FSegments", &TSphere_::FSegments)});
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -67,8 +67,7 @@ class TDisc_ : public TLWCircle_ {
   /// The outer outline, then the inner one.
   void UpdateVirtualPoints() override;
   /// The light-weight circle's fields, then "FInnerRadius".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   double InnerRadius() const { return FInnerRadius; }
   /// Re-tessellates and notifies, so the hole is redrawn at once.
@@ -76,7 +75,6 @@ class TDisc_ : public TLWCircle_ {
   const core::TPointList& InnerPoints() const { return FInnerPoints; }
 
  private:
-  static const std::vector<TXMLField<TDisc_>>& XMLFields();
   double FInnerRadius;
   core::TPointList FInnerPoints;
 };
@@ -100,8 +98,7 @@ class TSphere_ : public TQuadricPoint_ {
   void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   int SortOrder() const override { return 12; }
   /// The point's fields, then "FRadius" and "FSegments".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   double Radius() const { return FRadius; }
   /// Equal within max(min(|old|, |new|) x 1e-12, 1e-12) changes nothing.
@@ -110,7 +107,6 @@ class TSphere_ : public TQuadricPoint_ {
   void SetSegments(int aValue) { SetField(FSegments, aValue); }
 
  private:
-  static const std::vector<TXMLField<TSphere_>>& XMLFields();
   int FSegments;
   double FRadius;
 };

@@ -7,6 +7,7 @@
 #include "cad/entities/cad_polyline.h"
 #include "cad/entities/cad_vertex_chain.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/point_utils.h"
 
 #include <algorithm>
@@ -268,25 +269,17 @@ void TLWPolyline_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TLWPolyline_>>& TLWPolyline_::XMLFields() {
-  static const std::vector<TXMLField<TLWPolyline_>> fields = {
-      XMLField("FFlag70", &TLWPolyline_::FFlag70), XMLField("FFlag38", &TLWPolyline_::FFlag38),
-      XMLField("FFlag43", &TLWPolyline_::FFlag43), XMLField("FSegments", &TLWPolyline_::FSegments)};
-  return fields;
-}
-
-bool TLWPolyline_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
-  XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-  XMLWriteVertexList(FVertexList, FEntityXMLNode, "VertexList");
-  return true;
-}
-
-bool TLWPolyline_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TCAD_Entity::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  const bool complete = XMLReadNamedVertexList(FVertexList, aEntityNode, "VertexList");
-  UpdateVirtualPoints();
-  return complete;
+const TEntityXMLLayout& TLWPolyline_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TLWPolyline_>(
+      TCAD_Entity::XMLLayout(),
+      {XMLField("FFlag70", &TLWPolyline_::FFlag70), XMLField("FFlag38", &TLWPolyline_::FFlag38),
+       XMLField("FFlag43", &TLWPolyline_::FFlag43), XMLField("FSegments", &TLWPolyline_::FSegments),
+       XMLVertexListField("VertexList", &TLWPolyline_::FVertexList)},
+      [](TLWPolyline_& o) {
+        o.UpdateVirtualPoints();
+        return true;
+      });
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -47,8 +47,7 @@ class TLWPolyline_ : public TCAD_Entity {
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then int "FFlag70", float "FFlag38", float "FFlag43", int "FSegments"
   /// and the vertex list "VertexList".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 63; }
 
   /// Appends a vertex; the caller notifies when done.
@@ -94,7 +93,6 @@ class TLWPolyline_ : public TCAD_Entity {
   core::TPointList FVirtualPoints;
   core::TVertexList FVertexList;
 
-  static const std::vector<TXMLField<TLWPolyline_>>& XMLFields();
 };
 
 }  // namespace cad::entities

@@ -4,15 +4,30 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_vertex_chain.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/polygon.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace cad::entities {
 
 namespace {
+
+// An int element whose missing or non-integer value reads as 0 (not as the value held), as
+// the mesh fields have always been read; a value beyond the field's range is clamped to it.
+template <class K, class V>
+TXMLField<K> ZeroDefaultIntField(const char* aName, V K::*aMember) {
+  return {aName, [aMember](const K& o, pugi::xml_node p, const char* n) { XMLWriteInt(o.*aMember, p, n); },
+          [aMember](K& o, pugi::xml_node c) {
+            o.*aMember = static_cast<V>(std::clamp<std::int64_t>(XMLReadInt(c, 0), std::numeric_limits<V>::min(),
+                                                                 std::numeric_limits<V>::max()));
+            return true;
+          }};
+}
 
 /// Pops the GL matrix whatever leaves the scope.
 struct TMatrixScope {
@@ -162,26 +177,19 @@ void TPolygon_mesh_::Assign(const TGLPersistent& Source) {
   }
 }
 
-std::array<std::pair<const char*, std::uint8_t*>, 5> TPolygon_mesh_::GridFlags() {
-  return {{{"FFlag71", &FFlag71}, {"FFlag72", &FFlag72}, {"FFlag73", &FFlag73}, {"FFlag74", &FFlag74},
-           {"FFlag75", &FFlag75}}};
-}
-
-bool TPolygon_mesh_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TPolyline_::SaveToXML(aParentNode, aName)) return false;
-  for (const auto& [name, field] : GridFlags()) XMLWriteInt(*field, FEntityXMLNode, name);
-  return true;
-}
-
-bool TPolygon_mesh_::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool result = TPolyline_::LoadFromXML(aEntityNode);
-  const auto flags = GridFlags();
-  XMLReadNamedValues(aEntityNode, "entity", [&](std::string_view aName, pugi::xml_node aChild) {
-    for (const auto& [name, field] : flags)
-      if (aName == name) *field = static_cast<std::uint8_t>(std::clamp(XMLReadInt(aChild, 0), 0, 255));
-  });
-  FEntityOptions.Include(TEntityOption::eoExtentsDirty);
-  return result;
+const TEntityXMLLayout& TPolygon_mesh_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TPolygon_mesh_>(TPolyline_::XMLLayout(),
+                                      {ZeroDefaultIntField("FFlag71", &TPolygon_mesh_::FFlag71),
+                                       ZeroDefaultIntField("FFlag72", &TPolygon_mesh_::FFlag72),
+                                       ZeroDefaultIntField("FFlag73", &TPolygon_mesh_::FFlag73),
+                                       ZeroDefaultIntField("FFlag74", &TPolygon_mesh_::FFlag74),
+                                       ZeroDefaultIntField("FFlag75", &TPolygon_mesh_::FFlag75)},
+                                      [](TPolygon_mesh_& o) {
+                                        o.FEntityOptions.Include(TEntityOption::eoExtentsDirty);
+                                        return true;
+                                      });
+  return layout;
 }
 
 bool TPolygon_mesh_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
@@ -255,6 +263,19 @@ void TPolyface_mesh_::Assign(const TGLPersistent& Source) {
     FFaceCount = mesh->FFaceCount;
     NotifyChange(this);
   }
+}
+
+const TEntityXMLLayout& TPolyface_mesh_::XMLLayout() const {
+  // A face list read here would be replaced by the face records at once: only the counts.
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TPolyface_mesh_>(TPolyline_::XMLLayout(),
+                                       {ZeroDefaultIntField("FPointCount", &TPolyface_mesh_::FPointCount),
+                                        ZeroDefaultIntField("FFaceCount", &TPolyface_mesh_::FFaceCount)},
+                                       [](TPolyface_mesh_& o) {
+                                         o.GetVirtualPoints();
+                                         return true;
+                                       });
+  return layout;
 }
 
 void TPolyface_mesh_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {
@@ -332,24 +353,6 @@ bool TPolyface_mesh_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFang
     if (PolygonContainsPoint({S.begin(), S.end()}, aPoint)) return true;
   }
   return false;
-}
-
-bool TPolyface_mesh_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TPolyline_::SaveToXML(aParentNode, aName)) return false;
-  XMLWriteInt(FPointCount, FEntityXMLNode, "FPointCount");
-  XMLWriteInt(FFaceCount, FEntityXMLNode, "FFaceCount");
-  return true;
-}
-
-bool TPolyface_mesh_::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool result = TPolyline_::LoadFromXML(aEntityNode);
-  // A face list read here would be replaced by the face records at once: only the counts.
-  XMLReadNamedValues(aEntityNode, "entity", [&](std::string_view aName, pugi::xml_node aChild) {
-    if (aName == "FPointCount") FPointCount = XMLReadInt(aChild, 0);
-    else if (aName == "FFaceCount") FFaceCount = XMLReadInt(aChild, 0);
-  });
-  GetVirtualPoints();
-  return result;
 }
 
 }  // namespace cad::entities

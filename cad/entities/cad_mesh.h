@@ -49,8 +49,7 @@ class TPolygon_mesh_ : public TPolyline_ {
   int SortOrder() const override { return 65; }
   /// The polyline's values, then int "FFlag71" .. "FFlag75" (the grid's shape); an element
   /// written without them leaves the flags as they were, as before.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// Rows and points per row in use: Flag73 x Flag74 with a surface type, else Flag71 x Flag72.
   int Rows() const { return FFlag75 != 0 ? FFlag73 : FFlag71; }
@@ -65,9 +64,6 @@ class TPolygon_mesh_ : public TPolyline_ {
   /// The grid's segments as the wire net draws them, in grid indices.
   template <class F>
   void ForEachNetSegment(F&& aSegment) const;
-  /// The grid flags under their stored names.
-  std::array<std::pair<const char*, std::uint8_t*>, 5> GridFlags();
-
   std::uint8_t FFlag71 = 0;
   std::uint8_t FFlag72 = 0;
   std::uint8_t FFlag73 = 0;
@@ -105,8 +101,7 @@ class TPolyface_mesh_ : public TPolyline_ {
   bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) override;
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// The polyline's, then int "FPointCount" and "FFaceCount".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 64; }
 
   int PointCount() const { return FPointCount; }

@@ -5,6 +5,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/matrix_utils.h"
 
 #include <algorithm>
@@ -32,6 +33,7 @@ TXMLField<TPlane_> NumberField(const char* aName, V TPlane_::*aMember) {
             } else {
               o.*aMember = static_cast<V>(v);
             }
+            return true;
           }};
 }
 
@@ -188,43 +190,39 @@ TScreenRect TPlane_::ScreenRect(const TRenderContextInfo& aRci) {
   return r;
 }
 
-const std::vector<TXMLField<TPlane_>>& TPlane_::XMLFields() {
-  static const std::vector<TXMLField<TPlane_>> fields = {
-      NumberField("FXOffset", &TPlane_::FXOffset),
-      NumberField("FYOffset", &TPlane_::FYOffset),
-      NumberField("FXScope", &TPlane_::FXScope),
-      NumberField("FYScope", &TPlane_::FYScope),
-      NumberField("FWidth", &TPlane_::FWidth),
-      NumberField("FHeight", &TPlane_::FHeight),
-      NumberField("FXTiles", &TPlane_::FXTiles),
-      NumberField("FYTiles", &TPlane_::FYTiles),
-      {"FStyle",
-       [](const TPlane_& o, pugi::xml_node p, const char* n) {
-         XMLWriteInt((o.FStyle.Contains(TPlaneStyle::psSingleQuad) ? 1 : 0) |
-                         (o.FStyle.Contains(TPlaneStyle::psTileTexture) ? 2 : 0),
-                     p, n);
-       },
-       [](TPlane_& o, pugi::xml_node c) {
-         const int bits = XMLReadInt(c, -1);
-         if (bits < 0 || bits > 3) return;  // anything else keeps the style
-         o.FStyle = {};
-         if (bits & 1) o.FStyle.Include(TPlaneStyle::psSingleQuad);
-         if (bits & 2) o.FStyle.Include(TPlaneStyle::psTileTexture);
-       }},
-      XMLField("FNoZWrite", &TPlane_::FNoZWrite)};
-  return fields;
-}
-
-bool TPlane_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TPlane_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TPoint_::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  FXScope = std::min(FXScope, 1.0f);
-  FYScope = std::min(FYScope, 1.0f);
-  NotifyChange(this);
-  return true;
+const TEntityXMLLayout& TPlane_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TPlane_>(TPoint_::XMLLayout(),
+                               {NumberField("FXOffset", &TPlane_::FXOffset),
+                                NumberField("FYOffset", &TPlane_::FYOffset),
+                                NumberField("FXScope", &TPlane_::FXScope),
+                                NumberField("FYScope", &TPlane_::FYScope),
+                                NumberField("FWidth", &TPlane_::FWidth),
+                                NumberField("FHeight", &TPlane_::FHeight),
+                                NumberField("FXTiles", &TPlane_::FXTiles),
+                                NumberField("FYTiles", &TPlane_::FYTiles),
+                                {"FStyle",
+                                 [](const TPlane_& o, pugi::xml_node p, const char* n) {
+                                   XMLWriteInt((o.FStyle.Contains(TPlaneStyle::psSingleQuad) ? 1 : 0) |
+                                                   (o.FStyle.Contains(TPlaneStyle::psTileTexture) ? 2 : 0),
+                                               p, n);
+                                 },
+                                 [](TPlane_& o, pugi::xml_node c) {
+                                   const int bits = XMLReadInt(c, -1);
+                                   if (bits < 0 || bits > 3) return true;  // anything else keeps the style
+                                   o.FStyle = {};
+                                   if (bits & 1) o.FStyle.Include(TPlaneStyle::psSingleQuad);
+                                   if (bits & 2) o.FStyle.Include(TPlaneStyle::psTileTexture);
+                                   return true;
+                                 }},
+                                XMLField("FNoZWrite", &TPlane_::FNoZWrite)},
+                               [](TPlane_& o) {
+                                 o.FXScope = std::min(o.FXScope, 1.0f);
+                                 o.FYScope = std::min(o.FYScope, 1.0f);
+                                 o.NotifyChange(&o);
+                                 return true;
+                               });
+  return layout;
 }
 
 }  // namespace cad::entities

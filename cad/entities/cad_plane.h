@@ -47,8 +47,7 @@ class TPlane_ : public TPoint_ {
   }
   int SortOrder() const override { return 70; }
   /// The point's fields, then the plane's values.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// The window rectangle the plane covers in the frame of aRci: through the matrix of the
   /// view being rendered (none: the world as it stands) and the context's scene buffer; the
@@ -90,8 +89,6 @@ class TPlane_ : public TPoint_ {
     NotifyChange(this);
   }
   void SetScope(float& aField, float aValue);
-  static const std::vector<TXMLField<TPlane_>>& XMLFields();
-
   float FXOffset = 0.0f;
   float FYOffset = 0.0f;
   float FXScope = 0.1f;

@@ -4,6 +4,7 @@
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
@@ -212,18 +213,10 @@ void TPoint_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TPoint_>>& TPoint_::XMLFields() {
-  static const std::vector<TXMLField<TPoint_>> fields = {XMLField("Fp1", &TPoint_::Fp1),
-                                                         XMLField("FAngle", &TPoint_::FAngle)};
-  return fields;
-}
-
-bool TPoint_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TCAD_Entity::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TPoint_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TCAD_Entity::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TPoint_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TPoint_>(
+      TCAD_Entity::XMLLayout(), {XMLField("Fp1", &TPoint_::Fp1), XMLField("FAngle", &TPoint_::FAngle)});
+  return layout;
 }
 
 void TPoint_::SetP1(const TPoint3D& aValue) { SetPointField(Fp1, aValue); }

@@ -32,8 +32,7 @@ class TPoint_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
   /// The base fields, then point3d "Fp1" and float "FAngle".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 11; }
 
   const TPoint3D& P1() const { return Fp1; }
@@ -50,9 +49,6 @@ class TPoint_ : public TCAD_Entity {
  protected:
   TPoint3D Fp1;
   double FAngle;
-
- private:
-  static const std::vector<TXMLField<TPoint_>>& XMLFields();
 };
 
 }  // namespace cad::entities

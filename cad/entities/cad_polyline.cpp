@@ -6,6 +6,7 @@
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_vertex_chain.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 
 #include <algorithm>
 #include <cmath>
@@ -216,25 +217,17 @@ void TPolyline_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TPolyline_>>& TPolyline_::XMLFields() {
-  static const std::vector<TXMLField<TPolyline_>> fields = {
-      XMLField("FFlag70", &TPolyline_::FFlag70), XMLField("FStartWidth", &TPolyline_::FStartWidth),
-      XMLField("FEndWidth", &TPolyline_::FEndWidth), XMLField("FP1", &TPolyline_::FP1)};
-  return fields;
-}
-
-bool TPolyline_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
-  XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-  XMLWriteVertexList(FVertexList, FEntityXMLNode, "VertexList");
-  return true;
-}
-
-bool TPolyline_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TCAD_Entity::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  const bool complete = XMLReadNamedVertexList(FVertexList, aEntityNode, "VertexList");
-  UpdateVirtualPoints();
-  return complete;
+const TEntityXMLLayout& TPolyline_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TPolyline_>(
+      TCAD_Entity::XMLLayout(),
+      {XMLField("FFlag70", &TPolyline_::FFlag70), XMLField("FStartWidth", &TPolyline_::FStartWidth),
+       XMLField("FEndWidth", &TPolyline_::FEndWidth), XMLField("FP1", &TPolyline_::FP1),
+       XMLVertexListField("VertexList", &TPolyline_::FVertexList)},
+      [](TPolyline_& o) {
+        o.UpdateVirtualPoints();
+        return true;
+      });
+  return layout;
 }
 
 }  // namespace cad::entities

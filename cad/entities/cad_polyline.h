@@ -86,8 +86,7 @@ class TPolyline_ : public TCAD_Entity {
   bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult) override;
   /// The base fields, then int "FFlag70", float "FStartWidth", "FEndWidth", point3d "FP1"
   /// and the vertex list "VertexList".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 62; }
 
   /// Appends a vertex at P and notifies.
@@ -124,7 +123,6 @@ class TPolyline_ : public TCAD_Entity {
   core::TVertexList FVertexList;
   core::TPointList Fsplfrm_pts;
 
-  static const std::vector<TXMLField<TPolyline_>>& XMLFields();
 };
 
 }  // namespace cad::entities

@@ -3,6 +3,7 @@
 #include "cad/entities/cad_arrow.h"
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/cube_points.h"
 #include "core/geometry/matrix_utils.h"
 
@@ -254,23 +255,18 @@ void TRoundArrow_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TRoundArrow_>>& TRoundArrow_::XMLFields() {
-  static const std::vector<TXMLField<TRoundArrow_>> fields = {
-      XMLField("FStartAngle", &TRoundArrow_::FStartAngle),     XMLField("FLengthSpitze", &TRoundArrow_::FLengthSpitze),
-      XMLField("FEndAngle", &TRoundArrow_::FEndAngle),         XMLField("FRadius", &TRoundArrow_::FRadius),
-      XMLField("FRadiusSchaft", &TRoundArrow_::FRadiusSchaft), XMLField("FRadiusSpitze", &TRoundArrow_::FRadiusSpitze),
-      XMLField("FSegments", &TRoundArrow_::FSegments)};
-  return fields;
-}
-
-bool TRoundArrow_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TRoundArrow_::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool read = TPoint_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
-  RebuildNodes();
-  return read;
+const TEntityXMLLayout& TRoundArrow_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TRoundArrow_>(
+      TPoint_::XMLLayout(),
+      {XMLField("FStartAngle", &TRoundArrow_::FStartAngle), XMLField("FLengthSpitze", &TRoundArrow_::FLengthSpitze),
+       XMLField("FEndAngle", &TRoundArrow_::FEndAngle), XMLField("FRadius", &TRoundArrow_::FRadius),
+       XMLField("FRadiusSchaft", &TRoundArrow_::FRadiusSchaft), XMLField("FRadiusSpitze", &TRoundArrow_::FRadiusSpitze),
+       XMLField("FSegments", &TRoundArrow_::FSegments)},
+      [](TRoundArrow_& o) {
+        o.RebuildNodes();
+        return true;
+      });
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -49,8 +49,7 @@ class TRoundArrow_ : public TPoint_ {
   void Move_(const TPoint3D& Relativ_dPoint) override;
   /// The point's fields, then "FStartAngle" ... "FSegments"; an element without them (as
   /// older files were written) leaves the values at 0. The nodes are rebuilt.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 101; }
 
   /// The path nodes: N = sweep / 360 x Segments in single precision, rounded half to even,
@@ -77,8 +76,6 @@ class TRoundArrow_ : public TPoint_ {
   void SetRadiusSpitze(double aValue) { SetField(FRadiusSpitze, aValue); }
 
  private:
-  static const std::vector<TXMLField<TRoundArrow_>>& XMLFields();
-
   double FStartAngle;
   double FLengthSpitze;
   double FEndAngle;

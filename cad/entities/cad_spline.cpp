@@ -6,6 +6,7 @@
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_vertex_chain.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/geometry/cad_nurbs.h"
 #include "core/base/errors.h"
 #include "core/geometry/polygon.h"
@@ -268,46 +269,52 @@ void TSpline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFan
   if ((osmode & 2) && !FSplinePoints.empty()) offer(FSplinePoints[FSplinePoints.size() / 2], 2);
 }
 
-const std::vector<TXMLField<TSpline_>>& TSpline_::XMLFields() {
-  static const std::vector<TXMLField<TSpline_>> fields = {
-      XMLField("FP3", &TSpline_::FP3),
-      XMLField("FP4", &TSpline_::FP4),
-      XMLField("FDegree", &TSpline_::FDegree),
-      XMLField("FSplineFlag", &TSpline_::FSplineFlag),
-      XMLField("FKnoteTolerance", &TSpline_::FKnoteTolerance),
-      XMLField("FControlPointsTolerance", &TSpline_::FControlPointsTolerance),
-      XMLField("FFitTolerance", &TSpline_::FFitTolerance),
-      {"FControlPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FControlPoints, p, n); },
-       [](TSpline_& s, pugi::xml_node c) { s.FControlPoints = XMLReadPointList4D(c); }},
-      {"FFitPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FFitPoints, p, n); },
-       [](TSpline_& s, pugi::xml_node c) { s.FFitPoints = XMLReadPointList(c); }},
-      {"FKnotValue", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWriteFloatList(s.FKnotValue, p, n); },
-       [](TSpline_& s, pugi::xml_node c) { s.FKnotValue = XMLReadFloatList(c); }}};
-  return fields;
-}
-
-bool TSpline_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
-  return XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TSpline_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TCAD_Entity::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  // A stored curve must be one of its degree: a clamped NURBS has control points + degree + 1
-  // knots; fit points beside control points are the cubic's, one fewer than its inner points.
-  const std::size_t n = FControlPoints.size();
-  if (n > 2) {
-    if (FDegree < 1 || static_cast<std::size_t>(FDegree) >= n || FKnotValue.size() != n + FDegree + 1) return false;
-    if (FFitPoints.size() >= 2 && (FDegree != 3 || FFitPoints.size() + 2 != n)) return false;
-  }
-  FSplineOptions.Include(TSplineOption::soPointsDirty);
-  try {
-    GetSplinePoints();
-  } catch (const std::exception&) {
-    FSplinePoints.clear();
-    return false;
-  }
-  return true;
+const TEntityXMLLayout& TSpline_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TSpline_>(
+      TCAD_Entity::XMLLayout(),
+      {XMLField("FP3", &TSpline_::FP3),
+       XMLField("FP4", &TSpline_::FP4),
+       XMLField("FDegree", &TSpline_::FDegree),
+       XMLField("FSplineFlag", &TSpline_::FSplineFlag),
+       XMLField("FKnoteTolerance", &TSpline_::FKnoteTolerance),
+       XMLField("FControlPointsTolerance", &TSpline_::FControlPointsTolerance),
+       XMLField("FFitTolerance", &TSpline_::FFitTolerance),
+       {"FControlPoints",
+        [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FControlPoints, p, n); },
+        [](TSpline_& s, pugi::xml_node c) {
+          s.FControlPoints = XMLReadPointList4D(c);
+          return true;
+        }},
+       {"FFitPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FFitPoints, p, n); },
+        [](TSpline_& s, pugi::xml_node c) {
+          s.FFitPoints = XMLReadPointList(c);
+          return true;
+        }},
+       {"FKnotValue", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWriteFloatList(s.FKnotValue, p, n); },
+        [](TSpline_& s, pugi::xml_node c) {
+          s.FKnotValue = XMLReadFloatList(c);
+          return true;
+        }}},
+      [](TSpline_& o) {
+        // A stored curve must be one of its degree: a clamped NURBS has control points + degree
+        // + 1 knots; fit points beside control points are the cubic's, one fewer than its inner
+        // points.
+        const std::size_t n = o.FControlPoints.size();
+        if (n > 2) {
+          if (o.FDegree < 1 || static_cast<std::size_t>(o.FDegree) >= n || o.FKnotValue.size() != n + o.FDegree + 1)
+            return false;
+          if (o.FFitPoints.size() >= 2 && (o.FDegree != 3 || o.FFitPoints.size() + 2 != n)) return false;
+        }
+        o.FSplineOptions.Include(TSplineOption::soPointsDirty);
+        try {
+          o.GetSplinePoints();
+        } catch (const std::exception&) {
+          o.FSplinePoints.clear();
+          return false;
+        }
+        return true;
+      });
+  return layout;
 }
 
 }  // namespace cad::entities

@@ -75,8 +75,7 @@ class TSpline_ : public TCAD_Entity {
   /// lists "FControlPoints", "FFitPoints", "FKnotValue". An element without them (as older
   /// files were written) gives a spline without geometry; lists that do not make a curve of
   /// the degree fail the load.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 23; }
 
   const TPoint3D& P3() const { return FP3; }
@@ -128,7 +127,6 @@ class TSpline_ : public TCAD_Entity {
   /// soPointsDirty: the points must be evaluated again before use.
   TSplineOptions FSplineOptions{TSplineOption::soPointsDirty};
 
-  static const std::vector<TXMLField<TSpline_>>& XMLFields();
 };
 
 }  // namespace cad::entities

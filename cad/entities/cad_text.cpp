@@ -5,6 +5,7 @@
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_xml.h"
 #include "cad/entities/glqrt_text_parser.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/matrix_utils.h"
 #include "platform/wide_string.h"
 
@@ -362,26 +363,21 @@ void TText_::Move_(const TPoint3D& Relativ_dPoint) {
   NotifyChange(this);
 }
 
-const std::vector<TXMLField<TText_>>& TText_::XMLFields() {
-  static const std::vector<TXMLField<TText_>> fields = {
-      XMLField("FTextStr", &TText_::FTextStr),         XMLField("FTextStyleName", &TText_::FTextStyleName),
-      XMLField("FAlign_pt", &TText_::FAlign_pt),       XMLField("FTextHeight", &TText_::FTextHeight),
-      XMLField("FXScale", &TText_::FXScale),           XMLField("FObliqueAngle", &TText_::FObliqueAngle),
-      XMLField("FFlag71", &TText_::FFlag71),           XMLField("FHor_Align", &TText_::FHor_Align),
-      XMLField("FFlag73", &TText_::FFlag73)};
-  return fields;
-}
-
-bool TText_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TPoint_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TText_::LoadFromXML(pugi::xml_node aEntityNode) {
-  const bool read = TPoint_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
-  // The entry holds the glyphs of the text before.
-  ReleaseFontEntry();
-  NotifyChange(this);
-  return read;
+const TEntityXMLLayout& TText_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TText_>(
+      TPoint_::XMLLayout(),
+      {XMLField("FTextStr", &TText_::FTextStr), XMLField("FTextStyleName", &TText_::FTextStyleName),
+       XMLField("FAlign_pt", &TText_::FAlign_pt), XMLField("FTextHeight", &TText_::FTextHeight),
+       XMLField("FXScale", &TText_::FXScale), XMLField("FObliqueAngle", &TText_::FObliqueAngle),
+       XMLField("FFlag71", &TText_::FFlag71), XMLField("FHor_Align", &TText_::FHor_Align),
+       XMLField("FFlag73", &TText_::FFlag73)},
+      [](TText_& o) {
+        // The entry holds the glyphs of the text before.
+        o.ReleaseFontEntry();
+        o.NotifyChange(&o);
+        return true;
+      });
+  return layout;
 }
 
 // --- TAttrib_ / TAttdef_ ---
@@ -427,19 +423,12 @@ void TAttrib_::RebuildExtents() {
   FEntityOptions.Exclude(TEntityOption::eoExtentsDirty);
 }
 
-const std::vector<TXMLField<TAttrib_>>& TAttrib_::XMLFields() {
-  static const std::vector<TXMLField<TAttrib_>> fields = {
-      XMLField("FTagStr", &TAttrib_::FTagStr), XMLField("FAttribFlag", &TAttrib_::FAttribFlag),
-      XMLField("FFlag74", &TAttrib_::FFlag74), XMLField("FInsertRotation", &TAttrib_::FInsertRotation)};
-  return fields;
-}
-
-bool TAttrib_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TText_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TAttrib_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TText_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TAttrib_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TAttrib_>(
+      TText_::XMLLayout(),
+      {XMLField("FTagStr", &TAttrib_::FTagStr), XMLField("FAttribFlag", &TAttrib_::FAttribFlag),
+       XMLField("FFlag74", &TAttrib_::FFlag74), XMLField("FInsertRotation", &TAttrib_::FInsertRotation)});
+  return layout;
 }
 
 TAttdef_::TAttdef_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, double Angle1_,
@@ -464,17 +453,10 @@ void TAttdef_::Assign(const TGLPersistent& Source) {
   if (const auto* attdef = dynamic_cast<const TAttdef_*>(&Source)) SetPromptstr(attdef->FPromptStr);
 }
 
-const std::vector<TXMLField<TAttdef_>>& TAttdef_::XMLFields() {
-  static const std::vector<TXMLField<TAttdef_>> fields = {XMLField("FPromptStr", &TAttdef_::FPromptStr)};
-  return fields;
-}
-
-bool TAttdef_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TAttrib_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TAttdef_::LoadFromXML(pugi::xml_node aEntityNode) {
-  return TAttrib_::LoadFromXML(aEntityNode) && XMLReadFields(*this, aEntityNode, XMLFields());
+const TEntityXMLLayout& TAttdef_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TAttdef_>(TAttrib_::XMLLayout(), {XMLField("FPromptStr", &TAttdef_::FPromptStr)});
+  return layout;
 }
 
 // --- TMText_ ---
@@ -702,20 +684,11 @@ void TMText_::RebuildExtents() {
   FEntityOptions.Exclude(TEntityOption::eoExtentsDirty);
 }
 
-const std::vector<TXMLField<TMText_>>& TMText_::XMLFields() {
-  static const std::vector<TXMLField<TMText_>> fields = {XMLField("FFlag_42", &TMText_::FFlag_42),
-                                                         XMLField("FFlag_43", &TMText_::FFlag_43),
-                                                         XMLField("FFlag_44", &TMText_::FFlag_44)};
-  return fields;
-}
-
-bool TMText_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  return TText_::SaveToXML(aParentNode, aName) && XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TMText_::LoadFromXML(pugi::xml_node aEntityNode) {
-  // The flags first: the text part ends by parsing the string read.
-  return XMLReadFields(*this, aEntityNode, XMLFields()) && TText_::LoadFromXML(aEntityNode);
+const TEntityXMLLayout& TMText_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TMText_>(
+      TText_::XMLLayout(), {XMLField("FFlag_42", &TMText_::FFlag_42), XMLField("FFlag_43", &TMText_::FFlag_43),
+                            XMLField("FFlag_44", &TMText_::FFlag_44)});
+  return layout;
 }
 
 void TMText_::ForceRebuildExtents() {

@@ -60,8 +60,7 @@ class TText_ : public TPoint_, public document::TFontManagerClient {
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int SortOrder() const override { return 40; }
   /// The point's fields, then the text's ("FTextStr" ... "FFlag73").
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   /// Releases the font entry before the list goes.
   void DestroyHandle() override;
   /// The manager's notification forgets the entry.
@@ -137,9 +136,6 @@ class TText_ : public TPoint_, public document::TFontManagerClient {
   double FTextExtrusion = 0.0;
   TFontEntry* FTextFontEntry = nullptr;
   core::TPointList FExtentPoints;
-
- private:
-  static const std::vector<TXMLField<TText_>>& XMLFields();
 };
 
 class TAttrib_ : public TText_ {
@@ -162,8 +158,7 @@ class TAttrib_ : public TText_ {
   bool Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) override { return false; }
   int SortOrder() const override { return 3; }
   /// The text's fields, then "FTagStr", "FAttribFlag", "FFlag74", "FInsertRotation".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   const std::string& TagStr() const { return FTagStr; }
   void SetTagStr(const std::string& aValue) { SetTextData(FTagStr, aValue); }
@@ -179,9 +174,6 @@ class TAttrib_ : public TText_ {
   std::uint8_t FAttribFlag = 0;
   std::uint8_t FFlag74 = 0;
   double FInsertRotation = 0.0;
-
- private:
-  static const std::vector<TXMLField<TAttrib_>>& XMLFields();
 };
 
 class TAttdef_ : public TAttrib_ {
@@ -200,14 +192,12 @@ class TAttdef_ : public TAttrib_ {
   void Assign(const TGLPersistent& Source) override;
   int SortOrder() const override { return 2; }
   /// The attribute's fields, then "FPromptStr".
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   const std::string& Promptstr() const { return FPromptStr; }
   void SetPromptstr(const std::string& aValue) { SetTextData(FPromptStr, aValue); }
 
  private:
-  static const std::vector<TXMLField<TAttdef_>>& XMLFields();
   std::string FPromptStr;
 };
 
@@ -249,8 +239,7 @@ class TMText_ : public TText_ {
   /// Stores a different text, parses it and tells of a data change.
   void SetTextStr(const std::string& aValue) override;
   /// The text's fields, then "FFlag_42", "FFlag_43", "FFlag_44"; parsed afterwards.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// Measures at once (after a change, for the scene code and the dimensions).
   void ForceRebuildExtents();
@@ -281,8 +270,6 @@ class TMText_ : public TText_ {
   TTextMetrics RunMetrics(const TGLTextItem& aRun) const;
   void CalcTextAttributes();
   void Parse();
-  static const std::vector<TXMLField<TMText_>>& XMLFields();
-
   double FFlag_42;
   double FFlag_43;
   double FFlag_44;

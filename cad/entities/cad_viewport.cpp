@@ -11,6 +11,7 @@
 #include "cad/entities/cad_spline.h"
 #include "cad/entities/cad_vertex_chain.h"
 #include "cad/entities/cad_xml.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
 
@@ -231,26 +232,24 @@ void TViewport_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TF
     Fangresult.EntityList.push_back(this);
 }
 
-const std::vector<TXMLField<TViewport_>>& TViewport_::XMLFields() {
-  static const std::vector<TXMLField<TViewport_>> fields = {
+const TEntityXMLLayout& TViewport_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TViewport_>(
+      TCAD_Entity::XMLLayout(),
+      {
 #define CAD_VIEWPORT_XML(T, N)                                                                  \
   {"F" #N, [](const TViewport_& o, pugi::xml_node p, const char* n) { WriteValue(o.F##N, p, n); }, \
-   [](TViewport_& o, pugi::xml_node c) { ReadValue(c, o.F##N); }},
-      CAD_VIEWPORT_FIELDS(CAD_VIEWPORT_XML)
+   [](TViewport_& o, pugi::xml_node c) {                                                         \
+     ReadValue(c, o.F##N);                                                                       \
+     return true;                                                                                \
+   }},
+          CAD_VIEWPORT_FIELDS(CAD_VIEWPORT_XML)
 #undef CAD_VIEWPORT_XML
-  };
-  return fields;
-}
-
-bool TViewport_::SaveToXML(pugi::xml_node aParentNode, const std::string& aName) {
-  if (!TCAD_Entity::SaveToXML(aParentNode, aName)) return false;
-  return XMLWriteFields(*this, FEntityXMLNode, XMLFields());
-}
-
-bool TViewport_::LoadFromXML(pugi::xml_node aEntityNode) {
-  if (!TCAD_Entity::LoadFromXML(aEntityNode) || !XMLReadFields(*this, aEntityNode, XMLFields())) return false;
-  NotifyChange(this);
-  return true;
+      },
+      [](TViewport_& o) {
+        o.NotifyChange(&o);
+        return true;
+      });
+  return layout;
 }
 
 }  // namespace cad::entities

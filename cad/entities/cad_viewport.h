@@ -61,8 +61,7 @@ class TViewport_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) override;
   /// The base fields, then the viewport's; an element without them (as older files were
   /// written) loads as the bare viewport it was.
-  bool LoadFromXML(pugi::xml_node aEntityNode) override;
-  bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName) override;
+  const TEntityXMLLayout& XMLLayout() const override;
   int SortOrder() const override { return 110; }
 
   /// Empty from the start.
@@ -88,7 +87,6 @@ class TViewport_ : public TCAD_Entity {
 #undef CAD_VIEWPORT_MEMBER
   bool FRendering = false;
 
-  static const std::vector<TXMLField<TViewport_>>& XMLFields();
 };
 
 }  // namespace cad::entities

@@ -217,12 +217,6 @@ bool XMLReadVertexList(core::TVertexList& aList, pugi::xml_node aNode) {
   return complete;
 }
 
-bool XMLReadNamedVertexList(core::TVertexList& aList, pugi::xml_node aEntityNode, std::string_view aName) {
-  bool complete = true;
-  for (pugi::xml_node child : aEntityNode.children())
-    if (aName == child.attribute("name").value() && !XMLReadVertexList(aList, child)) complete = false;
-  return complete;
-}
 
 void XMLReadPolyFace(pugi::xml_node aNode, TPolyFace& aFace) {
   aFace = {0, 0, 0, 0};

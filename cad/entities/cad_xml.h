@@ -51,12 +51,13 @@ bool XMLReadNamedValues(pugi::xml_node aNode, const char* aElement,
 // --- declared fields ---------------------------------------------------------------------------
 
 /// One stored field of a class: its element name and how it is written and read back. Each
-/// class lists its fields once; the writers and readers walk that list.
+/// class lists its fields once; the writers and readers walk that list. Read answers false
+/// when the child was there but not whole (a list with unreadable items).
 template <class T>
 struct TXMLField {
   const char* Name;
   std::function<void(const T& aObject, pugi::xml_node aParent, const char* aName)> Write;
-  std::function<void(T& aObject, pugi::xml_node aChild)> Read;
+  std::function<bool(T& aObject, pugi::xml_node aChild)> Read;
 };
 
 inline void XMLWriteValue(std::int32_t aValue, pugi::xml_node aParent, const char* aName) { XMLWriteInt(aValue, aParent, aName); }
@@ -84,7 +85,10 @@ inline core::TPoint3D XMLReadValue(pugi::xml_node aNode, const core::TPoint3D&) 
 template <class T, class V>
 TXMLField<T> XMLField(const char* aName, V T::*aMember) {
   return {aName, [aMember](const T& o, pugi::xml_node p, const char* n) { XMLWriteValue(o.*aMember, p, n); },
-          [aMember](T& o, pugi::xml_node c) { o.*aMember = XMLReadValue(c, o.*aMember); }};
+          [aMember](T& o, pugi::xml_node c) {
+            o.*aMember = XMLReadValue(c, o.*aMember);
+            return true;
+          }};
 }
 
 /// Every field in list order; true.
@@ -95,13 +99,15 @@ bool XMLWriteFields(const T& aObject, pugi::xml_node aNode, const std::vector<TX
 }
 
 /// The fields found among the named children of an "entity" element, in any order; false
-/// for another element or a value that is no number.
+/// for another element, a value that is no number or a field not read whole.
 template <class T>
 bool XMLReadFields(T& aObject, pugi::xml_node aNode, const std::vector<TXMLField<T>>& aFields) {
-  return XMLReadNamedValues(aNode, "entity", [&](std::string_view aName, pugi::xml_node aChild) {
+  bool whole = true;
+  const bool read = XMLReadNamedValues(aNode, "entity", [&](std::string_view aName, pugi::xml_node aChild) {
     for (const TXMLField<T>& field : aFields)
-      if (aName == field.Name) field.Read(aObject, aChild);
+      if (aName == field.Name && !field.Read(aObject, aChild)) whole = false;
   });
+  return read && whole;
 }
 
 /// Sets "kind" on an "entity" element.
@@ -118,8 +124,13 @@ bool XMLReadZTVertex(core::TZTVertex& aVertex, pugi::xml_node aNode);
 void XMLWriteVertexList(const core::TVertexList& aList, pugi::xml_node aParent, const std::string& aName);
 /// Header, then every "ztvertex" child; true when all were read.
 bool XMLReadVertexList(core::TVertexList& aList, pugi::xml_node aNode);
-/// The child of an "entity" element named aName read into aList; true when it is absent.
-bool XMLReadNamedVertexList(core::TVertexList& aList, pugi::xml_node aEntityNode, std::string_view aName);
+
+/// A vertex list stored as a "cadlist" of "ztvertex" items; reading replaces the vertices.
+template <class T>
+TXMLField<T> XMLVertexListField(const char* aName, core::TVertexList T::*aMember) {
+  return {aName, [aMember](const T& o, pugi::xml_node p, const char* n) { XMLWriteVertexList(o.*aMember, p, n); },
+          [aMember](T& o, pugi::xml_node c) { return XMLReadVertexList(o.*aMember, c); }};
+}
 
 using TPolyFace = std::array<std::int32_t, 4>;
 /// One face per child of a "facelist" element; otherwise empty.
