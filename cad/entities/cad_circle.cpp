@@ -583,16 +583,16 @@ namespace cad::entities {
 // The radius, the end angle and the major axis are what makes the outline: without them a saved
 // circle, arc or ellipse came back as a point.
 const TEntityXMLLayout& TCircle_::XMLLayout() const {
-  static const TEntityXMLLayout layout =
-      EntityXMLLayout<TCircle_>(TQuadricPoint_::XMLLayout(),
-                                {XMLField("FRadius", &TCircle_::FRadius), XMLField("FTopRadius", &TCircle_::FTopRadius),
-                                 XMLField("FSegments", &TCircle_::FSegments), XMLField("FLoops", &TCircle_::FLoops)},
-                                [](TCircle_& o) {
-                                  o.SetSegments(o.FSegments);
-                                  o.SetLoops(o.FLoops);
-                                  o.UpdateVirtualPoints();
-                                  return true;
-                                });
+  static const TEntityXMLLayout layout = EntityXMLLayout<TCircle_>(
+      TQuadricPoint_::XMLLayout(),
+      {XMLField("FRadius", &TCircle_::FRadius), XMLField("FTopRadius", &TCircle_::FTopRadius),
+       XMLField("FSegments", &TCircle_::FSegments), XMLField("FLoops", &TCircle_::FLoops)},
+      [](TCircle_& o) {
+        o.SetSegments(o.FSegments);
+        o.SetLoops(o.FLoops);
+        o.UpdateVirtualPoints();
+        return true;
+      });
   return layout;
 }
 

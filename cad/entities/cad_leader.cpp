@@ -367,12 +367,7 @@ const TEntityXMLLayout& TLeader_::XMLLayout() const {
        XMLField("FOffsetToBlockInsPt", &TLeader_::FOffsetToBlockInsPt),
        XMLField("FDimstyleObjHandle", &TLeader_::FDimstyleObjHandle),
        XMLField("FAnnotationhandle", &TLeader_::FAnnotationhandle),
-       {"LeaderPoints",
-        [](const TLeader_& l, pugi::xml_node p, const char* n) { XMLWritePointList(l.LeaderPoints, p, n); },
-        [](TLeader_& l, pugi::xml_node c) {
-          l.LeaderPoints = XMLReadPointList(c);
-          return true;
-        }}},
+       XMLField("LeaderPoints", &TLeader_::LeaderPoints, XMLWritePointList, XMLReadPointList)},
       [](TLeader_& o) {
         o.NotifyChange(&o);
         return true;

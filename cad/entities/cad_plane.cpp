@@ -191,37 +191,33 @@ TScreenRect TPlane_::ScreenRect(const TRenderContextInfo& aRci) {
 }
 
 const TEntityXMLLayout& TPlane_::XMLLayout() const {
-  static const TEntityXMLLayout layout =
-      EntityXMLLayout<TPlane_>(TPoint_::XMLLayout(),
-                               {NumberField("FXOffset", &TPlane_::FXOffset),
-                                NumberField("FYOffset", &TPlane_::FYOffset),
-                                NumberField("FXScope", &TPlane_::FXScope),
-                                NumberField("FYScope", &TPlane_::FYScope),
-                                NumberField("FWidth", &TPlane_::FWidth),
-                                NumberField("FHeight", &TPlane_::FHeight),
-                                NumberField("FXTiles", &TPlane_::FXTiles),
-                                NumberField("FYTiles", &TPlane_::FYTiles),
-                                {"FStyle",
-                                 [](const TPlane_& o, pugi::xml_node p, const char* n) {
-                                   XMLWriteInt((o.FStyle.Contains(TPlaneStyle::psSingleQuad) ? 1 : 0) |
-                                                   (o.FStyle.Contains(TPlaneStyle::psTileTexture) ? 2 : 0),
-                                               p, n);
-                                 },
-                                 [](TPlane_& o, pugi::xml_node c) {
-                                   const int bits = XMLReadInt(c, -1);
-                                   if (bits < 0 || bits > 3) return true;  // anything else keeps the style
-                                   o.FStyle = {};
-                                   if (bits & 1) o.FStyle.Include(TPlaneStyle::psSingleQuad);
-                                   if (bits & 2) o.FStyle.Include(TPlaneStyle::psTileTexture);
-                                   return true;
-                                 }},
-                                XMLField("FNoZWrite", &TPlane_::FNoZWrite)},
-                               [](TPlane_& o) {
-                                 o.FXScope = std::min(o.FXScope, 1.0f);
-                                 o.FYScope = std::min(o.FYScope, 1.0f);
-                                 o.NotifyChange(&o);
-                                 return true;
-                               });
+  static const TEntityXMLLayout layout = EntityXMLLayout<TPlane_>(
+      TPoint_::XMLLayout(),
+      {NumberField("FXOffset", &TPlane_::FXOffset), NumberField("FYOffset", &TPlane_::FYOffset),
+       NumberField("FXScope", &TPlane_::FXScope), NumberField("FYScope", &TPlane_::FYScope),
+       NumberField("FWidth", &TPlane_::FWidth), NumberField("FHeight", &TPlane_::FHeight),
+       NumberField("FXTiles", &TPlane_::FXTiles), NumberField("FYTiles", &TPlane_::FYTiles),
+       {"FStyle",
+        [](const TPlane_& o, pugi::xml_node p, const char* n) {
+          XMLWriteInt((o.FStyle.Contains(TPlaneStyle::psSingleQuad) ? 1 : 0) |
+                          (o.FStyle.Contains(TPlaneStyle::psTileTexture) ? 2 : 0),
+                      p, n);
+        },
+        [](TPlane_& o, pugi::xml_node c) {
+          const int bits = XMLReadInt(c, -1);
+          if (bits < 0 || bits > 3) return true;  // anything else keeps the style
+          o.FStyle = {};
+          if (bits & 1) o.FStyle.Include(TPlaneStyle::psSingleQuad);
+          if (bits & 2) o.FStyle.Include(TPlaneStyle::psTileTexture);
+          return true;
+        }},
+       XMLField("FNoZWrite", &TPlane_::FNoZWrite)},
+      [](TPlane_& o) {
+        o.FXScope = std::min(o.FXScope, 1.0f);
+        o.FYScope = std::min(o.FYScope, 1.0f);
+        o.NotifyChange(&o);
+        return true;
+      });
   return layout;
 }
 

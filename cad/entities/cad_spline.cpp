@@ -279,22 +279,9 @@ const TEntityXMLLayout& TSpline_::XMLLayout() const {
        XMLField("FKnoteTolerance", &TSpline_::FKnoteTolerance),
        XMLField("FControlPointsTolerance", &TSpline_::FControlPointsTolerance),
        XMLField("FFitTolerance", &TSpline_::FFitTolerance),
-       {"FControlPoints",
-        [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FControlPoints, p, n); },
-        [](TSpline_& s, pugi::xml_node c) {
-          s.FControlPoints = XMLReadPointList4D(c);
-          return true;
-        }},
-       {"FFitPoints", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWritePointList(s.FFitPoints, p, n); },
-        [](TSpline_& s, pugi::xml_node c) {
-          s.FFitPoints = XMLReadPointList(c);
-          return true;
-        }},
-       {"FKnotValue", [](const TSpline_& s, pugi::xml_node p, const char* n) { XMLWriteFloatList(s.FKnotValue, p, n); },
-        [](TSpline_& s, pugi::xml_node c) {
-          s.FKnotValue = XMLReadFloatList(c);
-          return true;
-        }}},
+       XMLField("FControlPoints", &TSpline_::FControlPoints, XMLWritePointList, XMLReadPointList4D),
+       XMLField("FFitPoints", &TSpline_::FFitPoints, XMLWritePointList, XMLReadPointList),
+       XMLField("FKnotValue", &TSpline_::FKnotValue, XMLWriteFloatList, XMLReadFloatList)},
       [](TSpline_& o) {
         // A stored curve must be one of its degree: a clamped NURBS has control points + degree
         // + 1 knots; fit points beside control points are the cubic's, one fewer than its inner

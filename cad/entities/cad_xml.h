@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace cad::entities {
@@ -87,6 +88,18 @@ TXMLField<T> XMLField(const char* aName, V T::*aMember) {
   return {aName, [aMember](const T& o, pugi::xml_node p, const char* n) { XMLWriteValue(o.*aMember, p, n); },
           [aMember](T& o, pugi::xml_node c) {
             o.*aMember = XMLReadValue(c, o.*aMember);
+            return true;
+          }};
+}
+
+/// A member stored by a writer and read back whole by a reader (lists of points, numbers).
+template <class T, class V>
+TXMLField<T> XMLField(const char* aName, V T::*aMember,
+                      void (*aWrite)(const std::type_identity_t<V>&, pugi::xml_node, const char*),
+                      std::type_identity_t<V> (*aRead)(pugi::xml_node)) {
+  return {aName, [aMember, aWrite](const T& o, pugi::xml_node p, const char* n) { aWrite(o.*aMember, p, n); },
+          [aMember, aRead](T& o, pugi::xml_node c) {
+            o.*aMember = aRead(c);
             return true;
           }};
 }
