@@ -718,20 +718,20 @@ void TInsert_::Move_(const TPoint3D& Relativ_dPoint) {
 }
 
 const TEntityXMLLayout& TInsert_::XMLLayout() const {
-  static const TEntityXMLLayout layout =
-      EntityXMLLayout<TInsert_>(TPoint_::XMLLayout(),
-                                {XMLField("FBlockName", &TInsert_::FBlockName), XMLField("FScale", &TInsert_::FScale),
-                                 XMLField("FFlag44", &TInsert_::FFlag44), XMLField("FFlag45", &TInsert_::FFlag45),
-                                 XMLField("FFlag66", &TInsert_::FFlag66), XMLField("FFlag70", &TInsert_::FFlag70),
-                                 XMLField("FFlag71", &TInsert_::FFlag71)},
-                                [](TInsert_& o) {
-                                  // The name may be another: the block is looked up again. A name that closes a cycle
-                                  // is stopped by the walks.
-                                  o.FBlockTable = nullptr;
-                                  o.FBlockPtr = nullptr;
-                                  o.NotifyChange(&o);
-                                  return true;
-                                });
+  static const TEntityXMLLayout layout = EntityXMLLayout<TInsert_>(
+      TPoint_::XMLLayout(),
+      {XMLField("FBlockName", &TInsert_::FBlockName), XMLField("FScale", &TInsert_::FScale),
+       XMLField("FFlag44", &TInsert_::FFlag44), XMLField("FFlag45", &TInsert_::FFlag45),
+       XMLField("FFlag66", &TInsert_::FFlag66), XMLField("FFlag70", &TInsert_::FFlag70),
+       XMLField("FFlag71", &TInsert_::FFlag71)},
+      [](TInsert_& o) {
+        // The name may be another: the block is looked up again. A name that closes a cycle is
+        // stopped by the walks.
+        o.FBlockTable = nullptr;
+        o.FBlockPtr = nullptr;
+        o.NotifyChange(&o);
+        return true;
+      });
   return layout;
 }
 

@@ -210,9 +210,9 @@ const TEntityXMLLayout& T3DFace_::XMLLayout() const {
           return true;
         }};
   };
-  static const TEntityXMLLayout layout =
-      EntityXMLLayout<T3DFace_>(TCAD_Entity::XMLLayout(), {corner(0, "FP1"), corner(1, "FP2"), corner(2, "FP3"),
-                                                           corner(3, "FP4"), XMLField("FFlag70", &T3DFace_::FFlag70)});
+  static const TEntityXMLLayout layout = EntityXMLLayout<T3DFace_>(
+      TCAD_Entity::XMLLayout(), {corner(0, "FP1"), corner(1, "FP2"), corner(2, "FP3"), corner(3, "FP4"),
+                                 XMLField("FFlag70", &T3DFace_::FFlag70)});
   return layout;
 }
 
