@@ -36,6 +36,8 @@ class TStoredEntity : public TTestEntity {
   // What the rebuild steps did, in order; Refuse makes this kind's step answer false.
   std::string Trace;
   bool Refuse = false;
+  // A value of the kinds below, as this kind's rebuild step sees it.
+  virtual int Seen() const { return -1; }
 
   const TEntityXMLLayout& XMLLayout() const override {
     static const TEntityXMLLayout layout = EntityXMLLayout<TStoredEntity>(
@@ -44,7 +46,7 @@ class TStoredEntity : public TTestEntity {
          XMLField("Where", &TStoredEntity::Where), XMLField("Label", &TStoredEntity::Label),
          XMLField("Shown", &TStoredEntity::Shown), XMLVertexListField("Vertices", &TStoredEntity::Vertices)},
         [](TStoredEntity& e) {
-          e.Trace += "stored;";
+          e.Trace += "stored(" + std::to_string(e.Seen()) + ");";
           return !e.Refuse;
         });
     return layout;
@@ -57,6 +59,7 @@ class TStoredChild : public TStoredEntity {
   using TStoredEntity::TStoredEntity;
 
   std::int32_t Extra = 0;
+  int Seen() const override { return Extra; }
 
   const TEntityXMLLayout& XMLLayout() const override {
     static const TEntityXMLLayout layout = EntityXMLLayout<TStoredChild>(
@@ -164,7 +167,7 @@ TEST_F(EntityXMLLayoutTest, ReaderOfEveryValueKind) {
     EXPECT_EQ(entity.Vertices.Count(), c.Vertices);
     EXPECT_EQ(entity.LayerID(), c.LayerID);
     // The rebuild step follows the fields whether they were read whole or not.
-    EXPECT_EQ(entity.Trace, "stored;");
+    EXPECT_EQ(entity.Trace, "stored(-1);");
   }
 }
 
@@ -184,7 +187,7 @@ TEST_F(EntityXMLLayoutTest, ElementsThatAreNoEntityAndRefusedData) {
   EXPECT_EQ(refusing.Count, 1);
 }
 
-TEST_F(EntityXMLLayoutTest, FieldsAndRebuildStepsBaseFirst) {
+TEST_F(EntityXMLLayoutTest, FieldsBaseFirstAndRebuildStepsAfterEveryField) {
   TStoredChild entity(&List);
   entity.Count = 11;
   entity.Extra = 5;
@@ -197,12 +200,12 @@ TEST_F(EntityXMLLayoutTest, FieldsAndRebuildStepsBaseFirst) {
   EXPECT_STREQ(node.attribute("kind").value(), "200");
   EXPECT_EQ(ChildNames(node), BaseThen({"Count", "Size", "Where", "Label", "Shown", "Vertices", "Extra"}));
 
-  // Read back with the child's field stored first: it is still read, and the rebuild steps
-  // run base first.
+  // Read back with the child's field stored first: it is still read; the rebuild steps run
+  // base first, once every field is read (the step of the kind below sees the child's value).
   node.prepend_move(node.last_child());
   TStoredChild back(&List);
   ASSERT_TRUE(back.LoadFromXML(node));
-  EXPECT_EQ(back.Trace, "stored;child(5);");
+  EXPECT_EQ(back.Trace, "stored(5);child(5);");
   EXPECT_EQ(back.Count, 11);
   EXPECT_EQ(back.LayerID(), 3);
   ASSERT_EQ(back.Vertices.Count(), 1);
