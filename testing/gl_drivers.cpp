@@ -8,6 +8,9 @@
 namespace suite::testing {
 
 void PinGLDrivers() {
+  // Mesa's GLX library comes with the first context and goes with the display, taking the X
+  // extension libraries it brought: loaded here for good, whether or not a context exists yet.
+  dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_NODELETE);
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const char* name = info->dlpi_name;

@@ -24,6 +24,7 @@
 #include "cad/document/gl_offscreen.h"
 #include "calc/calc_libraries.h"
 #include "core/units/unit_catalogue.h"
+#include "testing/gl_drivers.h"
 
 namespace anchor::ui::test {
 
@@ -122,6 +123,7 @@ inline void EnsureApplication() {
   if (qApp) return;
   cad::document::PrepareOpenGL();
   new QApplication(argc, argv);
+  suite::testing::PinGLDrivers();
 }
 
 class TWindowTest : public app::test::TSettingsTest {
