@@ -11,8 +11,8 @@ std::string TCustomCalcAnchor::ToJson() const {
   return CalcJson_Save(persistence::InstanceOf(const_cast<TCustomCalcAnchor&>(*this)), TCalcJsonBackEnd::cjbPlatform);
 }
 
-void TCustomCalcAnchor::FromJson(std::string_view aValue) {
-  CalcJson_Load(aValue, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbPlatform);
+void TCustomCalcAnchor::FromJson(std::string_view aValue, TCalcJsonTarget aTargetKind) {
+  CalcJson_Load(aValue, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbPlatform, aTargetKind);
 }
 
 double TCustomCalcAnchor::GetTfixmax(double ahef) const {

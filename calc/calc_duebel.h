@@ -8,6 +8,7 @@
 // class it expects before FromJson. Values are those of the product anchor, unconverted.
 // Infinite lengths (the defaults of the length and the fixture thickness) round-trip.
 
+#include "calc/calc_json.h"
 #include "calc/calc_property.h"
 #include "calc/object_list.h"
 #include "model/enums/duebel_types.h"
@@ -37,7 +38,8 @@ class TCustomCalcAnchor {
   /// "@Type" names no class of the item's kind, raises (see calc_json.h) and leaves the
   /// anchor as it was. Missing keys keep their fields, unknown keys are ignored; the
   /// temperature ranges are replaced.
-  void FromJson(std::string_view aValue);
+  /// A library reading into an object it has just made says so (cjtNew): no undo then.
+  void FromJson(std::string_view aValue, TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);
 
   /// The largest fixture thickness at the embedment depth ahef: the fixture thickness when one
   /// is given, else what the length leaves (not limited below).

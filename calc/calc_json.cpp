@@ -10,15 +10,22 @@ namespace calc {
 
 namespace {
 
-/// A back end whose engines report "@Type" names that name no class.
+/// A back end whose engines read into a target of the given kind and, when strict, report
+/// "@Type" names that name no class.
 template <class B>
-class TStrictBackEnd : public B {
+class TCalcBackEnd : public B {
  public:
+  TCalcBackEnd(bool aStrict, TCalcJsonTarget aTargetKind) : fStrict(aStrict), fTargetKind(aTargetKind) {}
   std::unique_ptr<persistence::TPersist> MakePersist() const override {
     std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
-    persist->Options().fDiag_TypeNotFound = true;
+    if (fStrict) persist->Options().fDiag_TypeNotFound = true;
+    persist->SetRollbackOnFailure(fTargetKind == TCalcJsonTarget::cjtExisting);
     return persist;
   }
+
+ private:
+  bool fStrict;
+  TCalcJsonTarget fTargetKind;
 };
 
 /// Why text gave no object, for a back end that only answered false.
@@ -42,13 +49,22 @@ std::string CalcJson_Save(persistence::TInstance aSource, TCalcJsonBackEnd aBack
   return persistence::TPersist_Json_Jdo().Object_SaveToJsonString(aSource);
 }
 
-void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd) {
+void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd,
+                   TCalcJsonTarget aTargetKind) {
   bool loaded;
   if (aBackEnd == TCalcJsonBackEnd::cjbPlatform)
-    loaded = TStrictBackEnd<persistence::TPersist_Json>().Object_LoadFromJsonString(aText, aTarget);
+    loaded = TCalcBackEnd<persistence::TPersist_Json>(true, aTargetKind).Object_LoadFromJsonString(aText, aTarget);
   else
-    loaded = TStrictBackEnd<persistence::TPersist_Json_Jdo>().Object_LoadFromJsonString(aText, aTarget);
+    loaded = TCalcBackEnd<persistence::TPersist_Json_Jdo>(true, aTargetKind).Object_LoadFromJsonString(aText, aTarget);
   if (!loaded) throw persistence::EJsonParserException(WhyNoObject(aText));
+}
+
+bool CalcJson_LoadResult(std::string_view aText, persistence::TInstance aTarget, TCalcJsonTarget aTargetKind) {
+  try {
+    return TCalcBackEnd<persistence::TPersist_Json_Jdo>(false, aTargetKind).Object_LoadFromJsonString(aText, aTarget);
+  } catch (const persistence::EJsonParserException&) {
+    return false;  // no JSON at all: nothing to take
+  }
 }
 
 }  // namespace calc

@@ -22,7 +22,18 @@ enum class TCalcJsonBackEnd {
   cjbPlatform,  // platform JSON: calculation anchors
 };
 
+// What a failed read leaves behind. A library reads into objects it has just made and drops
+// when the read fails: it needs no record to undo the read, which otherwise costs about one
+// allocation per member read.
+enum class TCalcJsonTarget {
+  cjtExisting,  // the target is left as it was
+  cjtNew,       // the target was just made and is dropped on failure: no undo
+};
+
 std::string CalcJson_Save(persistence::TInstance aSource, TCalcJsonBackEnd aBackEnd);
-void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd);
+void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd,
+                   TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);
+// The lenient read of a result: text that is no JSON object answers false and changes nothing.
+bool CalcJson_LoadResult(std::string_view aText, persistence::TInstance aTarget, TCalcJsonTarget aTargetKind);
 
 }  // namespace calc

@@ -467,8 +467,8 @@ std::string TCustomCalcParameter::ToJson() const {
   return CalcJson_Save(persistence::InstanceOf(const_cast<TCustomCalcParameter&>(*this)), TCalcJsonBackEnd::cjbLibrary);
 }
 
-void TCustomCalcParameter::FromJson(std::string_view aValue) {
-  CalcJson_Load(aValue, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbLibrary);
+void TCustomCalcParameter::FromJson(std::string_view aValue, TCalcJsonTarget aTargetKind) {
+  CalcJson_Load(aValue, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbLibrary, aTargetKind);
 }
 
 }  // namespace calc

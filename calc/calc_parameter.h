@@ -9,6 +9,7 @@
 // member's y and z axes of the design case. Each object owns the member objects its
 // constructor creates; the lists own their items.
 
+#include "calc/calc_json.h"
 #include "calc/object_list.h"
 #include "core/geometry/point2d.h"
 #include "core/geometry/point2d_list.h"
@@ -314,7 +315,8 @@ class TCustomCalcParameter {
   /// Fills this object from calculation JSON. Text that is no JSON object, or a list item whose
   /// "@Type" names no class of the item's kind, raises (see calc_json.h) and leaves the
   /// object as it was. Missing keys keep their fields, unknown keys are ignored.
-  void FromJson(std::string_view aValue);
+  /// A library reading into an object it has just made says so (cjtNew): no undo then.
+  void FromJson(std::string_view aValue, TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);
 
   template <class T>
   static TCustomCalcParameterClass ClassOf() {

@@ -630,14 +630,10 @@ std::string TDuebelResult::ToJson() const {
   return CalcJson_Save(persistence::InstanceOf(const_cast<TDuebelResult&>(*this)), TCalcJsonBackEnd::cjbLibrary);
 }
 
-bool TDuebelResult::FromJson(const std::string& aValue) {
+bool TDuebelResult::FromJson(const std::string& aValue, TCalcJsonTarget aTargetKind) {
   // Unlike the parameters, a result is read leniently: a verification of a class this program
   // does not know is read as the list's item class.
-  try {
-    return persistence::TPersist_Json_Jdo().Object_LoadFromJsonString(aValue, *this);
-  } catch (const persistence::EJsonParserException&) {
-    return false;  // no JSON at all: nothing to take
-  }
+  return CalcJson_LoadResult(aValue, persistence::InstanceOf(*this), aTargetKind);
 }
 
 void TDuebelResult::Assign(const TDuebelResult& aSource) {

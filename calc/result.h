@@ -17,6 +17,7 @@
 // neither adequate nor overloaded, and never the best result.
 
 #include "calc/baustellen_test_result.h"
+#include "calc/calc_json.h"
 #include "calc/custom_nachweis.h"
 #include "calc/object_list.h"
 #include "calc/persist_core_records.h"
@@ -268,7 +269,8 @@ class TDuebelResult {
   /// Fills this result from JSON text. Text that is no JSON object changes nothing and answers
   /// false; a JSON object the result cannot take raises the persistence error, and the result
   /// is left as it was.
-  bool FromJson(const std::string& aValue);
+  /// A library reading into a result it has just made says so (cjtNew): no undo then.
+  bool FromJson(const std::string& aValue, TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);
 
   void Assign(const TDuebelResult& aSource);
   /// Replaces the own job-site test evaluation by a copy of aSource's (none when aSource has

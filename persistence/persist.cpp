@@ -62,7 +62,9 @@ class TPersist::TDepthGuard {
 void TPersist::TUndoLog::Rollback() noexcept {
   while (!fEntries.empty()) {
     try {
-      fEntries.back()();
+      TEntry& e = fEntries.back();
+      if (e.Undo) e.Undo();
+      else if (e.Member) e.Member->WriteValue(e.Holder, e.Old);
     } catch (...) {
       // An undo that fails leaves that one member as the load set it; the others still run.
     }
@@ -750,8 +752,7 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
       const TPersistValue* node = aSource->Get_Value(key);
       if (node && TryToValue(node, m->Type(), m, value, m->IsProperty)) {
         if (fUndoLog) {
-          if (TValue old = m->ReadValue(holder); !old.IsEmpty())
-            fUndoLog->Add([m, holder, old = std::make_shared<TValue>(std::move(old))] { m->WriteValue(holder, *old); });
+          if (TValue old = m->ReadValue(holder); !old.IsEmpty()) fUndoLog->AddValue(m, holder, std::move(old));
         }
         if (m->WriteValue(holder, value)) continue;
       }

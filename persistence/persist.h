@@ -160,14 +160,31 @@ class TPersist {
     TUndoLog() = default;
     TUndoLog(const TUndoLog&) = delete;
     TUndoLog& operator=(const TUndoLog&) = delete;
-    void Add(std::function<void()> aUndo) { fEntries.push_back(std::move(aUndo)); }
+    void Add(std::function<void()> aUndo) { fEntries.push_back({nullptr, nullptr, TValue(), std::move(aUndo)}); }
+    /// The old value of a plain member: kept as it is, without a closure around it, since a
+    /// load records one for nearly every member it reads.
+    void AddValue(const TRttiMember* aMember, void* aHolder, TValue aOld) {
+      fEntries.push_back({aMember, aHolder, std::move(aOld), {}});
+    }
     /// Undoes every recorded change, the last one first.
     void Rollback() noexcept;
     std::size_t Count() const { return fEntries.size(); }
 
    private:
-    std::vector<std::function<void()>> fEntries;
+    struct TEntry {
+      const TRttiMember* Member;  // with Holder and Old: a value to write back
+      void* Holder;
+      TValue Old;
+      std::function<void()> Undo;  // otherwise: what undoes the change
+    };
+    std::vector<TEntry> fEntries;
   };
+
+  /// Whether a load records what it changes so that a failed load can be undone (the default).
+  /// A caller whose target was just made and is dropped when the load fails switches it off:
+  /// there is nothing to give back then.
+  void SetRollbackOnFailure(bool aValue) { fRollbackOnFailure = aValue; }
+  bool RollbackOnFailure() const { return fRollbackOnFailure; }
 
   /// Records into aLog while set (nullptr: no recording).
   void SetUndoLog(TUndoLog* aLog) { fUndoLog = aLog; }
@@ -365,6 +382,7 @@ class TPersist {
   mutable std::unordered_map<const TRttiType*, TRecordInterceptorClass> fRecordInterceptorCache;
   int fDepth = 0;
   TUndoLog* fUndoLog = nullptr;
+  bool fRollbackOnFailure = true;
 };
 
 }  // namespace persistence

@@ -1,16 +1,20 @@
 // The calculation JSON of the parameter classes: golden texts, round trips, and reading that
 // refuses what it cannot take.
 
+#include "calc/calc_duebel_aci318.h"
+#include "calc/calc_duebel_forces.h"
 #include "calc/calc_parameter.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
+#include "calc/result.h"
 #include "golden_file.h"
 #include "persistence/backend/persist_json.h"
 #include "persistence/persist.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -297,6 +301,47 @@ TEST(CalcParameterJson, DamagedTextNeverHalfLoads) {
     }
   }
   EXPECT_GT(refused, 0);
+}
+
+// The libraries read into objects they have just made, without an undo record: what they read
+// must be what a read into an existing object gives, and a text they cannot take still raises.
+TEST(CalcParameterJson, ANewTargetReadsWhatAnExistingOneReads) {
+  // Reads aText into a new object of one class and answers its text again.
+  using TReader = std::function<std::string(const std::string&, TCalcJsonTarget)>;
+  auto reader = [](auto aMake) -> TReader {
+    return [aMake](const std::string& aText, TCalcJsonTarget aKind) {
+      auto object = aMake();
+      object->FromJson(aText, aKind);
+      return object->ToJson();
+    };
+  };
+  const struct Case {
+    const char* golden;
+    TReader read;
+  } cases[] = {
+      {"parameter_forces.json", reader([] { return std::make_unique<TCalcParameterForces>(); })},
+      {"parameter_tr029.json", reader([] { return std::make_unique<TCalcParameterTR029>(); })},
+      {"parameter_aci318.json", reader([] { return std::make_unique<TCalcParameterACI318_11>(); })},
+      {"anchor_forces_default.json", reader([] { return std::make_unique<TCalcDuebelForces>(); })},
+      {"anchor_aci318_adhesive.json", reader([] { return std::make_unique<TCalcDuebelACI318_Adhesive>(); })},
+      {"anchor_aci318_mechanic.json", reader([] { return std::make_unique<TCalcDuebelACI318_Mechanic>(); })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    const std::string text = ReadGolden(c.golden);
+    const std::string existing = c.read(text, TCalcJsonTarget::cjtExisting);
+    EXPECT_EQ(c.read(text, TCalcJsonTarget::cjtNew), existing);
+    EXPECT_EQ(existing, text);
+    EXPECT_THROW(c.read(text.substr(0, text.size() / 2), TCalcJsonTarget::cjtNew), persistence::Exception);
+  }
+  // A result: the same items and verifications either way; no JSON at all answers false.
+  const std::string result = ReadGolden("result_full.json");
+  TDuebelResult existing, created;
+  ASSERT_TRUE(existing.FromJson(result, TCalcJsonTarget::cjtExisting));
+  ASSERT_TRUE(created.FromJson(result, TCalcJsonTarget::cjtNew));
+  EXPECT_EQ(created.ToJson(), existing.ToJson());
+  EXPECT_GT(created.PlausibilityList()->Count(), 0);
+  EXPECT_FALSE(TDuebelResult().FromJson(result.substr(0, result.size() / 2), TCalcJsonTarget::cjtNew));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void Report(const char* aEntryPoint, const char* aMessage, char16_t** aResultJso
   if (!aResultJson || !*aResultJson) return;
   try {
     calc::TDuebelResult result;
-    if (!result.FromJson(platform::WideToUtf8(*aResultJson))) return;
+    if (!result.FromJson(platform::WideToUtf8(*aResultJson), calc::TCalcJsonTarget::cjtNew)) return;
     result.PlausibilityList()->AddError(std::string(aEntryPoint) + ": " + aMessage,
                                         model::TDuebelPlausibilityType::ptNone);
     char16_t* text = platform::AllocWideStringFromUtf8(result.ToJson());
@@ -44,11 +44,12 @@ std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_
   try {
     if (!aParamJson || !aAnchorJson || !aResultJson || !*aResultJson) throw std::invalid_argument("no JSON text");
     Parameter parameter;
-    parameter.FromJson(platform::WideToUtf8(aParamJson));
+    parameter.FromJson(platform::WideToUtf8(aParamJson), calc::TCalcJsonTarget::cjtNew);
     Anchor anchor;
-    anchor.FromJson(platform::WideToUtf8(aAnchorJson));
+    anchor.FromJson(platform::WideToUtf8(aAnchorJson), calc::TCalcJsonTarget::cjtNew);
     calc::TDuebelResult result;
-    if (!result.FromJson(platform::WideToUtf8(*aResultJson))) throw std::invalid_argument("the result is no JSON object");
+    if (!result.FromJson(platform::WideToUtf8(*aResultJson), calc::TCalcJsonTarget::cjtNew))
+      throw std::invalid_argument("the result is no JSON object");
     constexpr bool adhesive = std::is_same_v<Anchor, calc::TCalcDuebelACI318_Adhesive>;
     // The design methods Li and Buhler (1 and 2) choose the row-wise edge classes.
     const auto method = static_cast<int>(parameter.FBemessungsmethode);

@@ -38,11 +38,12 @@ std::int32_t CalcJson(const char16_t* aParamJson, const char16_t* aAnchorJson, c
   return Guarded(calc::CalcJsonName, [&]() -> std::int32_t {
     if (!aParamJson || !aAnchorJson || !aResultJson || !*aResultJson) throw std::invalid_argument("no JSON text");
     calc::TCalcParameterForces parameter;
-    parameter.FromJson(platform::WideToUtf8(aParamJson));
+    parameter.FromJson(platform::WideToUtf8(aParamJson), calc::TCalcJsonTarget::cjtNew);
     calc::TCalcDuebelForces anchor;
-    anchor.FromJson(platform::WideToUtf8(aAnchorJson));
+    anchor.FromJson(platform::WideToUtf8(aAnchorJson), calc::TCalcJsonTarget::cjtNew);
     calc::TDuebelResult result;
-    if (!result.FromJson(platform::WideToUtf8(*aResultJson))) throw std::invalid_argument("the result is no JSON object");
+    if (!result.FromJson(platform::WideToUtf8(*aResultJson), calc::TCalcJsonTarget::cjtNew))
+      throw std::invalid_argument("the result is no JSON object");
     const bool solved = engines::forces::TCalcForces().Calc(parameter, anchor, result);
     char16_t* text = platform::AllocWideStringFromUtf8(result.ToJson());
     if (!text) throw std::bad_alloc();

@@ -30,6 +30,8 @@ bool TPersist_Abstract::Object_LoadFromPersistObject(TPersistValue_Object* aSour
                                                      const TPersistInstanceOptions& aInstanceOptions) {
   if (!aSource) return false;
   TPersist& persist = *aSource->Persist();
+  if (!persist.RollbackOnFailure())
+    return TPersist::Object_LoadFromPersistObject(aSource, aTargetObject, aInstanceOptions);
   TPersist::TUndoLog log;
   TPersist::TUndoLog* outer = persist.UndoLog();
   persist.SetUndoLog(&log);
