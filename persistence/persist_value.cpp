@@ -70,7 +70,7 @@ bool TPersistValue_Pair_Comparer::Less(std::string_view a, std::string_view b) {
 
 std::int64_t TPersistValue_Object::Find(std::string_view aKey) const {
   if (fIndex) {
-    auto it = fIndex->find(std::string(aKey));
+    auto it = fIndex->find(aKey);
     return it == fIndex->end() ? -1 : static_cast<std::int64_t>(it->second);
   }
   for (std::size_t i = 0; i < fEntries.size(); ++i)
@@ -83,7 +83,7 @@ void TPersistValue_Object::RebuildIndex() {
     fIndex.reset();
     return;
   }
-  if (!fIndex) fIndex = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+  if (!fIndex) fIndex = std::make_unique<TIndex>();
   fIndex->clear();
   for (std::size_t i = 0; i < fEntries.size(); ++i) (*fIndex)[fEntries[i].Key] = i;
 }

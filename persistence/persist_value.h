@@ -4,6 +4,7 @@
 // under an existing key replaces the node and moves the key to the end.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -213,7 +214,13 @@ class TPersistValue_Object : public TPersistValue {
   void RebuildIndex();
 
   std::vector<TEntry> fEntries;  // the key order
-  std::unique_ptr<std::unordered_map<std::string, std::size_t>> fIndex;  // for larger objects
+  // Looked up by the key as it stands (a view), without a string made for every lookup.
+  struct TKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view aKey) const { return std::hash<std::string_view>()(aKey); }
+  };
+  using TIndex = std::unordered_map<std::string, std::size_t, TKeyHash, std::equal_to<>>;
+  std::unique_ptr<TIndex> fIndex;  // for larger objects
   std::unique_ptr<std::vector<std::string>> fKeysNoValidation;           // created on first use
 };
 
