@@ -606,8 +606,15 @@ const std::vector<const TRttiMember*>& TPersist::VisitedMembers(const TRttiType*
 }
 
 std::string TPersist::MemberKey(const TRttiMember* aMember) const {
+  std::string buffer;
+  return MemberKey(aMember, buffer);
+}
+
+const std::string& TPersist::MemberKey(const TRttiMember* aMember, std::string& aBuffer) const {
   if (const Persist* p = FindAttribute<Persist>(aMember->Attributes); p && !p->fName.empty()) return p->fName;
-  return GetConvertedName(aMember->Name);
+  if (fOptions.fNameConversion == TPersistNameConversion::pncNone) return aMember->Name;
+  aBuffer = GetConvertedName(aMember->Name);
+  return aBuffer;
 }
 
 void TPersist::Persist_InstanceValues(TPersistValue_Object* aTarget, TInstance aInstance,
@@ -616,12 +623,13 @@ void TPersist::Persist_InstanceValues(TPersistValue_Object* aTarget, TInstance a
   const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
   const auto& members = VisitedMembers(aInstance.Type, aOptions.PersistInstanceData);
   aTarget->Reserve(aTarget->Count() + members.size());
+  std::string keyBuffer;
   for (const TRttiMember* m : members) {
     if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
     if (m->IsProperty && !m->Readable) continue;
     const bool persistAttr = HasAttribute<Persist>(m->Attributes);
     if (!aIncludeByDefault && !persistAttr) continue;
-    const std::string key = MemberKey(m);
+    const std::string& key = MemberKey(m, keyBuffer);
     TPathGuard path(*this, m);
     const void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
     if (m->IsInterfaceMember() && persistAttr) {
@@ -698,6 +706,7 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
   if (validateUnused) aSource->GetKeysForValidation(aInstance.Type, keys);
   const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
 
+  std::string keyBuffer;
   for (const TRttiMember* m : VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
     if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
     const bool objectLike = m->IsClassMember() || m->IsInterfaceMember();
@@ -705,7 +714,7 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
     if (m->IsProperty && !m->Readable && objectLike) continue;
     const bool persistAttr = HasAttribute<Persist>(m->Attributes);
     if (!aIncludeByDefault && !persistAttr) continue;
-    const std::string key = MemberKey(m);
+    const std::string& key = MemberKey(m, keyBuffer);
     if (validateUnused)
       if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
     TPathGuard path(*this, m);

@@ -351,6 +351,9 @@ class TPersist {
                      const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
   const std::vector<const TRttiMember*>& VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const;
   std::string MemberKey(const TRttiMember* aMember) const;
+  /// The same key without a copy where it is a name as it stands: the member's own or the one
+  /// its attribute gives; aBuffer holds a converted name.
+  const std::string& MemberKey(const TRttiMember* aMember, std::string& aBuffer) const;
   std::string EnumName(const TRttiType* aType, int aOrdinal) const;
   int EnumOrdinalOfName(const TRttiType* aEnumType, std::string aName) const;
   bool MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const;

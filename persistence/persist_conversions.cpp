@@ -168,7 +168,8 @@ std::unique_ptr<TPersistValue> TPersist::FromRecord(const void* aData, const TRt
       TValue v = f->ReadValue(aData);
       node = FromValue(v.Data(), f->Type(), f);
     }
-    if (node) object->Add_PersistValue(MemberKey(f), std::move(node));
+    std::string keyBuffer;
+    if (node) object->Add_PersistValue(MemberKey(f, keyBuffer), std::move(node));
   }
   return object;
 }
@@ -487,9 +488,10 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
   std::vector<std::string> keys;
   if (validateUnused) object->GetKeysForValidation(aType, keys);
   TValue result = TValue::Make(aType);
+  std::string keyBuffer;
   for (const TRttiMember* f : aType->GetFields()) {
     if (HasAttribute<DoNotPersist>(f->Attributes)) continue;
-    const std::string key = MemberKey(f);
+    const std::string& key = MemberKey(f, keyBuffer);
     if (validateUnused)
       if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
     TPathGuard path(*this, f);
