@@ -1,6 +1,29 @@
 #include "platform/json_limits.h"
 
+#include <cstring>
+
 namespace platform {
+
+namespace {
+
+// The position of the quote that closes the string whose text begins at aFrom (aText's size
+// when it is not closed): found with memchr, since strings are most of a text.
+std::size_t EndOfString(std::string_view aText, std::size_t aFrom) {
+  const char* const begin = aText.data();
+  const char* const end = begin + aText.size();
+  const char* p = begin + aFrom;
+  while (p < end) {
+    const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
+    const char* stop = quote ? quote : end;
+    const auto* escape = static_cast<const char*>(std::memchr(p, '\\', static_cast<std::size_t>(stop - p)));
+    if (!escape) return static_cast<std::size_t>(stop - begin);
+    if (end - escape <= 2) break;  // the escape ends the text
+    p = escape + 2;                // the escaped character, whatever it is, belongs to the string
+  }
+  return aText.size();
+}
+
+}  // namespace
 
 std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits) {
   std::size_t depth = 0, nodes = 0;
@@ -13,8 +36,7 @@ std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits) 
       inToken = false;
       if (count()) return tooMany();
       // Skip to the closing quote; an escape takes the next character with it.
-      for (++i; i < aText.size() && aText[i] != '"'; ++i)
-        if (aText[i] == '\\') ++i;
+      i = EndOfString(aText, i + 1);
       continue;
     }
     if (c == '[' || c == '{') {

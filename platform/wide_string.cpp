@@ -74,18 +74,20 @@ void DecodeUtf8(std::string_view text, Put&& aPut) {
 
 }  // namespace
 
+// Every byte of UTF-8 gives at most one UTF-16 code unit (four bytes give two), so a buffer of
+// as many units as there are bytes always holds the text: written in place, in one pass.
 std::u16string Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  DecodeUtf8(text, [&out](char16_t c) { out.push_back(c); });
+  std::u16string out(text.size(), u'\0');
+  char16_t* end = out.data();
+  DecodeUtf8(text, [&end](char16_t c) { *end++ = c; });
+  out.resize(static_cast<std::size_t>(end - out.data()));
   return out;
 }
 
 char16_t* AllocWideStringFromUtf8(std::string_view text) {
-  // Counted first, then written in place: one allocation, no intermediate string.
-  std::size_t units = 0;
-  DecodeUtf8(text, [&units](char16_t) { ++units; });
-  auto* p = static_cast<char16_t*>(std::malloc((units + 1) * sizeof(char16_t)));
+  // One allocation, no intermediate string; for the ASCII texts of the calculation it is
+  // exactly as large as the text.
+  auto* p = static_cast<char16_t*>(std::malloc((text.size() + 1) * sizeof(char16_t)));
   if (p == nullptr) return nullptr;
   char16_t* out = p;
   DecodeUtf8(text, [&out](char16_t c) { *out++ = c; });
@@ -97,6 +99,15 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // A run of ASCII, as nearly all of a calculation text is, is copied in one go.
+    std::size_t run = i;
+    while (run < text.size() && text[run] < 0x80) ++run;
+    if (run > i) {
+      const std::size_t at = out.size();
+      out.resize(at + (run - i));
+      for (char* p = out.data() + at; i < run; ++i) *p++ = static_cast<char>(text[i]);
+      if (i == text.size()) break;
+    }
     char32_t c = text[i];
     if (c >= 0xD800 && c <= 0xDBFF) {
       if (i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {

@@ -16,6 +16,11 @@ TEST(JsonLimits, CountsNestingOutsideStringsOnly) {
       {R"({"a": [[[1]]]})", false},         // depth 4
       {R"({"a": "[[[[[[[[["})", true},      // brackets inside a string do not nest
       {R"({"a\"[[[[": [1]})", true},        // an escaped quote does not end the string
+      {R"({"a\\": [[[1]]]})", false},       // an escaped backslash does: the quote after it closes
+      {R"({"a\\\"[[[[\\": [1]})", true},  // escapes one after another
+      {R"({"a": "x\)", true},              // an escape at the very end of the text
+      {R"({"a": "x\")", true},             // the quote it takes is no end: the text ends inside
+      {R"({"a": "[[[[)", true},             // a string never closed
       {R"([[],[],[],[]])", true},           // siblings do not add up
       {"not json at all", true},            // the parser reports that, not the check
   };
