@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <stdexcept>
@@ -84,6 +86,25 @@ class TPdfReport : public report::TCustomReport {
 };
 
 std::string FakePrintLibrary() { return SUITE_BINARY_DIR "/testlibs/print/complete/Print.so"; }
+
+// The view draws its pages on a thread of its own, so the first page may still be blank when the
+// widget is grabbed: grabs until the page's content crosses the middle column of the view (for
+// ten seconds at most: a page that never shows it then fails the comparison).
+QImage GrabOnceThePageIsDrawn(QWidget& aPage, const TReportViewer& aViewer) {
+  const QWidget& view = *aViewer.viewport();
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const QImage picture = aPage.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < view.height(); ++y) {
+      const QColor colour(picture.pixel(view.mapTo(&aPage, QPoint(view.width() / 2, y))));
+      if (colour != QColor(Qt::white) && colour != QColor(227, 228, 228)) return picture;
+    }
+    if (waited.elapsed() > 10000) return picture;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(10);
+  }
+}
 
 class ReportPage : public TWindowTest {
  protected:
@@ -615,7 +636,7 @@ TEST_F(ReportPage, ThePageShowsTheOptionsBesideWhitePagesOnGrey) {
   Page().resize(900, 700);
   Run(Page().actZoomWholePage);
   QCoreApplication::processEvents();
-  const QImage picture = Page().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = GrabOnceThePageIsDrawn(Page(), Viewer());
   // The page's grey shows beside the first page, which is white inside its margin.
   const QPoint inViewer = Viewer().mapTo(&Page(), QPoint(5, 5));
   EXPECT_EQ(QColor(picture.pixel(inViewer)), QColor(227, 228, 228));
@@ -681,7 +702,7 @@ TEST_F(ReportPageCase, TheTr029CaseShowsItsReportBesideTheOptions) {
   EXPECT_TRUE(page->actPrint->isEnabled());
   EXPECT_TRUE(page->actExportPdf->isEnabled());
 
-  const QImage picture = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage picture = GrabOnceThePageIsDrawn(*page, viewer);
   // The grey around the first page, which is white inside its margin.
   EXPECT_EQ(QColor(picture.pixel(viewer.mapTo(page.get(), QPoint(5, 5)))), QColor(227, 228, 228));
   const QPoint onPage = viewer.mapTo(page.get(), QPoint(viewer.width() / 2, TReportViewer::kPageSpace + 5));
