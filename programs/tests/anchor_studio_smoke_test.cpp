@@ -259,9 +259,11 @@ void AnchorStudioSmoke::FirstStartWith(const char* aSample, model::TVerfahrenSel
   const QModelIndex cell = page.grdResult->model()->index(0, TfrmResult::gcResultUtilization);
   EXPECT_DOUBLE_EQ(cell.data(anchor::ui::kUtilizationRole).toDouble(), utilisation);
   // The acceptable anchor with the highest utilisation comes first.
-  for (const calc::TDuebelResult* r : *dm.Result()->DuebelResultList())
-    if (r->MaxAuslastung() <= 100.0 && !r->PlausibilityList()->HasError())
+  for (const calc::TDuebelResult* r : *dm.Result()->DuebelResultList()) {
+    if (r->MaxAuslastung() <= 100.0 && !r->PlausibilityList()->HasError()) {
       EXPECT_LE(r->MaxAuslastung(), utilisation);
+    }
+  }
   EXPECT_EQ(page.grdResult->model()->index(0, TfrmResult::gcResultResults).data().toString(),
             utilisation <= 100.0 ? "Anchor acceptable" : "Anchor overloaded");
   // The governing verification: the greatest utilisation of the governing load case.

@@ -10,7 +10,7 @@
 // BM_SideBySide* times the three in one iteration, per candidate in microseconds: the whole
 // design case ("case_us"), the design library's call alone on the inputs the design case hands
 // it ("library_us"), and the floor ("floor_us"); "case_per_library" is their ratio. Medians:
-//   anchor_data_bench --benchmark_filter='BM_SideBySide' --benchmark_repetitions=9 \
+//   anchor_data_bench --benchmark_filter='BM_SideBySide' --benchmark_repetitions=9
 //   (and --benchmark_report_aggregates_only=true)
 
 #include "anchor/data/tests/design_case_run.h"
