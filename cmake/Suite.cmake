@@ -18,13 +18,15 @@
 set(SUITE_ASAN_TLS_OPTION intercept_tls_get_addr=0)
 set(SUITE_GL_TEST_ENV QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=0
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:intercept_strndup=0:${SUITE_ASAN_TLS_OPTION})
-# Under ThreadSanitizer (scripts/test-tsan, whose settings these repeat): Mesa's rasteriser
-# compiles its shaders with LLVM's JIT, which holds more locks at once than the sanitizer's
-# deadlock detector can follow (64: it stops the process with a CHECK failure). The GL tests
-# run without that detector; races are still reported.
+# Under ThreadSanitizer the GL tests take the settings of scripts/tsan.options, as the scripts
+# do, and one more: Mesa's rasteriser compiles its shaders with LLVM's JIT, which holds more
+# locks at once than the sanitizer's deadlock detector can follow (64: it stops the process
+# with a CHECK failure). The GL tests run without that detector; races are still reported.
 if(SUITE_TSAN)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/tsan.options suite_tsan_options REGEX "^[^#]")
+  string(REPLACE " " ":" suite_tsan_options "${suite_tsan_options}")
   list(APPEND SUITE_GL_TEST_ENV
-       TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:detect_deadlocks=0:suppressions=${CMAKE_SOURCE_DIR}/scripts/tsan.supp)
+       TSAN_OPTIONS=${suite_tsan_options}:detect_deadlocks=0:suppressions=${CMAKE_SOURCE_DIR}/scripts/tsan.supp)
 endif()
 
 # Removes from the list variable list_var every file below a subfolder of the current source

@@ -94,7 +94,7 @@ configure_and_build() {
 
 # The ThreadSanitizer settings of both sanitizer runs: Qt is not built with ThreadSanitizer, so
 # scripts/tsan.supp names the reports from inside it that the sanitizer cannot judge.
-TSAN_SETTINGS="halt_on_error=1 second_deadlock_stack=1 suppressions=$ROOT/scripts/tsan.supp"
+TSAN_SETTINGS="$(grep -v '^#' "$ROOT/scripts/tsan.options") suppressions=$ROOT/scripts/tsan.supp"
 
 # start_test_display: one X server for the whole test run, for the tests that draw through
 # OpenGL on the X platform; exports DISPLAY and XAUTHORITY, and the server ends with the script.
