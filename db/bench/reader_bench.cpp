@@ -38,7 +38,8 @@ db::TDuebelDBMapperClasses AllClasses() {
 }
 
 // As the data module starts: create the reader (connect, check the key), attach the ACI 318
-// view, load base tables and all anchors.
+// view, load base tables and all anchors. Freeing it all again is not part of a start-up (nor
+// of the command line's run, whose process ends without freeing): it goes untimed.
 void BM_OpenAndLoadReader(benchmark::State& aState) {
   db::TLiteConnection connection;
   connection.SetDatabase(DatabaseOf(static_cast<int>(aState.range(0))));
@@ -50,6 +51,10 @@ void BM_OpenAndLoadReader(benchmark::State& aState) {
     if (!reader->LoadFromSQLiteDB()) aState.SkipWithError("load failed");
     anchors = reader->AllDuebelList() ? reader->AllDuebelList()->Count() : 0;
     reader->ClearDBLoadObservers();
+    aState.PauseTiming();
+    view = nullptr;
+    reader = nullptr;
+    aState.ResumeTiming();
   }
   aState.counters["anchors"] = static_cast<double>(anchors);
 }

@@ -134,13 +134,20 @@ TDBValue TLiteField::Value() const {
   return TDBValue();
 }
 
+std::string_view TLiteField::ColumnText() const {
+  sqlite3_stmt* st = FQuery->CurrentRow();
+  const unsigned char* t = st ? sqlite3_column_text(st, FIndex) : nullptr;
+  if (!t) return {};
+  return {reinterpret_cast<const char*>(t), std::size_t(sqlite3_column_bytes(st, FIndex))};
+}
+
 std::int64_t TLiteField::AsLargeInt() const {
-  TDBValue v = Value();
-  switch (v.GetKind()) {
+  sqlite3_stmt* st = FQuery->CurrentRow();
+  switch (DataKind()) {
     case TDBValue::Kind::Null: return 0;
-    case TDBValue::Kind::Integer: return v.Integer();
+    case TDBValue::Kind::Integer: return sqlite3_column_int64(st, FIndex);
     case TDBValue::Kind::Float: {
-      double f = v.Float();
+      double f = sqlite3_column_double(st, FIndex);
       // Only whole numbers inside the range convert: a fraction here is damaged data.
       if (std::isfinite(f) && f == std::trunc(f) && f >= -9.2e18 && f <= 9.2e18)
         return static_cast<std::int64_t>(f);
@@ -148,7 +155,7 @@ std::int64_t TLiteField::AsLargeInt() const {
     }
     case TDBValue::Kind::Text: {
       std::int64_t i;
-      if (ParseInt(v.Text(), i)) return i;
+      if (ParseInt(ColumnText(), i)) return i;
       break;
     }
     case TDBValue::Kind::Blob: break;
@@ -164,14 +171,14 @@ int TLiteField::AsInteger() const {
 }
 
 double TLiteField::AsFloat() const {
-  TDBValue v = Value();
-  switch (v.GetKind()) {
+  sqlite3_stmt* st = FQuery->CurrentRow();
+  switch (DataKind()) {
     case TDBValue::Kind::Null: return 0.0;
-    case TDBValue::Kind::Integer: return static_cast<double>(v.Integer());
-    case TDBValue::Kind::Float: return v.Float();
+    case TDBValue::Kind::Integer: return static_cast<double>(sqlite3_column_int64(st, FIndex));
+    case TDBValue::Kind::Float: return sqlite3_column_double(st, FIndex);
     case TDBValue::Kind::Text: {
       double d;
-      if (ParseFloat(v.Text(), d)) return d;
+      if (ParseFloat(ColumnText(), d)) return d;
       break;
     }
     case TDBValue::Kind::Blob: break;
@@ -180,13 +187,13 @@ double TLiteField::AsFloat() const {
 }
 
 bool TLiteField::AsBoolean() const {
-  TDBValue v = Value();
-  switch (v.GetKind()) {
+  sqlite3_stmt* st = FQuery->CurrentRow();
+  switch (DataKind()) {
     case TDBValue::Kind::Null: return false;
-    case TDBValue::Kind::Integer: return v.Integer() != 0;
-    case TDBValue::Kind::Float: return v.Float() != 0.0;
+    case TDBValue::Kind::Integer: return sqlite3_column_int64(st, FIndex) != 0;
+    case TDBValue::Kind::Float: return sqlite3_column_double(st, FIndex) != 0.0;
     case TDBValue::Kind::Text: {
-      std::string_view t = Trim(v.Text());
+      std::string_view t = Trim(ColumnText());
       if (SameName(t, "true") || t == "1") return true;
       if (SameName(t, "false") || t == "0") return false;
       break;
@@ -197,13 +204,16 @@ bool TLiteField::AsBoolean() const {
 }
 
 std::string TLiteField::AsString() const {
-  TDBValue v = Value();
-  switch (v.GetKind()) {
+  sqlite3_stmt* st = FQuery->CurrentRow();
+  switch (DataKind()) {
     case TDBValue::Kind::Null: return {};
-    case TDBValue::Kind::Integer: return std::to_string(v.Integer());
-    case TDBValue::Kind::Float: return FloatToText(v.Float());
-    case TDBValue::Kind::Text: return v.Text();
-    case TDBValue::Kind::Blob: return std::string(v.Blob().begin(), v.Blob().end());
+    case TDBValue::Kind::Integer: return std::to_string(sqlite3_column_int64(st, FIndex));
+    case TDBValue::Kind::Float: return FloatToText(sqlite3_column_double(st, FIndex));
+    case TDBValue::Kind::Text: return std::string(ColumnText());
+    case TDBValue::Kind::Blob: {
+      const TDBValue v = Value();
+      return std::string(v.Blob().begin(), v.Blob().end());
+    }
   }
   return {};
 }
@@ -304,8 +314,7 @@ void TLiteQuery::Prepare() {
   FStatement = st;
 
   const int n = sqlite3_column_count(st);
-  FFieldIndex.clear();
-  FFields.clear();
+  ForgetFields();
   // Plain names stay as they are; a repeated name takes the next number that no column of
   // the result carries already.
   std::vector<std::string> plain, names;
@@ -337,8 +346,7 @@ void TLiteQuery::Unprepare() {
   FActive = false;
   FHasRow = false;
   FEmpty = true;
-  FFieldIndex.clear();
-  FFields.clear();
+  ForgetFields();
   if (FStatement) {
     sqlite3_finalize(FStatement);
     FStatement = nullptr;
@@ -441,9 +449,23 @@ std::size_t TLiteQuery::TNameHash::operator()(std::string_view aName) const {
 
 bool TLiteQuery::TNameEqual::operator()(std::string_view a, std::string_view b) const { return SameName(a, b); }
 
+void TLiteQuery::ForgetFields() {
+  for (TAskedName& asked : FAskedNames) asked.FUsed = false;
+  FFieldIndex.clear();
+  FFields.clear();
+}
+
 TLiteField* TLiteQuery::FindField(std::string_view aName) {
+  const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(aName.data()) + aName.size()) * 0x9E3779B97F4A7C15ull;
+  TAskedName& asked = FAskedNames[(key >> 57) % FAskedNames.size()];
+  // The same bytes name the same column, wherever they lie.
+  if (asked.FUsed && asked.FName == aName) return asked.FField;
   const auto it = FFieldIndex.find(aName);
-  return it == FFieldIndex.end() ? nullptr : it->second;
+  TLiteField* field = it == FFieldIndex.end() ? nullptr : it->second;
+  asked.FName.assign(aName);
+  asked.FField = field;
+  asked.FUsed = true;
+  return field;
 }
 
 TLiteField& TLiteQuery::FieldByName(std::string_view aName) {

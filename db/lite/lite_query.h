@@ -7,6 +7,8 @@
 
 #include "db/lite/db_value.h"
 
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -55,6 +57,9 @@ class TLiteField {
   TDBValue Value() const;
 
  private:
+  // The current row's text of this column, valid until the row moves (the readers below take
+  // numbers and texts straight from the row, without a TDBValue in between).
+  std::string_view ColumnText() const;
   TLiteQuery* FQuery;
   int FIndex;
   std::string FName;
@@ -131,6 +136,16 @@ class TLiteQuery {
     bool operator()(std::string_view a, std::string_view b) const;
   };
   std::unordered_map<std::string, TLiteField*, TNameHash, TNameEqual> FFieldIndex;
+  // The names asked for lately, each in the slot its text's address picks: a mapper asks for
+  // the same names (mostly literals) on every row, and a slot whose bytes match answers without
+  // folding and hashing the name again. Cleared with the index.
+  struct TAskedName {
+    std::string FName;
+    TLiteField* FField = nullptr;
+    bool FUsed = false;
+  };
+  std::array<TAskedName, 128> FAskedNames;
+  void ForgetFields();
   bool FActive = false;
   bool FHasRow = false;
   bool FEmpty = true;

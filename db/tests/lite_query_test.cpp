@@ -50,6 +50,29 @@ TEST_F(LiteQueryTest, RepeatedColumnNamesGetNumberedInSelectOrder) {
   EXPECT_THROW(q.FieldByName("Missing"), ELiteError);
 }
 
+TEST_F(LiteQueryTest, NamesAskedForBeforeFindTheirColumnOnceTheResultOrTheTextChanges) {
+  TLiteQuery q(&FConnection);
+  q.AddSQL("SELECT ID, Name FROM A;");
+  q.Execute();
+  // One buffer, two names of one length: the same address must not answer the first column.
+  std::string name = "Name";
+  EXPECT_EQ(q.FieldByName(name).AsString(), "a");
+  name.replace(0, 4, "Nope");
+  EXPECT_EQ(q.FindField(name), nullptr);
+  name.replace(0, 4, "NAME");
+  EXPECT_EQ(q.FieldByName(name).AsString(), "a");
+  EXPECT_EQ(q.FindField("Value"), nullptr);
+  // The same literals on a new statement find the new result's columns.
+  q.Close();
+  q.ClearSQL();
+  q.AddSQL("SELECT Value, Name_1 AS Name FROM B;");
+  q.Execute();
+  ASSERT_NE(q.FindField("Value"), nullptr);
+  EXPECT_EQ(q.FindField("Value")->AsInteger(), 20);
+  EXPECT_EQ(q.FieldByName(name).AsString(), "own");
+  EXPECT_EQ(q.FindField("ID"), nullptr);
+}
+
 TEST_F(LiteQueryTest, TypedAccessConvertsOrRefuses) {
   TLiteQuery q(&FConnection);
   q.AddSQL("SELECT X FROM V ORDER BY rowid;");

@@ -32,7 +32,9 @@ void ExpectTable(TDuebelDB& aDB) {
       // "Table-Column" names a column of that table as a joined query delivers it.
       const auto hyphen = field.find('-');
       const std::string column = hyphen == std::string::npos ? field : field.substr(hyphen + 1);
-      if (hyphen != std::string::npos) EXPECT_EQ(field.substr(0, hyphen), table);
+      if (hyphen != std::string::npos) {
+        EXPECT_EQ(field.substr(0, hyphen), table);
+      }
       EXPECT_TRUE(columns.count(column)) << field;
     }
   }
