@@ -90,8 +90,8 @@ void TRebarInputObject::WriteDate(std::int32_t aID, TDate aValue) const { Bound(
 void TRebarInputObject::WriteByte(std::int32_t aID, std::uint8_t aValue) const {
   Bound().SetPropertyShort_Byte(aValue, aID);
 }
-void TRebarInputObject::WriteLongInt(std::int32_t aID, std::int32_t aValue) const {
-  Bound().SetPropertyShort_LongInt(aValue, aID);
+bool TRebarInputObject::WriteLongInt(std::int32_t aID, std::int32_t aValue) const {
+  return Bound().SetPropertyShort_LongInt(aValue, aID) != nullptr;
 }
 void TRebarInputObject::WriteDouble(std::int32_t aID, double aValue) const {
   Bound().SetPropertyShort_Double(aValue, aID);
@@ -147,8 +147,8 @@ void TRebarParameter::SetAnschlusstyp(TApplication aValue) {
 TApplicationType TRebarParameter::GetApplicationType() const {
   if (const auto old = ReadStoredBoolean(kOldApplicationType)) {
     const auto value = *old ? TApplicationType::atWallSlab : TApplicationType::atBeamColumn;
-    WriteLongInt(kApplicationType, core::EnumOrdinal(value));
-    DeleteProperty(kOldApplicationType);
+    // A damaged file may hold the new ID as another kind: the old entry then stays the source.
+    if (WriteLongInt(kApplicationType, core::EnumOrdinal(value))) DeleteProperty(kOldApplicationType);
     return value;
   }
   return ReadLongInt(kApplicationType) == 1 ? TApplicationType::atBeamColumn : TApplicationType::atWallSlab;
@@ -207,8 +207,7 @@ TConcreteClass TRebarMaterial::GetBaustoffguete() const {
     auto value = TConcreteClass::C12_15;
     for (std::size_t i = 0; i < core::EnumCount<TConcreteClass>(); ++i)
       if (ConcreteClassText(static_cast<TConcreteClass>(i)) == *old) value = static_cast<TConcreteClass>(i);
-    WriteLongInt(kBaustoffguete, core::EnumOrdinal(value));
-    DeleteProperty(kOldBaustoffguete);
+    if (WriteLongInt(kBaustoffguete, core::EnumOrdinal(value))) DeleteProperty(kOldBaustoffguete);
     return value;
   }
   return core::EnumFromOrdinal<TConcreteClass>(ReadLongInt(kBaustoffguete).value_or(0))

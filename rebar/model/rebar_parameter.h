@@ -51,7 +51,8 @@ class TRebarInputObject {
   void WriteText(std::int32_t aID, const std::string& aValue) const;
   void WriteDate(std::int32_t aID, TDate aValue) const;
   void WriteByte(std::int32_t aID, std::uint8_t aValue) const;
-  void WriteLongInt(std::int32_t aID, std::int32_t aValue) const;
+  /// False when the ID is held by a property of another kind (nothing is written then).
+  bool WriteLongInt(std::int32_t aID, std::int32_t aValue) const;
   void WriteDouble(std::int32_t aID, double aValue) const;
   void WriteBoolean(std::int32_t aID, bool aValue) const;
   void DeleteProperty(std::int32_t aID) const;

@@ -216,6 +216,25 @@ TEST(RebarParameter, AnOldEntryHeldTwiceIsConvertedOnce) {
   EXPECT_EQ(c.material.GetBaustoffguete(), TConcreteClass::C40_50);
 }
 
+TEST(RebarParameter, AnOldEntryStaysTheSourceWhileItsNewIdHoldsAnotherKind) {
+  // Converted but not writable: each read converts again, the same value, and the old entry is
+  // kept so that a save and a reload read it too.
+  {
+    Case c;
+    auto* object = c.parameter.UniObject();
+    object->SetPropertyShort_Boolean(false, 2511);
+    object->SetPropertyShort_Text("x", 3000);
+    for (int read = 0; read < 2; ++read) EXPECT_EQ(c.parameter.GetApplicationType(), TApplicationType::atBeamColumn);
+    EXPECT_NE(object->SearchShortPropertyByID(2511), nullptr);
+  }
+  Case c;
+  auto* object = c.material.UniObject();
+  object->SetPropertyShort_Text("C30/37", 206);
+  object->SetPropertyShort_Double(2.0, 3001);
+  for (int read = 0; read < 2; ++read) EXPECT_EQ(c.material.GetBaustoffguete(), TConcreteClass::C30_37);
+  EXPECT_NE(object->SearchShortPropertyByID(206), nullptr);
+}
+
 TEST(RebarParameter, SelectedProductGuid) {
   Case c;
   const core::TGUID guid = *core::TryStringToGUID("{76FD59B6-8C8A-4AF8-AE16-3CCD7ABB1484}");
