@@ -62,5 +62,55 @@ TEST_F(ListCapacityTest, LoadReservesTheCountFieldThenGrowsByTheRule) {
   }
 }
 
+// An understated count must not cost a single object: each of the 40 objects (the growth steps
+// 1, 5, 9, 13, 17, 25, 33, 41 move the list seven times) comes back in its place with its name,
+// its properties, its child list and the links to its list.
+TEST_F(ListCapacityTest, LoadWithUnderstatedCountKeepsEveryObjectInPlace) {
+  constexpr int kObjects = 40;
+  constexpr std::int32_t kTextID = 1, kNumberID = 2;
+  TUniversalList saved;
+  for (int i = 0; i < kObjects; ++i) {
+    TUniversalObject* o = saved.NewItem(-1 - i, 0, 1, "Objekt " + std::to_string(i));
+    o->SetPropertyShort_Text("Wert " + std::to_string(i), kTextID);
+    o->SetPropertyShort_LongInt(7 * i, kNumberID);
+    // Every tenth object holds three children, whose own count field is left true.
+    if (i % 10 == 9)
+      for (int k = 0; k < 3; ++k) o->PrepareChildList()->NewItem(-1000 * (i + 1) - k, 0, 2, "Kind " + std::to_string(k));
+  }
+  TUniversalList list;
+  ASSERT_EQ(list.LoadFrom_OleVariant(StreamWithStatedCount(saved, 1), ""), 0) << LastText();
+  ASSERT_EQ(list.Count(), kObjects);
+  EXPECT_EQ(list.Capacity(), 41);
+  for (int i = 0; i < kObjects; ++i) {
+    SCOPED_TRACE("object " + std::to_string(i));
+    const TUniversalObject* o = list[i];
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->ID(), -1 - i);
+    EXPECT_EQ(o->Name(), "Objekt " + std::to_string(i));
+    EXPECT_EQ(o->ParentList(), &list);
+    EXPECT_EQ(o->InternListIndex(), i);
+    std::string text;
+    std::int32_t number = -1;
+    EXPECT_NE(o->GetPropertyShort_Text(kTextID, text), nullptr);
+    EXPECT_EQ(text, "Wert " + std::to_string(i));
+    EXPECT_NE(o->GetPropertyShort_LongInt(kNumberID, number), nullptr);
+    EXPECT_EQ(number, 7 * i);
+    const TUniversalList* children = o->ChildList();
+    if (i % 10 != 9) {
+      EXPECT_TRUE(children == nullptr || children->Count() == 0);
+      continue;
+    }
+    ASSERT_NE(children, nullptr);
+    ASSERT_EQ(children->Count(), 3);
+    EXPECT_EQ(children->ParentObject(), o);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ((*children)[k]->ID(), -1000 * (i + 1) - k);
+      EXPECT_EQ((*children)[k]->Name(), "Kind " + std::to_string(k));
+      EXPECT_EQ((*children)[k]->ParentList(), children);
+      EXPECT_EQ((*children)[k]->InternListIndex(), k);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace cad::object

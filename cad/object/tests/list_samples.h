@@ -23,15 +23,20 @@ inline void AddObjects(TUniversalList& aList, int aCount) {
       throw std::runtime_error("Add failed");
 }
 
+/// The unpacked stream of aList whose top count field says aStatedCount.
+inline std::vector<std::uint8_t> StreamWithStatedCount(TUniversalList& aList, std::int32_t aStatedCount) {
+  core::TMemoryStream stream;
+  if (!aList.SaveTo_ExternMemoryStream(stream, false, "", 0)) throw std::runtime_error("save failed");
+  std::vector<std::uint8_t> bytes = stream.Bytes();
+  for (int i = 0; i < 4; ++i) bytes[kListCountOffset + std::size_t(i)] = std::uint8_t(std::uint32_t(aStatedCount) >> (8 * i));
+  return bytes;
+}
+
 /// The unpacked stream of aObjects plain objects whose count field says aStatedCount.
 inline std::vector<std::uint8_t> ListWithStatedCount(int aObjects, std::int32_t aStatedCount) {
   TUniversalList list;
   AddObjects(list, aObjects);
-  core::TMemoryStream stream;
-  if (!list.SaveTo_ExternMemoryStream(stream, false, "", 0)) throw std::runtime_error("save failed");
-  std::vector<std::uint8_t> bytes = stream.Bytes();
-  for (int i = 0; i < 4; ++i) bytes[kListCountOffset + std::size_t(i)] = std::uint8_t(std::uint32_t(aStatedCount) >> (8 * i));
-  return bytes;
+  return StreamWithStatedCount(list, aStatedCount);
 }
 
 }  // namespace cad::object::samples

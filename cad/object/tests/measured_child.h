@@ -10,6 +10,7 @@
 // looks. Memory the sanitizers hold back after a free still counts: the figure is an upper bound.
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -160,6 +161,18 @@ inline TChildRun RunInMeasuredChild(const TChildLimits& aLimits, const std::func
   run.BodyCpuSeconds = std::stod(cpu);
   run.Output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return run;
+}
+
+/// The bounds of a run that must stay quick and small, and its figures recorded in the test's
+/// report under aName: the peak growth below aMaxGrowthBytes, the body's processor time below
+/// aMaxCpuSeconds (not the wall time, which grows with the load of the shared machine).
+inline void ExpectQuickAndSmall(const TChildRun& aRun, const std::string& aName, std::int64_t aMaxGrowthBytes,
+                                double aMaxCpuSeconds) {
+  EXPECT_LT(aRun.PeakGrowthBytes, aMaxGrowthBytes);
+  EXPECT_LT(aRun.BodyCpuSeconds, aMaxCpuSeconds);
+  ::testing::Test::RecordProperty(aName + " seconds", std::to_string(aRun.Seconds));
+  ::testing::Test::RecordProperty(aName + " processor seconds", std::to_string(aRun.BodyCpuSeconds));
+  ::testing::Test::RecordProperty(aName + " peak growth bytes", std::to_string(aRun.PeakGrowthBytes));
 }
 
 }  // namespace cad::object::testing

@@ -358,13 +358,9 @@ TEST_F(RebarProject, PackedFilesStatingGigabytesAreRefusedQuicklyInLittleMemory)
     EXPECT_EQ(run.Output, "invalid|kept|Die Daten der Datei >" + file.string() +
                               "< wurden nicht ordnungsgemäß geladen.\r\nDie gepackte Liste gibt eine Größe von " +
                               c.StatedText + " Bytes an; mehr als 64 MiB werden nicht entpackt.");
-    EXPECT_LT(run.PeakGrowthBytes, 64 << 20);
     // Refused from the stated size, before anything is unpacked: a tenth of a second of
     // processor time is far more than that takes, also under the sanitizers.
-    EXPECT_LT(run.BodyCpuSeconds, 0.1);
-    RecordProperty(std::string(c.Name) + " seconds", std::to_string(run.Seconds));
-    RecordProperty(std::string(c.Name) + " processor seconds", std::to_string(run.BodyCpuSeconds));
-    RecordProperty(std::string(c.Name) + " peak growth bytes", std::to_string(run.PeakGrowthBytes));
+    cad::object::testing::ExpectQuickAndSmall(run, c.Name, 64 << 20, 0.1);
   }
 }
 
