@@ -5,8 +5,13 @@
 // Beside them the floor: a plain loop that allocates as many blocks of the object's size and
 // writes each once. "faults/object" counts the minor page faults of the timed loop per object;
 // where it rises with the size, the time that rises with it is the kernel's, not the list's.
+// glibc keeps the memory a 200k list freed for the next iteration but gives a 2M list's back, so
+// the "warm" forms compare a 200k run without page faults to a 2M run with them. The "fresh"
+// forms hand all free memory back before each iteration (malloc_trim): every size then pays its
+// page faults as the first load of a process does.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cstring>
@@ -26,11 +31,21 @@ long MinorFaults() {
   return usage.ru_minflt;
 }
 
-/// Times aBody once per iteration and reports objects/s and page faults per object.
+/// Times aBody once per iteration and reports objects/s and page faults per object; with
+/// aFresh, the free memory goes back to the system before each iteration, untimed.
 template <class Body>
-void PerObject(benchmark::State& aState, Body&& aBody) {
-  const long faults = MinorFaults();
-  for (auto _ : aState) aBody();
+void PerObject(benchmark::State& aState, Body&& aBody, bool aFresh = false) {
+  long faults = MinorFaults();
+  for (auto _ : aState) {
+    if (aFresh) {
+      aState.PauseTiming();
+      const long before = MinorFaults();
+      malloc_trim(0);
+      faults += MinorFaults() - before;
+      aState.ResumeTiming();
+    }
+    aBody();
+  }
   const double objects = double(aState.iterations()) * double(aState.range(0));
   aState.SetItemsProcessed(aState.iterations() * aState.range(0));
   aState.counters["faults/object"] = double(MinorFaults() - faults) / objects;
@@ -45,26 +60,32 @@ void ObjectListAdd(benchmark::State& aState) {
   });
 }
 
-void ObjectListLoadUnderstatedCount(benchmark::State& aState) {
+void ObjectListLoadUnderstatedCount(benchmark::State& aState, bool aFresh) {
   const int objects = int(aState.range(0));
   const std::vector<std::uint8_t> stream = samples::ListWithStatedCount(objects, 1);
-  PerObject(aState, [&] {
-    TUniversalList list;
-    if (list.LoadFrom_OleVariant(stream, "") != 0 || list.Count() != objects) throw std::runtime_error("load failed");
-  });
+  PerObject(
+      aState,
+      [&] {
+        TUniversalList list;
+        if (list.LoadFrom_OleVariant(stream, "") != 0 || list.Count() != objects) throw std::runtime_error("load failed");
+      },
+      aFresh);
 }
 
-void ObjectAllocationFloor(benchmark::State& aState) {
+void ObjectAllocationFloor(benchmark::State& aState, bool aFresh) {
   const auto objects = std::size_t(aState.range(0));
-  PerObject(aState, [&] {
-    std::vector<std::unique_ptr<char[]>> blocks;
-    blocks.reserve(objects);
-    for (std::size_t i = 0; i < objects; ++i) {
-      blocks.push_back(std::make_unique_for_overwrite<char[]>(sizeof(TUniversalObject)));
-      std::memset(blocks.back().get(), 0, sizeof(TUniversalObject));
-    }
-    benchmark::DoNotOptimize(blocks.data());
-  });
+  PerObject(
+      aState,
+      [&] {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        blocks.reserve(objects);
+        for (std::size_t i = 0; i < objects; ++i) {
+          blocks.push_back(std::make_unique_for_overwrite<char[]>(sizeof(TUniversalObject)));
+          std::memset(blocks.back().get(), 0, sizeof(TUniversalObject));
+        }
+        benchmark::DoNotOptimize(blocks.data());
+      },
+      aFresh);
 }
 
 void Sizes(benchmark::internal::Benchmark* aBenchmark) {
@@ -73,7 +94,9 @@ void Sizes(benchmark::internal::Benchmark* aBenchmark) {
 }
 
 BENCHMARK(ObjectListAdd)->Apply(Sizes);
-BENCHMARK(ObjectListLoadUnderstatedCount)->Apply(Sizes);
-BENCHMARK(ObjectAllocationFloor)->Apply(Sizes);
+BENCHMARK_CAPTURE(ObjectListLoadUnderstatedCount, warm, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(ObjectListLoadUnderstatedCount, fresh, true)->Apply(Sizes);
+BENCHMARK_CAPTURE(ObjectAllocationFloor, warm, false)->Apply(Sizes);
+BENCHMARK_CAPTURE(ObjectAllocationFloor, fresh, true)->Apply(Sizes);
 
 }  // namespace
