@@ -3,8 +3,9 @@
 // grows the list). Linear growth shows as the same time per object at 200k and at 2M.
 //
 // Beside them the floor: a plain loop that allocates as many blocks of the object's size and
-// writes each once. "faults/object" counts the minor page faults of the timed loop per object;
-// where it rises with the size, the time that rises with it is the kernel's, not the list's.
+// writes each once. "faults/object" counts the minor page faults of the timed loop per object,
+// and the processor time per object is split into user space and kernel: where the time per
+// object rises with the size while the user part stays, what rises is the kernel's, not the list's.
 // glibc keeps the memory a 200k list freed for the next iteration but gives a 2M list's back, so
 // the "warm" forms compare a 200k run without page faults to a 2M run with them. The "fresh"
 // forms hand all free memory back before each iteration (malloc_trim): every size then pays its
@@ -25,30 +26,51 @@ using namespace cad::object;
 
 constexpr std::int64_t kSizes[] = {200000, 500000, 1000000, 2000000};
 
-long MinorFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt;
-}
+/// The process's minor page faults and its user and system processor seconds so far.
+struct TUsage {
+  long Faults = 0;
+  double User = 0, System = 0;
 
-/// Times aBody once per iteration and reports objects/s and page faults per object; with
-/// aFresh, the free memory goes back to the system before each iteration, untimed.
+  static TUsage Now() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
+    return {usage.ru_minflt, seconds(usage.ru_utime), seconds(usage.ru_stime)};
+  }
+  TUsage operator-(const TUsage& aOther) const {
+    return {Faults - aOther.Faults, User - aOther.User, System - aOther.System};
+  }
+  TUsage& operator+=(const TUsage& aOther) {
+    Faults += aOther.Faults;
+    User += aOther.User;
+    System += aOther.System;
+    return *this;
+  }
+};
+
+/// Times aBody once per iteration and reports objects/s, page faults per object and the
+/// processor time per object in user space (the code) and in the kernel (mostly the page
+/// faults); with aFresh, the free memory goes back to the system before each iteration, untimed.
 template <class Body>
 void PerObject(benchmark::State& aState, Body&& aBody, bool aFresh = false) {
-  long faults = MinorFaults();
+  TUsage untimed;
+  const TUsage start = TUsage::Now();
   for (auto _ : aState) {
     if (aFresh) {
       aState.PauseTiming();
-      const long before = MinorFaults();
+      const TUsage before = TUsage::Now();
       malloc_trim(0);
-      faults += MinorFaults() - before;
+      untimed += TUsage::Now() - before;
       aState.ResumeTiming();
     }
     aBody();
   }
+  const TUsage used = TUsage::Now() - start - untimed;
   const double objects = double(aState.iterations()) * double(aState.range(0));
   aState.SetItemsProcessed(aState.iterations() * aState.range(0));
-  aState.counters["faults/object"] = double(MinorFaults() - faults) / objects;
+  aState.counters["faults/object"] = double(used.Faults) / objects;
+  aState.counters["user ns/object"] = used.User * 1e9 / objects;
+  aState.counters["system ns/object"] = used.System * 1e9 / objects;
 }
 
 void ObjectListAdd(benchmark::State& aState) {
