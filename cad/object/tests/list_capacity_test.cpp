@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cad/object/tests/list_samples.h"
 #include "cad/object/tests/object_test_support.h"
 
@@ -59,6 +61,47 @@ TEST_F(ListCapacityTest, LoadReservesTheCountFieldThenGrowsByTheRule) {
     ASSERT_EQ(list.LoadFrom_OleVariant(ListWithStatedCount(c.Objects, c.Stated), ""), 0) << LastText();
     EXPECT_EQ(list.Count(), c.Objects);
     EXPECT_EQ(list.Capacity(), c.Capacity);
+  }
+}
+
+// Under the visible figures the storage must grow geometrically, else n additions copy about
+// n * n / 16 slots (a move every 8 objects). Each move copies the objects held at the time; in
+// all they must stay below 2n, which doubling keeps (4 + 8 + ... + 32768 = 65532 for 50000
+// objects) and growth by 8 breaks by far (50000 * 50000 / 16 = 156 million).
+TEST_F(ListCapacityTest, StorageMovesCopyFewerSlotsThanTwiceTheObjects) {
+  constexpr int kObjects = 50000;
+  struct TCase {
+    const char* Name;
+    std::function<void(TUniversalList&, int)> Before;  // runs before the addition of object i
+  };
+  // The reset halfway shrinks the storage to the 25000 objects held (one copy of 25000) and the
+  // next object moves them again: 32764 + 2 * 25000 = 82764.
+  const std::vector<TCase> cases = {
+      {"Add", [](TUniversalList&, int) {}},
+      {"reserving one each time", [](TUniversalList& aList, int) { aList.ReserveCapacity(1); }},
+      {"capacity reset halfway", [](TUniversalList& aList, int i) {
+         if (i == kObjects / 2) aList.ResetAllCapacity(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TUniversalList list;
+    const void* storage = nullptr;
+    std::int64_t copied = 0;
+    const auto countMove = [&](std::int64_t aSlots) {
+      const void* now = list.Count() ? &*list.begin() : nullptr;
+      if (now == storage) return;
+      storage = now;
+      copied += aSlots;
+    };
+    for (int i = 0; i < kObjects; ++i) {
+      c.Before(list, i);
+      countMove(i);
+      ASSERT_NE(list.Add(std::make_unique<TUniversalObject>(-1 - i, 0, 1, 0, 0, std::string(), nullptr)), nullptr);
+      countMove(i);
+    }
+    EXPECT_EQ(list.Count(), kObjects);
+    EXPECT_LT(copied, 2 * kObjects);
   }
 }
 
