@@ -10,6 +10,13 @@
 // the "warm" forms compare a 200k run without page faults to a 2M run with them. The "fresh"
 // forms hand all free memory back before each iteration (malloc_trim): every size then pays its
 // page faults as the first load of a process does.
+//
+// Recorded (Release, shared machine at load average 7-10, medians of 3, 200k -> 2M): Add 49.7 ->
+// 532 ms; understated load warm 61.9 -> 821 ms (no page faults at 200k, 0.054 per object at 2M),
+// fresh 78.7 -> 886 ms (0.058 per object at every size); floor fresh 39.4 -> 507 ms. The load's
+// user time per object stays at 220-310 ns; its kernel time (about 0.058 faults of 4 KiB per
+// object: the 176-byte object block, 55 bytes of the stream's copy, the slot array) is what the
+// 200k warm run does not pay.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
