@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
@@ -21,6 +20,7 @@
 #include "app/project/filter.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
+#include "core/format/number_format.h"
 #include "calc/custom_nachweis.h"
 #include "calc/plausibility.h"
 #include "calc/result.h"
@@ -102,9 +102,8 @@ int CompareUtilization(double e1, double e2) {
 QString UtilizationCaption(double aCell) {
   if (aCell == kUtilizationInfinite) return QStringLiteral("∞");
   if (aCell == kUtilizationNotApplicable) return QStringLiteral("-");
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f %%", aCell);
-  return QString::fromLatin1(text);
+  // "%.2f %%" with the program's format settings: the C locale Qt chose at start has no say.
+  return QString::fromStdString(core::FormatFixed(aCell, 2) + " %");
 }
 
 QColor VerdictColor(double aCell) {

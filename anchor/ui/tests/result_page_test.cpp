@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,7 @@
 #include "calc/plausibility.h"
 #include "calc/result.h"
 #include "calc/schnittkraft.h"
+#include "core/format/number_format.h"
 #include "model/anchors/custom_duebel_eu.h"
 
 namespace anchor::ui::test {
@@ -143,6 +145,20 @@ TEST(UtilizationBar, PaintsTheShareOfTheCellWidth) {
     EXPECT_EQ(image.pixelColor(0, 0), to >= 0 ? bar : white);
     EXPECT_EQ(UtilizationCaption(c.Cell), QString::fromUtf8(c.Caption));
   }
+}
+
+TEST(UtilizationBar, TheCaptionTakesTheProgramsDecimalSeparatorNotTheCLocales) {
+  // A German C locale (as Qt sets from the environment) must not turn the point into a comma;
+  // a comma in the program's own settings does.
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the German locale of the build is missing";
+  const core::TFormatSettings settings = core::GetFormatSettings();
+  EXPECT_EQ(UtilizationCaption(37.5), QStringLiteral("37.50 %"));
+  core::SetFormatSettings({u',', u'.'});
+  EXPECT_EQ(UtilizationCaption(37.5), QStringLiteral("37,50 %"));
+  EXPECT_EQ(UtilizationCaption(1234.5), QStringLiteral("1234,50 %"));  // no thousands separator
+  core::SetFormatSettings(settings);
+  std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST_F(ResultPage, ForcesOfTheDefaultSetsAndTheVerificationsOfTheGoverningCase) {
