@@ -18,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ void BM_OpenAndLoadReader(benchmark::State& aState) {
     aState.ResumeTiming();
   }
   aState.counters["anchors"] = static_cast<double>(anchors);
+  aState.counters["statements"] =
+      static_cast<double>(connection.PrepareCount()) / static_cast<double>(std::max<benchmark::IterationCount>(aState.iterations(), 1));
 }
 BENCHMARK(BM_OpenAndLoadReader)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 

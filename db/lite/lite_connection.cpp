@@ -86,8 +86,8 @@ void TLiteConnection::Connect() {
     return;
   }
 
-  int flags = FReadOnly ? SQLITE_OPEN_READONLY
-                        : SQLITE_OPEN_READWRITE | (FCreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+  int flags = SQLITE_OPEN_NOMUTEX | (FReadOnly ? SQLITE_OPEN_READONLY
+                                               : SQLITE_OPEN_READWRITE | (FCreateIfMissing ? SQLITE_OPEN_CREATE : 0));
   sqlite3* h = nullptr;
   int rc = sqlite3_open_v2(FDatabase.c_str(), &h, flags, nullptr);
   auto fail = [&](std::string aText) {

@@ -29,6 +29,8 @@ class ELiteError : public std::runtime_error {
 
 class TLiteQuery;
 
+/// A connection and its queries are used by one thread at a time (the data modules load and
+/// read on the user interface's thread): the engine opens them without a lock of its own.
 class TLiteConnection {
  public:
   TLiteConnection() = default;
