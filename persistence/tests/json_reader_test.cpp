@@ -36,6 +36,8 @@ TEST(JsonReader, TheDirectReaderGivesTheLibraryTree) {
       R"({"a":1,"b":[],"c":{},"d":[{}],"e":null,"f":true,"g":false})",
       // keys given twice: the later value at the later place, also inside arrays of objects
       R"({"a":1,"b":2,"a":3,"c":[{"x":1,"x":{"y":2}}],"b":null})",
+      // a key spelt with an escape is the same key as the plain one
+      R"({"a":1,"b":2,"\u0061":3})",
       // members of the same name at other levels are no duplicates
       R"({"a":{"a":{"a":1}},"b":[[["a"]]]})",
       // numbers at the edges of the two integer ranges and of a double
