@@ -69,23 +69,35 @@ bool TPersistValue_Pair_Comparer::Less(std::string_view a, std::string_view b) {
 // --- object ---------------------------------------------------------------------------------
 
 std::int64_t TPersistValue_Object::Find(std::string_view aKey) const {
-  if (fIndex) {
-    auto it = fIndex->find(aKey);
-    return it == fIndex->end() ? -1 : static_cast<std::int64_t>(it->second);
+  if (!fIndex.empty()) {
+    const std::size_t mask = fIndex.size() - 1;
+    for (std::size_t slot = std::hash<std::string_view>()(aKey) & mask;; slot = (slot + 1) & mask) {
+      const std::uint32_t entry = fIndex[slot];
+      if (entry == 0) return -1;
+      if (fEntries[entry - 1].Key == aKey) return entry - 1;
+    }
   }
   for (std::size_t i = 0; i < fEntries.size(); ++i)
     if (fEntries[i].Key == aKey) return static_cast<std::int64_t>(i);
   return -1;
 }
 
+void TPersistValue_Object::IndexEntry(std::size_t aPosition) {
+  const std::size_t mask = fIndex.size() - 1;
+  std::size_t slot = std::hash<std::string_view>()(fEntries[aPosition].Key) & mask;
+  while (fIndex[slot] != 0) slot = (slot + 1) & mask;
+  fIndex[slot] = static_cast<std::uint32_t>(aPosition + 1);
+}
+
 void TPersistValue_Object::RebuildIndex() {
   if (fEntries.size() <= kIndexThreshold) {
-    fIndex.reset();
+    fIndex.clear();
     return;
   }
-  if (!fIndex) fIndex = std::make_unique<TIndex>();
-  fIndex->clear();
-  for (std::size_t i = 0; i < fEntries.size(); ++i) (*fIndex)[fEntries[i].Key] = i;
+  std::size_t slots = 4 * kIndexThreshold;
+  while (slots < 2 * fEntries.size()) slots *= 2;
+  fIndex.assign(slots, 0);
+  for (std::size_t i = 0; i < fEntries.size(); ++i) IndexEntry(i);
 }
 
 TPersistValue* TPersistValue_Object::Add_PersistValue(std::string_view aKey, std::unique_ptr<TPersistValue> aValue) {
@@ -96,8 +108,8 @@ TPersistValue* TPersistValue_Object::Add_PersistValue(std::string_view aKey, std
   if (!aValue) return nullptr;
   TPersistValue* result = aValue.get();
   fEntries.push_back({std::string(aKey), std::move(aValue)});
-  if (fIndex) (*fIndex)[fEntries.back().Key] = fEntries.size() - 1;
-  else if (fEntries.size() > kIndexThreshold) RebuildIndex();
+  if (fIndex.empty() ? fEntries.size() > kIndexThreshold : 2 * fEntries.size() > fIndex.size()) RebuildIndex();
+  else if (!fIndex.empty()) IndexEntry(fEntries.size() - 1);
   return result;
 }
 
@@ -233,7 +245,7 @@ void TPersistValue_Object::Remove(std::string_view aKey) {
 
 void TPersistValue_Object::Clear() {
   fEntries.clear();
-  fIndex.reset();
+  fIndex.clear();
 }
 
 void TPersistValue_Object::ExcludeKeyFromValidation(const std::string& aKey) {

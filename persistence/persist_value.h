@@ -212,15 +212,13 @@ class TPersistValue_Object : public TPersistValue {
  private:
   std::int64_t Find(std::string_view aKey) const;
   void RebuildIndex();
+  void IndexEntry(std::size_t aPosition);
 
   std::vector<TEntry> fEntries;  // the key order
-  // Looked up by the key as it stands (a view), without a string made for every lookup.
-  struct TKeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view aKey) const { return std::hash<std::string_view>()(aKey); }
-  };
-  using TIndex = std::unordered_map<std::string, std::size_t, TKeyHash, std::equal_to<>>;
-  std::unique_ptr<TIndex> fIndex;  // for larger objects
+  // For larger objects: positions in fEntries by the hash of their key, open addressing with
+  // linear probing (0 is a free slot, else position + 1), at most half full. A key is compared
+  // where fEntries holds it: no copy of it, and one allocation per growth instead of two per key.
+  std::vector<std::uint32_t> fIndex;
   std::unique_ptr<std::vector<std::string>> fKeysNoValidation;           // created on first use
 };
 

@@ -9,6 +9,7 @@
 #include "calc/calc_parameter_tr029.h"
 #include "calc/result.h"
 #include "golden_file.h"
+#include "persistence/backend/json_reader.h"
 #include "persistence/backend/persist_json.h"
 #include "persistence/persist.h"
 
@@ -301,6 +302,32 @@ TEST(CalcParameterJson, DamagedTextNeverHalfLoads) {
     }
   }
   EXPECT_GT(refused, 0);
+}
+
+TEST(CalcParameterJson, EveryCutOfAForcesParameterIsRefusedWithTheParsersMessage) {
+  // Cut after every byte: no cut is JSON, so each raises with the message of the JSON library's
+  // parser, and the object read before keeps every value.
+  const std::string golden = ReadGolden("parameter_forces.json");
+  TCalcParameterForces p;
+  p.FromJson(golden);
+  ASSERT_EQ(p.ToJson(), golden);
+  for (std::size_t cut = 1; cut < golden.size(); ++cut) {
+    const std::string text = golden.substr(0, cut);
+    persistence::TPersist persist;
+    std::unique_ptr<persistence::TPersistValue_Object> root;
+    std::string expected;
+    ASSERT_EQ(persistence::detail::ParseJsonToTreeByLibrary(text, &persist, persistence::TJsonFlavor::jfLibrary, root,
+                                                            expected),
+              persistence::TJsonParseResult::jprInvalid)
+        << cut;
+    try {
+      p.FromJson(text);
+      ADD_FAILURE() << "read a cut after " << cut << " bytes";
+    } catch (const persistence::EJsonParserException& e) {
+      ASSERT_EQ(e.what(), expected) << cut;
+    }
+    ASSERT_EQ(p.ToJson(), golden) << cut;
+  }
 }
 
 // The libraries read into objects they have just made, without an undo record: what they read

@@ -2,6 +2,9 @@
 
 #include "platform/json_limits.h"
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -199,6 +202,308 @@ class TDocumentBuilder {
   std::vector<std::string> fKeys;
 };
 
+// Reads a text with an object at the top straight into the value tree: one pass over the text,
+// member names used where they stand unless they hold escapes, no lexer token copies and no
+// separate limits pass. It gives up (false) on everything it cannot vouch for: invalid JSON, a
+// text over the limits, a number beyond the range of a double, a top that is no object. The
+// caller then reads the text with the JSON library, which gives the same answer or the error
+// message of today; so this reader never has to produce an error message of its own, only the
+// same tree for every text it accepts.
+class TDirectReader {
+ public:
+  TDirectReader(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor)
+      : fPos(aText.data()), fEnd(aText.data() + aText.size()), fPersist(aPersist), fFlavor(aFlavor) {}
+
+  bool ReadRoot(std::unique_ptr<TPersistValue_Object>& aRoot) {
+    SkipBlanks();
+    if (fPos == fEnd || *fPos != '{' || !Count()) return false;
+    auto root = std::make_unique<TPersistValue_Object>(fPersist);
+    if (!ReadObject(*root, 1)) return false;
+    SkipBlanks();
+    if (fPos != fEnd) return false;  // anything after the object
+    aRoot = std::move(root);
+    return true;
+  }
+
+ private:
+  // The limits of the shape check, counted the way it counts: every container, key and scalar.
+  bool Count() { return ++fNodes <= platform::kDocumentJsonLimits.MaxNodes; }
+
+  void SkipBlanks() {
+    while (fPos != fEnd && (*fPos == ' ' || *fPos == '\n' || *fPos == '\r' || *fPos == '\t')) ++fPos;
+  }
+
+  // At '{'.
+  bool ReadObject(TPersistValue_Object& aObject, std::size_t aDepth) {
+    ++fPos;
+    SkipBlanks();
+    if (fPos != fEnd && *fPos == '}') {
+      ++fPos;
+      return true;
+    }
+    std::string keyBuffer;  // only for a key with escapes
+    for (;;) {
+      if (fPos == fEnd || *fPos != '"' || !Count()) return false;
+      std::string_view key;
+      if (!ReadString(keyBuffer, key)) return false;
+      SkipBlanks();
+      if (fPos == fEnd || *fPos != ':') return false;
+      ++fPos;
+      SkipBlanks();
+      std::unique_ptr<TPersistValue> value;
+      if (!ReadValue(value, aDepth)) return false;
+      // A key given twice: the later value at the later place, as the tree does on every add.
+      if (value) aObject.Add_PersistValue(key, std::move(value));
+      SkipBlanks();
+      if (fPos == fEnd) return false;
+      if (*fPos == '}') {
+        ++fPos;
+        return true;
+      }
+      if (*fPos != ',') return false;
+      ++fPos;
+      SkipBlanks();
+    }
+  }
+
+  // At '['.
+  bool ReadArray(TPersistValue_Array& aArray, std::size_t aDepth) {
+    ++fPos;
+    SkipBlanks();
+    if (fPos != fEnd && *fPos == ']') {
+      ++fPos;
+      return true;
+    }
+    for (;;) {
+      std::unique_ptr<TPersistValue> value;
+      if (!ReadValue(value, aDepth)) return false;
+      if (value) aArray.Add_PersistValue(std::move(value));
+      SkipBlanks();
+      if (fPos == fEnd) return false;
+      if (*fPos == ']') {
+        ++fPos;
+        return true;
+      }
+      if (*fPos != ',') return false;
+      ++fPos;
+      SkipBlanks();
+    }
+  }
+
+  // A value inside a container of depth aDepth; aValue stays empty for a value that has no node.
+  bool ReadValue(std::unique_ptr<TPersistValue>& aValue, std::size_t aDepth) {
+    if (fPos == fEnd || !Count()) return false;
+    switch (*fPos) {
+      case '{': {
+        if (aDepth + 1 > platform::kDocumentJsonLimits.MaxDepth) return false;
+        auto node = std::make_unique<TPersistValue_Object>(fPersist);
+        if (!ReadObject(*node, aDepth + 1)) return false;
+        aValue = std::move(node);
+        return true;
+      }
+      case '[': {
+        if (aDepth + 1 > platform::kDocumentJsonLimits.MaxDepth) return false;
+        auto node = std::make_unique<TPersistValue_Array>(fPersist);
+        if (!ReadArray(*node, aDepth + 1)) return false;
+        aValue = std::move(node);
+        return true;
+      }
+      case '"': {
+        std::string buffer;
+        std::string_view text;
+        if (!ReadString(buffer, text)) return false;
+        aValue = StringNode(fPersist, text.data() == buffer.data() ? std::move(buffer) : std::string(text));
+        return true;
+      }
+      case 't':
+        if (!Literal("true")) return false;
+        aValue = std::make_unique<TPersistValue_Boolean>(fPersist, true);
+        return true;
+      case 'f':
+        if (!Literal("false")) return false;
+        aValue = std::make_unique<TPersistValue_Boolean>(fPersist, false);
+        return true;
+      case 'n':
+        if (!Literal("null")) return false;
+        aValue = std::make_unique<TPersistValue_Null>(fPersist);
+        return true;
+      default: return ReadNumber(aValue);
+    }
+  }
+
+  bool Literal(std::string_view aWord) {
+    if (static_cast<std::size_t>(fEnd - fPos) < aWord.size() || std::string_view(fPos, aWord.size()) != aWord)
+      return false;
+    fPos += aWord.size();
+    return true;
+  }
+
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // The numbers as the JSON library hands them on: a whole number without sign as unsigned 64
+  // bits, with sign as signed 64 bits ("-0" is zero), converted to a double; anything else, and
+  // a whole number beyond 64 bits, as the nearest double.
+  bool ReadNumber(std::unique_ptr<TPersistValue>& aValue) {
+    const char* const start = fPos;
+    const bool negative = *fPos == '-';
+    if (negative) ++fPos;
+    if (fPos == fEnd || !IsDigit(*fPos)) return false;
+    if (*fPos == '0') ++fPos;
+    else
+      while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
+    const char* const digitsEnd = fPos;
+    bool whole = true;
+    if (fPos != fEnd && *fPos == '.') {
+      whole = false;
+      ++fPos;
+      if (fPos == fEnd || !IsDigit(*fPos)) return false;
+      while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
+    }
+    if (fPos != fEnd && (*fPos == 'e' || *fPos == 'E')) {
+      whole = false;
+      ++fPos;
+      if (fPos != fEnd && (*fPos == '+' || *fPos == '-')) ++fPos;
+      if (fPos == fEnd || !IsDigit(*fPos)) return false;
+      while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
+    }
+    if (whole) {
+      std::uint64_t magnitude = 0;
+      bool fits = true;
+      for (const char* p = start + (negative ? 1 : 0); p != digitsEnd && fits; ++p) {
+        const auto digit = static_cast<std::uint64_t>(*p - '0');
+        if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) fits = false;
+        else magnitude = magnitude * 10 + digit;
+      }
+      constexpr auto kSignedMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+      if (fits && !negative) {
+        if (fFlavor == TJsonFlavor::jfLibrary && magnitude > kSignedMax) return true;  // left out
+        aValue = NumberNode(fPersist, static_cast<double>(magnitude));
+        return true;
+      }
+      if (fits && magnitude <= kSignedMax + 1) {
+        const std::int64_t value =
+            magnitude == kSignedMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
+        aValue = NumberNode(fPersist, static_cast<double>(value));
+        return true;
+      }
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(start, fPos, value);
+    // Beyond the range of a double (an infinity, or a value that vanishes): the JSON library's
+    // own conversion decides.
+    if (error != std::errc() || end != fPos) return false;
+    aValue = NumberNode(fPersist, value);
+    return true;
+  }
+
+  // At '"'. aText is the string's text: where it stands in the JSON text when it holds no
+  // escape, else in aBuffer.
+  bool ReadString(std::string& aBuffer, std::string_view& aText) {
+    const char* const start = ++fPos;
+    const char* run = start;  // the characters not yet copied to aBuffer
+    bool escaped = false, wide = false;
+    for (;;) {
+      if (fPos == fEnd) return false;
+      const auto c = static_cast<unsigned char>(*fPos);
+      if (c == '"') break;
+      if (c < 0x20) return false;  // a control character must be escaped
+      if (c != '\\') {
+        wide |= c >= 0x80;
+        ++fPos;
+        continue;
+      }
+      if (!escaped) aBuffer.clear();
+      escaped = true;
+      aBuffer.append(run, fPos);
+      if (!ReadEscape(aBuffer)) return false;
+      run = fPos;
+    }
+    // Escapes are ASCII, so the text between the quotes is checked as it stands.
+    if (wide && !IsValidUtf8(std::string_view(start, static_cast<std::size_t>(fPos - start)))) return false;
+    if (escaped) {
+      aBuffer.append(run, fPos);
+      aText = aBuffer;
+    } else {
+      aText = std::string_view(start, static_cast<std::size_t>(fPos - start));
+    }
+    ++fPos;
+    return true;
+  }
+
+  bool ReadHex4(char32_t& aValue) {
+    if (fEnd - fPos < 4) return false;
+    aValue = 0;
+    for (int i = 0; i < 4; ++i, ++fPos) {
+      const char c = *fPos;
+      unsigned digit;
+      if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+      else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+      else return false;
+      aValue = aValue << 4 | digit;
+    }
+    return true;
+  }
+
+  // At '\'.
+  bool ReadEscape(std::string& aOut) {
+    if (fEnd - fPos < 2) return false;
+    const char kind = fPos[1];
+    fPos += 2;
+    switch (kind) {
+      case '"': aOut += '"'; return true;
+      case '\\': aOut += '\\'; return true;
+      case '/': aOut += '/'; return true;
+      case 'b': aOut += '\b'; return true;
+      case 'f': aOut += '\f'; return true;
+      case 'n': aOut += '\n'; return true;
+      case 'r': aOut += '\r'; return true;
+      case 't': aOut += '\t'; return true;
+      case 'u': break;
+      default: return false;
+    }
+    char32_t c;
+    if (!ReadHex4(c)) return false;
+    if (c >= 0xDC00 && c <= 0xDFFF) return false;  // a low surrogate alone
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      // A high surrogate needs its low one as the next escape.
+      char32_t low;
+      if (fEnd - fPos < 2 || fPos[0] != '\\' || fPos[1] != 'u') return false;
+      fPos += 2;
+      if (!ReadHex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+    }
+    AppendUtf8(aOut, c);
+    return true;
+  }
+
+  static void AppendUtf8(std::string& aOut, char32_t c) {
+    if (c < 0x80) {
+      aOut += static_cast<char>(c);
+    } else if (c < 0x800) {
+      aOut += static_cast<char>(0xC0 | (c >> 6));
+      aOut += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      aOut += static_cast<char>(0xE0 | (c >> 12));
+      aOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      aOut += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      aOut += static_cast<char>(0xF0 | (c >> 18));
+      aOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      aOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      aOut += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+
+  const char* fPos;
+  const char* const fEnd;
+  TPersist* fPersist;
+  TJsonFlavor fFlavor;
+  std::size_t fNodes = 0;
+};
+
+bool SameNumber(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
+
 }  // namespace
 
 bool IsValidUtf8(std::string_view s) {
@@ -229,6 +534,19 @@ bool IsValidUtf8(std::string_view s) {
 
 TJsonParseResult ParseJsonToTree(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,
                                  std::unique_ptr<TPersistValue_Object>& aRoot, std::string& aError) {
+  // Whatever the direct reader leaves, the JSON library reads or refuses.
+  if (detail::ParseJsonObjectDirect(aText, aPersist, aFlavor, aRoot)) return TJsonParseResult::jprObject;
+  return detail::ParseJsonToTreeByLibrary(aText, aPersist, aFlavor, aRoot, aError);
+}
+
+bool detail::ParseJsonObjectDirect(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,
+                                   std::unique_ptr<TPersistValue_Object>& aRoot) {
+  aRoot.reset();
+  return TDirectReader(aText, aPersist, aFlavor).ReadRoot(aRoot);
+}
+
+TJsonParseResult detail::ParseJsonToTreeByLibrary(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,
+                                                  std::unique_ptr<TPersistValue_Object>& aRoot, std::string& aError) {
   aRoot.reset();
   // A byte-order mark is part of the text, and no JSON.
   if (aText.starts_with("\xEF\xBB\xBF")) {
@@ -319,6 +637,41 @@ TJsonDocument NodeToDocumentValue(const TPersistValue* v) {
   return nullptr;
 }
 }  // namespace
+
+bool detail::SameValueTree(const TPersistValue* a, const TPersistValue* b) {
+  if (!a || !b) return a == b;
+  if (a->Kind() != b->Kind()) return false;
+  switch (a->Kind()) {
+    case TPersistValueKind::pvkObject: {
+      const auto* x = static_cast<const TPersistValue_Object*>(a);
+      const auto* y = static_cast<const TPersistValue_Object*>(b);
+      if (x->Count() != y->Count()) return false;
+      for (auto i = x->begin(), j = y->begin(); i != x->end(); ++i, ++j)
+        if (i->Key != j->Key || !SameValueTree(i->Value.get(), j->Value.get())) return false;
+      return true;
+    }
+    case TPersistValueKind::pvkArray: {
+      const auto* x = static_cast<const TPersistValue_Array*>(a);
+      const auto* y = static_cast<const TPersistValue_Array*>(b);
+      if (x->Count() != y->Count()) return false;
+      for (auto i = x->begin(), j = y->begin(); i != x->end(); ++i, ++j)
+        if (!SameValueTree(i->get(), j->get())) return false;
+      return true;
+    }
+    case TPersistValueKind::pvkString:
+      return static_cast<const TPersistValue_String*>(a)->Value() == static_cast<const TPersistValue_String*>(b)->Value();
+    case TPersistValueKind::pvkNumber:
+      return SameNumber(static_cast<const TPersistValue_Number*>(a)->Value(),
+                        static_cast<const TPersistValue_Number*>(b)->Value());
+    case TPersistValueKind::pvkBoolean:
+      return static_cast<const TPersistValue_Boolean*>(a)->Value() == static_cast<const TPersistValue_Boolean*>(b)->Value();
+    case TPersistValueKind::pvkNull: return true;
+    case TPersistValueKind::pvkBinary:
+      return static_cast<const TPersistValue_Binary*>(a)->Value().Bytes() ==
+             static_cast<const TPersistValue_Binary*>(b)->Value().Bytes();
+  }
+  return false;
+}
 
 void DocumentToTree(const TJsonDocument& aDocument, TPersistValue_Object* aTarget, TJsonFlavor aFlavor) {
   if (!aDocument.is_object()) return;

@@ -36,4 +36,19 @@ void TreeToDocument(const TPersistValue_Object* aSource, TJsonDocument& aDocumen
 
 bool IsValidUtf8(std::string_view aText);
 
+namespace detail {
+/// The two readers behind ParseJsonToTree, apart for the tests and the fuzzer to compare. The
+/// direct one reads a text with an object at the top in one pass and answers false for every
+/// text it cannot vouch for (invalid, over the limits, a number beyond a double's range, no
+/// object at the top); ParseJsonToTree then reads it with the JSON library, which also makes
+/// the error message.
+bool ParseJsonObjectDirect(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,
+                           std::unique_ptr<TPersistValue_Object>& aRoot);
+TJsonParseResult ParseJsonToTreeByLibrary(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,
+                                          std::unique_ptr<TPersistValue_Object>& aRoot, std::string& aError);
+/// The same kinds, keys in the same order and the same values (numbers bit for bit, so 0 and -0
+/// differ; meta entries are not compared).
+bool SameValueTree(const TPersistValue* a, const TPersistValue* b);
+}  // namespace detail
+
 }  // namespace persistence

@@ -1,10 +1,12 @@
-// libFuzzer target: any bytes through both JSON back ends, as text and as a stream.
+// libFuzzer target: any bytes through both JSON back ends, as text and as a stream; and the
+// one-pass reader against the JSON library's reader (a text it takes gives the same tree).
 // Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "persistence/backend/json_reader.h"
 #include "persistence/backend/persist_json.h"
 #include "persistence/generic_lists.h"
 
@@ -53,6 +55,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   TPersistInstanceOptions create = DefaultInstanceOptions;
   create.PersistInstanceCreate = TPersistInstanceCreate::picCreateIfNil;
   const std::string_view text(reinterpret_cast<const char*>(aData), aSize);
+  for (TJsonFlavor flavor : {TJsonFlavor::jfPlatform, TJsonFlavor::jfLibrary}) {
+    TPersist persist;
+    std::unique_ptr<TPersistValue_Object> direct, library;
+    std::string error;
+    const bool taken = detail::ParseJsonObjectDirect(text, &persist, flavor, direct);
+    const TJsonParseResult answer = detail::ParseJsonToTreeByLibrary(text, &persist, flavor, library, error);
+    if (taken && (answer != TJsonParseResult::jprObject || !detail::SameValueTree(direct.get(), library.get())))
+      __builtin_trap();
+  }
   const TPersist_Json platform;
   const TPersist_Json_Jdo library;
   const _TPersist_Json_Abstract* backends[] = {&platform, &library};

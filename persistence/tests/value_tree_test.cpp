@@ -43,6 +43,36 @@ TEST(ValueTree, LargeObjectsKeepOrderAndLookupThroughTheIndex) {
   EXPECT_EQ(o->GetPairByIndex(39).second, nullptr);
 }
 
+TEST(ValueTree, EveryKeyIsFoundWhileTheIndexGrows) {
+  // Sizes around the index's start (more than 16 keys) and its growth steps (half full of 64,
+  // 128, ... slots); keys given again move to the end, removed keys are gone.
+  for (int n : {1, 16, 17, 32, 33, 64, 65, 129, 1000}) {
+    SCOPED_TRACE(n);
+    TPersist p;
+    auto* o = p.CreateRootObject();
+    for (int i = 0; i < n; ++i) o->Add_Number("key" + std::to_string(i), i);
+    for (int i = 0; i < n; i += 3) o->Add_Number("key" + std::to_string(i), -i - 1);  // again, last
+    for (int i = 1; i < n; i += 5) o->Remove("key" + std::to_string(i));
+    std::vector<std::string> expected;
+    for (int i = 0; i < n; ++i)
+      if (i % 3 != 0 && i % 5 != 1) expected.push_back("key" + std::to_string(i));
+    for (int i = 0; i < n; i += 3)
+      if (i % 5 != 1) expected.push_back("key" + std::to_string(i));
+    ASSERT_EQ(testing::Keys(o), expected);
+    for (int i = 0; i < n; ++i) {
+      const TPersistValue_Number* v = o->Get_Number("key" + std::to_string(i));
+      if (i % 5 == 1) {
+        EXPECT_EQ(v, nullptr) << i;
+      } else {
+        ASSERT_NE(v, nullptr) << i;
+        EXPECT_EQ(v->Value(), i % 3 == 0 ? -i - 1 : i) << i;
+      }
+    }
+    EXPECT_FALSE(o->HasKey("key" + std::to_string(n)));
+    EXPECT_FALSE(o->HasKey("key"));
+  }
+}
+
 TEST(ValueTree, TypedGettersAnswerOnlyTheirKind) {
   TPersist p;
   auto* o = p.CreateRootObject();
