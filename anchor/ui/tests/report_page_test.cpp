@@ -87,22 +87,34 @@ class TPdfReport : public report::TCustomReport {
 
 std::string FakePrintLibrary() { return SUITE_BINARY_DIR "/testlibs/print/complete/Print.so"; }
 
-// The view draws its pages on a thread of its own, so the first page may still be blank when the
-// widget is grabbed: grabs until the page's content crosses the middle column of the view (for
-// ten seconds at most: a page that never shows it then fails the comparison).
-QImage GrabOnceThePageIsDrawn(QWidget& aPage, const TReportViewer& aViewer) {
+// The view draws its pages on a thread of its own: the first page may still be blank when the
+// widget is grabbed, and after a change of zoom the view first shows its earlier picture of the
+// page scaled to the new size (its rows a pixel off) until its own drawing at that size arrives.
+// Grabs until the page's content crosses the middle column of the view and the picture is the
+// reference's, for ten seconds at most: a page that never shows it then fails the comparison.
+// When the references are regenerated, it waits for two grabs half a second apart to agree.
+QImage GrabOnceThePageIsDrawn(QWidget& aPage, const TReportViewer& aViewer, const char* aReference) {
   const QWidget& view = *aViewer.viewport();
+  const QImage reference = QImage(aReference).convertToFormat(QImage::Format_RGB32);
+  QImage previous;
   QElapsedTimer waited;
   waited.start();
   for (;;) {
     const QImage picture = aPage.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < view.height(); ++y) {
+    bool drawn = false;
+    for (int y = 0; y < view.height() && !drawn; ++y) {
       const QColor colour(picture.pixel(view.mapTo(&aPage, QPoint(view.width() / 2, y))));
-      if (colour != QColor(Qt::white) && colour != QColor(227, 228, 228)) return picture;
+      drawn = colour != QColor(Qt::white) && colour != QColor(227, 228, 228);
+    }
+    if (drawn) {
+      if (suite::testing::UpdateReferences() ? picture == previous
+                                             : suite::testing::ComparePictures(picture, reference).Matches)
+        return picture;
+      previous = picture;
     }
     if (waited.elapsed() > 10000) return picture;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(10);
+    QThread::msleep(suite::testing::UpdateReferences() && drawn ? 500 : 10);
   }
 }
 
@@ -636,7 +648,8 @@ TEST_F(ReportPage, ThePageShowsTheOptionsBesideWhitePagesOnGrey) {
   Page().resize(900, 700);
   Run(Page().actZoomWholePage);
   QCoreApplication::processEvents();
-  const QImage picture = GrabOnceThePageIsDrawn(Page(), Viewer());
+  const char* const reference = SUITE_SOURCE_DIR "/anchor/ui/tests/references/report_page.png";
+  const QImage picture = GrabOnceThePageIsDrawn(Page(), Viewer(), reference);
   // The page's grey shows beside the first page, which is white inside its margin.
   const QPoint inViewer = Viewer().mapTo(&Page(), QPoint(5, 5));
   EXPECT_EQ(QColor(picture.pixel(inViewer)), QColor(227, 228, 228));
@@ -649,8 +662,7 @@ TEST_F(ReportPage, ThePageShowsTheOptionsBesideWhitePagesOnGrey) {
   EXPECT_EQ(Page().actPrevPage->toolTip(), "Prior Page");
   EXPECT_EQ(Page().rbDateSelected->text(), "Selected date");
   EXPECT_EQ(Page().chkPrintProjectData->text(), "Print project data");
-  const suite::testing::TPictureComparison comparison =
-      suite::testing::CompareWithReference(picture, SUITE_SOURCE_DIR "/anchor/ui/tests/references/report_page.png");
+  const suite::testing::TPictureComparison comparison = suite::testing::CompareWithReference(picture, reference);
   EXPECT_TRUE(comparison.Matches) << comparison.Message;
 }
 
@@ -702,13 +714,13 @@ TEST_F(ReportPageCase, TheTr029CaseShowsItsReportBesideTheOptions) {
   EXPECT_TRUE(page->actPrint->isEnabled());
   EXPECT_TRUE(page->actExportPdf->isEnabled());
 
-  const QImage picture = GrabOnceThePageIsDrawn(*page, viewer);
+  const char* const reference = SUITE_SOURCE_DIR "/anchor/ui/tests/references/report_page_tr029.png";
+  const QImage picture = GrabOnceThePageIsDrawn(*page, viewer, reference);
   // The grey around the first page, which is white inside its margin.
   EXPECT_EQ(QColor(picture.pixel(viewer.mapTo(page.get(), QPoint(5, 5)))), QColor(227, 228, 228));
   const QPoint onPage = viewer.mapTo(page.get(), QPoint(viewer.width() / 2, TReportViewer::kPageSpace + 5));
   EXPECT_EQ(QColor(picture.pixel(onPage)), QColor(Qt::white));
-  const suite::testing::TPictureComparison comparison = suite::testing::CompareWithReference(
-      picture, SUITE_SOURCE_DIR "/anchor/ui/tests/references/report_page_tr029.png");
+  const suite::testing::TPictureComparison comparison = suite::testing::CompareWithReference(picture, reference);
   EXPECT_TRUE(comparison.Matches) << comparison.Message;
   page.reset();
   graphic.reset();
