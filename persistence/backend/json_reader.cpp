@@ -1,5 +1,6 @@
 #include "persistence/backend/json_reader.h"
 
+#include "persistence/rtti/declare.h"
 #include "platform/json_limits.h"
 
 #include <charconv>
@@ -473,26 +474,8 @@ class TDirectReader {
       if (!ReadHex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
       c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
     }
-    AppendUtf8(aOut, c);
+    aOut += detail::EncodeUtf8(c);
     return true;
-  }
-
-  static void AppendUtf8(std::string& aOut, char32_t c) {
-    if (c < 0x80) {
-      aOut += static_cast<char>(c);
-    } else if (c < 0x800) {
-      aOut += static_cast<char>(0xC0 | (c >> 6));
-      aOut += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      aOut += static_cast<char>(0xE0 | (c >> 12));
-      aOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      aOut += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      aOut += static_cast<char>(0xF0 | (c >> 18));
-      aOut += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      aOut += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      aOut += static_cast<char>(0x80 | (c & 0x3F));
-    }
   }
 
   const char* fPos;
