@@ -12,7 +12,7 @@ namespace engines::aci318 {
 
 using model::TLoadType;
 
-bool TCustomCalcACI318::Calc(calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
+bool TCustomCalcACI318::Calc(const calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
                              calc::TDuebelResult& aResult) {
   const bool ok = common::TCustomCalc::Calc(aCalcParameter, aResult);
   FDuebel = &aDuebel;
@@ -109,7 +109,7 @@ void TCustomCalcACI318::StoreDepth(calc::TLengthCustomValue& aValue, double aDep
 
 // --- mechanical anchors ---
 
-bool TCalcACI318_Mechanical::Calc(calc::TCustomCalcParameterACI318& aCalcParameter,
+bool TCalcACI318_Mechanical::Calc(const calc::TCustomCalcParameterACI318& aCalcParameter,
                                   calc::TCustomCalcDuebelACI318& aDuebel, calc::TDuebelResult& aResult) {
   TCustomCalcACI318::Calc(aCalcParameter, aDuebel, aResult);
   FEinschraubtiefe = static_cast<const calc::TCalcDuebelACI318_Mechanic&>(aDuebel).h_ef();
@@ -169,7 +169,7 @@ void TCalcACI318_Adhesive::CheckDepthRange() const {
                               ", h_ef,max " + core::FormatGeneral(hMax) + ") cannot be optimised.");
 }
 
-bool TCalcACI318_Adhesive::Calc(calc::TCustomCalcParameterACI318& aCalcParameter,
+bool TCalcACI318_Adhesive::Calc(const calc::TCustomCalcParameterACI318& aCalcParameter,
                                 calc::TCustomCalcDuebelACI318& aDuebel, calc::TDuebelResult& aResult) {
   TCustomCalcACI318::Calc(aCalcParameter, aDuebel, aResult);
   calc::TLastKombinationList* list = aResult.LastKombinationen();

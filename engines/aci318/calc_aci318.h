@@ -68,7 +68,7 @@ class TCustomCalcACI318 : public common::TCustomCalcBeton {
       : FEdition(aEdition), FClasses(TensionClassesACI318(aEdition)), FShear(ShearClassesACI318(aEdition)) {}
 
   using common::TCustomCalc::Calc;
-  virtual bool Calc(calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
+  virtual bool Calc(const calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
                     calc::TDuebelResult& aResult);
 
   TEditionACI318 Edition() const { return FEdition; }
@@ -183,7 +183,7 @@ class TCustomCalcACI318 : public common::TCustomCalcBeton {
 class TCalcACI318_Mechanical : public TCustomCalcACI318 {
  public:
   using TCustomCalcACI318::TCustomCalcACI318;
-  bool Calc(calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
+  bool Calc(const calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
             calc::TDuebelResult& aResult) override;
 
  protected:
@@ -204,7 +204,7 @@ class TCalcACI318_Mechanical : public TCustomCalcACI318 {
 class TCalcACI318_Adhesive : public TCustomCalcACI318 {
  public:
   using TCustomCalcACI318::TCustomCalcACI318;
-  bool Calc(calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
+  bool Calc(const calc::TCustomCalcParameterACI318& aCalcParameter, calc::TCustomCalcDuebelACI318& aDuebel,
             calc::TDuebelResult& aResult) override;
   /// The largest depth of the optimisation: the anchor's h_ef,max, reduced until the product's
   /// minimum member thickness fits the member; never below h_ef,min.

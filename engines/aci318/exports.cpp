@@ -3,6 +3,7 @@
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/engine_exports.h"
+#include "calc/parameter_cache.h"
 #include "calc/result.h"
 #include "engines/aci318/calc_aci318.h"
 #include "platform/wide_string.h"
@@ -43,8 +44,7 @@ std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_
                  const char16_t* aAnchorJson, char16_t** aResultJson) noexcept {
   try {
     if (!aParamJson || !aAnchorJson || !aResultJson || !*aResultJson) throw std::invalid_argument("no JSON text");
-    Parameter parameter;
-    parameter.FromJson(platform::WideToUtf8(aParamJson), calc::TCalcJsonTarget::cjtNew);
+    const Parameter& parameter = calc::TParameterCache<Parameter>::Read(aParamJson);
     Anchor anchor;
     anchor.FromJson(platform::WideToUtf8(aAnchorJson), calc::TCalcJsonTarget::cjtNew);
     calc::TDuebelResult result;

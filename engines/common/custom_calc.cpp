@@ -99,7 +99,7 @@ TCustomCalc::TCustomCalc() = default;
 
 TCustomCalc::~TCustomCalc() { model::FreeCalcFormula(); }
 
-bool TCustomCalc::Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) {
+bool TCustomCalc::Calc(const calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) {
   FCalcParameter = &aCalcParameter;
   FDuebelResult = &aDuebelResult;
   return !FHasError;

@@ -79,7 +79,7 @@ class TCustomCalc {
   virtual void SplitGroupsXY(const calc::TSchnittkraefte& aSet, calc::TSchnittkraftList& aGroups, double aLimitX,
                              double aLimitY);
   /// Stores the parameter object and the result; false when an error was flagged.
-  virtual bool Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult);
+  virtual bool Calc(const calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult);
 
   bool HasError() const { return FHasError; }
   double Einschraubtiefe() const { return FEinschraubtiefe; }
@@ -142,14 +142,14 @@ class TCustomCalc {
  protected:
   void SetHasError(bool aValue) { FHasError = aValue; }
 
-  calc::TCustomCalcParameter& CalcParameter() const { return *FCalcParameter; }
+  const calc::TCustomCalcParameter& CalcParameter() const { return *FCalcParameter; }
   calc::TDuebelResult& DuebelResult() const { return *FDuebelResult; }
 
   double FEinschraubtiefe = 0.0;  // the embedment depth in use
   bool FHasError = false;
   calc::TNachweisList* FCurNachweisList = nullptr;        // the verification list being filled
   calc::TNachweisList* FCurrentBetonkantenList = nullptr;  // the edge-failure list being filled
-  calc::TCustomCalcParameter* FCalcParameter = nullptr;
+  const calc::TCustomCalcParameter* FCalcParameter = nullptr;
   calc::TDuebelResult* FDuebelResult = nullptr;
 };
 

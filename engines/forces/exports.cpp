@@ -1,6 +1,7 @@
 #include "engines/forces/exports.h"
 
 #include "calc/calc_duebel_forces.h"
+#include "calc/parameter_cache.h"
 #include "engines/forces/calc_forces.h"
 #include "model/anchors/custom_duebel.h"
 #include "model/anchors/familie.h"
@@ -37,8 +38,7 @@ std::int32_t Guarded(const char* aEntryPoint, Work aWork) noexcept {
 std::int32_t CalcJson(const char16_t* aParamJson, const char16_t* aAnchorJson, char16_t** aResultJson) {
   return Guarded(calc::CalcJsonName, [&]() -> std::int32_t {
     if (!aParamJson || !aAnchorJson || !aResultJson || !*aResultJson) throw std::invalid_argument("no JSON text");
-    calc::TCalcParameterForces parameter;
-    parameter.FromJson(platform::WideToUtf8(aParamJson), calc::TCalcJsonTarget::cjtNew);
+    const calc::TCalcParameterForces& parameter = calc::TParameterCache<calc::TCalcParameterForces>::Read(aParamJson);
     calc::TCalcDuebelForces anchor;
     anchor.FromJson(platform::WideToUtf8(aAnchorJson), calc::TCalcJsonTarget::cjtNew);
     calc::TDuebelResult result;

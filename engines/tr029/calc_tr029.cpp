@@ -36,15 +36,15 @@ calc::TLengthCustomValue Millimetres(double aValue) {
 
 model::TDuebel_TR029* TCalcTR029::Duebel() const { return dynamic_cast<model::TDuebel_TR029*>(FDuebel); }
 
-calc::TCalcParameterTR029& TCalcTR029::ParameterTR029() const {
-  return static_cast<calc::TCalcParameterTR029&>(CalcParameter());
+const calc::TCalcParameterTR029& TCalcTR029::ParameterTR029() const {
+  return static_cast<const calc::TCalcParameterTR029&>(CalcParameter());
 }
 
-bool TCalcTR029::Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) {
+bool TCalcTR029::Calc(const calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) {
   TCustomCalcBetonEC::Calc(aCalcParameter, aDuebelResult);
   const int n = aDuebelResult.LastKombinationen()->Count();
   if (n == 0) return false;
-  if (!dynamic_cast<calc::TCalcParameterTR029*>(&aCalcParameter))
+  if (!dynamic_cast<const calc::TCalcParameterTR029*>(&aCalcParameter))
     throw std::invalid_argument("The calculation parameters are no TR 029 parameters.");
   const model::TDuebel_TR029* duebel = Duebel();
   if (!duebel) throw std::invalid_argument("The anchor is no TR 029 anchor.");

@@ -41,7 +41,7 @@ namespace engines::tr029 {
 class TCalcTR029 : public TCustomCalcBetonEC {
  public:
   /// Runs the driver; true when the result holds a load combination.
-  bool Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) override;
+  bool Calc(const calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) override;
 
   model::TDuebel_TR029* Duebel() const;
 
@@ -174,7 +174,7 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   /// Notes that the calculation reached a step this build does not have.
   void StepNotAvailable(std::string_view aStep);
 
-  calc::TCalcParameterTR029& ParameterTR029() const;
+  const calc::TCalcParameterTR029& ParameterTR029() const;
 
   bool FFesteEinschraubtiefe = true;  // hef is not optimised
 

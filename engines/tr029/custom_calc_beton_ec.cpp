@@ -15,7 +15,7 @@ using calc::TCustomNachweisBetonkantenbruch;
 using calc::TSchnittkraefte;
 using calc::TSchnittkraft;
 
-bool TCustomCalcBetonEC::Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) {
+bool TCustomCalcBetonEC::Calc(const calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) {
   const bool result = TCustomCalcBeton::Calc(aCalcParameter, aDuebelResult);
   FDuebel = aDuebelResult.CustomDuebel();
   return result;

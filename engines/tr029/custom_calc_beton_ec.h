@@ -20,7 +20,7 @@ namespace engines::tr029 {
 class TCustomCalcBetonEC : public common::TCustomCalcBeton {
  public:
   /// The base, then the anchor from the result.
-  bool Calc(calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) override;
+  bool Calc(const calc::TCustomCalcParameter& aCalcParameter, calc::TDuebelResult& aDuebelResult) override;
 
   // --- virtual operations, in slot order ---
 
