@@ -13,6 +13,8 @@ namespace persistence {
 inline constexpr core::TFormatSettings PersistFormatSettings{u'.', u'\0'};
 
 inline std::string FloatToStrGeneral15(double aValue) { return core::FormatGeneral(aValue, PersistFormatSettings); }
-inline void AppendFloatGeneral15(std::string& aText, double aValue) { aText += FloatToStrGeneral15(aValue); }
+inline void AppendFloatGeneral15(std::string& aText, double aValue) {
+  core::AppendGeneral(aText, aValue, PersistFormatSettings);
+}
 
 }  // namespace persistence

@@ -759,6 +759,10 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
     } else {
       TValue value;
       const TPersistValue* node = aSource->Get_Value(key);
+      // A plain field of a common kind takes its number straight; with nothing to record for an
+      // undo, no value is made in between.
+      if (node && !fUndoLog && m->Address && !m->IsProperty && LoadScalarDirect(node, m->Type(), const_cast<void*>(m->Address(holder))))
+        continue;
       if (node && TryToValue(node, m->Type(), m, value, m->IsProperty)) {
         if (fUndoLog) {
           if (TValue old = m->ReadValue(holder); !old.IsEmpty()) fUndoLog->AddValue(m, holder, std::move(old));
@@ -772,6 +776,39 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
     aSource->UpdateKeysForValidation(keys);
     if (!keys.empty()) Validation_UnusedData(keys, aInstance);
   }
+}
+
+bool TPersist::LoadScalarDirect(const TPersistValue* aSource, const TRttiType* aType, void* aField) {
+  switch (aType->Kind) {
+    case TTypeKind::tkInteger: case TTypeKind::tkInt64: {
+      double v;
+      return ToIntegerDirect(aSource, aType, v) && aType->SetInteger(aField, v);
+    }
+    case TTypeKind::tkFloat: {
+      double v;
+      if (!ToFloatDirect(aSource, aType, v)) return false;
+      aType->SetFloat(aField, v);
+      return true;
+    }
+    case TTypeKind::tkEnumeration: {
+      if (aType->IsBoolean) {
+        bool b;
+        if (!ToBooleanDirect(aSource, b)) return false;
+        aType->SetOrdinal(aField, b ? 1 : 0);
+        return true;
+      }
+      int ordinal;
+      if (!ToEnumerationDirect(aSource, aType, ordinal)) return false;
+      aType->SetOrdinal(aField, ordinal);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TPersist::HasEnumerationAliases() const {
+  return !fEnumerationAliasMap.IsEmpty() || detail::PersistGlobals().hasAliases;
 }
 
 void TPersist::LoadNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,

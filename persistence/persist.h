@@ -261,6 +261,9 @@ class TPersist {
   std::unique_ptr<TInterfaceInterceptor> MakeInterfaceInterceptor(TInterfaceInterceptorClass aClass);
 
   static bool IsList(TInstance aObject);
+  /// Whether enumeration values may be written under other names (aliases of this engine or
+  /// global ones).
+  bool HasEnumerationAliases() const;
   static bool IsObjectList(TInstance aObject);
 
   void Path_Init(const std::string& aTypeName);
@@ -310,6 +313,10 @@ class TPersist {
   bool TryToValue(const TPersistValue* aSource, const TRttiType* aType, const TRttiMember* aFieldOrProperty,
                   TValue& aValue, bool aIsProperty = false);
   TValue ToValue(const TPersistValue* aSource, const TRttiType* aType, const TRttiMember* aFieldOrProperty);
+  /// aSource converted into the field at aField of aType as TryToValue converts it, for the
+  /// integer, float and enumeration kinds; false (the field unchanged) for other kinds and for
+  /// a node that does not convert.
+  bool LoadScalarDirect(const TPersistValue* aSource, const TRttiType* aType, void* aField);
   bool ToBooleanDirect(const TPersistValue* aSource, bool& aValue);
   bool ToIntegerDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
   bool ToInt64Direct(const TPersistValue* aSource, const TRttiType* aType, double& aValue);

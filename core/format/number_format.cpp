@@ -152,9 +152,15 @@ std::string FormatNumber(double aValue, int aDecimals, const TFormatSettings& aS
 
 std::string FormatNumber(double aValue, int aDecimals) { return FormatNumber(aValue, aDecimals, GetFormatSettings()); }
 
-std::string FormatGeneral(double aValue, const TFormatSettings& aSettings, int aPrecision) {
-  if (!std::isfinite(aValue)) return NonFiniteText(aValue);
-  if (aValue == 0) return "0";
+void AppendGeneral(std::string& out, double aValue, const TFormatSettings& aSettings, int aPrecision) {
+  if (!std::isfinite(aValue)) {
+    out += NonFiniteText(aValue);
+    return;
+  }
+  if (aValue == 0) {
+    out += '0';
+    return;
+  }
   const TFormatSettings fs = ResolveFormatSettings(aSettings);
   const int precision = EffectivePrecision(aPrecision);
   const Decimal dec = ToDecimal(aValue, precision);
@@ -162,8 +168,6 @@ std::string FormatGeneral(double aValue, const TFormatSettings& aSettings, int a
   const int n = dec.count;
   const int exponent = dec.exponent;
 
-  std::string out;
-  out.reserve(24);
   if (aValue < 0) out += '-';
   if (exponent >= -5 && exponent < precision) {
     if (exponent >= 0) {
@@ -189,8 +193,15 @@ std::string FormatGeneral(double aValue, const TFormatSettings& aSettings, int a
       out.append(digits.substr(1));
     }
     out += 'E';
-    out += std::to_string(exponent);
+    char exp[8];
+    const auto r = std::to_chars(exp, exp + sizeof exp, exponent);
+    out.append(exp, r.ptr);
   }
+}
+
+std::string FormatGeneral(double aValue, const TFormatSettings& aSettings, int aPrecision) {
+  std::string out;
+  AppendGeneral(out, aValue, aSettings, aPrecision);
   return out;
 }
 

@@ -56,6 +56,8 @@ std::string FormatNumber(double aValue, int aDecimals);
 /// "%g" (aPrecision 15) or "%.pg": general notation with at most aPrecision significant digits
 /// (values below 1 count as 15).
 std::string FormatGeneral(double aValue, const TFormatSettings& aSettings, int aPrecision = 15);
+/// Appends FormatGeneral(aValue, aSettings, aPrecision) to aOut.
+void AppendGeneral(std::string& aOut, double aValue, const TFormatSettings& aSettings, int aPrecision = 15);
 std::string FormatGeneral(double aValue);
 
 /// "%e" / "%.pe": scientific notation with aPrecision significant digits (below 1: 15).

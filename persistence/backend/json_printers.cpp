@@ -49,6 +49,14 @@ std::string TCustomPrinter::Print() {
   return result;
 }
 
+void AppendCompactValue(std::string& aOut, const TPersistValue* aValue) {
+  if (!aValue) return;
+  TCompactPrinter printer(aValue);
+  printer.fStringBuilder.swap(aOut);
+  printer.PrintValue(aValue, false);
+  printer.fStringBuilder.swap(aOut);
+}
+
 void TCustomPrinter::PrintValue(const TPersistValue* v, bool aIndentFirst) {
   if (aIndentFirst) WriteIndent();
   switch (v->Kind()) {

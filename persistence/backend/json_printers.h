@@ -17,6 +17,9 @@ namespace persistence {
 /// stays JSON; everything else (the slash, characters outside ASCII) as it is.
 void AppendEscapedString(std::string& aOut, std::string_view aText);
 
+/// Appends the compact text of aValue, as TCompactPrinter prints it.
+void AppendCompactValue(std::string& aOut, const TPersistValue* aValue);
+
 class TCustomPrinter {
  public:
   explicit TCustomPrinter(const TPersistValue* aValue) : fValue(aValue) {}
@@ -25,6 +28,7 @@ class TCustomPrinter {
   std::string Print();
 
  protected:
+  friend void AppendCompactValue(std::string& aOut, const TPersistValue* aValue);
   virtual void WriteSpace() = 0;
   virtual void WriteIndent() = 0;
   virtual void WriteNewLine() = 0;

@@ -6,6 +6,7 @@
 #include "persistence/ansi_code_page.h"
 #include "persistence/atomic_file.h"
 #include "persistence/backend/json_reader.h"
+#include "persistence/backend/json_writer.h"
 #include "persistence/backend/zlib_codec.h"
 
 namespace persistence {
@@ -136,6 +137,12 @@ void TPersist_Abstract::SaveStringToFile(const std::filesystem::path& aFile, std
 std::string _TPersist_Json_Abstract::Object_SaveToJsonString(TInstance aSourceObject,
                                                              const TPersistInstanceOptions& aInstanceOptions,
                                                              const TPersistSaveOptions& aSaveOptions) const {
+  if (aSaveOptions.Text != TPersistSaveOutput::psoPrettyPrint) {
+    // Compact text straight from the walk; through the tree where the walk cannot vouch for it.
+    std::unique_ptr<TPersist> persist = MakePersist();
+    std::string text;
+    if (detail::SaveJsonDirect(*persist, aSourceObject, aInstanceOptions, text)) return text;
+  }
   std::unique_ptr<TPersist> persist = MakePersist();
   TPersistValue_Object* root = persist->CreateRootObject();
   Object_SaveToPersistObject(aSourceObject, root, aInstanceOptions);

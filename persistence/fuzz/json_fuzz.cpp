@@ -1,12 +1,15 @@
 // libFuzzer target: any bytes through both JSON back ends, as text and as a stream; and the
-// one-pass reader against the JSON library's reader (a text it takes gives the same tree).
+// one-pass reader against the JSON library's reader (a text it takes gives the same tree); and
+// whatever a load left in the target written straight from the walk against the tree's text.
 // Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "persistence/backend/json_printers.h"
 #include "persistence/backend/json_reader.h"
+#include "persistence/backend/json_writer.h"
 #include "persistence/backend/persist_json.h"
 #include "persistence/generic_lists.h"
 
@@ -48,6 +51,19 @@ PERSIST_CLASS(TFuzzTarget, "FuzzUnit", persistence::TObject) {
   d.Field("FChild", &TFuzzTarget::FChild);
 }
 
+// The one-pass writer, where it writes, gives the tree's text.
+void CheckWriters(fuzzunit::TFuzzTarget& aTarget) {
+  using namespace persistence;
+  TPersist tree;
+  TPersistValue_Object* root = tree.CreateRootObject();
+  TPersist::Object_SaveToPersistObject(InstanceOf(aTarget), root, DefaultInstanceOptions);
+  TPersist persist;
+  std::string direct;
+  if (detail::SaveJsonDirect(persist, InstanceOf(aTarget), DefaultInstanceOptions, direct) &&
+      direct != _TPersist_Json_Abstract::PersistObject_SaveToJsonString(root))
+    __builtin_trap();
+}
+
 }  // namespace fuzzunit
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
@@ -71,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     try {
       fuzzunit::TFuzzTarget target;
       backend->Object_LoadFromJsonString(text, target, create);
+      fuzzunit::CheckWriters(target);
     } catch (const Exception&) {
     } catch (const EConvertError&) {
     }

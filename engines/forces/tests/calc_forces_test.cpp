@@ -4,6 +4,8 @@
 #include "engines/forces/calc_forces.h"
 #include "engines/forces/exports.h"
 
+#include "calc/parameter_cache.h"
+
 #include "model/anchors/duebel_tr029.h"
 #include "platform/dynamic_library.h"
 #include "platform/wide_string.h"
@@ -149,6 +151,38 @@ TEST(CalcJson, ReturnsTheCompletedResult) {
     EXPECT_DOUBLE_EQ(f->Vy(), 5);
   }
   EXPECT_DOUBLE_EQ((*sets[1])[1]->VsenkRand(), 5);
+}
+
+// A design case hands every candidate the same parameter text: the library reads it once per
+// thread and keeps it until another text comes; a text that does not read leaves nothing kept.
+TEST(CalcJson, AParameterTextIsKeptUntilAnotherComes) {
+  using TCache = calc::TParameterCache<calc::TCalcParameterForces>;
+  const std::string edge = Parameter()->ToJson();
+  auto open = Parameter();  // every edge of the member infinite: the default set alone
+  open->FGeometry->FMember->FEdges->Clear();
+  for (int i = 0; i < 4; ++i) open->FGeometry->FMember->FEdges->New(i, (i + 1) % 4, true);
+  const std::string noEdge = open->ToJson();
+  calc::TDuebelResult r;
+  AddKombination(r, 40, 20, 0, 0);
+  const std::string result = r.ToJson(), anchor = Anchor(16)->ToJson();
+  auto sets = [&](const TJsonCall& aCall) {
+    calc::TDuebelResult back;
+    EXPECT_TRUE(back.FromJson(aCall.result)) << aCall.result;
+    const auto& k = *back.LastKombinationen();
+    return k.Count() == 1 ? (*k[0]->FLastfallResultList->First()->FSchnittkraftList).Count() : -1;
+  };
+  const TJsonCall first = CallJson(edge, anchor, result);
+  EXPECT_EQ(sets(first), 2);  // default and right edge
+  EXPECT_TRUE(TCache::Holds(platform::Utf8ToUtf16(edge).c_str()));  // by its text, at any address
+  EXPECT_EQ(sets(CallJson(noEdge, anchor, result)), 1);
+  EXPECT_FALSE(TCache::Holds(platform::Utf8ToUtf16(edge).c_str()));
+  EXPECT_EQ(CallJson(edge, anchor, result).result, first.result);
+  EXPECT_EQ(CallJson("{\"FEs\":", anchor, result).rc, engines::forces::kCalcFailed);
+  EXPECT_FALSE(TCache::Holds(platform::Utf8ToUtf16(edge).c_str()));
+  EXPECT_FALSE(TCache::Holds(u"{\"FEs\":"));
+  EXPECT_EQ(CallJson(edge, anchor, result).result, first.result);
+  // Another thread reads its own.
+  std::thread([&] { EXPECT_FALSE(TCache::Holds(platform::Utf8ToUtf16(edge).c_str())); }).join();
 }
 
 TEST(CalcJson, AResultWithoutCombinationsComesBackUnchanged) {

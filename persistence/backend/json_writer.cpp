@@ -1,0 +1,325 @@
+#include "persistence/backend/json_writer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "persistence/backend/json_printers.h"
+#include "persistence/float_format.h"
+#include "persistence/list_interceptors.h"
+
+namespace persistence::detail {
+
+namespace {
+
+// Thrown inside the walk where only the tree writes the text exactly.
+struct TGiveUp {};
+
+// The nesting the engine allows before it reports an infinite loop.
+constexpr int kMaxDepth = 1000;
+
+class TDirectWriter {
+ public:
+  TDirectWriter(TPersist& aPersist, std::string& aOut) : P(aPersist), O(aPersist.Options()), Out(aOut) {}
+
+  void Root(TInstance aSource, const TPersistInstanceOptions& aOptions) {
+    // The engine counts visits only when it may report a loop; that is the tree's to do.
+    if (O.fDiag_InfiniteLoop || !aSource) throw TGiveUp();
+    TObject root(*this);
+    SaveObject(root, aSource, aOptions);
+    root.Close();
+  }
+
+ private:
+  // An object being written. Its keys so far are kept: the tree moves a key given twice to the
+  // end (or drops it for no value), which a text already written cannot do.
+  class TObject {
+   public:
+    explicit TObject(TDirectWriter& aWriter) : W(aWriter), fFirstKey(aWriter.fKeys.size()) { W.Out += '{'; }
+    ~TObject() { W.fKeys.resize(fFirstKey); }
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    void Close() { W.Out += '}'; }
+    /// Claims aKey; the writer of the value follows.
+    void Key(std::string_view aKey) {
+      Claim(aKey);
+      if (fCount++ > 0) W.Out += ',';
+      W.Out += '"';
+      AppendEscapedString(W.Out, aKey);
+      W.Out += "\":";
+    }
+    /// A key whose value turned out to be none: the tree adds nothing for it.
+    void Claim(std::string_view aKey) {
+      const auto first = W.fKeys.begin() + static_cast<std::ptrdiff_t>(fFirstKey);
+      if (std::find(first, W.fKeys.end(), aKey) != W.fKeys.end()) throw TGiveUp();
+      W.fKeys.push_back(aKey);
+    }
+
+   private:
+    TDirectWriter& W;
+    std::size_t fFirstKey;  // this object's keys are W.fKeys from here on (objects nest strictly)
+    std::size_t fCount = 0;
+  };
+
+  class TDepth {
+   public:
+    explicit TDepth(TDirectWriter& aWriter) : W(aWriter) {
+      if (++W.fDepth > kMaxDepth) throw TGiveUp();
+    }
+    ~TDepth() { --W.fDepth; }
+
+   private:
+    TDirectWriter& W;
+  };
+
+  void Leaf(TObject& aTarget, std::string_view aKey, const std::unique_ptr<TPersistValue>& aNode) {
+    if (!aNode) {
+      aTarget.Claim(aKey);
+      return;
+    }
+    aTarget.Key(aKey);
+    AppendCompactValue(Out, aNode.get());
+  }
+
+  // The integer, float and enumeration kinds as FromValue's node prints, without the node;
+  // false for every other kind, for colours, dates and enumerations that may have aliases.
+  bool ScalarLeaf(TObject& aTarget, std::string_view aKey, const void* aData, const TRttiType* aType) {
+    switch (aType->Kind) {
+      case TTypeKind::tkInteger:
+        if (aType->IsColor) return false;
+        [[fallthrough]];
+      case TTypeKind::tkInt64:
+        aTarget.Key(aKey);
+        AppendFloatGeneral15(Out, aType->GetNumber(aData));
+        return true;
+      case TTypeKind::tkFloat: {
+        if (aType->DateKind != TDateKind::dkNone) return false;
+        const double v = aType->GetNumber(aData);
+        aTarget.Key(aKey);
+        if (std::isinf(v)) Out += O.fPersistInfinityAsString ? (v > 0 ? "\"Infinity\"" : "\"-Infinity\"") : "null";
+        else if (std::isnan(v)) Out += O.fPersistNanAsString ? "\"NaN\"" : "null";
+        else AppendFloatGeneral15(Out, v);
+        return true;
+      }
+      case TTypeKind::tkEnumeration: {
+        const int ordinal = aType->GetOrdinal(aData);
+        const bool named = !aType->IsBoolean && O.fPersistEnumAsString;
+        if (named && P.HasEnumerationAliases()) return false;
+        aTarget.Key(aKey);
+        if (aType->IsBoolean) {
+          Out += ordinal != 0 ? "true" : "false";
+        } else if (!named || ordinal < 0 || static_cast<std::size_t>(ordinal) >= aType->EnumNames.size()) {
+          AppendFloatGeneral15(Out, static_cast<double>(ordinal));  // a value outside keeps its number
+        } else {
+          Out += '"';
+          AppendEscapedString(Out, aType->EnumNames[static_cast<std::size_t>(ordinal)]);
+          Out += '"';
+        }
+        return true;
+      }
+      default:
+        return false;
+    }
+  }
+
+  void TypeName(TObject& aTarget, const TRttiType* aType) {
+    if (!aType) return;
+    aTarget.Key(O.fNameTypeString);
+    Out += '"';
+    AppendEscapedString(Out, aType->QualifiedName());
+    Out += '"';
+  }
+
+  const std::string& MemberKey(const TRttiMember* aMember) const {
+    if (const Persist* p = FindAttribute<Persist>(aMember->Attributes); p && !p->fName.empty()) return p->fName;
+    if (O.fNameConversion != TPersistNameConversion::pncNone) throw TGiveUp();
+    return aMember->Name;
+  }
+
+  static const std::vector<const TRttiMember*>& VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) {
+    static const std::vector<const TRttiMember*> kNone;
+    switch (aData) {
+      case TPersistInstanceData::pidFields: return aType->GetFields();
+      case TPersistInstanceData::pidDeclaredFields: return aType->GetDeclaredFields();
+      case TPersistInstanceData::pidProperties: return aType->GetProperties();
+      case TPersistInstanceData::pidDeclaredProperties: return aType->GetDeclaredProperties();
+      default: return kNone;
+    }
+  }
+
+  // Which automatic list writes an instance, as the list interceptors decide, and how.
+  enum class TListKind { lkNone, lkValues, lkObjects };
+  TListKind ListKindOf(TInstance aInstance, const TRttiMember* aMember, bool& aCompact) const {
+    const PersistList* values = aMember ? FindAttribute<PersistList>(aMember->Attributes) : nullptr;
+    if (!values) values = FindAttribute<PersistList>(aInstance.Type->Attributes);
+    if (values || (!O.fAutoList_RequireAttributes && TPersist::IsList(aInstance))) {
+      if (O.fDiag_ListTypeError && !TPersist::IsList(aInstance)) throw TGiveUp();
+      aCompact = values ? values->fCompact : O.fAutoList_Compact;
+      return TListKind::lkValues;
+    }
+    const PersistObjectList* objects = aMember ? FindAttribute<PersistObjectList>(aMember->Attributes) : nullptr;
+    if (!objects) objects = FindAttribute<PersistObjectList>(aInstance.Type->Attributes);
+    if (objects || (!O.fAutoList_RequireAttributes && TPersist::IsObjectList(aInstance))) {
+      if (O.fDiag_ListTypeError && !TPersist::IsObjectList(aInstance)) throw TGiveUp();
+      aCompact = objects ? objects->fCompact : O.fAutoList_Compact;
+      return TListKind::lkObjects;
+    }
+    return TListKind::lkNone;
+  }
+
+  // What the engine writes of an instance into an object node of its own: the root and every
+  // item of an object list.
+  void SaveObject(TObject& aTarget, TInstance aSource, const TPersistInstanceOptions& aOptions) {
+    if (P.GetInstanceInterceptorClass(aSource.Type, nullptr)) throw TGiveUp();
+    bool compact = false;
+    if (const TListKind kind = ListKindOf(aSource, nullptr, compact); kind != TListKind::lkNone) {
+      WriteList(aTarget, nullptr, {}, aSource, aOptions, kind, compact);
+      return;
+    }
+    if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) return;
+    if (O.fDiag_ListTypeError) throw TGiveUp();
+    if (aOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType) TypeName(aTarget, aSource.Type);
+    Members(aTarget, aSource, aOptions, true);
+  }
+
+  void Members(TObject& aTarget, TInstance aInstance, const TPersistInstanceOptions& aOptions, bool aIncludeByDefault) {
+    TDepth depth(*this);
+    const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
+    for (const TRttiMember* m : VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
+      if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
+      if (m->IsProperty && !m->Readable) continue;
+      const bool persistAttr = HasAttribute<Persist>(m->Attributes);
+      if (!aIncludeByDefault && !persistAttr) continue;
+      const std::string& key = MemberKey(m);
+      TPersist::TPathGuard path(P, m);
+      const void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
+      if (m->IsInterfaceMember()) {
+        if (persistAttr && !nested) continue;
+        throw TGiveUp();  // interface interceptors, or the engine's report of an unhandled member
+      } else if (m->IsClassMember()) {
+        if (!nested && !persistAttr) continue;
+        TInstance child = m->GetInstance(holder);
+        if (!child) {
+          aTarget.Key(key);
+          Out += "null";
+        } else {
+          Nested(aTarget, key, child, m, aOptions);
+        }
+      } else if (m->IsProperty) {
+        Leaf(aTarget, key, P.FromValue_Property({const_cast<void*>(holder), m->DeclaringType}, m));
+      } else if (m->Address) {
+        if (!ScalarLeaf(aTarget, key, m->Address(holder), m->Type()))
+          Leaf(aTarget, key, P.FromValue(m->Address(holder), m->Type(), m));
+      } else {
+        TValue v = m->ReadValue(holder);
+        Leaf(aTarget, key, P.FromValue(v.Data(), m->Type(), m));
+      }
+    }
+  }
+
+  void Nested(TObject& aTarget, const std::string& aKey, TInstance aInstance, const TRttiMember* aMember,
+              const TPersistInstanceOptions& aHolderOptions) {
+    const TPersistInstanceOptions opts = TPersist::GetPersistInstanceOptions(aMember, aHolderOptions);
+    if (P.GetInstanceInterceptorClass(aInstance.Type, aMember)) throw TGiveUp();
+    bool compact = false;
+    if (const TListKind kind = ListKindOf(aInstance, aMember, compact); kind != TListKind::lkNone) {
+      WriteList(aTarget, &aKey, aMember, aInstance, opts, kind, compact);
+      return;
+    }
+    if (opts.PersistInstanceData == TPersistInstanceData::pidNone) return;
+    if (O.fDiag_ListTypeError) throw TGiveUp();
+    aTarget.Key(aKey);
+    TObject child(*this);
+    if (opts.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType) TypeName(child, aInstance.Type);
+    Members(child, aInstance, opts, true);
+    child.Close();
+  }
+
+  // An automatic list: an object with the "@Items" array and the list's own persisted
+  // members (into aTarget itself when the list has no key), or, compact, the array alone.
+  void WriteList(TObject& aTarget, const std::string* aKey, const TRttiMember* aMember, TInstance aInstance,
+                 const TPersistInstanceOptions& aOptions, TListKind aKind, bool aCompact) {
+    if (aCompact) {
+      if (!aKey || aKey->empty()) throw TGiveUp();  // written by index, with markup for other back ends
+      aTarget.Key(*aKey);
+      Items(aInstance, aOptions, aKind);
+      return;
+    }
+    std::unique_ptr<TObject> own;
+    TObject* target = &aTarget;
+    if (aKey && !aKey->empty()) {
+      aTarget.Key(*aKey);
+      own = std::make_unique<TObject>(*this);
+      target = own.get();
+    }
+    if (aOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType)
+      TypeName(*target, aInstance.Type);
+    target->Key(O.fNameItemsArray);
+    Items(aInstance, aOptions, aKind);
+    Members(*target, aInstance, aOptions, false);
+    if (own) own->Close();
+  }
+
+  void Items(TInstance aInstance, const TPersistInstanceOptions& aOptions, TListKind aKind) {
+    Out += '[';
+    const TCustomListInterceptor_Auto::TListInfo info = TCustomListInterceptor_Auto::GetListInfo(aInstance.Type);
+    const bool objects = aKind == TListKind::lkObjects;
+    if (info.Valid && info.Ops->IsObjectList == objects) {
+      const void* list = Upcast(aInstance.Ptr, aInstance.Type, info.DeclaringType);
+      const std::size_t n = info.Ops->Count(list);
+      std::size_t written = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        TPersist::TPathGuard path(P, static_cast<std::int64_t>(i));
+        if (objects) {
+          if (written++ > 0) Out += ',';
+          TInstance item = info.Ops->ItemInstance(list, i);
+          if (!item) {
+            Out += "null";
+            continue;
+          }
+          TObject node(*this);
+          SaveObject(node, item, aOptions);
+          if (aOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitSaveTypeInObjectList)
+            TypeName(node, item.Type);
+          node.Close();
+        } else if (std::unique_ptr<TPersistValue> value = P.FromValue(info.Ops->ItemAddress(list, i), info.ItemType, nullptr)) {
+          if (written++ > 0) Out += ',';
+          AppendCompactValue(Out, value.get());
+        }
+      }
+    }
+    Out += ']';
+  }
+
+  TPersist& P;
+  const TPersist::TOptions& O;
+  std::string& Out;
+  int fDepth = 0;
+  // The keys of the objects open at the moment, outermost first: views of member names,
+  // attribute names and option texts, which outlive the walk.
+  std::vector<std::string_view> fKeys;
+};
+
+}  // namespace
+
+bool SaveJsonDirect(TPersist& aPersist, TInstance aSource, const TPersistInstanceOptions& aOptions,
+                    std::string& aOut) {
+  // The texts of one thread tend to come in the same sizes (a design case writes the same kinds
+  // of object for every candidate): room for the last one saves the growth steps.
+  thread_local std::size_t lastSize = 0;
+  aOut.clear();
+  aOut.reserve(std::max<std::size_t>(lastSize + lastSize / 8, 256));
+  try {
+    TDirectWriter(aPersist, aOut).Root(aSource, aOptions);
+    lastSize = aOut.size();
+    return true;
+  } catch (const TGiveUp&) {
+  } catch (const std::exception&) {
+    // The tree's walk raises the same where it must, with the engine's own path in the text.
+  }
+  return false;
+}
+
+}  // namespace persistence::detail
