@@ -225,6 +225,7 @@ void TPersist::Register_Global_InstanceInterceptor(const TRttiType* aType, TInst
   TGlobals& g = Globals();
   std::lock_guard guard(g.lock);
   if (aInterceptor) g.instanceInterceptors[KeyOf(aType)] = aInterceptor;
+  g.instanceInterceptorsVersion.fetch_add(1, std::memory_order_release);
 }
 void TPersist::Register_Global_InterfaceInterceptor(const TRttiType* aType, TInterfaceInterceptorClass aInterceptor) {
   TGlobals& g = Globals();
@@ -240,6 +241,7 @@ void TPersist::Unregister_Global_InstanceInterceptor(const TRttiType* aType) {
   TGlobals& g = Globals();
   std::lock_guard guard(g.lock);
   g.instanceInterceptors.erase(KeyOf(aType));
+  g.instanceInterceptorsVersion.fetch_add(1, std::memory_order_release);
 }
 void TPersist::Unregister_Global_InterfaceInterceptor(const TRttiType* aType) {
   TGlobals& g = Globals();
@@ -406,6 +408,24 @@ TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType*
         a && a->fInstanceInterceptorClass)
       return a->fInstanceInterceptorClass;
   if (!aType) return nullptr;
+  // An engine without interceptors of its own answers as the process does. Every text gets an
+  // engine of its own, so those answers are kept per thread across engines, as long as no
+  // global registration changed since.
+  struct TShared {
+    std::uint64_t Version = 0;
+    std::unordered_map<const TRttiType*, TInstanceInterceptorClass> Answers;
+  };
+  thread_local TShared shared;
+  TShared* keep = nullptr;
+  if (fInstanceInterceptors.empty()) {
+    const std::uint64_t version = Globals().instanceInterceptorsVersion.load(std::memory_order_acquire);
+    if (shared.Version != version) {
+      shared.Answers.clear();
+      shared.Version = version;
+    }
+    if (auto it = shared.Answers.find(aType); it != shared.Answers.end()) return it->second;
+    keep = &shared;
+  }
   if (auto it = fInstanceInterceptorCache.find(aType); it != fInstanceInterceptorCache.end()) return it->second;
   TInstanceInterceptorClass result = nullptr;
   if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fInstanceInterceptorClass) {
@@ -422,6 +442,7 @@ TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType*
     }
   }
   fInstanceInterceptorCache.emplace(aType, result);
+  if (keep) keep->Answers.emplace(aType, result);
   return result;
 }
 

@@ -2,6 +2,7 @@
 // Process-wide state of the persist engine (internal to the engine's sources).
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -23,6 +24,9 @@ struct TPersistGlobals {
   // needs the lock.
   std::atomic<bool> hasAliases{false};
   std::atomic<bool> hasRenames{false};
+  // Counts the changes of instanceInterceptors, so that answers kept from it know when they
+  // are out of date.
+  std::atomic<std::uint64_t> instanceInterceptorsVersion{0};
 
   TPersistGlobals();
 };

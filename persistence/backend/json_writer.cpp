@@ -124,6 +124,31 @@ class TDirectWriter {
     }
   }
 
+  // A value at aData, as FromValue's node prints: records without an interceptor of their own
+  // field by field, the common kinds directly, everything else through the node.
+  void Value(TObject& aTarget, std::string_view aKey, const void* aData, const TRttiType* aType,
+             const TRttiMember* aMember) {
+    if (ScalarLeaf(aTarget, aKey, aData, aType)) return;
+    if (aType->Kind != TTypeKind::tkRecord || P.GetRecordInterceptorClass(aType, aMember)) {
+      Leaf(aTarget, aKey, P.FromValue(aData, aType, aMember));
+      return;
+    }
+    aTarget.Key(aKey);
+    TObject record(*this);
+    for (const TRttiMember* f : aType->GetFields()) {
+      if (HasAttribute<DoNotPersist>(f->Attributes)) continue;
+      if (f->IsClassMember() || f->IsInterfaceMember()) throw TGiveUp();  // the engine's report
+      TPersist::TPathGuard path(P, f);
+      if (f->Address) {
+        Value(record, MemberKey(f), f->Address(aData), f->Type(), f);
+      } else {
+        TValue v = f->ReadValue(aData);
+        Leaf(record, MemberKey(f), P.FromValue(v.Data(), f->Type(), f));
+      }
+    }
+    record.Close();
+  }
+
   void TypeName(TObject& aTarget, const TRttiType* aType) {
     if (!aType) return;
     aTarget.Key(O.fNameTypeString);
@@ -210,8 +235,7 @@ class TDirectWriter {
       } else if (m->IsProperty) {
         Leaf(aTarget, key, P.FromValue_Property({const_cast<void*>(holder), m->DeclaringType}, m));
       } else if (m->Address) {
-        if (!ScalarLeaf(aTarget, key, m->Address(holder), m->Type()))
-          Leaf(aTarget, key, P.FromValue(m->Address(holder), m->Type(), m));
+        Value(aTarget, key, m->Address(holder), m->Type(), m);
       } else {
         TValue v = m->ReadValue(holder);
         Leaf(aTarget, key, P.FromValue(v.Data(), m->Type(), m));

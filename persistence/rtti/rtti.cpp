@@ -1,5 +1,6 @@
 #include "persistence/rtti/rtti.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -171,10 +172,21 @@ const TRttiType* FindType(std::string_view aQualifiedName) {
 }
 
 const TRttiType* FindClassByCppType(const std::type_info& aCppType) {
+  // Asked for nearly every object a walk meets. A class once registered stays registered, so an
+  // answer found stays right: the last ones are kept per thread, by the type's identity.
+  struct TSlot {
+    const std::type_info* Key = nullptr;
+    const TRttiType* Type = nullptr;
+  };
+  thread_local TSlot kept[64];
+  TSlot& slot = kept[(reinterpret_cast<std::uintptr_t>(&aCppType) >> 4) & 63];
+  if (slot.Key == &aCppType) return slot.Type;
   Registry& r = TheRegistry();
   std::lock_guard guard(r.lock);
   auto it = r.byCppType.find(std::type_index(aCppType));
-  return it == r.byCppType.end() ? nullptr : it->second;
+  if (it == r.byCppType.end()) return nullptr;
+  slot = {&aCppType, it->second};
+  return it->second;
 }
 
 std::vector<const TRttiType*> RegisteredTypes() {
