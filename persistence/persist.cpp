@@ -615,7 +615,7 @@ void TPersist::Diag_InfiniteLoopCheckAndWarn(TInstance aObject, const std::strin
 
 // --- the walk -------------------------------------------------------------------------------
 
-const std::vector<const TRttiMember*>& TPersist::VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const {
+const std::vector<const TRttiMember*>& TPersist::VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) {
   static const std::vector<const TRttiMember*> kNone;
   switch (aData) {
     case TPersistInstanceData::pidFields: return aType->GetFields();

@@ -260,6 +260,8 @@ class TPersist {
   std::unique_ptr<TInstanceInterceptor> MakeInstanceInterceptor(TInstanceInterceptorClass aClass);
   std::unique_ptr<TInterfaceInterceptor> MakeInterfaceInterceptor(TInterfaceInterceptorClass aClass);
 
+  /// The members of aType a walk with aData visits, in their order.
+  static const std::vector<const TRttiMember*>& VisitedMembers(const TRttiType* aType, TPersistInstanceData aData);
   static bool IsList(TInstance aObject);
   /// Whether enumeration values may be written under other names (aliases of this engine or
   /// global ones).
@@ -356,7 +358,6 @@ class TPersist {
                         const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
   void LoadInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
                      const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
-  const std::vector<const TRttiMember*>& VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) const;
   std::string MemberKey(const TRttiMember* aMember) const;
   /// The same key without a copy where it is a name as it stands: the member's own or the one
   /// its attribute gives; aBuffer holds a converted name.

@@ -304,14 +304,18 @@ TEST(CalcParameterJson, DamagedTextNeverHalfLoads) {
   EXPECT_GT(refused, 0);
 }
 
-TEST(CalcParameterJson, EveryCutOfAForcesParameterIsRefusedWithTheParsersMessage) {
-  // Cut after every byte: no cut is JSON, so each raises with the message of the JSON library's
-  // parser, and the object read before keeps every value.
+// Cut after every byte: no cut is JSON, so each raises with the message of the JSON library's
+// parser, and the object read before keeps every value. The cuts are shared among eight tests
+// (every eighth cut each), which run side by side.
+constexpr std::size_t kCutParts = 8;
+class EveryCutOfAForcesParameter : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(EveryCutOfAForcesParameter, IsRefusedWithTheParsersMessage) {
   const std::string golden = ReadGolden("parameter_forces.json");
   TCalcParameterForces p;
   p.FromJson(golden);
   ASSERT_EQ(p.ToJson(), golden);
-  for (std::size_t cut = 1; cut < golden.size(); ++cut) {
+  for (std::size_t cut = 1 + GetParam(); cut < golden.size(); cut += kCutParts) {
     const std::string text = golden.substr(0, cut);
     persistence::TPersist persist;
     std::unique_ptr<persistence::TPersistValue_Object> root;
@@ -329,6 +333,8 @@ TEST(CalcParameterJson, EveryCutOfAForcesParameterIsRefusedWithTheParsersMessage
     ASSERT_EQ(p.ToJson(), golden) << cut;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(CalcParameterJson, EveryCutOfAForcesParameter, ::testing::Range<std::size_t>(0, kCutParts));
 
 // The libraries read into objects they have just made, without an undo record: what they read
 // must be what a read into an existing object gives, and a text they cannot take still raises.

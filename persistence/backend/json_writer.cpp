@@ -163,35 +163,22 @@ class TDirectWriter {
     return aMember->Name;
   }
 
-  static const std::vector<const TRttiMember*>& VisitedMembers(const TRttiType* aType, TPersistInstanceData aData) {
-    static const std::vector<const TRttiMember*> kNone;
-    switch (aData) {
-      case TPersistInstanceData::pidFields: return aType->GetFields();
-      case TPersistInstanceData::pidDeclaredFields: return aType->GetDeclaredFields();
-      case TPersistInstanceData::pidProperties: return aType->GetProperties();
-      case TPersistInstanceData::pidDeclaredProperties: return aType->GetDeclaredProperties();
-      default: return kNone;
-    }
-  }
-
-  // Which automatic list writes an instance, as the list interceptors decide, and how.
+  // Which automatic list writes an instance, as the list interceptors decide (the value lists
+  // first), and how.
   enum class TListKind { lkNone, lkValues, lkObjects };
   TListKind ListKindOf(TInstance aInstance, const TRttiMember* aMember, bool& aCompact) const {
-    const PersistList* values = aMember ? FindAttribute<PersistList>(aMember->Attributes) : nullptr;
-    if (!values) values = FindAttribute<PersistList>(aInstance.Type->Attributes);
-    if (values || (!O.fAutoList_RequireAttributes && TPersist::IsList(aInstance))) {
-      if (O.fDiag_ListTypeError && !TPersist::IsList(aInstance)) throw TGiveUp();
-      aCompact = values ? values->fCompact : O.fAutoList_Compact;
-      return TListKind::lkValues;
-    }
-    const PersistObjectList* objects = aMember ? FindAttribute<PersistObjectList>(aMember->Attributes) : nullptr;
-    if (!objects) objects = FindAttribute<PersistObjectList>(aInstance.Type->Attributes);
-    if (objects || (!O.fAutoList_RequireAttributes && TPersist::IsObjectList(aInstance))) {
-      if (O.fDiag_ListTypeError && !TPersist::IsObjectList(aInstance)) throw TGiveUp();
-      aCompact = objects ? objects->fCompact : O.fAutoList_Compact;
-      return TListKind::lkObjects;
-    }
+    if (Handles<PersistList>(aInstance, aMember, TPersist::IsList, aCompact)) return TListKind::lkValues;
+    if (Handles<PersistObjectList>(aInstance, aMember, TPersist::IsObjectList, aCompact)) return TListKind::lkObjects;
     return TListKind::lkNone;
+  }
+  template <class TAttribute>
+  bool Handles(TInstance aInstance, const TRttiMember* aMember, bool (*aIsKind)(TInstance), bool& aCompact) const {
+    const TAttribute* attribute = aMember ? FindAttribute<TAttribute>(aMember->Attributes) : nullptr;
+    if (!attribute) attribute = FindAttribute<TAttribute>(aInstance.Type->Attributes);
+    if (!attribute && (O.fAutoList_RequireAttributes || !aIsKind(aInstance))) return false;
+    if (O.fDiag_ListTypeError && !aIsKind(aInstance)) throw TGiveUp();  // the engine's report
+    aCompact = attribute ? attribute->fCompact : O.fAutoList_Compact;
+    return true;
   }
 
   // What the engine writes of an instance into an object node of its own: the root and every
@@ -212,7 +199,7 @@ class TDirectWriter {
   void Members(TObject& aTarget, TInstance aInstance, const TPersistInstanceOptions& aOptions, bool aIncludeByDefault) {
     TDepth depth(*this);
     const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
-    for (const TRttiMember* m : VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
+    for (const TRttiMember* m : TPersist::VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
       if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
       if (m->IsProperty && !m->Readable) continue;
       const bool persistAttr = HasAttribute<Persist>(m->Attributes);
