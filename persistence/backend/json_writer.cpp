@@ -318,10 +318,12 @@ class TDirectWriter {
 bool SaveJsonDirect(TPersist& aPersist, TInstance aSource, const TPersistInstanceOptions& aOptions,
                     std::string& aOut) {
   // The texts of one thread tend to come in the same sizes (a design case writes the same kinds
-  // of object for every candidate): room for the last one saves the growth steps.
+  // of object for every candidate): room for the last one saves the growth steps. A large text
+  // (a project file) grows as usual, so that the small ones after it ask for no room of its size.
+  constexpr std::size_t kMostRoom = 64 * 1024;
   thread_local std::size_t lastSize = 0;
   aOut.clear();
-  aOut.reserve(std::max<std::size_t>(lastSize + lastSize / 8, 256));
+  aOut.reserve(std::clamp<std::size_t>(lastSize + lastSize / 8, 256, kMostRoom));
   try {
     TDirectWriter(aPersist, aOut).Root(aSource, aOptions);
     lastSize = aOut.size();
