@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 // Nesting deeper than this is a cycle through non-owning references (or damaged data), not a
 // calculation object graph; it is reported as an infinite loop instead of exhausting the stack.
-constexpr int kMaxNestingDepth = 1000;
 constexpr int kMaxVisits = 500;
 
 using TGlobals = detail::TPersistGlobals;
@@ -782,7 +781,8 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
       const TPersistValue* node = aSource->Get_Value(key);
       // A plain field of a common kind takes its number straight; with nothing to record for an
       // undo, no value is made in between.
-      if (node && !fUndoLog && m->Address && !m->IsProperty && LoadScalarDirect(node, m->Type(), const_cast<void*>(m->Address(holder))))
+      if (node && !fUndoLog && m->Address && !m->IsProperty &&
+          LoadScalarDirect(node, m->Type(), const_cast<void*>(m->Address(holder))))
         continue;
       if (node && TryToValue(node, m->Type(), m, value, m->IsProperty)) {
         if (fUndoLog) {
@@ -796,35 +796,6 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
   if (validateUnused) {
     aSource->UpdateKeysForValidation(keys);
     if (!keys.empty()) Validation_UnusedData(keys, aInstance);
-  }
-}
-
-bool TPersist::LoadScalarDirect(const TPersistValue* aSource, const TRttiType* aType, void* aField) {
-  switch (aType->Kind) {
-    case TTypeKind::tkInteger: case TTypeKind::tkInt64: {
-      double v;
-      return ToIntegerDirect(aSource, aType, v) && aType->SetInteger(aField, v);
-    }
-    case TTypeKind::tkFloat: {
-      double v;
-      if (!ToFloatDirect(aSource, aType, v)) return false;
-      aType->SetFloat(aField, v);
-      return true;
-    }
-    case TTypeKind::tkEnumeration: {
-      if (aType->IsBoolean) {
-        bool b;
-        if (!ToBooleanDirect(aSource, b)) return false;
-        aType->SetOrdinal(aField, b ? 1 : 0);
-        return true;
-      }
-      int ordinal;
-      if (!ToEnumerationDirect(aSource, aType, ordinal)) return false;
-      aType->SetOrdinal(aField, ordinal);
-      return true;
-    }
-    default:
-      return false;
   }
 }
 

@@ -131,6 +131,9 @@ class TPersist {
     static TColor String_ToColor(std::string_view aValue);
   };
 
+  /// How deep a walk nests before the engine reports an infinite loop.
+  static constexpr int kMaxNestingDepth = 1000;
+
   TPersist();
   ~TPersist();
   TPersist(const TPersist&) = delete;
@@ -263,10 +266,10 @@ class TPersist {
   /// The members of aType a walk with aData visits, in their order.
   static const std::vector<const TRttiMember*>& VisitedMembers(const TRttiType* aType, TPersistInstanceData aData);
   static bool IsList(TInstance aObject);
+  static bool IsObjectList(TInstance aObject);
   /// Whether enumeration values may be written under other names (aliases of this engine or
   /// global ones).
   bool HasEnumerationAliases() const;
-  static bool IsObjectList(TInstance aObject);
 
   void Path_Init(const std::string& aTypeName);
   void Path_Push(const std::string& aFieldOrPropertyName);
@@ -315,9 +318,9 @@ class TPersist {
   bool TryToValue(const TPersistValue* aSource, const TRttiType* aType, const TRttiMember* aFieldOrProperty,
                   TValue& aValue, bool aIsProperty = false);
   TValue ToValue(const TPersistValue* aSource, const TRttiType* aType, const TRttiMember* aFieldOrProperty);
-  /// aSource converted into the field at aField of aType as TryToValue converts it, for the
-  /// integer, float and enumeration kinds; false (the field unchanged) for other kinds and for
-  /// a node that does not convert.
+  /// aSource converted into the storage at aField of aType, for the integer, float and
+  /// enumeration kinds (TryToValue converts these kinds through it); false (the storage
+  /// unchanged) for other kinds and for a node that does not convert.
   bool LoadScalarDirect(const TPersistValue* aSource, const TRttiType* aType, void* aField);
   bool ToBooleanDirect(const TPersistValue* aSource, bool& aValue);
   bool ToIntegerDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
@@ -366,7 +369,6 @@ class TPersist {
   int EnumOrdinalOfName(const TRttiType* aEnumType, std::string aName) const;
   bool MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const;
   bool MapRenamedName(const TRttiType* aEnumType, std::string& aName) const;
-  bool StoreInteger(const TRttiType* aType, double aTruncated, TValue& aValue);
   void ForgetLookups();
 
   std::map<std::string, TRecordInterceptorClass> fRecordInterceptors;

@@ -510,11 +510,33 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
   return true;
 }
 
-bool TPersist::StoreInteger(const TRttiType* aType, double aTruncated, TValue& aValue) {
-  TValue v = TValue::Make(aType);
-  if (!aType->SetInteger(v.Data(), aTruncated)) return false;  // outside the type's range
-  aValue = std::move(v);
-  return true;
+bool TPersist::LoadScalarDirect(const TPersistValue* aSource, const TRttiType* aType, void* aField) {
+  switch (aType->Kind) {
+    case TTypeKind::tkInteger: case TTypeKind::tkInt64: {
+      double v;
+      return ToIntegerDirect(aSource, aType, v) && aType->SetInteger(aField, v);
+    }
+    case TTypeKind::tkFloat: {
+      double v;
+      if (!ToFloatDirect(aSource, aType, v)) return false;
+      aType->SetFloat(aField, v);
+      return true;
+    }
+    case TTypeKind::tkEnumeration: {
+      if (aType->IsBoolean) {
+        bool b;
+        if (!ToBooleanDirect(aSource, b)) return false;
+        aType->SetOrdinal(aField, b ? 1 : 0);
+        return true;
+      }
+      int ordinal;
+      if (!ToEnumerationDirect(aSource, aType, ordinal)) return false;
+      aType->SetOrdinal(aField, ordinal);
+      return true;
+    }
+    default:
+      return false;
+  }
 }
 
 bool TPersist::TryToValue(const TPersistValue* aSource, const TRttiType* aType, const TRttiMember* aFieldOrProperty,
@@ -522,15 +544,10 @@ bool TPersist::TryToValue(const TPersistValue* aSource, const TRttiType* aType, 
   aValue.Reset();
   if (!aSource || !aType) return false;
   switch (aType->Kind) {
-    case TTypeKind::tkInteger: case TTypeKind::tkInt64: {
-      double v;
-      return ToIntegerDirect(aSource, aType, v) && StoreInteger(aType, v, aValue);
-    }
-    case TTypeKind::tkFloat: {
-      double v;
-      if (!ToFloatDirect(aSource, aType, v)) return false;
-      aValue = TValue::Make(aType);
-      aType->SetFloat(aValue.Data(), v);
+    case TTypeKind::tkInteger: case TTypeKind::tkInt64: case TTypeKind::tkFloat: case TTypeKind::tkEnumeration: {
+      TValue v = TValue::Make(aType);
+      if (!LoadScalarDirect(aSource, aType, v.Data())) return false;
+      aValue = std::move(v);
       return true;
     }
     case TTypeKind::tkChar: case TTypeKind::tkWChar: case TTypeKind::tkString: case TTypeKind::tkLString:
@@ -540,20 +557,6 @@ bool TPersist::TryToValue(const TPersistValue* aSource, const TRttiType* aType, 
       TValue v = TValue::Make(aType);
       if (!aType->SetText(v.Data(), s)) return false;
       aValue = std::move(v);
-      return true;
-    }
-    case TTypeKind::tkEnumeration: {
-      if (aType->IsBoolean) {
-        bool b;
-        if (!ToBooleanDirect(aSource, b)) return false;
-        aValue = TValue::Make(aType);
-        aType->SetOrdinal(aValue.Data(), b ? 1 : 0);
-        return true;
-      }
-      int ordinal;
-      if (!ToEnumerationDirect(aSource, aType, ordinal)) return false;
-      aValue = TValue::Make(aType);
-      aType->SetOrdinal(aValue.Data(), ordinal);
       return true;
     }
     case TTypeKind::tkSet:

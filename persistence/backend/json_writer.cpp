@@ -17,9 +17,6 @@ namespace {
 // Thrown inside the walk where only the tree writes the text exactly.
 struct TGiveUp {};
 
-// The nesting the engine allows before it reports an infinite loop.
-constexpr int kMaxDepth = 1000;
-
 class TDirectWriter {
  public:
   TDirectWriter(TPersist& aPersist, std::string& aOut) : P(aPersist), O(aPersist.Options()), Out(aOut) {}
@@ -66,7 +63,7 @@ class TDirectWriter {
   class TDepth {
    public:
     explicit TDepth(TDirectWriter& aWriter) : W(aWriter) {
-      if (++W.fDepth > kMaxDepth) throw TGiveUp();
+      if (++W.fDepth > TPersist::kMaxNestingDepth) throw TGiveUp();
     }
     ~TDepth() { --W.fDepth; }
 
@@ -83,8 +80,9 @@ class TDirectWriter {
     AppendCompactValue(Out, aNode.get());
   }
 
-  // The integer, float and enumeration kinds as FromValue's node prints, without the node;
-  // false for every other kind, for colours, dates and enumerations that may have aliases.
+  // Integers, finite floats, booleans and enumeration names as FromValue's node prints, without
+  // the node; false for every other value, which the engine converts: colours, dates, NaN and the
+  // infinities (text or null by the options), enumerations written as numbers or under aliases.
   bool ScalarLeaf(TObject& aTarget, std::string_view aKey, const void* aData, const TRttiType* aType) {
     switch (aType->Kind) {
       case TTypeKind::tkInteger:
@@ -97,26 +95,25 @@ class TDirectWriter {
       case TTypeKind::tkFloat: {
         if (aType->DateKind != TDateKind::dkNone) return false;
         const double v = aType->GetNumber(aData);
+        if (!std::isfinite(v)) return false;
         aTarget.Key(aKey);
-        if (std::isinf(v)) Out += O.fPersistInfinityAsString ? (v > 0 ? "\"Infinity\"" : "\"-Infinity\"") : "null";
-        else if (std::isnan(v)) Out += O.fPersistNanAsString ? "\"NaN\"" : "null";
-        else AppendFloatGeneral15(Out, v);
+        AppendFloatGeneral15(Out, v);
         return true;
       }
       case TTypeKind::tkEnumeration: {
         const int ordinal = aType->GetOrdinal(aData);
-        const bool named = !aType->IsBoolean && O.fPersistEnumAsString;
-        if (named && P.HasEnumerationAliases()) return false;
-        aTarget.Key(aKey);
         if (aType->IsBoolean) {
+          aTarget.Key(aKey);
           Out += ordinal != 0 ? "true" : "false";
-        } else if (!named || ordinal < 0 || static_cast<std::size_t>(ordinal) >= aType->EnumNames.size()) {
-          AppendFloatGeneral15(Out, static_cast<double>(ordinal));  // a value outside keeps its number
-        } else {
-          Out += '"';
-          AppendEscapedString(Out, aType->EnumNames[static_cast<std::size_t>(ordinal)]);
-          Out += '"';
+          return true;
         }
+        if (!O.fPersistEnumAsString || P.HasEnumerationAliases() || ordinal < 0 ||
+            static_cast<std::size_t>(ordinal) >= aType->EnumNames.size())
+          return false;
+        aTarget.Key(aKey);
+        Out += '"';
+        AppendEscapedString(Out, aType->EnumNames[static_cast<std::size_t>(ordinal)]);
+        Out += '"';
         return true;
       }
       default:
@@ -187,7 +184,7 @@ class TDirectWriter {
     if (P.GetInstanceInterceptorClass(aSource.Type, nullptr)) throw TGiveUp();
     bool compact = false;
     if (const TListKind kind = ListKindOf(aSource, nullptr, compact); kind != TListKind::lkNone) {
-      WriteList(aTarget, nullptr, {}, aSource, aOptions, kind, compact);
+      WriteList(aTarget, nullptr, aSource, aOptions, kind, compact);
       return;
     }
     if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) return;
@@ -236,7 +233,7 @@ class TDirectWriter {
     if (P.GetInstanceInterceptorClass(aInstance.Type, aMember)) throw TGiveUp();
     bool compact = false;
     if (const TListKind kind = ListKindOf(aInstance, aMember, compact); kind != TListKind::lkNone) {
-      WriteList(aTarget, &aKey, aMember, aInstance, opts, kind, compact);
+      WriteList(aTarget, &aKey, aInstance, opts, kind, compact);
       return;
     }
     if (opts.PersistInstanceData == TPersistInstanceData::pidNone) return;
@@ -250,8 +247,8 @@ class TDirectWriter {
 
   // An automatic list: an object with the "@Items" array and the list's own persisted
   // members (into aTarget itself when the list has no key), or, compact, the array alone.
-  void WriteList(TObject& aTarget, const std::string* aKey, const TRttiMember* aMember, TInstance aInstance,
-                 const TPersistInstanceOptions& aOptions, TListKind aKind, bool aCompact) {
+  void WriteList(TObject& aTarget, const std::string* aKey, TInstance aInstance, const TPersistInstanceOptions& aOptions,
+                 TListKind aKind, bool aCompact) {
     if (aCompact) {
       if (!aKey || aKey->empty()) throw TGiveUp();  // written by index, with markup for other back ends
       aTarget.Key(*aKey);

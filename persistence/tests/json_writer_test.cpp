@@ -174,8 +174,12 @@ TEST(JsonWriter, TheDirectTextIsTheTreeTextOrTheWriterGivesUp) {
     if (c.SetUp) c.SetUp(p);
     std::string direct;
     ASSERT_EQ(detail::SaveJsonDirect(p, c.Source(), c.Options, direct), c.Direct) << tree;
-    if (c.Direct) EXPECT_EQ(direct, tree);
-    if (!c.SetUp) EXPECT_EQ(TPersist_Json().Object_SaveToJsonString(c.Source(), c.Options), tree);
+    if (c.Direct) {
+      EXPECT_EQ(direct, tree);
+    }
+    if (!c.SetUp) {
+      EXPECT_EQ(TPersist_Json().Object_SaveToJsonString(c.Source(), c.Options), tree);
+    }
   }
 }
 
