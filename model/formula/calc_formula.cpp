@@ -7,6 +7,14 @@
 
 namespace model {
 
+namespace {
+// A new parser separates its arguments by semicolons already; setting the separator again
+// would build its whole vocabulary a second time (every candidate pays for it).
+void UseSemicolons(TExpressionParser& aParser) {
+  if (aParser.ArgSeparator() != ';') aParser.SetArgSeparator(';');
+}
+}  // namespace
+
 TCalcFormulaClass::TCalcFormulaClass() {
   FFormula_hef = [this](std::string_view aFormula, double hef) { return EvaluateHefFormula(aFormula, hef); };
   FFormula_hef_AnnularGap = [this](std::string_view aFormula, bool aAnnularGap, double hef) {
@@ -45,7 +53,7 @@ TCalcFormulaClass::TOperation& TCalcFormulaClass::OperationOf(std::span<const TS
     fs.DecimalSeparator = u'.';
     fs.ThousandSeparator = u',';
     operation->Parser->SetFormatSettings(fs);
-    operation->Parser->SetArgSeparator(';');
+    UseSemicolons(*operation->Parser);
     operation->Parser->SetGenerateVariables(false);
   } else {
     SetupDataSetParser(*operation->Parser);
@@ -127,7 +135,7 @@ void TCalcFormulaClass::SetupDataSetParser(TExpressionParser& aParser) {
   settings.DecimalSeparator = u',';
   settings.ThousandSeparator = u'.';
   aParser.SetFormatSettings(settings);
-  aParser.SetArgSeparator(';');
+  UseSemicolons(aParser);
 }
 
 using E = TCalcFormulaClass;

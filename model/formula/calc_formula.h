@@ -67,7 +67,8 @@ class TCalcFormulaClass {
   /// An ACI 318 data-set formula with its variables (at most six), as a fresh parser prepared by
   /// SetupDataSetParser evaluates it after every point of the text is made a comma.
   double DataSetACI318(std::string_view aFormula, std::initializer_list<TVariable> aVariables);
-  /// Decimal comma, thousands point, arguments separated by semicolons.
+  /// Decimal comma, thousands point, arguments separated by semicolons (a parser that separates
+  /// by semicolons already keeps its vocabulary and what it defined).
   static void SetupDataSetParser(TExpressionParser& aParser);
 
   const TFormula_hef& ccrN() const { return FFormula_hef; }
