@@ -49,9 +49,12 @@ class TDirectWriter {
     }
     /// A key whose value turned out to be none: the tree adds nothing for it.
     void Claim(std::string_view aKey) {
-      const auto first = W.fKeys.begin() + static_cast<std::ptrdiff_t>(fFirstKey);
-      if (std::find(first, W.fKeys.end(), aKey) != W.fKeys.end()) throw TGiveUp();
-      W.fKeys.push_back(aKey);
+      // Every key of an object is checked against the ones before it; comparing hashes first
+      // keeps that cheap for the results' objects with many members.
+      const std::size_t hash = std::hash<std::string_view>()(aKey);
+      for (std::size_t i = fFirstKey; i < W.fKeys.size(); ++i)
+        if (W.fKeys[i].Hash == hash && W.fKeys[i].Key == aKey) throw TGiveUp();
+      W.fKeys.push_back({hash, aKey});
     }
 
    private:
@@ -307,7 +310,11 @@ class TDirectWriter {
   int fDepth = 0;
   // The keys of the objects open at the moment, outermost first: views of member names,
   // attribute names and option texts, which outlive the walk.
-  std::vector<std::string_view> fKeys;
+  struct TClaimedKey {
+    std::size_t Hash;
+    std::string_view Key;
+  };
+  std::vector<TClaimedKey> fKeys;
 };
 
 }  // namespace
