@@ -205,6 +205,10 @@ int TExprCollection::NextOper(int IStart) const {
 // --- vocabulary ---
 
 int TExpressList::Compare(const std::string_view& Key1, const std::string_view& Key2) const {
+  return CompareNames(Key1, Key2);
+}
+
+int TExpressList::CompareNames(std::string_view Key1, std::string_view Key2) {
   auto upper = [](char c) -> int {
     unsigned char u = static_cast<unsigned char>(c);
     return (u >= 'a' && u <= 'z') ? u - 'a' + 'A' : u;

@@ -241,6 +241,8 @@ class TExpressList : public TSortedCollection<TExprWord, std::string_view> {
   using TSortedCollection<TExprWord, std::string_view>::TSortedCollection;
   std::string_view KeyOf(TExprWord* Item) const override { return Item->Name(); }
   int Compare(const std::string_view& Key1, const std::string_view& Key2) const override;
+  /// The order of the vocabulary: names compared without regard to ASCII letter case.
+  static int CompareNames(std::string_view Key1, std::string_view Key2);
   /// The word of that name, or null.
   TExprWord* Find(std::string_view AName) const;
 };

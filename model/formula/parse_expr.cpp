@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -238,6 +239,44 @@ std::unique_ptr<TExprWord> MakeWord(const TWordDef& d) {
     case TWordKind::F: break;
   }
   return std::make_unique<TFunction>(d.Name, d.Func, d.NArgs, d.IsOper, d.Prec);
+}
+
+// The words of every vocabulary besides the separator: the brackets, pi, then kWords.
+constexpr std::size_t kFixedWords = 3 + std::size(kWords);
+
+std::string_view FixedWordName(std::size_t aIndex) {
+  switch (aIndex) {
+    case 0: return "(";
+    case 1: return ")";
+    case 2: return "pi";
+    default: return kWords[aIndex - 3].Name;
+  }
+}
+
+std::unique_ptr<TExprWord> MakeFixedWord(std::size_t aIndex) {
+  switch (aIndex) {
+    case 0: return std::make_unique<TLeftBracket>("(");
+    case 1: return std::make_unique<TRightBracket>(")");
+    case 2: return TDoubleConstant::CreateAsDouble("pi", 3.141592653589793);
+    default: return MakeWord(kWords[aIndex - 3]);
+  }
+}
+
+// The fixed words in the vocabulary's order, worked out once, so that building a vocabulary
+// appends them instead of searching every word's place.
+const std::array<std::uint8_t, kFixedWords>& FixedWordOrder() {
+  static const std::array<std::uint8_t, kFixedWords> order = [] {
+    std::array<std::uint8_t, kFixedWords> o{};
+    for (std::size_t i = 0; i < kFixedWords; ++i) o[i] = static_cast<std::uint8_t>(i);
+    std::sort(o.begin(), o.end(), [](std::uint8_t a, std::uint8_t b) {
+      return TExpressList::CompareNames(FixedWordName(a), FixedWordName(b)) < 0;
+    });
+    for (std::size_t i = 1; i < kFixedWords; ++i)
+      if (TExpressList::CompareNames(FixedWordName(o[i - 1]), FixedWordName(o[i])) == 0)
+        throw std::logic_error("a word of the vocabulary is given twice");
+    return o;
+  }();
+  return order;
 }
 
 // --- small helpers ---
@@ -489,12 +528,17 @@ void TExpressionParser::FillWords() {
   const bool referenced = !FExpressions.empty() || ConstantsList.Count() > 0;
   while (WordsList.Count() > 0) DisposeWord(WordsList.Delete(WordsList.Count() - 1), referenced);
 
-  auto add = [this](std::unique_ptr<TExprWord> w) { WordsList.Add(w.release()); };
-  add(std::make_unique<TLeftBracket>("("));
-  add(std::make_unique<TRightBracket>(")"));
-  add(std::make_unique<TComma>(std::string(1, FArgSeparator)));
-  add(TDoubleConstant::CreateAsDouble("pi", 3.141592653589793));
-  for (const TWordDef& d : kWords) add(MakeWord(d));
+  for (std::uint8_t i : FixedWordOrder()) WordsList.Append(MakeFixedWord(i).release());
+  // The separator comes after the brackets and before the other words: a separator spelt as a
+  // bracket is no separator, one spelt as another word takes that word's place.
+  auto comma = std::make_unique<TComma>(std::string(1, FArgSeparator));
+  int at;
+  if (!WordsList.Search(comma->Name(), at)) {
+    WordsList.Insert(at, comma.release());
+  } else if (TExprWord* taken = WordsList[at]; !IsLeft(taken) && !IsRight(taken)) {
+    WordsList.SetItem(at, comma.release());
+    delete taken;
+  }
 }
 
 void TExpressionParser::SetArgSeparator(char v) {

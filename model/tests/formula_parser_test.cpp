@@ -464,3 +464,22 @@ TEST(FormulaParser, DecimalCommaForm) {
   p.SetGenerateVariables(false);
   EXPECT_EQ(ParserError(p, "1.5*hef"), "Unknown name . in expression 1.5*hef");
 }
+
+TEST(FormulaParser, ASeparatorSpeltAsAWordOfTheVocabulary) {
+  // Spelt as an operator, the separator takes the operator's place; spelt as a bracket, it is
+  // no separator and the bracket stays.
+  TExpressionParser plus;
+  plus.SetArgSeparator('+');
+  EXPECT_EQ(plus.Evaluate("max(1+2)"), 2);
+  EXPECT_EQ(plus.Evaluate("max(7-1+3)"), 6);
+  EXPECT_EQ(ParserError(plus, "1+2"), "Syntax error in expression 1+2");
+  TExpressionParser bracket;
+  bracket.SetArgSeparator('(');
+  EXPECT_EQ(bracket.Evaluate("2*(3+4)"), 14);
+  EXPECT_EQ(ParserError(bracket, "max(1;2)"), "1 two space limited variables/constants");
+  // The vocabulary of every new parser: each word once, in order, found by its name.
+  TExpressionParser fresh;
+  EXPECT_DOUBLE_EQ(fresh.Evaluate("max(2;pi) + min(1;2) + 5 mod 3 + sqrt(16) + (3 >= 2) + 2^3"),
+                   3.141592653589793 + 1 + 2 + 4 + 1 + 8);
+  EXPECT_EQ(ParserError(fresh, "max(1,2)"), "1 two space limited variables/constants");
+}
