@@ -243,6 +243,7 @@ std::unique_ptr<TExprWord> MakeWord(const TWordDef& d) {
 
 // The words of every vocabulary besides the separator: the brackets, pi, then kWords.
 constexpr std::size_t kFixedWords = 3 + std::size(kWords);
+static_assert(kFixedWords <= 256, "the order of the fixed words is kept in bytes");
 
 std::string_view FixedWordName(std::size_t aIndex) {
   switch (aIndex) {

@@ -1,6 +1,5 @@
 #include "persistence/backend/json_writer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
