@@ -245,15 +245,6 @@ std::unique_ptr<TExprWord> MakeWord(const TWordDef& d) {
 constexpr std::size_t kFixedWords = 3 + std::size(kWords);
 static_assert(kFixedWords <= 256, "the order of the fixed words is kept in bytes");
 
-std::string_view FixedWordName(std::size_t aIndex) {
-  switch (aIndex) {
-    case 0: return "(";
-    case 1: return ")";
-    case 2: return "pi";
-    default: return kWords[aIndex - 3].Name;
-  }
-}
-
 std::unique_ptr<TExprWord> MakeFixedWord(std::size_t aIndex) {
   switch (aIndex) {
     case 0: return std::make_unique<TLeftBracket>("(");
@@ -267,14 +258,18 @@ std::unique_ptr<TExprWord> MakeFixedWord(std::size_t aIndex) {
 // appends them instead of searching every word's place.
 const std::array<std::uint8_t, kFixedWords>& FixedWordOrder() {
   static const std::array<std::uint8_t, kFixedWords> order = [] {
+    std::array<std::unique_ptr<TExprWord>, kFixedWords> words;
     std::array<std::uint8_t, kFixedWords> o{};
-    for (std::size_t i = 0; i < kFixedWords; ++i) o[i] = static_cast<std::uint8_t>(i);
-    std::sort(o.begin(), o.end(), [](std::uint8_t a, std::uint8_t b) {
-      return TExpressList::CompareNames(FixedWordName(a), FixedWordName(b)) < 0;
-    });
+    for (std::size_t i = 0; i < kFixedWords; ++i) {
+      words[i] = MakeFixedWord(i);
+      o[i] = static_cast<std::uint8_t>(i);
+    }
+    const auto compare = [&](std::uint8_t a, std::uint8_t b) {
+      return TExpressList::CompareNames(words[a]->Name(), words[b]->Name());
+    };
+    std::sort(o.begin(), o.end(), [&](std::uint8_t a, std::uint8_t b) { return compare(a, b) < 0; });
     for (std::size_t i = 1; i < kFixedWords; ++i)
-      if (TExpressList::CompareNames(FixedWordName(o[i - 1]), FixedWordName(o[i])) == 0)
-        throw std::logic_error("a word of the vocabulary is given twice");
+      if (compare(o[i - 1], o[i]) == 0) throw std::logic_error("a word of the vocabulary is given twice");
     return o;
   }();
   return order;

@@ -1,5 +1,6 @@
 #include "persistence/backend/json_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -42,9 +43,8 @@ class TDirectWriter {
     void Key(std::string_view aKey) {
       Claim(aKey);
       if (fCount++ > 0) W.Out += ',';
-      W.Out += '"';
-      AppendEscapedString(W.Out, aKey);
-      W.Out += "\":";
+      W.Quoted(aKey);
+      W.Out += ':';
     }
     /// A key whose value turned out to be none: the tree adds nothing for it.
     void Claim(std::string_view aKey) {
@@ -72,6 +72,12 @@ class TDirectWriter {
    private:
     TDirectWriter& W;
   };
+
+  void Quoted(std::string_view aText) {
+    Out += '"';
+    AppendEscapedString(Out, aText);
+    Out += '"';
+  }
 
   void Leaf(TObject& aTarget, std::string_view aKey, const std::unique_ptr<TPersistValue>& aNode) {
     if (!aNode) {
@@ -113,9 +119,7 @@ class TDirectWriter {
             static_cast<std::size_t>(ordinal) >= aType->EnumNames.size())
           return false;
         aTarget.Key(aKey);
-        Out += '"';
-        AppendEscapedString(Out, aType->EnumNames[static_cast<std::size_t>(ordinal)]);
-        Out += '"';
+        Quoted(aType->EnumNames[static_cast<std::size_t>(ordinal)]);
         return true;
       }
       default:
@@ -138,22 +142,25 @@ class TDirectWriter {
       if (HasAttribute<DoNotPersist>(f->Attributes)) continue;
       if (f->IsClassMember() || f->IsInterfaceMember()) throw TGiveUp();  // the engine's report
       TPersist::TPathGuard path(P, f);
-      if (f->Address) {
-        Value(record, MemberKey(f), f->Address(aData), f->Type(), f);
-      } else {
-        TValue v = f->ReadValue(aData);
-        Leaf(record, MemberKey(f), P.FromValue(v.Data(), f->Type(), f));
-      }
+      FieldValue(record, MemberKey(f), aData, f);
     }
     record.Close();
+  }
+
+  // A field of aHolder: in place where it has an address, else through the value it reads.
+  void FieldValue(TObject& aTarget, std::string_view aKey, const void* aHolder, const TRttiMember* aField) {
+    if (aField->Address) {
+      Value(aTarget, aKey, aField->Address(aHolder), aField->Type(), aField);
+      return;
+    }
+    TValue v = aField->ReadValue(aHolder);
+    Leaf(aTarget, aKey, P.FromValue(v.Data(), aField->Type(), aField));
   }
 
   void TypeName(TObject& aTarget, const TRttiType* aType) {
     if (!aType) return;
     aTarget.Key(O.fNameTypeString);
-    Out += '"';
-    AppendEscapedString(Out, aType->QualifiedName());
-    Out += '"';
+    Quoted(aType->QualifiedName());
   }
 
   const std::string& MemberKey(const TRttiMember* aMember) const {
@@ -220,11 +227,8 @@ class TDirectWriter {
         }
       } else if (m->IsProperty) {
         Leaf(aTarget, key, P.FromValue_Property({const_cast<void*>(holder), m->DeclaringType}, m));
-      } else if (m->Address) {
-        Value(aTarget, key, m->Address(holder), m->Type(), m);
       } else {
-        TValue v = m->ReadValue(holder);
-        Leaf(aTarget, key, P.FromValue(v.Data(), m->Type(), m));
+        FieldValue(aTarget, key, holder, m);
       }
     }
   }
