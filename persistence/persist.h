@@ -366,7 +366,7 @@ class TPersist {
   /// its attribute gives; aBuffer holds a converted name.
   const std::string& MemberKey(const TRttiMember* aMember, std::string& aBuffer) const;
   std::string EnumName(const TRttiType* aType, int aOrdinal) const;
-  int EnumOrdinalOfName(const TRttiType* aEnumType, std::string aName) const;
+  int EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aName) const;
   bool MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const;
   bool MapRenamedName(const TRttiType* aEnumType, std::string& aName) const;
   void ForgetLookups();

@@ -347,18 +347,20 @@ bool TPersist::MapRenamedName(const TRttiType* aEnumType, std::string& aName) co
   return false;
 }
 
-int TPersist::EnumOrdinalOfName(const TRttiType* aEnumType, std::string aName) const {
+int TPersist::EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aName) const {
   // alias to name, then renames, then the ordinal of the name
   std::string name;
-  if (fEnumerationAliasMap.TryGetName(aEnumType, aName, name)) {
-    aName = name;
-  } else if (detail::PersistGlobals().hasAliases) {
+  bool aliased = !fEnumerationAliasMap.IsEmpty() && fEnumerationAliasMap.TryGetName(aEnumType, aName, name);
+  if (!aliased && detail::PersistGlobals().hasAliases) {
     auto& g = detail::PersistGlobals();
     std::lock_guard guard(g.lock);
-    if (g.enumerationAliasMap.TryGetName(aEnumType, aName, name)) aName = name;
+    aliased = g.enumerationAliasMap.TryGetName(aEnumType, aName, name);
   }
-  MapRenamedName(aEnumType, aName);
-  return OrdinalOfName(aEnumType, aName);
+  // Without renames the name is looked up as it stands, with no copy of it.
+  if (!aliased && fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames) return OrdinalOfName(aEnumType, aName);
+  if (!aliased) name.assign(aName);
+  MapRenamedName(aEnumType, name);
+  return OrdinalOfName(aEnumType, name);
 }
 
 bool TPersist::ToEnumerationDirect(const TPersistValue* aSource, const TRttiType* aType, int& aValue) {
@@ -497,6 +499,11 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
     TPathGuard path(*this, f);
     TValue field;
     const TPersistValue* node = object->Get_Value(key);
+    // A plain field of the fresh record takes its number in place, as a plain field of an
+    // object does: nothing to undo here, the record is new.
+    if (node && f->Address && !f->IsProperty &&
+        LoadScalarDirect(node, f->Type(), const_cast<void*>(f->Address(result.Data()))))
+      continue;
     if (node && !f->IsClassMember() && !f->IsInterfaceMember() && TryToValue(node, f->Type(), f, field) &&
         f->WriteValue(result.Data(), field))
       continue;

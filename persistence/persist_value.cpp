@@ -2,7 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
 
 #include "persistence/attributes.h"
 #include "persistence/exceptions.h"
@@ -10,6 +20,105 @@
 #include "persistence/persist.h"
 
 namespace persistence {
+
+namespace detail {
+namespace {
+
+// Under the address sanitizer a kept block is poisoned until it is handed out again, so a use of
+// a freed node is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define SUITE_NODE_POISONING 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SUITE_NODE_POISONING 1
+#endif
+#endif
+#ifdef SUITE_NODE_POISONING
+void Poison(void* aBlock, std::size_t aSize) { __asan_poison_memory_region(aBlock, aSize); }
+void Unpoison(void* aBlock, std::size_t aSize) { __asan_unpoison_memory_region(aBlock, aSize); }
+#else
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
+#endif
+
+constexpr std::size_t kGrain = 16;           // block sizes in steps of 16 bytes,
+constexpr std::size_t kSizeClasses = 8;      // up to 128 (every node; larger sizes go to the heap)
+constexpr std::size_t kKeptPerClass = 4096;  // at most this many free blocks a size, a thread
+
+struct TFreeBlock {
+  TFreeBlock* Next;
+};
+
+// Trivially destructible, so that it stays usable while other objects of the thread are
+// destroyed at its end; the release below hands its blocks back and stops the keeping.
+struct TNodeBlocks {
+  TFreeBlock* Free[kSizeClasses];
+  std::size_t Count[kSizeClasses];
+  bool Armed;   // the release below is registered for this thread
+  bool Closed;  // the release has run: nothing is kept any more
+};
+thread_local TNodeBlocks tNodeBlocks{};
+
+struct TNodeBlocksRelease {
+  TNodeBlocksRelease() { tNodeBlocks.Armed = true; }
+  void Arm() const {}
+  TNodeBlocksRelease(const TNodeBlocksRelease&) = delete;
+  TNodeBlocksRelease& operator=(const TNodeBlocksRelease&) = delete;
+  ~TNodeBlocksRelease() {
+    TNodeBlocks& blocks = tNodeBlocks;
+    blocks.Closed = true;
+    for (std::size_t c = 0; c < kSizeClasses; ++c) {
+      while (TFreeBlock* b = blocks.Free[c]) {
+        Unpoison(b, (c + 1) * kGrain);
+        blocks.Free[c] = b->Next;
+        std::free(b);
+      }
+      blocks.Count[c] = 0;
+    }
+  }
+};
+thread_local TNodeBlocksRelease tNodeBlocksRelease;
+
+std::size_t SizeClass(std::size_t aSize) { return aSize == 0 ? 0 : (aSize - 1) / kGrain; }
+
+}  // namespace
+
+void* AllocateNode(std::size_t aSize) {
+  const std::size_t c = SizeClass(aSize);
+  if (c >= kSizeClasses) return ::operator new(aSize);
+  TNodeBlocks& blocks = tNodeBlocks;
+  if (TFreeBlock* b = blocks.Free[c]) {
+    Unpoison(b, (c + 1) * kGrain);
+    blocks.Free[c] = b->Next;
+    --blocks.Count[c];
+    return b;
+  }
+  void* block = std::malloc((c + 1) * kGrain);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void FreeNode(void* aBlock, std::size_t aSize) noexcept {
+  if (!aBlock) return;
+  const std::size_t c = SizeClass(aSize);
+  if (c >= kSizeClasses) {
+    ::operator delete(aBlock, aSize);
+    return;
+  }
+  TNodeBlocks& blocks = tNodeBlocks;
+  if (blocks.Closed || blocks.Count[c] >= kKeptPerClass) {
+    std::free(aBlock);
+    return;
+  }
+  if (!blocks.Armed) tNodeBlocksRelease.Arm();  // first keeping on this thread: constructs the release
+  auto* b = static_cast<TFreeBlock*>(aBlock);
+  b->Next = blocks.Free[c];
+  blocks.Free[c] = b;
+  ++blocks.Count[c];
+  Poison(b, (c + 1) * kGrain);
+}
+
+}  // namespace detail
 
 namespace {
 // Objects with more keys than this get a hash index; smaller ones are searched directly.
@@ -71,7 +180,7 @@ bool TPersistValue_Pair_Comparer::Less(std::string_view a, std::string_view b) {
 std::int64_t TPersistValue_Object::Find(std::string_view aKey) const {
   if (!fIndex.empty()) {
     const std::size_t mask = fIndex.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>()(aKey) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = detail::KeyHash(aKey) & mask;; slot = (slot + 1) & mask) {
       const std::uint32_t entry = fIndex[slot];
       if (entry == 0) return -1;
       if (fEntries[entry - 1].Key == aKey) return entry - 1;
@@ -84,7 +193,7 @@ std::int64_t TPersistValue_Object::Find(std::string_view aKey) const {
 
 void TPersistValue_Object::IndexEntry(std::size_t aPosition) {
   const std::size_t mask = fIndex.size() - 1;
-  std::size_t slot = std::hash<std::string_view>()(fEntries[aPosition].Key) & mask;
+  std::size_t slot = detail::KeyHash(fEntries[aPosition].Key) & mask;
   while (fIndex[slot] != 0) slot = (slot + 1) & mask;
   fIndex[slot] = static_cast<std::uint32_t>(aPosition + 1);
 }

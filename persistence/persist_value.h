@@ -19,6 +19,34 @@
 
 namespace persistence {
 
+namespace detail {
+/// A hash of a member key, inline and eight bytes a step: the keys of the tree's index and of the
+/// writer's duplicate check are short names, hashed for nearly every value read or written.
+inline std::uint64_t KeyHash(std::string_view aKey) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = aKey.size() * kMul;
+  const auto* p = reinterpret_cast<const unsigned char*>(aKey.data());
+  std::size_t n = aKey.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t v = 0;
+    for (int k = 0; k < 8; ++k) v |= static_cast<std::uint64_t>(p[k]) << (8 * k);
+    h = (h ^ v) * kMul;
+    h ^= h >> 29;
+  }
+  if (n > 0) {
+    std::uint64_t v = 0;
+    for (std::size_t k = 0; k < n; ++k) v |= static_cast<std::uint64_t>(p[k]) << (8 * k);
+    h = (h ^ v) * kMul;
+    h ^= h >> 29;
+  }
+  return h ^ (h >> 32);
+}
+/// The storage of the tree's nodes: a text read makes hundreds of small nodes and drops them
+/// together, so each thread keeps the blocks of the nodes it freed for the next ones.
+void* AllocateNode(std::size_t aSize);
+void FreeNode(void* aBlock, std::size_t aSize) noexcept;
+}  // namespace detail
+
 class TPersist;
 class TPersistValue_Object;
 class TPersistValue_Array;
@@ -34,6 +62,8 @@ class TPersistValue {
  public:
   explicit TPersistValue(TPersist* aParentPersist) : fPersist(aParentPersist) {}
   virtual ~TPersistValue() = default;
+  static void* operator new(std::size_t aSize) { return detail::AllocateNode(aSize); }
+  static void operator delete(void* aBlock, std::size_t aSize) noexcept { detail::FreeNode(aBlock, aSize); }
   TPersistValue(const TPersistValue&) = delete;
   TPersistValue& operator=(const TPersistValue&) = delete;
 

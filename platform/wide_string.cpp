@@ -31,16 +31,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 namespace {
 
-// Decodes UTF-8 into UTF-16 code units handed to aPut, one by one: malformed bytes become
-// U+FFFD each, and decoding resynchronises on the next byte.
-template <class Put>
-void DecodeUtf8(std::string_view text, Put&& aPut) {
+// Decodes UTF-8 into UTF-16 code units written from aOut on, returning the end: malformed
+// bytes become U+FFFD each, and decoding resynchronises on the next byte. Every byte gives at
+// most one code unit (four bytes give two), so room for as many units as there are bytes always
+// holds the text. Runs of ASCII, nearly all of a calculation text, go eight bytes at a time.
+char16_t* DecodeUtf8(std::string_view text, char16_t* aOut) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n) {
+    while (n - i >= 8) {
+      std::uint64_t block;
+      std::memcpy(&block, text.data() + i, 8);
+      if (block & 0x8080808080808080ull) break;
+      for (int k = 0; k < 8; ++k) aOut[k] = static_cast<char16_t>(static_cast<unsigned char>(text[i + k]));
+      aOut += 8;
+      i += 8;
+    }
+    if (i == n) break;
     const auto b0 = static_cast<unsigned char>(text[i]);
     if (b0 < 0x80) {
-      aPut(static_cast<char16_t>(b0));
+      *aOut++ = static_cast<char16_t>(b0);
       ++i;
       continue;
     }
@@ -57,30 +67,27 @@ void DecodeUtf8(std::string_view text, Put&& aPut) {
     }
     if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
     if (!ok) {
-      aPut(static_cast<char16_t>(kReplacement));
+      *aOut++ = static_cast<char16_t>(kReplacement);
       ++i;
       continue;
     }
     if (cp < 0x10000) {
-      aPut(static_cast<char16_t>(cp));
+      *aOut++ = static_cast<char16_t>(cp);
     } else {
       cp -= 0x10000;
-      aPut(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      aPut(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      *aOut++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+      *aOut++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
     i += len;
   }
+  return aOut;
 }
 
 }  // namespace
 
-// Every byte of UTF-8 gives at most one UTF-16 code unit (four bytes give two), so a buffer of
-// as many units as there are bytes always holds the text: written in place, in one pass.
 std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string out(text.size(), u'\0');
-  char16_t* end = out.data();
-  DecodeUtf8(text, [&end](char16_t c) { *end++ = c; });
-  out.resize(static_cast<std::size_t>(end - out.data()));
+  out.resize(static_cast<std::size_t>(DecodeUtf8(text, out.data()) - out.data()));
   return out;
 }
 
@@ -89,9 +96,7 @@ char16_t* AllocWideStringFromUtf8(std::string_view text) {
   // exactly as large as the text.
   auto* p = static_cast<char16_t*>(std::malloc((text.size() + 1) * sizeof(char16_t)));
   if (p == nullptr) return nullptr;
-  char16_t* out = p;
-  DecodeUtf8(text, [&out](char16_t c) { *out++ = c; });
-  *out = u'\0';
+  *DecodeUtf8(text, p) = u'\0';
   return p;
 }
 
@@ -101,6 +106,12 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     // A run of ASCII, as nearly all of a calculation text is, is copied in one go.
     std::size_t run = i;
+    while (text.size() - run >= 4) {
+      std::uint64_t block;
+      std::memcpy(&block, text.data() + run, 8);
+      if (block & 0xFF80FF80FF80FF80ull) break;
+      run += 4;
+    }
     while (run < text.size() && text[run] < 0x80) ++run;
     if (run > i) {
       const std::size_t at = out.size();

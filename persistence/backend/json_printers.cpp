@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "persistence/backend/json_scan.h"
 #include "persistence/float_format.h"
 #include "persistence/persist.h"
 
@@ -11,8 +12,9 @@ void AppendEscapedString(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789ABCDEF";
   std::size_t run = 0;  // start of the characters not yet appended
   for (std::size_t i = 0; i < text.size(); ++i) {
+    i += detail::PlainStringRun(text.data() + i, text.data() + text.size(), false);
+    if (i == text.size()) break;
     const char c = text[i];
-    if (c != '\\' && c != '"' && static_cast<unsigned char>(c) >= 0x20) continue;
     out.append(text.data() + run, i - run);
     run = i + 1;
     switch (c) {

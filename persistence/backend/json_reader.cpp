@@ -1,4 +1,5 @@
 #include "persistence/backend/json_reader.h"
+#include "persistence/backend/json_scan.h"
 
 #include "persistence/rtti/declare.h"
 #include "platform/json_limits.h"
@@ -404,6 +405,7 @@ class TDirectReader {
     const char* run = start;  // the characters not yet copied to aBuffer
     bool escaped = false, wide = false;
     for (;;) {
+      fPos += detail::PlainStringRun(fPos, fEnd, true);
       if (fPos == fEnd) return false;
       const auto c = static_cast<unsigned char>(*fPos);
       if (c == '"') break;

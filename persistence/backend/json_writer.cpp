@@ -50,7 +50,7 @@ class TDirectWriter {
     void Claim(std::string_view aKey) {
       // Every key of an object is checked against the ones before it; comparing hashes first
       // keeps that cheap for the results' objects with many members.
-      const std::size_t hash = std::hash<std::string_view>()(aKey);
+      const std::uint64_t hash = detail::KeyHash(aKey);
       for (std::size_t i = fFirstKey; i < W.fKeys.size(); ++i)
         if (W.fKeys[i].Hash == hash && W.fKeys[i].Key == aKey) throw TGiveUp();
       W.fKeys.push_back({hash, aKey});
@@ -314,7 +314,7 @@ class TDirectWriter {
   // The keys of the objects open at the moment, outermost first: views of member names,
   // attribute names and option texts, which outlive the walk.
   struct TClaimedKey {
-    std::size_t Hash;
+    std::uint64_t Hash;
     std::string_view Key;
   };
   std::vector<TClaimedKey> fKeys;

@@ -165,10 +165,23 @@ void RegisterType(const TRttiType* aType, const std::type_info* aCppType) {
 }
 
 const TRttiType* FindType(std::string_view aQualifiedName) {
+  // Asked for every "@Type" of every text read. A type once registered stays registered under
+  // its name, so a name found stays found: the last ones are kept per thread, by the name as
+  // written. A name not found is asked again, as its type may register later.
+  struct TSlot {
+    std::string Name;
+    const TRttiType* Type = nullptr;
+  };
+  thread_local TSlot kept[64];
+  TSlot& slot = kept[std::hash<std::string_view>()(aQualifiedName) & 63];
+  if (slot.Type && slot.Name == aQualifiedName) return slot.Type;
   Registry& r = TheRegistry();
   std::lock_guard guard(r.lock);
   auto it = r.byName.find(std::string(aQualifiedName));
-  return it == r.byName.end() ? nullptr : it->second;
+  if (it == r.byName.end()) return nullptr;
+  slot.Name.assign(aQualifiedName);
+  slot.Type = it->second;
+  return it->second;
 }
 
 const TRttiType* FindClassByCppType(const std::type_info& aCppType) {

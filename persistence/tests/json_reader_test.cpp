@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/backend/json_printers.h"
 #include "persistence/backend/json_reader.h"
 #include "persistence/persist.h"
 
@@ -66,6 +67,62 @@ TEST(JsonReader, TheDirectReaderGivesTheLibraryTree) {
       ASSERT_EQ(ParseJsonToTreeByLibrary(text, &persist, flavor, library, error), TJsonParseResult::jprObject) << error;
       EXPECT_TRUE(SameValueTree(direct.get(), library.get()));
     }
+  }
+}
+
+// Strings are scanned eight bytes at a time: whatever a string holds is read the same at every
+// place against those blocks, and the printer escapes it the same at every place.
+TEST(JsonReader, StringsAreReadAndEscapedTheSameAtEveryPlace) {
+  const struct {
+    std::string Raw;      // as it stands between the quotes of a text
+    bool Valid;           // whether a JSON text may hold it so
+    std::string Printed;  // what the printer writes for the character the text stands for
+  } specials[] = {
+      {"\\\"", true, "\\\""},     // an escaped quote
+      {"\\\\", true, "\\\\"},  // an escaped backslash
+      {"\\n", true, "\\n"},
+      {"\\u0001", true, "\\u0001"},  // an escaped control character
+      {"\\u001f", true, "\\u001F"},
+      {"\xC3\xA4", true, "\xC3\xA4"},                  // two bytes of UTF-8: printed as they are
+      {"\xE2\x82\xAC", true, "\xE2\x82\xAC"},          // three
+      {"\xF0\x9F\x98\x80", true, "\xF0\x9F\x98\x80"},  // four
+      {"\x7F", true, "\x7F"},                            // DEL needs no escape
+      {"\x01", false, ""},                                // a raw control character
+      {"\x1F", false, ""},
+      {"\xFF", false, ""},  // no UTF-8
+      {"\xC3", false, ""},  // a sequence cut short
+  };
+  const std::string decoded[] = {"\"", "\\", "\n", "\x01", "\x1F"};  // what the first five stand for
+  for (std::size_t s = 0; s < std::size(specials); ++s) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (std::size_t after : {0u, 1u, 7u, 8u, 9u}) {
+        const std::string head(before, 'a'), tail(after, 'b');
+        const std::string text = "{\"s\":\"" + head + specials[s].Raw + tail + "\",\"" + head + specials[s].Raw + "\":1}";
+        SCOPED_TRACE(testing::Message() << "special " << s << ", " << before << " before, " << after << " after");
+        TPersist persist;
+        std::unique_ptr<TPersistValue_Object> direct, library;
+        std::string error;
+        const bool read = ParseJsonObjectDirect(text, &persist, TJsonFlavor::jfLibrary, direct);
+        ASSERT_EQ(read, specials[s].Valid);
+        if (!read) continue;
+        ASSERT_EQ(ParseJsonToTreeByLibrary(text, &persist, TJsonFlavor::jfLibrary, library, error),
+                  TJsonParseResult::jprObject);
+        EXPECT_TRUE(SameValueTree(direct.get(), library.get()));
+        const std::string value = direct->Get_String("s")->Value();
+        const std::string character = s < std::size(decoded) ? decoded[s] : specials[s].Raw;
+        EXPECT_EQ(value, head + character + tail);
+        std::string printed;
+        AppendEscapedString(printed, value);
+        EXPECT_EQ(printed, head + specials[s].Printed + tail);
+      }
+    }
+  }
+  // An unterminated string ends the text at every place as well.
+  for (std::size_t before = 0; before <= 17; ++before) {
+    std::unique_ptr<TPersistValue_Object> tree;
+    TPersist persist;
+    EXPECT_FALSE(ParseJsonObjectDirect("{\"s\":\"" + std::string(before, 'a'), &persist, TJsonFlavor::jfLibrary, tree))
+        << before;
   }
 }
 

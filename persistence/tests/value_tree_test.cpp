@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "persistence/attributes.h"
 #include "persistence/natural_compare.h"
 #include "persistence/persist.h"
@@ -71,6 +73,58 @@ TEST(ValueTree, EveryKeyIsFoundWhileTheIndexGrows) {
     EXPECT_FALSE(o->HasKey("key" + std::to_string(n)));
     EXPECT_FALSE(o->HasKey("key"));
   }
+}
+
+// Each thread keeps the storage of the nodes it frees for the next ones. Trees made on one thread
+// and dropped on another, and threads that end with storage kept: every tree reads back whole,
+// and the leak check of the sanitizer build sees any storage that does not go back.
+TEST(ValueTree, NodesMadeAndDroppedOnSeveralThreads) {
+  constexpr int kThreads = 4, kItems = 300;
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::unique_ptr<TPersist>> made(kThreads);
+    std::vector<TPersistValue_Object*> roots(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&made, &roots, t] {
+        {
+          TPersist dropped;  // a tree made and dropped on this thread: its storage is kept here
+          auto* o = dropped.CreateRootObject();
+          for (int i = 0; i < 100; ++i) o->Add_Number("n" + std::to_string(i), i);
+        }
+        made[t] = std::make_unique<TPersist>();
+        roots[t] = made[t]->CreateRootObject();
+        for (int i = 0; i < kItems; ++i) {
+          auto* child = roots[t]->Add_Object("o" + std::to_string(i));
+          child->Add_Number("n", i + t);
+          child->Add_String("s", std::string(40, 'x'));
+          child->Add_Boolean("b", true);
+          child->Add_Null("z");
+          child->Add_Array("a")->Add_Number(i);
+        }
+      });
+    for (auto& thread : threads) thread.join();
+    threads.clear();
+    for (int t = 0; t < kThreads; ++t)
+      threads.emplace_back([&made, &roots, t] {
+        const int other = (t + 1) % kThreads;
+        for (int i = 0; i < kItems; ++i) {
+          const TPersistValue_Object* child = roots[other]->Get_Object("o" + std::to_string(i));
+          ASSERT_NE(child, nullptr);
+          EXPECT_EQ(child->Get_Number("n")->Value(), i + other);
+          EXPECT_EQ(child->Get_String("s")->Value(), std::string(40, 'x'));
+          EXPECT_EQ(child->Get_Array("a")->Get_Number(0)->Value(), i);
+        }
+        made[other].reset();  // dropped on another thread than the one that made it
+      });
+    for (auto& thread : threads) thread.join();
+  }
+  // On one thread, the storage of a node dropped is the next node's of its size.
+  TPersist p;
+  auto* o = p.CreateRootObject();
+  const void* first = o->Add_Number("a", 1);
+  o->Remove("a");
+  EXPECT_EQ(static_cast<const void*>(o->Add_Number("b", 2)), first);
+  EXPECT_EQ(o->Get_Number("b")->Value(), 2);
 }
 
 TEST(ValueTree, TypedGettersAnswerOnlyTheirKind) {

@@ -89,6 +89,44 @@ TEST(WideString, AllocatedFromUtf8AsThroughAWideString) {
   }
 }
 
+// ASCII goes through the conversions in blocks: a character outside it is converted the same at
+// every place against those blocks, in both directions.
+TEST(WideString, EveryPlaceAgainstTheAsciiBlocks) {
+  const struct {
+    std::string Utf8;
+    std::u16string Wide;
+    std::string Back;  // the UTF-8 of Wide
+  } cases[] = {
+      {"\xC3\xA4", u"\u00E4", "\xC3\xA4"},
+      {"\xE2\x82\xAC", u"\u20AC", "\xE2\x82\xAC"},
+      {"\xF0\x9D\x84\x9E", u"\U0001D11E", "\xF0\x9D\x84\x9E"},
+      {"\xFF", u"\uFFFD", "\xEF\xBF\xBD"},
+      {"\x7F", u"\u007F", "\x7F"},
+  };
+  for (const auto& c : cases) {
+    for (std::size_t before = 0; before <= 17; ++before) {
+      for (std::size_t after : {0u, 1u, 3u, 4u, 5u, 8u, 9u}) {
+        SCOPED_TRACE(testing::Message() << c.Back << ", " << before << " before, " << after << " after");
+        const std::string utf8 = std::string(before, 'a') + c.Utf8 + std::string(after, 'b');
+        const std::u16string wide = std::u16string(before, u'a') + c.Wide + std::u16string(after, u'b');
+        EXPECT_EQ(platform::Utf8ToUtf16(utf8), wide);
+        char16_t* direct = platform::AllocWideStringFromUtf8(utf8);
+        ASSERT_NE(direct, nullptr);
+        EXPECT_EQ(std::u16string_view(direct), wide);
+        platform::FreeWideString(direct);
+        EXPECT_EQ(platform::Utf16ToUtf8(wide), std::string(before, 'a') + c.Back + std::string(after, 'b'));
+      }
+    }
+  }
+  // A lone surrogate and a NUL inside the text, at every place.
+  for (std::size_t before = 0; before <= 9; ++before) {
+    std::u16string wide = std::u16string(before, u'x') + u'\xD800' + u"yz";
+    EXPECT_EQ(platform::Utf16ToUtf8(wide), std::string(before, 'x') + "\xEF\xBF\xBDyz") << before;
+    wide = std::u16string(before, u'x') + u'\0' + u"yz";
+    EXPECT_EQ(platform::WideToUtf8(wide.c_str()), std::string(before, 'x')) << before;
+  }
+}
+
 TEST(Directories, ProgramAndXdgFolders) {
   const std::string dir = platform::ProgramDirectory();
   ASSERT_FALSE(dir.empty());
