@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <mutex>
 
 #include "persistence/generic_lists.h"
@@ -483,20 +484,41 @@ bool IsGenericListUnit(const std::string& aUnit) {
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 }  // namespace
 
-bool TPersist::IsList(TInstance aObject) {
-  for (const TRttiType* t = aObject.Type; t; t = t->BaseType) {
+namespace {
+// Whether a type is a value list or an object list: asked for nearly every object a walk meets,
+// and fixed for a type (its chain of bases and their names never change), so the last answers
+// are kept per thread, by the type.
+struct TListKinds {
+  bool List = false;
+  bool ObjectList = false;
+};
+TListKinds ListKindsOf(const TRttiType* aType) {
+  struct TSlot {
+    const TRttiType* Type = nullptr;
+    TListKinds Kinds;
+  };
+  thread_local TSlot kept[64];
+  TSlot& slot = kept[(reinterpret_cast<std::uintptr_t>(aType) >> 4) & 63];
+  if (slot.Type == aType) return slot.Kinds;
+  TListKinds kinds;
+  bool listDecided = false;
+  for (const TRttiType* t = aType; t; t = t->BaseType) {
     if (!IsGenericListUnit(t->UnitName)) continue;
-    if (StartsWith(t->Name, "TObjectList<")) return false;
-    if (StartsWith(t->Name, "TList<")) return true;
+    const bool objectList = StartsWith(t->Name, "TObjectList<");
+    if (objectList) kinds.ObjectList = true;
+    if (!listDecided && (objectList || StartsWith(t->Name, "TList<"))) {
+      kinds.List = !objectList;  // the first list type on the way up decides
+      listDecided = true;
+    }
   }
-  return false;
+  slot = {aType, kinds};
+  return kinds;
 }
+}  // namespace
 
-bool TPersist::IsObjectList(TInstance aObject) {
-  for (const TRttiType* t = aObject.Type; t; t = t->BaseType)
-    if (IsGenericListUnit(t->UnitName) && StartsWith(t->Name, "TObjectList<")) return true;
-  return false;
-}
+bool TPersist::IsList(TInstance aObject) { return aObject.Type && ListKindsOf(aObject.Type).List; }
+
+bool TPersist::IsObjectList(TInstance aObject) { return aObject.Type && ListKindsOf(aObject.Type).ObjectList; }
 
 // --- path -----------------------------------------------------------------------------------
 

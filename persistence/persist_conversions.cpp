@@ -36,7 +36,8 @@ std::vector<std::string> SplitAtComma(std::string_view s) {
 
 int OrdinalOfName(const TRttiType* aEnumType, std::string_view aName) {
   for (std::size_t i = 0; i < aEnumType->EnumNames.size(); ++i)
-    if (SameText(aEnumType->EnumNames[i], aName)) return static_cast<int>(i);
+    if (aEnumType->EnumNames[i].size() == aName.size() && SameText(aEnumType->EnumNames[i], aName))
+      return static_cast<int>(i);
   return -1;
 }
 

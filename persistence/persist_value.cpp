@@ -178,17 +178,29 @@ bool TPersistValue_Pair_Comparer::Less(std::string_view a, std::string_view b) {
 // --- object ---------------------------------------------------------------------------------
 
 std::int64_t TPersistValue_Object::Find(std::string_view aKey) const {
+  // A load asks for an object's keys mostly in the order they were written: the entry after the
+  // one found last is tried first (a hint only, always compared).
+  if (fNext < fEntries.size() && fEntries[fNext].Key == aKey) return static_cast<std::int64_t>(fNext++);
+  std::int64_t found = -1;
   if (!fIndex.empty()) {
     const std::size_t mask = fIndex.size() - 1;
     for (std::size_t slot = detail::KeyHash(aKey) & mask;; slot = (slot + 1) & mask) {
       const std::uint32_t entry = fIndex[slot];
-      if (entry == 0) return -1;
-      if (fEntries[entry - 1].Key == aKey) return entry - 1;
+      if (entry == 0) break;
+      if (fEntries[entry - 1].Key == aKey) {
+        found = entry - 1;
+        break;
+      }
     }
+  } else {
+    for (std::size_t i = 0; i < fEntries.size(); ++i)
+      if (fEntries[i].Key == aKey) {
+        found = static_cast<std::int64_t>(i);
+        break;
+      }
   }
-  for (std::size_t i = 0; i < fEntries.size(); ++i)
-    if (fEntries[i].Key == aKey) return static_cast<std::int64_t>(i);
-  return -1;
+  if (found >= 0) fNext = static_cast<std::size_t>(found) + 1;
+  return found;
 }
 
 void TPersistValue_Object::IndexEntry(std::size_t aPosition) {
@@ -210,12 +222,18 @@ void TPersistValue_Object::RebuildIndex() {
 }
 
 TPersistValue* TPersistValue_Object::Add_PersistValue(std::string_view aKey, std::unique_ptr<TPersistValue> aValue) {
-  if (std::int64_t i = Find(aKey); i >= 0) {
-    fEntries.erase(fEntries.begin() + i);
-    RebuildIndex();
-  }
+  // A key whose bit in the mask of the keys added so far is clear is certainly new.
+  const std::uint64_t bit = std::uint64_t{1} << (detail::KeyHash(aKey) & 63);
+  if ((fKeyMask & bit) != 0)
+    if (std::int64_t i = Find(aKey); i >= 0) {
+      fEntries.erase(fEntries.begin() + i);
+      RebuildIndex();
+    }
+  if (!aValue) return nullptr;
+  fKeyMask |= bit;
   if (!aValue) return nullptr;
   TPersistValue* result = aValue.get();
+  if (fEntries.capacity() == 0) fEntries.reserve(8);  // fewer growth steps for the usual objects
   fEntries.push_back({std::string(aKey), std::move(aValue)});
   if (fIndex.empty() ? fEntries.size() > kIndexThreshold : 2 * fEntries.size() > fIndex.size()) RebuildIndex();
   else if (!fIndex.empty()) IndexEntry(fEntries.size() - 1);
@@ -355,9 +373,18 @@ void TPersistValue_Object::Remove(std::string_view aKey) {
 void TPersistValue_Object::Clear() {
   fEntries.clear();
   fIndex.clear();
+  fKeyMask = 0;
 }
 
 void TPersistValue_Object::ExcludeKeyFromValidation(const std::string& aKey) {
+  // The first key, nearly always the type name's and asked for every object a load fills, is
+  // kept in place; further ones in a list made on first use.
+  if (!fHasExemptKey) {
+    fExemptKey = aKey;
+    fHasExemptKey = true;
+    return;
+  }
+  if (fExemptKey == aKey) return;
   if (!fKeysNoValidation) fKeysNoValidation = std::make_unique<std::vector<std::string>>();
   if (std::find(fKeysNoValidation->begin(), fKeysNoValidation->end(), aKey) == fKeysNoValidation->end())
     fKeysNoValidation->push_back(aKey);
@@ -373,9 +400,10 @@ void TPersistValue_Object::GetKeysForValidation(const TRttiType* aNamedObject, s
 }
 
 void TPersistValue_Object::UpdateKeysForValidation(std::vector<std::string>& aList) const {
-  if (!fKeysNoValidation) return;
+  if (!fHasExemptKey) return;
   std::erase_if(aList, [this](const std::string& k) {
-    return std::find(fKeysNoValidation->begin(), fKeysNoValidation->end(), k) != fKeysNoValidation->end();
+    return k == fExemptKey || (fKeysNoValidation && std::find(fKeysNoValidation->begin(), fKeysNoValidation->end(),
+                                                              k) != fKeysNoValidation->end());
   });
 }
 

@@ -249,7 +249,11 @@ class TPersistValue_Object : public TPersistValue {
   // linear probing (0 is a free slot, else position + 1), at most half full. A key is compared
   // where fEntries holds it: no copy of it, and one allocation per growth instead of two per key.
   std::vector<std::uint32_t> fIndex;
-  std::unique_ptr<std::vector<std::string>> fKeysNoValidation;           // created on first use
+  std::uint64_t fKeyMask = 0;    // bit (hash mod 64) of every key added since the last Clear
+  mutable std::size_t fNext = 0;  // where the next key looked for is likely to be
+  bool fHasExemptKey = false;  // whether fExemptKey is one of the keys left out of the validation
+  std::string fExemptKey;
+  std::unique_ptr<std::vector<std::string>> fKeysNoValidation;  // any further ones, created on first use
 };
 
 class TPersistValue_Array : public TPersistValue {

@@ -19,7 +19,9 @@ struct TGiveUp {};
 
 class TDirectWriter {
  public:
-  TDirectWriter(TPersist& aPersist, std::string& aOut) : P(aPersist), O(aPersist.Options()), Out(aOut) {}
+  TDirectWriter(TPersist& aPersist, std::string& aOut) : P(aPersist), O(aPersist.Options()), Out(aOut) {
+    fKeys.reserve(64);  // the keys of the open objects: a few dozen for the usual texts
+  }
 
   void Root(TInstance aSource, const TPersistInstanceOptions& aOptions) {
     // The engine counts visits only when it may report a loop; that is the tree's to do.
@@ -48,11 +50,15 @@ class TDirectWriter {
     }
     /// A key whose value turned out to be none: the tree adds nothing for it.
     void Claim(std::string_view aKey) {
-      // Every key of an object is checked against the ones before it; comparing hashes first
-      // keeps that cheap for the results' objects with many members.
+      // Every key of an object is checked against the ones before it. A mask of the keys' hashes
+      // tells most new keys at once; the others compare hashes first, then the keys.
       const std::uint64_t hash = detail::KeyHash(aKey);
-      for (std::size_t i = fFirstKey; i < W.fKeys.size(); ++i)
-        if (W.fKeys[i].Hash == hash && W.fKeys[i].Key == aKey) throw TGiveUp();
+      const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
+      if (fSeen & bit) {
+        for (std::size_t i = fFirstKey; i < W.fKeys.size(); ++i)
+          if (W.fKeys[i].Hash == hash && W.fKeys[i].Key == aKey) throw TGiveUp();
+      }
+      fSeen |= bit;
       W.fKeys.push_back({hash, aKey});
     }
 
@@ -60,6 +66,7 @@ class TDirectWriter {
     TDirectWriter& W;
     std::size_t fFirstKey;  // this object's keys are W.fKeys from here on (objects nest strictly)
     std::size_t fCount = 0;
+    std::uint64_t fSeen = 0;  // bit (hash mod 64) of every key claimed
   };
 
   class TDepth {

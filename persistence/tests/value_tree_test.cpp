@@ -202,12 +202,22 @@ TEST(ValueTree, DoNotValidateKeysSplitsAtCommasWithoutTrimming) {
 TEST(ValueTree, KeysForValidationDropExemptKeys) {
   TPersist p;
   auto* o = p.CreateRootObject();
-  for (const char* k : {"a", "b", "c"}) o->Add_Number(k, 1);
-  o->ExcludeKeyFromValidation("b");
-  o->ExcludeKeyFromValidation("b");
+  for (const char* k : {"a", "b", "c", "", "d", "e"}) o->Add_Number(k, 1);
   std::vector<std::string> keys;
   o->GetKeysForValidation(nullptr, keys);
-  EXPECT_EQ(keys, (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c", "", "d", "e"}));
+  // the first key exempt, again, then more of them (the empty key among them)
+  o->ExcludeKeyFromValidation("b");
+  o->ExcludeKeyFromValidation("b");
+  keys.clear();
+  o->GetKeysForValidation(nullptr, keys);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "c", "", "d", "e"}));
+  o->ExcludeKeyFromValidation("");
+  o->ExcludeKeyFromValidation("e");
+  o->ExcludeKeyFromValidation("b");
+  keys.clear();
+  o->GetKeysForValidation(nullptr, keys);
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "c", "d"}));
 }
 
 TEST(ValueTree, AttributesAreMatchedByExactClassName) {
