@@ -149,6 +149,14 @@ bool TNachweisClassInfo::HasQualifiedName(std::string_view aQualifiedName) const
          aQualifiedName[UnitName.size()] == '.' && aQualifiedName.ends_with(ClassName);
 }
 
+bool TNachweisClassInfo::HasQualifiedNameOf(const TNachweisClassInfo& aOther) const {
+  // Asked for every verification of a list a check looks through: the two "Unit.Class" names
+  // are compared piece by piece where their dots stand at the same place, without making them.
+  if (UnitName.size() + ClassName.size() != aOther.UnitName.size() + aOther.ClassName.size()) return false;
+  if (UnitName.size() == aOther.UnitName.size()) return UnitName == aOther.UnitName && ClassName == aOther.ClassName;
+  return HasQualifiedName(aOther.QualifiedName());
+}
+
 bool TNachweisClassInfo::InheritsFrom(const TNachweisClassInfo& aClass) const {
   for (const TNachweisClassInfo* c = this; c; c = c->Parent)
     if (c == &aClass) return true;
@@ -218,7 +226,11 @@ bool TCustomNachweis::NotPossible() const { return FEta < 0.0 || !std::isfinite(
 
 bool TCustomNachweis::HasCapacity() const { return core::CompareValue(FCapacity, 0.0) > 0; }
 
-bool TCustomNachweis::IsClass(const TNachweisClassInfo& aClass) const { return IsClass(aClass.QualifiedName()); }
+bool TCustomNachweis::IsClass(const TNachweisClassInfo& aClass) const {
+  for (const TNachweisClassInfo* c = &ClassType(); c; c = c->Parent)
+    if (c->HasQualifiedNameOf(aClass)) return true;
+  return false;
+}
 
 bool TCustomNachweis::IsClass(std::string_view aQualifiedName) const {
   for (const TNachweisClassInfo* c = &ClassType(); c; c = c->Parent)
@@ -384,9 +396,8 @@ TCustomNachweis* TNachweisList::GetNachweis(TNachweisType aNachweisType) const {
 }
 
 TCustomNachweis* TNachweisList::GetNachweisByClass(const TNachweisClassInfo& aNachweisClass) const {
-  const std::string name = aNachweisClass.QualifiedName();
   for (TCustomNachweis* n : *this)
-    if (n->IsClass(name)) return n;
+    if (n->IsClass(aNachweisClass)) return n;
   return nullptr;
 }
 

@@ -67,6 +67,8 @@ struct TNachweisClassInfo {
   /// "Unit.Class".
   std::string QualifiedName() const;
   bool HasQualifiedName(std::string_view aQualifiedName) const;
+  /// Whether both have the same "Unit.Class".
+  bool HasQualifiedNameOf(const TNachweisClassInfo& aOther) const;
   /// This class or one of its bases is aClass (the very record).
   bool InheritsFrom(const TNachweisClassInfo& aClass) const;
 };

@@ -208,6 +208,23 @@ TEST_F(NachweisTest, ClassTestsByNameAndByIdentity) {
   EXPECT_FALSE(fromLibrary->IsClass("calcnachweiseec.TCustomNachweisBetonkantenbruch"));  // case-sensitive
   EXPECT_FALSE(fromLibrary->InheritsFrom(TCustomNachweisBetonkantenbruch::StaticClass()));
   EXPECT_EQ(fromLibrary->ClassType().QualifiedName(), "CalcNachweiseTR029.TNachweisBetonkantenbruchTR029");
+  // Two records are the same class when their "Unit.Class" texts are the same, wherever the dot
+  // between unit and class stands.
+  const struct {
+    TNachweisClassInfo A, B;
+    bool Same;
+  } names[] = {
+      {{"Calc", "TA"}, {"Calc", "TA"}, true},
+      {{"Calc.Sub", "TA"}, {"Calc", "Sub.TA"}, true},
+      {{"CalcS", "TA"}, {"Calc", "STA"}, false},
+      {{"Calc", "TA"}, {"Calc", "TB"}, false},
+      {{"Calc", "TA"}, {"Calc", "TAB"}, false},
+      {{"calc", "TA"}, {"Calc", "TA"}, false},
+  };
+  for (const auto& n : names) {
+    EXPECT_EQ(n.A.HasQualifiedNameOf(n.B), n.Same) << n.A.QualifiedName() << " / " << n.B.QualifiedName();
+    EXPECT_EQ(n.B.HasQualifiedNameOf(n.A), n.Same) << n.B.QualifiedName() << " / " << n.A.QualifiedName();
+  }
 
   // Both lookups go by name: the library's object comes first and is found, as a derived
   // class of the program's own edge-failure class would be.
