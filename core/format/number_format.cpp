@@ -101,9 +101,23 @@ struct Decimal {
   std::string_view Digits() const { return {digits, std::size_t(count)}; }
 };
 
+// The shortest digits that read back as a normal number are its digits rounded to any
+// precision of at most 15 that holds them all: 15-digit decimals lie further apart than the
+// doubles near them, so no other decimal of that precision is as near. The shortest form is
+// much cheaper to find than a rounding to a given precision.
+std::to_chars_result ScientificDigits(char* aBegin, char* aEnd, double a, int precision) {
+  if (precision <= 15 && std::isnormal(a)) {
+    const auto res = std::to_chars(aBegin, aEnd, a, std::chars_format::scientific);
+    int count = 0;
+    for (const char* p = aBegin; p != res.ptr && *p != 'e'; ++p) count += *p != '.';
+    if (count <= precision) return res;
+  }
+  return std::to_chars(aBegin, aEnd, a, std::chars_format::scientific, precision - 1);
+}
+
 Decimal ToDecimal(double v, int precision) {
   char buf[96];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision - 1);
+  auto res = ScientificDigits(buf, buf + sizeof buf, std::fabs(v), precision);
   std::string_view text(buf, std::size_t(res.ptr - buf));
   std::size_t e = text.find('e');
   Decimal d;

@@ -5,7 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +99,68 @@ TEST(NumberFormat, ExponentNotation) {
   EXPECT_EQ(core::FormatExponent(1234.5, kPoint), "1.23450000000000E+003");
   EXPECT_EQ(core::FormatExponent(-0.000123, kPoint, 3), "-1.23E-004");
   EXPECT_EQ(core::FormatExponent(0.0, kPoint, 2), "0.0E+000");
+}
+
+// The significant digits of a number's text (without the zeros at either end) and the power of
+// ten before the first of them: "0.00120" and "1.2E-3" both give {"12", -2}.
+std::pair<std::string, int> SignificantDigits(std::string_view aText) {
+  if (!aText.empty() && aText[0] == '-') aText.remove_prefix(1);
+  int exponent = 0;
+  if (const std::size_t e = aText.find_first_of("eE"); e != std::string_view::npos) {
+    exponent = std::atoi(std::string(aText.substr(e + 1)).c_str());
+    aText = aText.substr(0, e);
+  }
+  std::string digits;
+  int integerDigits = 0;
+  bool point = false;
+  for (char c : aText) {
+    if (c == '.') point = true;
+    else {
+      digits += c;
+      if (!point) ++integerDigits;
+    }
+  }
+  std::size_t lead = 0;
+  while (lead + 1 < digits.size() && digits[lead] == '0') ++lead;
+  digits.erase(0, lead);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits, integerDigits - static_cast<int>(lead) + exponent};
+}
+
+// Every precision rounds as printf does (the correctly rounded decimal of the double), for
+// numbers of every kind: few digits and many, integers, at the ends of a decade, halves, the
+// smallest normal and subnormal ones.
+TEST(NumberFormat, EveryPrecisionRoundsAsPrintf) {
+  std::vector<double> values = {0.1,  0.2,    0.30000000000000004, 1.0 / 3, 2.0 / 3, 123456789012345.0, 999999999999999.0,
+                                9.5,  0.125,  0.375,               1e15,    1e16,    9.999999999999999e22,
+                                5e-324, 2.2250738585072014e-308, 2.225073858507201e-308, 1.7976931348623157e308,
+                                224.80894309971, 562.022357749275, 899.235772398842, 42.0, 1e-5, 9.99999e-6};
+  std::uint64_t state = 0x9E3779B97F4A7C15ull;
+  const auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 4000; ++i) {
+    // random bits over the whole range, and short decimals of every magnitude
+    std::uint64_t bits = next();
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+    const int digits = 1 + static_cast<int>(next() % 17);
+    const double mantissa = static_cast<double>(next() % 100000000000000000ull) / std::pow(10.0, 17 - digits);
+    values.push_back(std::trunc(mantissa) * std::pow(10.0, static_cast<int>(next() % 60) - 30));
+  }
+  for (double v : values) {
+    for (int precision = 1; precision <= 17; ++precision) {
+      char expected[64];
+      std::snprintf(expected, sizeof expected, "%.*g", precision, v);
+      const std::string text = core::FormatGeneral(v, kPoint, precision);
+      ASSERT_EQ(SignificantDigits(text), SignificantDigits(expected))
+          << std::hexfloat << v << " at " << precision << ": " << text << " against " << expected;
+    }
+  }
 }
 
 TEST(NumberFormat, FormatTexts) {
