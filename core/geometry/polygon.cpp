@@ -122,6 +122,7 @@ void TPolygon::CutAboveLine(const TGerade& ALine, TPolygon& aTarget) const {
   aTarget.clear();
   if (empty()) return;
   const std::size_t n = size();
+  aTarget.reserve(n + 2);  // a convex polygon gains at most one corner, and the closing one
   double fPrev = ALine.Value(back());
   for (std::size_t i = 0; i < n; ++i) {
     const TPoint2D& p = (*this)[i];

@@ -1,6 +1,7 @@
 #pragma once
 // Scanning the inside of a JSON string eight bytes at a time.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -22,7 +23,13 @@ inline std::size_t PlainStringRun(const char* aBegin, const char* aEnd, bool aSt
     std::uint64_t hit = ((q - kOnes) & ~q) | ((b - kOnes) & ~b) | ((v - kOnes * 0x20) & ~v);
     hit &= kHigh;
     if (aStopAtNonAscii) hit |= v & kHigh;
-    if (hit) break;
+    // A test can only mark a byte wrongly after a byte it marks rightly (the borrows run toward
+    // the later bytes), so the lowest mark is the first byte that stops the run.
+    if (hit) {
+      if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(p - aBegin) + static_cast<std::size_t>(std::countr_zero(hit) >> 3);
+      break;
+    }
     p += 8;
   }
   for (; p != aEnd; ++p) {
