@@ -358,7 +358,8 @@ int TPersist::EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aNa
     aliased = g.enumerationAliasMap.TryGetName(aEnumType, aName, name);
   }
   // Without renames the name is looked up as it stands, with no copy of it.
-  if (!aliased && fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames) return OrdinalOfName(aEnumType, aName);
+  if (!aliased && fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames)
+    return OrdinalOfName(aEnumType, aName);
   if (!aliased) name.assign(aName);
   MapRenamedName(aEnumType, name);
   return OrdinalOfName(aEnumType, name);

@@ -231,7 +231,6 @@ TPersistValue* TPersistValue_Object::Add_PersistValue(std::string_view aKey, std
     }
   if (!aValue) return nullptr;
   fKeyMask |= bit;
-  if (!aValue) return nullptr;
   TPersistValue* result = aValue.get();
   if (fEntries.capacity() == 0) fEntries.reserve(8);  // fewer growth steps for the usual objects
   fEntries.push_back({std::string(aKey), std::move(aValue)});

@@ -250,7 +250,9 @@ class TPersistValue_Object : public TPersistValue {
   // where fEntries holds it: no copy of it, and one allocation per growth instead of two per key.
   std::vector<std::uint32_t> fIndex;
   std::uint64_t fKeyMask = 0;    // bit (hash mod 64) of every key added since the last Clear
-  mutable std::size_t fNext = 0;  // where the next key looked for is likely to be
+  // Where the next key looked for is likely to be: lookups write it, so a tree is used by one
+  // thread at a time, as every load and save does.
+  mutable std::size_t fNext = 0;
   bool fHasExemptKey = false;  // whether fExemptKey is one of the keys left out of the validation
   std::string fExemptKey;
   std::unique_ptr<std::vector<std::string>> fKeysNoValidation;  // any further ones, created on first use

@@ -131,9 +131,9 @@ std::pair<std::string, int> SignificantDigits(std::string_view aText) {
 // numbers of every kind: few digits and many, integers, at the ends of a decade, halves, the
 // smallest normal and subnormal ones.
 TEST(NumberFormat, EveryPrecisionRoundsAsPrintf) {
-  std::vector<double> values = {0.1,  0.2,    0.30000000000000004, 1.0 / 3, 2.0 / 3, 123456789012345.0, 999999999999999.0,
-                                9.5,  0.125,  0.375,               1e15,    1e16,    9.999999999999999e22,
-                                5e-324, 2.2250738585072014e-308, 2.225073858507201e-308, 1.7976931348623157e308,
+  std::vector<double> values = {0.1, 0.2, 0.30000000000000004, 1.0 / 3, 2.0 / 3, 123456789012345.0,
+                                999999999999999.0, 9.5, 0.125, 0.375, 1e15, 1e16, 9.999999999999999e22, 5e-324,
+                                2.2250738585072014e-308, 2.225073858507201e-308, 1.7976931348623157e308,
                                 224.80894309971, 562.022357749275, 899.235772398842, 42.0, 1e-5, 9.99999e-6};
   std::uint64_t state = 0x9E3779B97F4A7C15ull;
   const auto next = [&state] {

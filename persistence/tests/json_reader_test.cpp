@@ -97,7 +97,8 @@ TEST(JsonReader, StringsAreReadAndEscapedTheSameAtEveryPlace) {
     for (std::size_t before = 0; before <= 17; ++before) {
       for (std::size_t after : {0u, 1u, 7u, 8u, 9u}) {
         const std::string head(before, 'a'), tail(after, 'b');
-        const std::string text = "{\"s\":\"" + head + specials[s].Raw + tail + "\",\"" + head + specials[s].Raw + "\":1}";
+        const std::string text =
+            "{\"s\":\"" + head + specials[s].Raw + tail + "\",\"" + head + specials[s].Raw + "\":1}";
         SCOPED_TRACE(testing::Message() << "special " << s << ", " << before << " before, " << after << " after");
         TPersist persist;
         std::unique_ptr<TPersistValue_Object> direct, library;
