@@ -102,7 +102,7 @@ void FreeNode(void* aBlock, std::size_t aSize) noexcept {
   if (!aBlock) return;
   const std::size_t c = SizeClass(aSize);
   if (c >= kSizeClasses) {
-    ::operator delete(aBlock, aSize);
+    ::operator delete(aBlock);
     return;
   }
   TNodeBlocks& blocks = tNodeBlocks;
