@@ -493,13 +493,9 @@ struct TListKinds {
   bool ObjectList = false;
 };
 TListKinds ListKindsOf(const TRttiType* aType) {
-  struct TSlot {
-    const TRttiType* Type = nullptr;
-    TListKinds Kinds;
-  };
-  thread_local TSlot kept[64];
-  TSlot& slot = kept[(reinterpret_cast<std::uintptr_t>(aType) >> 4) & 63];
-  if (slot.Type == aType) return slot.Kinds;
+  thread_local detail::TKeptAnswers<TRttiType, TListKinds> kept;
+  auto& slot = kept.SlotOf(aType);
+  if (slot.For == aType) return slot.Value;
   TListKinds kinds;
   bool listDecided = false;
   for (const TRttiType* t = aType; t; t = t->BaseType) {
@@ -803,9 +799,7 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
       const TPersistValue* node = aSource->Get_Value(key);
       // A plain field of a common kind takes its number straight; with nothing to record for an
       // undo, no value is made in between.
-      if (node && !fUndoLog && m->Address && !m->IsProperty &&
-          LoadScalarDirect(node, m->Type(), const_cast<void*>(m->Address(holder))))
-        continue;
+      if (!fUndoLog && LoadFieldInPlace(node, m, holder)) continue;
       if (node && TryToValue(node, m->Type(), m, value, m->IsProperty)) {
         if (fUndoLog) {
           if (TValue old = m->ReadValue(holder); !old.IsEmpty()) fUndoLog->AddValue(m, holder, std::move(old));
@@ -823,6 +817,10 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
 
 bool TPersist::HasEnumerationAliases() const {
   return !fEnumerationAliasMap.IsEmpty() || detail::PersistGlobals().hasAliases;
+}
+
+bool TPersist::HasEnumerationRenames() const {
+  return !fEnumerationMap.empty() || detail::PersistGlobals().hasRenames;
 }
 
 void TPersist::LoadNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,

@@ -270,6 +270,8 @@ class TPersist {
   /// Whether enumeration values may be written under other names (aliases of this engine or
   /// global ones).
   bool HasEnumerationAliases() const;
+  /// Whether enumeration names or ordinals of old files are mapped (by this engine or globally).
+  bool HasEnumerationRenames() const;
 
   void Path_Init(const std::string& aTypeName);
   void Path_Push(const std::string& aFieldOrPropertyName);
@@ -322,6 +324,9 @@ class TPersist {
   /// enumeration kinds (TryToValue converts these kinds through it); false (the storage
   /// unchanged) for other kinds and for a node that does not convert.
   bool LoadScalarDirect(const TPersistValue* aSource, const TRttiType* aType, void* aField);
+  /// LoadScalarDirect into aField's storage in aHolder, for a field with an address (not a
+  /// property); false, nothing changed, for any other member or node.
+  bool LoadFieldInPlace(const TPersistValue* aSource, const TRttiMember* aField, void* aHolder);
   bool ToBooleanDirect(const TPersistValue* aSource, bool& aValue);
   bool ToIntegerDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
   bool ToInt64Direct(const TPersistValue* aSource, const TRttiType* aType, double& aValue);

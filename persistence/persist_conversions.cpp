@@ -314,7 +314,7 @@ bool TPersist::ToStringDirect(const TPersistValue* aSource, std::string& aValue)
 }
 
 bool TPersist::MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const {
-  if (fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames) return false;
+  if (!HasEnumerationRenames()) return false;
   TEnumerationInfo key{aEnumType, "", aOrdinal};
   std::string newName;
   if (auto it = fEnumerationMap.find(key); it != fEnumerationMap.end()) {
@@ -332,7 +332,7 @@ bool TPersist::MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) cons
 }
 
 bool TPersist::MapRenamedName(const TRttiType* aEnumType, std::string& aName) const {
-  if (fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames) return false;
+  if (!HasEnumerationRenames()) return false;
   TEnumerationInfo key{aEnumType, aName, -1};
   if (auto it = fEnumerationMap.find(key); it != fEnumerationMap.end()) {
     aName = it->second;
@@ -358,8 +358,7 @@ int TPersist::EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aNa
     aliased = g.enumerationAliasMap.TryGetName(aEnumType, aName, name);
   }
   // Without renames the name is looked up as it stands, with no copy of it.
-  if (!aliased && fEnumerationMap.empty() && !detail::PersistGlobals().hasRenames)
-    return OrdinalOfName(aEnumType, aName);
+  if (!aliased && !HasEnumerationRenames()) return OrdinalOfName(aEnumType, aName);
   if (!aliased) name.assign(aName);
   MapRenamedName(aEnumType, name);
   return OrdinalOfName(aEnumType, name);
@@ -503,9 +502,7 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
     const TPersistValue* node = object->Get_Value(key);
     // A plain field of the fresh record takes its number in place, as a plain field of an
     // object does: nothing to undo here, the record is new.
-    if (node && f->Address && !f->IsProperty &&
-        LoadScalarDirect(node, f->Type(), const_cast<void*>(f->Address(result.Data()))))
-      continue;
+    if (LoadFieldInPlace(node, f, result.Data())) continue;
     if (node && !f->IsClassMember() && !f->IsInterfaceMember() && TryToValue(node, f->Type(), f, field) &&
         f->WriteValue(result.Data(), field))
       continue;
@@ -517,6 +514,11 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
   }
   aValue = std::move(result);
   return true;
+}
+
+bool TPersist::LoadFieldInPlace(const TPersistValue* aSource, const TRttiMember* aField, void* aHolder) {
+  return aSource && aField->Address && !aField->IsProperty &&
+         LoadScalarDirect(aSource, aField->Type(), const_cast<void*>(aField->Address(aHolder)));
 }
 
 bool TPersist::LoadScalarDirect(const TPersistValue* aSource, const TRttiType* aType, void* aField) {

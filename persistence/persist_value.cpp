@@ -6,12 +6,17 @@
 #include <limits>
 #include <new>
 
+// Under the address sanitizer a kept node block is poisoned until it is handed out again, so a
+// use of a freed node is still caught.
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
+#define SUITE_NODE_POISONING 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
+#define SUITE_NODE_POISONING 1
 #endif
+#endif
+#ifdef SUITE_NODE_POISONING
+#include <sanitizer/asan_interface.h>
 #endif
 
 #include "persistence/attributes.h"
@@ -24,15 +29,6 @@ namespace persistence {
 namespace detail {
 namespace {
 
-// Under the address sanitizer a kept block is poisoned until it is handed out again, so a use of
-// a freed node is still caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define SUITE_NODE_POISONING 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SUITE_NODE_POISONING 1
-#endif
-#endif
 #ifdef SUITE_NODE_POISONING
 void Poison(void* aBlock, std::size_t aSize) { __asan_poison_memory_region(aBlock, aSize); }
 void Unpoison(void* aBlock, std::size_t aSize) { __asan_unpoison_memory_region(aBlock, aSize); }
@@ -223,7 +219,7 @@ void TPersistValue_Object::RebuildIndex() {
 
 TPersistValue* TPersistValue_Object::Add_PersistValue(std::string_view aKey, std::unique_ptr<TPersistValue> aValue) {
   // A key whose bit in the mask of the keys added so far is clear is certainly new.
-  const std::uint64_t bit = std::uint64_t{1} << (detail::KeyHash(aKey) & 63);
+  const std::uint64_t bit = detail::KeyBit(detail::KeyHash(aKey));
   if ((fKeyMask & bit) != 0)
     if (std::int64_t i = Find(aKey); i >= 0) {
       fEntries.erase(fEntries.begin() + i);

@@ -41,6 +41,8 @@ inline std::uint64_t KeyHash(std::string_view aKey) {
   }
   return h ^ (h >> 32);
 }
+/// The key's bit in a 64-bit mask of the keys seen: a clear bit means a key not seen yet.
+inline std::uint64_t KeyBit(std::uint64_t aHash) { return std::uint64_t{1} << (aHash & 63); }
 /// The storage of the tree's nodes: a text read makes hundreds of small nodes and drops them
 /// together, so each thread keeps the blocks of the nodes it freed for the next ones.
 void* AllocateNode(std::size_t aSize);

@@ -53,7 +53,7 @@ class TDirectWriter {
       // Every key of an object is checked against the ones before it. A mask of the keys' hashes
       // tells most new keys at once; the others compare hashes first, then the keys.
       const std::uint64_t hash = detail::KeyHash(aKey);
-      const std::uint64_t bit = std::uint64_t{1} << (hash & 63);
+      const std::uint64_t bit = detail::KeyBit(hash);
       if (fSeen & bit) {
         for (std::size_t i = fFirstKey; i < W.fKeys.size(); ++i)
           if (W.fKeys[i].Hash == hash && W.fKeys[i].Key == aKey) throw TGiveUp();

@@ -187,13 +187,9 @@ const TRttiType* FindType(std::string_view aQualifiedName) {
 const TRttiType* FindClassByCppType(const std::type_info& aCppType) {
   // Asked for nearly every object a walk meets. A class once registered stays registered, so an
   // answer found stays right: the last ones are kept per thread, by the type's identity.
-  struct TSlot {
-    const std::type_info* Key = nullptr;
-    const TRttiType* Type = nullptr;
-  };
-  thread_local TSlot kept[64];
-  TSlot& slot = kept[(reinterpret_cast<std::uintptr_t>(&aCppType) >> 4) & 63];
-  if (slot.Key == &aCppType) return slot.Type;
+  thread_local detail::TKeptAnswers<std::type_info, const TRttiType*> kept;
+  auto& slot = kept.SlotOf(&aCppType);
+  if (slot.For == &aCppType) return slot.Value;
   Registry& r = TheRegistry();
   std::lock_guard guard(r.lock);
   auto it = r.byCppType.find(std::type_index(aCppType));

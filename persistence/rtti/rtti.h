@@ -316,4 +316,18 @@ const TRttiType* FindClassByCppType(const std::type_info& aCppType);
 /// Every registered type (for diagnostics and tests).
 std::vector<const TRttiType*> RegisteredTypes();
 
+namespace detail {
+/// Answers a thread keeps for questions about objects that never change their answer (types
+/// are never unregistered nor changed): one slot per address, the last answer asked for there.
+template <class Key, class Answer>
+struct TKeptAnswers {
+  struct TSlot {
+    const Key* For = nullptr;
+    Answer Value{};
+  };
+  TSlot& SlotOf(const Key* aKey) { return Slots[(reinterpret_cast<std::uintptr_t>(aKey) >> 4) & 63]; }
+  TSlot Slots[64];
+};
+}  // namespace detail
+
 }  // namespace persistence
