@@ -17,6 +17,16 @@ namespace {
 // Thrown inside the walk where only the tree writes the text exactly.
 struct TGiveUp {};
 
+// A key about to be written: its text, its hash and, for a member's key, the text to write as
+// it stands ("key":); a key without it is escaped where it is written.
+struct TKey {
+  std::string_view Text;
+  std::uint64_t Hash;
+  std::string_view Quoted;
+  static TKey Of(std::string_view aText) { return {aText, KeyHash(aText), {}}; }
+  static TKey Of(const TRttiMember::TKeyText& aKey) { return {aKey.Key, aKey.Hash, aKey.Quoted}; }
+};
+
 class TDirectWriter {
  public:
   TDirectWriter(TPersist& aPersist, std::string& aOut) : P(aPersist), O(aPersist.Options()), Out(aOut) {
@@ -42,24 +52,27 @@ class TDirectWriter {
     TObject& operator=(const TObject&) = delete;
     void Close() { W.Out += '}'; }
     /// Claims aKey; the writer of the value follows.
-    void Key(std::string_view aKey) {
+    void Key(const TKey& aKey) {
       Claim(aKey);
       if (fCount++ > 0) W.Out += ',';
-      W.Quoted(aKey);
+      if (!aKey.Quoted.empty()) {
+        W.Out += aKey.Quoted;
+        return;
+      }
+      W.Quoted(aKey.Text);
       W.Out += ':';
     }
     /// A key whose value turned out to be none: the tree adds nothing for it.
-    void Claim(std::string_view aKey) {
+    void Claim(const TKey& aKey) {
       // Every key of an object is checked against the ones before it. A mask of the keys' hashes
       // tells most new keys at once; the others compare hashes first, then the keys.
-      const std::uint64_t hash = detail::KeyHash(aKey);
-      const std::uint64_t bit = detail::KeyBit(hash);
+      const std::uint64_t bit = detail::KeyBit(aKey.Hash);
       if (fSeen & bit) {
         for (std::size_t i = fFirstKey; i < W.fKeys.size(); ++i)
-          if (W.fKeys[i].Hash == hash && W.fKeys[i].Key == aKey) throw TGiveUp();
+          if (W.fKeys[i].Hash == aKey.Hash && W.fKeys[i].Key == aKey.Text) throw TGiveUp();
       }
       fSeen |= bit;
-      W.fKeys.push_back({hash, aKey});
+      W.fKeys.push_back({aKey.Hash, aKey.Text});
     }
 
    private:
@@ -86,7 +99,7 @@ class TDirectWriter {
     Out += '"';
   }
 
-  void Leaf(TObject& aTarget, std::string_view aKey, const std::unique_ptr<TPersistValue>& aNode) {
+  void Leaf(TObject& aTarget, const TKey& aKey, const std::unique_ptr<TPersistValue>& aNode) {
     if (!aNode) {
       aTarget.Claim(aKey);
       return;
@@ -98,7 +111,7 @@ class TDirectWriter {
   // Integers, finite floats, booleans and enumeration names as FromValue's node prints, without
   // the node; false for every other value, which the engine converts: colours, dates, NaN and the
   // infinities (text or null by the options), enumerations written as numbers or under aliases.
-  bool ScalarLeaf(TObject& aTarget, std::string_view aKey, const void* aData, const TRttiType* aType) {
+  bool ScalarLeaf(TObject& aTarget, const TKey& aKey, const void* aData, const TRttiType* aType) {
     switch (aType->Kind) {
       case TTypeKind::tkInteger:
         if (aType->IsColor) return false;
@@ -136,7 +149,7 @@ class TDirectWriter {
 
   // A value at aData, as FromValue's node prints: records without an interceptor of their own
   // field by field, the common kinds directly, everything else through the node.
-  void Value(TObject& aTarget, std::string_view aKey, const void* aData, const TRttiType* aType,
+  void Value(TObject& aTarget, const TKey& aKey, const void* aData, const TRttiType* aType,
              const TRttiMember* aMember) {
     if (ScalarLeaf(aTarget, aKey, aData, aType)) return;
     if (aType->Kind != TTypeKind::tkRecord || P.GetRecordInterceptorClass(aType, aMember)) {
@@ -155,7 +168,7 @@ class TDirectWriter {
   }
 
   // A field of aHolder: in place where it has an address, else through the value it reads.
-  void FieldValue(TObject& aTarget, std::string_view aKey, const void* aHolder, const TRttiMember* aField) {
+  void FieldValue(TObject& aTarget, const TKey& aKey, const void* aHolder, const TRttiMember* aField) {
     if (aField->Address) {
       Value(aTarget, aKey, aField->Address(aHolder), aField->Type(), aField);
       return;
@@ -166,14 +179,30 @@ class TDirectWriter {
 
   void TypeName(TObject& aTarget, const TRttiType* aType) {
     if (!aType) return;
-    aTarget.Key(O.fNameTypeString);
+    aTarget.Key(TKey::Of(O.fNameTypeString));
     Quoted(aType->QualifiedName());
   }
 
-  const std::string& MemberKey(const TRttiMember* aMember) const {
-    if (const Persist* p = FindAttribute<Persist>(aMember->Attributes); p && !p->fName.empty()) return p->fName;
-    if (O.fNameConversion != TPersistNameConversion::pncNone) throw TGiveUp();
-    return aMember->Name;
+  // The member's key: the name its attribute gives it, else its own name, which the tree's walk
+  // converts when the options say so.
+  TKey MemberKey(const TRttiMember* aMember) const {
+    const TRttiMember::TKeyText* key = aMember->KeptKeyText();
+    if (!key) {
+      auto text = std::make_unique<TRttiMember::TKeyText>();
+      if (const Persist* p = FindAttribute<Persist>(aMember->Attributes); p && !p->fName.empty()) {
+        text->Key = p->fName;
+        text->Named = true;
+      } else {
+        text->Key = aMember->Name;
+      }
+      text->Hash = KeyHash(text->Key);
+      text->Quoted = '"';
+      AppendEscapedString(text->Quoted, text->Key);
+      text->Quoted += "\":";
+      key = &aMember->KeepKeyText(std::move(text));
+    }
+    if (!key->Named && O.fNameConversion != TPersistNameConversion::pncNone) throw TGiveUp();
+    return TKey::Of(*key);
   }
 
   // Which automatic list writes an instance, as the list interceptors decide (the value lists
@@ -217,7 +246,7 @@ class TDirectWriter {
       if (m->IsProperty && !m->Readable) continue;
       const bool persistAttr = HasAttribute<Persist>(m->Attributes);
       if (!aIncludeByDefault && !persistAttr) continue;
-      const std::string& key = MemberKey(m);
+      const TKey key = MemberKey(m);
       TPersist::TPathGuard path(P, m);
       const void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
       if (m->IsInterfaceMember()) {
@@ -240,7 +269,7 @@ class TDirectWriter {
     }
   }
 
-  void Nested(TObject& aTarget, const std::string& aKey, TInstance aInstance, const TRttiMember* aMember,
+  void Nested(TObject& aTarget, const TKey& aKey, TInstance aInstance, const TRttiMember* aMember,
               const TPersistInstanceOptions& aHolderOptions) {
     const TPersistInstanceOptions opts = TPersist::GetPersistInstanceOptions(aMember, aHolderOptions);
     if (P.GetInstanceInterceptorClass(aInstance.Type, aMember)) throw TGiveUp();
@@ -260,24 +289,24 @@ class TDirectWriter {
 
   // An automatic list: an object with the "@Items" array and the list's own persisted
   // members (into aTarget itself when the list has no key), or, compact, the array alone.
-  void WriteList(TObject& aTarget, const std::string* aKey, TInstance aInstance, const TPersistInstanceOptions& aOptions,
+  void WriteList(TObject& aTarget, const TKey* aKey, TInstance aInstance, const TPersistInstanceOptions& aOptions,
                  TListKind aKind, bool aCompact) {
     if (aCompact) {
-      if (!aKey || aKey->empty()) throw TGiveUp();  // written by index, with markup for other back ends
+      if (!aKey || aKey->Text.empty()) throw TGiveUp();  // written by index, with markup for other back ends
       aTarget.Key(*aKey);
       Items(aInstance, aOptions, aKind);
       return;
     }
     std::unique_ptr<TObject> own;
     TObject* target = &aTarget;
-    if (aKey && !aKey->empty()) {
+    if (aKey && !aKey->Text.empty()) {
       aTarget.Key(*aKey);
       own = std::make_unique<TObject>(*this);
       target = own.get();
     }
     if (aOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType)
       TypeName(*target, aInstance.Type);
-    target->Key(O.fNameItemsArray);
+    target->Key(TKey::Of(O.fNameItemsArray));
     Items(aInstance, aOptions, aKind);
     Members(*target, aInstance, aOptions, false);
     if (own) own->Close();

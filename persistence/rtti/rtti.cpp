@@ -45,6 +45,14 @@ void TOwnedInstance::Reset() {
 
 // --- TRttiMember ----------------------------------------------------------------------------
 
+TRttiMember::~TRttiMember() { delete fKeyText.load(std::memory_order_relaxed); }
+
+const TRttiMember::TKeyText& TRttiMember::KeepKeyText(std::unique_ptr<TKeyText> aText) const {
+  const TKeyText* expected = nullptr;
+  if (fKeyText.compare_exchange_strong(expected, aText.get(), std::memory_order_acq_rel)) return *aText.release();
+  return *expected;
+}
+
 TValue TRttiMember::ReadValue(const void* aInstance) const {
   if (IsClassMember() || IsInterfaceMember()) return {};
   if (Address) return TValue::Copy(Type(), Address(aInstance));

@@ -8,6 +8,7 @@
 // are declared beside the class with the macros of rtti/declare.h and are found by qualified
 // name through the process-wide registry below.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -193,6 +194,11 @@ struct TRttiConstructor {
 /// A field or property of a class, or a field of a record.
 class TRttiMember {
  public:
+  TRttiMember() = default;
+  ~TRttiMember();
+  TRttiMember(const TRttiMember&) = delete;
+  TRttiMember& operator=(const TRttiMember&) = delete;
+
   std::string Name;
   TTypeFn TypeFn = nullptr;
   const TRttiType* DeclaringType = nullptr;
@@ -219,6 +225,21 @@ class TRttiMember {
   TValue ReadValue(const void* aInstance) const;
   /// Stores aValue (of Type()) into the member; false when the member cannot be written.
   bool WriteValue(void* aInstance, TValue& aValue) const;
+
+  /// The member's key as a writer puts it into a text, worked out by the first writer that
+  /// needs it and kept for the member's life: a writer asks for it in every object it writes.
+  struct TKeyText {
+    std::string Key;
+    bool Named = false;  // the key is the name the member's attribute gives it
+    std::uint64_t Hash = 0;
+    std::string Quoted;  // the key in quotes, escaped, with the colon after it
+  };
+  const TKeyText* KeptKeyText() const { return fKeyText.load(std::memory_order_acquire); }
+  /// Keeps aText unless another thread kept one first; the one kept.
+  const TKeyText& KeepKeyText(std::unique_ptr<TKeyText> aText) const;
+
+ private:
+  mutable std::atomic<const TKeyText*> fKeyText{nullptr};
 };
 
 /// The description of one type.

@@ -55,6 +55,29 @@ PERSIST_CLASS(TBag, "TestUnit", TObject) {
   d.Field("FHidden", &TBag::FHidden, persistence::DoNotPersist());
 }
 
+// Keys the writer keeps in their written form: names given by the attribute with characters to
+// escape, and a member without such a name beside them.
+class TNamedKeys : public TObject {
+ public:
+  int FPlain = 1;
+  int FQuoted = 2;
+  int FWide = 3;
+};
+PERSIST_CLASS(TNamedKeys, "TestUnit", TObject) {
+  d.Field("FPlain", &TNamedKeys::FPlain);
+  d.Field("FQuoted", &TNamedKeys::FQuoted, persistence::Persist("a\"b\\c\x01"));
+  d.Field("FWide", &TNamedKeys::FWide, persistence::Persist("\xC3\xA4rger"));
+}
+
+// Only names given by the attribute: they stand where member names are converted, too.
+class TOnlyNamedKeys : public TObject {
+ public:
+  int FQuoted = 4;
+};
+PERSIST_CLASS(TOnlyNamedKeys, "TestUnit", TObject) {
+  d.Field("FQuoted", &TOnlyNamedKeys::FQuoted, persistence::Persist("a\"b"));
+}
+
 }  // namespace testunit
 
 namespace persistence {
@@ -124,6 +147,11 @@ TEST(JsonWriter, TheDirectTextIsTheTreeTextOrTheWriterGivesUp) {
   static TDrawing drawing;  // its picture is written by an interceptor
   static TShapeList list;
   list.Add(std::make_unique<TShape>())->FName = "one";
+  static TNamedKeys named;
+  static TOnlyNamedKeys onlyNamed;
+  const TSetUp convertNames = [](TPersist& p) {
+    p.Options().fNameConversion = TPersistNameConversion::pncPascalCase_CamelCase;
+  };
 
   auto of = [](auto& o) { return [&o] { return InstanceOf(o); }; };
   TPersistInstanceOptions noData = kDefaultOptions, notNested = kDefaultOptions, properties = kDefaultOptions;
@@ -157,7 +185,10 @@ TEST(JsonWriter, TheDirectTextIsTheTreeTextOrTheWriterGivesUp) {
          p.Register_EnumerationAlias(TypeOf<TShapeKind>(), TPersist::TEnumerationAlias::Create("skArc", 1, "arc"));
        },
        true},
+      {"keys named by attributes, escaped", of(named), kDefaultOptions, {}, true},
+      {"keys named by attributes where names are converted", of(onlyNamed), kDefaultOptions, convertNames, true},
       // What only the tree writes exactly.
+      {"a converted name beside keys named by attributes", of(named), kDefaultOptions, convertNames, false},
       {"a member name given twice", of(twice), kDefaultOptions, {}, false},
       {"an interceptor", of(drawing), kDefaultOptions, {}, false},
       {"a compact list at the top (written by index)", of(list), kDefaultOptions,
@@ -194,6 +225,7 @@ TEST(JsonWriter, ChosenTextsByHand) {
   bag.FLeaves.Add(std::make_unique<TLeaf>())->FX = 3;
   bag.FLeaves.Add(nullptr);
   bag.FIds = {1};
+  EXPECT_EQ(TPersist_Json().Object_SaveToJsonString(TNamedKeys()), R"({"FPlain":1,"a\"b\\c\u0001":2,"ärger":3})");
   EXPECT_EQ(TPersist_Json().Object_SaveToJsonString(bag),
             R"({"FMain":null,"FNone":null,"FShapes":null,"FValues":{"@Items":[0.5]},)"
             R"("FLeaves":{"@Items":[{"FX":3,"@Type":"TestUnit.TLeaf"},null]},"FIds":[1],"FPair":[0,0]})");
