@@ -76,9 +76,15 @@ class TExprWord {
   /// An operand: its value lies in a cell (constants as much as variables).
   bool isVariable() const { return FDoubleFunc == &DoubleFuncCopy; }
 
+  /// A word every parser's vocabulary holds the same (the brackets, pi, the functions and
+  /// operators): made once for the process, never changed, and freed by no parser.
+  bool IsShared() const { return FShared; }
+  void MarkShared() { FShared = true; }
+
  private:
   std::string FName;
   TDoubleFunc FDoubleFunc;
+  bool FShared = false;
 };
 
 class TDoubleConstant : public TExprWord {
@@ -235,10 +241,15 @@ class TExprCollection : public TNoOwnerCollection<TExprWord> {
   int NextOper(int IStart) const;
 };
 
-/// The parser's vocabulary, sorted by name without regard to letter case.
+/// The parser's vocabulary, sorted by name without regard to letter case. It frees its words
+/// except the shared ones.
 class TExpressList : public TSortedCollection<TExprWord, std::string_view> {
  public:
   using TSortedCollection<TExprWord, std::string_view>::TSortedCollection;
+  ~TExpressList() override { FreeAll(); }
+  void FreeItem(TExprWord* Item) override {
+    if (!Item->IsShared()) delete Item;
+  }
   std::string_view KeyOf(TExprWord* Item) const override { return Item->Name(); }
   int Compare(const std::string_view& Key1, const std::string_view& Key2) const override;
   /// The order of the vocabulary: names compared without regard to ASCII letter case.

@@ -254,25 +254,26 @@ std::unique_ptr<TExprWord> MakeFixedWord(std::size_t aIndex) {
   }
 }
 
-// The fixed words in the vocabulary's order, worked out once, so that building a vocabulary
-// appends them instead of searching every word's place.
-const std::array<std::uint8_t, kFixedWords>& FixedWordOrder() {
-  static const std::array<std::uint8_t, kFixedWords> order = [] {
-    std::array<std::unique_ptr<TExprWord>, kFixedWords> words;
-    std::array<std::uint8_t, kFixedWords> o{};
+// The fixed words, made once for the process and shared by every vocabulary (none of them has
+// anything a parser changes: the functions are operations, pi's cell is only read), in the
+// vocabulary's order, so that building a vocabulary appends them instead of searching every
+// word's place. They live as long as the process.
+const std::array<TExprWord*, kFixedWords>& SharedFixedWords() {
+  static const std::array<TExprWord*, kFixedWords> words = [] {
+    std::array<TExprWord*, kFixedWords> w{};
     for (std::size_t i = 0; i < kFixedWords; ++i) {
-      words[i] = MakeFixedWord(i);
-      o[i] = static_cast<std::uint8_t>(i);
+      w[i] = MakeFixedWord(i).release();
+      w[i]->MarkShared();
     }
-    const auto compare = [&](std::uint8_t a, std::uint8_t b) {
-      return TExpressList::CompareNames(words[a]->Name(), words[b]->Name());
+    const auto compare = [](const TExprWord* a, const TExprWord* b) {
+      return TExpressList::CompareNames(a->Name(), b->Name());
     };
-    std::sort(o.begin(), o.end(), [&](std::uint8_t a, std::uint8_t b) { return compare(a, b) < 0; });
+    std::sort(w.begin(), w.end(), [&](const TExprWord* a, const TExprWord* b) { return compare(a, b) < 0; });
     for (std::size_t i = 1; i < kFixedWords; ++i)
-      if (compare(o[i - 1], o[i]) == 0) throw std::logic_error("a word of the vocabulary is given twice");
-    return o;
+      if (compare(w[i - 1], w[i]) == 0) throw std::logic_error("a word of the vocabulary is given twice");
+    return w;
   }();
-  return order;
+  return words;
 }
 
 // --- small helpers ---
@@ -524,7 +525,7 @@ void TExpressionParser::FillWords() {
   const bool referenced = !FExpressions.empty() || ConstantsList.Count() > 0;
   while (WordsList.Count() > 0) DisposeWord(WordsList.Delete(WordsList.Count() - 1), referenced);
 
-  for (std::uint8_t i : FixedWordOrder()) WordsList.Append(MakeFixedWord(i).release());
+  for (TExprWord* w : SharedFixedWords()) WordsList.Append(w);
   // The separator comes after the brackets and before the other words: a separator spelt as a
   // bracket is no separator, one spelt as another word takes that word's place.
   auto comma = std::make_unique<TComma>(std::string(1, FArgSeparator));
@@ -533,7 +534,7 @@ void TExpressionParser::FillWords() {
     WordsList.Insert(at, comma.release());
   } else if (TExprWord* taken = WordsList[at]; !IsLeft(taken) && !IsRight(taken)) {
     WordsList.SetItem(at, comma.release());
-    delete taken;
+    WordsList.FreeItem(taken);
   }
 }
 
@@ -559,6 +560,7 @@ TExprWord* TExpressionParser::RequireWord(std::string_view AName) const {
 }
 
 void TExpressionParser::DisposeWord(TExprWord* AWord, bool AStillUsed) {
+  if (AWord->IsShared()) return;  // outlives every parser
   if (AStillUsed) FRetiredWords.Append(AWord);
   else delete AWord;
 }

@@ -5,8 +5,10 @@
 // evaluating walks the chain without allocating, reading operands through pointers into their
 // cells, so a caller can change its Double cells and evaluate again without compiling.
 //
-// Ownership: the vocabulary (WordsList) owns its words, ConstantsList the constants and string
-// comparisons made while compiling; both live at least as long as a chain that refers to them.
+// Ownership: the vocabulary (WordsList) owns its words, except the fixed ones every vocabulary
+// shares (brackets, pi, functions and operators: made once, never changed, kept for the
+// process), ConstantsList the constants and string comparisons made while compiling; both live
+// at least as long as a chain that refers to them.
 // A word taken out of the vocabulary while a chain still refers to it (redefinition of a name to
 // a word without a cell, ReplaceFunction without a replacement, rebuilding the vocabulary) is
 // kept until the chains are cleared. Cells of variables the caller defines stay the caller's.

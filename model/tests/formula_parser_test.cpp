@@ -483,3 +483,28 @@ TEST(FormulaParser, ASeparatorSpeltAsAWordOfTheVocabulary) {
                    3.141592653589793 + 1 + 2 + 4 + 1 + 8);
   EXPECT_EQ(ParserError(fresh, "max(1,2)"), "1 two space limited variables/constants");
 }
+
+TEST(FormulaParser, WhatOneParserRedefinesStaysItsOwn) {
+  // Every vocabulary starts with the same brackets, pi, functions and operators; a parser that
+  // redefines, removes or displaces one of them changes no other parser, before or after it.
+  TExpressionParser before;
+  const char* const kText = "max(1;2) + sin(0) + pi + 2+3";
+  const double kExpected = 2 + 0 + 3.141592653589793 + 5;
+  {
+    TExpressionParser changed;
+    changed.DefineFunction("max", [](TExpressionRec* r) { r->Res = *r->Args[0] * 100 + *r->Args[1]; }, 2);
+    double three = 3;
+    changed.DefineVariable("pi", &three);
+    changed.ReplaceFunction("sin", nullptr);
+    EXPECT_EQ(changed.Evaluate("max(1;2) + pi"), 105);
+    EXPECT_EQ(ParserError(changed, "sin(0)"), "sin is an unknown function");
+    TExpressionParser after;
+    EXPECT_DOUBLE_EQ(after.Evaluate(kText), kExpected);
+    changed.SetArgSeparator('+');  // displaces the operator
+    EXPECT_EQ(changed.Evaluate("min(7+2)"), 2);
+    EXPECT_DOUBLE_EQ(after.Evaluate("min(7;2) + 2+3"), 7);
+  }
+  EXPECT_DOUBLE_EQ(before.Evaluate(kText), kExpected);
+  TExpressionParser later;
+  EXPECT_DOUBLE_EQ(later.Evaluate(kText), kExpected);
+}
