@@ -117,8 +117,10 @@ void FreeNode(void* aBlock, std::size_t aSize) noexcept {
 }  // namespace detail
 
 namespace {
-// Objects with more keys than this get a hash index; smaller ones are searched directly.
-constexpr std::size_t kIndexThreshold = 16;
+// Objects with more keys than this get a hash index; smaller ones are searched directly. A load
+// asks for an object's keys in the order they stand, which the lookup hint finds without a search,
+// so the objects of the usual texts (up to a few dozen members) need no index at all.
+constexpr std::size_t kIndexThreshold = 64;
 
 template <class T>
 T TruncateTo(double v) {

@@ -33,22 +33,22 @@ TEST(ValueTree, ReaddingAKeyReplacesTheNodeAndMovesTheKeyToTheEnd) {
 TEST(ValueTree, LargeObjectsKeepOrderAndLookupThroughTheIndex) {
   TPersist p;
   auto* o = p.CreateRootObject();
-  for (int i = 0; i < 40; ++i) o->Add_Number("k" + std::to_string(i), i);
-  o->Add_Number("k3", 99);  // moves to the end
+  for (int i = 0; i < 100; ++i) o->Add_Number("k" + std::to_string(i), i);
+  o->Add_Number("k3", 999);  // moves to the end
   o->Remove("k10");
-  EXPECT_EQ(o->Count(), 39u);
-  EXPECT_EQ(o->GetPairByIndex(38).first, "k3");
-  EXPECT_EQ(o->Get_Number("k3")->Value(), 99);
-  EXPECT_EQ(o->Get_Number("k39")->Value(), 39);
+  EXPECT_EQ(o->Count(), 99u);
+  EXPECT_EQ(o->GetPairByIndex(98).first, "k3");
+  EXPECT_EQ(o->Get_Number("k3")->Value(), 999);
+  EXPECT_EQ(o->Get_Number("k99")->Value(), 99);
   EXPECT_EQ(o->Get_Value("k10"), nullptr);
   EXPECT_EQ(o->GetPairByIndex(0).first, "k0");
-  EXPECT_EQ(o->GetPairByIndex(39).second, nullptr);
+  EXPECT_EQ(o->GetPairByIndex(99).second, nullptr);
 }
 
 TEST(ValueTree, EveryKeyIsFoundWhileTheIndexGrows) {
-  // Sizes around the index's start (more than 16 keys) and its growth steps (half full of 64,
-  // 128, ... slots); keys given again move to the end, removed keys are gone.
-  for (int n : {1, 16, 17, 32, 33, 64, 65, 129, 1000}) {
+  // Sizes around the index's start (more than 64 keys) and its growth steps (half full of 256,
+  // 512, ... slots); keys given again move to the end, removed keys are gone.
+  for (int n : {1, 16, 17, 64, 65, 128, 129, 257, 1000}) {
     SCOPED_TRACE(n);
     TPersist p;
     auto* o = p.CreateRootObject();
