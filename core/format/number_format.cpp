@@ -175,8 +175,19 @@ void AppendGeneral(std::string& out, double aValue, const TFormatSettings& aSett
     out += '0';
     return;
   }
-  const TFormatSettings fs = ResolveFormatSettings(aSettings);
   const int precision = EffectivePrecision(aPrecision);
+  // A whole number with no more digits than the precision stands as its digits, which the rules
+  // below give as well (no separator, no exponent): written straight, as most stored numbers are.
+  if (std::fabs(aValue) < 1e15 && aValue == std::trunc(aValue)) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(aValue));
+    const std::size_t length = static_cast<std::size_t>(end - buffer) - (aValue < 0 ? 1 : 0);
+    if (error == std::errc() && length <= static_cast<std::size_t>(precision)) {
+      out.append(buffer, end);
+      return;
+    }
+  }
+  const TFormatSettings fs = ResolveFormatSettings(aSettings);
   const Decimal dec = ToDecimal(aValue, precision);
   const std::string_view digits = dec.Digits();
   const int n = dec.count;

@@ -80,7 +80,10 @@ TEST(NumberFormat, GeneralNotationSwitchesToScientific) {
       {1e-7, "1E-7"},
       {-2.5e-8, "-2.5E-8"},
       {123456789012345.0, "123456789012345"},  // 15 integer digits
+      {-123456789012345.0, "-123456789012345"},
+      {-42.0, "-42"},
       {1e15, "1E15"},
+      {-1e15, "-1E15"},
       {1234567890123456.0, "1.23456789012346E15"},
       {999999999999999.9, "1E15"},
       {1e300, "1E300"},
@@ -93,6 +96,11 @@ TEST(NumberFormat, GeneralNotationSwitchesToScientific) {
   EXPECT_EQ(core::FormatGeneral(0.000123, kComma), "0,000123");
   EXPECT_EQ(core::FormatGeneral(1.5e-9, kComma), "1,5E-9");
   EXPECT_EQ(core::FormatGeneral(3.14159, kPoint, 3), "3.14");
+  // A whole number as its digits while they fit the precision, else rounded like any other.
+  EXPECT_EQ(core::FormatGeneral(1234, kPoint, 4), "1234");
+  EXPECT_EQ(core::FormatGeneral(12345, kPoint, 4), "1.234E4");  // the tie to the even digit
+  EXPECT_EQ(core::FormatGeneral(-1236, kPoint, 3), "-1.24E3");
+  EXPECT_EQ(core::FormatGeneral(1000, kComma, 1), "1E3");
 }
 
 TEST(NumberFormat, ExponentNotation) {
