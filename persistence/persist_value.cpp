@@ -38,7 +38,7 @@ void Unpoison(void*, std::size_t) {}
 #endif
 
 constexpr std::size_t kGrain = 16;           // block sizes in steps of 16 bytes,
-constexpr std::size_t kSizeClasses = 8;      // up to 128 (every node; larger sizes go to the heap)
+constexpr std::size_t kSizeClasses = 10;     // up to 160 (every node; larger sizes go to the heap)
 constexpr std::size_t kKeptPerClass = 4096;  // at most this many free blocks a size, a thread
 
 struct TFreeBlock {
@@ -76,6 +76,12 @@ struct TNodeBlocksRelease {
 thread_local TNodeBlocksRelease tNodeBlocksRelease;
 
 std::size_t SizeClass(std::size_t aSize) { return aSize == 0 ? 0 : (aSize - 1) / kGrain; }
+
+// Every kind of node is kept: a node grown past the largest class would go to the heap unnoticed.
+static_assert(sizeof(TPersistValue_Object) <= kSizeClasses * kGrain && sizeof(TPersistValue_Array) <= kSizeClasses * kGrain &&
+              sizeof(TPersistValue_String) <= kSizeClasses * kGrain && sizeof(TPersistValue_Number) <= kSizeClasses * kGrain &&
+              sizeof(TPersistValue_Boolean) <= kSizeClasses * kGrain && sizeof(TPersistValue_Null) <= kSizeClasses * kGrain &&
+              sizeof(TPersistValue_Binary) <= kSizeClasses * kGrain);
 
 }  // namespace
 
@@ -230,7 +236,9 @@ TPersistValue* TPersistValue_Object::Add_PersistValue(std::string_view aKey, std
   if (!aValue) return nullptr;
   fKeyMask |= bit;
   TPersistValue* result = aValue.get();
-  if (fEntries.capacity() == 0) fEntries.reserve(8);  // fewer growth steps for the usual objects
+  // Room for the members of the usual objects at once (a force's record, the unit settings):
+  // growing by steps moves every key made so far.
+  if (fEntries.capacity() == 0) fEntries.reserve(24);
   fEntries.push_back({std::string(aKey), std::move(aValue)});
   if (fIndex.empty() ? fEntries.size() > kIndexThreshold : 2 * fEntries.size() > fIndex.size()) RebuildIndex();
   else if (!fIndex.empty()) IndexEntry(fEntries.size() - 1);
