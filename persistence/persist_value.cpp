@@ -78,10 +78,12 @@ thread_local TNodeBlocksRelease tNodeBlocksRelease;
 std::size_t SizeClass(std::size_t aSize) { return aSize == 0 ? 0 : (aSize - 1) / kGrain; }
 
 // Every kind of node is kept: a node grown past the largest class would go to the heap unnoticed.
-static_assert(sizeof(TPersistValue_Object) <= kSizeClasses * kGrain && sizeof(TPersistValue_Array) <= kSizeClasses * kGrain &&
-              sizeof(TPersistValue_String) <= kSizeClasses * kGrain && sizeof(TPersistValue_Number) <= kSizeClasses * kGrain &&
-              sizeof(TPersistValue_Boolean) <= kSizeClasses * kGrain && sizeof(TPersistValue_Null) <= kSizeClasses * kGrain &&
-              sizeof(TPersistValue_Binary) <= kSizeClasses * kGrain);
+template <class... TNode>
+constexpr bool AllKept() {
+  return ((sizeof(TNode) <= kSizeClasses * kGrain) && ...);
+}
+static_assert(AllKept<TPersistValue_Object, TPersistValue_Array, TPersistValue_String, TPersistValue_Number,
+                      TPersistValue_Boolean, TPersistValue_Null, TPersistValue_Binary>());
 
 }  // namespace
 
