@@ -1,7 +1,9 @@
 #include "persistence/list_interceptors.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 namespace persistence {
 
@@ -30,7 +32,27 @@ void ListOptionsOf(const TAttribute* aAttribute, const TPersist* aPersist, bool&
 
 }  // namespace
 
+namespace {
+// Bumped by every clear, so that each thread's own copies are dropped too.
+std::atomic<unsigned> gListInfoGeneration{0};
+}  // namespace
+
 TCustomListInterceptor_Auto::TListInfo TCustomListInterceptor_Auto::GetListInfo(const TRttiType* aListType) {
+  // Asked for every list a walk meets: each thread keeps what it was told by type, without the
+  // lock and the name.
+  thread_local std::unordered_map<const TRttiType*, TListInfo> known;
+  thread_local unsigned knownGeneration = 0;
+  if (const unsigned generation = gListInfoGeneration.load(std::memory_order_acquire); generation != knownGeneration) {
+    known.clear();
+    knownGeneration = generation;
+  }
+  if (auto it = known.find(aListType); it != known.end()) return it->second;
+  const TListInfo info = SharedListInfo(aListType);
+  known.emplace(aListType, info);
+  return info;
+}
+
+TCustomListInterceptor_Auto::TListInfo TCustomListInterceptor_Auto::SharedListInfo(const TRttiType* aListType) {
   TListInfoCache& cache = ListInfoCache();
   const std::string& key = aListType->QualifiedName();
   std::lock_guard guard(cache.lock);
@@ -52,6 +74,7 @@ void TCustomListInterceptor_Auto::ClearListInfoCache() {
   TListInfoCache& cache = ListInfoCache();
   std::lock_guard guard(cache.lock);
   cache.entries.clear();
+  gListInfoGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void* TCustomListInterceptor_Auto::ListPointer(TInstance aInstance, const TListInfo& aInfo) {

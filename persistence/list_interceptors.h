@@ -48,17 +48,20 @@ class TCustomListInterceptor_Auto : public TInstanceInterceptor {
   bool fClearBeforeLoad = false;
   bool fCompact = false;
 
- protected:
-  /// Fills the list from these item nodes in one step.
-  virtual void LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance, const TListInfo& aInfo,
-                             const TPersistInstanceOptions& aInstanceOptions) = 0;
+  // The steps of a load, also for readers that fill lists without the tree.
   static void* ListPointer(TInstance aInstance, const TListInfo& aInfo);
   /// Records the items for a failed load to restore, then clears when the options say so.
   void BeforeItemsLoad(TInstance aInstance, const TListInfo& aInfo);
+  bool Usable(const TListInfo& aInfo) const { return aInfo.Valid && Fits(aInfo); }
+
+ protected:
+  static TListInfo SharedListInfo(const TRttiType* aListType);
+  /// Fills the list from these item nodes in one step.
+  virtual void LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance, const TListInfo& aInfo,
+                             const TPersistInstanceOptions& aInstanceOptions) = 0;
   /// Whether this interceptor can handle the items of such a list (a value-list interceptor
   /// asked to take an object list writes and reads no items).
   virtual bool Fits(const TListInfo& aInfo) const = 0;
-  bool Usable(const TListInfo& aInfo) const { return aInfo.Valid && Fits(aInfo); }
 };
 
 class TListInterceptor_Auto : public TCustomListInterceptor_Auto {

@@ -45,19 +45,32 @@ detail::TPersistGlobals& detail::PersistGlobals() {
   return globals;
 }
 
-class TPersist::TDepthGuard {
- public:
-  explicit TDepthGuard(TPersist& p) : fPersist(p) {
-    if (++p.fDepth > kMaxNestingDepth) {
-      --p.fDepth;
-      throw EInfiniteLoop("vOduruzodozu: Infinite loop" + p.Path_Print());
-    }
+TPersist::TDepthGuard::TDepthGuard(TPersist& p) : fPersist(p) {
+  if (++p.fDepth > kMaxNestingDepth) {
+    --p.fDepth;
+    throw EInfiniteLoop("vOduruzodozu: Infinite loop" + p.Path_Print());
   }
-  ~TDepthGuard() { --fPersist.fDepth; }
+}
 
- private:
-  TPersist& fPersist;
-};
+namespace {
+
+// The kinds whose old value an undo keeps as a number: float, 32-bit integer, enumeration.
+bool KeptAsNumber(const TRttiType* aType) {
+  return aType->Kind == TTypeKind::tkFloat || aType->Kind == TTypeKind::tkInteger ||
+         aType->Kind == TTypeKind::tkEnumeration;
+}
+
+double ScalarOf(const TRttiType* aType, const void* aField) {
+  return aType->Kind == TTypeKind::tkEnumeration ? aType->GetOrdinal(aField) : aType->GetNumber(aField);
+}
+
+void RestoreScalar(const TRttiType* aType, void* aField, double aOld) {
+  if (aType->Kind == TTypeKind::tkEnumeration) aType->SetOrdinal(aField, static_cast<int>(aOld));
+  else if (aType->Kind == TTypeKind::tkFloat) aType->SetFloat(aField, aOld);
+  else aType->SetInteger(aField, aOld);
+}
+
+}  // namespace
 
 void TPersist::TUndoLog::Rollback() noexcept {
   while (!fEntries.empty()) {
@@ -65,6 +78,7 @@ void TPersist::TUndoLog::Rollback() noexcept {
       TEntry& e = fEntries.back();
       if (e.Undo) e.Undo();
       else if (e.Member) e.Member->WriteValue(e.Holder, e.Old);
+      else if (e.Scalar) RestoreScalar(e.Scalar, e.Holder, e.OldScalar);
     } catch (...) {
       // An undo that fails leaves that one member as the load set it; the others still run.
     }
@@ -736,83 +750,107 @@ void TPersist::LoadInterface(TPersistValue_Object* aParent, const std::string& a
   Diag_WarnNoInterfaceInterceptor(ref.DeclaredType, aKey, aMember);
 }
 
+bool TPersist::LoadsMember(const TRttiMember* aMember, bool aIncludeByDefault, bool& aPersistAttr) {
+  if (HasAttribute<DoNotPersist>(aMember->Attributes)) return false;
+  const bool objectLike = aMember->IsClassMember() || aMember->IsInterfaceMember();
+  if (aMember->IsProperty && !aMember->Writable && !objectLike) return false;
+  if (aMember->IsProperty && !aMember->Readable && objectLike) return false;
+  aPersistAttr = HasAttribute<Persist>(aMember->Attributes);
+  return aIncludeByDefault || aPersistAttr;
+}
+
 void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aInstance,
                                    const TPersistInstanceOptions& aOptions, bool aIncludeByDefault) {
   TDepthGuard depth(*this);
   const bool validateUnused = fOptions.fValidation_NoUnusedData;
   std::vector<std::string> keys;
   if (validateUnused) aSource->GetKeysForValidation(aInstance.Type, keys);
-  const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
 
   std::string keyBuffer;
   for (const TRttiMember* m : VisitedMembers(aInstance.Type, aOptions.PersistInstanceData)) {
-    if (HasAttribute<DoNotPersist>(m->Attributes)) continue;
-    const bool objectLike = m->IsClassMember() || m->IsInterfaceMember();
-    if (m->IsProperty && !m->Writable && !objectLike) continue;
-    if (m->IsProperty && !m->Readable && objectLike) continue;
-    const bool persistAttr = HasAttribute<Persist>(m->Attributes);
-    if (!aIncludeByDefault && !persistAttr) continue;
+    bool persistAttr = false;
+    if (!LoadsMember(m, aIncludeByDefault, persistAttr)) continue;
     const std::string& key = MemberKey(m, keyBuffer);
     if (validateUnused)
       if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
-    TPathGuard path(*this, m);
-    void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
-
-    if (m->IsInterfaceMember() && persistAttr) {
-      if (!nested) continue;
-      TInterfaceRef ref = m->GetInterface(holder);
-      if (ref) {
-        aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
-        LoadInterface(aSource, key, ref, m, aOptions);
-      }
-    } else if (m->IsClassMember()) {
-      if (!nested && !persistAttr) continue;
-      TInstance child = m->GetInstance(holder);
-      if (!child && aOptions.PersistInstanceCreate == TPersistInstanceCreate::picCreateIfNil && m->CanCreateInstance() &&
-          m->Writable) {
-        if (TPersistValue_Object* node = aSource->Get_Object(key)) {
-          const TRttiType* type = Load_TypeAsRttiType(node, m->Type());
-          TOwnedInstance created = CreateInstance(type);
-          if (created) {
-            m->SetInstance(holder, std::move(created));
-            child = m->GetInstance(holder);
-            if (fUndoLog) fUndoLog->Add([m, holder] { m->SetInstance(holder, TOwnedInstance()); });
-            // Filling the new instance needs no record: undoing its creation frees it.
-            TUndoSuspend suspend(*this);
-            aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
-            LoadNestedInstance(aSource, key, child, m, aOptions);
-            continue;
-          }
-        } else {
-          Validation_RequiredFieldOrPropMissing(aInstance, key, m);
-        }
-      }
-      if (child) {
-        aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
-        LoadNestedInstance(aSource, key, child, m, aOptions);
-      }
-    } else if (m->IsInterfaceMember()) {
-      Diag_UnhandledFieldOrPropType(m->IsProperty ? "TPersistValue_Object.Load_InstanceProperty" : "TPersist.TryToValue",
-                                    m->Type()->QualifiedName(), m);
-    } else {
-      TValue value;
-      const TPersistValue* node = aSource->Get_Value(key);
-      // A plain field of a common kind takes its number straight; with nothing to record for an
-      // undo, no value is made in between.
-      if (!fUndoLog && LoadFieldInPlace(node, m, holder)) continue;
-      if (node && TryToValue(node, m->Type(), m, value, m->IsProperty)) {
-        if (fUndoLog) {
-          if (TValue old = m->ReadValue(holder); !old.IsEmpty()) fUndoLog->AddValue(m, holder, std::move(old));
-        }
-        if (m->WriteValue(holder, value)) continue;
-      }
-      Validation_RequiredFieldOrPropMissing(aInstance, key, m);
-    }
+    LoadMember(aSource, aInstance, m, key, aOptions, persistAttr);
   }
   if (validateUnused) {
     aSource->UpdateKeysForValidation(keys);
     if (!keys.empty()) Validation_UnusedData(keys, aInstance);
   }
+}
+
+void TPersist::LoadMember(TPersistValue_Object* aSource, TInstance aInstance, const TRttiMember* m,
+                          const std::string& key, const TPersistInstanceOptions& aOptions, bool aPersistAttr) {
+  const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
+  TPathGuard path(*this, m);
+  void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
+
+  if (m->IsInterfaceMember() && aPersistAttr) {
+    if (!nested) return;
+    TInterfaceRef ref = m->GetInterface(holder);
+    if (ref) {
+      aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+      LoadInterface(aSource, key, ref, m, aOptions);
+    }
+  } else if (m->IsClassMember()) {
+    if (!nested && !aPersistAttr) return;
+    TInstance child = m->GetInstance(holder);
+    if (!child && aOptions.PersistInstanceCreate == TPersistInstanceCreate::picCreateIfNil && m->CanCreateInstance() &&
+        m->Writable) {
+      if (TPersistValue_Object* node = aSource->Get_Object(key)) {
+        const TRttiType* type = Load_TypeAsRttiType(node, m->Type());
+        TOwnedInstance created = CreateInstance(type);
+        if (created) {
+          m->SetInstance(holder, std::move(created));
+          child = m->GetInstance(holder);
+          if (fUndoLog) fUndoLog->Add([m, holder] { m->SetInstance(holder, TOwnedInstance()); });
+          // Filling the new instance needs no record: undoing its creation frees it.
+          TUndoSuspend suspend(*this);
+          aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+          LoadNestedInstance(aSource, key, child, m, aOptions);
+          return;
+        }
+      } else {
+        Validation_RequiredFieldOrPropMissing(aInstance, key, m);
+      }
+    }
+    if (child) {
+      aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+      LoadNestedInstance(aSource, key, child, m, aOptions);
+    }
+  } else if (m->IsInterfaceMember()) {
+    Diag_UnhandledFieldOrPropType(m->IsProperty ? "TPersistValue_Object.Load_InstanceProperty" : "TPersist.TryToValue",
+                                  m->Type()->QualifiedName(), m);
+  } else {
+    LoadPlainMember(aSource->Get_Value(key), aInstance, m, key, holder);
+  }
+}
+
+void TPersist::LoadPlainMember(const TPersistValue* aNode, TInstance aInstance, const TRttiMember* aMember,
+                               const std::string& aKey, void* aHolder) {
+  // A plain field of a common kind takes its number straight, no value made in between; an undo
+  // keeps the old number.
+  if (!fUndoLog) {
+    if (LoadFieldInPlace(aNode, aMember, aHolder)) return;
+  } else if (aNode && aMember->Address && !aMember->IsProperty && KeptAsNumber(aMember->Type())) {
+    const TRttiType* type = aMember->Type();
+    void* field = const_cast<void*>(aMember->Address(aHolder));
+    const double old = ScalarOf(type, field);
+    if (LoadScalarDirect(aNode, type, field)) {
+      fUndoLog->AddScalar(type, field, old);
+      return;
+    }
+  }
+  TValue value;
+  if (aNode && TryToValue(aNode, aMember->Type(), aMember, value, aMember->IsProperty)) {
+    if (fUndoLog) {
+      if (TValue old = aMember->ReadValue(aHolder); !old.IsEmpty()) fUndoLog->AddValue(aMember, aHolder, std::move(old));
+    }
+    if (aMember->WriteValue(aHolder, value)) return;
+  }
+  Validation_RequiredFieldOrPropMissing(aInstance, aKey, aMember);
 }
 
 bool TPersist::HasEnumerationAliases() const {
@@ -851,17 +889,27 @@ const TRttiType* TPersist::Load_TypeAsRttiType(TPersistValue_Object* aSource, co
   const TPersistValue_String* node = aSource->Get_String(fOptions.fNameTypeString);
   if (!node || node->Value().empty()) return aFallbackValue;
   aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
+  return TypeOfName(node->Value(), aFallbackValue);
+}
+
+const TRttiType* TPersist::TypeOfName(const std::string& aName, const TRttiType* aFallbackValue) {
+  if (aName.empty()) return aFallbackValue;
   const TRttiType* found;
-  if (auto it = fFoundTypes.find(node->Value()); it != fFoundTypes.end()) {
+  if (auto it = fFoundTypes.find(aName); it != fFoundTypes.end()) {
     found = it->second;
   } else {
-    found = FindType(GetMappedTypeName(node->Value()));
-    fFoundTypes.emplace(node->Value(), found);
+    found = FindType(GetMappedTypeName(aName));
+    fFoundTypes.emplace(aName, found);
   }
   if (found) return found;
-  const std::string mapped = GetMappedTypeName(node->Value());
+  const std::string mapped = GetMappedTypeName(aName);
   if (fOptions.fDiag_TypeNotFound) throw ETypeNotFound("vOduruzodozu: Type not found " + mapped + Path_Print());
   return aFallbackValue;
+}
+
+void TPersist::BeginObjectLoad(TInstance aTarget) {
+  if (fOptions.fDiag_InfiniteLoop) fKnownObjects.clear();
+  Path_Init(aTarget.Type->QualifiedName());
 }
 
 void TPersist::Object_SaveToPersistObject(TInstance aSourceObject, TPersistValue_Object* aTarget,
@@ -892,8 +940,7 @@ bool TPersist::Object_LoadFromPersistObject(TPersistValue_Object* aSource, TInst
   if (!aSource) return false;
   if (!aTargetObject) return true;
   TPersist& p = *aSource->Persist();
-  if (p.fOptions.fDiag_InfiniteLoop) p.fKnownObjects.clear();
-  p.Path_Init(aTargetObject.Type->QualifiedName());
+  p.BeginObjectLoad(aTargetObject);
   if (TInstanceInterceptorClass cls = p.GetInstanceInterceptorClass(aTargetObject.Type, nullptr)) {
     p.MakeInstanceInterceptor(cls)->Load_InstanceValues(aSource, {}, aTargetObject, nullptr, aOptions);
     return true;

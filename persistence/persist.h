@@ -163,11 +163,18 @@ class TPersist {
     TUndoLog() = default;
     TUndoLog(const TUndoLog&) = delete;
     TUndoLog& operator=(const TUndoLog&) = delete;
-    void Add(std::function<void()> aUndo) { fEntries.push_back({nullptr, nullptr, TValue(), std::move(aUndo)}); }
+    void Add(std::function<void()> aUndo) {
+      fEntries.push_back({nullptr, nullptr, TValue(), std::move(aUndo), nullptr, 0.0});
+    }
     /// The old value of a plain member: kept as it is, without a closure around it, since a
     /// load records one for nearly every member it reads.
     void AddValue(const TRttiMember* aMember, void* aHolder, TValue aOld) {
-      fEntries.push_back({aMember, aHolder, std::move(aOld), {}});
+      fEntries.push_back({aMember, aHolder, std::move(aOld), {}, nullptr, 0.0});
+    }
+    /// The old value of a field of a float, 32-bit integer or enumeration type at aField: a
+    /// number, which such a type gives back exactly.
+    void AddScalar(const TRttiType* aType, void* aField, double aOld) {
+      fEntries.push_back({nullptr, aField, TValue(), {}, aType, aOld});
     }
     /// Undoes every recorded change, the last one first.
     void Rollback() noexcept;
@@ -176,9 +183,11 @@ class TPersist {
    private:
     struct TEntry {
       const TRttiMember* Member;  // with Holder and Old: a value to write back
-      void* Holder;
+      void* Holder;               // or, with Scalar, the field
       TValue Old;
       std::function<void()> Undo;  // otherwise: what undoes the change
+      const TRttiType* Scalar;     // with Holder and OldScalar: a number to write back
+      double OldScalar;
     };
     std::vector<TEntry> fEntries;
   };
@@ -188,6 +197,25 @@ class TPersist {
   /// there is nothing to give back then.
   void SetRollbackOnFailure(bool aValue) { fRollbackOnFailure = aValue; }
   bool RollbackOnFailure() const { return fRollbackOnFailure; }
+
+  /// Runs aLoad, a load into objects that existed before it; when it fails and the engine
+  /// rolls back on failure, what it changed is undone before the failure goes on.
+  template <class F>
+  bool LoadUndoable(F&& aLoad) {
+    if (!fRollbackOnFailure) return aLoad();
+    TUndoLog log;
+    TUndoLog* outer = fUndoLog;
+    fUndoLog = &log;
+    try {
+      const bool result = aLoad();
+      fUndoLog = outer;
+      return result;
+    } catch (...) {
+      fUndoLog = outer;
+      log.Rollback();
+      throw;
+    }
+  }
 
   /// Records into aLog while set (nullptr: no recording).
   void SetUndoLog(TUndoLog* aLog) { fUndoLog = aLog; }
@@ -346,6 +374,39 @@ class TPersist {
   void Load_InstanceValues(TPersistValue_Object* aSource, TInstance aInstance,
                            const TPersistInstanceOptions& aInstanceOptions, bool aIncludeByDefault);
   const TRttiType* Load_TypeAsRttiType(TPersistValue_Object* aSource, const TRttiType* aFallbackValue);
+  /// The class a type name (an "@Type" text) names, after the type mappings; aFallbackValue
+  /// for an empty name and for one that names no class (or ETypeNotFound when the option says).
+  const TRttiType* TypeOfName(const std::string& aName, const TRttiType* aFallbackValue);
+
+  // The steps of a load, for readers that fill objects without the tree: each does what the
+  // tree's walk does at that point.
+  /// Whether a load visits aMember (in an object read with aIncludeByDefault); aPersistAttr
+  /// says whether the member carries the Persist attribute.
+  static bool LoadsMember(const TRttiMember* aMember, bool aIncludeByDefault, bool& aPersistAttr);
+  /// Loads one visited member from the node under aKey in aSource (none: the member is missing).
+  void LoadMember(TPersistValue_Object* aSource, TInstance aInstance, const TRttiMember* aMember,
+                  const std::string& aKey, const TPersistInstanceOptions& aInstanceOptions, bool aPersistAttr);
+  /// Loads a member that holds no instance from aNode (nullptr: missing); aHolder is the
+  /// member's holder inside aInstance.
+  void LoadPlainMember(const TPersistValue* aNode, TInstance aInstance, const TRttiMember* aMember,
+                       const std::string& aKey, void* aHolder);
+  /// What every load of an object from a node of its own starts with (the root, each item).
+  void BeginObjectLoad(TInstance aTarget);
+  /// The key a member is written and read under.
+  const std::string& MemberKey(const TRttiMember* aMember, std::string& aBuffer) const;
+
+  /// Counts the nesting of the object walk for the length of a scope; too deep is reported as
+  /// an infinite loop.
+  class TDepthGuard {
+   public:
+    explicit TDepthGuard(TPersist& p);
+    ~TDepthGuard() { --fPersist.fDepth; }
+    TDepthGuard(const TDepthGuard&) = delete;
+    TDepthGuard& operator=(const TDepthGuard&) = delete;
+
+   private:
+    TPersist& fPersist;
+  };
 
   /// The root entry points: write an object into an object node (whose engine does the work),
   /// fill an object from a node. The list handling uses them for every object-list item.
@@ -356,7 +417,6 @@ class TPersist {
 
  private:
   friend class TPersistValue_Object;
-  class TDepthGuard;
 
   void PersistNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
                              const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
@@ -366,10 +426,9 @@ class TPersist {
                         const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
   void LoadInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
                      const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
-  std::string MemberKey(const TRttiMember* aMember) const;
-  /// The same key without a copy where it is a name as it stands: the member's own or the one
+  /// The key without a copy where it is a name as it stands: the member's own or the one
   /// its attribute gives; aBuffer holds a converted name.
-  const std::string& MemberKey(const TRttiMember* aMember, std::string& aBuffer) const;
+  std::string MemberKey(const TRttiMember* aMember) const;
   std::string EnumName(const TRttiType* aType, int aOrdinal) const;
   int EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aName) const;
   bool MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const;

@@ -1,13 +1,17 @@
 #include "persistence/backend/json_reader.h"
 #include "persistence/backend/json_scan.h"
+#include "persistence/list_interceptors.h"
 
 #include "persistence/rtti/declare.h"
 #include "platform/json_limits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace persistence {
@@ -227,7 +231,7 @@ class TDirectReader {
     return true;
   }
 
- private:
+ protected:
   // The limits of the shape check, counted the way it counts: every container, key and scalar.
   bool Count() { return ++fNodes <= platform::kDocumentJsonLimits.MaxNodes; }
 
@@ -342,10 +346,20 @@ class TDirectReader {
 
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+  bool ReadNumber(std::unique_ptr<TPersistValue>& aValue) {
+    double value;
+    bool present;
+    if (!ScanNumber(value, present)) return false;
+    if (present) aValue = NumberNode(fPersist, value);
+    return true;
+  }
+
   // The numbers as the JSON library hands them on: a whole number without sign as unsigned 64
   // bits, with sign as signed 64 bits ("-0" is zero), converted to a double; anything else, and
-  // a whole number beyond 64 bits, as the nearest double.
-  bool ReadNumber(std::unique_ptr<TPersistValue>& aValue) {
+  // a whole number beyond 64 bits, as the nearest double. aPresent is false for a number the
+  // flavour leaves out.
+  bool ScanNumber(double& aValue, bool& aPresent) {
+    aPresent = true;
     const char* const start = fPos;
     const bool negative = *fPos == '-';
     if (negative) ++fPos;
@@ -378,14 +392,17 @@ class TDirectReader {
       }
       constexpr auto kSignedMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
       if (fits && !negative) {
-        if (fFlavor == TJsonFlavor::jfLibrary && magnitude > kSignedMax) return true;  // left out
-        aValue = NumberNode(fPersist, static_cast<double>(magnitude));
+        if (fFlavor == TJsonFlavor::jfLibrary && magnitude > kSignedMax) {
+          aPresent = false;  // left out
+          return true;
+        }
+        aValue = static_cast<double>(magnitude);
         return true;
       }
       if (fits && magnitude <= kSignedMax + 1) {
         const std::int64_t value =
             magnitude == kSignedMax + 1 ? std::numeric_limits<std::int64_t>::min() : -static_cast<std::int64_t>(magnitude);
-        aValue = NumberNode(fPersist, static_cast<double>(value));
+        aValue = static_cast<double>(value);
         return true;
       }
     }
@@ -394,7 +411,7 @@ class TDirectReader {
     // Beyond the range of a double (an infinity, or a value that vanishes): the JSON library's
     // own conversion decides.
     if (error != std::errc() || end != fPos) return false;
-    aValue = NumberNode(fPersist, value);
+    aValue = value;
     return true;
   }
 
@@ -487,6 +504,558 @@ class TDirectReader {
   std::size_t fNodes = 0;
 };
 
+// --- a text straight into objects ----------------------------------------------------------
+
+// What a load visits of a class: the members in their order, with their keys, made once per
+// thread for each class, member set and kind of walk (the descriptions do not change).
+struct TVisit {
+  const TRttiMember* Member;
+  const std::string* Key;  // the member's name or its attribute's: lives with the description
+  bool PersistAttr;
+};
+struct TVisitPlan {
+  std::vector<TVisit> Visits;
+  // Text order may stand for member order: no property (whose setter may look at what was set
+  // before it) and no key that two members share.
+  bool TextOrder = true;
+};
+
+const TVisitPlan& VisitPlanOf(const TPersist& aPersist, const TRttiType* aType, TPersistInstanceData aData,
+                              bool aIncludeByDefault) {
+  struct TKeyOf {
+    const TRttiType* Type;
+    TPersistInstanceData Data;
+    bool IncludeByDefault;
+    bool operator==(const TKeyOf&) const = default;
+  };
+  struct THash {
+    std::size_t operator()(const TKeyOf& k) const {
+      return std::hash<const void*>()(k.Type) ^ (static_cast<std::size_t>(k.Data) << 1 | k.IncludeByDefault);
+    }
+  };
+  thread_local std::unordered_map<TKeyOf, TVisitPlan, THash> plans;
+  const TKeyOf key{aType, aData, aIncludeByDefault};
+  if (auto it = plans.find(key); it != plans.end()) return it->second;
+  TVisitPlan plan;
+  std::string buffer;  // unused: names are not converted on this path
+  for (const TRttiMember* m : TPersist::VisitedMembers(aType, aData)) {
+    bool persistAttr = false;
+    if (!TPersist::LoadsMember(m, aIncludeByDefault, persistAttr)) continue;
+    if (m->IsProperty) plan.TextOrder = false;
+    const std::string& name = aPersist.MemberKey(m, buffer);
+    for (const TVisit& v : plan.Visits)
+      if (*v.Key == name) plan.TextOrder = false;
+    plan.Visits.push_back({m, &name, persistAttr});
+  }
+  return plans.emplace(key, std::move(plan)).first->second;
+}
+
+// Fills objects from a text without the value tree: the keys in the order they stand, each
+// member loaded by the engine's own steps from a node of its value alone (a number, a string,
+// a record's small tree), nested objects and object lists read in place, and whatever else
+// (interceptors, value lists, interfaces, instances still to be made) handed to the tree's walk
+// with a tree of that member's value. A member the text does not give is loaded as missing, as
+// the walk does. The text is checked first in full (no error can stop the filling half way for
+// want of JSON), and so that a key stands once in an object and without escapes.
+class TObjectReader : private TDirectReader {
+ public:
+  TObjectReader(std::string_view aText, TPersist& aPersist, TJsonFlavor aFlavor)
+      : TDirectReader(aText, &aPersist, aFlavor), P(aPersist), O(aPersist.Options()), fStart(fPos), fEmpty(&aPersist) {}
+
+  // Whether the tree's reader takes the text as it stands, with every key once in its object and
+  // none with an escape.
+  bool Check() {
+    SkipBlanks();
+    if (fPos == fEnd || *fPos != '{' || !Count()) return false;
+    if (!CheckObject(1)) return false;
+    SkipBlanks();
+    // in the order the objects start, for the items' look-up
+    std::sort(fTypeKeys.begin(), fTypeKeys.end());
+    return fPos == fEnd;
+  }
+
+  // What the root entry point does with the root node, for a checked text.
+  void Fill(TInstance aTarget, const TPersistInstanceOptions& aOptions) {
+    fPos = fStart;
+    fNodes = 0;
+    SkipBlanks();
+    if (aTarget) LoadOwnObject(aTarget, aOptions, 0);
+  }
+
+ private:
+  bool CheckObject(std::size_t aDepth) {
+    const char* const object = fPos;
+    ++fPos;
+    SkipBlanks();
+    if (fPos != fEnd && *fPos == '}') {
+      ++fPos;
+      return true;
+    }
+    const std::size_t first = fKeys.size();
+    const bool ok = CheckMembers(object, aDepth, first);
+    fKeys.resize(first);
+    return ok;
+  }
+
+  bool CheckMembers(const char* aObject, std::size_t aDepth, std::size_t aFirst) {
+    std::string buffer;
+    std::uint64_t mask = 0;
+    for (;;) {
+      if (fPos == fEnd || *fPos != '"' || !Count()) return false;
+      std::string_view key;
+      if (!ReadString(buffer, key) || key.data() == buffer.data()) return false;
+      const std::uint64_t hash = detail::KeyHash(key), bit = detail::KeyBit(hash);
+      if ((mask & bit) != 0)
+        for (std::size_t i = aFirst; i < fKeys.size(); ++i)
+          if (fKeys[i].first == hash && fKeys[i].second == key) return false;
+      mask |= bit;
+      fKeys.emplace_back(hash, key);
+      SkipBlanks();
+      if (fPos == fEnd || *fPos != ':') return false;
+      ++fPos;
+      SkipBlanks();
+      if (key == O.fNameTypeString) fTypeKeys.emplace_back(aObject, fPos);
+      if (!CheckValue(aDepth)) return false;
+      SkipBlanks();
+      if (fPos == fEnd) return false;
+      if (*fPos == '}') {
+        ++fPos;
+        return true;
+      }
+      if (*fPos != ',') return false;
+      ++fPos;
+      SkipBlanks();
+    }
+  }
+
+  bool CheckArray(std::size_t aDepth) {
+    ++fPos;
+    SkipBlanks();
+    if (fPos != fEnd && *fPos == ']') {
+      ++fPos;
+      return true;
+    }
+    for (;;) {
+      if (!CheckValue(aDepth)) return false;
+      SkipBlanks();
+      if (fPos == fEnd) return false;
+      if (*fPos == ']') {
+        ++fPos;
+        return true;
+      }
+      if (*fPos != ',') return false;
+      ++fPos;
+      SkipBlanks();
+    }
+  }
+
+  bool CheckValue(std::size_t aDepth) {
+    if (fPos == fEnd || !Count()) return false;
+    switch (*fPos) {
+      case '{': return aDepth + 1 <= platform::kDocumentJsonLimits.MaxDepth && CheckObject(aDepth + 1);
+      case '[': return aDepth + 1 <= platform::kDocumentJsonLimits.MaxDepth && CheckArray(aDepth + 1);
+      case '"': {
+        std::string buffer;
+        std::string_view text;
+        return ReadString(buffer, text);
+      }
+      case 't': return Literal("true");
+      case 'f': return Literal("false");
+      case 'n': return Literal("null");
+      default: return CheckNumber();
+    }
+  }
+
+  // A number's form; its value only where the range of a double may decide (an exponent, or
+  // more digits than a double's range spans), converted as the reader converts it.
+  bool CheckNumber() {
+    const char* const start = fPos;
+    if (*fPos == '-') ++fPos;
+    if (fPos == fEnd || !IsDigit(*fPos)) return false;
+    if (*fPos == '0') ++fPos;
+    else
+      while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
+    if (fPos != fEnd && *fPos == '.') {
+      ++fPos;
+      if (fPos == fEnd || !IsDigit(*fPos)) return false;
+      while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
+    }
+    if ((fPos != fEnd && (*fPos == 'e' || *fPos == 'E')) || fPos - start > 300) {
+      fPos = start;
+      double value;
+      bool present;
+      return ScanNumber(value, present);
+    }
+    return true;
+  }
+
+  // --- moving through the checked text
+
+  void Next() {
+    SkipBlanks();
+    if (*fPos == ',') {
+      ++fPos;
+      SkipBlanks();
+    }
+  }
+
+  // At a key's '"' (a checked key has no escape); leaves the position at its value.
+  std::string_view Key() {
+    const char* const start = ++fPos;
+    fPos += detail::PlainStringRun(fPos, fEnd, false);
+    const std::string_view key(start, static_cast<std::size_t>(fPos - start));
+    ++fPos;
+    SkipBlanks();
+    ++fPos;  // ':'
+    SkipBlanks();
+    return key;
+  }
+
+  void SkipString() {
+    ++fPos;
+    for (;;) {
+      fPos += detail::PlainStringRun(fPos, fEnd, false);
+      if (*fPos == '"') {
+        ++fPos;
+        return;
+      }
+      fPos += 2;  // an escape: the rest of a \u escape is plain
+    }
+  }
+
+  void SkipValue() {
+    if (*fPos == '"') {
+      SkipString();
+      return;
+    }
+    if (*fPos != '{' && *fPos != '[') {
+      while (fPos != fEnd && *fPos != ',' && *fPos != '}' && *fPos != ']' && *fPos != ' ' && *fPos != '\n' &&
+             *fPos != '\r' && *fPos != '\t')
+        ++fPos;
+      return;
+    }
+    std::size_t open = 0;
+    do {
+      const char c = *fPos;
+      if (c == '"') {
+        SkipString();
+        continue;
+      }
+      if (c == '{' || c == '[') ++open;
+      else if (c == '}' || c == ']') --open;
+      ++fPos;
+    } while (open > 0);
+  }
+
+  // The tree of the value at the position, inside a container of depth aDepth (none for a
+  // number the flavour leaves out).
+  std::unique_ptr<TPersistValue> TreeValue(std::size_t aDepth) {
+    std::unique_ptr<TPersistValue> node;
+    if (!ReadValue(node, aDepth)) throw EReadError("invalid JSON");  // checked: cannot happen
+    return node;
+  }
+
+  // --- the walk
+
+  // What the engine does with an object that has a node of its own (the root, an object-list
+  // item); the value at the position lies in a container of depth aDepth.
+  void LoadOwnObject(TInstance aTarget, const TPersistInstanceOptions& aOptions, std::size_t aDepth) {
+    if (!P.GetInstanceInterceptorClass(aTarget.Type, nullptr)) {
+      const TListKind kind = ListKindOf(aTarget, nullptr);
+      if (kind == TListKind::lkNone) {
+        P.BeginObjectLoad(aTarget);
+        if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) {
+          SkipValue();
+          return;
+        }
+        P.Diag_WarnIfList(aTarget);
+        P.Diag_WarnIfObjectList(aTarget);
+        LoadInstance(aTarget, aOptions, true, aDepth, nullptr);
+        return;
+      }
+      // an object list in the object itself: its items and its own members
+      if (kind == TListKind::lkObjects) {
+        P.BeginObjectLoad(aTarget);
+        if (LoadObjectList(aTarget, nullptr, {}, aOptions, aDepth)) return;
+      }
+    }
+    std::unique_ptr<TPersistValue> node = TreeValue(aDepth);
+    TPersist::Object_LoadFromPersistObject(As<TPersistValue_Object>(node.get()), aTarget, aOptions);
+  }
+
+  // An object list being read: its items come with the key of the item array.
+  struct TListLoad {
+    TObjectListInterceptor_Auto& Interceptor;
+    const TCustomListInterceptor_Auto::TListInfo& Info;
+    const TPersistInstanceOptions& Options;
+    const TRttiMember* Member;
+    bool Seen = false;
+  };
+
+  // The members of aInstance from the object at the position (in a container of depth aDepth),
+  // as the engine's walk of a node loads them; aList takes the item array of an object list.
+  void LoadInstance(TInstance aInstance, const TPersistInstanceOptions& aOptions, bool aIncludeByDefault,
+                    std::size_t aDepth, TListLoad* aList) {
+    const TVisitPlan& plan = VisitPlanOf(P, aInstance.Type, aOptions.PersistInstanceData, aIncludeByDefault);
+    if (!plan.TextOrder) {
+      // in member order, as the tree's walk reads them
+      std::unique_ptr<TPersistValue> node = TreeValue(aDepth);
+      P.Load_InstanceValues(As<TPersistValue_Object>(node.get()), aInstance, aOptions, aIncludeByDefault);
+      return;
+    }
+    TPersist::TDepthGuard depth(P);
+    const std::size_t count = plan.Visits.size(), first = fSeen.size();
+    fSeen.resize(first + count, 0);
+    ++fPos;
+    SkipBlanks();
+    std::size_t hint = 0;
+    while (*fPos != '}') {
+      const std::string_view key = Key();
+      std::size_t found = count;
+      if (hint < count && *plan.Visits[hint].Key == key) {
+        found = hint;
+      } else {
+        for (std::size_t i = 0; i < count; ++i)
+          if (*plan.Visits[i].Key == key) {
+            found = i;
+            break;
+          }
+      }
+      if (found < count) {
+        const bool present = LoadValue(aInstance, plan.Visits[found], aOptions, aDepth + 1);
+        fSeen[first + found] = present;
+        hint = found + 1;
+      } else if (aList && key == O.fNameItemsArray) {
+        aList->Seen = true;
+        LoadItems(*aList, aInstance, aDepth + 1);
+      } else {
+        SkipValue();
+      }
+      Next();
+    }
+    ++fPos;
+    for (std::size_t i = 0; i < count; ++i)
+      if (!fSeen[first + i]) {
+        const TVisit& v = plan.Visits[i];
+        P.LoadMember(&fEmpty, aInstance, v.Member, *v.Key, aOptions, v.PersistAttr);
+      }
+    fSeen.resize(first);
+  }
+
+  // Loads one member from the value at the position (in an object of depth aDepth); false when
+  // the value has no node (a number the flavour leaves out), so the member is still missing.
+  bool LoadValue(TInstance aInstance, const TVisit& aVisit, const TPersistInstanceOptions& aOptions, std::size_t aDepth) {
+    const TRttiMember* m = aVisit.Member;
+    if (m->IsInterfaceMember()) return LoadByTree(aInstance, aVisit, aOptions, aDepth);
+    if (m->IsClassMember()) return LoadClassMember(aInstance, aVisit, aOptions, aDepth);
+    TPersist::TPathGuard path(P, m);
+    void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
+    // A scalar's node lives here for the member's load alone.
+    switch (*fPos) {
+      case '"': {
+        std::string buffer;
+        std::string_view text;
+        ReadString(buffer, text);
+        std::string value = text.data() == buffer.data() ? std::move(buffer) : std::string(text);
+        if (TPersist::TUtils::IsBase64String(value)) {  // perhaps binary: the tree's node
+          const std::unique_ptr<TPersistValue> node = StringNode(&P, std::move(value));
+          P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, holder);
+        } else {
+          const TPersistValue_String node(&P, std::move(value));
+          P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+        }
+        return true;
+      }
+      case 't': case 'f': {
+        const TPersistValue_Boolean node(&P, Literal("true") || !Literal("false"));
+        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+        return true;
+      }
+      case 'n': {
+        Literal("null");
+        const TPersistValue_Null node(&P);
+        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+        return true;
+      }
+      case '{': case '[': break;
+      default: {
+        double value;
+        bool present;
+        ScanNumber(value, present);
+        if (!present) return false;
+        const TPersistValue_Number node(&P, value);  // finite: the check took it
+        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+        return true;
+      }
+    }
+    std::unique_ptr<TPersistValue> node = TreeValue(aDepth);
+    P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, holder);
+    return true;
+  }
+
+  // The tree's walk loads the member from a tree of its value.
+  bool LoadByTree(TInstance aInstance, const TVisit& aVisit, const TPersistInstanceOptions& aOptions, std::size_t aDepth) {
+    std::unique_ptr<TPersistValue> node = TreeValue(aDepth);
+    if (!node) return false;
+    TPersistValue_Object parent(&P);
+    parent.Add_PersistValue(*aVisit.Key, std::move(node));
+    P.LoadMember(&parent, aInstance, aVisit.Member, *aVisit.Key, aOptions, aVisit.PersistAttr);
+    return true;
+  }
+
+  bool LoadClassMember(TInstance aInstance, const TVisit& aVisit, const TPersistInstanceOptions& aOptions,
+                       std::size_t aDepth) {
+    const TRttiMember* m = aVisit.Member;
+    if (aOptions.PersistInstanceNested != TPersistInstanceNested::pinIncludedNestedInstances && !aVisit.PersistAttr) {
+      SkipValue();  // not read by the walk either
+      return true;
+    }
+    TInstance child = m->GetInstance(Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType));
+    // An instance still to be made (its class may come with the text), one an interceptor or a
+    // value list reads: the tree's walk.
+    if (!child || P.GetInstanceInterceptorClass(child.Type, m)) return LoadByTree(aInstance, aVisit, aOptions, aDepth);
+    const TListKind kind = ListKindOf(child, m);
+    if (kind == TListKind::lkValues) return LoadByTree(aInstance, aVisit, aOptions, aDepth);
+    const TPersistInstanceOptions opts = TPersist::GetPersistInstanceOptions(m, aOptions);
+    if (kind == TListKind::lkObjects)
+      return LoadObjectList(child, m, *aVisit.Key, opts, aDepth) || LoadByTree(aInstance, aVisit, aOptions, aDepth);
+    TPersist::TPathGuard path(P, m);
+    if (opts.PersistInstanceData == TPersistInstanceData::pidNone) {
+      SkipValue();
+      return true;
+    }
+    P.Diag_WarnIfList(child);
+    P.Diag_WarnIfObjectList(child);
+    P.Diag_InfiniteLoopCheckAndWarn(child, *aVisit.Key, m);
+    if (*fPos != '{') {
+      P.Validation_RequiredFieldOrPropMissing(child, *aVisit.Key, m);
+      SkipValue();
+      return true;
+    }
+    LoadInstance(child, opts, true, aDepth, nullptr);
+    return true;
+  }
+
+  // Which automatic list reads an instance, as the list interceptors decide (the value lists
+  // first).
+  enum class TListKind { lkNone, lkValues, lkObjects };
+  TListKind ListKindOf(TInstance aInstance, const TRttiMember* aMember) const {
+    if (ListAttribute<PersistList>(aInstance, aMember, TPersist::IsList)) return TListKind::lkValues;
+    if (ListAttribute<PersistObjectList>(aInstance, aMember, TPersist::IsObjectList)) return TListKind::lkObjects;
+    return TListKind::lkNone;
+  }
+  // Whether the list handling of this kind takes the instance; aAttribute is its attribute.
+  template <class TAttribute>
+  bool ListAttribute(TInstance aInstance, const TRttiMember* aMember, bool (*aIsKind)(TInstance),
+                     const TAttribute** aAttribute = nullptr) const {
+    const TAttribute* attribute = aMember ? FindAttribute<TAttribute>(aMember->Attributes) : nullptr;
+    if (!attribute) attribute = FindAttribute<TAttribute>(aInstance.Type->Attributes);
+    if (aAttribute) *aAttribute = attribute;
+    return attribute || (!O.fAutoList_RequireAttributes && aIsKind(aInstance));
+  }
+
+  // An object list under aMember (none: in an object of its own), read as its interceptor reads
+  // the tree; false, with nothing read, for a list whose own members the text order cannot
+  // stand for.
+  bool LoadObjectList(TInstance aList, const TRttiMember* aMember, const std::string& aKey,
+                      const TPersistInstanceOptions& aOptions, std::size_t aDepth) {
+    const PersistObjectList* attribute = nullptr;
+    ListAttribute<PersistObjectList>(aList, aMember, TPersist::IsObjectList, &attribute);
+    TObjectListInterceptor_Auto interceptor(&P);
+    interceptor.AssignOptions(attribute, &P);
+    if (!aMember && interceptor.fCompact) return false;  // items by index, for other back ends
+    if (!interceptor.fCompact) {
+      const TVisitPlan& plan = VisitPlanOf(P, aList.Type, aOptions.PersistInstanceData, false);
+      if (!plan.TextOrder) return false;
+      for (const TVisit& v : plan.Visits)
+        if (*v.Key == O.fNameItemsArray) return false;
+    }
+    std::optional<TPersist::TPathGuard> path;
+    if (aMember) path.emplace(P, aMember);
+    P.Diag_WarnIfNotObjectList(aList);
+    const TCustomListInterceptor_Auto::TListInfo info = TCustomListInterceptor_Auto::GetListInfo(aList.Type);
+    const bool usable = interceptor.Usable(info);
+    TListLoad items{interceptor, info, aOptions, aMember};
+    if (interceptor.fCompact) {
+      if (*fPos != '[') {
+        P.Validation_RequiredFieldOrPropMissing(aList, aKey, aMember);
+        SkipValue();
+      } else if (!usable) {
+        SkipValue();
+      } else {
+        LoadItems(items, aList, aDepth);
+      }
+      return true;
+    }
+    if (*fPos != '{') {
+      P.Validation_RequiredFieldOrPropMissing(aList, aKey, aMember);
+      SkipValue();
+      return true;
+    }
+    LoadInstance(aList, aOptions, false, aDepth, usable ? &items : nullptr);
+    if (usable && !items.Seen) {
+      // no item array: the list is emptied, as by an empty one
+      interceptor.BeforeItemsLoad(aList, info);
+      P.Validation_RequiredFieldOrPropMissing(aList, {}, aMember);
+      info.Ops->SetObjects(TCustomListInterceptor_Auto::ListPointer(aList, info), {});
+    }
+    return true;
+  }
+
+  // The items of an object list from the value at the position (in a container of depth aDepth).
+  void LoadItems(TListLoad& aList, TInstance aInstance, std::size_t aDepth) {
+    aList.Interceptor.BeforeItemsLoad(aInstance, aList.Info);
+    std::vector<TOwnedInstance> items;
+    if (*fPos == '[') {
+      ++fPos;
+      SkipBlanks();
+      while (*fPos != ']') {
+        TOwnedInstance item;
+        if (*fPos == '{') item = P.CreateInstance(ItemType(aList.Info.ItemType));
+        if (!item) {
+          SkipValue();  // no object, or no instance of its class: no item
+        } else {
+          {
+            TPersist::TPathGuard path(P, static_cast<std::int64_t>(items.size()));
+            TPersist::TUndoSuspend suspend(P);  // a new item: freed when the load fails
+            LoadOwnObject(item.Get(), aList.Options, aDepth + 1);
+          }
+          items.push_back(std::move(item));
+        }
+        Next();
+      }
+      ++fPos;
+    } else {
+      P.Validation_RequiredFieldOrPropMissing(aInstance, {}, aList.Member);
+      SkipValue();
+    }
+    aList.Info.Ops->SetObjects(TCustomListInterceptor_Auto::ListPointer(aInstance, aList.Info), std::move(items));
+  }
+
+  // The class the item object at the position names with its type key (found by the check: the
+  // key may stand anywhere in the item, mostly last), else aFallback.
+  const TRttiType* ItemType(const TRttiType* aFallback) {
+    const auto it = std::lower_bound(fTypeKeys.begin(), fTypeKeys.end(), std::pair<const char*, const char*>(fPos, nullptr));
+    std::string name;
+    if (it != fTypeKeys.end() && it->first == fPos && *it->second == '"') {
+      const char* const start = fPos;
+      fPos = it->second;
+      std::unique_ptr<TPersistValue> node = TreeValue(1);
+      if (const auto* text = As<TPersistValue_String>(node.get())) name = text->Value();
+      fPos = start;
+    }
+    return P.TypeOfName(name, aFallback);
+  }
+
+  TPersist& P;
+  const TPersist::TOptions& O;
+  const char* const fStart;
+  TPersistValue_Object fEmpty;  // the source of the members a text does not give
+  std::vector<std::pair<std::uint64_t, std::string_view>> fKeys;  // the check's keys of the open objects
+  std::vector<std::pair<const char*, const char*>> fTypeKeys;       // objects with a type key: where its value is
+  std::vector<char> fSeen;  // per open object, which visited members the text gave
+};
+
 bool SameNumber(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)); }
 
 }  // namespace
@@ -528,6 +1097,22 @@ bool detail::ParseJsonObjectDirect(std::string_view aText, TPersist* aPersist, T
                                    std::unique_ptr<TPersistValue_Object>& aRoot) {
   aRoot.reset();
   return TDirectReader(aText, aPersist, aFlavor).ReadRoot(aRoot);
+}
+
+bool detail::LoadJsonObjectDirect(std::string_view aText, TPersist& aPersist, TJsonFlavor aFlavor, TInstance aTarget,
+                                  const TPersistInstanceOptions& aOptions) {
+  const TPersist::TOptions& o = aPersist.Options();
+  // The checks over all keys of an object, converted names and untyped lists stay the tree's.
+  if (o.fValidation_AllFieldsOrPropsRequired || o.fValidation_NoUnusedData || o.fAllowLoadFromUntyped ||
+      o.fNameConversion != TPersistNameConversion::pncNone)
+    return false;
+  TObjectReader reader(aText, aPersist, aFlavor);
+  if (!reader.Check()) return false;
+  aPersist.LoadUndoable([&] {
+    reader.Fill(aTarget, aOptions);
+    return true;
+  });
+  return true;
 }
 
 TJsonParseResult detail::ParseJsonToTreeByLibrary(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,

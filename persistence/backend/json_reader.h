@@ -46,6 +46,13 @@ bool ParseJsonObjectDirect(std::string_view aText, TPersist* aPersist, TJsonFlav
                            std::unique_ptr<TPersistValue_Object>& aRoot);
 TJsonParseResult ParseJsonToTreeByLibrary(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor,
                                           std::unique_ptr<TPersistValue_Object>& aRoot, std::string& aError);
+/// Fills aTarget from aText without a value tree, as the tree's walk fills it from the tree of
+/// the text, and rolls back on failure as the engine says; false, with nothing read or changed,
+/// for a text the tree's reader does not take as it stands (then also for a key given twice in
+/// an object or written with escapes) and for engines whose options check every key of an
+/// object, convert names or read untyped lists.
+bool LoadJsonObjectDirect(std::string_view aText, TPersist& aPersist, TJsonFlavor aFlavor, TInstance aTarget,
+                          const TPersistInstanceOptions& aOptions);
 /// The same kinds, keys in the same order and the same values (numbers bit for bit, so 0 and -0
 /// differ; meta entries are not compared).
 bool SameValueTree(const TPersistValue* a, const TPersistValue* b);

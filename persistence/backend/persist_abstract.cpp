@@ -30,21 +30,8 @@ void TPersist_Abstract::Object_SaveToPersistObject(TInstance aSourceObject, TPer
 bool TPersist_Abstract::Object_LoadFromPersistObject(TPersistValue_Object* aSource, TInstance aTargetObject,
                                                      const TPersistInstanceOptions& aInstanceOptions) {
   if (!aSource) return false;
-  TPersist& persist = *aSource->Persist();
-  if (!persist.RollbackOnFailure())
-    return TPersist::Object_LoadFromPersistObject(aSource, aTargetObject, aInstanceOptions);
-  TPersist::TUndoLog log;
-  TPersist::TUndoLog* outer = persist.UndoLog();
-  persist.SetUndoLog(&log);
-  try {
-    const bool result = TPersist::Object_LoadFromPersistObject(aSource, aTargetObject, aInstanceOptions);
-    persist.SetUndoLog(outer);
-    return result;
-  } catch (...) {
-    persist.SetUndoLog(outer);
-    log.Rollback();
-    throw;
-  }
+  return aSource->Persist()->LoadUndoable(
+      [&] { return TPersist::Object_LoadFromPersistObject(aSource, aTargetObject, aInstanceOptions); });
 }
 
 void TPersist_Abstract::Object_SaveToStream(TInstance aSourceObject, TStream* aStream,
@@ -228,6 +215,7 @@ bool _TPersist_Json_Abstract::PersistObject_LoadFromStream(TStream* aStream, TPe
 bool _TPersist_Json_Abstract::Object_LoadFromJsonString(std::string_view aSourceJsonString, TInstance aTargetObject,
                                                         const TPersistInstanceOptions& aInstanceOptions) const {
   std::unique_ptr<TPersist> persist = MakePersist();
+  if (LoadWithoutTree(aSourceJsonString, *persist, aTargetObject, aInstanceOptions)) return true;
   TPersistValue_Object* root = nullptr;
   if (!ParseIntoTree(aSourceJsonString, persist.get(), root) || !root) return false;
   return Object_LoadFromPersistObject(root, aTargetObject, aInstanceOptions);

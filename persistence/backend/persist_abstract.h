@@ -131,6 +131,12 @@ class _TPersist_Json_Abstract : public TPersist_Abstract {
   }
 
  protected:
+  /// Fills aTarget from the text without a tree where the back end can; false, with nothing
+  /// changed, leaves the text to the tree.
+  virtual bool LoadWithoutTree(std::string_view aText, TPersist& aPersist, TInstance aTarget,
+                               const TPersistInstanceOptions& aInstanceOptions) const {
+    return false;
+  }
   /// Parses text into a tree; invalid text is false or an error, as the back end says.
   virtual bool ParseIntoTree(std::string_view aText, TPersist* aPersist, TPersistValue_Object*& aTarget) const = 0;
   /// The text of the bytes, or nothing when they are no UTF-8.

@@ -57,6 +57,10 @@ class TPersist_JsonDocumentBackend : public _TPersist_Json_Abstract {
 
  protected:
   virtual TJsonFlavor Flavor() const = 0;
+  bool LoadWithoutTree(std::string_view aText, TPersist& aPersist, TInstance aTarget,
+                       const TPersistInstanceOptions& aInstanceOptions) const override {
+    return detail::LoadJsonObjectDirect(aText, aPersist, Flavor(), aTarget, aInstanceOptions);
+  }
 };
 
 /// Reads with the rules of the platform's JSON classes: invalid text is false.

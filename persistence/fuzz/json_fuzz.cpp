@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes through both JSON back ends, as text and as a stream; and the
 // one-pass reader against the JSON library's reader (a text it takes gives the same tree); and
-// whatever a load left in the target written straight from the walk against the tree's text.
+// whatever a load left in the target written straight from the walk against the tree's text; and
+// the text read straight into an object against the tree's walk of it.
 // Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
 
 #include <cstddef>
@@ -64,6 +65,39 @@ void CheckWriters(fuzzunit::TFuzzTarget& aTarget) {
     __builtin_trap();
 }
 
+// The text read straight into an object, where that reader takes it, gives the object the
+// tree's walk makes of it: both fail, or both give the same text.
+void CheckObjectReader(std::string_view aText, persistence::TJsonFlavor aFlavor,
+                       const persistence::TPersistInstanceOptions& aOptions) {
+  using namespace persistence;
+  TFuzzTarget direct, tree;
+  bool taken = false, directFailed = false, treeFailed = false;
+  try {
+    TPersist persist;
+    taken = detail::LoadJsonObjectDirect(aText, persist, aFlavor, InstanceOf(direct), aOptions);
+  } catch (const Exception&) {
+    taken = directFailed = true;
+  } catch (const EConvertError&) {
+    taken = directFailed = true;
+  }
+  if (!taken) return;
+  try {
+    TPersist persist;
+    std::unique_ptr<TPersistValue_Object> root;
+    std::string error;
+    if (ParseJsonToTree(aText, &persist, aFlavor, root, error) != TJsonParseResult::jprObject) __builtin_trap();
+    TPersistValue_Object* node = persist.AdoptRoot(std::move(root));
+    persist.LoadUndoable([&] { return TPersist::Object_LoadFromPersistObject(node, InstanceOf(tree), aOptions); });
+  } catch (const Exception&) {
+    treeFailed = true;
+  } catch (const EConvertError&) {
+    treeFailed = true;
+  }
+  if (directFailed != treeFailed) __builtin_trap();
+  if (!directFailed && TPersist_Json().Object_SaveToJsonString(direct) != TPersist_Json().Object_SaveToJsonString(tree))
+    __builtin_trap();
+}
+
 }  // namespace fuzzunit
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
@@ -80,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     if (taken && (answer != TJsonParseResult::jprObject || !detail::SameValueTree(direct.get(), library.get())))
       __builtin_trap();
   }
+  for (TJsonFlavor flavor : {TJsonFlavor::jfPlatform, TJsonFlavor::jfLibrary})
+    for (const TPersistInstanceOptions& options : {DefaultInstanceOptions, create})
+      fuzzunit::CheckObjectReader(text, flavor, options);
   const TPersist_Json platform;
   const TPersist_Json_Jdo library;
   const _TPersist_Json_Abstract* backends[] = {&platform, &library};
