@@ -127,6 +127,21 @@ TEST(WideString, EveryPlaceAgainstTheAsciiBlocks) {
   }
 }
 
+// The length of a wide text is found a word at a time: every start and end within a word, and
+// units whose bits look like a zero's neighbours (0x0001, 0x8000, 0xFFFF, 0x0100).
+TEST(WideString, LengthAtEveryStartAndEnd) {
+  const char16_t units[] = {u'a', 0x0001, 0x8000, 0xFFFF, 0x0100, 0x7FFF, u'\u00E4', 0x8001};
+  alignas(8) char16_t buffer[64];
+  for (std::size_t start = 0; start < 4; ++start)
+    for (std::size_t length = 0; length <= 40; ++length) {
+      for (std::size_t i = 0; i < length; ++i) buffer[start + i] = units[(i * 5 + length) % 8];
+      buffer[start + length] = u'\0';
+      for (std::size_t i = start + length + 1; i < 64; ++i) buffer[i] = u'x';
+      EXPECT_EQ(platform::WideStringView(buffer + start).size(), length) << start << ", " << length;
+    }
+  EXPECT_EQ(platform::WideStringView(nullptr).size(), 0u);
+}
+
 TEST(Directories, ProgramAndXdgFolders) {
   const std::string dir = platform::ProgramDirectory();
   ASSERT_FALSE(dir.empty());
