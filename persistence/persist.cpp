@@ -781,50 +781,51 @@ void TPersist::Load_InstanceValues(TPersistValue_Object* aSource, TInstance aIns
   }
 }
 
-void TPersist::LoadMember(TPersistValue_Object* aSource, TInstance aInstance, const TRttiMember* m,
-                          const std::string& key, const TPersistInstanceOptions& aOptions, bool aPersistAttr) {
+void TPersist::LoadMember(TPersistValue_Object* aSource, TInstance aInstance, const TRttiMember* aMember,
+                          const std::string& aKey, const TPersistInstanceOptions& aOptions, bool aPersistAttr) {
   const bool nested = aOptions.PersistInstanceNested == TPersistInstanceNested::pinIncludedNestedInstances;
-  TPathGuard path(*this, m);
-  void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
+  TPathGuard path(*this, aMember);
+  void* holder = Upcast(aInstance.Ptr, aInstance.Type, aMember->DeclaringType);
 
-  if (m->IsInterfaceMember() && aPersistAttr) {
+  if (aMember->IsInterfaceMember() && aPersistAttr) {
     if (!nested) return;
-    TInterfaceRef ref = m->GetInterface(holder);
+    TInterfaceRef ref = aMember->GetInterface(holder);
     if (ref) {
       aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
-      LoadInterface(aSource, key, ref, m, aOptions);
+      LoadInterface(aSource, aKey, ref, aMember, aOptions);
     }
-  } else if (m->IsClassMember()) {
+  } else if (aMember->IsClassMember()) {
     if (!nested && !aPersistAttr) return;
-    TInstance child = m->GetInstance(holder);
-    if (!child && aOptions.PersistInstanceCreate == TPersistInstanceCreate::picCreateIfNil && m->CanCreateInstance() &&
-        m->Writable) {
-      if (TPersistValue_Object* node = aSource->Get_Object(key)) {
-        const TRttiType* type = Load_TypeAsRttiType(node, m->Type());
+    TInstance child = aMember->GetInstance(holder);
+    if (!child && aOptions.PersistInstanceCreate == TPersistInstanceCreate::picCreateIfNil &&
+        aMember->CanCreateInstance() && aMember->Writable) {
+      if (TPersistValue_Object* node = aSource->Get_Object(aKey)) {
+        const TRttiType* type = Load_TypeAsRttiType(node, aMember->Type());
         TOwnedInstance created = CreateInstance(type);
         if (created) {
-          m->SetInstance(holder, std::move(created));
-          child = m->GetInstance(holder);
-          if (fUndoLog) fUndoLog->Add([m, holder] { m->SetInstance(holder, TOwnedInstance()); });
+          aMember->SetInstance(holder, std::move(created));
+          child = aMember->GetInstance(holder);
+          if (fUndoLog) fUndoLog->Add([aMember, holder] { aMember->SetInstance(holder, TOwnedInstance()); });
           // Filling the new instance needs no record: undoing its creation frees it.
           TUndoSuspend suspend(*this);
           aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
-          LoadNestedInstance(aSource, key, child, m, aOptions);
+          LoadNestedInstance(aSource, aKey, child, aMember, aOptions);
           return;
         }
       } else {
-        Validation_RequiredFieldOrPropMissing(aInstance, key, m);
+        Validation_RequiredFieldOrPropMissing(aInstance, aKey, aMember);
       }
     }
     if (child) {
       aSource->ExcludeKeyFromValidation(fOptions.fNameTypeString);
-      LoadNestedInstance(aSource, key, child, m, aOptions);
+      LoadNestedInstance(aSource, aKey, child, aMember, aOptions);
     }
-  } else if (m->IsInterfaceMember()) {
-    Diag_UnhandledFieldOrPropType(m->IsProperty ? "TPersistValue_Object.Load_InstanceProperty" : "TPersist.TryToValue",
-                                  m->Type()->QualifiedName(), m);
+  } else if (aMember->IsInterfaceMember()) {
+    Diag_UnhandledFieldOrPropType(
+        aMember->IsProperty ? "TPersistValue_Object.Load_InstanceProperty" : "TPersist.TryToValue",
+        aMember->Type()->QualifiedName(), aMember);
   } else {
-    LoadPlainMember(aSource->Get_Value(key), aInstance, m, key, holder);
+    LoadPlainMember(aSource->Get_Value(aKey), aInstance, aMember, aKey, holder);
   }
 }
 

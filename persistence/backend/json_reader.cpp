@@ -1039,10 +1039,12 @@ class TObjectReader : private TDirectReader {
     std::string name;
     if (it != fTypeKeys.end() && it->first == fPos && *it->second == '"') {
       const char* const start = fPos;
+      const std::size_t nodes = fNodes;  // read twice, counted once
       fPos = it->second;
       std::unique_ptr<TPersistValue> node = TreeValue(1);
       if (const auto* text = As<TPersistValue_String>(node.get())) name = text->Value();
       fPos = start;
+      fNodes = nodes;
     }
     return P.TypeOfName(name, aFallback);
   }
