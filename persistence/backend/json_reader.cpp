@@ -239,14 +239,33 @@ class TDirectReader {
     while (fPos != fEnd && (*fPos == ' ' || *fPos == '\n' || *fPos == '\r' || *fPos == '\t')) ++fPos;
   }
 
-  // At '{'.
-  bool ReadObject(TPersistValue_Object& aObject, std::size_t aDepth) {
+  // At a container's opening bracket: past it, and past aClose too when nothing comes between.
+  bool Empty(char aClose) {
     ++fPos;
     SkipBlanks();
-    if (fPos != fEnd && *fPos == '}') {
+    if (fPos == fEnd || *fPos != aClose) return false;
+    ++fPos;
+    return true;
+  }
+
+  // After a member or an item of a container that ends with aClose.
+  enum class TAfter { taNext, taClosed, taInvalid };
+  TAfter After(char aClose) {
+    SkipBlanks();
+    if (fPos == fEnd) return TAfter::taInvalid;
+    if (*fPos == aClose) {
       ++fPos;
-      return true;
+      return TAfter::taClosed;
     }
+    if (*fPos != ',') return TAfter::taInvalid;
+    ++fPos;
+    SkipBlanks();
+    return TAfter::taNext;
+  }
+
+  // At '{'.
+  bool ReadObject(TPersistValue_Object& aObject, std::size_t aDepth) {
+    if (Empty('}')) return true;
     std::string keyBuffer;  // only for a key with escapes
     for (;;) {
       if (fPos == fEnd || *fPos != '"' || !Count()) return false;
@@ -260,39 +279,18 @@ class TDirectReader {
       if (!ReadValue(value, aDepth)) return false;
       // A key given twice: the later value at the later place, as the tree does on every add.
       if (value) aObject.Add_PersistValue(key, std::move(value));
-      SkipBlanks();
-      if (fPos == fEnd) return false;
-      if (*fPos == '}') {
-        ++fPos;
-        return true;
-      }
-      if (*fPos != ',') return false;
-      ++fPos;
-      SkipBlanks();
+      if (const TAfter after = After('}'); after != TAfter::taNext) return after == TAfter::taClosed;
     }
   }
 
   // At '['.
   bool ReadArray(TPersistValue_Array& aArray, std::size_t aDepth) {
-    ++fPos;
-    SkipBlanks();
-    if (fPos != fEnd && *fPos == ']') {
-      ++fPos;
-      return true;
-    }
+    if (Empty(']')) return true;
     for (;;) {
       std::unique_ptr<TPersistValue> value;
       if (!ReadValue(value, aDepth)) return false;
       if (value) aArray.Add_PersistValue(std::move(value));
-      SkipBlanks();
-      if (fPos == fEnd) return false;
-      if (*fPos == ']') {
-        ++fPos;
-        return true;
-      }
-      if (*fPos != ',') return false;
-      ++fPos;
-      SkipBlanks();
+      if (const TAfter after = After(']'); after != TAfter::taNext) return after == TAfter::taClosed;
     }
   }
 
@@ -585,12 +583,7 @@ class TObjectReader : private TDirectReader {
  private:
   bool CheckObject(std::size_t aDepth) {
     const char* const object = fPos;
-    ++fPos;
-    SkipBlanks();
-    if (fPos != fEnd && *fPos == '}') {
-      ++fPos;
-      return true;
-    }
+    if (Empty('}')) return true;
     const std::size_t first = fKeys.size();
     const bool ok = CheckMembers(object, aDepth, first);
     fKeys.resize(first);
@@ -616,36 +609,15 @@ class TObjectReader : private TDirectReader {
       SkipBlanks();
       if (key == O.fNameTypeString) fTypeKeys.emplace_back(aObject, fPos);
       if (!CheckValue(aDepth)) return false;
-      SkipBlanks();
-      if (fPos == fEnd) return false;
-      if (*fPos == '}') {
-        ++fPos;
-        return true;
-      }
-      if (*fPos != ',') return false;
-      ++fPos;
-      SkipBlanks();
+      if (const TAfter after = After('}'); after != TAfter::taNext) return after == TAfter::taClosed;
     }
   }
 
   bool CheckArray(std::size_t aDepth) {
-    ++fPos;
-    SkipBlanks();
-    if (fPos != fEnd && *fPos == ']') {
-      ++fPos;
-      return true;
-    }
+    if (Empty(']')) return true;
     for (;;) {
       if (!CheckValue(aDepth)) return false;
-      SkipBlanks();
-      if (fPos == fEnd) return false;
-      if (*fPos == ']') {
-        ++fPos;
-        return true;
-      }
-      if (*fPos != ',') return false;
-      ++fPos;
-      SkipBlanks();
+      if (const TAfter after = After(']'); after != TAfter::taNext) return after == TAfter::taClosed;
     }
   }
 
@@ -809,6 +781,8 @@ class TObjectReader : private TDirectReader {
     ++fPos;
     SkipBlanks();
     std::size_t hint = 0;
+    const TRttiType* holderType = nullptr;
+    void* holder = nullptr;
     while (*fPos != '}') {
       const std::string_view key = Key();
       std::size_t found = count;
@@ -822,7 +796,13 @@ class TObjectReader : private TDirectReader {
           }
       }
       if (found < count) {
-        const bool present = LoadValue(aInstance, plan.Visits[found], aOptions, aDepth + 1);
+        // The members come grouped by the class that declares them: one cast for each group.
+        const TRttiType* declaring = plan.Visits[found].Member->DeclaringType;
+        if (declaring != holderType) {
+          holder = Upcast(aInstance.Ptr, aInstance.Type, declaring);
+          holderType = declaring;
+        }
+        const bool present = LoadValue(aInstance, holder, plan.Visits[found], aOptions, aDepth + 1);
         fSeen[first + found] = present;
         hint = found + 1;
       } else if (aList && key == O.fNameItemsArray) {
@@ -842,14 +822,15 @@ class TObjectReader : private TDirectReader {
     fSeen.resize(first);
   }
 
-  // Loads one member from the value at the position (in an object of depth aDepth); false when
-  // the value has no node (a number the flavour leaves out), so the member is still missing.
-  bool LoadValue(TInstance aInstance, const TVisit& aVisit, const TPersistInstanceOptions& aOptions, std::size_t aDepth) {
+  // Loads one member, held at aHolder in aInstance, from the value at the position (in an object
+  // of depth aDepth); false when the value has no node (a number the flavour leaves out), so the
+  // member is still missing.
+  bool LoadValue(TInstance aInstance, void* aHolder, const TVisit& aVisit, const TPersistInstanceOptions& aOptions,
+                 std::size_t aDepth) {
     const TRttiMember* m = aVisit.Member;
     if (m->IsInterfaceMember()) return LoadByTree(aInstance, aVisit, aOptions, aDepth);
-    if (m->IsClassMember()) return LoadClassMember(aInstance, aVisit, aOptions, aDepth);
+    if (m->IsClassMember()) return LoadClassMember(aInstance, aHolder, aVisit, aOptions, aDepth);
     TPersist::TPathGuard path(P, m);
-    void* holder = Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType);
     // A scalar's node lives here for the member's load alone.
     switch (*fPos) {
       case '"': {
@@ -859,22 +840,22 @@ class TObjectReader : private TDirectReader {
         std::string value = text.data() == buffer.data() ? std::move(buffer) : std::string(text);
         if (TPersist::TUtils::IsBase64String(value)) {  // perhaps binary: the tree's node
           const std::unique_ptr<TPersistValue> node = StringNode(&P, std::move(value));
-          P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, holder);
+          P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, aHolder);
         } else {
           const TPersistValue_String node(&P, std::move(value));
-          P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+          P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
         }
         return true;
       }
       case 't': case 'f': {
         const TPersistValue_Boolean node(&P, Literal("true") || !Literal("false"));
-        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
         return true;
       }
       case 'n': {
         Literal("null");
         const TPersistValue_Null node(&P);
-        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
         return true;
       }
       case '{': case '[': break;
@@ -884,12 +865,12 @@ class TObjectReader : private TDirectReader {
         ScanNumber(value, present);
         if (!present) return false;
         const TPersistValue_Number node(&P, value);  // finite: the check took it
-        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, holder);
+        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
         return true;
       }
     }
     std::unique_ptr<TPersistValue> node = TreeValue(aDepth);
-    P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, holder);
+    P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, aHolder);
     return true;
   }
 
@@ -903,14 +884,14 @@ class TObjectReader : private TDirectReader {
     return true;
   }
 
-  bool LoadClassMember(TInstance aInstance, const TVisit& aVisit, const TPersistInstanceOptions& aOptions,
-                       std::size_t aDepth) {
+  bool LoadClassMember(TInstance aInstance, void* aHolder, const TVisit& aVisit,
+                       const TPersistInstanceOptions& aOptions, std::size_t aDepth) {
     const TRttiMember* m = aVisit.Member;
     if (aOptions.PersistInstanceNested != TPersistInstanceNested::pinIncludedNestedInstances && !aVisit.PersistAttr) {
       SkipValue();  // not read by the walk either
       return true;
     }
-    TInstance child = m->GetInstance(Upcast(aInstance.Ptr, aInstance.Type, m->DeclaringType));
+    TInstance child = m->GetInstance(aHolder);
     // An instance still to be made (its class may come with the text), one an interceptor or a
     // value list reads: the tree's walk.
     if (!child || P.GetInstanceInterceptorClass(child.Type, m)) return LoadByTree(aInstance, aVisit, aOptions, aDepth);
