@@ -846,12 +846,18 @@ void TPersist::LoadPlainMember(const TPersistValue* aNode, TInstance aInstance, 
   }
   TValue value;
   if (aNode && TryToValue(aNode, aMember->Type(), aMember, value, aMember->IsProperty)) {
-    if (fUndoLog) {
-      if (TValue old = aMember->ReadValue(aHolder); !old.IsEmpty()) fUndoLog->AddValue(aMember, aHolder, std::move(old));
-    }
-    if (aMember->WriteValue(aHolder, value)) return;
+    StoreLoadedValue(aInstance, aMember, aKey, aHolder, value);
+    return;
   }
   Validation_RequiredFieldOrPropMissing(aInstance, aKey, aMember);
+}
+
+void TPersist::StoreLoadedValue(TInstance aInstance, const TRttiMember* aMember, const std::string& aKey, void* aHolder,
+                                TValue& aValue) {
+  if (fUndoLog) {
+    if (TValue old = aMember->ReadValue(aHolder); !old.IsEmpty()) fUndoLog->AddValue(aMember, aHolder, std::move(old));
+  }
+  if (!aMember->WriteValue(aHolder, aValue)) Validation_RequiredFieldOrPropMissing(aInstance, aKey, aMember);
 }
 
 bool TPersist::HasEnumerationAliases() const {

@@ -390,6 +390,10 @@ class TPersist {
   /// member's holder inside aInstance.
   void LoadPlainMember(const TPersistValue* aNode, TInstance aInstance, const TRttiMember* aMember,
                        const std::string& aKey, void* aHolder);
+  /// Stores aValue, converted for aMember from what a load read, into the member (held at
+  /// aHolder in aInstance), recording the old value where an undo asks for it.
+  void StoreLoadedValue(TInstance aInstance, const TRttiMember* aMember, const std::string& aKey, void* aHolder,
+                        TValue& aValue);
   /// What every load of an object from a node of its own starts with (the root, each item).
   void BeginObjectLoad(TInstance aTarget);
   /// The key a member is written and read under.

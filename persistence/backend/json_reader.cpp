@@ -776,49 +776,54 @@ class TObjectReader : private TDirectReader {
       return;
     }
     TPersist::TDepthGuard depth(P);
-    const std::size_t count = plan.Visits.size(), first = fSeen.size();
+    const TRttiType* holderType = nullptr;
+    void* holder = nullptr;
+    WalkMembers(
+        plan,
+        [&](const TVisit& aVisit) {
+          // The members come grouped by the class that declares them: one cast for each group.
+          if (aVisit.Member->DeclaringType != holderType) {
+            holderType = aVisit.Member->DeclaringType;
+            holder = Upcast(aInstance.Ptr, aInstance.Type, holderType);
+          }
+          return LoadValue(aInstance, holder, aVisit, aOptions, aDepth + 1);
+        },
+        [&](std::string_view aKey) {
+          if (!aList || aKey != O.fNameItemsArray) return false;
+          aList->Seen = true;
+          LoadItems(*aList, aInstance, aDepth + 1);
+          return true;
+        },
+        [&](const TVisit& aVisit) {
+          P.LoadMember(&fEmpty, aInstance, aVisit.Member, *aVisit.Key, aOptions, aVisit.PersistAttr);
+        });
+  }
+
+  // The keys of the object at the position against aPlan, in the order they stand: aGiven loads
+  // the value of a visit's key (false: it has no node, so the member is still missing), aOther
+  // may read the value of any other key (false: passed over), and aMissing loads each visit the
+  // text did not give.
+  template <class Given, class Other, class Missing>
+  void WalkMembers(const TVisitPlan& aPlan, Given&& aGiven, Other&& aOther, Missing&& aMissing) {
+    const std::size_t count = aPlan.Visits.size(), first = fSeen.size();
     fSeen.resize(first + count, 0);
     ++fPos;
     SkipBlanks();
     std::size_t hint = 0;
-    const TRttiType* holderType = nullptr;
-    void* holder = nullptr;
     while (*fPos != '}') {
       const std::string_view key = Key();
-      std::size_t found = count;
-      if (hint < count && *plan.Visits[hint].Key == key) {
-        found = hint;
-      } else {
-        for (std::size_t i = 0; i < count; ++i)
-          if (*plan.Visits[i].Key == key) {
-            found = i;
-            break;
-          }
-      }
-      if (found < count) {
-        // The members come grouped by the class that declares them: one cast for each group.
-        const TRttiType* declaring = plan.Visits[found].Member->DeclaringType;
-        if (declaring != holderType) {
-          holder = Upcast(aInstance.Ptr, aInstance.Type, declaring);
-          holderType = declaring;
-        }
-        const bool present = LoadValue(aInstance, holder, plan.Visits[found], aOptions, aDepth + 1);
+      if (const std::size_t found = Match(aPlan, key, hint); found < count) {
+        const bool present = aGiven(aPlan.Visits[found]);  // may open objects, and grow fSeen
         fSeen[first + found] = present;
         hint = found + 1;
-      } else if (aList && key == O.fNameItemsArray) {
-        aList->Seen = true;
-        LoadItems(*aList, aInstance, aDepth + 1);
-      } else {
+      } else if (!aOther(key)) {
         SkipValue();
       }
       Next();
     }
     ++fPos;
     for (std::size_t i = 0; i < count; ++i)
-      if (!fSeen[first + i]) {
-        const TVisit& v = plan.Visits[i];
-        P.LoadMember(&fEmpty, aInstance, v.Member, *v.Key, aOptions, v.PersistAttr);
-      }
+      if (!fSeen[first + i]) aMissing(aPlan.Visits[i]);
     fSeen.resize(first);
   }
 
@@ -831,7 +836,21 @@ class TObjectReader : private TDirectReader {
     if (m->IsInterfaceMember()) return LoadByTree(aInstance, aVisit, aOptions, aDepth);
     if (m->IsClassMember()) return LoadClassMember(aInstance, aHolder, aVisit, aOptions, aDepth);
     TPersist::TPathGuard path(P, m);
-    // A scalar's node lives here for the member's load alone.
+    const TRttiType* type = m->Type();
+    if (*fPos == '{' && type->Kind == TTypeKind::tkRecord && !P.GetRecordInterceptorClass(type, m) &&
+        VisitPlanOf(P, type, TPersistInstanceData::pidFields, true).TextOrder) {
+      TValue record = ReadRecord(type, aDepth);
+      P.StoreLoadedValue(aInstance, m, *aVisit.Key, aHolder, record);
+      return true;
+    }
+    return WithNode(aDepth, [&](const TPersistValue* aNode) { P.LoadPlainMember(aNode, aInstance, m, *aVisit.Key, aHolder); });
+  }
+
+  // Calls aUse with a node of the value at the position (in a container of depth aDepth), which
+  // lives for that call alone (a scalar's is made here, without the heap); false, without the
+  // call, for a number the flavour leaves out.
+  template <class F>
+  bool WithNode(std::size_t aDepth, F&& aUse) {
     switch (*fPos) {
       case '"': {
         std::string buffer;
@@ -840,38 +859,78 @@ class TObjectReader : private TDirectReader {
         std::string value = text.data() == buffer.data() ? std::move(buffer) : std::string(text);
         if (TPersist::TUtils::IsBase64String(value)) {  // perhaps binary: the tree's node
           const std::unique_ptr<TPersistValue> node = StringNode(&P, std::move(value));
-          P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, aHolder);
+          aUse(node.get());
         } else {
           const TPersistValue_String node(&P, std::move(value));
-          P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
+          aUse(&node);
         }
         return true;
       }
       case 't': case 'f': {
         const TPersistValue_Boolean node(&P, Literal("true") || !Literal("false"));
-        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
+        aUse(&node);
         return true;
       }
       case 'n': {
         Literal("null");
         const TPersistValue_Null node(&P);
-        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
+        aUse(&node);
         return true;
       }
-      case '{': case '[': break;
+      case '{': case '[': {
+        const std::unique_ptr<TPersistValue> node = TreeValue(aDepth);
+        aUse(node.get());
+        return true;
+      }
       default: {
         double value;
         bool present;
         ScanNumber(value, present);
         if (!present) return false;
         const TPersistValue_Number node(&P, value);  // finite: the check took it
-        P.LoadPlainMember(&node, aInstance, m, *aVisit.Key, aHolder);
+        aUse(&node);
         return true;
       }
     }
-    std::unique_ptr<TPersistValue> node = TreeValue(aDepth);
-    P.LoadPlainMember(node.get(), aInstance, m, *aVisit.Key, aHolder);
-    return true;
+  }
+
+  // A record of aType (no interceptor reads it) from the object at the position, in a container
+  // of depth aDepth, as the engine makes one from a node: a fresh record, each field the text
+  // gives loaded by the engine's steps, the others as they are made.
+  TValue ReadRecord(const TRttiType* aType, std::size_t aDepth) {
+    TValue result = TValue::Make(aType);
+    WalkMembers(
+        VisitPlanOf(P, aType, TPersistInstanceData::pidFields, true),
+        [&](const TVisit& aVisit) {
+          TPersist::TPathGuard path(P, aVisit.Member);
+          return WithNode(aDepth + 1, [&](const TPersistValue* aNode) { LoadRecordField(aNode, aVisit.Member, result); });
+        },
+        [](std::string_view) { return false; },
+        [&](const TVisit& aVisit) {
+          TPersist::TPathGuard path(P, aVisit.Member);
+          LoadRecordField(nullptr, aVisit.Member, result);
+        });
+    return result;
+  }
+
+  // One field of a fresh record from aNode (nullptr: missing), as the engine loads it.
+  void LoadRecordField(const TPersistValue* aNode, const TRttiMember* aField, TValue& aRecord) {
+    if (P.LoadFieldInPlace(aNode, aField, aRecord.Data())) return;
+    TValue field;
+    if (aNode && !aField->IsClassMember() && !aField->IsInterfaceMember() &&
+        P.TryToValue(aNode, aField->Type(), aField, field) && aField->WriteValue(aRecord.Data(), field))
+      return;
+    P.Validation_RequiredFieldOrPropMissing({}, {}, aField);
+  }
+
+  // The visit whose key is aKey, tried first at aHint (the members mostly come in their order),
+  // else the count of visits.
+  static std::size_t Match(const TVisitPlan& aPlan, std::string_view aKey, std::size_t aHint) {
+    const std::size_t count = aPlan.Visits.size();
+    if (aHint < count && *aPlan.Visits[aHint].Key == aKey) return aHint;
+    for (std::size_t i = 0; i < count; ++i)
+      if (*aPlan.Visits[i].Key == aKey) return i;
+    return count;
   }
 
   // The tree's walk loads the member from a tree of its value.

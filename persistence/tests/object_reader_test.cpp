@@ -106,6 +106,8 @@ TEST(ObjectReader, GivesTheTreeWalksObjects) {
       // arrays, a value list and a record: read through trees of their values
       R"({"FIds":[7,8],"FVector":[4,5,6],"FMatrix":[[1,2],[3]],"FValues":{"@Items":[9,10]},)"
       R"("FMain":{"FOrigin":{"y":5}}})",
+      // a record made fresh from what the text gives: keys no field has, values of other kinds
+      R"({"FMain":{"FOrigin":{"z":1,"x":"a","y":2,"w":{"x":3}}},"FShapes":{"@Items":[{"FOrigin":{"x":-1}}]}})",
       // values of other kinds than the member's, escapes, Base64, a number the library leaves out
       R"({"FMain":{"FName":5,"FArea":"x","FKind":true}})",
       R"({"FMain":{"FName":"a\"b\\\u00e9\ud83d\ude00"},"FShapes":{"@Items":[{"FName":"data:;base64,AQID"}]}})",
