@@ -184,9 +184,8 @@ bool TListInterceptor_Auto::HandleList_Persist(TPersistValue_Object* aPersistObj
                                                TInstance aInstance, const TRttiMember* aFieldOrProperty,
                                                const TPersistInstanceOptions& aInstanceOptions, const TRttiType* aType) {
   TPersist* persist = aPersistObject->Persist();
-  const PersistList* attribute = aFieldOrProperty ? FindAttribute<PersistList>(aFieldOrProperty->Attributes) : nullptr;
-  if (!attribute) attribute = FindAttribute<PersistList>(aType->Attributes);
-  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsList(aInstance))) return false;
+  const PersistList* attribute = nullptr;
+  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsList, attribute)) return false;
   persist->Diag_WarnIfNotList(aInstance);
   TListInterceptor_Auto interceptor(persist);
   interceptor.AssignOptions(attribute, persist);
@@ -198,9 +197,8 @@ bool TListInterceptor_Auto::HandleList_Load(TPersistValue_Object* aPersistObject
                                             TInstance aInstance, const TRttiMember* aFieldOrProperty,
                                             const TPersistInstanceOptions& aInstanceOptions, const TRttiType* aType) {
   TPersist* persist = aPersistObject->Persist();
-  const PersistList* attribute = aFieldOrProperty ? FindAttribute<PersistList>(aFieldOrProperty->Attributes) : nullptr;
-  if (!attribute) attribute = FindAttribute<PersistList>(aType->Attributes);
-  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsList(aInstance))) return false;
+  const PersistList* attribute = nullptr;
+  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsList, attribute)) return false;
   persist->Diag_WarnIfNotList(aInstance);
   TListInterceptor_Auto interceptor(persist);
   interceptor.AssignOptions(attribute, persist);
@@ -259,10 +257,8 @@ bool TObjectListInterceptor_Auto::HandleObjectList_Persist(TPersistValue_Object*
                                                            const TPersistInstanceOptions& aInstanceOptions,
                                                            const TRttiType* aType) {
   TPersist* persist = aPersistObject->Persist();
-  const PersistObjectList* attribute =
-      aFieldOrProperty ? FindAttribute<PersistObjectList>(aFieldOrProperty->Attributes) : nullptr;
-  if (!attribute) attribute = FindAttribute<PersistObjectList>(aType->Attributes);
-  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsObjectList(aInstance))) return false;
+  const PersistObjectList* attribute = nullptr;
+  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsObjectList, attribute)) return false;
   persist->Diag_WarnIfNotObjectList(aInstance);
   TObjectListInterceptor_Auto interceptor(persist);
   interceptor.AssignOptions(attribute, persist);
@@ -275,10 +271,8 @@ bool TObjectListInterceptor_Auto::HandleObjectList_Load(TPersistValue_Object* aP
                                                         const TPersistInstanceOptions& aInstanceOptions,
                                                         const TRttiType* aType) {
   TPersist* persist = aPersistObject->Persist();
-  const PersistObjectList* attribute =
-      aFieldOrProperty ? FindAttribute<PersistObjectList>(aFieldOrProperty->Attributes) : nullptr;
-  if (!attribute) attribute = FindAttribute<PersistObjectList>(aType->Attributes);
-  if (!attribute && (persist->Options().fAutoList_RequireAttributes || !TPersist::IsObjectList(aInstance))) return false;
+  const PersistObjectList* attribute = nullptr;
+  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsObjectList, attribute)) return false;
   persist->Diag_WarnIfNotObjectList(aInstance);
   TObjectListInterceptor_Auto interceptor(persist);
   interceptor.AssignOptions(attribute, persist);

@@ -41,6 +41,18 @@ class TCustomListInterceptor_Auto : public TInstanceInterceptor {
   virtual void Load_ItemsCompact(TPersistValue_Array* aSource, TInstance aInstance,
                                  const TPersistInstanceOptions& aInstanceOptions, const TRttiMember* aFieldOrProperty);
 
+  /// Whether the automatic list handling of one kind (its attribute TAttribute, its test
+  /// aIsKind) takes aInstance of aType under aMember: an attribute of the member, else of the
+  /// class, asks for it, or, where the options require none, the instance is of that kind.
+  /// aAttribute is the attribute found, if any.
+  template <class TAttribute>
+  static bool TakesList(const TPersist::TOptions& aOptions, TInstance aInstance, const TRttiType* aType,
+                        const TRttiMember* aMember, bool (*aIsKind)(TInstance), const TAttribute*& aAttribute) {
+    aAttribute = aMember ? FindAttribute<TAttribute>(aMember->Attributes) : nullptr;
+    if (!aAttribute) aAttribute = FindAttribute<TAttribute>(aType->Attributes);
+    return aAttribute || (!aOptions.fAutoList_RequireAttributes && aIsKind(aInstance));
+  }
+
   /// The list information of a list class (cached for the process).
   static TListInfo GetListInfo(const TRttiType* aListType);
   static void ClearListInfoCache();

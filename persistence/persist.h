@@ -394,9 +394,12 @@ class TPersist {
   /// aHolder in aInstance), recording the old value where an undo asks for it.
   void StoreLoadedValue(TInstance aInstance, const TRttiMember* aMember, const std::string& aKey, void* aHolder,
                         TValue& aValue);
+  /// Loads aField of a record made fresh at aRecord from aNode (nullptr: missing).
+  void LoadRecordField(const TPersistValue* aNode, const TRttiMember* aField, void* aRecord);
   /// What every load of an object from a node of its own starts with (the root, each item).
   void BeginObjectLoad(TInstance aTarget);
-  /// The key a member is written and read under.
+  /// The key a member is written and read under, without a copy where it is a name as it
+  /// stands: the member's own or the one its attribute gives; aBuffer holds a converted name.
   const std::string& MemberKey(const TRttiMember* aMember, std::string& aBuffer) const;
 
   /// Counts the nesting of the object walk for the length of a scope; too deep is reported as
@@ -430,8 +433,7 @@ class TPersist {
                         const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
   void LoadInterface(TPersistValue_Object* aParent, const std::string& aKey, const TInterfaceRef& aInterface,
                      const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
-  /// The key without a copy where it is a name as it stands: the member's own or the one
-  /// its attribute gives; aBuffer holds a converted name.
+  /// The same key as a copy.
   std::string MemberKey(const TRttiMember* aMember) const;
   std::string EnumName(const TRttiType* aType, int aOrdinal) const;
   int EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aName) const;

@@ -498,15 +498,7 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
     if (validateUnused)
       if (auto it = std::find(keys.begin(), keys.end(), key); it != keys.end()) keys.erase(it);
     TPathGuard path(*this, f);
-    TValue field;
-    const TPersistValue* node = object->Get_Value(key);
-    // A plain field of the fresh record takes its number in place, as a plain field of an
-    // object does: nothing to undo here, the record is new.
-    if (LoadFieldInPlace(node, f, result.Data())) continue;
-    if (node && !f->IsClassMember() && !f->IsInterfaceMember() && TryToValue(node, f->Type(), f, field) &&
-        f->WriteValue(result.Data(), field))
-      continue;
-    Validation_RequiredFieldOrPropMissing({}, {}, f);
+    LoadRecordField(object->Get_Value(key), f, result.Data());
   }
   if (validateUnused) {
     object->UpdateKeysForValidation(keys);
@@ -514,6 +506,17 @@ bool TPersist::TryToRecord(const TPersistValue* aSource, const TRttiType* aType,
   }
   aValue = std::move(result);
   return true;
+}
+
+void TPersist::LoadRecordField(const TPersistValue* aNode, const TRttiMember* aField, void* aRecord) {
+  // A plain field of the fresh record takes its number in place, as a plain field of an object
+  // does: nothing to undo here, the record is new.
+  if (LoadFieldInPlace(aNode, aField, aRecord)) return;
+  TValue field;
+  if (aNode && !aField->IsClassMember() && !aField->IsInterfaceMember() &&
+      TryToValue(aNode, aField->Type(), aField, field) && aField->WriteValue(aRecord, field))
+    return;
+  Validation_RequiredFieldOrPropMissing({}, {}, aField);
 }
 
 bool TPersist::LoadFieldInPlace(const TPersistValue* aSource, const TRttiMember* aField, void* aHolder) {

@@ -352,38 +352,53 @@ class TDirectReader {
     return true;
   }
 
-  // The numbers as the JSON library hands them on: a whole number without sign as unsigned 64
-  // bits, with sign as signed 64 bits ("-0" is zero), converted to a double; anything else, and
-  // a whole number beyond 64 bits, as the nearest double. aPresent is false for a number the
-  // flavour leaves out.
-  bool ScanNumber(double& aValue, bool& aPresent) {
-    aPresent = true;
-    const char* const start = fPos;
-    const bool negative = *fPos == '-';
-    if (negative) ++fPos;
+  // The form of a number at the position, as JSON spells one: the position moves past it.
+  struct TNumberForm {
+    const char* Start;
+    const char* DigitsEnd;  // the end of the integer digits
+    bool Fraction = false;
+    bool Exponent = false;
+  };
+  bool SkipNumber(TNumberForm& aForm) {
+    aForm.Start = fPos;
+    if (*fPos == '-') ++fPos;
     if (fPos == fEnd || !IsDigit(*fPos)) return false;
     if (*fPos == '0') ++fPos;
     else
       while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
-    const char* const digitsEnd = fPos;
-    bool whole = true;
+    aForm.DigitsEnd = fPos;
     if (fPos != fEnd && *fPos == '.') {
-      whole = false;
+      aForm.Fraction = true;
       ++fPos;
       if (fPos == fEnd || !IsDigit(*fPos)) return false;
       while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
     }
     if (fPos != fEnd && (*fPos == 'e' || *fPos == 'E')) {
-      whole = false;
+      aForm.Exponent = true;
       ++fPos;
       if (fPos != fEnd && (*fPos == '+' || *fPos == '-')) ++fPos;
       if (fPos == fEnd || !IsDigit(*fPos)) return false;
       while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
     }
-    if (whole) {
+    return true;
+  }
+
+  bool ScanNumber(double& aValue, bool& aPresent) {
+    TNumberForm form;
+    return SkipNumber(form) && NumberValue(form, aValue, aPresent);
+  }
+
+  // The numbers as the JSON library hands them on: a whole number without sign as unsigned 64
+  // bits, with sign as signed 64 bits ("-0" is zero), converted to a double; anything else, and
+  // a whole number beyond 64 bits, as the nearest double. aPresent is false for a number the
+  // flavour leaves out; false for a number beyond the range of a double.
+  bool NumberValue(const TNumberForm& aForm, double& aValue, bool& aPresent) const {
+    aPresent = true;
+    const bool negative = *aForm.Start == '-';
+    if (!aForm.Fraction && !aForm.Exponent) {
       std::uint64_t magnitude = 0;
       bool fits = true;
-      for (const char* p = start + (negative ? 1 : 0); p != digitsEnd && fits; ++p) {
+      for (const char* p = aForm.Start + (negative ? 1 : 0); p != aForm.DigitsEnd && fits; ++p) {
         const auto digit = static_cast<std::uint64_t>(*p - '0');
         if (magnitude > (std::numeric_limits<std::uint64_t>::max() - digit) / 10) fits = false;
         else magnitude = magnitude * 10 + digit;
@@ -405,7 +420,7 @@ class TDirectReader {
       }
     }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(start, fPos, value);
+    const auto [end, error] = std::from_chars(aForm.Start, fPos, value);
     // Beyond the range of a double (an infinity, or a value that vanishes): the JSON library's
     // own conversion decides.
     if (error != std::errc() || end != fPos) return false;
@@ -641,24 +656,12 @@ class TObjectReader : private TDirectReader {
   // A number's form; its value only where the range of a double may decide (an exponent, or
   // more digits than a double's range spans), converted as the reader converts it.
   bool CheckNumber() {
-    const char* const start = fPos;
-    if (*fPos == '-') ++fPos;
-    if (fPos == fEnd || !IsDigit(*fPos)) return false;
-    if (*fPos == '0') ++fPos;
-    else
-      while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
-    if (fPos != fEnd && *fPos == '.') {
-      ++fPos;
-      if (fPos == fEnd || !IsDigit(*fPos)) return false;
-      while (fPos != fEnd && IsDigit(*fPos)) ++fPos;
-    }
-    if ((fPos != fEnd && (*fPos == 'e' || *fPos == 'E')) || fPos - start > 300) {
-      fPos = start;
-      double value;
-      bool present;
-      return ScanNumber(value, present);
-    }
-    return true;
+    TNumberForm form;
+    if (!SkipNumber(form)) return false;
+    if (!form.Exponent && fPos - form.Start <= 300) return true;
+    double value;
+    bool present;
+    return NumberValue(form, value, present);
   }
 
   // --- moving through the checked text
@@ -903,24 +906,15 @@ class TObjectReader : private TDirectReader {
         VisitPlanOf(P, aType, TPersistInstanceData::pidFields, true),
         [&](const TVisit& aVisit) {
           TPersist::TPathGuard path(P, aVisit.Member);
-          return WithNode(aDepth + 1, [&](const TPersistValue* aNode) { LoadRecordField(aNode, aVisit.Member, result); });
+          return WithNode(aDepth + 1,
+                          [&](const TPersistValue* aNode) { P.LoadRecordField(aNode, aVisit.Member, result.Data()); });
         },
         [](std::string_view) { return false; },
         [&](const TVisit& aVisit) {
           TPersist::TPathGuard path(P, aVisit.Member);
-          LoadRecordField(nullptr, aVisit.Member, result);
+          P.LoadRecordField(nullptr, aVisit.Member, result.Data());
         });
     return result;
-  }
-
-  // One field of a fresh record from aNode (nullptr: missing), as the engine loads it.
-  void LoadRecordField(const TPersistValue* aNode, const TRttiMember* aField, TValue& aRecord) {
-    if (P.LoadFieldInPlace(aNode, aField, aRecord.Data())) return;
-    TValue field;
-    if (aNode && !aField->IsClassMember() && !aField->IsInterfaceMember() &&
-        P.TryToValue(aNode, aField->Type(), aField, field) && aField->WriteValue(aRecord.Data(), field))
-      return;
-    P.Validation_RequiredFieldOrPropMissing({}, {}, aField);
   }
 
   // The visit whose key is aKey, tried first at aHint (the members mostly come in their order),
@@ -980,18 +974,13 @@ class TObjectReader : private TDirectReader {
   // first).
   enum class TListKind { lkNone, lkValues, lkObjects };
   TListKind ListKindOf(TInstance aInstance, const TRttiMember* aMember) const {
-    if (ListAttribute<PersistList>(aInstance, aMember, TPersist::IsList)) return TListKind::lkValues;
-    if (ListAttribute<PersistObjectList>(aInstance, aMember, TPersist::IsObjectList)) return TListKind::lkObjects;
+    const PersistList* values = nullptr;
+    if (TCustomListInterceptor_Auto::TakesList(O, aInstance, aInstance.Type, aMember, TPersist::IsList, values))
+      return TListKind::lkValues;
+    const PersistObjectList* objects = nullptr;
+    if (TCustomListInterceptor_Auto::TakesList(O, aInstance, aInstance.Type, aMember, TPersist::IsObjectList, objects))
+      return TListKind::lkObjects;
     return TListKind::lkNone;
-  }
-  // Whether the list handling of this kind takes the instance; aAttribute is its attribute.
-  template <class TAttribute>
-  bool ListAttribute(TInstance aInstance, const TRttiMember* aMember, bool (*aIsKind)(TInstance),
-                     const TAttribute** aAttribute = nullptr) const {
-    const TAttribute* attribute = aMember ? FindAttribute<TAttribute>(aMember->Attributes) : nullptr;
-    if (!attribute) attribute = FindAttribute<TAttribute>(aInstance.Type->Attributes);
-    if (aAttribute) *aAttribute = attribute;
-    return attribute || (!O.fAutoList_RequireAttributes && aIsKind(aInstance));
   }
 
   // An object list under aMember (none: in an object of its own), read as its interceptor reads
@@ -1000,7 +989,7 @@ class TObjectReader : private TDirectReader {
   bool LoadObjectList(TInstance aList, const TRttiMember* aMember, const std::string& aKey,
                       const TPersistInstanceOptions& aOptions, std::size_t aDepth) {
     const PersistObjectList* attribute = nullptr;
-    ListAttribute<PersistObjectList>(aList, aMember, TPersist::IsObjectList, &attribute);
+    TCustomListInterceptor_Auto::TakesList(O, aList, aList.Type, aMember, TPersist::IsObjectList, attribute);
     TObjectListInterceptor_Auto interceptor(&P);
     interceptor.AssignOptions(attribute, &P);
     if (!aMember && interceptor.fCompact) return false;  // items by index, for other back ends

@@ -215,9 +215,8 @@ class TDirectWriter {
   }
   template <class TAttribute>
   bool Handles(TInstance aInstance, const TRttiMember* aMember, bool (*aIsKind)(TInstance), bool& aCompact) const {
-    const TAttribute* attribute = aMember ? FindAttribute<TAttribute>(aMember->Attributes) : nullptr;
-    if (!attribute) attribute = FindAttribute<TAttribute>(aInstance.Type->Attributes);
-    if (!attribute && (O.fAutoList_RequireAttributes || !aIsKind(aInstance))) return false;
+    const TAttribute* attribute = nullptr;
+    if (!TCustomListInterceptor_Auto::TakesList(O, aInstance, aInstance.Type, aMember, aIsKind, attribute)) return false;
     if (O.fDiag_ListTypeError && !aIsKind(aInstance)) throw TGiveUp();  // the engine's report
     aCompact = attribute ? attribute->fCompact : O.fAutoList_Compact;
     return true;
