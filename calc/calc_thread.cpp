@@ -18,8 +18,12 @@
 #include <list>
 #include <mutex>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace calc {
 
@@ -294,21 +298,84 @@ class TCalcRun {
     return platform::Utf8ToUtf16(aParameter.ToJson());
   }
 
-  // One JSON library call: the result travels as text to aEntry and back into aResult.
-  // aParameterText is the parameter's text (ParameterText), the same for every candidate.
-  static std::int32_t CallJson(TCalcJsonProc aEntry, const char* aLibrary, const std::u16string& aParameterText,
-                               const TCustomCalcAnchor& aAnchor, TDuebelResult& aResult) {
-    const std::u16string anchor = platform::Utf8ToUtf16(aAnchor.ToJson());
-    char16_t* resultJson = platform::AllocWideStringFromUtf8(aResult.ToJson());
-    if (!resultJson) throw std::bad_alloc();
-    const std::int32_t rc = aEntry(aParameterText.c_str(), anchor.c_str(), &resultJson);
-    const std::string text = platform::WideToUtf8(resultJson);
-    platform::FreeWideString(resultJson);
+  // What the JSON libraries answered in this run, by what they were given. An answer depends on
+  // the entry point's three texts alone (the libraries keep nothing from one call to the next
+  // but what they read of a parameter text), and candidates often give the same texts: the
+  // anchor text holds only what the calculation reads of a product, so the sizes of different
+  // products with the same core diameter get the same resulting forces. Such a call runs once;
+  // the others take its answer.
+  class TAnswers {
+   public:
+    struct TAnswer {
+      std::int32_t Code;
+      std::string Text;
+    };
+    // The answers of aEntry to aParameterText, keyed by the anchor's and the result's texts.
+    struct TTable {
+      TCalcJsonProc Entry;
+      std::u16string Parameter;
+      std::unordered_map<std::string, TAnswer> Answers;
+    };
+
+    TTable& TableOf(TCalcJsonProc aEntry, const std::u16string& aParameterText) {
+      for (TTable& t : FTables)
+        if (t.Entry == aEntry && t.Parameter == aParameterText) return t;
+      return FTables.emplace_back(TTable{aEntry, aParameterText, {}});
+    }
+    // A JSON text holds no NUL byte: the two texts cannot run into each other.
+    static std::string Key(std::string_view aAnchor, std::string_view aResult) {
+      std::string key;
+      key.reserve(aAnchor.size() + 1 + aResult.size());
+      key.append(aAnchor).append(1, '\0').append(aResult);
+      return key;
+    }
+    const TAnswer* Find(const TTable& aTable, const std::string& aKey) const {
+      const auto it = aTable.Answers.find(aKey);
+      return it == aTable.Answers.end() ? nullptr : &it->second;
+    }
+    // Kept while the run's answers take less than kMaxBytes; later calls run as they come.
+    const TAnswer& Keep(TTable& aTable, std::string aKey, std::int32_t aCode, std::string aText) {
+      const std::size_t bytes = aKey.size() + aText.size();
+      if (FBytes + bytes > kMaxBytes) {
+        FUnkept = TAnswer{aCode, std::move(aText)};
+        return FUnkept;
+      }
+      FBytes += bytes;
+      return aTable.Answers.emplace(std::move(aKey), TAnswer{aCode, std::move(aText)}).first->second;
+    }
+
+   private:
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+    std::vector<TTable> FTables;
+    std::size_t FBytes = 0;
+    TAnswer FUnkept;
+  };
+
+  // One JSON library call: the result travels as text to aEntry and back into aResult, unless
+  // aEntry answered the same texts before in this run. aParameterText is the parameter's text
+  // (ParameterText), the same for every candidate.
+  std::int32_t CallJson(TCalcJsonProc aEntry, const char* aLibrary, const std::u16string& aParameterText,
+                        const TCustomCalcAnchor& aAnchor, TDuebelResult& aResult) {
+    const std::string anchorText = aAnchor.ToJson();
+    const std::string resultText = aResult.ToJson();
+    TAnswers::TTable& table = FAnswers.TableOf(aEntry, aParameterText);
+    std::string key = TAnswers::Key(anchorText, resultText);
+    const TAnswers::TAnswer* answer = FAnswers.Find(table, key);
+    if (!answer) {
+      const std::u16string anchor = platform::Utf8ToUtf16(anchorText);
+      char16_t* resultJson = platform::AllocWideStringFromUtf8(resultText);
+      if (!resultJson) throw std::bad_alloc();
+      const std::int32_t code = aEntry(aParameterText.c_str(), anchor.c_str(), &resultJson);
+      std::string text = platform::WideToUtf8(resultJson);
+      platform::FreeWideString(resultJson);
+      answer = &FAnswers.Keep(table, std::move(key), code, std::move(text));
+    }
+    const std::int32_t rc = answer->Code;
     // An answer that does not parse or does not fit stops this candidate only: it is not
     // calculated, with the reason; the other candidates keep their results.
     bool loaded = false;
     try {
-      loaded = aResult.FromJson(text);
+      loaded = aResult.FromJson(answer->Text);
     } catch (const std::exception&) {
     }
     if (!loaded) {
@@ -324,7 +391,7 @@ class TCalcRun {
     return rc;
   }
 
-  static std::int32_t CallResultingForces(const std::u16string& aForcesText, TDuebelResult& aResult) {
+  std::int32_t CallResultingForces(const std::u16string& aForcesText, TDuebelResult& aResult) {
     std::lock_guard<std::mutex> lock(CalcLibraryLock());
     const TCalcJsonProc entry = CalcEntryPoints().CalcJson;
     if (!entry) return Unbound(aResult, ResultingForcesLibraryName, CalcJsonName);
@@ -341,7 +408,7 @@ class TCalcRun {
   }
 
   template <class TParameter>
-  static std::int32_t CallACI318(const TParameter& aParameter, const std::u16string& aParameterText,
+  std::int32_t CallACI318(const TParameter& aParameter, const std::u16string& aParameterText,
                                  TDuebelResult& aResult) {
     std::lock_guard<std::mutex> lock(CalcLibraryLock());
     const TCalcEntryPoints entries = CalcEntryPoints();
@@ -381,6 +448,7 @@ class TCalcRun {
   TCalcThread::TState& S;
   const app::TAnchorPosition& FCase;
   std::int32_t FProgress = 0;
+  TAnswers FAnswers;
 };
 
 void RunWorker(const std::shared_ptr<TCalcThread::TState>& aState) {

@@ -518,20 +518,29 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
 }
 
 // The parameter texts of a run go to the libraries as the host writes them for one candidate,
-// code unit for code unit, however many candidates there are.
+// code unit for code unit, in every call however many candidates there are.
+// The parameter texts a loaded stand-in library received, one per call of its JSON entry
+// points, from the start (the texts it had are forgotten).
+using TReceived = const char16_t* (*)(std::int32_t);
+TReceived Received(const char* aLibrary) {
+  void* handle = dlopen((kTestLibDir + "/" + aLibrary).c_str(), RTLD_NOW | RTLD_NOLOAD);
+  if (!handle) throw std::runtime_error(std::string(aLibrary) + " is not loaded");
+  auto proc = reinterpret_cast<TReceived>(dlsym(handle, "ReceivedParameterText"));
+  dlclose(handle);  // the binding keeps it loaded
+  if (!proc) throw std::runtime_error(std::string(aLibrary) + " does not hand back its texts");
+  proc(-1);
+  return proc;
+}
+
+std::size_t Calls(TReceived aLibrary) {
+  std::size_t calls = 0;
+  while (aLibrary(static_cast<std::int32_t>(calls))) ++calls;
+  return calls;
+}
+
 TEST_F(CalcThreadTest, EveryCandidateGetsTheParameterTextsOfTheCase) {
-  using TReceived = const char16_t* (*)(std::int32_t);
-  const auto received = [](const char* aLibrary) {
-    void* handle = dlopen((kTestLibDir + "/" + aLibrary).c_str(), RTLD_NOW | RTLD_NOLOAD);
-    if (!handle) throw std::runtime_error(std::string(aLibrary) + " is not loaded");
-    auto proc = reinterpret_cast<TReceived>(dlsym(handle, "ReceivedParameterText"));
-    dlclose(handle);  // the binding keeps it loaded
-    if (!proc) throw std::runtime_error(std::string(aLibrary) + " does not hand back its texts");
-    proc(-1);
-    return proc;
-  };
-  const TReceived forces = received("AnchorEngine.ResultingForces.so");
-  const TReceived aci318 = received("AnchorEngine.ACI318.so");
+  const TReceived forces = Received("AnchorEngine.ResultingForces.so");
+  const TReceived aci318 = Received("AnchorEngine.ACI318.so");
 
   FCase.SetDesignMethod(model::TVerfahrenSelect::veACI318);
   FCase.SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_14);
@@ -553,17 +562,52 @@ TEST_F(CalcThreadTest, EveryCandidateGetsTheParameterTextsOfTheCase) {
   DefaultCalcServices()->Convert_Forces(FCase, forcesParameter);
   TCalcParameterACI318_14 methodParameter;
   DefaultCalcServices()->Convert_ACI318(FCase, methodParameter);
+  // The anchors differ in their core diameters alone: each is a call of the forces library.
+  // The ACI 318 anchor text does not hold the core diameter, and the stand-in's forces do not
+  // depend on it, so all four give the ACI 318 library the same texts: one call.
   const struct {
     TReceived Library;
     std::u16string Text;
-  } expected[] = {{forces, platform::Utf8ToUtf16(forcesParameter.ToJson())},
-                  {aci318, platform::Utf8ToUtf16(methodParameter.ToJson())}};
+    std::size_t Calls;
+  } expected[] = {{forces, platform::Utf8ToUtf16(forcesParameter.ToJson()), aci.size()},
+                  {aci318, platform::Utf8ToUtf16(methodParameter.ToJson()), 1}};
   for (const auto& e : expected) {
     std::size_t calls = 0;
     for (; e.Library(static_cast<std::int32_t>(calls)); ++calls)
       EXPECT_EQ(std::u16string_view(e.Library(static_cast<std::int32_t>(calls))), e.Text) << "call " << calls;
-    EXPECT_EQ(calls, aci.size());
+    EXPECT_EQ(calls, e.Calls);
   }
+}
+
+// A library's answer depends on its texts alone: candidates that give the same texts share one
+// call and get its answer; any difference in what a call is given (the anchor, a message the
+// checks put into the result) is a call of its own.
+TEST_F(CalcThreadTest, CandidatesWithTheSameTextsShareOneCall) {
+  const TReceived forces = Received("AnchorEngine.ResultingForces.so");
+  for (double core : {10.0, 8.0, 8.0}) {
+    FAnchors.push_back(std::make_unique<model::TDuebel_TR029>());
+    FAnchors.back()->SetKerndurchmesser(core);
+  }
+  FAnchors[1]->SetKerndurchmesser(0.0);  // refused by the forces library with code 1
+  FAnchors[3]->SetKerndurchmesser(0.0);  // the same again
+  // Cores 8, 0, 12, 0, 8, 8; the last one's checks leave a note of their own.
+  const model::TCustomDuebel* own = FAnchors[5].get();
+  auto services = std::make_shared<TStubServices>();
+  services->BeforeCalc = [own](const TCustomCalcParameter&, TDuebelResult& aResult) {
+    if (aResult.CustomDuebel() == own) aResult.PlausibilityList()->AddNote("own", model::TDuebelPlausibilityType::ptNone);
+  };
+  const TDelivery d = Run(TCalcType::ctAll, services);
+  ASSERT_FALSE(d.Failed) << d.FailureMessage;
+  EXPECT_EQ(Calls(forces), 4u);  // 8, 0, 12 and the one with the note
+  ASSERT_EQ(d.Notes.size(), 6u);
+  const TNotes calculated{"before", "CalcJson", "afterForces", "Calc", "after"};
+  EXPECT_EQ(d.Notes[0], calculated);
+  EXPECT_EQ(d.Notes[1], (TNotes{"before", "CalcJson", "", "afterForces"}));
+  EXPECT_EQ(d.Notes[3], d.Notes[1]);  // the refusal with its code
+  EXPECT_EQ(d.Notes[4], calculated);
+  EXPECT_EQ(d.Notes[5], (TNotes{"before", "own", "CalcJson", "afterForces", "Calc", "after"}));
+  EXPECT_EQ(d.Calculated, (std::vector<bool>{true, false, true, false, true, true}));
+  for (std::size_t i : {0u, 2u, 4u, 5u}) EXPECT_DOUBLE_EQ(d.Utilisation[i], 50.0) << "candidate " << i;
 }
 
 // The drilling kind of a TR 029 run is the candidate's own: the first of the first eight kinds
