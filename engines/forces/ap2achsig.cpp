@@ -90,10 +90,13 @@ void TAP::BuildAllPoints() {
   const double dphi = 2 * std::numbers::pi / n;
   // The polygon's radius factor: n sin(dphi/2) cos(dphi/2) / pi.
   const double f = n * std::sin(dphi / 2) * std::cos(dphi / 2) / std::numbers::pi;
+  // The unit circle's corners once, for every hole.
+  std::vector<core::TPoint2D> circle;
+  circle.reserve(static_cast<std::size_t>(n) + 1);
+  for (int k = n; k >= 0; --k) circle.emplace_back(std::cos(k * dphi), std::sin(k * dphi));
   for (const TDuebelrec& d : FDuebelreclist) {
     const double r = f / 2 * d.Durchmesser;
-    for (int k = n; k >= 0; --k)
-      FAllPoints.emplace_back(d.Position.x + r * std::cos(k * dphi), d.Position.y + r * std::sin(k * dphi));
+    for (const core::TPoint2D& c : circle) FAllPoints.emplace_back(d.Position.x + r * c.x, d.Position.y + r * c.y);
   }
   // Back over the bridges between the holes to the outline: each bridge is run both ways, so
   // it adds nothing to the area integrals.
