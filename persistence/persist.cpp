@@ -829,20 +829,23 @@ void TPersist::LoadMember(TPersistValue_Object* aSource, TInstance aInstance, co
   }
 }
 
+template <class Store>
+bool TPersist::StoreScalarInPlace(const TRttiType* aType, void* aField, Store aStore) {
+  if (!fUndoLog) return aStore();
+  const double old = ScalarOf(aType, aField);
+  if (!aStore()) return false;
+  fUndoLog->AddScalar(aType, aField, old);
+  return true;
+}
+
 void TPersist::LoadPlainMember(const TPersistValue* aNode, TInstance aInstance, const TRttiMember* aMember,
                                const std::string& aKey, void* aHolder) {
   // A plain field of a common kind takes its number straight, no value made in between; an undo
-  // keeps the old number.
-  if (!fUndoLog) {
-    if (LoadFieldInPlace(aNode, aMember, aHolder)) return;
-  } else if (aNode && aMember->Address && !aMember->IsProperty && KeptAsNumber(aMember->Type())) {
+  // keeps the old number (of the kinds it keeps as one).
+  if (aNode && aMember->Address && !aMember->IsProperty && (!fUndoLog || KeptAsNumber(aMember->Type()))) {
     const TRttiType* type = aMember->Type();
     void* field = const_cast<void*>(aMember->Address(aHolder));
-    const double old = ScalarOf(type, field);
-    if (LoadScalarDirect(aNode, type, field)) {
-      fUndoLog->AddScalar(type, field, old);
-      return;
-    }
+    if (StoreScalarInPlace(type, field, [&] { return LoadScalarDirect(aNode, type, field); })) return;
   }
   TValue value;
   if (aNode && TryToValue(aNode, aMember->Type(), aMember, value, aMember->IsProperty)) {
@@ -850,6 +853,25 @@ void TPersist::LoadPlainMember(const TPersistValue* aNode, TInstance aInstance, 
     return;
   }
   Validation_RequiredFieldOrPropMissing(aInstance, aKey, aMember);
+}
+
+bool TPersist::StoreNumberInPlace(const TRttiMember* aField, void* aHolder, double aValue) {
+  const TRttiType* type = aField->Type();
+  void* field = const_cast<void*>(aField->Address(aHolder));
+  return StoreScalarInPlace(type, field, [&] {
+    if (type->Kind != TTypeKind::tkFloat) return type->SetInteger(field, std::trunc(aValue));
+    type->SetFloat(field, aValue);
+    return true;
+  });
+}
+
+bool TPersist::StoreOrdinalInPlace(const TRttiMember* aField, void* aHolder, int aOrdinal) {
+  const TRttiType* type = aField->Type();
+  void* field = const_cast<void*>(aField->Address(aHolder));
+  return StoreScalarInPlace(type, field, [&] {
+    type->SetOrdinal(field, aOrdinal);
+    return true;
+  });
 }
 
 void TPersist::StoreLoadedValue(TInstance aInstance, const TRttiMember* aMember, const std::string& aKey, void* aHolder,

@@ -396,6 +396,15 @@ class TPersist {
                         TValue& aValue);
   /// Loads aField of a record made fresh at aRecord from aNode (nullptr: missing).
   void LoadRecordField(const TPersistValue* aNode, const TRttiMember* aField, void* aRecord);
+  /// What loading a number (a float or 32-bit integer field) or an ordinal (an enumeration or
+  /// boolean field) into a plain field held at aHolder does, without a node: the value stored
+  /// with its undo record; false, with nothing stored, where the field's type refuses it (the
+  /// load from a node then has the say).
+  bool StoreNumberInPlace(const TRttiMember* aField, void* aHolder, double aValue);
+  bool StoreOrdinalInPlace(const TRttiMember* aField, void* aHolder, int aOrdinal);
+  /// The ordinal a loaded name stands for in an enumeration (after aliases and renames), -1
+  /// for none.
+  int EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aName) const;
   /// What every load of an object from a node of its own starts with (the root, each item).
   void BeginObjectLoad(TInstance aTarget);
   /// The key a member is written and read under, without a copy where it is a name as it
@@ -436,7 +445,9 @@ class TPersist {
   /// The same key as a copy.
   std::string MemberKey(const TRttiMember* aMember) const;
   std::string EnumName(const TRttiType* aType, int aOrdinal) const;
-  int EnumOrdinalOfName(const TRttiType* aEnumType, std::string_view aName) const;
+  /// Runs aStore on a scalar field; under an undo its old value is kept once aStore stored.
+  template <class Store>
+  bool StoreScalarInPlace(const TRttiType* aType, void* aField, Store aStore);
   bool MapRenamedOrdinal(const TRttiType* aEnumType, int& aOrdinal) const;
   bool MapRenamedName(const TRttiType* aEnumType, std::string& aName) const;
   void ForgetLookups();

@@ -4,6 +4,7 @@
 // under an existing key replaces the node and moves the key to the end.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,8 +35,16 @@ inline std::uint64_t KeyHash(std::string_view aKey) {
     h ^= h >> 29;
   }
   if (n > 0) {
+    // The last one to seven bytes: two loads of four that may overlap, or the bytes one by one.
     std::uint64_t v = 0;
-    for (std::size_t k = 0; k < n; ++k) v |= static_cast<std::uint64_t>(p[k]) << (8 * k);
+    if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      v = static_cast<std::uint64_t>(hi) << 32 | lo;
+    } else {
+      for (std::size_t k = 0; k < n; ++k) v |= static_cast<std::uint64_t>(p[k]) << (8 * k);
+    }
     h = (h ^ v) * kMul;
     h ^= h >> 29;
   }

@@ -235,8 +235,11 @@ class TDirectReader {
   // The limits of the shape check, counted the way it counts: every container, key and scalar.
   bool Count() { return ++fNodes <= platform::kDocumentJsonLimits.MaxNodes; }
 
+  // Most texts have no blanks at all: anything above a space is passed by one test.
   void SkipBlanks() {
-    while (fPos != fEnd && (*fPos == ' ' || *fPos == '\n' || *fPos == '\r' || *fPos == '\t')) ++fPos;
+    while (fPos != fEnd && static_cast<unsigned char>(*fPos) <= ' ' &&
+           (*fPos == ' ' || *fPos == '\n' || *fPos == '\r' || *fPos == '\t'))
+      ++fPos;
   }
 
   // At a container's opening bracket: past it, and past aClose too when nothing comes between.
@@ -521,10 +524,27 @@ class TDirectReader {
 
 // What a load visits of a class: the members in their order, with their keys, made once per
 // thread for each class, member set and kind of walk (the descriptions do not change).
+// The plain fields whose value is stored without a node where the text gives it as they take
+// it: a number for a float or 32-bit integer, true or false for a boolean, a name for an
+// enumeration.
+enum class TScalar : std::uint8_t { skNone, skNumber, skBoolean, skName };
+
+TScalar ScalarKindOf(const TRttiMember* aMember) {
+  if (aMember->IsClassMember() || aMember->IsInterfaceMember() || aMember->IsProperty || !aMember->Address)
+    return TScalar::skNone;
+  const TRttiType* type = aMember->Type();
+  switch (type->Kind) {
+    case TTypeKind::tkFloat: case TTypeKind::tkInteger: return TScalar::skNumber;
+    case TTypeKind::tkEnumeration: return type->IsBoolean ? TScalar::skBoolean : TScalar::skName;
+    default: return TScalar::skNone;
+  }
+}
+
 struct TVisit {
   const TRttiMember* Member;
   const std::string* Key;  // the member's name or its attribute's: lives with the description
   bool PersistAttr;
+  TScalar Scalar;
 };
 struct TVisitPlan {
   std::vector<TVisit> Visits;
@@ -558,7 +578,7 @@ const TVisitPlan& VisitPlanOf(const TPersist& aPersist, const TRttiType* aType, 
     const std::string& name = aPersist.MemberKey(m, buffer);
     for (const TVisit& v : plan.Visits)
       if (*v.Key == name) plan.TextOrder = false;
-    plan.Visits.push_back({m, &name, persistAttr});
+    plan.Visits.push_back({m, &name, persistAttr, ScalarKindOf(m)});
   }
   return plans.emplace(key, std::move(plan)).first->second;
 }
@@ -838,6 +858,7 @@ class TObjectReader : private TDirectReader {
     const TRttiMember* m = aVisit.Member;
     if (m->IsInterfaceMember()) return LoadByTree(aInstance, aVisit, aOptions, aDepth);
     if (m->IsClassMember()) return LoadClassMember(aInstance, aHolder, aVisit, aOptions, aDepth);
+    if (aVisit.Scalar != TScalar::skNone && StoreScalar(aVisit, aHolder)) return true;
     TPersist::TPathGuard path(P, m);
     const TRttiType* type = m->Type();
     if (*fPos == '{' && type->Kind == TTypeKind::tkRecord && !P.GetRecordInterceptorClass(type, m) &&
@@ -847,6 +868,42 @@ class TObjectReader : private TDirectReader {
       return true;
     }
     return WithNode(aDepth, [&](const TPersistValue* aNode) { P.LoadPlainMember(aNode, aInstance, m, *aVisit.Key, aHolder); });
+  }
+
+  // Stores the value at the position into the plain field of aVisit (held at aHolder) where it
+  // is of the kind the field takes as it stands, as its load from a node would: past the value,
+  // true. Else false, with the position where it was, for the load from a node (which may warn
+  // or convert, with the member's path).
+  bool StoreScalar(const TVisit& aVisit, void* aHolder) {
+    const char* const start = fPos;
+    bool stored = false;
+    switch (aVisit.Scalar) {
+      case TScalar::skNumber: {
+        if (*fPos != '-' && !IsDigit(*fPos)) return false;
+        double value;
+        bool present;
+        ScanNumber(value, present);  // finite: the check took it
+        stored = present && P.StoreNumberInPlace(aVisit.Member, aHolder, value);
+        break;
+      }
+      case TScalar::skBoolean:
+        if (*fPos != 't' && *fPos != 'f') return false;
+        stored = P.StoreOrdinalInPlace(aVisit.Member, aHolder, Literal("true") || !Literal("false") ? 1 : 0);
+        break;
+      case TScalar::skName: {
+        if (*fPos != '"') return false;
+        std::string buffer;
+        std::string_view name;
+        ReadString(buffer, name);
+        if (TPersist::TUtils::IsBase64String(name)) break;  // a binary node, which no name is
+        const int ordinal = P.EnumOrdinalOfName(aVisit.Member->Type(), name);
+        stored = ordinal >= 0 && P.StoreOrdinalInPlace(aVisit.Member, aHolder, ordinal);
+        break;
+      }
+      case TScalar::skNone: break;
+    }
+    if (!stored) fPos = start;
+    return stored;
   }
 
   // Calls aUse with a node of the value at the position (in a container of depth aDepth), which

@@ -29,6 +29,29 @@ PERSIST_CLASS(TOrderLog, "TestUnit", persistence::TObject) {
   d.Property("B", &TOrderLog::GetB, &TOrderLog::SetB);
 }
 
+// One plain field of each kind a value is stored into without a node.
+class TScalars : public persistence::TObject {
+ public:
+  bool FFlag = true;
+  std::int32_t FCount = 11;
+  std::int64_t FBig = 12;
+  float FSingle = 1.5f;
+  double FDouble = 2.5;
+  TShapeKind FKind = TShapeKind::skArc;
+  persistence::TColor FColor{0x10};
+  persistence::TDateTime FWhen{3.5};
+};
+PERSIST_CLASS(TScalars, "TestUnit", persistence::TObject) {
+  d.Field("FFlag", &TScalars::FFlag);
+  d.Field("FCount", &TScalars::FCount);
+  d.Field("FBig", &TScalars::FBig);
+  d.Field("FSingle", &TScalars::FSingle);
+  d.Field("FDouble", &TScalars::FDouble);
+  d.Field("FKind", &TScalars::FKind);
+  d.Field("FColor", &TScalars::FColor);
+  d.Field("FWhen", &TScalars::FWhen);
+}
+
 }  // namespace testunit
 
 namespace persistence {
@@ -124,6 +147,47 @@ TEST(ObjectReader, GivesTheTreeWalksObjects) {
         LoadThroughTree(text, InstanceOf(*tree), options, flavor);
         EXPECT_EQ(Text(*direct), Text(*tree)) << text;
       }
+}
+
+// Each kind of plain field, given values of its own kind and of others, at the edges of its
+// range: what the tree's walk stores, or leaves.
+TEST(ObjectReader, ScalarsAsTheTreeWalkStoresThem) {
+  const std::string texts[] = {
+      R"({"FFlag":false,"FCount":-7,"FBig":9007199254740993,"FSingle":0.1,"FDouble":-0.0,"FKind":"skFill",)"
+      R"("FColor":255,"FWhen":44000.25})",
+      // beyond a 32-bit integer, fractions cut, the largest and the smallest
+      R"({"FCount":2147483648,"FColor":-2147483649})",
+      R"({"FCount":2147483647.9,"FColor":-2147483648})",
+      R"({"FCount":-3.99,"FSingle":1e300,"FDouble":5e-324})",
+      // numbers for names and names for numbers; unknown names; Base64; null
+      R"({"FFlag":1,"FKind":2,"FCount":"3","FDouble":"Infinity","FSingle":"-Infinity"})",
+      R"({"FKind":7,"FFlag":"true"})",
+      R"({"FKind":"skNone","FColor":"clRed","FWhen":"2026-12-28"})",
+      R"({"FKind":"data:;base64,AQID","FCount":null,"FFlag":null,"FDouble":null})",
+      R"({"FKind":"SKFILL","FFlag":true})",
+  };
+  for (TJsonFlavor flavor : kFlavors)
+    for (const std::string& text : texts) {
+      TScalars direct, tree;
+      TPersist p;
+      std::string error;
+      bool loaded = false;
+      try {
+        loaded = p.LoadUndoable([&] { return detail::LoadJsonObjectDirect(text, p, flavor, InstanceOf(direct), kDefaultOptions); });
+      } catch (const std::exception& e) {
+        error = e.what();
+      }
+      ASSERT_TRUE(loaded || !error.empty()) << text;
+      std::string treeError;
+      try {
+        LoadThroughTree(text, InstanceOf(tree), kDefaultOptions, flavor);
+      } catch (const std::exception& e) {
+        treeError = e.what();
+      }
+      EXPECT_EQ(error, treeError) << text;
+      const auto textOf = [](TScalars& a) { return TPersist_Json().Object_SaveToJsonString(a); };
+      EXPECT_EQ(textOf(direct), textOf(tree)) << text;
+    }
 }
 
 TEST(ObjectReader, ChosenTextsByHand) {
