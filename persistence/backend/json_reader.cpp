@@ -6,6 +6,7 @@
 #include "platform/json_limits.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -598,13 +599,16 @@ class TObjectReader : private TDirectReader {
   // Whether the tree's reader takes the text as it stands, with every key once in its object and
   // none with an escape.
   bool Check() {
+    if (Recall()) return true;
     SkipBlanks();
     if (fPos == fEnd || *fPos != '{' || !Count()) return false;
     if (!CheckObject(1)) return false;
     SkipBlanks();
+    if (fPos != fEnd) return false;
     // in the order the objects start, for the items' look-up
     std::sort(fTypeKeys.begin(), fTypeKeys.end());
-    return fPos == fEnd;
+    Remember();
+    return true;
   }
 
   // What the root entry point does with the root node, for a checked text.
@@ -682,6 +686,48 @@ class TObjectReader : private TDirectReader {
     double value;
     bool present;
     return NumberValue(form, value, present);
+  }
+
+  // The last texts this thread's check took, with where their type keys stand: the same text
+  // read again (an answer a library gave for several candidates, the same incoming text in each
+  // call) is not checked again. The check's outcome depends on the text, the type key's name and
+  // the flavour alone.
+  struct TChecked {
+    std::string Text;
+    std::string TypeKey;
+    TJsonFlavor Flavor;
+    std::vector<std::pair<std::size_t, std::size_t>> TypeKeys;  // offsets of fTypeKeys
+  };
+  static constexpr std::size_t kKeptTexts = 4, kLargestKeptText = std::size_t{256} << 10;
+  static std::array<TChecked, kKeptTexts>& Kept() {
+    thread_local std::array<TChecked, kKeptTexts> kept;
+    return kept;
+  }
+
+  bool Recall() {
+    const std::string_view text(fStart, static_cast<std::size_t>(fEnd - fStart));
+    for (const TChecked& k : Kept()) {
+      if (k.Text.size() != text.size() || k.Flavor != fFlavor || k.TypeKey != O.fNameTypeString || k.Text != text)
+        continue;
+      fTypeKeys.clear();
+      for (const auto& [object, value] : k.TypeKeys) fTypeKeys.emplace_back(fStart + object, fStart + value);
+      return true;
+    }
+    return false;
+  }
+
+  void Remember() {
+    const auto size = static_cast<std::size_t>(fEnd - fStart);
+    if (size > kLargestKeptText) return;
+    thread_local std::size_t next = 0;
+    TChecked& k = Kept()[next];
+    next = (next + 1) % kKeptTexts;
+    k.Text.assign(fStart, size);
+    k.TypeKey = O.fNameTypeString;
+    k.Flavor = fFlavor;
+    k.TypeKeys.clear();
+    for (const auto& [object, value] : fTypeKeys)
+      k.TypeKeys.emplace_back(static_cast<std::size_t>(object - fStart), static_cast<std::size_t>(value - fStart));
   }
 
   // --- moving through the checked text

@@ -255,6 +255,55 @@ TEST(ObjectReader, LeavesToTheTreeWhatItCannotVouchFor) {
   EXPECT_EQ(d->FMain->FArea, 2);
 }
 
+// A text read again is taken without a second check, and read as the first time; a text of the
+// same length with one byte else, another type key or another flavour is checked afresh.
+TEST(ObjectReader, ATextReadAgainIsReadAsTheFirstTime) {
+  const std::string text =
+      R"({"FShapes":{"@Items":[{"FName":"a","@Type":"TestUnit.TCircle","FRadius":2},{"FArea":3,"$t":"TestUnit.TCircle"}]}})";
+  std::string broken = text;
+  broken.back() = ' ';  // the same length, no longer closed
+  std::string other = text;
+  other[other.find("FRadius\":2") + 9] = '5';
+  const auto loaded = [](const std::string& aText, TJsonFlavor aFlavor, const char* aTypeKey, bool& aTaken) {
+    std::unique_ptr<TDrawing> direct = Prepared(), tree = Prepared();
+    TPersist p;
+    p.Options().fNameTypeString = aTypeKey;
+    aTaken = detail::LoadJsonObjectDirect(aText, p, aFlavor, InstanceOf(*direct), kDefaultOptions);
+    if (aTaken) {
+      TPersist q;
+      q.Options().fNameTypeString = aTypeKey;
+      std::unique_ptr<TPersistValue_Object> root;
+      std::string error;
+      EXPECT_EQ(ParseJsonToTree(aText, &q, aFlavor, root, error), TJsonParseResult::jprObject);
+      TPersistValue_Object* node = q.AdoptRoot(std::move(root));
+      q.LoadUndoable([&] { return TPersist::Object_LoadFromPersistObject(node, InstanceOf(*tree), kDefaultOptions); });
+      EXPECT_EQ(Text(*direct), Text(*tree)) << aText << " with " << aTypeKey;
+    } else {
+      EXPECT_EQ(Text(*direct), Text(*Prepared())) << aText;
+    }
+    return Text(*direct);
+  };
+  bool taken = false;
+  const std::string first = loaded(text, TJsonFlavor::jfLibrary, "@Type", taken);
+  ASSERT_TRUE(taken);
+  EXPECT_NE(first.find("TestUnit.TCircle"), std::string::npos);
+  EXPECT_EQ(loaded(text, TJsonFlavor::jfLibrary, "@Type", taken), first);
+  loaded(broken, TJsonFlavor::jfLibrary, "@Type", taken);
+  EXPECT_FALSE(taken);
+  loaded(other, TJsonFlavor::jfLibrary, "@Type", taken);
+  EXPECT_TRUE(taken);
+  // Another type key: the second item is the circle now, the first a plain shape.
+  const std::string byOtherKey = loaded(text, TJsonFlavor::jfLibrary, "$t", taken);
+  EXPECT_TRUE(taken);
+  EXPECT_NE(byOtherKey, first);
+  loaded(text, TJsonFlavor::jfPlatform, "@Type", taken);
+  EXPECT_TRUE(taken);
+  // More texts than are kept in between: the first is read right again.
+  for (const char* t : {"{}", R"({"FMain":{}})", R"({"FShapes":{}})", R"({"FValues":{}})", R"({"FIds":[]})"})
+    loaded(t, TJsonFlavor::jfLibrary, "@Type", taken);
+  EXPECT_EQ(loaded(text, TJsonFlavor::jfLibrary, "@Type", taken), first);
+}
+
 // A value that fails half way: every member, list and item the load had changed is as before.
 TEST(ObjectReader, AFailedLoadLeavesTheObjectsAsTheyWere) {
   const std::string before = Text(*Prepared());
