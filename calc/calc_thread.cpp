@@ -333,10 +333,12 @@ class TCalcRun {
       const auto it = aTable.Answers.find(aKey);
       return it == aTable.Answers.end() ? nullptr : &it->second;
     }
-    // Kept while the run's answers take less than kMaxBytes; later calls run as they come.
+    // Kept while the run's answers take less than kMaxBytes; later calls run as they come. A
+    // failure inside the library is not kept: it may have been the machine's (memory), and the
+    // next candidate with these texts tries again.
     const TAnswer& Keep(TTable& aTable, std::string aKey, std::int32_t aCode, std::string aText) {
       const std::size_t bytes = aKey.size() + aText.size();
-      if (FBytes + bytes > kMaxBytes) {
+      if (aCode == kCalcJsonFailed || FBytes + bytes > kMaxBytes) {
         FUnkept = TAnswer{aCode, std::move(aText)};
         return FUnkept;
       }
@@ -409,7 +411,7 @@ class TCalcRun {
 
   template <class TParameter>
   std::int32_t CallACI318(const TParameter& aParameter, const std::u16string& aParameterText,
-                                 TDuebelResult& aResult) {
+                          TDuebelResult& aResult) {
     std::lock_guard<std::mutex> lock(CalcLibraryLock());
     const TCalcEntryPoints entries = CalcEntryPoints();
     constexpr bool is08 = std::is_same_v<TParameter, TCalcParameterACI318_08>;

@@ -85,8 +85,9 @@ std::string Text(TDrawing& aDrawing) { return TPersist_Json().Object_SaveToJsonS
 
 // The tree's walk, as the back ends run it: parsed, then loaded with the undo of a failure.
 void LoadThroughTree(std::string_view aText, TInstance aTarget, const TPersistInstanceOptions& aOptions,
-                     TJsonFlavor aFlavor) {
+                     TJsonFlavor aFlavor, const char* aTypeKey = "@Type") {
   TPersist p;
+  p.Options().fNameTypeString = aTypeKey;
   std::unique_ptr<TPersistValue_Object> root;
   std::string error;
   ASSERT_EQ(ParseJsonToTree(aText, &p, aFlavor, root, error), TJsonParseResult::jprObject) << aText;
@@ -270,13 +271,7 @@ TEST(ObjectReader, ATextReadAgainIsReadAsTheFirstTime) {
     p.Options().fNameTypeString = aTypeKey;
     aTaken = detail::LoadJsonObjectDirect(aText, p, aFlavor, InstanceOf(*direct), kDefaultOptions);
     if (aTaken) {
-      TPersist q;
-      q.Options().fNameTypeString = aTypeKey;
-      std::unique_ptr<TPersistValue_Object> root;
-      std::string error;
-      EXPECT_EQ(ParseJsonToTree(aText, &q, aFlavor, root, error), TJsonParseResult::jprObject);
-      TPersistValue_Object* node = q.AdoptRoot(std::move(root));
-      q.LoadUndoable([&] { return TPersist::Object_LoadFromPersistObject(node, InstanceOf(*tree), kDefaultOptions); });
+      LoadThroughTree(aText, InstanceOf(*tree), kDefaultOptions, aFlavor, aTypeKey);
       EXPECT_EQ(Text(*direct), Text(*tree)) << aText << " with " << aTypeKey;
     } else {
       EXPECT_EQ(Text(*direct), Text(*Prepared())) << aText;
