@@ -12,52 +12,6 @@
 #include "persistence/persist.h"
 #include "test_classes.h"
 
-namespace testunit {
-
-class TValues : public TObject {
- public:
-  int FInt = -7;
-  std::int64_t FInt64 = -7;
-  std::uint8_t FByte = 7;
-  double FDouble = -7;
-  float FSingle = -7;
-  char16_t FChar = u'?';
-  bool FBool = false;
-  TShapeKind FKind = TShapeKind::skArc;
-  TShapeKinds FSet{TShapeKind::skFill};
-  std::string FText = "keep";
-  persistence::TDate FDate{1};
-  persistence::TTime FTime{0.5};
-  persistence::TDateTime FDateTime{1};
-  persistence::TColor FColor{0x123456};
-  TTagged FTagged{5, 6};
-  std::vector<double> FArray{9};
-  std::array<int, 2> FPair{{9, 9}};
-  std::function<void()> FOnChange;
-};
-PERSIST_CLASS(TValues, "TestUnit", TObject) {
-  d.Field("FInt", &TValues::FInt);
-  d.Field("FInt64", &TValues::FInt64);
-  d.Field("FByte", &TValues::FByte);
-  d.Field("FDouble", &TValues::FDouble);
-  d.Field("FSingle", &TValues::FSingle);
-  d.Field("FChar", &TValues::FChar);
-  d.Field("FBool", &TValues::FBool);
-  d.Field("FKind", &TValues::FKind);
-  d.Field("FSet", &TValues::FSet);
-  d.Field("FText", &TValues::FText);
-  d.Field("FDate", &TValues::FDate);
-  d.Field("FTime", &TValues::FTime);
-  d.Field("FDateTime", &TValues::FDateTime);
-  d.Field("FColor", &TValues::FColor);
-  d.Field("FTagged", &TValues::FTagged);
-  d.Field("FArray", &TValues::FArray);
-  d.Field("FPair", &TValues::FPair);
-  d.Field("FOnChange", &TValues::FOnChange);
-}
-
-}  // namespace testunit
-
 namespace persistence {
 namespace {
 

@@ -29,29 +29,6 @@ PERSIST_CLASS(TOrderLog, "TestUnit", persistence::TObject) {
   d.Property("B", &TOrderLog::GetB, &TOrderLog::SetB);
 }
 
-// One plain field of each kind a value is stored into without a node.
-class TScalars : public persistence::TObject {
- public:
-  bool FFlag = true;
-  std::int32_t FCount = 11;
-  std::int64_t FBig = 12;
-  float FSingle = 1.5f;
-  double FDouble = 2.5;
-  TShapeKind FKind = TShapeKind::skArc;
-  persistence::TColor FColor{0x10};
-  persistence::TDateTime FWhen{3.5};
-};
-PERSIST_CLASS(TScalars, "TestUnit", persistence::TObject) {
-  d.Field("FFlag", &TScalars::FFlag);
-  d.Field("FCount", &TScalars::FCount);
-  d.Field("FBig", &TScalars::FBig);
-  d.Field("FSingle", &TScalars::FSingle);
-  d.Field("FDouble", &TScalars::FDouble);
-  d.Field("FKind", &TScalars::FKind);
-  d.Field("FColor", &TScalars::FColor);
-  d.Field("FWhen", &TScalars::FWhen);
-}
-
 }  // namespace testunit
 
 namespace persistence {
@@ -154,22 +131,23 @@ TEST(ObjectReader, GivesTheTreeWalksObjects) {
 // range: what the tree's walk stores, or leaves.
 TEST(ObjectReader, ScalarsAsTheTreeWalkStoresThem) {
   const std::string texts[] = {
-      R"({"FFlag":false,"FCount":-7,"FBig":9007199254740993,"FSingle":0.1,"FDouble":-0.0,"FKind":"skFill",)"
-      R"("FColor":255,"FWhen":44000.25})",
+      R"({"FBool":true,"FInt":-3,"FInt64":9007199254740993,"FSingle":0.1,"FDouble":-0.0,"FKind":"skFill",)"
+      R"("FColor":255,"FDateTime":44000.25})",
       // beyond a 32-bit integer, fractions cut, the largest and the smallest
-      R"({"FCount":2147483648,"FColor":-2147483649})",
-      R"({"FCount":2147483647.9,"FColor":-2147483648})",
-      R"({"FCount":-3.99,"FSingle":1e300,"FDouble":5e-324})",
+      R"({"FInt":2147483648,"FColor":-2147483649})",
+      R"({"FInt":2147483647.9,"FColor":-2147483648})",
+      R"({"FInt":-3.99,"FSingle":1e300,"FDouble":5e-324})",
       // numbers for names and names for numbers; unknown names; Base64; null
-      R"({"FFlag":1,"FKind":2,"FCount":"3","FDouble":"Infinity","FSingle":"-Infinity"})",
-      R"({"FKind":7,"FFlag":"true"})",
-      R"({"FKind":"skNone","FColor":"clRed","FWhen":"2026-12-28"})",
-      R"({"FKind":"data:;base64,AQID","FCount":null,"FFlag":null,"FDouble":null})",
-      R"({"FKind":"SKFILL","FFlag":true})",
+      R"({"FBool":1,"FKind":2,"FInt":"3","FDouble":"Infinity","FSingle":"-Infinity"})",
+      R"({"FKind":7,"FBool":"true"})",
+      R"({"FKind":"skNone","FColor":"clRed","FDateTime":"2026-12-28"})",
+      R"({"FKind":"data:;base64,AQID","FInt":null,"FBool":null,"FDouble":null})",
+      R"({"FKind":"SKFILL","FBool":false})",
   };
+
   for (TJsonFlavor flavor : kFlavors)
     for (const std::string& text : texts) {
-      TScalars direct, tree;
+      TValues direct, tree;
       TPersist p;
       std::string error;
       bool loaded = false;
@@ -186,7 +164,7 @@ TEST(ObjectReader, ScalarsAsTheTreeWalkStoresThem) {
         treeError = e.what();
       }
       EXPECT_EQ(error, treeError) << text;
-      const auto textOf = [](TScalars& a) { return TPersist_Json().Object_SaveToJsonString(a); };
+      const auto textOf = [](TValues& a) { return TPersist_Json().Object_SaveToJsonString(a); };
       EXPECT_EQ(textOf(direct), textOf(tree)) << text;
     }
 }

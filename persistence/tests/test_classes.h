@@ -3,10 +3,13 @@
 // objects, lists of objects and values, enumerations, sets, GUIDs, dates, colours, pictures.
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "persistence/date_time.h"
 #include "persistence/generic_lists.h"
 #include "persistence/graphic.h"
 #include "persistence/persist.h"
@@ -83,6 +86,49 @@ class TRawGraphic : public persistence::TGraphic {
   void LoadFromStream(persistence::TStream& s) override { FData = s.ReadToEnd(); }
 };
 PERSIST_CLASS(TRawGraphic, "TestUnit", persistence::TGraphic) {}
+
+/// A member of every kind the conversions know, most of them not at the value a new one has.
+class TValues : public TObject {
+ public:
+  int FInt = -7;
+  std::int64_t FInt64 = -7;
+  std::uint8_t FByte = 7;
+  double FDouble = -7;
+  float FSingle = -7;
+  char16_t FChar = u'?';
+  bool FBool = false;
+  TShapeKind FKind = TShapeKind::skArc;
+  TShapeKinds FSet{TShapeKind::skFill};
+  std::string FText = "keep";
+  persistence::TDate FDate{1};
+  persistence::TTime FTime{0.5};
+  persistence::TDateTime FDateTime{1};
+  persistence::TColor FColor{0x123456};
+  TTagged FTagged{5, 6};
+  std::vector<double> FArray{9};
+  std::array<int, 2> FPair{{9, 9}};
+  std::function<void()> FOnChange;
+};
+PERSIST_CLASS(TValues, "TestUnit", TObject) {
+  d.Field("FInt", &TValues::FInt);
+  d.Field("FInt64", &TValues::FInt64);
+  d.Field("FByte", &TValues::FByte);
+  d.Field("FDouble", &TValues::FDouble);
+  d.Field("FSingle", &TValues::FSingle);
+  d.Field("FChar", &TValues::FChar);
+  d.Field("FBool", &TValues::FBool);
+  d.Field("FKind", &TValues::FKind);
+  d.Field("FSet", &TValues::FSet);
+  d.Field("FText", &TValues::FText);
+  d.Field("FDate", &TValues::FDate);
+  d.Field("FTime", &TValues::FTime);
+  d.Field("FDateTime", &TValues::FDateTime);
+  d.Field("FColor", &TValues::FColor);
+  d.Field("FTagged", &TValues::FTagged);
+  d.Field("FArray", &TValues::FArray);
+  d.Field("FPair", &TValues::FPair);
+  d.Field("FOnChange", &TValues::FOnChange);
+}
 
 class TDrawing : public TObject {
  public:
