@@ -699,16 +699,19 @@ class TObjectReader : private TDirectReader {
     std::vector<std::pair<std::size_t, std::size_t>> TypeKeys;  // offsets of fTypeKeys
   };
   static constexpr std::size_t kKeptTexts = 4, kLargestKeptText = std::size_t{256} << 10;
-  static std::array<TChecked, kKeptTexts>& Kept() {
-    thread_local std::array<TChecked, kKeptTexts> kept;
+  struct TKept {
+    std::array<TChecked, kKeptTexts> Texts;
+    std::size_t Next = 0;  // the one to replace
+  };
+  static TKept& Kept() {
+    thread_local TKept kept;
     return kept;
   }
 
   bool Recall() {
     const std::string_view text(fStart, static_cast<std::size_t>(fEnd - fStart));
-    for (const TChecked& k : Kept()) {
-      if (k.Text.size() != text.size() || k.Flavor != fFlavor || k.TypeKey != O.fNameTypeString || k.Text != text)
-        continue;
+    for (const TChecked& k : Kept().Texts) {
+      if (k.Text != text || k.Flavor != fFlavor || k.TypeKey != O.fNameTypeString) continue;
       fTypeKeys.clear();
       for (const auto& [object, value] : k.TypeKeys) fTypeKeys.emplace_back(fStart + object, fStart + value);
       return true;
@@ -719,9 +722,9 @@ class TObjectReader : private TDirectReader {
   void Remember() {
     const auto size = static_cast<std::size_t>(fEnd - fStart);
     if (size > kLargestKeptText) return;
-    thread_local std::size_t next = 0;
-    TChecked& k = Kept()[next];
-    next = (next + 1) % kKeptTexts;
+    TKept& kept = Kept();
+    TChecked& k = kept.Texts[kept.Next];
+    kept.Next = (kept.Next + 1) % kKeptTexts;
     k.Text.assign(fStart, size);
     k.TypeKey = O.fNameTypeString;
     k.Flavor = fFlavor;
@@ -731,6 +734,9 @@ class TObjectReader : private TDirectReader {
   }
 
   // --- moving through the checked text
+
+  // At the "t" or "f" of a literal the check took: its value, the position past it.
+  bool CheckedBoolean() { return Literal("true") || !Literal("false"); }
 
   void Next() {
     SkipBlanks();
@@ -934,7 +940,7 @@ class TObjectReader : private TDirectReader {
       }
       case TScalar::skBoolean:
         if (*fPos != 't' && *fPos != 'f') return false;
-        stored = P.StoreOrdinalInPlace(aVisit.Member, aHolder, Literal("true") || !Literal("false") ? 1 : 0);
+        stored = P.StoreOrdinalInPlace(aVisit.Member, aHolder, CheckedBoolean() ? 1 : 0);
         break;
       case TScalar::skName: {
         if (*fPos != '"') return false;
@@ -973,7 +979,7 @@ class TObjectReader : private TDirectReader {
         return true;
       }
       case 't': case 'f': {
-        const TPersistValue_Boolean node(&P, Literal("true") || !Literal("false"));
+        const TPersistValue_Boolean node(&P, CheckedBoolean());
         aUse(&node);
         return true;
       }
