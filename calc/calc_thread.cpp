@@ -319,7 +319,7 @@ class TCalcRun {
 
     TTable& TableOf(TCalcJsonProc aEntry, const std::u16string& aParameterText) {
       for (TTable& t : FTables)
-        if (t.Entry == aEntry && t.Parameter == aParameterText) return t;
+        if (t.Entry == aEntry && platform::SameWideText(t.Parameter, aParameterText)) return t;
       return FTables.emplace_back(TTable{aEntry, aParameterText, {}});
     }
     // A JSON text holds no NUL byte: the two texts cannot run into each other.

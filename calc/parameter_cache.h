@@ -10,7 +10,6 @@
 #include "calc/calc_json.h"
 #include "platform/wide_string.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +23,7 @@ class TParameterCache {
   static const TParameter& Read(const char16_t* aText) {
     TSlot& slot = Slot();
     const std::u16string_view text = platform::WideStringView(aText);
-    if (slot.Parameter && SameText(slot.Text, text)) return *slot.Parameter;
+    if (slot.Parameter && platform::SameWideText(slot.Text, text)) return *slot.Parameter;
     slot.Parameter.reset();
     slot.Text.clear();
     auto parameter = std::make_unique<TParameter>();
@@ -37,14 +36,10 @@ class TParameterCache {
   /// Whether this thread keeps what it read of aText.
   static bool Holds(const char16_t* aText) {
     const TSlot& slot = Slot();
-    return slot.Parameter && SameText(slot.Text, platform::WideStringView(aText));
+    return slot.Parameter && platform::SameWideText(slot.Text, platform::WideStringView(aText));
   }
 
  private:
-  // Equal code units, compared as bytes (the parameter texts run to kilobytes).
-  static bool SameText(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-  }
   struct TSlot {
     std::u16string Text;
     std::unique_ptr<TParameter> Parameter;

@@ -5,6 +5,7 @@
 // that a library hands over for the caller to own is allocated with malloc
 // (AllocWideString) and released with free (FreeWideString).
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,5 +30,12 @@ char16_t* AllocWideString(std::u16string_view text);
 char16_t* AllocWideStringFromUtf8(std::string_view text);
 
 void FreeWideString(char16_t* text);
+
+/// Whether two wide texts hold the same code units, compared as bytes: the texts handed to the
+/// libraries run to kilobytes, where the character-wise comparison of wide strings takes several
+/// instructions a unit.
+inline bool SameWideText(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
 
 }  // namespace platform

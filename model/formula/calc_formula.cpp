@@ -218,6 +218,13 @@ namespace {
 // the program has let go of the library. Here a thread holds a plain pointer that needs nothing
 // at its exit; the calculations free their thread's instance when they end, and what is left
 // ends with the module (the library's unload, the program's exit).
+//
+// A freed instance is kept for the next thread that needs one, with its compiled formulas: the
+// calculation objects free their thread's instance after every candidate, and a design case runs
+// on a thread of its own, so a fresh instance each time would parse every formula text again for
+// every candidate. What an instance computes depends on the formula text and the values of the
+// call alone (each compiled formula reads the cells that the call fills first), so a kept one
+// answers as a new one does. At most kSpares are kept; more are destroyed.
 class TInstances {
  public:
   TInstances() = default;
@@ -229,7 +236,15 @@ class TInstances {
   static inline std::atomic<bool> gEnded{false};
 
   TCalcFormulaClass* Add() {
-    auto instance = std::make_unique<TCalcFormulaClass>();
+    std::unique_ptr<TCalcFormulaClass> instance;
+    {
+      std::lock_guard<std::mutex> lock(FLock);
+      if (!FSpare.empty()) {
+        instance = std::move(FSpare.back());
+        FSpare.pop_back();
+      }
+    }
+    if (!instance) instance = std::make_unique<TCalcFormulaClass>();
     std::lock_guard<std::mutex> lock(FLock);
     FOwned.push_back(std::move(instance));
     return FOwned.back().get();
@@ -242,16 +257,23 @@ class TInstances {
       if (it == FOwned.end()) return;
       freed = std::move(*it);
       FOwned.erase(it);
-    }  // freed outside the lock
+      if (FSpare.size() < kSpares) {
+        FSpare.push_back(std::move(freed));
+        return;
+      }
+    }  // destroyed outside the lock
   }
+  /// The instances that threads hold now.
   std::size_t Count() {
     std::lock_guard<std::mutex> lock(FLock);
     return FOwned.size();
   }
 
  private:
+  static constexpr std::size_t kSpares = 8;
   std::mutex FLock;
   std::vector<std::unique_ptr<TCalcFormulaClass>> FOwned;
+  std::vector<std::unique_ptr<TCalcFormulaClass>> FSpare;
 };
 
 TInstances& Instances() {

@@ -130,11 +130,12 @@ class TCalcFormulaClass {
 TCalcFormulaClass& GetCalcFormula();
 /// Creates the calling thread's instance when it has none.
 void InitCalcFormula();
-/// Frees the calling thread's instance; the next GetCalcFormula creates a fresh one. A thread
+/// Frees the calling thread's instance; the next GetCalcFormula gives the thread another one,
+/// which answers as a fresh one (it may be a freed one with the formulas it compiled). A thread
 /// that ends keeps its instance until this module ends (a library's unload, the program's
 /// exit): the calculations free theirs when they end.
 void FreeCalcFormula();
-/// The instances alive in this module (of every thread).
+/// The instances that threads of this module hold now.
 std::size_t CalcFormulaInstanceCount();
 
 }  // namespace model

@@ -175,6 +175,50 @@ TEST(FormulaClass, AThreadFreesItsOwnInstanceOnly) {
   EXPECT_EQ(main->Psic("fck*3", 2), 6);
 }
 
+// A freed instance may serve the next thread with the formulas it compiled: it answers that
+// thread's values as a fresh one does, keeps nothing a formula of the earlier thread named, and
+// is never held by two threads at once.
+TEST(FormulaClass, AFreedInstanceServesTheNextThreadAsAFreshOne) {
+  TCalcFormulaClass* main = &GetCalcFormula();
+  const std::size_t before = CalcFormulaInstanceCount();
+  std::thread first([] {
+    TCalcFormulaClass& c = GetCalcFormula();
+    EXPECT_EQ(c.hmin("2*hef+h0", 10, 5, 0), 25);                 // 2*10 + 5
+    EXPECT_EQ(c.hmin("(t := 1,5*hef) + t", 100, 0, 0), 300);    // 150 + 150
+    EXPECT_TRUE(std::isnan(c.DataSetACI318("zz", {{"hef", 1}})));
+    FreeCalcFormula();
+  });
+  first.join();
+  std::thread second([&] {
+    TCalcFormulaClass* held = &GetCalcFormula();
+    EXPECT_NE(held, main);
+    // The same texts with this thread's values: 2*7 + 3, 1.5*4 + 6.
+    EXPECT_EQ(held->hmin("2*hef+h0", 7, 3, 0), 17);
+    EXPECT_EQ(held->hmin("(t := 1,5*hef) + t", 4, 0, 0), 12);
+    EXPECT_EQ(ErrorOf([&] { return held->hmin("t", 100, 0, 0); }), "Unknown name t in expression t");
+    EXPECT_TRUE(std::isnan(held->DataSetACI318("zz", {{"hef", 1}})));
+    EXPECT_EQ(held->DataSetACI318("2*hef", {{"hef", 4}}), 8);
+    // A thread that needs one while this one holds its own gets another.
+    TCalcFormulaClass* other = nullptr;
+    double otherValue = 0;
+    std::thread third([&] {
+      other = &GetCalcFormula();
+      otherValue = other->hmin("2*hef+h0", 1, 1, 0);  // 2*1 + 1
+      FreeCalcFormula();
+    });
+    third.join();
+    EXPECT_NE(other, held);
+    EXPECT_NE(other, main);
+    EXPECT_EQ(otherValue, 3);
+    EXPECT_EQ(held->hmin("2*hef+h0", 7, 3, 0), 17);
+    EXPECT_EQ(CalcFormulaInstanceCount(), before + 1);
+    FreeCalcFormula();
+  });
+  second.join();
+  EXPECT_EQ(CalcFormulaInstanceCount(), before);
+  EXPECT_EQ(&GetCalcFormula(), main);
+}
+
 namespace {
 
 // The database's formula texts and the fuzzer's kept inputs: each evaluates or raises the
