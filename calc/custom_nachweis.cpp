@@ -151,7 +151,9 @@ bool TNachweisClassInfo::HasQualifiedName(std::string_view aQualifiedName) const
 
 bool TNachweisClassInfo::HasQualifiedNameOf(const TNachweisClassInfo& aOther) const {
   // Asked for every verification of a list a check looks through: the two "Unit.Class" names
-  // are compared piece by piece where their dots stand at the same place, without making them.
+  // are compared piece by piece where their dots stand at the same place, without making them,
+  // when their hashes do not tell them apart already.
+  if (NameHash != aOther.NameHash) return false;
   if (UnitName.size() + ClassName.size() != aOther.UnitName.size() + aOther.ClassName.size()) return false;
   if (UnitName.size() == aOther.UnitName.size()) return UnitName == aOther.UnitName && ClassName == aOther.ClassName;
   return HasQualifiedName(aOther.QualifiedName());
@@ -211,10 +213,13 @@ std::string NachweisOhneVerdikt(const TCustomNachweis& n) {
   const auto* displacement = NachweisAs<TCustomNachweisVerschiebungen>(n);
   if (displacement && !std::isfinite(displacement->VerschiebungNV()))
     return Is("displacement", displacement->VerschiebungNV());
-  const bool carriesCapacity = !displacement && !n.IsClass<TCustomNachweisInteraktion>();
   // A capacity of 0 with a utilisation of 0 is the "passed" that a zero strength used to give.
-  if (carriesCapacity && (!std::isfinite(n.FCapacity) || n.FCapacity < 0.0 || (n.FCapacity == 0.0 && n.FEta == 0.0)))
-    return Is("capacity", n.FCapacity);
+  const bool capacityWithoutVerdict =
+      !std::isfinite(n.FCapacity) || n.FCapacity < 0.0 || (n.FCapacity == 0.0 && n.FEta == 0.0);
+  // A sound capacity and utilisation need not know whether the verification carries a capacity.
+  if (!capacityWithoutVerdict && n.FEta >= 0.0) return {};
+  const bool carriesCapacity = !displacement && !n.IsClass<TCustomNachweisInteraktion>();
+  if (carriesCapacity && capacityWithoutVerdict) return Is("capacity", n.FCapacity);
   // The library's own -1: name the zero capacity where there is one, as the cause.
   if (n.FEta < 0.0) return carriesCapacity && n.FCapacity == 0.0 ? Is("capacity", n.FCapacity) : "it is not possible";
   return {};
@@ -228,7 +233,7 @@ bool TCustomNachweis::HasCapacity() const { return core::CompareValue(FCapacity,
 
 bool TCustomNachweis::IsClass(const TNachweisClassInfo& aClass) const {
   for (const TNachweisClassInfo* c = &ClassType(); c; c = c->Parent)
-    if (c->HasQualifiedNameOf(aClass)) return true;
+    if (c == &aClass || c->HasQualifiedNameOf(aClass)) return true;
   return false;
 }
 

@@ -58,11 +58,29 @@ PERSIST_ENUM(TReportFormat, "CustomCalcNachweise")
 class TCustomNachweis;
 
 /// The class record of a verification class.
+namespace detail {
+/// FNV-1a of "Unit.Class": records of one name hash alike, so unequal hashes are unequal names.
+constexpr std::uint64_t QualifiedNameHash(std::string_view aUnitName, std::string_view aClassName) {
+  std::uint64_t hash = 14695981039346656037ull;
+  const auto add = [&hash](char c) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  };
+  for (const char c : aUnitName) add(c);
+  add('.');
+  for (const char c : aClassName) add(c);
+  return hash;
+}
+}  // namespace detail
+
 struct TNachweisClassInfo {
   std::string_view UnitName;
   std::string_view ClassName;
   const TNachweisClassInfo* Parent = nullptr;  // none for TCustomNachweis
   std::unique_ptr<TCustomNachweis> (*Create)() = nullptr;  // none for an abstract class
+  /// The hash of "Unit.Class", made with the record: the checks ask for the class of every
+  /// verification they look through, and most answers are a no that the hashes give at once.
+  std::uint64_t NameHash = detail::QualifiedNameHash(UnitName, ClassName);
 
   /// "Unit.Class".
   std::string QualifiedName() const;
