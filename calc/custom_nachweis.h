@@ -57,7 +57,6 @@ PERSIST_ENUM(TReportFormat, "CustomCalcNachweise")
 
 class TCustomNachweis;
 
-/// The class record of a verification class.
 namespace detail {
 /// FNV-1a of "Unit.Class": records of one name hash alike, so unequal hashes are unequal names.
 constexpr std::uint64_t QualifiedNameHash(std::string_view aUnitName, std::string_view aClassName) {
@@ -73,6 +72,7 @@ constexpr std::uint64_t QualifiedNameHash(std::string_view aUnitName, std::strin
 }
 }  // namespace detail
 
+/// The class record of a verification class.
 struct TNachweisClassInfo {
   std::string_view UnitName;
   std::string_view ClassName;
