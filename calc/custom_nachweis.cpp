@@ -450,8 +450,9 @@ int TNachweisList::GetNachweisGefuehrtCount() const {
 
 double TNachweisList::MaxEta() const {
   double result = 0.0;
+  // The verdict is asked only of a verification that would raise the maximum.
   for (const TCustomNachweis* n : *this)
-    if (n->FNachweisGefuehrt && !IsNachweisNichtMoeglich(*n) && n->FEta > result) result = n->FEta;
+    if (n->FNachweisGefuehrt && n->FEta > result && !IsNachweisNichtMoeglich(*n)) result = n->FEta;
   return result;
 }
 
