@@ -517,8 +517,6 @@ TEST_F(CalcThreadTest, ACI318RunChoosesTheEntryPointOfEditionAndAnchorKind) {
   EXPECT_EQ(d.Notes[2], (TNotes{"before", "CalcJson", "afterForces", "CalcACI318_11_Chem", "h_min hef+30", "after"}));
 }
 
-// The parameter texts of a run go to the libraries as the host writes them for one candidate,
-// code unit for code unit, in every call however many candidates there are.
 // The parameter texts a loaded stand-in library received, one per call of its JSON entry
 // points, from the start (the texts it had are forgotten).
 using TReceived = const char16_t* (*)(std::int32_t);
@@ -538,6 +536,8 @@ std::size_t Calls(TReceived aLibrary) {
   return calls;
 }
 
+// The parameter texts of a run go to the libraries as the host writes them for one candidate,
+// code unit for code unit, in every call however many candidates there are.
 TEST_F(CalcThreadTest, EveryCandidateGetsTheParameterTextsOfTheCase) {
   const TReceived forces = Received("AnchorEngine.ResultingForces.so");
   const TReceived aci318 = Received("AnchorEngine.ACI318.so");

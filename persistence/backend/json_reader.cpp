@@ -523,8 +523,6 @@ class TDirectReader {
 
 // --- a text straight into objects ----------------------------------------------------------
 
-// What a load visits of a class: the members in their order, with their keys, made once per
-// thread for each class, member set and kind of walk (the descriptions do not change).
 // The plain fields whose value is stored without a node where the text gives it as they take
 // it: a number for a float or 32-bit integer, true or false for a boolean, a name for an
 // enumeration.
@@ -541,6 +539,8 @@ TScalar ScalarKindOf(const TRttiMember* aMember) {
   }
 }
 
+// What a load visits of a class: the members in their order, with their keys, made once per
+// thread for each class, member set and kind of walk (the descriptions do not change).
 struct TVisit {
   const TRttiMember* Member;
   const std::string* Key;  // the member's name or its attribute's: lives with the description
