@@ -412,6 +412,11 @@ std::string TToStr::Hef(double aHef) {
   return core::TLengthValue::ConvertedValueAsString(aHef, core::TLengthUnit::lu_mm, true, true, 0);
 }
 
+std::string TToStr::Hef(const TLengthCustomValue& aHef) {
+  const bool imperial = CurrentUnitSystem() == TUnitSystem::usImperial;
+  return Hef(aHef.GetValueIn(imperial ? core::TLengthUnit::lu_in : core::TLengthUnit::lu_mm));
+}
+
 std::string TToStr::Hef(const TCustomDuebel_ACI318* aDuebel) {
   if (auto* mechanical = dynamic_cast<const TDuebel_ACI318_Mechanical*>(aDuebel)) {
     if (auto* data = mechanical->Current()) return Hef(data->h_ef());

@@ -14,6 +14,7 @@
 #include "calc/nachweis_kind.h"
 #include "model/enums/anchor_types.h"
 #include "model/enums/duebel_types.h"
+#include "model/records/length_value.h"
 
 namespace model {
 class TCustomDuebel;
@@ -76,6 +77,9 @@ class TToStr {
   /// An embedment depth in the current design case's units: imperial as a fraction with "″",
   /// metric (aHef in mm) in the display length unit with its suffix.
   static std::string Hef(double aHef);
+  /// An embedment depth held with its unit, written as by Hef (aHef): taken in inches for an
+  /// imperial case, in millimetres otherwise.
+  static std::string Hef(const model::TLengthCustomValue& aHef);
   /// The anchor's embedment depth, or its range for a bonded anchor; "-" for another anchor.
   static std::string Hef(const model::TCustomDuebel_ACI318* aDuebel);
 

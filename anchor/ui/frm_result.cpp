@@ -608,7 +608,7 @@ void TfrmResult::FillResults() {
       if (aci && !aci->Hint().empty()) name = QString("%1 (%2)").arg(name, Str(aci->Hint()));
       const QString hef = c.VerdictID == kVerdictNotApplicable
                               ? QStringLiteral("-")
-                              : Str(app::TToStr::Hef(r->HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm)));
+                              : Str(app::TToStr::Hef(r->HefOptimiert()));
       rows.push_back({{name, SteelText(toStr, d),
                        eu ? Str(eu->Durchmesser()) : Str(app::TToStr::Diameter(aci)), hef, QString(), verdict(c.VerdictID)},
                       c.Utilization,

@@ -140,7 +140,10 @@ class AnchorStudioSmoke : public app::test::TSettingsTest {
 
   /// A first start with the sample: every page, Calculate pressed, the first row checked;
   /// the result page compared with aResultPicture when one is given.
-  void FirstStartWith(const char* aSample, model::TVerfahrenSelect aMethod, const char* aResultPicture = nullptr);
+  /// Opens aSample, calculates and checks the result page; aFirstHef is the embedment depth the
+  /// first result row shows.
+  void FirstStartWith(const char* aSample, model::TVerfahrenSelect aMethod, const char* aFirstHef,
+                      const char* aResultPicture = nullptr);
 
   std::unique_ptr<app::TdmAnchor> FDM;
   std::unique_ptr<anchor::ui::TfrmVelkAnchorMain> FWindow;
@@ -211,7 +214,7 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
   EXPECT_TRUE(newProject.Matches) << newProject.Message;
 }
 
-void AnchorStudioSmoke::FirstStartWith(const char* aSample, model::TVerfahrenSelect aMethod,
+void AnchorStudioSmoke::FirstStartWith(const char* aSample, model::TVerfahrenSelect aMethod, const char* aFirstHef,
                                        const char* aResultPicture) {
   anchor::ui::TfrmVelkAnchorMain& window = Start(QString(SUITE_BINARY_DIR "/bin/samples/") + aSample);
   app::TdmAnchor& dm = *FDM;
@@ -266,6 +269,7 @@ void AnchorStudioSmoke::FirstStartWith(const char* aSample, model::TVerfahrenSel
   }
   EXPECT_EQ(page.grdResult->model()->index(0, TfrmResult::gcResultResults).data().toString(),
             utilisation <= 100.0 ? "Anchor acceptable" : "Anchor overloaded");
+  EXPECT_EQ(page.grdResult->model()->index(0, TfrmResult::gcResultHef).data().toString().toStdString(), aFirstHef);
   // The governing verification: the greatest utilisation of the governing load case.
   const calc::TLastfallResult* governing = first->LastKombinationen()->GetLastKombinationMaxEta()->LastfallResult();
   ASSERT_NE(governing, nullptr);
@@ -307,11 +311,13 @@ void AnchorStudioSmoke::FirstStartWith(const char* aSample, model::TVerfahrenSel
 }
 
 TEST_F(AnchorStudioSmoke, AFirstStartOpensTheTr029SampleAndCalculates) {
-  FirstStartWith("tr029_four_anchors_edge.tqp", model::TVerfahrenSelect::veTR029);
+  // VBA A4 M8 at its one embedment depth, 46 mm.
+  FirstStartWith("tr029_four_anchors_edge.tqp", model::TVerfahrenSelect::veTR029, "46 mm");
 }
 
 TEST_F(AnchorStudioSmoke, AFirstStartOpensTheAci318SampleAndCalculates) {
-  FirstStartWith("aci318_11_imperial.tqp", model::TVerfahrenSelect::veACI318, "aci318_result_page.png");
+  // VIM 500-US 3/8" at its smallest embedment depth, 2 3/8 in (60.325 mm), which suffices.
+  FirstStartWith("aci318_11_imperial.tqp", model::TVerfahrenSelect::veACI318, "2 3/8″", "aci318_result_page.png");
 }
 
 }  // namespace

@@ -248,6 +248,9 @@ TEST_F(ToStrTest, EmbedmentDepthsFollowTheDesignCase) {
   EXPECT_EQ(TToStr::Hef(2.5), "2 1/2″");
   EXPECT_EQ(TToStr::Hef(&mechanical.Duebel), "3 1/4″");
   EXPECT_EQ(TToStr::Hef(&adhesive.Duebel), "2 3/8″ - 10″");
+  // A result's depth is held in millimetres: 60.325 mm = 2 3/8 in, not "60.325″".
+  const TLengthCustomValue resultHef(60.325, core::TLengthUnit::lu_mm);
+  EXPECT_EQ(TToStr::Hef(resultHef), "2 3/8″");
 
   // Metric: millimetres in the display length unit, here centimetres (80 mm = 8 cm).
   InitCase(TUnitSystem::usMetric);
@@ -256,6 +259,7 @@ TEST_F(ToStrTest, EmbedmentDepthsFollowTheDesignCase) {
   adhesive.Duebel.SetUnitSystem(TUnitSystem::usMetric);
   EXPECT_EQ(TToStr::Hef(&mechanical.Duebel), "8 cm");
   EXPECT_EQ(TToStr::Hef(&adhesive.Duebel), "6 cm - 24 cm");
+  EXPECT_EQ(TToStr::Hef(resultHef), "6 cm");  // 60.325 mm in whole centimetres, as 80 mm above
   EXPECT_EQ(TToStr::Hef(nullptr), "-");
 }
 
