@@ -304,7 +304,11 @@ void TCustomAnchorReport::AddProductInfoSection() {
   const double hef = result.HefOptimiert().Value();
 
   pipe.SetStaticText("ProduktInfo_Material", Names().Material(anchor->Material(), anchor->Festigkeitsklasse()));
-  pipe.SetStaticText("ProduktInfo_Typ", aci ? TReportUtils::AnchorTypeText(*anchor) : Text(20000132));
+  // The family tells a bonded anchor from a mechanical one in either method; a TR 029 anchor
+  // without a family stays a bonded anchor, what that method is made for.
+  std::string type = TReportUtils::AnchorTypeText(*anchor);
+  if (type.empty() && !aci) type = Text(20000132);
+  pipe.SetStaticText("ProduktInfo_Typ", type);
   if (!aci && european) {
     // An anchor with drilling-and-cleaning combinations has its drilling methods there.
     model::TBohrverfahrenTypeSet methods = european->BohrverfahrenTypeSet();

@@ -454,6 +454,24 @@ TEST_F(AnchorReportTest, BondedTr029AnchorProductLines) {
   EXPECT_EQ(product->Count("ProduktInfo_hnomLabel"), 0);
 }
 
+TEST_F(AnchorReportTest, Tr029AnchorTypeFollowsItsFamily) {
+  AddCombination(model::TLoadType::ltNormal, 1, 62.5);
+  const struct {
+    model::TFamilie* Family;
+    bool Bonded;
+    const char* Type;
+  } cases[] = {{&FFamily, true, "Adhesive anchor"}, {&FFamily, false, "Mechanical anchor"}, {nullptr, false, "Adhesive anchor"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Type);
+    if (c.Family) c.Family->SetIsVerbund(c.Bonded);
+    FGroup.SetFamilie(c.Family);
+    const std::vector<TElement> report = Build();
+    const TElement* product = Find(report, "ProduktInfo");
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->Static("ProduktInfo_Typ"), c.Type);
+  }
+}
+
 TEST_F(AnchorReportTest, MechanicalAciAnchorShowsTheInstallationDepthOnlyWhenItHasOne) {
   UseCase(model::TVerfahrenSelect::veACI318, TUnitSystem::usImperial);
   AddCombination(model::TLoadType::ltNormal, 1, 62.5);
