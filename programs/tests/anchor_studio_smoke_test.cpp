@@ -138,10 +138,8 @@ class AnchorStudioSmoke : public app::test::TSettingsTest {
     }
   }
 
-  /// A first start with the sample: every page, Calculate pressed, the first row checked;
-  /// the result page compared with aResultPicture when one is given.
-  /// Opens aSample, calculates and checks the result page; aFirstHef is the embedment depth the
-  /// first result row shows.
+  /// A first start with the sample: every page, Calculate pressed, the first row checked (its
+  /// embedment depth is aFirstHef); the result page compared with aResultPicture when one is given.
   void FirstStartWith(const char* aSample, model::TVerfahrenSelect aMethod, const char* aFirstHef,
                       const char* aResultPicture = nullptr);
 
