@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   bool SaveProject(bool aSaveAs);
   void OpenProject();
   virtual bool LoadProject(const QString& aFileName);
+  /// Tells the user which values of the opened file could not be read (they have their defaults).
+  void ShowLoadWarnings(const std::vector<std::string>& aWarnings);
   virtual void NewProject();
   void EnableFileActions(bool aEnable);
   void InitFileDialogs();

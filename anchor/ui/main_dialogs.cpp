@@ -30,12 +30,8 @@ class TQtMainDialogs : public IMainDialogs {
       default: return TAnswer::Cancel;
     }
   }
-  void ShowError(const QString& aText) override {
-    QMessageBox box(QMessageBox::Critical, Text(app::TMsgDlgText::mdtError), aText, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Ok, Text(app::TMsgDlgText::mdtOK));
-    box.exec();
-  }
+  void ShowError(const QString& aText) override { Show(QMessageBox::Critical, app::TMsgDlgText::mdtError, aText); }
+  void ShowWarning(const QString& aText) override { Show(QMessageBox::Warning, app::TMsgDlgText::mdtWarning, aText); }
   QString ExecuteOpen(const TFileDialogState& aState) override {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, Start(aState), aState.Filter);
   }
@@ -53,6 +49,12 @@ class TQtMainDialogs : public IMainDialogs {
   void ExecuteModal(QDialog& aDialog) override { aDialog.exec(); }
 
  private:
+  // A box of that kind with its caption and an OK button.
+  static void Show(QMessageBox::Icon aIcon, app::TMsgDlgText aCaption, const QString& aText) {
+    QMessageBox box(aIcon, Text(aCaption), aText, QMessageBox::Ok, QApplication::activeWindow());
+    box.setButtonText(QMessageBox::Ok, Text(app::TMsgDlgText::mdtOK));
+    box.exec();
+  }
   static QString Start(const TFileDialogState& aState) {
     if (aState.FileName.isEmpty()) return aState.InitialDir;
     return aState.InitialDir.isEmpty() ? aState.FileName : aState.InitialDir + "/" + aState.FileName;

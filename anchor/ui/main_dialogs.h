@@ -27,6 +27,8 @@ class IMainDialogs {
   virtual TAnswer AskYesNoCancel(const QString& aText) = 0;
   /// An error box with an OK button.
   virtual void ShowError(const QString& aText) = 0;
+  /// A warning box with an OK button.
+  virtual void ShowWarning(const QString& aText) = 0;
   /// The chosen file, or an empty text when the user cancelled.
   virtual QString ExecuteOpen(const TFileDialogState& aState) = 0;
   /// The chosen file (the dialog asks before overwriting), or an empty text.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTabBar>
 
+#include <algorithm>
 #include <exception>
 
 #include "anchor/data/dm_anchor.h"
@@ -112,8 +113,13 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   SetTabIndex(1);
   const model::TLand* country = dm->GetCurrentPosition() ? dm->GetCurrentPosition()->Country() : nullptr;
   if (LoadProjectFile(aFileName) != model::TLoadProjectStatus::lpSuccess) {
+    // Why the file was refused, under the message (the reason names the file), so that the user
+    // can tell a damaged file from one of another program.
+    const std::string reason = dm->Project()->LoadError();
     NewProject();
-    FDialogs->ShowError(Text(20000648));
+    QString message = Text(20000648);
+    if (!reason.empty()) message += "\n" + QString::fromStdString(reason);
+    FDialogs->ShowError(message);
     return false;
   }
   const model::TLand* loaded = dm->GetCurrentPosition() ? dm->GetCurrentPosition()->Country() : nullptr;
@@ -128,7 +134,21 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   dm->Project()->SetChanged(false);
   UpdateCaption();
   UpdateVisibilities();
+  ShowLoadWarnings(dm->Project()->LoadWarnings());
   return true;
+}
+
+void TfrmAnchorMain::ShowLoadWarnings(const std::vector<std::string>& aWarnings) {
+  if (aWarnings.empty()) return;
+  // A damaged file may hold many such values: the first ones name the kind of damage.
+  constexpr std::size_t kShown = 10;
+  QString text = QStringLiteral("The project was opened, but some of its values could not be read and have their "
+                                "default values. Check them before you calculate:");
+  // One line each: the place in the file the reader adds on a line of its own follows the value.
+  for (std::size_t i = 0; i < std::min(aWarnings.size(), kShown); ++i)
+    text += "\n" + QString::fromStdString(aWarnings[i]).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+  if (aWarnings.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(aWarnings.size() - kShown);
+  FDialogs->ShowWarning(text);
 }
 
 model::TLoadProjectStatus TfrmAnchorMain::LoadProjectFile(const QString& aFileName) {

@@ -4,6 +4,8 @@
 #include "anchor/ui/tests/ui_env.h"
 
 #include <fstream>
+#include <iterator>
+#include <regex>
 
 namespace anchor::ui::test {
 namespace {
@@ -95,15 +97,54 @@ TEST_F(MainFileCommands, OpenLoadsAndABrokenFileGivesANewProject) {
   EXPECT_FALSE(FDM->Project()->Changed());
   EXPECT_EQ(w.dlgSave.FileName, "good");
 
+  EXPECT_TRUE(FScript->Warnings.empty());  // every value it wrote reads back
+
   std::ofstream(FRoot / "broken.tqp", std::ios::binary) << "not a project";
   FScript->OpenNames.push_back(File("broken.tqp"));
   w.ActButtonExecute(w.Action(27));
   ASSERT_EQ(FScript->Errors.size(), 1u);
-  EXPECT_EQ(FScript->Errors[0], "An error occurred while loading the project.");
+  // The message, and under it why the file was refused.
+  const QStringList lines = FScript->Errors[0].split('\n');
+  ASSERT_EQ(lines.size(), 2) << FScript->Errors[0].toStdString();
+  EXPECT_EQ(lines[0], "An error occurred while loading the project.");
+  EXPECT_TRUE(lines[1].contains("broken.tqp\": it is not valid JSON")) << lines[1].toStdString();
   EXPECT_TRUE(FDM->ProjectFilePath().empty());
   EXPECT_NE(FDM->GetCurrentPosition()->AnchorID(), 4711);
   EXPECT_EQ(w.windowTitle(), "Velk - Anchors - New project");
   EXPECT_EQ(w.tcMain->currentIndex(), 1);
+}
+
+// A value the file holds in a form it cannot be read in opens with its default, and the user is
+// told which key and value: the first ten of them, and how many more.
+TEST_F(MainFileCommands, ValuesThatCannotBeReadAreNamedAfterOpening) {
+  TfrmAnchorMain& w = StartWindow();
+  std::ifstream in(SUITE_SOURCE_DIR "/app/tests/fixtures/project/two_cases_v1.json", std::ios::binary);
+  const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_NE(json.find("\"FAnchorID\":345,"), std::string::npos);
+
+  std::string typed = json;
+  typed.replace(typed.find("\"FAnchorID\":345,"), 16, "\"FAnchorID\":\"345x\",");
+  std::ofstream(FRoot / "typed.tqp", std::ios::binary) << typed;
+  FScript->OpenNames.push_back(File("typed.tqp"));
+  w.ActButtonExecute(w.Action(27));
+  EXPECT_TRUE(FScript->Errors.empty());
+  EXPECT_EQ(w.windowTitle(), "Velk - Anchors - typed.tqp");
+  ASSERT_EQ(FScript->Warnings.size(), 1u);
+  QStringList lines = FScript->Warnings[0].split('\n');
+  ASSERT_EQ(lines.size(), 2) << FScript->Warnings[0].toStdString();
+  EXPECT_TRUE(lines[0].startsWith("The project was opened, but some of its values could not be read"));
+  EXPECT_TRUE(lines[1].contains("\"FAnchorID\": the value \"345x\" cannot be read as")) << lines[1].toStdString();
+
+  // All 33 unit values of the two cases as text: ten are named, 33 - 10 = 23 counted.
+  const std::regex number("\"FValue\":-?[0-9][0-9.eE+-]*");
+  const std::string values = std::regex_replace(json, number, "\"FValue\":\"x\"");
+  std::ofstream(FRoot / "values.tqp", std::ios::binary) << values;
+  FScript->OpenNames.push_back(File("values.tqp"));
+  w.ActButtonExecute(w.Action(27));
+  ASSERT_EQ(FScript->Warnings.size(), 2u);
+  lines = FScript->Warnings[1].split('\n');
+  ASSERT_EQ(lines.size(), 1 + 10 + 1) << FScript->Warnings[1].toStdString();
+  EXPECT_EQ(lines.back(), "... and 23 more.");
 }
 
 TEST_F(MainFileCommands, AFileArgumentIsOpenedAtStart) {

@@ -37,6 +37,7 @@ class TScriptedDialogs : public IMainDialogs {
     std::deque<QString> SaveNames;
     std::vector<QString> Questions;
     std::vector<QString> Errors;
+    std::vector<QString> Warnings;
     std::vector<QString> Documents;
     std::vector<QString> Programs;
     std::vector<QString> ModalDialogs;
@@ -53,6 +54,7 @@ class TScriptedDialogs : public IMainDialogs {
     return a;
   }
   void ShowError(const QString& aText) override { FScript->Errors.push_back(aText); }
+  void ShowWarning(const QString& aText) override { FScript->Warnings.push_back(aText); }
   QString ExecuteOpen(const TFileDialogState&) override { return Next(FScript->OpenNames); }
   QString ExecuteSave(const TFileDialogState&) override {
     ++FScript->SaveDialogs;
