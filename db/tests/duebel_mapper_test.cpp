@@ -784,6 +784,40 @@ TEST_F(DuebelMapperTest, ReadsBothAciDataSetsOfAnAdhesiveAnchorWithTheirTemperat
   EXPECT_EQ(rod.GetTemperaturbereich(43.0), met->Temperaturbereiche()[0]);
 }
 
+// The pry-out factor of every ACI 318 data set of the sample: 1 below an embedment depth of
+// 2.5 in (63.5 mm), 2 from there, at each depth the set offers (a mechanical anchor its one
+// depth, a bonded anchor the ends of its range).
+TEST_F(DuebelMapperTest, EveryAciDataSetTakesThePryoutFactorOfItsDepth) {
+  Load();
+  auto check = [](const TCustomAnchorData_ACI318& aSet, bool aMetric, std::initializer_list<double> aDepths) {
+    const double limit = aMetric ? 63.5 : 2.5;
+    for (const double hef : aDepths) {
+      SCOPED_TRACE(hef);
+      EXPECT_EQ(aSet.Get_k_cp(hef), hef < limit ? 1.0 : 2.0);
+    }
+  };
+  int sets = 0;
+  for (TCustomDuebel* d : *FList) {
+    SCOPED_TRACE(d->ID());
+    if (const auto* m = dynamic_cast<const TDuebel_ACI318_Mechanical*>(d)) {
+      for (const bool metric : {false, true}) {
+        const TAnchorData_ACI318_Mechanical* set = metric ? m->Metric() : m->Imperial();
+        ASSERT_NE(set, nullptr);
+        check(*set, metric, {set->h_ef()});
+        ++sets;
+      }
+    } else if (const auto* a = dynamic_cast<const TDuebel_ACI318_Adhesive*>(d)) {
+      for (const bool metric : {false, true}) {
+        const TAnchorData_ACI318_Adhesive* set = metric ? a->Metric() : a->Imperial();
+        ASSERT_NE(set, nullptr);
+        check(*set, metric, {set->h_ef_min(), set->h_ef_max()});
+        ++sets;
+      }
+    }
+  }
+  EXPECT_EQ(sets, 2 * (7 + 7));
+}
+
 TEST_F(DuebelMapperTest, AciDataSetsMayBeMissing) {
   Open(
       // No imperial ranges for 501; no metric base row for 502.

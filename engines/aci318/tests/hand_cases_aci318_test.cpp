@@ -8,7 +8,7 @@
 // Anchor 402 (1/2" wedge): d_a 0.5, h_ef 3.25, k_cr 17, V_sa 6740, V_eq 5750, k_cp "2".
 // Anchor 501 (3/8" adhesive): d_a 0.375, h_ef from 2.375, k_cr 17, tau_cr 1035 and tau_uncr
 // 1930 psi (dry, periodic inspection, up to 110/75 °F) with n 0.1, kappa 1.0, phi 0.55,
-// alpha_N,seis 0.75, k_cp "2".
+// alpha_N,seis 0.75, k_cp "if(hef<2,5;1;2)" (1 below 2.5 in, 2 from there).
 
 #include "engines/aci318/tests/sample_range.h"
 #include "engines/aci318/tests/thread_run_aci318.h"
@@ -168,11 +168,11 @@ TEST(ACI318HandCases, PryoutFactorComesFromTheProduct) {
     EXPECT_NEAR(v.FCapacity, 3910.74, 0.01);
     EXPECT_NEAR(v.FEta, 25.571, 1e-3);
   }
-  // 501 at h_ef,min 2.375 in with k_cp "2": concrete N_b = 1075.1744 * 2.375^1.5 = 1075.1744 *
-  // 3.660122 = 3935.27; bond tau_cr' = 1035 * 1.6^0.1 = 1035 * 1.048122 = 1084.807 psi, N_ba =
-  // 2.375 * 0.375 * 1084.807 * pi = 3035.27 (no edge: A_Na = A_Na0, every psi 1). The smaller
-  // (bond) governs with k_cp(h_ef,Na) = 2: V_cpg = 6070.54, capacity 0.70 * 6070.54 = 4249.38
-  // lbf (k_cp 1 below 2.5 in would halve it).
+  // 501 at h_ef,min 2.375 in, whose k_cp is 1 below 2.5 in and 2 from there: concrete N_b =
+  // 1075.1744 * 2.375^1.5 = 1075.1744 * 3.660122 = 3935.27; bond tau_cr' = 1035 * 1.6^0.1 = 1035 *
+  // 1.048122 = 1084.807 psi, N_ba = 2.375 * 0.375 * 1084.807 * pi = 3035.27 (no edge: A_Na = A_Na0,
+  // every psi 1). The smaller (bond) governs with k_cp(2.375) = 1: V_cpg = 3035.27, capacity
+  // 0.70 * 3035.27 = 2124.69 lbf (a k_cp of 2 would double it).
   {
     const auto result = Calculate(501, [](app::TAnchorPosition& p) { Member(p), Pounds(p.Loads().V_uy(), 1000.0); });
     const auto& v = Find<TCustomPryoutFailure_Group_Adhesive_ACI318>(*result, "TPryoutFailure_Group_Adhesive_ACI318_14");
@@ -180,9 +180,9 @@ TEST(ACI318HandCases, PryoutFactorComesFromTheProduct) {
     EXPECT_NEAR(v.FTau, 1084.807, 0.001);
     EXPECT_NEAR(v.FN_cbg, 3935.27, 0.01);
     EXPECT_NEAR(v.FN_ag, 3035.27, 0.01);
-    EXPECT_DOUBLE_EQ(v.Fk_cp, 2.0);
-    EXPECT_NEAR(v.FV_cpg, 6070.54, 0.01);
-    EXPECT_NEAR(v.FCapacity, 4249.38, 0.01);
+    EXPECT_DOUBLE_EQ(v.Fk_cp, 1.0);
+    EXPECT_NEAR(v.FV_cpg, 3035.27, 0.01);
+    EXPECT_NEAR(v.FCapacity, 2124.69, 0.01);
   }
 }
 
