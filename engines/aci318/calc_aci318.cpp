@@ -54,7 +54,10 @@ void TCustomCalcACI318::RunSteps(const calc::TSchnittkraftList& aForces, TLoadTy
   if (!HasSteps(aLoadType)) return;  // fire, dynamic, accidental: no ACI 318 verification
   const TForceSubsets s = BuildSubsets(aForces);
   const auto& loads = *Parameter().FLoads;
-  if (seismic && loads.FSeismicTensionType != model::TACI_SeismicTensionType::stNone) {
+  // The tension and shear types choose the seismic steps from 2011 on; ACI 318-08 D.3.3.3 takes
+  // 0.75 phi on every strength of a seismic combination in SDC C to F, whatever they say.
+  const bool seismic08 = seismic && Factors().IsSeismicCategory08();
+  if (seismic && (seismic08 || loads.FSeismicTensionType != model::TACI_SeismicTensionType::stNone)) {
     CalcSteelFailureSeismicTension(*s.A);
     CalcConcreteBreakoutSeismic(*s.B);
     CalcAnchorTensionSeismic(*s.B);
@@ -63,7 +66,7 @@ void TCustomCalcACI318::RunSteps(const calc::TSchnittkraftList& aForces, TLoadTy
     CalcConcreteBreakout(*s.B);
     CalcAnchorTension(*s.B);
   }
-  if (seismic && loads.FSeismicShearType != model::TACI_SeismicShearType::ssNone)
+  if (seismic && (seismic08 || loads.FSeismicShearType != model::TACI_SeismicShearType::ssNone))
     CalcSeismicShear(*s.C, aForces);
   else
     CalcStaticShear(*s.C, aForces);

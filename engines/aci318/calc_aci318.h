@@ -194,8 +194,9 @@ class TCalcACI318_Mechanical : public TCustomCalcACI318 {
   virtual void CalcPulloutFailure(const calc::TSchnittkraefte& aSet);
   virtual void CalcPulloutFailureSeismic(const calc::TSchnittkraefte& aSet);
   const calc::TCalcDuebelACI318_Mechanic& Mechanic() const;
-  /// N_eq in seismic design (for static combinations too), else N_p,cr or N_p,uncr.
-  double Get_N_p() const;
+  /// N_eq in seismic design (for static combinations too) and in the seismic step of a 2008
+  /// high seismic design category, else N_p,cr or N_p,uncr.
+  double Get_N_p(bool aSeismic) const;
 
  private:
   void CalcPullout(const calc::TSchnittkraefte& aSet, const calc::TNachweisClassInfo& aClass, bool aSeismic);

@@ -168,9 +168,10 @@ const calc::TCalcDuebelACI318_Mechanic& TCalcACI318_Mechanical::Mechanic() const
   return static_cast<const calc::TCalcDuebelACI318_Mechanic&>(*FDuebel);
 }
 
-double TCalcACI318_Mechanical::Get_N_p() const {
+double TCalcACI318_Mechanical::Get_N_p(bool aSeismic) const {
   const calc::TCalcDuebelACI318_Mechanic& d = Mechanic();
-  if (Factors().IsSeismicDesign()) return d.FN_eq;
+  const TFactorsACI318 f = Factors();
+  if (f.IsSeismicDesign() || (aSeismic && f.IsSeismicCategory08())) return d.FN_eq;
   return Parameter().FMaterial->FCracked ? d.FN_p_cr : d.FN_p_uncr;
 }
 
@@ -186,7 +187,7 @@ void TCalcACI318_Mechanical::CalcPullout(const TSchnittkraefte& aSet, const calc
                                          bool aSeismic) {
   auto& v = AddVerification<calc::TPulloutFailure_ACI318>(aClass);
   v.FN_ua = Largest(aSet, N);
-  const double np = Get_N_p();
+  const double np = Get_N_p(aSeismic);
   if (core::IsZero(np) || core::IsZero(v.FN_ua)) return;
   const TFactorsACI318 f = Factors();
   v.FN_p = np;

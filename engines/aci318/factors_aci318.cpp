@@ -113,6 +113,10 @@ bool TFactorsACI318::IsHighSeismicCategory() const {
          sdc == TACI_SeismicCategory::scF;
 }
 
+bool TFactorsACI318::IsSeismicCategory08() const {
+  return FEdition == TEditionACI318::ed2008 && IsHighSeismicCategory();
+}
+
 bool TFactorsACI318::IsSeismicDesign() const {
   return IsHighSeismicCategory() && FParameter.FLoads->FSeismicTensionType != TACI_SeismicTensionType::stNone;
 }

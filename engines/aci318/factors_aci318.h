@@ -54,6 +54,10 @@ class TFactorsACI318 {
   bool IsHighSeismicCategory() const;
   /// A high seismic design category with a seismic tension type other than none.
   bool IsSeismicDesign() const;
+  /// ACI 318-08 in a high seismic design category: D.3.3 governs a seismic combination by the
+  /// design category alone, so it takes the seismic steps (0.75 phi, N_eq) even when the tension
+  /// or shear type is none.
+  bool IsSeismicCategory08() const;
 
   /// The utilisation rule of every step: load * 100 / capacity, carried out. A capacity of
   /// zero (no phi for the load-factor set, no strength) makes the verification not possible

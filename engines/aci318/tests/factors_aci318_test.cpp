@@ -132,9 +132,14 @@ TEST(SeismicACI318, Edition2008AppliesThreeQuartersToEveryStrength) {
   p.FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stNone;
   EXPECT_EQ(f08.GetSeismicStrengthFactor(), 0.75);
   EXPECT_EQ(f08.GetSeismicShearFactor(), 0.75);
-  EXPECT_FALSE(f08.IsSeismicDesign());  // N_eq and psi_cp,N still ask for a seismic tension type
+  // psi_cp,N and N_eq of a static combination still ask for a seismic tension type; a seismic
+  // combination of the category takes the seismic steps, N_eq among them.
+  EXPECT_FALSE(f08.IsSeismicDesign());
+  EXPECT_TRUE(f08.IsSeismicCategory08());
+  EXPECT_FALSE(f11.IsSeismicCategory08());
   p.FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scB;
   EXPECT_EQ(f08.GetSeismicStrengthFactor(), 1.0);
+  EXPECT_FALSE(f08.IsSeismicCategory08());
 }
 
 TEST(ConcreteStrengthACI318, LimitsByCategoryAndForBond) {

@@ -206,6 +206,86 @@ TEST(ACI318Shear, Edition2008TakesThreeQuartersInTheDesignCategoryWithoutSeismic
   }
 }
 
+// One mechanical anchor (Category 1, k_c 17, ductile, load factors of 9.2) 5 in from the bottom
+// edge, no other edge within 1.5 c_a1 = 7.5 in, member 12 in, 4000 psi cracked without edge
+// reinforcement, SDC D: d_a 0.625, h_ef 3.5, V_sa 9000, V_eq 8000, N_sa 15000, N_p,cr 5000, N_eq
+// 4000 lbf (n 0.5), k_cp 2; a seismic combination with tension aN and shear aV towards the edge,
+// with the seismic tension and shear types given.
+// By hand (lbf):
+//   V_b = 7 (3.5/0.625)^0.2 √0.625 √4000 5^1.5 = 7 · 1.411368 · 0.790569 · 63.245553 · 11.180340
+//     = 5522.82 (the 2011/2014 bound 9 √4000 5^1.5 = 6363.96 does not govern); A_Vc = 15 · 7.5 =
+//     112.5 = A_Vc0, every psi 1: V_cb = 5522.82;
+//   N_b = 17 √4000 3.5^1.5 = 7040.13; A_Nc = (5 + 5.25) · 10.5 = 107.625, A_Nc0 = 110.25,
+//     psi_ed,N = 0.7 + 0.3 · 5 / 5.25 = 0.985714: N_cb = 6774.33, V_cp = 2 N_cb = 13548.67.
+void SeismicEdgeCase(TCase& c, double aN, double aV, model::TACI_SeismicCategory aSdc,
+                     model::TACI_SeismicTensionType aTension, model::TACI_SeismicShearType aShear) {
+  MechanicalSample(c);
+  c.mech.Fd = 0.625;
+  c.mech.Fh_ef = 3.5;
+  c.mech.FV_sa = 9000.0;
+  c.mech.FV_eq = 8000.0;
+  c.mech.FN_sa = 15000.0;
+  c.mech.FN_p_cr = 5000.0;
+  c.mech.FN_eq = 4000.0;
+  c.parameter->FGeometry->FMember->FThickness = 12.0;
+  engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -100, -5, 100, 100, true, false,
+                                               false, false);
+  c.parameter->FLoads->FACI_SeismicCategory = aSdc;
+  c.parameter->FLoads->FSeismicTensionType = aTension;
+  c.parameter->FLoads->FSeismicShearType = aShear;
+  c.Combination({{.x = 0, .y = 0, .N = aN, .Vy = aV}}, TLoadType::ltSeismic);
+  AddEdgeSet(c, {{.x = 0, .y = 0, .Vy = aV, .c = 5, .p1 = 100, .vsenk = aV}});
+}
+
+TEST(ACI318Shear, Edition2008SeismicCombinationTakesThreeQuartersWhateverTheTypes) {
+  // ACI 318-08 D.3.3.3: in SDC C to F every design strength of a seismic combination is
+  // 0.75 phi times its nominal strength, also with tension and shear types "none" (those options
+  // came with 2011), and pull-out takes the seismic N_eq. 1500 lbf shear, 0 or 1000 lbf tension:
+  //   steel in shear 0.75 · 0.65 · V_eq 8000 = 3900 (the static steps: 0.65 · 9000 = 5850);
+  //   edge 0.75 · 0.70 · 5522.82 = 2899.48 (static 3865.97); pry-out 0.75 · 0.70 · 13548.67 =
+  //   7113.05 (static 9484.07);
+  //   steel in tension 0.75 · 0.75 · 15000 = 8437.5 -> 11.852 %; breakout 0.75 · 0.65 · 6774.33 =
+  //   3302.49 -> 30.280 %; pull-out 0.75 · 0.65 · 4000 = 1950 · (4000/2500)^0.5 1.264911 = 2466.58
+  //   -> 40.542 %, which governs the tension side.
+  // SDC B: no seismic design, the types choose as in the later editions: static steps.
+  for (const double n : {0.0, 1000.0}) {
+    SCOPED_TRACE(n);
+    TCase c(CalcACI318_08_MechName, TKind::Mech, TUnitSystem::usImperial);
+    SeismicEdgeCase(c, n, 1500.0, model::TACI_SeismicCategory::scD, model::TACI_SeismicTensionType::stNone,
+                    model::TACI_SeismicShearType::ssNone);
+    ASSERT_EQ(c.Run(), 0);
+    const auto& steel = c.Get<TSteelFailure_Mechanic_SeismicShear_ACI318_08>();
+    EXPECT_DOUBLE_EQ(steel.FV_sa, 8000.0);
+    EXPECT_NEAR(steel.FCapacity, 3900.0, 1e-9);
+    const auto& edge = c.Get<TConcreteEdgeFailure_Seismic_ACI318_08>();
+    EXPECT_NEAR(edge.FV_cb, 5522.82, 0.01);
+    EXPECT_NEAR(edge.FCapacity, 2899.48, 0.01);
+    const auto& pryout = c.Get<TPryoutFailure_Group_Mechanical_Seismic_ACI318_08>();
+    EXPECT_NEAR(pryout.FN_cbg, 6774.33, 0.01);
+    EXPECT_NEAR(pryout.FCapacity, 7113.05, 0.01);
+    EXPECT_EQ(c.List().GetNachweisByClass<TSteelFailureShear_ACI318_08>(), nullptr);
+    if (n == 0.0) continue;
+    const auto& tension = c.Get<TSteelFailureSeismicTension_ACI318_08>();
+    EXPECT_NEAR(tension.FCapacity, 8437.5, 1e-9);
+    EXPECT_NEAR(tension.eta(), 11.852, 0.001);
+    const auto& breakout = c.Get<TConcreteBreakoutSeismicTension_ACI318_08>();
+    EXPECT_NEAR(breakout.FCapacity, 3302.49, 0.01);
+    EXPECT_NEAR(breakout.eta(), 30.280, 0.001);
+    const auto& pullout = c.Get<TPulloutFailure_Seismic_ACI318_08>();
+    EXPECT_DOUBLE_EQ(pullout.FN_p, 4000.0);
+    EXPECT_NEAR(pullout.FCapacity, 1950.0 * 1.264911, 0.001);
+    EXPECT_NEAR(pullout.eta(), 40.542, 0.001);
+    EXPECT_NEAR(c.List().betaN(), 40.542, 0.001);
+  }
+  TCase b(CalcACI318_08_MechName, TKind::Mech, TUnitSystem::usImperial);
+  SeismicEdgeCase(b, 1000.0, 1500.0, model::TACI_SeismicCategory::scB, model::TACI_SeismicTensionType::stNone,
+                  model::TACI_SeismicShearType::ssNone);
+  ASSERT_EQ(b.Run(), 0);
+  EXPECT_NEAR(b.Get<TSteelFailureShear_ACI318_08>().FCapacity, 5850.0, 1e-9);
+  EXPECT_NEAR(b.Get<TConcreteEdgeFailure_ACI318_08>().FCapacity, 3865.97, 0.01);
+  EXPECT_NEAR(b.Get<TPulloutFailureTension_ACI318_08>().FN_p, 5000.0, 1e-9);
+}
+
 TEST(ACI318Shear, SingleAdhesiveAnchorPryoutUsesItsOwnBondArea) {
   // Two adhesive anchors 50 mm apart with alternating shear: the single-anchor bond strength
   // takes the anchor's share of the set's bond area, s (s/2 + 25) for s > 50 mm, not the
