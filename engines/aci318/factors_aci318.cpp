@@ -10,7 +10,6 @@ namespace engines::aci318 {
 
 using model::TACI_AnchorCategory;
 using model::TACI_SeismicCategory;
-using model::TACI_SeismicShearType;
 using model::TACI_SeismicTensionType;
 using model::TUnitSystem;
 
@@ -84,7 +83,7 @@ double TFactorsACI318::GetSeismicTensionFactor() const {
 
 double TFactorsACI318::GetSeismicShearFactor() const {
   if (FEdition == TEditionACI318::ed2008) return GetSeismicStrengthFactor();
-  return FParameter.FLoads->FSeismicShearType == TACI_SeismicShearType::ssLegacy ? 0.75 : 1.0;
+  return 1.0;
 }
 
 void TFactorsACI318::SetUtilisation(calc::TCustomNachweis& aNachweis, double aLoad) {

@@ -44,7 +44,8 @@ class TFactorsACI318 {
   double GetPhiPullout() const;
   /// 2011/2014: by the seismic tension type; 2008: GetSeismicStrengthFactor.
   double GetSeismicTensionFactor() const;
-  /// 2011/2014: 0.75 for the legacy shear type; 2008: GetSeismicStrengthFactor.
+  /// 2008: GetSeismicStrengthFactor. 2011/2014: 1.0, whatever the shear type: ACI 318-11 D.3.3.5
+  /// and 318-14 17.2.3.5 reduce no shear strength; their 0.75 is for concrete-governed tension.
   double GetSeismicShearFactor() const;
   /// ACI 318-08 D.3.3.3: in the seismic design categories C to F every design strength (steel,
   /// breakout, pull-out, bond, edge, pry-out) is taken as 0.75 phi, whatever the seismic tension

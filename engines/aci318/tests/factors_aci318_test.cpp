@@ -193,8 +193,10 @@ TEST(ConcreteFactorsACI318, K1K2GroutAndSeismicByUnitSystem) {
   p.FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scB;
   EXPECT_FALSE(metric.IsSeismicDesign());
   EXPECT_EQ(metric.GetSeismicShearFactor(), 1.0);
+  // ACI 318-11 D.3.3.5: no seismic factor on a shear strength, whatever the shear type.
   p.FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
-  EXPECT_EQ(metric.GetSeismicShearFactor(), 0.75);
+  p.FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+  EXPECT_EQ(metric.GetSeismicShearFactor(), 1.0);
 }
 
 TEST(LambdaACI318, LightweightByEditionAndAnchorType) {

@@ -286,6 +286,64 @@ TEST(ACI318Shear, Edition2008SeismicCombinationTakesThreeQuartersWhateverTheType
   EXPECT_NEAR(b.Get<TPulloutFailureTension_ACI318_08>().FN_p, 5000.0, 1e-9);
 }
 
+TEST(ACI318Shear, SeismicShearStrengthsOf2011And2014TakeNoThreeQuarters) {
+  // ACI 318-11 D.3.3.5 / 318-14 17.2.3.5 reduce no shear strength (the 0.75 of D.3.3.4.4 /
+  // 17.2.3.4.4 is for concrete-governed tension): with the types the host passes (legacy), the
+  // seismic edge breakout and pry-out equal the static ones; steel takes V_eq. The case above with
+  // 1500 lbf towards the edge: steel 0.65 · 8000 = 5200; edge 0.70 · 5522.82 = 3865.97; pry-out
+  // 0.70 · 13548.67 = 9484.07 (0.75 of it, 7113.05, was the old pry-out).
+  for (const char* entry : {CalcACI318_11_MechName, CalcACI318_14_MechName}) {
+    SCOPED_TRACE(entry);
+    TCase c(entry, TKind::Mech, TUnitSystem::usImperial);
+    SeismicEdgeCase(c, 0.0, 1500.0, model::TACI_SeismicCategory::scD, model::TACI_SeismicTensionType::stLegacy,
+                    model::TACI_SeismicShearType::ssLegacy);
+    c.Combination({{.x = 0, .y = 0, .Vy = 1500.0}});  // the static twin
+    AddEdgeSet(c, {{.x = 0, .y = 0, .Vy = 1500.0, .c = 5, .p1 = 100, .vsenk = 1500.0}}, 1);
+    ASSERT_EQ(c.Run(), 0);
+    const TNachweisList& seismic = c.List(0);
+    const TNachweisList& normal = c.List(1);
+    const auto* steel = seismic.GetNachweisByClass<TSteelFailure_Mechanic_SeismicShear_ACI318>();
+    ASSERT_NE(steel, nullptr);
+    EXPECT_NEAR(steel->FCapacity, 5200.0, 1e-9);
+    const TCustomConcreteEdgeFailure_ACI318* edge[2] = {};
+    const TCustomPryoutFailure_Group_ACI318* pryout[2] = {};
+    for (int i = 0; i < 2; ++i)
+      for (const TCustomNachweis* v : i == 0 ? seismic : normal) {
+        if (const auto* e = NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*v)) edge[i] = e;
+        if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_ACI318>(*v)) pryout[i] = p;
+      }
+    ASSERT_TRUE(edge[0] && edge[1] && pryout[0] && pryout[1]);
+    EXPECT_TRUE(edge[0]->IsSeismic());
+    EXPECT_TRUE(pryout[0]->IsSeismic());
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_NEAR(edge[i]->FCapacity, 3865.97, 0.01);
+      EXPECT_NEAR(pryout[i]->FCapacity, 9484.07, 0.01);
+    }
+    EXPECT_DOUBLE_EQ(NachweisAs<TCustomPryoutFailure_Group_Mechanical_Seismic_ACI318>(*pryout[0])->Fphi_Seismic, 1.0);
+  }
+  // The single-anchor form: the mechanical sample's pair 3 in apart with +1000 / -500 lbf along y
+  // (alternating): N_cb = 90 / 144 · 8601.40 = 5375.88, V_cp = 10751.75, 0.70 V_cp = 7526.22 lbf as
+  // in the static case. The adhesive group: phi V_cpg with the seismic factor 1.
+  TCase a(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+  MechanicalSample(a);
+  a.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+  a.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+  a.Combination({{.x = 0, .y = 0, .Vy = 1000.0}, {.x = 3, .y = 0, .Vy = -500.0}}, TLoadType::ltSeismic);
+  ASSERT_EQ(a.Run(), 0);
+  const auto& single = a.Get<TPryoutFailure_Anchor_Mechanical_Seismic_ACI318_14>();
+  EXPECT_DOUBLE_EQ(single.Fphi_Seismic, 1.0);
+  EXPECT_NEAR(single.FCapacity, 7526.22, 0.01);
+  TCase g(CalcACI318_11_ChemName, TKind::Chem, TUnitSystem::usMetric);
+  AdhesiveSample(g);
+  g.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+  g.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+  g.Combination({{.x = 0, .y = 0, .Vy = 2.0}}, TLoadType::ltSeismic);
+  ASSERT_EQ(g.Run(), 0);
+  const auto& group = g.Get<TPryoutFailure_Group_Adhesive_Seismic_ACI318_11>();
+  EXPECT_DOUBLE_EQ(group.FPhi_Seismic, 1.0);
+  EXPECT_NEAR(group.FCapacity, 0.70 * group.FV_cpg, 1e-12);
+}
+
 TEST(ACI318Shear, SingleAdhesiveAnchorPryoutUsesItsOwnBondArea) {
   // Two adhesive anchors 50 mm apart with alternating shear: the single-anchor bond strength
   // takes the anchor's share of the set's bond area, s (s/2 + 25) for s > 50 mm, not the
@@ -453,12 +511,12 @@ TEST(ACI318Shear, PruningRemovesASingleAnchorPryoutEqualToTheGroups) {
   // 20 in apart (more than 3 h_ef = 12 in): two groups of one anchor, the single-anchor shares
   // A_Nc = 144 in² = A_Nc0 as well, so both forms give phi V = 0.70 · 2 · 8601.40 = 12041.96 lbf
   // and 1000 lbf -> 8.304 %: the single-anchor result is removed, static and seismic alike
-  // (seismic: 0.75 · 12041.96 = 9031.47 lbf -> 11.072 %).
+  // (seismic the same: no seismic factor on a 2014 shear strength).
   // 3 in apart the group {both} and the single anchor differ (the single one at 13.287 %, see
   // above): both stay.
   struct Row { double spacing; TLoadType type; bool pruned; double groupEta; };
   const Row rows[] = {{20.0, TLoadType::ltNormal, true, 8.304},
-                      {20.0, TLoadType::ltSeismic, true, 11.072},
+                      {20.0, TLoadType::ltSeismic, true, 8.304},
                       {3.0, TLoadType::ltNormal, false, -1.0}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(r.spacing) + (r.type == TLoadType::ltSeismic ? " seismic" : ""));
