@@ -319,7 +319,9 @@ void Edge(TLines& l, const TCustomConcreteEdgeFailure_ACI318_11_14& v) {
              "17.5.2.1 (17.5.2.1b)");
   l.Clause("A_Vc", l.Area(v.FA_Vc), "D.6.2.1", "17.5.2.1");
   l.Clause("A_Vc0", l.Area(v.FA_Vc0), "D.6.2.1 (D-32)", "17.5.2.1 (17.5.2.1c)");
-  if (v.fn > 1) l.Clause("ψ_ec,V", l.Fixed("%.2f", v.FPsi_ecV), "D.6.2.5 (D-36)", "17.5.2.5 (17.5.2.5)");
+  // Wherever the group formula is written, which holds ψ_ec,V: also a seismic row, whose
+  // anchor count is not kept.
+  if (!single) l.Clause("ψ_ec,V", l.Fixed("%.2f", v.FPsi_ecV), "D.6.2.5 (D-36)", "17.5.2.5 (17.5.2.5)");
   if (Greater(1.5 * v.Fc_a1, v.Fc_a2))
     l.Clause("ψ_ed,V", l.Fixed("%.2f", v.FPsi_edV), "D.6.2.6 (D-38)", "17.5.2.6 (17.5.2.6b)");
   else

@@ -883,6 +883,13 @@ TEST_F(ACI318ReportTest, EdgeFailureSeismicGroup) {
     GroupMetricEdge(*e);
     EXPECT_EQ(Report(*e), expected);
   }
+  // A seismic row as the calculation leaves it, without its anchor count: the same group lines,
+  // ψ_ec,V among them, since V_cb,g holds it.
+  TConcreteEdgeFailure_Seismic_ACI318_11 row;
+  Metric(row);
+  GroupMetricEdge(row);
+  row.fn = 0;
+  EXPECT_EQ(Report(row), expected);
   // c_a2 = 150 mm = 1.5 c_a1 quotes (D-37) / (17.5.2.6a).
   TConcreteEdgeFailure_Li_ACI318_14 w;
   Metric(w);
