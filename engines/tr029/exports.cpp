@@ -1,11 +1,9 @@
-// The export of lib/AnchorEngine.TR029.so. It works on the caller's own parameter and result
-// objects; whatever the calculation raises stays inside: the calculation object is freed, the
-// result carries the message as an error and the caller gets a non-zero code.
+// The export of lib/AnchorEngine.TR029.so: whatever the calculation raises stays inside, the
+// calculation object is freed and the result carries the message as an error.
 
-#include "calc/engine_exports.h"
-#include "calc/result.h"
+#include "engines/tr029/exports.h"
+
 #include "engines/tr029/calc_tr029_li.h"
-#include "platform/export.h"
 
 #include <cstdint>
 #include <exception>
@@ -22,8 +20,6 @@ void MarkFailed(calc::TDuebelResult& aResult, const char* aMessage) noexcept {
 
 }  // namespace
 
-// 0: calculated; 1: raised inside, or the result carries an error (a combination or a step
-// not verified); 2: no objects.
 SUITE_EXPORT std::int32_t Calc(calc::TCustomCalcParameter* aParameter, calc::TDuebelResult* aResult) {
   if (!aParameter || !aResult) return 2;
   try {
