@@ -141,7 +141,10 @@ class TCalcTR029 : public TCustomCalcBetonEC {
   void CalcGeometrieBetonausbruch(calc::TCustomNachweisBetonausbruch& v, const calc::TSchnittkraefte& aSet);
   double CalcNRkc(const calc::TSchnittkraefte& aSet, calc::TCustomNachweisBeton& v, double aCcr, double aScr);
   void CalcTauRk(calc::TCustomNachweisHerausziehenBetonausbruch& v);
-  void CalcNRkp(calc::TCustomNachweisHerausziehenBetonausbruch& v, const calc::TSchnittkraefte& aSet);
+  /// N_Rk,p of the set; with aShearEccentricity ψec,Np comes from the shear's line of action
+  /// instead of the tension's (pry-out of a group).
+  void CalcNRkp(calc::TCustomNachweisHerausziehenBetonausbruch& v, const calc::TSchnittkraefte& aSet,
+                bool aShearEccentricity = false);
   void CalcPsiGNp(const calc::TSchnittkraefte& aSet, calc::TCustomNachweisHerausziehenBetonausbruch& v);
   double GetPsiHSp(const calc::TCustomNachweisSpalten& v) const;
   bool SpaltenNichtErforderlich(const calc::TSchnittkraefte& aSchnittkraefte, double aCcrSp) override;

@@ -192,7 +192,8 @@ void TCalcTR029::CalcTauRk(calc::TCustomNachweisHerausziehenBetonausbruch& v) {
   v.Fccr_Np = v.Fscr_Np / 2.0;
 }
 
-void TCalcTR029::CalcNRkp(calc::TCustomNachweisHerausziehenBetonausbruch& v, const TSchnittkraefte& aSet) {
+void TCalcTR029::CalcNRkp(calc::TCustomNachweisHerausziehenBetonausbruch& v, const TSchnittkraefte& aSet,
+                          bool aShearEccentricity) {
   const double hef = FEinschraubtiefe;
   // Without a bond strength (no range for the temperature, or a τRk of 0) there is no
   // resistance: N_Rk,p stays 0, which the step reports as missing, rather than 0 · 0/0.
@@ -221,7 +222,9 @@ void TCalcTR029::CalcNRkp(calc::TCustomNachweisHerausziehenBetonausbruch& v, con
   v.FApn = Calc_Acn_ProjectedArea(aSet, v.Fscr_Np) / 100.0;
   v.FPsisnp = Calc_PsiSN(aSet, v.FCMin, v.Fccr_Np);
   CalcPsiGNp(aSet, v);
-  v.FPsiecnp = CalcPsiEcN(aSet, v.Fscr_Np, v.FeNx, v.FeNy, v.FPsiecnpx, v.FPsiecnpy);
+  v.FPsiecnp = aShearEccentricity
+                   ? CalcPsiEcNShear(aSet, v.Fscr_Np, v.FeNx, v.FeNy, v.FPsiecnpx, v.FPsiecnpy)
+                   : CalcPsiEcN(aSet, v.Fscr_Np, v.FeNx, v.FeNy, v.FPsiecnpx, v.FPsiecnpy);
   v.FPsirenp = GetPsiReN(v.FIsCalcedPsiRen);
   v.FNrkp = v.FNrkp0 * (v.FApn / v.FApn0 * v.FPsisnp * v.FPsignp) * v.FPsiecnp * v.FPsirenp;
   v.FGammaMp = GetGammaMp();
@@ -273,9 +276,11 @@ void TCalcTR029::CalcPryoutGruppeWiderstand(calc::TCustomNachweisPryoutQTR029& v
   c.FPsiecn = CalcPsiEcNShear(aSet, c.Fscr_N, c.FeNx, c.FeNy);
   c.FAcn = Calc_Acn_ProjectedArea(aSet, c.Fscr_N) / 100.0;
   c.FNrkc = c.FNrkc0 * c.FAcn / c.FAcn0 * c.FPsisn * c.FPsiren * c.FPsiecn;
+  // Both parts are resistances of the anchors loaded in shear: the bond part, too, takes the
+  // shear's eccentricity, over its own s_cr,Np.
   calc::TNachweisHerausziehenBetonausbruchTR029& p = *v.FNachweisHerausziehenBetonausbruch;
   CalcTauRk(p);
-  CalcNRkp(p, aSet);
+  CalcNRkp(p, aSet, true);
   v.FNRkp = p.FNrkp;
   v.FNRkc = c.FNrkc;
   v.Fk = Duebel()->k();

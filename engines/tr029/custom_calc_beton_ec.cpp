@@ -92,6 +92,14 @@ double TCustomCalcBetonEC::CalcPsiEcNShear(const TSchnittkraefte& aSet, double a
   return PsiEc(std::sqrt(aEx * aEx + aEy * aEy), aS);
 }
 
+double TCustomCalcBetonEC::CalcPsiEcNShear(const TSchnittkraefte& aSet, double aS, double& aEx, double& aEy,
+                                           double& aPsiX, double& aPsiY) const {
+  const double psi = CalcPsiEcNShear(aSet, aS, aEx, aEy);
+  aPsiX = PsiEc(aEx, aS);
+  aPsiY = PsiEc(aEy, aS);
+  return psi;
+}
+
 double TCustomCalcBetonEC::CalcPsiEcV(const TSchnittkraefte& aRow, TCustomNachweisBetonkantenbruch& v,
                                       double aC1) const {
   v.FeV = GetEdgeShearEccentricity(aRow);

@@ -60,6 +60,10 @@ class TCustomCalcBetonEC : public common::TCustomCalcBeton {
   /// ψec,N of pry-out: from the distance of the shear-anchor centroid to the line of action of
   /// the resulting shear.
   double CalcPsiEcNShear(const calc::TSchnittkraefte& aSet, double aS, double& aEx, double& aEy) const;
+  /// The same, with the factors of the two components of that distance for the record (the
+  /// resistance takes the factor of the distance itself).
+  double CalcPsiEcNShear(const calc::TSchnittkraefte& aSet, double aS, double& aEx, double& aEy, double& aPsiX,
+                         double& aPsiY) const;
   /// ψec,V of a row from the moment of its shear about the row's centre; writes FeV.
   double CalcPsiEcV(const calc::TSchnittkraefte& aRow, calc::TCustomNachweisBetonkantenbruch& v, double aC1) const;
   /// αV, VSd and the alternating-load anchor of a row.

@@ -345,13 +345,14 @@ double TRebarCalculation::Check(const TCase& aCase, const TLayer& aLayer, const 
 
   std::int32_t L = 0;
   if (lap) {
-    // 14. Lap length l0 = a1 a2 a3 a5 a6 lb,rqd >= l0,min on both sides of the joint.
+    // 14. Lap length l0 = a1 a2 a3 a5 a6 lb,rqd >= l0,min on both sides of the joint: a lap has
+    // no a4 (welded transverse bars shorten an anchorage only).
     r.lb_eq_n = d / 4 * aCase.fyd_n / (eta1 * aDiameter.fbd_n) * r.alp_1_n;
     r.l0_min_n = std::max({0.3 * r.alp_6_n * r.lb_eq_n, 15 * d, 200.0}) * aDiameter.AlphaLb;
-    r.l0_n = std::max(r.alp_1_n * r.alp_2_n * r.alp_3_n * r.alp_4_n * r.alp_5_n * r.alp_6_n * r.l_brqd_n, r.l0_min_n);
+    r.l0_n = std::max(r.alp_1_n * Alpha235(r.alp_2_n, r.alp_3_n, r.alp_5_n) * r.alp_6_n * r.l_brqd_n, r.l0_min_n);
     r.lb_eq_v = phi_v / 4 * aCase.fyd_v / (eta1 * aCase.fbd_v) * r.alp_1_v;
     r.l0_min_v = std::max({0.3 * r.alp_6_v * r.lb_eq_v, 15 * phi_v, 200.0});
-    r.l0_v = std::max(r.alp_1_v * r.alp_2_v * r.alp_3_v * r.alp_4_v * r.alp_5_v * r.alp_6_v * r.l_brqd_v, r.l0_min_v);
+    r.l0_v = std::max(r.alp_1_v * Alpha235(r.alp_2_v, r.alp_3_v, r.alp_5_v) * r.alp_6_v * r.l_brqd_v, r.l0_min_v);
     // Offset of the lapped bars (of their own diameters, also for double bars); a clear
     // distance above 4 bar diameters lengthens the lap by the excess.
     const bool vertical = FAnschlusstyp == aFigure1 || FAnschlusstyp == aFigure3 || FAnschlusstyp == aFigure5;
@@ -369,7 +370,7 @@ double TRebarCalculation::Check(const TCase& aCase, const TLayer& aLayer, const 
     // 15. Anchorage length lbd = a1 a2 a3 a4 a5 lb,rqd >= lb,min.
     r.lb_eq_n = d / 4 * aCase.fyd_n / (eta1 * aDiameter.fbd_n) * r.alp_1_n * r.alp_4_n;
     r.lb_min_n = std::max({(tension ? 0.3 : 0.6) * r.lb_eq_n, 10 * d, 100.0}) * aDiameter.AlphaLb;
-    r.l_bd = std::max(r.alp_2_n * r.alp_5_n * r.l_brqd_n, r.lb_min_n);
+    r.l_bd = std::max(Alpha235(r.alp_2_n, r.alp_3_n, r.alp_5_n) * r.l_brqd_n, r.lb_min_n);
     const bool loaded = N > 0 || aLayer.A_min > 0;
     switch (FAnschlusstyp) {
       case aFigure1: L = as1 ? 0 : CeilLength(loaded ? r.l_bd : r.lb_min_n); break;
@@ -495,6 +496,11 @@ double TRebarCalculation::GetAlpha5(bool aTension, double p) const {
   double value = aTension ? 1 - 0.04 * p : 1.0;
   if (FAnschlusstyp == aFigure1 && !FDirekt) value = 1.0;
   return Clamp(value, 0.7, 1.0);
+}
+
+double TRebarCalculation::Alpha235(double aAlpha2, double aAlpha3, double aAlpha5) {
+  // Cover, confinement and transverse pressure together shorten a length by 30 per cent at most.
+  return std::max(aAlpha2 * aAlpha3 * aAlpha5, 0.7);
 }
 
 double TRebarCalculation::GetAlpha6(double aPercentage) { return Clamp(std::sqrt(std::max(aPercentage, 0.0) / 25), 1.0, 1.5); }

@@ -71,6 +71,8 @@ class TRebarCalculation {
   double GetAlpha5(bool aTension, double p) const;
   /// aPercentage is the share already limited to 0 ... 100.
   static double GetAlpha6(double aPercentage);
+  /// alpha2 alpha3 alpha5, at least 0.7: of an anchorage and of a lap alike.
+  static double Alpha235(double aAlpha2, double aAlpha3, double aAlpha5);
   /// Available cover of the new bars (mm) for the design case's connection.
   double GetVorhBetondeckung() const;
   /// Drill-hole depth (mm) of a bar length l in layer As1 (aAs1) or As2.

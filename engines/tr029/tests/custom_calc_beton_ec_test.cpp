@@ -157,6 +157,18 @@ TEST_F(EcFactors, PsiEcNOfPryoutFromTheShearEccentricity) {
   // centroid itself, no eccentricity.
   EXPECT_NEAR(Calculation().CalcPsiEcNShear(*Set({{0, 0, 0, 3, 4}, {200, 0, 0, 3, 4}}), 330, ex, ey), 1.0, 1e-12);
   EXPECT_NEAR(std::hypot(ex, ey), 0.0, 1e-9);
+  // Oblique (6, 8) at (0, 0) and (3, 4) at (200, 0): the line of action runs through
+  // (200 · 5/15, 0) = (66.667, 0) in the direction (0.6, 0.8); the foot from the centroid
+  // (100, 0) lies 33.333 · 0.6 = 20 along it, at (78.667, 16): ex = 21.333, ey = 16, the
+  // distance 26.667. ψ = 1 / (1 + 53.333/330) = 0.860870; per component 1 / (1 + 42.667/330) =
+  // 0.885510 and 1 / (1 + 32/330) = 0.911602, for the record only.
+  double psiX = -1, psiY = -1;
+  EXPECT_NEAR(Calculation().CalcPsiEcNShear(*Set({{0, 0, 0, 6, 8}, {200, 0, 0, 3, 4}}), 330, ex, ey, psiX, psiY),
+              0.860870, 1e-6);
+  EXPECT_NEAR(ex, 64.0 / 3.0, 1e-9);
+  EXPECT_NEAR(ey, 16.0, 1e-9);
+  EXPECT_NEAR(psiX, 0.885510, 1e-6);
+  EXPECT_NEAR(psiY, 0.911602, 1e-6);
 }
 
 TEST_F(EcFactors, PsiEcVAndLoadAngleOfARow) {

@@ -562,6 +562,58 @@ TEST_F(HandWorked, PryOutOfTheGroupOrOfSingleAnchorsWhenTheShearAlternates) {
   EXPECT_TRUE(s.FDuebelnummer == 1 || s.FDuebelnummer == 2);
 }
 
+// The same pair under shear across the row, 20 kN in all: both parts of the group's pry-out take
+// the eccentricity of the shear's line of action, each over its own s_cr, and the report shows
+// the factors used. 15 and 5 kN put the line of action at x = 5 · 150 / 20 = 37.5, e = 75 - 37.5
+// = 37.5 from the centroid: cone ψ_ec = 1 / (1 + 2 · 37.5 / 330) = 0.8148, N_Rk,c = 66.18 ·
+// 0.8148 = 53.92; bond ψ_ec,Np = 1 / (1 + 75 / 303.58) = 0.8019, N_Rk,p = 46.003 · 0.80189 = 36.889
+// (the bond part governs): V_Rk,cp = 2 · 36.889 = 73.78, 20 / (73.78 / 1.5) = 40.66 %. The
+// tension's eccentricity (none: ψ 1) would leave 46.00, 92.01 and 32.61 %.
+TEST_F(HandWorked, PryOutOfTheGroupTakesTheShearsEccentricityInBothParts) {
+  FAnchor.Setk(2.0);
+  struct TCase {
+    double v1, v2;
+    double e, psiCone, nrkc, psiBond, nrkp, vrkcp, eta;
+    const char *printedCone, *printedBond;
+  } cases[] = {
+      {10.0, 10.0, 0.0, 1.0, 66.18, 1.0, 46.00, 92.01, 32.61, "1.0000", "1.0000"},
+      {15.0, 5.0, 37.5, 0.8148, 53.92, 0.8019, 36.89, 73.78, 40.66, "0.8148", "0.8019"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.v1);
+    TNachweisList& list = Run({{.x = 0, .y = 2500, .Vz = c.v1}, {.x = 150, .y = 2500, .Vz = c.v2}});
+    auto& g = Get<TNachweisPryoutGruppeTR029>(list);
+    ASSERT_NE(g.FNachweisHerausziehenBetonausbruch, nullptr);
+    ASSERT_NE(g.FNachweisBetonausbruch, nullptr);
+    const auto& p = *g.FNachweisHerausziehenBetonausbruch;
+    const auto& cone = *g.FNachweisBetonausbruch;
+    // The line of action runs along y: the eccentricity lies along x.
+    EXPECT_NEAR(cone.FeNx, c.e, 1e-9);
+    EXPECT_NEAR(cone.FeNy, 0.0, 1e-9);
+    EXPECT_NEAR(p.FeNx, c.e, 1e-9);
+    EXPECT_NEAR(p.FeNy, 0.0, 1e-9);
+    EXPECT_NEAR(cone.FPsiecn, c.psiCone, 0.00005);
+    EXPECT_NEAR(p.Fscr_Np, 303.58, 0.005);
+    EXPECT_NEAR(p.FPsiecnp, c.psiBond, 0.00005);
+    EXPECT_NEAR(p.FPsiecnpx, c.psiBond, 0.00005);
+    EXPECT_EQ(p.FPsiecnpy, 1.0);
+    EXPECT_NEAR(p.FPsignp, 1.0607, 0.00005);
+    EXPECT_NEAR(g.FNRkc, c.nrkc, 0.005);
+    EXPECT_NEAR(g.FNRkp, c.nrkp, 0.005);
+    EXPECT_NEAR(p.FNrkp, c.nrkp, 0.005);
+    EXPECT_NEAR(g.FVrkcp, c.vrkcp, 0.005);
+    EXPECT_NEAR(g.eta(), c.eta, 0.005);
+    g.UpdateReport(calc::TReportFormat::rfDefault);
+    std::string printedCone, printedBond;
+    for (const TProofReportLine* line : *g.ReportResult()) {
+      if (line->Zeichen() == "ψ_ec,V") printedCone = line->Formel();
+      if (line->Zeichen() == "ψ_ec,Vp") printedBond = line->Formel();
+    }
+    EXPECT_EQ(printedCone, c.printedCone);
+    EXPECT_EQ(printedBond, c.printedBond);
+  }
+}
+
 // Edge failure by rows at the bottom edge: two anchors one behind the other (c = 100 and 250,
 // the same place along the edge), 5 kN each towards the edge. Cracked: k1 = 1.7; lf = min(hef,
 // 8 dnom) = 96; γMc 1.5.

@@ -294,8 +294,10 @@ const std::vector<HandCase>& HandCases() {
        0},
       // Transverse pressure p on the lap of the existing bars (figure 1, pressure acting
       //   directly): alpha5 = 1 - 0.04 p within 0.7 ... 1.0; the new bars see none (alpha5_n 1).
-      //   p 5: alpha5 0.8, l0,v = 0.775 x 0.8 x 1.5 x 276.79 = 257.42 > 212.67 and > l0,n 255.20:
-      //   L 258, drill 283, c_req = max(24, ceil(16.98 + 30)) = 47 <= 50; U = 58.57.
+      //   alpha2 alpha3 alpha5 is at least 0.7 (EN 1992-1-1 (8.5)), a lap's as an anchorage's.
+      //   p 5: alpha5 0.8, 0.775 x 1 x 0.8 = 0.62 -> 0.7: l0,v = 0.7 x 1.5 x 276.79 = 290.63 >
+      //   l0,n 255.20: L 291, drill 316, c_req = max(24, ceil(18.96 + 30)) = 49 <= 50; U = the
+      //   ratio 58.57 (depth 316/600 = 52.67). Rejected: 0.62 x 1.5 x 276.79 = 257.42 -> L 258.
       {"A under a transverse pressure of 5",
        [](TRebarPosition& p) {
          CaseA(p);
@@ -303,15 +305,16 @@ const std::vector<HandCase>& HandCases() {
        },
        TLayerType::ltAs1,
        12,
-       {V("alp_5_v", &R_::alp_5_v, 0.8), V("alp_5_n", &R_::alp_5_n, 1), V("l0_v", &R_::l0_v, 257.42),
+       {V("alp_5_v", &R_::alp_5_v, 0.8), V("alp_5_n", &R_::alp_5_n, 1), V("l0_v", &R_::l0_v, 290.63),
         V("l0_n", &R_::l0_n, 255.20)},
-       258,
-       283,
+       291,
+       316,
        58.57,
        {},
-       0},
-      //   p 10: 1 - 0.4 = 0.6 is raised to 0.7: l0,v = 321.77 x 0.7 = 225.24 (not 0.6 x 321.77 =
-      //   193.06 -> l0,min 212.67); L = ceil(l0,n 255.20) = 256, drill 281, c_req 47; U 58.57.
+       258},
+      //   p 10: 1 - 0.4 = 0.6 is raised to 0.7, and 0.775 x 0.7 = 0.5425 to 0.7 again: l0,v =
+      //   290.63 as under 5, L 291, drill 316, c_req 49; U 58.57. Rejected: 0.5425 x 1.5 x 276.79
+      //   = 225.24 < l0,n 255.20 -> L 256.
       {"A under a transverse pressure of 10",
        [](TRebarPosition& p) {
          CaseA(p);
@@ -319,12 +322,59 @@ const std::vector<HandCase>& HandCases() {
        },
        TLayerType::ltAs1,
        12,
-       {V("alp_5_v", &R_::alp_5_v, 0.7), V("l0_v", &R_::l0_v, 225.24)},
-       256,
-       281,
+       {V("alp_5_v", &R_::alp_5_v, 0.7), V("l0_v", &R_::l0_v, 290.63)},
+       291,
+       316,
        58.57,
        {},
-       0},
+       256},
+      //   A lap in C30/37 (f_bd 3.0) under p 8: d 16 onto d_v 14, both at 150, c_alt 30, c_neu
+      //   55, Nd 300 kN/m. As = 1.5394/0.15 = 10.263 and 2.0106/0.15 = 13.404, As,req = 300/434.78
+      //   x 10 = 6.90: ratios 0.6723 and 0.5148; sigma_v = 300000/1026.25 = 292.33, sigma_n =
+      //   300000/1340.41 = 223.81; l_b,rqd,v = 3.5 x 292.33/3.0 = 341.05, l_b,rqd,n = 4 x
+      //   223.81/3.0 = 298.42. c_d,v = min(68, 30, 30) = 30: alpha2_v = 1 - 0.15 x 16/14 =
+      //   0.8286; c_d,n = min(67, 55, 55) = 55: alpha2_n 0.634 -> 0.7; alpha5_v = 1 - 0.32 =
+      //   0.68 -> 0.7; 0.8286 x 0.7 = 0.58 -> 0.7. lb_eq,v = 3.5 x 434.78/3.0 = 507.25, l0,min,v
+      //   = max(0.45 x 507.25 = 228.26, 210, 200); lb_eq,n = 579.71, l0,min,n = max(260.87, 240,
+      //   200). l0,v = 0.7 x 1.5 x 341.05 = 358.10, l0,n = max(0.7 x 1.5 x 298.42 = 313.34,
+      //   260.87). e_z = |63 - 37| = 26, clear 11 <= 56. L 359, drill 384, c_req = max(32,
+      //   ceil(23.04 + 30)) = 54 <= 55; U = 67.23 (depth 384/800 = 48.00). Rejected: 0.58 x 1.5
+      //   x 341.05 = 296.71 < 313.34 -> L 314.
+      {"C30/37 lap under a transverse pressure of 8",
+       [](TRebarPosition& p) {
+         CaseDefaults(p);
+         p.Material().SetBaustoffguete(TConcreteClass::C30_37);
+         SetLayerAs1(p, 14, 150, 30, 55, 300);
+         p.RebarParameter().SetQuerdruckEC_As1_alt(8);
+       },
+       TLayerType::ltAs1,
+       16,
+       {V("Asvorh", &R_::Asvorh, 10.263), V("Asneu", &R_::Asneu, 13.404),
+        R("ErfAsDurchVorhAsv", &R_::ErfAsDurchVorhAsv, 0.6723), V("l_brqd_v", &R_::l_brqd_v, 341.05),
+        V("l_brqd_n", &R_::l_brqd_n, 298.42), R("alp_2_v", &R_::alp_2_v, 0.8286), V("alp_2_n", &R_::alp_2_n, 0.7),
+        V("alp_5_v", &R_::alp_5_v, 0.7), V("l0_min_v", &R_::l0_min_v, 228.26), V("l0_min_n", &R_::l0_min_n, 260.87),
+        V("l0_v", &R_::l0_v, 358.10), V("l0_n", &R_::l0_n, 313.34), V("lZuschlag", &R_::lZuschlag, 0)},
+       359,
+       384,
+       67.23,
+       {},
+       314},
+      //   Welded transverse bars on the existing bars: alpha4 0.7 belongs to an anchorage, not to
+      //   a lap (EN 1992-1-1 (8.10)): A's l0,v 321.77, L 322, drill 347 and cover finding, U 102.
+      //   Rejected: 0.7 x 321.77 = 225.24 < l0,n 255.20 -> L 256, drill 281, passing.
+      {"A with welded transverse bars",
+       [](TRebarPosition& p) {
+         CaseA(p);
+         p.RebarParameter().SetQuerstabkindEC_As1_alt(TQuerstabkind::qsangeschweisst);
+       },
+       TLayerType::ltAs1,
+       12,
+       {V("alp_4_v", &R_::alp_4_v, 0.7), V("l0_v", &R_::l0_v, 321.77)},
+       322,
+       347,
+       102.00,
+       {kCover + "51 mm."},
+       256},
       //   Figure 1 without direct support: the pressure does not act on the lap, alpha5 1: A's
       //   L 322, drill 347 and cover finding.
       {"A under pressure without direct support",
@@ -705,6 +755,9 @@ TEST(RebarCoefficients, BentBarsAndLoops) {
   EXPECT_EQ(C::GetAlpha2(true, TFormbeiwertEC::fbSchlaufe, 10, 25, 40, 200), 1.0);
   EXPECT_EQ(C::GetAlpha2(false, TFormbeiwertEC::fbHaken, 10, 25, 40, 200), 1.0);
   EXPECT_EQ(C::GetAlpha4(TQuerstabkind::qsangeschweisst), 0.7);
+  // alpha2 alpha3 alpha5 >= 0.7: 0.775 x 1 x 0.7 = 0.5425 counts 0.7; 0.9 x 1 x 0.9 = 0.81 stays.
+  EXPECT_EQ(C::Alpha235(0.775, 1.0, 0.7), 0.7);
+  EXPECT_NEAR(C::Alpha235(0.9, 1.0, 0.9), 0.81, 1e-12);
   EXPECT_EQ(C::GetAlpha6(0), 1.0);
   EXPECT_NEAR(C::GetAlpha6(33), std::sqrt(1.32), 1e-12);
   EXPECT_EQ(C::GetStandardBohrlochtiefe(8), 400);
