@@ -306,7 +306,9 @@ double TCustomCalcACI318::FillPryoutConcrete(const TSchnittkraefte& aCone, calc:
   v.Fk_c = f.Get_k_c();
   v.Ff_c = f.Get_f_c();
   v.Fh_ef = aHef;
-  v.Fk_cp = Get_k_cp(aHef);
+  // k_cp by the anchor's embedment depth, also that of a bond part (h_ef,Na): a narrow member
+  // reduces the depth of the breakout body only.
+  v.Fk_cp = Get_k_cp(FEinschraubtiefe);
   v.FLambda_c = f.Get_lambda_a(true);
   v.FN_b = v.Fk_c * v.FLambda_c * std::sqrt(v.Ff_c) * std::pow(aHef, 1.5) * Newton(f.IsMetric());
   v.FA_Nc = aA_Nc;
@@ -496,10 +498,9 @@ double TCalcACI318_Adhesive::PryoutStrength(const TSchnittkraefte& aSet, const T
     bond = PryoutBond(bondSet, v, Calc_Acn_ProjectedArea(bondSet, s), psiEc, aSeismic, true, aSet);
   }
   // The smaller of the concrete and the bond value, the larger where the smaller is not
-  // positive; k_cp at the depth of the value taken.
+  // positive; either takes the k_cp of the anchor's depth.
   double n = std::min(aConcrete, bond);
   if (!(n > 0.0)) n = std::max(aConcrete, bond);
-  if (!core::SameValue(n, aConcrete)) v.Fk_cp = Get_k_cp(FEinschraubtiefe);
   return n;
 }
 
