@@ -380,7 +380,8 @@ void TCustomCalcACI318::CalcPryoutAnchor(const TSchnittkraefte& aSet, bool aSeis
     v->FUnitSystem = Parameter().FUnitSystem;
     v->FV_ua = a->V();
     if (!(v->FV_ua > kLoadLimit)) continue;
-    const double side = 3.0 * FEinschraubtiefe;
+    // A narrow member's reduced depth holds for the whole breakout body: N_b, A_Nc and A_Nc0.
+    const double side = 3.0 * hef;
     v->FN_cb = FillPryoutConcrete(aSet, *v, hef, Calc_Acn_SingleAnchor(*a, aSet, side), side);
     const double n = PryoutStrength(aSet, aSet, a, *v, v->FN_cb, aSeismic);
     if (!adhesive || FEdition != TEditionACI318::ed2008) v->FN_cp = n;

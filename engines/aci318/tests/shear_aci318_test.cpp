@@ -179,6 +179,36 @@ TEST(ACI318Shear, PryoutOfGroupsAndOfSingleAnchorsByHand) {
   }
 }
 
+TEST(ACI318Shear, SingleAnchorPryoutOfANarrowMemberTakesTheReducedDepthThroughout) {
+  // ACI 318-14 17.4.2.3: h'_ef replaces h_ef in N_b, A_Nc and A_Nc0 alike. The mechanical sample
+  // (h_ef 4 in, k_cp 2), two anchors at x = -2 and 2 in a member 12 in wide (edges 4 in left and
+  // right of the pair, 5 in below it, none above), opposite shears of 1000 lbf (a torsion): three
+  // edges within 1.5 h_ef = 6, so h'_ef = max(c_a,max / 1.5, s / 3) = max(5 / 1.5, 4 / 3) =
+  // 3.33333 in. The group carries no resultant shear; each anchor:
+  //   N_b = 17 * 63.245553 * 3.33333^1.5 = 6543.30; psi_ed,N = 0.7 + 0.3 * 4 / 5 = 0.94;
+  //   cone of the pair at side 3 h'_ef = 10: 12 (cut at both sides) * 10 (5 below, 5 above) = 120,
+  //   the anchor's share A_Nc = 60, A_Nc0 = 100; N_cb = 0.6 * 0.94 * 6543.30 = 3690.42;
+  //   V_cp = 2 N_cb = 7380.85, capacity 0.70 V_cp = 5166.59 lbf, 19.355 %.
+  // (At the unreduced side 12: A_Nc 66, A_Nc0 144, N_cb 2819.07, capacity 3946.70 lbf.)
+  TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+  MechanicalSample(c);
+  engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -6, -5, 6, 100, true, true, false,
+                                               true);
+  c.Combination({{.x = -2, .y = 0, .Vy = 1000.0}, {.x = 2, .y = 0, .Vy = -1000.0}});
+  ASSERT_EQ(c.Run(), 0);
+  const auto& a = c.Get<TPryoutFailure_Anchor_Mechanical_ACI318_14>();
+  EXPECT_NEAR(a.Fh_ef, 10.0 / 3.0, 1e-12);
+  EXPECT_DOUBLE_EQ(a.Fk_cp, 2.0);
+  EXPECT_NEAR(a.FN_b, 6543.30, 0.01);
+  EXPECT_NEAR(a.Fpsi_edN, 0.94, 1e-12);
+  EXPECT_NEAR(a.FA_Nc, 60.0, 1e-9);
+  EXPECT_NEAR(a.FA_Nc0, 100.0, 1e-9);
+  EXPECT_NEAR(a.FN_cb, 3690.42, 0.01);
+  EXPECT_NEAR(a.FV_cp, 7380.85, 0.01);
+  EXPECT_NEAR(a.FCapacity, 5166.59, 0.01);
+  EXPECT_NEAR(a.eta(), 19.355, 0.001);
+}
+
 TEST(ACI318Shear, Edition2008TakesThreeQuartersInTheDesignCategoryWithoutSeismicTension) {
   // ACI 318-08 D.3.3.3, SDC D, shear only (no seismic tension type): the seismic shear steps
   // take 0.75 phi all the same. One anchor of the mechanical sample with V_eq 5000 lbf, 1000 lbf:
