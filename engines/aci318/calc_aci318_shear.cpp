@@ -243,9 +243,12 @@ void TCustomCalcACI318::CalcEdgeRow(const TSchnittkraefte& aShear, const TSchnit
                                            Parameter().FMaterial->FReinforcementShear);
   // ACI 318-08 D.3.3.3: 0.75 phi in the high seismic design categories, as in tension.
   if (aSeismic && FEdition == TEditionACI318::ed2008) v.FPhi *= f.GetSeismicStrengthFactor();
-  // Parallel to the edge the capacity is twice the perpendicular one, elliptic in between.
+  // Parallel to the edge the capacity is twice the perpendicular one taken with psi_ed,V = 1.0
+  // (ACI 318-14 17.5.2.1 (c), -11/-08 D.6.2.1 (c)), elliptic in between.
   const double phiV = v.FPhi * v.FV_cb;
-  v.FCapacity = phiV > 0.0 ? 1.0 / std::hypot(std::cos(v.FAlpha_V) / phiV, std::sin(v.FAlpha_V) / (2.0 * phiV))
+  const double phiVParallel = v.FPsi_edV > 0.0 ? phiV / v.FPsi_edV : 0.0;
+  v.FCapacity = phiV > 0.0 ? 1.0 / std::hypot(std::cos(v.FAlpha_V) / phiV,
+                                              std::sin(v.FAlpha_V) / (2.0 * phiVParallel))
                            : 0.0;
   TFactorsACI318::SetUtilisation(v, std::abs(v.FV_ua));
 }

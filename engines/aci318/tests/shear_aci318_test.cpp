@@ -77,6 +77,44 @@ TEST(ACI318Shear, EdgeBreakoutOfOneAnchorByHandInBothUnitSystems) {
   }
 }
 
+TEST(ACI318Shear, EdgeBreakoutAlongTheEdgeTakesNoSideEdgeFactor) {
+  // ACI 318-14 17.5.2.1 (c): for the shear parallel to the edge V_cb is taken twice, with
+  // psi_ed,V = 1.0; the side edge reduces only the part towards the edge. The anchor of the
+  // hand case above (V_b = 3795.955 lbf, c_a1 4 in, h 12 in, phi 0.70) with a side edge
+  // c_a2 = 3 in away: A_Vc = (3 + 6) * 6 = 54, A_Vc0 = 72; psi_ed,V = 0.7 + 0.3 * 3 / 6 = 0.85;
+  // V_cb = 0.75 * 0.85 * 3795.955 = 2419.92 (the perpendicular value, as printed).
+  //   perpendicular: 0.70 V_cb = 1693.94 lbf, 2000 lbf -> 118.068 %;
+  //   parallel: 2 * 0.70 * 0.75 * 1.0 * 3795.955 = 3985.75 lbf -> 50.179 % (with psi_ed,V 0.85:
+  //     3387.89, 59.03 %);
+  //   45°: 1 / sqrt((0.707107 / 1693.94)^2 + (0.707107 / 3985.75)^2) = 2204.74 lbf -> 90.713 %
+  //     (2142.69 with psi_ed,V in both terms).
+  struct Row { double vsenk, vpar, capacity, eta; };
+  const Row rows[] = {
+      {2000.0, 0.0, 1693.94, 118.068},
+      {0.0, 2000.0, 3985.75, 50.179},
+      {2000.0 / std::numbers::sqrt2, 2000.0 / std::numbers::sqrt2, 2204.74, 90.713},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.vpar);
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FGeometry->FMember->FThickness = 12.0;
+    // The bottom edge starts at the left edge, 3 in from the anchor.
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -3, -4, 100, 100, true, false,
+                                                 false, true);
+    c.Combination({{.x = 0, .y = 0, .Vy = 2000.0}});
+    AddEdgeSet(c, {{.x = 0, .y = 0, .Vy = 2000.0, .c = 4, .p1 = 3, .vsenk = r.vsenk, .vpar = r.vpar}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& e = c.Get<TConcreteEdgeFailure_ACI318_14>();
+    EXPECT_NEAR(e.Fc_a2, 3.0, 1e-9);
+    EXPECT_NEAR(e.FA_Vc, 54.0, 1e-9);
+    EXPECT_NEAR(e.FPsi_edV, 0.85, 1e-12);
+    EXPECT_NEAR(e.FV_cb, 2419.92, 0.01);
+    EXPECT_NEAR(e.FCapacity, r.capacity, 0.01);
+    EXPECT_NEAR(e.eta(), r.eta, 0.001);
+  }
+}
+
 TEST(ACI318Shear, LeverArmByHandAndTheGroutPadThreshold) {
   // ACI 318-14, d_a 0.5 in, f_u 125000 psi, N_sa 10000 lbf (phi 0.75), alpha_M 2, plate 0.5 in:
   //   M_s0 = 1.2 π 0.5³ / 32 · 125000 = 1840.78 lbf in; N 1500 lbf: ratio 1500 / 7500 = 0.2,
