@@ -115,6 +115,67 @@ TEST(ACI318Shear, EdgeBreakoutAlongTheEdgeTakesNoSideEdgeFactor) {
   }
 }
 
+TEST(ACI318Shear, EdgeRowEccentricityCountsTheParallelShears) {
+  // ACI 318-14 17.5.2.5: e'_V of a row is the distance of its shear resultant from the row's
+  // centroid: the moment of the perpendicular shears about the mean position along the edge and
+  // that of the parallel shears about the mean edge distance, over the resultant,
+  //   e'_V = |ΣV⊥ (p_mean - p_V) - ΣV∥ (c_V - c_mean)| / sqrt(ΣV⊥² + ΣV∥²),
+  // psi_ec,V = 1 / (1 + 2 e'_V / (3 c_a1)). Both rows: ΣV⊥ 2000, ΣV∥ 1000 lbf, load 2236.07 lbf,
+  // alpha = atan(0.5) = 26.565°, capacity 0.70 V_cbg / sqrt(cos² + sin² / 4) = 0.70 V_cbg /
+  // 0.921954; psi_ed,V = psi_h,V = 1 (h 20 in).
+  //   In one row (c 4 in, p1 98 and 102): V⊥ 1500 / 500, V∥ 500 / 500; p_V = 99, so the moment is
+  //   2000 * 1 = 2000 and e'_V = 2000 / 2236.07 = 0.894427 (2000 / ΣV⊥ would give 1.0): psi
+  //   = 1 / (1 + 1.788854 / 12) = 0.870268, V_cbg = 96 / 72 * psi * 3795.955 = 4404.66, capacity
+  //   3344.27 lbf, 66.863 %.
+  //   A group of the Li method over two edge distances (c 4 and 8 in at p1 100): V⊥ 1000 / 1000,
+  //   V∥ 1000 / 0; the perpendicular shears are centred, the parallel one acts 2 in in front of
+  //   the mean edge distance 6: moment 1000 * 2 = 2000, e'_V = 0.894427 (0 without the parallel
+  //   moment, 1.0 over ΣV⊥): c_a1 8, A_Vc = A_Vc0 = 288, V_b = 474.4943 * 8^1.5 = 10736.58;
+  //   psi = 1 / (1 + 1.788854 / 24) = 0.930635, V_cbg = 9991.83, capacity 7586.37 lbf, 29.475 %.
+  struct Row {
+    const char* what;
+    model::TBemessungsmethodeType method;
+    std::vector<TAnchor> anchors;
+    double ca1, area, psi, capacity, eta;
+  };
+  using model::TBemessungsmethodeType;
+  const Row rows[] = {
+      {"one row",
+       TBemessungsmethodeType::Default,
+       {{.x = -2, .y = 0, .Vy = std::hypot(1500.0, 500.0), .c = 4, .p1 = 98, .vsenk = 1500, .vpar = 500},
+        {.x = 2, .y = 0, .Vy = std::hypot(500.0, 500.0), .c = 4, .p1 = 102, .vsenk = 500, .vpar = 500}},
+       4, 96, 0.870268, 3344.27, 66.863},
+      {"two edge distances",
+       TBemessungsmethodeType::Li,
+       {{.x = 0, .y = 0, .Vy = std::hypot(1000.0, 1000.0), .c = 4, .p1 = 100, .vsenk = 1000, .vpar = 1000},
+        {.x = 0, .y = 4, .Vy = 1000, .c = 8, .p1 = 100, .vsenk = 1000}},
+       8, 288, 0.930635, 7586.37, 29.475},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FBemessungsmethode = r.method;
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -100, -4, 100, 100, true, false,
+                                                 false, false);
+    c.Combination(r.anchors);
+    AddEdgeSet(c, r.anchors);
+    ASSERT_EQ(c.Run(), 0);
+    const TCustomConcreteEdgeFailure_ACI318* e = nullptr;
+    for (const TCustomNachweis* v : *(*(*c.result->LastKombinationen())[0]->FLastfallResultList)[0]->FBetonkantenNachweise)
+      if (const auto* row = NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*v); row && row->MassgebendeDuebel() == "1, 2")
+        e = row;
+    ASSERT_NE(e, nullptr);
+    EXPECT_NEAR(e->FeV, 0.894427, 1e-6);
+    EXPECT_NEAR(e->FPsi_ecV, r.psi, 1e-6);
+    EXPECT_NEAR(e->Fc_a1, r.ca1, 1e-9);
+    EXPECT_NEAR(e->FA_Vc, r.area, 1e-9);
+    EXPECT_NEAR(e->FV_ua, 2236.07, 0.01);
+    EXPECT_NEAR(e->FCapacity, r.capacity, 0.01);
+    EXPECT_NEAR(e->eta(), r.eta, 0.001);
+  }
+}
+
 TEST(ACI318Shear, LeverArmByHandAndTheGroutPadThreshold) {
   // ACI 318-14, d_a 0.5 in, f_u 125000 psi, N_sa 10000 lbf (phi 0.75), alpha_M 2, plate 0.5 in:
   //   M_s0 = 1.2 π 0.5³ / 32 · 125000 = 1840.78 lbf in; N 1500 lbf: ratio 1500 / 7500 = 0.2,
