@@ -339,8 +339,10 @@ void Edge(TLines& l, const TCustomConcreteEdgeFailure_ACI318_11_14& v) {
   l.Formel("f_c'", l.Stress(v.Ff_c), ltInput);
   l.General("V_b", l.Force(v.FV_b));
   l.General(single ? "V_cb" : "V_cbg", l.Force(v.FV_cb));
+  // Along the edge twice V_cb with psi_ed,V = 1.0: the parallel term takes psi_ed,V back out.
   const std::string vcb = single ? "V_cb" : "V_cb,g";
-  l.Clause("ϕ * V_cb", "√(1 / ((cos(α) / (ϕ * " + vcb + "))^2 + (sin(α) / ( 2 * ϕ * " + vcb + "))^2))",
+  l.Clause("ϕ * V_cb",
+           "√(1 / ((cos(α) / (ϕ * " + vcb + "))^2 + (sin(α) * ψ_ed,V / ( 2 * ϕ * " + vcb + "))^2))",
            "D.6.2.1 (RD.6.2.1 (c))", "17.5.2.1 (R17.5.2.1 (c))");
   l.Formel("α", l.Numbers("%v°", {v.FAlpha_V * 57.295779513082320877}), single ? ltInput : ltGeneral);
   l.ClauseResult(single ? "ϕ * V_cb" : "ϕ * V_cbg", l.Force(v.FCapacity), "D.6.2", "17.5.2");

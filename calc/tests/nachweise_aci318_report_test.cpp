@@ -803,7 +803,7 @@ TEST_F(ACI318ReportTest, EdgeFailureSingleAnchor) {
       "f_c' | = | 4000.00 psi |  |  | ltInput",
       "V_b | = | 3796 lbf |  |  | ltGeneral",
       "V_cb | = | 3796 lbf |  |  | ltGeneral",
-      "ϕ * V_cb | = | √(1 / ((cos(α) / (ϕ * V_cb))^2 + (sin(α) / ( 2 * ϕ * V_cb))^2)) |  | 17.5.2.1 (R17.5.2.1 (c)) | ltACI318_14",
+      "ϕ * V_cb | = | √(1 / ((cos(α) / (ϕ * V_cb))^2 + (sin(α) * ψ_ed,V / ( 2 * ϕ * V_cb))^2)) |  | 17.5.2.1 (R17.5.2.1 (c)) | ltACI318_14",
       "α | = | 0.00° |  |  | ltInput",
       "ϕ * V_cb | = |  | 2657 lbf | 17.5.2 | ltACI318_14",
       "β_V,cb | = |  | 0.75 |  | ltFinalResult",
@@ -817,8 +817,8 @@ TEST_F(ACI318ReportTest, EdgeFailureSingleAnchor) {
 // V_b = min(0.6 · 8^0.2 · √12 · √25 · 100^1.5, 3.7 · √25 · 100^1.5) = min(15752, 18500) N =
 // 15.75 kN; A_Vc = (140 + 100 + 150) · 150 = 58500 mm², A_Vc0 = 4.5 · 100² = 45000 mm²;
 // 1.5 c_a1 = 150 > 140: ψ_ed,V = 0.7 + 0.3 · 140 / 150 = 0.98 (D-38); ψ_ec,V = ψ_c,V = ψ_h,V = 1;
-// V_cbg = 1.3 · 0.98 · 15.75 = 20.07 kN; shear parallel to the edge (α = 90°): capacity
-// 2 · 0.70 · 20.07 = 28.09 kN; β = 14 / 28.09 = 0.50.
+// V_cbg = 1.3 · 0.98 · 15.75 = 20.07 kN; shear parallel to the edge (α = 90°), with ψ_ed,V = 1.0
+// (D.6.2.1 (c)): capacity 2 · 0.70 · 1.3 · 15.75 = 28.67 kN; β = 14 / 28.67 = 0.49.
 template <class V>
 void GroupMetricEdge(V& v) {
   v.fn = 2;
@@ -841,7 +841,7 @@ void GroupMetricEdge(V& v) {
   v.FPsi_hV = 1;
   v.FV_cb = 1.3 * 0.98 * v.FV_b;
   v.FAlpha_V = std::numbers::pi / 2;
-  v.FCapacity = 2 * 0.7 * v.FV_cb;
+  v.FCapacity = 2 * 0.7 * 1.3 * v.FV_b;
   v.FEta = 14 / v.FCapacity * 100;
 }
 
@@ -868,10 +868,10 @@ TEST_F(ACI318ReportTest, EdgeFailureSeismicGroup) {
       "f_c' | = | 25.00 N/mm² |  |  | ltInput",
       "V_b | = | 15.75 kN |  |  | ltGeneral",
       "V_cbg | = | 20.07 kN |  |  | ltGeneral",
-      "ϕ * V_cb | = | √(1 / ((cos(α) / (ϕ * V_cb,g))^2 + (sin(α) / ( 2 * ϕ * V_cb,g))^2)) |  | D.6.2.1 (RD.6.2.1 (c)) | ltACI318_11",
+      "ϕ * V_cb | = | √(1 / ((cos(α) / (ϕ * V_cb,g))^2 + (sin(α) * ψ_ed,V / ( 2 * ϕ * V_cb,g))^2)) |  | D.6.2.1 (RD.6.2.1 (c)) | ltACI318_11",
       "α | = | 90.00° |  |  | ltGeneral",
-      "ϕ * V_cbg | = |  | 28.09 kN | D.6.2 | ltACI318_11",
-      "β_V,cbg | = |  | 0.50 |  | ltFinalResult",
+      "ϕ * V_cbg | = |  | 28.67 kN | D.6.2 | ltACI318_11",
+      "β_V,cbg | = |  | 0.49 |  | ltFinalResult",
   };
   EXPECT_EQ(Report(v), expected);
   // The static class and the row-wise Li class write the same lines.

@@ -243,9 +243,12 @@ void TCustomCalcACI318::CalcEdgeRow(const TSchnittkraefte& aShear, const TSchnit
                                            Parameter().FMaterial->FReinforcementShear);
   // ACI 318-08 D.3.3.3: 0.75 phi in the high seismic design categories, as in tension.
   if (aSeismic && FEdition == TEditionACI318::ed2008) v.FPhi *= f.GetSeismicStrengthFactor();
-  // Parallel to the edge the capacity is twice the perpendicular one, elliptic in between.
+  // Parallel to the edge the capacity is twice the perpendicular one taken with psi_ed,V = 1.0
+  // (ACI 318-14 17.5.2.1 (c), -11/-08 D.6.2.1 (c)), elliptic in between.
   const double phiV = v.FPhi * v.FV_cb;
-  v.FCapacity = phiV > 0.0 ? 1.0 / std::hypot(std::cos(v.FAlpha_V) / phiV, std::sin(v.FAlpha_V) / (2.0 * phiV))
+  const double phiVParallel = v.FPsi_edV > 0.0 ? phiV / v.FPsi_edV : 0.0;
+  v.FCapacity = phiV > 0.0 ? 1.0 / std::hypot(std::cos(v.FAlpha_V) / phiV,
+                                              std::sin(v.FAlpha_V) / (2.0 * phiVParallel))
                            : 0.0;
   TFactorsACI318::SetUtilisation(v, std::abs(v.FV_ua));
 }
@@ -306,7 +309,9 @@ double TCustomCalcACI318::FillPryoutConcrete(const TSchnittkraefte& aCone, calc:
   v.Fk_c = f.Get_k_c();
   v.Ff_c = f.Get_f_c();
   v.Fh_ef = aHef;
-  v.Fk_cp = Get_k_cp(aHef);
+  // k_cp by the anchor's embedment depth, also that of a bond part (h_ef,Na): a narrow member
+  // reduces the depth of the breakout body only.
+  v.Fk_cp = Get_k_cp(FEinschraubtiefe);
   v.FLambda_c = f.Get_lambda_a(true);
   v.FN_b = v.Fk_c * v.FLambda_c * std::sqrt(v.Ff_c) * std::pow(aHef, 1.5) * Newton(f.IsMetric());
   v.FA_Nc = aA_Nc;
@@ -378,7 +383,8 @@ void TCustomCalcACI318::CalcPryoutAnchor(const TSchnittkraefte& aSet, bool aSeis
     v->FUnitSystem = Parameter().FUnitSystem;
     v->FV_ua = a->V();
     if (!(v->FV_ua > kLoadLimit)) continue;
-    const double side = 3.0 * FEinschraubtiefe;
+    // A narrow member's reduced depth holds for the whole breakout body: N_b, A_Nc and A_Nc0.
+    const double side = 3.0 * hef;
     v->FN_cb = FillPryoutConcrete(aSet, *v, hef, Calc_Acn_SingleAnchor(*a, aSet, side), side);
     const double n = PryoutStrength(aSet, aSet, a, *v, v->FN_cb, aSeismic);
     if (!adhesive || FEdition != TEditionACI318::ed2008) v->FN_cp = n;
@@ -496,10 +502,9 @@ double TCalcACI318_Adhesive::PryoutStrength(const TSchnittkraefte& aSet, const T
     bond = PryoutBond(bondSet, v, Calc_Acn_ProjectedArea(bondSet, s), psiEc, aSeismic, true, aSet);
   }
   // The smaller of the concrete and the bond value, the larger where the smaller is not
-  // positive; k_cp at the depth of the value taken.
+  // positive; either takes the k_cp of the anchor's depth.
   double n = std::min(aConcrete, bond);
   if (!(n > 0.0)) n = std::max(aConcrete, bond);
-  if (!core::SameValue(n, aConcrete)) v.Fk_cp = Get_k_cp(FEinschraubtiefe);
   return n;
 }
 

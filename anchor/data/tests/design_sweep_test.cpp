@@ -122,7 +122,12 @@ bool EverySlotRunsAlongTheShear(const TAnchorPosition& p) {
   const bool vy = p.Loads().V_uy().Value() != 0.0, vz = p.Loads().V_uz().Value() != 0.0;
   return positions.Count() > 0 && ((vy && all(model::TLangloch::llHorizontal)) || (vz && all(model::TLangloch::llVertical)));
 }
-bool HasSlottedHoles(const TAnchorPosition& p) { return p.Geometry().AnchorGroup().HasLangloecher(); }
+// Whether some anchor sits in a slotted hole, whatever the arrangement is called.
+bool HasSlottedHoles(const TAnchorPosition& p) {
+  const auto& positions = p.Geometry().AnchorGroup().Positions();
+  return std::any_of(positions.begin(), positions.end(),
+                     [](const auto& a) { return a->Langloch() != model::TLangloch::llNone; });
+}
 
 // A clamped stand-off: the plate does not bear on the concrete, the anchors take the
 // compression of a moment.
@@ -396,6 +401,8 @@ TEST_P(SweepCases, EndsWithASoundResultForEveryCandidate) {
   // when every slot runs along the shear no candidate is calculated, and those that passed the
   // checks before the calculation say that the shear is not distributable.
   const TAnchorPosition& p = *run.DM().GetCurrentPosition();
+  // The slotted cases are the ones named so: the check below must not pass them by.
+  ASSERT_EQ(HasSlottedHoles(p), std::string(c.Name).find("slotted") != std::string::npos);
   if (HasSlottedHoles(p)) {
     const bool none = EverySlotRunsAlongTheShear(p);
     int notDistributable = 0;

@@ -1,7 +1,8 @@
 // ACI 318 design cases worked out by hand, calculated by the calculation thread against the
 // real libraries on anchors of the sample product database (their imperial data sets): the
 // edge-breakout eccentricity of a row, k_cp from the product, c_Na of seismic bond, the 0.75 of
-// ACI 318-08 in the high seismic design categories and the group pry-out of a narrow member.
+// ACI 318-08 in the high seismic design categories and the group pry-out of a narrow member
+// (its cone at the reduced depth, k_cp at the anchor's).
 //
 // Common data (in, lbf, psi): cracked concrete f'c = 4000 psi (sqrt = 63.245553), member 8 in
 // thick, load factors of section 9.2 (phi concrete in shear 0.70 without reinforcement).
@@ -242,29 +243,74 @@ TEST(ACI318HandCases, Edition2008TakesThreeQuartersOfPhiInSeismicShear) {
   EXPECT_NEAR(pryout.FCapacity, 5696.64, 0.01);
 }
 
-TEST(ACI318HandCases, GroupPryoutOfANarrowMemberTakesTheReducedDepthForANc0) {
-  // Anchor 402 alone 3 in from the left, right and bottom edges: within 1.5 h_ef = 4.875 of three
-  // sides, so h'_ef = max(c_a,max / 1.5, s / 3) = 3 / 1.5 = 2 in. A_Nc = 6 * 6 = 36 = A_Nc0 =
-  // (3 h'_ef)^2; psi_ed,N = 0.7 + 0.3 * 3 / 3 = 1; N_b = 1075.1744 * 2^1.5 = 3041.05; V_cpg =
-  // 2 N_cbg = 6082.10, capacity 0.70 * V_cpg = 4257.47 lbf (A_Nc0 = 9 h_ef^2 = 95.06 would give 38 %
-  // of it).
-  const auto result = Calculate(402, [](app::TAnchorPosition& p) {
-    Member(p);
-    app::TConcrete& c = p.Geometry().Concrete();
-    c.SetEdgeLeft(true);
-    c.SetEdgeRight(true);
-    EdgeBottom(p, 3.0);
-    Inches(c.EdgeDistanceLeft(), 3.0);
-    Inches(c.EdgeDistanceRight(), 3.0);
-    Pounds(p.Loads().V_uy(), 1000.0);
-  });
-  const auto& v = Find<TCustomPryoutFailure_Group_ACI318>(*result, "TPryoutFailure_Group_Mechanical_ACI318_14");
-  EXPECT_DOUBLE_EQ(v.Fh_ef, 2.0);
-  EXPECT_NEAR(v.FA_Nc, 36.0, 1e-9);
-  EXPECT_NEAR(v.FA_Nc0, 36.0, 1e-9);
-  EXPECT_NEAR(v.Fpsi_edN, 1.0, 1e-12);
-  EXPECT_NEAR(v.FN_cbg, 3041.05, 0.01);
-  EXPECT_NEAR(v.FCapacity, 4257.47, 0.01);
+// Anchor alone 3 in from the left, right and bottom edges, 1000 lbf shear (500 lbf for the
+// adhesive anchor, whose depth must stay at its start).
+void ThreeEdges(app::TAnchorPosition& p, double aShear) {
+  Member(p);
+  app::TConcrete& c = p.Geometry().Concrete();
+  c.SetEdgeLeft(true);
+  c.SetEdgeRight(true);
+  EdgeBottom(p, 3.0);
+  Inches(c.EdgeDistanceLeft(), 3.0);
+  Inches(c.EdgeDistanceRight(), 3.0);
+  Pounds(p.Loads().V_uy(), aShear);
+}
+
+TEST(ACI318HandCases, GroupPryoutOfANarrowMemberTakesTheReducedDepthInTheConeOnly) {
+  // One anchor 3 in from three edges: within 1.5 h_ef of three sides, so the cone takes h'_ef =
+  // max(c_a,max / 1.5, s / 3) = 3 / 1.5 = 2 in. A_Nc = 6 * 6 = 36 = A_Nc0 = (3 h'_ef)^2 (9 h_ef^2 =
+  // 95.06 for 402 would give 38 % of it); psi_ed,N = 0.7 + 0.3 * 3 / 3 = 1; N_b = 1075.1744 *
+  // 2^1.5 = 3041.05 = N_cbg. k_cp follows the anchor's depth, not h'_ef (at 2 in the formula
+  // "if(hef<2,5;1;2)" gives 1 and halves the capacity).
+  //   402 (h_ef 3.25 in), 1000 lbf, k_cp "2" or the formula: 2; V_cpg = 2 N_cbg = 6082.10,
+  //   capacity 0.70 * V_cpg = 4257.47 lbf (2128.74 with the formula at h'_ef).
+  //   501 with h_ef,min 3 in (the depth stays: every verification below 100 %), 500 lbf: the bond
+  //   part at h_ef,Na = 3 in: s_Na = 20 d_a sqrt(tau_uncr' / 1100) = 7.5 * sqrt(2022.88 / 1100) =
+  //   10.17067, c_Na = 5.08534; A_Na = 6 * (3 + 5.08534) = 48.5120, A_Na0 = 103.4425; psi_ed,Na =
+  //   0.7 + 0.3 * 3 / 5.08534 = 0.876979; N_ba = 3 * 0.375 * 1084.807 * pi = 3834.02; N_ag =
+  //   0.468976 * 0.876979 * 3834.02 = 1576.86 governs, with k_cp at its depth 3 in: 2; V_cpg =
+  //   3153.73, capacity 0.70 * V_cpg = 2207.61 lbf, 22.649 % (1103.80 with k_cp at h'_ef).
+  using TProduct = std::function<void(model::TCustomAnchorData_ACI318&)>;
+  const auto kcp = [](const char* aFormula) -> TProduct {
+    return [aFormula](model::TCustomAnchorData_ACI318& d) { d.Setk_cp(aFormula); };
+  };
+  struct Row {
+    const char* what;
+    int anchor;
+    double shear;
+    TProduct product;
+    const char* cls;
+    double vcpg, capacity, eta;
+  };
+  const Row rows[] = {
+      {"402, k_cp 2", 402, 1000.0, kcp("2"), "TPryoutFailure_Group_Mechanical_ACI318_14", 6082.10, 4257.47, 23.488},
+      {"402, k_cp by the depth", 402, 1000.0, kcp("if(hef<2,5;1;2)"), "TPryoutFailure_Group_Mechanical_ACI318_14",
+       6082.10, 4257.47, 23.488},
+      {"501, the bond governs", 501, 500.0,
+       [](model::TCustomAnchorData_ACI318& d) { dynamic_cast<model::TAnchorData_ACI318_Adhesive&>(d).Seth_ef_min(3.0); },
+       "TPryoutFailure_Group_Adhesive_ACI318_14", 3153.73, 2207.61, 22.649},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const auto result = Calculate(r.anchor, [&](app::TAnchorPosition& p) { ThreeEdges(p, r.shear); }, r.product);
+    const auto& v = Find<TCustomPryoutFailure_Group_ACI318>(*result, r.cls);
+    EXPECT_DOUBLE_EQ(v.Fh_ef, 2.0);
+    EXPECT_NEAR(v.FA_Nc, 36.0, 1e-9);
+    EXPECT_NEAR(v.FA_Nc0, 36.0, 1e-9);
+    EXPECT_NEAR(v.Fpsi_edN, 1.0, 1e-12);
+    EXPECT_NEAR(v.FN_cbg, 3041.05, 0.01);
+    EXPECT_DOUBLE_EQ(v.Fk_cp, 2.0);
+    EXPECT_NEAR(v.FV_cpg, r.vcpg, 0.01);
+    EXPECT_NEAR(v.FCapacity, r.capacity, 0.01);
+    EXPECT_NEAR(v.FEta, r.eta, 1e-3);
+    if (const auto* b = dynamic_cast<const TCustomPryoutFailure_Group_Adhesive_ACI318*>(&v)) {
+      EXPECT_DOUBLE_EQ(b->Fh_efNA, 3.0);
+      EXPECT_NEAR(b->Fs_crNa, 10.17067, 1e-5);
+      EXPECT_NEAR(b->FA_Na, 48.5120, 1e-4);
+      EXPECT_NEAR(b->Fpsi_edNa, 0.876979, 1e-6);
+      EXPECT_NEAR(b->FN_ag, 1576.86, 0.01);
+    }
+  }
 }
 
 TEST(ACI318HandCases, AFailureInsideTheLibraryMarksTheCandidateWithItsReason) {

@@ -77,6 +77,105 @@ TEST(ACI318Shear, EdgeBreakoutOfOneAnchorByHandInBothUnitSystems) {
   }
 }
 
+TEST(ACI318Shear, EdgeBreakoutAlongTheEdgeTakesNoSideEdgeFactor) {
+  // ACI 318-14 17.5.2.1 (c): for the shear parallel to the edge V_cb is taken twice, with
+  // psi_ed,V = 1.0; the side edge reduces only the part towards the edge. The anchor of the
+  // hand case above (V_b = 3795.955 lbf, c_a1 4 in, h 12 in, phi 0.70) with a side edge
+  // c_a2 = 3 in away: A_Vc = (3 + 6) * 6 = 54, A_Vc0 = 72; psi_ed,V = 0.7 + 0.3 * 3 / 6 = 0.85;
+  // V_cb = 0.75 * 0.85 * 3795.955 = 2419.92 (the perpendicular value, as printed).
+  //   perpendicular: 0.70 V_cb = 1693.94 lbf, 2000 lbf -> 118.068 %;
+  //   parallel: 2 * 0.70 * 0.75 * 1.0 * 3795.955 = 3985.75 lbf -> 50.179 % (with psi_ed,V 0.85:
+  //     3387.89, 59.03 %);
+  //   45°: 1 / sqrt((0.707107 / 1693.94)^2 + (0.707107 / 3985.75)^2) = 2204.74 lbf -> 90.713 %
+  //     (2142.69 with psi_ed,V in both terms).
+  struct Row { double vsenk, vpar, capacity, eta; };
+  const Row rows[] = {
+      {2000.0, 0.0, 1693.94, 118.068},
+      {0.0, 2000.0, 3985.75, 50.179},
+      {2000.0 / std::numbers::sqrt2, 2000.0 / std::numbers::sqrt2, 2204.74, 90.713},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.vpar);
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FGeometry->FMember->FThickness = 12.0;
+    // The bottom edge starts at the left edge, 3 in from the anchor.
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -3, -4, 100, 100, true, false,
+                                                 false, true);
+    c.Combination({{.x = 0, .y = 0, .Vy = 2000.0}});
+    AddEdgeSet(c, {{.x = 0, .y = 0, .Vy = 2000.0, .c = 4, .p1 = 3, .vsenk = r.vsenk, .vpar = r.vpar}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& e = c.Get<TConcreteEdgeFailure_ACI318_14>();
+    EXPECT_NEAR(e.Fc_a2, 3.0, 1e-9);
+    EXPECT_NEAR(e.FA_Vc, 54.0, 1e-9);
+    EXPECT_NEAR(e.FPsi_edV, 0.85, 1e-12);
+    EXPECT_NEAR(e.FV_cb, 2419.92, 0.01);
+    EXPECT_NEAR(e.FCapacity, r.capacity, 0.01);
+    EXPECT_NEAR(e.eta(), r.eta, 0.001);
+  }
+}
+
+TEST(ACI318Shear, EdgeRowEccentricityCountsTheParallelShears) {
+  // ACI 318-14 17.5.2.5: e'_V of a row is the distance of its shear resultant from the row's
+  // centroid: the moment of the perpendicular shears about the mean position along the edge and
+  // that of the parallel shears about the mean edge distance, over the resultant,
+  //   e'_V = |ΣV⊥ (p_mean - p_V) - ΣV∥ (c_V - c_mean)| / sqrt(ΣV⊥² + ΣV∥²),
+  // psi_ec,V = 1 / (1 + 2 e'_V / (3 c_a1)). Both rows: ΣV⊥ 2000, ΣV∥ 1000 lbf, load 2236.07 lbf,
+  // alpha = atan(0.5) = 26.565°, capacity 0.70 V_cbg / sqrt(cos² + sin² / 4) = 0.70 V_cbg /
+  // 0.921954; psi_ed,V = psi_h,V = 1 (h 20 in).
+  //   In one row (c 4 in, p1 98 and 102): V⊥ 1500 / 500, V∥ 500 / 500; p_V = 99, so the moment is
+  //   2000 * 1 = 2000 and e'_V = 2000 / 2236.07 = 0.894427 (2000 / ΣV⊥ would give 1.0): psi
+  //   = 1 / (1 + 1.788854 / 12) = 0.870268, V_cbg = 96 / 72 * psi * 3795.955 = 4404.66, capacity
+  //   3344.27 lbf, 66.863 %.
+  //   A group of the Li method over two edge distances (c 4 and 8 in at p1 100): V⊥ 1000 / 1000,
+  //   V∥ 1000 / 0; the perpendicular shears are centred, the parallel one acts 2 in in front of
+  //   the mean edge distance 6: moment 1000 * 2 = 2000, e'_V = 0.894427 (0 without the parallel
+  //   moment, 1.0 over ΣV⊥): c_a1 8, A_Vc = A_Vc0 = 288, V_b = 474.4943 * 8^1.5 = 10736.58;
+  //   psi = 1 / (1 + 1.788854 / 24) = 0.930635, V_cbg = 9991.83, capacity 7586.37 lbf, 29.475 %.
+  struct Row {
+    const char* what;
+    model::TBemessungsmethodeType method;
+    std::vector<TAnchor> anchors;
+    double ca1, area, psi, capacity, eta;
+  };
+  using model::TBemessungsmethodeType;
+  const Row rows[] = {
+      {"one row",
+       TBemessungsmethodeType::Default,
+       {{.x = -2, .y = 0, .Vy = std::hypot(1500.0, 500.0), .c = 4, .p1 = 98, .vsenk = 1500, .vpar = 500},
+        {.x = 2, .y = 0, .Vy = std::hypot(500.0, 500.0), .c = 4, .p1 = 102, .vsenk = 500, .vpar = 500}},
+       4, 96, 0.870268, 3344.27, 66.863},
+      {"two edge distances",
+       TBemessungsmethodeType::Li,
+       {{.x = 0, .y = 0, .Vy = std::hypot(1000.0, 1000.0), .c = 4, .p1 = 100, .vsenk = 1000, .vpar = 1000},
+        {.x = 0, .y = 4, .Vy = 1000, .c = 8, .p1 = 100, .vsenk = 1000}},
+       8, 288, 0.930635, 7586.37, 29.475},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+    MechanicalSample(c);
+    c.parameter->FBemessungsmethode = r.method;
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -100, -4, 100, 100, true, false,
+                                                 false, false);
+    c.Combination(r.anchors);
+    AddEdgeSet(c, r.anchors);
+    ASSERT_EQ(c.Run(), 0);
+    const TCustomConcreteEdgeFailure_ACI318* e = nullptr;
+    for (const TCustomNachweis* v : *(*(*c.result->LastKombinationen())[0]->FLastfallResultList)[0]->FBetonkantenNachweise)
+      if (const auto* row = NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*v); row && row->MassgebendeDuebel() == "1, 2")
+        e = row;
+    ASSERT_NE(e, nullptr);
+    EXPECT_NEAR(e->FeV, 0.894427, 1e-6);
+    EXPECT_NEAR(e->FPsi_ecV, r.psi, 1e-6);
+    EXPECT_NEAR(e->Fc_a1, r.ca1, 1e-9);
+    EXPECT_NEAR(e->FA_Vc, r.area, 1e-9);
+    EXPECT_NEAR(e->FV_ua, 2236.07, 0.01);
+    EXPECT_NEAR(e->FCapacity, r.capacity, 0.01);
+    EXPECT_NEAR(e->eta(), r.eta, 0.001);
+  }
+}
+
 TEST(ACI318Shear, LeverArmByHandAndTheGroutPadThreshold) {
   // ACI 318-14, d_a 0.5 in, f_u 125000 psi, N_sa 10000 lbf (phi 0.75), alpha_M 2, plate 0.5 in:
   //   M_s0 = 1.2 π 0.5³ / 32 · 125000 = 1840.78 lbf in; N 1500 lbf: ratio 1500 / 7500 = 0.2,
@@ -177,6 +276,36 @@ TEST(ACI318Shear, PryoutOfGroupsAndOfSingleAnchorsByHand) {
     EXPECT_NEAR(a.FCapacity, 7526.22, 0.01);
     EXPECT_NEAR(a.eta(), 13.287, 0.001);
   }
+}
+
+TEST(ACI318Shear, SingleAnchorPryoutOfANarrowMemberTakesTheReducedDepthThroughout) {
+  // ACI 318-14 17.4.2.3: h'_ef replaces h_ef in N_b, A_Nc and A_Nc0 alike. The mechanical sample
+  // (h_ef 4 in, k_cp 2), two anchors at x = -2 and 2 in a member 12 in wide (edges 4 in left and
+  // right of the pair, 5 in below it, none above), opposite shears of 1000 lbf (a torsion): three
+  // edges within 1.5 h_ef = 6, so h'_ef = max(c_a,max / 1.5, s / 3) = max(5 / 1.5, 4 / 3) =
+  // 3.33333 in. The group carries no resultant shear; each anchor:
+  //   N_b = 17 * 63.245553 * 3.33333^1.5 = 6543.30; psi_ed,N = 0.7 + 0.3 * 4 / 5 = 0.94;
+  //   cone of the pair at side 3 h'_ef = 10: 12 (cut at both sides) * 10 (5 below, 5 above) = 120,
+  //   the anchor's share A_Nc = 60, A_Nc0 = 100; N_cb = 0.6 * 0.94 * 6543.30 = 3690.42;
+  //   V_cp = 2 N_cb = 7380.85, capacity 0.70 V_cp = 5166.59 lbf, 19.355 %.
+  // (At the unreduced side 12: A_Nc 66, A_Nc0 144, N_cb 2819.07, capacity 3946.70 lbf.)
+  TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
+  MechanicalSample(c);
+  engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -6, -5, 6, 100, true, true, false,
+                                               true);
+  c.Combination({{.x = -2, .y = 0, .Vy = 1000.0}, {.x = 2, .y = 0, .Vy = -1000.0}});
+  ASSERT_EQ(c.Run(), 0);
+  const auto& a = c.Get<TPryoutFailure_Anchor_Mechanical_ACI318_14>();
+  EXPECT_NEAR(a.Fh_ef, 10.0 / 3.0, 1e-12);
+  EXPECT_DOUBLE_EQ(a.Fk_cp, 2.0);
+  EXPECT_NEAR(a.FN_b, 6543.30, 0.01);
+  EXPECT_NEAR(a.Fpsi_edN, 0.94, 1e-12);
+  EXPECT_NEAR(a.FA_Nc, 60.0, 1e-9);
+  EXPECT_NEAR(a.FA_Nc0, 100.0, 1e-9);
+  EXPECT_NEAR(a.FN_cb, 3690.42, 0.01);
+  EXPECT_NEAR(a.FV_cp, 7380.85, 0.01);
+  EXPECT_NEAR(a.FCapacity, 5166.59, 0.01);
+  EXPECT_NEAR(a.eta(), 19.355, 0.001);
 }
 
 TEST(ACI318Shear, Edition2008TakesThreeQuartersInTheDesignCategoryWithoutSeismicTension) {
