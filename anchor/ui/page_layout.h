@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/forms/custom_anchor_editors.h"
+
 class QFormLayout;
 class QHBoxLayout;
 
@@ -87,6 +89,26 @@ QString FieldCaption(const QWidget* aEditor);
 /// editor of a tag where the page has names of its own; otherwise its row names it.
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
                          calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption = {});
+
+/// One warning per currency editor of aPage whose typed value was limited (its limit hint),
+/// "<field>: <hint>", while its row shows and its text was a number; aCaption as for
+/// AddUnreadableFields.
+void AddLimitedFields(const app::TCustomEditors& aEditors, const QWidget& aPage, calc::TDuebelPlausibilityList& aList,
+                      const std::function<QString(int)>& aCaption = {});
+
+/// The binder of a page whose limited values the panel names: it tells the page when an
+/// editor's limit hint came or went.
+class TLimitHintEditors : public app::TCustomAnchorEditors {
+  Q_OBJECT
+ public:
+  using TCustomAnchorEditors::TCustomAnchorEditors;
+  void ValueLimited(QObject* aEditor, const app::TValueLimit& aLimit) override;
+  void ValueAccepted(QObject* aEditor) override;
+  void SetOnLimitHintChanged(std::function<void()> aValue) { FOnLimitHintChanged = std::move(aValue); }
+
+ private:
+  std::function<void()> FOnLimitHintChanged;
+};
 
 /// A page that adds findings of its own to the project's findings in the panel.
 class IPageFindings {
