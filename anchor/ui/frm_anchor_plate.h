@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "anchor/ui/page_layout.h"
+#include "anchor/ui/page_findings.h"
 #include "app/forms/custom_anchor_editors.h"
 #include "app/forms/frm_custom.h"
 

@@ -362,13 +362,20 @@ TEST_F(AnchorStudioSmoke, NumbersFollowTheSessionsLocaleWhileTheFileKeepsItsPoin
         Start(comma ? QString(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp") : german);
     app::TdmAnchor& dm = *FDM;
     const core::TForceValue& tension = dm.GetCurrentPosition()->Loads().N_u();
-    if (!comma) EXPECT_DOUBLE_EQ(tension.Value(), 5.5) << "the German session's file read in an American one";
+    if (!comma) {
+      EXPECT_DOUBLE_EQ(tension.Value(), 5.5) << "the German session's file read in an American one";
+    }
     window.SetTabIndex(4);
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     Settle();
     auto* edit = app::FindByTag<app::TcxCurrencyEdit>(window.FormLoads(), 3002);
     ASSERT_NE(edit, nullptr);
+    // Typed over the editor's text and left with Enter, as the user does.
     const auto type = [&](const char* aText) {
       edit->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(edit->hasFocus());
       edit->selectAll();
       QTest::keyClicks(edit, aText);
       QTest::keyClick(edit, Qt::Key_Return);

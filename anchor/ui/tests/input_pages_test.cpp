@@ -450,10 +450,12 @@ TEST_F(InputPages, TheGridMarksTheRangeTheCalculationTakesAndLoadingNeverRewrite
   ASSERT_EQ(grid->model()->rowCount(), static_cast<int>(ranges.Count()));
   for (std::size_t i = 1; i < ranges.Count(); ++i)
     EXPECT_LT(TTemperatureRangeComparer().Compare(*ranges[i - 1], *ranges[i]), 0);
-  // A candidate's own ranges, which its calculation and checks choose from.
+  // A candidate that offers all three ranges, which its calculation and checks choose from.
   const model::TDuebel_TR029* candidate = nullptr;
   for (model::TCustomDuebelEU* d : *FDM->CurrentAnchorList_EU())
-    if (!candidate) candidate = dynamic_cast<const model::TDuebel_TR029*>(d);
+    if (const auto* tr029 = dynamic_cast<const model::TDuebel_TR029*>(d); !candidate && tr029 &&
+                                                                          tr029->Temperaturbereiche().Count() == 3)
+      candidate = tr029;
   ASSERT_NE(candidate, nullptr);
 
   app::TMaterial& m = Case().Material();

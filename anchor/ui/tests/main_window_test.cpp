@@ -3,6 +3,7 @@
 
 #include "anchor/ui/tests/ui_env.h"
 
+#include <QMenu>
 #include <QTabBar>
 
 #include "anchor/ui/page_forms.h"
