@@ -714,6 +714,10 @@ bool TDuebelResult::IsCalculated() const {
   return r && r->HasNachweisGefuehrt();
 }
 
+bool TDuebelResult::IsNotApplicable() const {
+  return (FPlausibilityList && FPlausibilityList->HasError()) || !IsCalculated();
+}
+
 namespace {
 template <class F>
 void ForEachNachweis(const TLastKombinationList& aKombinationen, F aVisit) {

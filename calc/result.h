@@ -288,6 +288,9 @@ class TDuebelResult {
   /// A governing combination whose governing load case carries a verification that was
   /// carried out.
   bool IsCalculated() const;
+  /// The checks refused the candidate (an error in its plausibility list) or nothing of it was
+  /// calculated: it has no embedment depth, forces or utilisation to show.
+  bool IsNotApplicable() const;
   /// The verdict rule (NachweisOhneVerdikt) over both verification lists of every load case:
   /// a performed verification without a verdict gets the utilisation -1 and an error naming it
   /// and the value; one the library already marked not possible (a negative utilisation) gets

@@ -198,10 +198,10 @@ void TCustomDuebelEUMapper::FillDuebel(TCustomDuebel& aDuebel, TLiteQuery& aQuer
   d.SetGeeignetFuerSeismic(flag("IsSeismic"));
   d.SetReinigungsTyp(FieldAsEnum<TReinigungsType>(aQuery.FieldByName("Reinigungstyp_Value")));
   if (TLiteField* f = aQuery.FindField("IsDynamic")) d.SetGeeignetFuerDynamic(f->AsBoolean());
-  // The nominal embedment depth is a formula text: its decimal separator must be the point,
-  // whatever the user's locale.
+  // The nominal embedment depth is a formula text written with the user's decimal separator;
+  // the formulas of the approval data read a comma as the point.
   if (TLiteField* f = aQuery.FindField("hnom"))
-    d.Sethnom(core::FormatGeneral(f->AsFloat(), core::TFormatSettings{u'.', u'\0'}));
+    d.Sethnom(core::FormatGeneral(f->AsFloat()));
   else if (TLiteField* f = aQuery.FindField("Bohrlochtiefe"))
     d.Sethnom(f->AsString());
   else

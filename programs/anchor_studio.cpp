@@ -1,6 +1,7 @@
 // AnchorStudio: binds the calculation libraries, starts the data module on the product
 // database, shows the main window and runs until it closes. The first argument, when it names
-// an existing file, is opened as a project; "-L" shows every text with its alias.
+// an existing file, is opened as a project; "-L" shows every text with its alias. Numbers take
+// the separators of the environment's numeric locale (LC_NUMERIC).
 
 #include <QApplication>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "anchor/ui/frm_report.h"
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "app/dialog_texts.h"
+#include "app/forms/user_number_format.h"
 #include "app/language_resources.h"
 #include "cad/document/gl_offscreen.h"
 #include "calc/calc_libraries.h"
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
   // The scene's views and its exports share one GL context group, set up before the application.
   cad::document::PrepareOpenGL();
   QApplication application(argc, argv);
+  // Numbers are typed and shown with the separators of the user's locale.
+  app::ApplyUserNumberFormat();
   calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::Installed(), ShowError);
   int result = 1;
   {

@@ -184,7 +184,10 @@ bool TdmAnchor::LoadAnchorTablesForCountry(std::int32_t aCountryID) {
     return false;
   }
   const bool loaded = FReaders->LoadAnchorTables(range);
-  if (!loaded) LogReaderErrors(logged);
+  if (loaded)
+    KeepReaderWarnings(logged);
+  else
+    LogReaderErrors(logged);
   return loaded;
 }
 
@@ -199,6 +202,13 @@ void TdmAnchor::LogError(const std::string& aLine) {
 void TdmAnchor::LogReaderErrors(std::size_t aFrom) {
   const std::vector<std::string> lines = FReaders->ErrorLog();
   for (std::size_t i = aFrom; i < lines.size(); ++i) LogError(lines[i]);
+}
+
+void TdmAnchor::KeepReaderWarnings(std::size_t aFrom) {
+  LogReaderErrors(aFrom);
+  const std::vector<std::string> lines = FReaders->ErrorLog();
+  // Only the last load's: its anchors are the ones the program offers.
+  FProductWarnings.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(aFrom, lines.size())), lines.end());
 }
 
 // ---------------------------------------------------------------- properties
@@ -253,7 +263,9 @@ bool TdmAnchor::ReLoadDuebelDB() {
     const std::size_t logged = FReaders->ErrorLog().size();
     TProduktpalette* range = ProductRangeFor(position ? position->Country() : nullptr);
     loaded = range && FReaders->LoadAnchorTables(range);
-    if (!loaded) {
+    if (loaded) {
+      KeepReaderWarnings(logged);
+    } else {
       if (!range) LogError("No product range for the design case's country");
       LogReaderErrors(logged);
     }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anchor/data/anchor_db_readers.h"
@@ -110,8 +111,12 @@ class TdmAnchor : public IAnchorModelHost, public IAnchorProjectHost {
   const TConfigParameters* Config() const { return FConfigParameters.get(); }
   /// Attaches configuration parameters (the data module makes none itself).
   void SetConfig(std::unique_ptr<TConfigParameters> aValue);
-  /// Why start-up or a reload failed, one line each.
+  /// Why start-up or a reload failed, one line each; also what the product readers noted on a
+  /// load that succeeded (products they refused for their data).
   const std::vector<std::string>& ErrorLog() const { return FErrorLog; }
+  /// What the product readers noted on the last load of the anchors that succeeded, once: the
+  /// call empties it, so that the user is told after start-up and after each reload.
+  std::vector<std::string> TakeProductWarnings() { return std::exchange(FProductWarnings, {}); }
 
   // IAnchorModelHost
   TAnchorPosition* GetCurrentPosition() const override;
@@ -147,6 +152,8 @@ class TdmAnchor : public IAnchorModelHost, public IAnchorProjectHost {
   model::TProduktpalette* ProductRangeFor(const model::TLand* aCountry) const;
   void LogError(const std::string& aLine);
   void LogReaderErrors(std::size_t aFrom);
+  // The readers' lines of a load that succeeded: logged, and kept for the user.
+  void KeepReaderWarnings(std::size_t aFrom);
 
   TdmAnchorEnvironment FEnvironment;
   bool FTerminated = false;
@@ -167,6 +174,7 @@ class TdmAnchor : public IAnchorModelHost, public IAnchorProjectHost {
   std::shared_ptr<const TToStr> FToStr;
   TToStr FDefaultToStr;
   std::vector<std::string> FErrorLog;
+  std::vector<std::string> FProductWarnings;
   IAnchorModelHost* FPreviousHost = nullptr;
   IAnchorProjectHost* FPreviousProjectHost = nullptr;
 };

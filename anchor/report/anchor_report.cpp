@@ -23,6 +23,7 @@
 #include "calc/schnittkraft.h"
 #include "model/anchors/anchor_data_aci318.h"
 #include "model/anchors/custom_duebel_aci318.h"
+#include "model/anchors/custom_duebel_beton_ec.h"
 #include "model/anchors/custom_duebel_eu.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/familie.h"
@@ -301,7 +302,8 @@ void TCustomAnchorReport::AddProductInfoSection() {
   const auto* mechanical = aci ? dynamic_cast<const model::TDuebel_ACI318_Mechanical*>(anchor) : nullptr;
   const model::TAnchorData_ACI318_Mechanical* set = mechanical ? mechanical->Current() : nullptr;
   const auto* european = dynamic_cast<const model::TCustomDuebelEU*>(anchor);
-  const double hef = result.HefOptimiert().Value();
+  // A candidate that was not calculated has no embedment depth: its rows say so.
+  const std::string hef = result.IsNotApplicable() ? kNoValue : LengthText(true, false, result.HefOptimiert().Value());
 
   pipe.SetStaticText("ProduktInfo_Material", Names().Material(anchor->Material(), anchor->Festigkeitsklasse()));
   // The family tells a bonded anchor from a mechanical one in either method; a TR 029 anchor
@@ -315,11 +317,22 @@ void TCustomAnchorReport::AddProductInfoSection() {
     if (methods.Empty() && european->Bohrverfahren_Reinigungstyp())
       methods = european->Bohrverfahren_Reinigungstyp()->GetBohrverfahrenTypeSet();
     pipe.SetStaticText("ProduktInfo_Bohrverfahren", app::TToStr::Bohrverfahren(methods));
+  } else {
+    // The row is part of the product table in either method; ACI 318 data name no method.
+    pipe.SetStaticText("ProduktInfo_Bohrverfahren", kNoValue);
   }
   pipe.SetStaticText("ProduktInfo_Zulassung", Names().AnchorApprovalName(anchor));
   pipe.SetStaticText("ProduktInfo_ZulassungRot", Names().AnchorApprovalNone(anchor));
-  if (!aci || anchor->IsAdhesiveAnchor())
-    pipe.SetStaticText("ProduktInfo_Bohrlochtiefe", LengthText(true, false, hef));
+  if (!aci && anchor->IsMechanicalAnchor()) {
+    // A mechanical anchor is drilled to the depth of its product data, which is deeper than
+    // its embedment; without one the report names none.
+    const auto* concrete = dynamic_cast<const model::TCustomDuebelBetonEC*>(anchor);
+    const double depth = concrete ? concrete->TCustomDuebelBetonEC::Bohrlochtiefe() : 0.0;
+    pipe.SetStaticText("ProduktInfo_Bohrlochtiefe",
+                       depth > 0.0 ? LengthText(true, false, core::TLengthValue::ConvertedValue(depth, core::TLengthUnit::lu_mm))
+                                   : std::string(kNoValue));
+  } else if (!aci || anchor->IsAdhesiveAnchor())
+    pipe.SetStaticText("ProduktInfo_Bohrlochtiefe", hef);
   else if (anchor->IsMechanicalAnchor() && set)
     pipe.SetStaticText("ProduktInfo_Bohrlochtiefe", LengthText(true, false, SetLength(*mechanical, set->h_0())));
   if (!aci) {
@@ -330,7 +343,7 @@ void TCustomAnchorReport::AddProductInfoSection() {
   } else if (const model::TCustomDuebel_ACI318* aciAnchor = GetCurrentAnchorACI()) {
     pipe.SetStaticText("ProduktInfo_Bohrernenndurchmesser", TReportUtils::DrillBitDiameterText(*aciAnchor));
   }
-  pipe.SetStaticText("ProduktInfo_hef", LengthText(true, false, hef));
+  pipe.SetStaticText("ProduktInfo_hef", hef);
   if (anchor->IsMechanicalAnchor() && set) {
     pipe.SetStaticText("ProduktInfo_hnomLabel", Text(20000247));
     pipe.SetStaticText("ProduktInfo_hnom", LengthText(true, false, SetLength(*mechanical, set->h_nom())));

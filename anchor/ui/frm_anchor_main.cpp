@@ -235,6 +235,8 @@ void TfrmAnchorMain::AfterCreate() {
   UpdateVisibilities();
   NotifyChange(3, false);
   SetTabIndex(1);
+  // The load at start (and that of a country found here) may have left products out.
+  ShowProductWarnings();
 }
 
 void TfrmAnchorMain::Init() {
@@ -258,6 +260,7 @@ void TfrmAnchorMain::CreatePageForms() {
   page(FFormLoads);
   FFormMaterial->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
   FFormGeometry->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
+  FFormAnchorPlate->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
   FFormResult = TClassRegistry::Construct<TfrmResult>({std::any(static_cast<QWidget*>(nullptr))});
   FFormResult->Init();
   FFormGraphic.reset(app::TfrmCustom::Create<TfrmGraphic>(nullptr));
@@ -379,6 +382,7 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
   if (FFormMaterial) {
     FFormMaterial->AddPlausibilities(list);
     FFormGeometry->AddPlausibilities(list);
+    FFormAnchorPlate->AddPlausibilities(list);
   }
   if (FFormLoads) FFormLoads->AddPlausibilities(list);
   for (const auto& [editors, page] : InputEditors()) {

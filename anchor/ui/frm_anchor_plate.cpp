@@ -49,7 +49,7 @@ void ResetWithoutPlate(app::TAnchorPosition& aCase) {
 }  // namespace
 
 void TAnchorPlateEditors::Modified() {
-  TCustomAnchorEditors::Modified();
+  TLimitHintEditors::Modified();
   app::TAnchorProject* project = GetProject();
   if (!project) return;
   switch (project->LastChangedItem()) {
@@ -113,10 +113,16 @@ TfrmAnchorPlate::TfrmAnchorPlate(QWidget* aOwner)
   AddInputRow(lgStandOff, "lgStandOffRestraint", {li_lblStandOffRestraint = NewCaption("li_lblStandOffRestraint")},
               edtStandOffRestraint = edit("edtStandOffRestraint"));
   EndInputGroups(*this);
+  // The binder tells the panel about limited sizes.
+  FEditorsObject->SetOnLimitHintChanged([this] { FindingsChanged(); });
 }
 
 // The binder goes before the controls it watches (a member goes before the base's children).
 TfrmAnchorPlate::~TfrmAnchorPlate() = default;
+
+void TfrmAnchorPlate::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
+  AddLimitedFields(*FEditorsObject, *this, aList);
+}
 
 void TfrmAnchorPlate::Init() {
   TfrmCustom::Init();

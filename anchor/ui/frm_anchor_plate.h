@@ -2,10 +2,12 @@
 // TfrmAnchorPlate: whether the design case has an anchor plate, its shape, size and thickness,
 // and (TR 029 / EN 1992-4) the stand-off installation. Removing the plate also resets what
 // only a plate can carry: the anchor group becomes one anchor at the origin, the eccentricity
-// and the moments go to 0.
+// and the moments go to 0. A size typed beyond its limits is limited, and the panel names the
+// field until it holds a value in range.
 
 #include <memory>
 
+#include "anchor/ui/page_findings.h"
 #include "app/forms/custom_anchor_editors.h"
 #include "app/forms/frm_custom.h"
 
@@ -18,16 +20,16 @@ class TFormelEditor;
 
 namespace anchor::ui {
 
-class TAnchorPlateEditors : public app::TCustomAnchorEditors {
+class TAnchorPlateEditors : public TLimitHintEditors {
   Q_OBJECT
  public:
-  using TCustomAnchorEditors::TCustomAnchorEditors;
+  using TLimitHintEditors::TLimitHintEditors;
   /// Shape and sizes queue 11 (the scene); the plate's presence queues 3, 12 and 11.
   void Modified() override;
   void InitStandOffType(app::TcxComboBox* aComboBox, int aTag);
 };
 
-class TfrmAnchorPlate : public app::TfrmCustom {
+class TfrmAnchorPlate : public app::TfrmCustom, public IPageFindings {
   Q_OBJECT
  public:
   explicit TfrmAnchorPlate(QWidget* aOwner = nullptr);
@@ -38,6 +40,9 @@ class TfrmAnchorPlate : public app::TfrmCustom {
   void NotifyChange(int aLastChangedItem) override;
   void LoadResStrings() override;
   void UpdateVisibilities() override;
+  /// One warning per size whose typed value was limited, naming the field, as the geometry
+  /// page has them.
+  void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const override;
 
   /// The largest plate length of the case's unit system: 1000 mm or 40 in.
   static double LengthLimit();

@@ -66,7 +66,7 @@ double GeometryLengthLimit(model::TUnitSystem aUnitSystem) {
 // ---------------------------------------------------------------------------------------------
 // Binder
 
-TGeometryEditors::TGeometryEditors() : TCustomAnchorEditors(nullptr) {}
+TGeometryEditors::TGeometryEditors() : TLimitHintEditors(nullptr) {}
 
 core::TLengthValue* TGeometryEditors::LengthOf(int aTag) const {
   app::TAnchorPosition* position = GetCurrentPosition();
@@ -199,18 +199,6 @@ void TGeometryEditors::cxSpinEditExit(QObject* aSender) {
   group.SetRotationAngle(value);
   SilentSetValue(proxy, group.RotationAngle());
   ModifiedAndRedraw();
-}
-
-void TGeometryEditors::ValueLimited(QObject* aEditor, const app::TValueLimit& aLimit) {
-  TCustomAnchorEditors::ValueLimited(aEditor, aLimit);
-  if (FOnLimitHintChanged) FOnLimitHintChanged();
-}
-
-void TGeometryEditors::ValueAccepted(QObject* aEditor) {
-  const auto* edit = qobject_cast<app::TcxCurrencyEdit*>(aEditor);
-  const bool hadHint = edit && !edit->LimitHint().isEmpty();
-  TCustomAnchorEditors::ValueAccepted(aEditor);
-  if (hadHint && FOnLimitHintChanged) FOnLimitHintChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -580,12 +568,7 @@ QString TfrmGeometry::EditorCaption(int aTag) const {
 }
 
 void TfrmGeometry::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
-  for (const app::TcxCurrencyEdit* edit : findChildren<app::TcxCurrencyEdit*>()) {
-    // Text that is no number is the panel's error of the main window, not a warning here.
-    if (edit->LimitHint().isEmpty() || FEditors.Unreadable().count(app::GetTag(edit))) continue;
-    const QString text = EditorCaption(app::GetTag(edit)) + ": " + edit->LimitHint();
-    aList.AddWarning(text.toStdString(), model::TDuebelPlausibilityType::ptNone);
-  }
+  AddLimitedFields(FEditors, *this, aList, [this](int aTag) { return EditorCaption(aTag); });
 }
 
 void TfrmGeometry::LoadResStrings() {

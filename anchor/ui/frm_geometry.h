@@ -53,7 +53,7 @@ enum TGeometryTag : int {
 double GeometryLengthLimit(model::TUnitSystem aUnitSystem);
 
 /// The binder of the geometry page (and of the plate sizes, which the plate page shows).
-class TGeometryEditors : public app::TCustomAnchorEditors {
+class TGeometryEditors : public TLimitHintEditors {
   Q_OBJECT
  public:
   TGeometryEditors();
@@ -64,18 +64,13 @@ class TGeometryEditors : public app::TCustomAnchorEditors {
   void cxCurrencyEditExit(QObject* aSender) override;
   void cxCheckBoxClick(QObject* aSender) override;
   void cxSpinEditExit(QObject* aSender) override;
-  void ValueLimited(QObject* aEditor, const app::TValueLimit& aLimit) override;
-  void ValueAccepted(QObject* aEditor) override;
 
   /// The case's length of a length editor id; nullptr for another id.
   core::TLengthValue* LengthOf(int aTag) const;
-  /// Called when an editor's limit hint came or went.
-  void SetOnLimitHintChanged(std::function<void()> aValue) { FOnLimitHintChanged = std::move(aValue); }
 
  private:
   // Modified, then change 11.
   void ModifiedAndRedraw();
-  std::function<void()> FOnLimitHintChanged;
 };
 
 /// The arrangement chooser: an image combo box whose drop-down is the gallery.

@@ -18,6 +18,7 @@
 #include "core/base/tolerance.h"
 #include "model/anchors/duebel_aci318_adhesive.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/records/temperaturbereich.h"
 
 namespace anchor::ui {
 
@@ -26,19 +27,13 @@ using model::TVerfahrenSelect;
 
 namespace {
 
-// Stored temperatures and an offered range count as one within a degree Celsius.
-constexpr double kTemperatureTolerance = 1.0;
 constexpr const char* kTemperatureNotOffered =
-    "The stored temperature range %s is not among the temperature ranges of the candidate anchors.";
+    "The stored temperature range %s lies within none of the temperature ranges of the candidate anchors.";
 
 bool IsACI(const app::TAnchorPosition& aCase) { return aCase.DesignMethod() == TVerfahrenSelect::veACI318; }
 
 QString TemperatureText(const core::TTemperatureValue& aValue) {
   return QString::fromStdString(aValue.AsString(true, false, false, 0));
-}
-
-double Celsius(const core::TTemperatureValue& aValue) {
-  return aValue.GetValueIn(core::TTemperatureUnit::tu_GradCelsius);
 }
 
 }  // namespace
@@ -66,6 +61,13 @@ bool TTemperatureRangeList::HasTemperatureRange(double aShortTerm, double aLongT
     if (range->MaxShortTermTemperature().Value() == aShortTerm && range->MaxLongTermTemperature().Value() == aLongTerm)
       return true;
   return false;
+}
+
+TTemperatureRange* TTemperatureRangeList::RangeFor(double aShortTerm, double aLongTerm) const {
+  const std::ptrdiff_t i = model::SelectTemperatureRange(
+      FItems, aShortTerm, aLongTerm, [](const auto& r) { return r->MaxShortTermTemperature().Value(); },
+      [](const auto& r) { return r->MaxLongTermTemperature().Value(); });
+  return i < 0 ? nullptr : FItems[static_cast<std::size_t>(i)].get();
 }
 
 void TTemperatureRangeList::Sort() {
@@ -415,6 +417,11 @@ void TfrmMaterial::FillTemperatureRanges() {
   }
   FTemperatureRangeList.Sort();
 
+  // The range the calculation takes for the stored temperatures is the one the grid marks.
+  const TTemperatureRange* chosen =
+      position ? FTemperatureRangeList.RangeFor(position->Material().MaxShortTermTemperature().Value(),
+                                                position->Material().MaxLongTermTemperature().Value())
+               : nullptr;
   int selected = -1;
   for (std::size_t i = 0; i < FTemperatureRangeList.Count(); ++i) {
     TTemperatureRange* range = FTemperatureRangeList[i];
@@ -423,12 +430,7 @@ void TfrmMaterial::FillTemperatureRanges() {
                               new QStandardItem()};
     row[2]->setData(QVariant::fromValue(static_cast<void*>(range)), Qt::UserRole);
     FTemperatureModel->appendRow(row);
-    if (position &&
-        core::SameValue(Celsius(range->MaxShortTermTemperature()),
-                        Celsius(position->Material().MaxShortTermTemperature()), kTemperatureTolerance) &&
-        core::SameValue(Celsius(range->MaxLongTermTemperature()),
-                        Celsius(position->Material().MaxLongTermTemperature()), kTemperatureTolerance))
-      selected = static_cast<int>(i);
+    if (range == chosen) selected = static_cast<int>(i);
   }
   FTemperatureSort->sort(0, Qt::AscendingOrder);
   FTemperatureMatched = selected >= 0 || FTemperatureRangeList.Count() == 0;

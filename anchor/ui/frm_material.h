@@ -4,8 +4,9 @@
 // design case. Every editor carries its id as tag; an edit that changes the case marks the
 // project modified, which queues the id.
 //
-// Loading never writes the case: stored temperatures that match none of the offered ranges
-// stay as they are, and the panel says so.
+// The temperature grid marks the range that the calculation takes for the stored temperatures
+// (the narrowest that covers both). Loading never writes the case: stored temperatures that no
+// offered range covers stay as they are, and the panel says so.
 
 #include <QSortFilterProxyModel>
 
@@ -69,6 +70,9 @@ class TTemperatureRangeList {
   TTemperatureRange* AddTemperatureRange(double aShortTerm, double aLongTerm);
   /// Whether a range holds exactly this pair (display unit).
   bool HasTemperatureRange(double aShortTerm, double aLongTerm) const;
+  /// The range the calculation chooses for these service temperatures (display unit): the
+  /// narrowest that covers both (model::SelectTemperatureRange); nullptr when none does.
+  TTemperatureRange* RangeFor(double aShortTerm, double aLongTerm) const;
   void Sort();
   void Clear() { FItems.clear(); }
   std::size_t Count() const { return FItems.size(); }
@@ -132,7 +136,7 @@ class TfrmMaterial : public app::TfrmCustom, public IPageFindings {
   void NotifyChange(int aLastChangedItem) override;
   void LoadResStrings() override;
   void UpdateVisibilities() override;
-  /// A warning when the stored temperatures are not among the offered ranges.
+  /// A warning when no offered range covers the stored temperatures.
   void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const override;
 
   void FillTemperatureRanges();
@@ -145,7 +149,7 @@ class TfrmMaterial : public app::TfrmCustom, public IPageFindings {
 
   TMaterialEditors& Editors() const { return *FEditors; }
   const TTemperatureRangeList& TemperatureRanges() const { return FTemperatureRangeList; }
-  /// Whether the stored temperatures matched an offered range at the last fill.
+  /// Whether an offered range covered the stored temperatures at the last fill.
   bool TemperatureRangeMatched() const { return FTemperatureMatched; }
 
   // Members of the form description.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -564,6 +565,13 @@ void TfrmReport::ShowError(const QString& aText) const {
     QMessageBox::critical(const_cast<TfrmReport*>(this), QApplication::applicationName(), aText);
 }
 
+void TfrmReport::ShowNote(const QString& aText) const {
+  if (FNoteDisplay)
+    FNoteDisplay(aText);
+  else
+    QMessageBox::information(const_cast<TfrmReport*>(this), QApplication::applicationName(), aText);
+}
+
 bool TfrmReport::ExportTo(const QString& aFileName, QString& aError) const {
   const QByteArray& bytes = ppvViewer->Bytes();
   const QFileInfo target(aFileName);
@@ -603,7 +611,11 @@ void TfrmReport::ExportPdf() {
   if (!written.isFile() || written.suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) return;
   const QUrl url = QUrl::fromLocalFile(written.absoluteFilePath());
   const bool opened = FFileOpener ? FFileOpener(url) : QDesktopServices::openUrl(url);
-  if (!opened) ShowError(QStringLiteral("The file %1 could not be opened.").arg(written.absoluteFilePath()));
+  // The report is on the disk either way: a desktop without a viewer for it is no failure.
+  if (!opened)
+    ShowNote(QStringLiteral("The report was saved as %1. No program to show PDF files was found; open the file "
+                            "with a PDF viewer.")
+                 .arg(QDir::toNativeSeparators(written.absoluteFilePath())));
 }
 
 void TfrmReport::Print() {

@@ -87,6 +87,8 @@ class TfrmReport : public app::TfrmCustom {
   /// Opens the written file for the user; false when that failed.
   using TFileOpener = std::function<bool(const QUrl&)>;
   using TErrorDisplay = std::function<void(const QString&)>;
+  /// A note for the user that needs no action of the program (an information box).
+  using TNoteDisplay = std::function<void(const QString&)>;
   /// The print dialog: true to print with the printer's settings (range included).
   using TPrintDialog = std::function<bool(QPrinter&, int aCurrentPage, int aPageCount)>;
 
@@ -102,6 +104,7 @@ class TfrmReport : public app::TfrmCustom {
   void SetSaveDialog(TSaveDialog aValue) { FSaveDialog = std::move(aValue); }
   void SetFileOpener(TFileOpener aValue) { FFileOpener = std::move(aValue); }
   void SetErrorDisplay(TErrorDisplay aValue) { FErrorDisplay = std::move(aValue); }
+  void SetNoteDisplay(TNoteDisplay aValue) { FNoteDisplay = std::move(aValue); }
   void SetPrintDialog(TPrintDialog aValue) { FPrintDialog = std::move(aValue); }
 
   void Init() override;
@@ -192,6 +195,7 @@ class TfrmReport : public app::TfrmCustom {
   void ExportPdf();
   void Print();
   void ShowError(const QString& aText) const;
+  void ShowNote(const QString& aText) const;
   bool ViewerHasFocusOrPointer() const;
 
   std::unique_ptr<TReportEditors> FEditors;
@@ -204,6 +208,7 @@ class TfrmReport : public app::TfrmCustom {
   TSaveDialog FSaveDialog;
   TFileOpener FFileOpener;
   TErrorDisplay FErrorDisplay;
+  TNoteDisplay FNoteDisplay;
   TPrintDialog FPrintDialog;
   std::function<QPoint()> FCursorPosition;
 };

@@ -67,8 +67,7 @@ const QPixmap& ProofPixmap(TProofPicture aPicture) {
 TResultClassification ClassifyResult(const calc::TDuebelResult& aResult) {
   // A result without a combination or without any verification carried out has nothing that
   // could be acceptable: its utilisation 0 would otherwise read as a passing anchor.
-  const bool error = aResult.PlausibilityList() && aResult.PlausibilityList()->HasError();
-  if (error || !aResult.IsCalculated()) return {kUtilizationNotApplicable, kVerdictNotApplicable};
+  if (aResult.IsNotApplicable()) return {kUtilizationNotApplicable, kVerdictNotApplicable};
   double eta = aResult.MaxAuslastung();
   // The maximum passes over a NaN eta, which would then read as a lower, passing figure:
   // a verification whose eta is NaN makes the result undeterminable, shown as infinite.
@@ -80,6 +79,15 @@ TResultClassification ClassifyResult(const calc::TDuebelResult& aResult) {
   if (std::isnan(eta) || std::isinf(eta) || eta == -1.0) return {kUtilizationInfinite, kVerdictOverloaded};
   if (eta > 100.0) return {eta, kVerdictOverloaded};
   return {eta, kVerdictAcceptable};
+}
+
+QString ProofCapacityText(const calc::TCustomNachweis& aProof) {
+  // An interaction compares utilisations and a displacement check lengths: neither has a
+  // resistance, and its stored capacity of 0 is no value.
+  const calc::TNachweisType type = aProof.NachweisType();
+  if (type == calc::TNachweisType::nwtInteraktion || type == calc::TNachweisType::nwtVerschiebung)
+    return QString::fromUtf8(kNoCapacity);
+  return ForceText(aProof.Capacity());
 }
 
 double ProofUtilization(double aEta) {
@@ -675,7 +683,7 @@ void TfrmResult::FillProofs() {
 void TfrmResult::AddProofRow(const calc::TCustomNachweis* aProof) {
   if (!aProof || !aProof->NachweisGefuehrt()) return;
   const double eta = aProof->FEta;
-  gtvProof->Append({{Str(app::TToStr::NachweisKind(aProof->NachweisKind())), ForceText(aProof->Capacity()), QString(),
+  gtvProof->Append({{Str(app::TToStr::NachweisKind(aProof->NachweisKind())), ProofCapacityText(*aProof), QString(),
                      QString()},
                     ProofUtilization(eta),
                     ProofPixmap(ProofPictureFor(eta)),

@@ -66,6 +66,10 @@ struct TResultClassification {
 TResultClassification ClassifyResult(const calc::TDuebelResult& aResult);
 /// The utilisation cell of a verification's eta: the value, or -1 when it is infinite, NaN or -1.
 double ProofUtilization(double aEta);
+/// The capacity cell of a verification: its capacity as a force, or kNoCapacity for an
+/// interaction or a displacement check, which have none.
+QString ProofCapacityText(const calc::TCustomNachweis& aProof);
+inline constexpr const char* kNoCapacity = "\u2013";
 enum class TProofPicture { None, OK, Error };
 TProofPicture ProofPictureFor(double aEta);
 /// The default order of utilisations: acceptable ones from the highest down, then overloaded

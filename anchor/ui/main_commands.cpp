@@ -2,6 +2,7 @@
 // menus, and the commands that hand over to the desktop: manual, update client, about box.
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
@@ -50,10 +51,14 @@ QIcon FlagIcon(const model::TLand* aCountry) {
   return icon;
 }
 
-// "File not found" carries the file where the text has room for it.
+// "File not found" names the file: in its place where the text has one, else after it.
 QString FileNotFound(const QString& aFileName) {
   QString text = Text(20000075);
-  if (text.contains("%s")) text.replace("%s", aFileName);
+  const QString name = QDir::toNativeSeparators(aFileName);
+  if (text.contains("%s"))
+    text.replace("%s", name);
+  else
+    text += ": " + name;
   return text;
 }
 
@@ -210,6 +215,7 @@ bool TfrmAnchorMain::ChangeCountry(const QAction* aEntry) {
   // A running calculation reads the anchors that the reload replaces.
   StopCalculations();
   dm->ReLoadDuebelDB();
+  ShowProductWarnings();
   return true;
 }
 

@@ -127,6 +127,7 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
     // The anchors the running calculation reads are about to be replaced.
     StopCalculations();
     dm->ReLoadDuebelDB();
+    ShowProductWarnings();
   }
   LoadResStrings();
   dm->SetProjectFilePath(aFileName.toStdString());
@@ -138,17 +139,36 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   return true;
 }
 
+namespace {
+
+// The heading, then the first ten lines, one each (a line break inside a line becomes "; "),
+// and how many more there are: many such lines are mostly of one kind, which the first name.
+QString FirstLines(const QString& aHeading, const std::vector<std::string>& aLines) {
+  constexpr std::size_t kShown = 10;
+  QString text = aHeading;
+  for (std::size_t i = 0; i < std::min(aLines.size(), kShown); ++i)
+    text += "\n" + QString::fromStdString(aLines[i]).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+  if (aLines.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(aLines.size() - kShown);
+  return text;
+}
+
+}  // namespace
+
 void TfrmAnchorMain::ShowLoadWarnings(const std::vector<std::string>& aWarnings) {
   if (aWarnings.empty()) return;
-  // A damaged file may hold many such values: the first ones name the kind of damage.
-  constexpr std::size_t kShown = 10;
-  QString text = QStringLiteral("The project was opened, but some of its values could not be read and have their "
-                                "default values. Check them before you calculate:");
-  // One line each: the place in the file the reader adds on a line of its own follows the value.
-  for (std::size_t i = 0; i < std::min(aWarnings.size(), kShown); ++i)
-    text += "\n" + QString::fromStdString(aWarnings[i]).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
-  if (aWarnings.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(aWarnings.size() - kShown);
-  FDialogs->ShowWarning(text);
+  // The place in the file the reader adds on a line of its own follows the value.
+  FDialogs->ShowWarning(FirstLines(QStringLiteral("The project was opened, but some of its values could not be read "
+                                                  "and have their default values. Check them before you calculate:"),
+                                   aWarnings));
+}
+
+void TfrmAnchorMain::ShowProductWarnings() {
+  const std::vector<std::string> lines = app::dmAnchor()->TakeProductWarnings();
+  if (lines.empty()) return;
+  FDialogs->ShowWarning(FirstLines(
+      QStringLiteral("Some products of the product database cannot be calculated with their data and are not "
+                     "offered:"),
+      lines));
 }
 
 model::TLoadProjectStatus TfrmAnchorMain::LoadProjectFile(const QString& aFileName) {

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "anchor/ui/page_findings.h"
+
 class QFormLayout;
 class QHBoxLayout;
 
@@ -88,21 +90,6 @@ QString FieldCaption(const QWidget* aEditor);
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
                          calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption = {});
 
-/// A page that adds findings of its own to the project's findings in the panel.
-class IPageFindings {
- public:
-  virtual ~IPageFindings() = default;
-  virtual void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const = 0;
-  /// Called when a finding of the page came or went without a change code.
-  void SetOnFindingsChanged(std::function<void()> aValue) { FOnFindingsChanged = std::move(aValue); }
 
- protected:
-  void FindingsChanged() const {
-    if (FOnFindingsChanged) FOnFindingsChanged();
-  }
-
- private:
-  std::function<void()> FOnFindingsChanged;
-};
 
 }  // namespace anchor::ui

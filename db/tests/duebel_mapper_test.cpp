@@ -8,6 +8,7 @@
 #include "db/duebel_mapper_tr029.h"
 #include "db/tests/test_db.h"
 #include "model/anchors/familie.h"
+#include "model/formula/calc_formula.h"
 
 #include <gtest/gtest.h>
 
@@ -316,17 +317,27 @@ TEST_F(DuebelMapperTest, ReadsTheEuropeanLevels) {
   EXPECT_TRUE(a4.Feuerwiderstaende().Empty());
 }
 
-TEST_F(DuebelMapperTest, WritesHnomWithTheInvariantPoint) {
-  // A user whose locale writes a decimal comma.
+TEST_F(DuebelMapperTest, WritesHnomWithTheUsersDecimalSeparatorAndReadsItInEither) {
   const core::TFormatSettings saved = core::GetFormatSettings();
-  core::SetFormatSettings({u',', u'.'});
   struct TRestore {
     core::TFormatSettings FSettings;
     ~TRestore() { core::SetFormatSettings(FSettings); }
   } restore{saved};
-  Load();
-  EXPECT_EQ(Anchor<TDuebel_TR029>(101).hnom(), "54.5");
-  EXPECT_EQ(Anchor<TDuebel_TR029>(102).hnom(), "69");
+  // A user whose locale writes a decimal comma, and one whose locale writes the point.
+  const struct {
+    core::TFormatSettings Locale;
+    const char* Hnom;
+  } cases[] = {{{u',', u'.'}, "54,5"}, {{u'.', u','}, "54.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Hnom);
+    core::SetFormatSettings(c.Locale);
+    Load();
+    const auto& vba = Anchor<TDuebel_TR029>(101);
+    EXPECT_EQ(vba.hnom(), c.Hnom);
+    EXPECT_EQ(Anchor<TDuebel_TR029>(102).hnom(), "69");
+    // The evaluator of the nominal depth reads either separator: 54.5 mm at any hef.
+    EXPECT_DOUBLE_EQ(GetCalcFormula().hnom()(vba.hnom(), 46.0), 54.5);
+  }
 }
 
 TEST_F(DuebelMapperTest, AttachesTheTemperatureRanges) {

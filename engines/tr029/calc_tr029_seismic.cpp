@@ -116,27 +116,30 @@ double TCalcTR029::GetVRks0Seis(bool aC2) const {
 }
 
 namespace {
-const model::TTemperaturbereichTR029Seismic* SeismicRange(const model::TDuebel_TR029& d, bool aC2, double aShortTerm) {
+// The category's range for both service temperatures, as the host's checks choose it.
+const model::TTemperaturbereichTR029Seismic* SeismicRange(const model::TDuebel_TR029& d, bool aC2,
+                                                          const calc::TCalcParameterTR029& p) {
   const model::TSeismicTR029* s = d.Seismic();
   if (!s) return nullptr;
-  return (aC2 ? s->TemperaturbereicheC2() : s->TemperaturbereicheC1()).GetTemperaturbereich(aShortTerm);
+  return (aC2 ? s->TemperaturbereicheC2() : s->TemperaturbereicheC1())
+      .GetTemperaturbereich(p.FShortTimeTemperature, p.FLongTimeTemperature);
 }
 }  // namespace
 
 double TCalcTR029::GetDeltaNSeis() const {
   if (!IsC2()) return 0.0;
-  const auto* r = SeismicRange(*Duebel(), true, ParameterTR029().FShortTimeTemperature);
+  const auto* r = SeismicRange(*Duebel(), true, ParameterTR029());
   return r ? r->DeltaNSeis_DLS() : 0.0;
 }
 
 double TCalcTR029::GetDeltaVSeis() const {
   if (!IsC2()) return 0.0;
-  const auto* r = SeismicRange(*Duebel(), true, ParameterTR029().FShortTimeTemperature);
+  const auto* r = SeismicRange(*Duebel(), true, ParameterTR029());
   return r ? r->DeltaVSeis_DLS() : 0.0;
 }
 
 double TCalcTR029::GetTauRk0Seis() const {
-  const auto* r = SeismicRange(*Duebel(), IsC2(), ParameterTR029().FShortTimeTemperature);
+  const auto* r = SeismicRange(*Duebel(), IsC2(), ParameterTR029());
   if (!r) return 0.0;
   return common::IsWaterFilled(ParameterTR029()) ? r->TauRk0Seis_Wassergefuellt() : r->TauRk0Seis_Trocken();
 }

@@ -175,7 +175,9 @@ void TCalcTR029::CalcTauRk(calc::TCustomNachweisHerausziehenBetonausbruch& v) {
   const calc::TCalcParameterTR029& p = ParameterTR029();
   const bool wet = common::IsWaterFilled(p);
   auto tau = [&](const model::TDuebel_TR029& d, double& aValue) {
-    const model::TTemperaturbereichTR029* r = d.Temperaturbereiche().GetTemperaturbereich(p.FShortTimeTemperature);
+    // The range that covers both service temperatures, the one the host's checks found.
+    const model::TTemperaturbereichTR029* r =
+        d.Temperaturbereiche().GetTemperaturbereich(p.FShortTimeTemperature, p.FLongTimeTemperature);
     if (!r) return false;
     aValue = wet ? r->TauRk_Wassergefuellt() : r->TauRk_Trocken();
     return true;
@@ -661,11 +663,12 @@ void TCalcTR029::CalcInteraktion() {
 namespace {
 template <class V>
 void Verschiebungen(calc::TNachweisList& aTarget, const TSchnittkraefte& aSet, const model::TDuebel_TR029& aDuebel,
-                    double aTemperature, bool aDesignLoads, double aHef, bool aLongTerm) {
+                    const calc::TCalcParameterTR029& aParameter, bool aDesignLoads, double aHef, bool aLongTerm) {
   calc::TNachweisList local(std::make_shared<calc::TNachweisVerschiebungComparer>());
   const double d = aDuebel.GetDurchmesserMetricAsFloat();
   for (const TSchnittkraft* a : aSet) {
-    const model::TTemperaturbereichTR029* r = aDuebel.Temperaturbereiche().GetTemperaturbereich(aTemperature);
+    const model::TTemperaturbereichTR029* r = aDuebel.Temperaturbereiche().GetTemperaturbereich(
+        aParameter.FShortTimeTemperature, aParameter.FLongTimeTemperature);
     if (!r) continue;
     auto* v = local.AddNew<V>();
     v->SetNachweisGefuehrt(true);
@@ -690,13 +693,13 @@ void Verschiebungen(calc::TNachweisList& aTarget, const TSchnittkraefte& aSet, c
 
 void TCalcTR029::CalcKurzzeitVerschiebungen(TSchnittkraefte& aSet) {
   Verschiebungen<calc::TNachweisKurzzeitVerschiebungenTR029>(
-      *FCurNachweisList, aSet, *Duebel(), ParameterTR029().FShortTimeTemperature,
+      *FCurNachweisList, aSet, *Duebel(), ParameterTR029(),
       ParameterTR029().FBelastung->FBemessungslasten, FEinschraubtiefe, false);
 }
 
 void TCalcTR029::CalcLangzeitVerschiebungen(TSchnittkraefte& aSet) {
   Verschiebungen<calc::TNachweisLangzeitVerschiebungenTR029>(
-      *FCurNachweisList, aSet, *Duebel(), ParameterTR029().FShortTimeTemperature,
+      *FCurNachweisList, aSet, *Duebel(), ParameterTR029(),
       ParameterTR029().FBelastung->FBemessungslasten, FEinschraubtiefe, true);
 }
 

@@ -111,6 +111,36 @@ class TTemperaturbereichEN1992_4AdhesiveSeismic : public TCustomTemperaturbereic
   void Assign(const TDBObject& aSource) override;
 };
 
+/// The calculation's choice of a temperature range for the service temperatures aKurzzeit
+/// (short-term) and aLangzeit (long-term), over any sequence of ranges whose maxima
+/// aKurzzeitOf and aLangzeitOf read: the narrowest range that covers both temperatures, that is
+/// the lowest short-term maximum and, among equal ones, the lowest long-term maximum; among
+/// ranges equal in both the first. Covering and equality are taken with the tolerance of
+/// core::SameValue, so a temperature above a maximum by more than rounding noise leaves that
+/// range (43.33 degrees are not in a range up to 43). The index of the range, or -1 when none
+/// covers both. Every place that names the range of a case (the calculation, its checks, the
+/// material page) chooses by this rule.
+template <class Ranges, class KurzzeitOf, class LangzeitOf>
+std::ptrdiff_t SelectTemperatureRange(const Ranges& aRanges, double aKurzzeit, double aLangzeit,
+                                      KurzzeitOf aKurzzeitOf, LangzeitOf aLangzeitOf) {
+  std::ptrdiff_t best = -1;
+  double bestKurzzeit = 0.0, bestLangzeit = 0.0;
+  std::ptrdiff_t index = 0;
+  for (const auto& r : aRanges) {
+    const double kurzzeit = aKurzzeitOf(r), langzeit = aLangzeitOf(r);
+    if (core::CompareValue(aKurzzeit, kurzzeit) <= 0 && core::CompareValue(aLangzeit, langzeit) <= 0) {
+      const int byKurzzeit = best < 0 ? -1 : core::CompareValue(kurzzeit, bestKurzzeit);
+      if (byKurzzeit < 0 || (byKurzzeit == 0 && core::CompareValue(langzeit, bestLangzeit) < 0)) {
+        best = index;
+        bestKurzzeit = kurzzeit;
+        bestLangzeit = langzeit;
+      }
+    }
+    ++index;
+  }
+  return best;
+}
+
 /// The temperature ranges of one anchor (or seismic category, or ACI 318 data set). It refers
 /// to ranges owned by the database layer; only the copies that Assign makes are its own.
 template <class T>
@@ -171,27 +201,14 @@ class TCustomTemperaturbereichList {
     return best;
   }
 
-  /// The narrowest range that covers both temperatures: the lowest short-term temperature,
-  /// among equal ones the lowest long-term temperature, among ranges equal in both the first
-  /// in the list. Covering and equality are taken with the tolerance of core::SameValue. The
-  /// result does not depend on the order of the list, except between ranges equal in both.
+  /// The range that SelectTemperatureRange chooses for both temperatures; nullptr when none
+  /// covers them. The result does not depend on the order of the list, except between ranges
+  /// equal in both.
   T* GetTemperaturbereich(double aKurzzeit, double aLangzeit) const {
-    T* best = nullptr;
-    for (T* r : FItems) {
-      if (core::CompareValue(aKurzzeit, r->KurzzeitTemperatur()) > 0 ||
-          core::CompareValue(aLangzeit, r->LangzeitTemperatur()) > 0)
-        continue;
-      if (best == nullptr) {
-        best = r;
-        continue;
-      }
-      const int byKurzzeit =
-          core::CompareValue(r->KurzzeitTemperatur(), best->KurzzeitTemperatur());
-      if (byKurzzeit < 0 || (byKurzzeit == 0 && core::CompareValue(r->LangzeitTemperatur(),
-                                                                   best->LangzeitTemperatur()) < 0))
-        best = r;
-    }
-    return best;
+    const std::ptrdiff_t i = SelectTemperatureRange(
+        FItems, aKurzzeit, aLangzeit, [](const T* r) { return r->KurzzeitTemperatur(); },
+        [](const T* r) { return r->LangzeitTemperatur(); });
+    return i < 0 ? nullptr : FItems[static_cast<std::size_t>(i)];
   }
 
   /// Makes the list refer to the ranges of aSource (the same objects, not copies); own copies

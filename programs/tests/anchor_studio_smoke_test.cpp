@@ -2,10 +2,13 @@
 // window opens the TR 029 sample given as argument, looks as its kept picture (so does its loads
 // page beside the scene), and a calculate command fills one result per candidate with the real
 // calculation libraries of the installation, the best possible one focused with its forces and
-// verifications; a new project then shows the missing loads in the panel with Calculate
-// disabled. On a first start (nothing stored) each sample opens, every page shows, including
-// the print preview, the visible Calculate button calculates, and the first result row tells
-// what the data module's result holds, in grids whose columns all fit the window.
+// verifications; a new project then shows the missing loads in the panel, its only finding,
+// with Calculate disabled. On a first start (nothing stored) each sample opens, every page
+// shows, including the print preview, the visible Calculate button calculates, and the first
+// result row tells what the data module's result holds, in grids whose columns all fit the
+// window. In a German and then an American session a typed load takes the session's decimal
+// separator and refuses the other, and keeps its value through the saved file, the other
+// session's reading of it and the exported report.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,9 +21,12 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include "anchor/data/dm_anchor.h"
@@ -30,6 +36,9 @@
 #include "anchor/ui/page_forms.h"
 #include "anchor/ui/report_viewer.h"
 #include "app/anchor_registry_utils.h"
+#include "app/forms/control_tag.h"
+#include "app/forms/cx_editors.h"
+#include "app/forms/user_number_format.h"
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
 #include "cad/document/gl_offscreen.h"
@@ -37,7 +46,10 @@
 #include "calc/custom_nachweis.h"
 #include "calc/engine_exports.h"
 #include "calc/result.h"
+#include "core/format/number_format.h"
+#include "core/units/quantity_values.h"
 #include "testing/gl_drivers.h"
+#include "testing/pdf_tools.h"
 #include "testing/picture_compare.h"
 
 namespace programs::test {
@@ -201,12 +213,11 @@ TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
   Settle();
   EXPECT_EQ(window.windowTitle(), "Velk - Anchors - New project");
   EXPECT_FALSE(window.Action(15)->isEnabled());
-  // The error first, then the material page's warning: the new project's 43 °C | 20 °C is
-  // none of the sample products' temperature ranges.
+  // Its only finding: the new project's 43 °C | 20 °C lie in the sample products' range up to
+  // 80 °C | 50 °C, the one the calculation takes.
   const QListWidget& panel = *window.FormPlausibility()->grdPlausibilities;
-  ASSERT_EQ(panel.count(), 2);
+  ASSERT_EQ(panel.count(), 1);
   EXPECT_EQ(panel.item(0)->text(), "No loads specified.");
-  EXPECT_TRUE(panel.item(1)->text().startsWith("The stored temperature range"));
   const auto newProject = suite::testing::CompareWithReference(
       window.grab().toImage(), SUITE_SOURCE_DIR "/programs/tests/reference/new_project.png", {24, 0.005});
   EXPECT_TRUE(newProject.Matches) << newProject.Message;
@@ -306,6 +317,112 @@ void AnchorStudioSmoke::FirstStartWith(const char* aSample, model::TVerfahrenSel
   window.SetTabIndex(0);
   Settle();
   EXPECT_EQ(window.tcMain->currentIndex(), 0);
+}
+
+// The number format of a session in that locale, as the program's start sets it.
+struct TSession {
+  const char* Locale;
+  const char* Typed;    // 5.5 kN as that locale writes it
+  const char* Refused;  // the other separator: a thousands separator there, so no number
+  const char* Shown;    // the typed value as the editor and the report show it
+};
+
+TEST_F(AnchorStudioSmoke, NumbersFollowTheSessionsLocaleWhileTheFileKeepsItsPoint) {
+  // The program reads the environment's numeric locale at start: LC_ALL before LC_NUMERIC.
+  const char* const variables[] = {"LC_ALL", "LC_NUMERIC"};
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+  for (const char* v : variables) saved.emplace_back(v, std::getenv(v) ? std::optional<std::string>(std::getenv(v)) : std::nullopt);
+  const core::TFormatSettings before = core::GetFormatSettings();
+  struct TRestore {
+    std::function<void()> Run;
+    ~TRestore() { Run(); }
+  } restore{[&] {
+    for (const auto& [name, value] : saved)
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    core::SetFormatSettings(before);
+  }};
+  const fs::path folder = fs::temp_directory_path() / ("smoke-locale-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const QString german = QString::fromStdString((folder / "german.tqp").string());
+  const QString american = QString::fromStdString((folder / "american.tqp").string());
+  const TSession sessions[] = {{"de_DE.UTF-8", "5,5", "5.5", "5,50"}, {"en_US.UTF-8", "5.5", "5,5", "5.50"}};
+  for (const TSession& session : sessions) {
+    SCOPED_TRACE(session.Locale);
+    unsetenv("LC_ALL");
+    setenv("LC_NUMERIC", session.Locale, 1);
+    app::ApplyUserNumberFormat();
+    const bool comma = std::string(session.Typed) == "5,5";
+    ASSERT_EQ(core::GetFormatSettings(), (core::TFormatSettings{comma ? u',' : u'.', comma ? u'.' : u','}));
+
+    FWindow.reset();
+    FDM.reset();
+    // The American session opens the file the German one saved.
+    anchor::ui::TfrmVelkAnchorMain& window =
+        Start(comma ? QString(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp") : german);
+    app::TdmAnchor& dm = *FDM;
+    const core::TForceValue& tension = dm.GetCurrentPosition()->Loads().N_u();
+    if (!comma) {
+      EXPECT_DOUBLE_EQ(tension.Value(), 5.5) << "the German session's file read in an American one";
+    }
+    window.SetTabIndex(4);
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Settle();
+    auto* edit = app::FindByTag<app::TcxCurrencyEdit>(window.FormLoads(), 3002);
+    ASSERT_NE(edit, nullptr);
+    // Typed over the editor's text and left with Enter, as the user does.
+    const auto type = [&](const char* aText) {
+      edit->setFocus(Qt::TabFocusReason);
+      ASSERT_TRUE(edit->hasFocus());
+      edit->selectAll();
+      QTest::keyClicks(edit, aText);
+      QTest::keyClick(edit, Qt::Key_Return);
+      Settle();
+    };
+    // The thousands separator is no decimal separator: the text is refused, never read as 55.
+    type(session.Refused);
+    EXPECT_NE(tension.Value(), 55.0);
+    EXPECT_NE(tension.Value(), 5.5);
+    EXPECT_FALSE(window.Action(15)->isEnabled());
+    type(session.Typed);
+    EXPECT_DOUBLE_EQ(tension.Value(), 5.5);
+    EXPECT_TRUE(edit->text().startsWith(session.Shown)) << edit->text().toStdString();
+    EXPECT_TRUE(window.Action(15)->isEnabled());
+
+    // Saved, and opened again in the same session.
+    const QString file = comma ? german : american;
+    dm.SetProjectFilePath(file.toStdString());
+    window.ActButtonExecute(window.Action(25));
+    ASSERT_TRUE(fs::is_regular_file(file.toStdString()));
+    EXPECT_FALSE(dm.Project()->Changed());
+    dm.GetCurrentPosition()->Loads().N_u().SetValueInGlobalUnit(1.0, true);
+    ASSERT_TRUE(window.LoadProject(file));
+    Settle();
+    const core::TForceValue& reopened = dm.GetCurrentPosition()->Loads().N_u();
+    EXPECT_DOUBLE_EQ(reopened.Value(), 5.5);
+    window.SetTabIndex(4);
+    Settle();
+    EXPECT_TRUE(edit->text().startsWith(session.Shown)) << edit->text().toStdString();
+
+    // The report of a calculation shows the load as the session writes numbers.
+    window.ActButtonExecute(window.Action(15));
+    ASSERT_TRUE(WaitForCalculation());
+    window.SetTabIndex(6);
+    Settle();
+    anchor::ui::TfrmReport& report = *window.FormReport();
+    ASSERT_TRUE(report.ppvViewer->HasReport()) << report.ReasonText().toStdString();
+    const std::string pdf = (folder / (std::string(session.Locale) + ".pdf")).string();
+    report.SetSaveDialog([&pdf](const anchor::ui::TExportDialogState&) { return QString::fromStdString(pdf); });
+    report.SetFileOpener([](const QUrl&) { return true; });
+    report.actExportPdf->trigger();
+    Settle();
+    const std::string text = suite::testing::Squeezed(suite::testing::PdfText(pdf));
+    EXPECT_NE(text.find(std::string(session.Shown) + "kN"), std::string::npos) << text;
+    EXPECT_EQ(text.find(std::string(comma ? "5.50" : "5,50") + "kN"), std::string::npos) << text;
+  }
+  fs::remove_all(folder);
 }
 
 TEST_F(AnchorStudioSmoke, AFirstStartOpensTheTr029SampleAndCalculates) {

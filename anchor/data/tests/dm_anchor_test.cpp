@@ -164,6 +164,7 @@ struct TFakeReaders : IAnchorDBReaders {
   bool LoadBaseTables() override { return true; }
   bool LoadAnchorTables(TProduktpalette* aRange) override {
     Loads.push_back(aRange);
+    Log.insert(Log.end(), Noted.begin(), Noted.end());
     return true;
   }
   ILandList Laender() const override { return Countries; }
@@ -181,8 +182,11 @@ struct TFakeReaders : IAnchorDBReaders {
   IDuebelList<TCustomDuebel_ACI318> AllDuebelListACI() const override {
     return std::make_shared<TDuebelList<TCustomDuebel_ACI318>>();
   }
-  std::vector<std::string> ErrorLog() const override { return {}; }
+  std::vector<std::string> ErrorLog() const override { return Log; }
 
+  /// What every load of the anchors notes in the log (products it refused).
+  std::vector<std::string> Noted;
+  std::vector<std::string> Log;
   TGruppe Group;
   TDuebel_ACI318_Mechanical Anchor;
   TLand France;
@@ -198,15 +202,38 @@ class TdmAnchorFakeTest : public TdmAnchorTest {
     TAnchorRegistryUtils().SetCountryID(aCountryID);
     TdmAnchorEnvironment env;
     env.ShowError = [this](const std::string& m) { FMessages.push_back(m); };
+    env.LogError = [this](const std::string& aLine) { FLogged.push_back(aLine); };
     env.CreateReaders = [this](auto&, auto&, auto&) {
       auto readers = std::make_unique<TFakeReaders>();
+      readers->Noted = FNoted;
       FReaders = readers.get();
       return readers;
     };
     return std::make_unique<TdmAnchor>(std::move(env));
   }
   TFakeReaders* FReaders = nullptr;
+  std::vector<std::string> FNoted;
+  std::vector<std::string> FLogged;
 };
+
+TEST_F(TdmAnchorFakeTest, WhatTheReadersNoteOnALoadThatSucceedsIsLoggedAndTakenOnceAfterEachLoad) {
+  FNoted = {"Anchor ID 105 cannot be calculated: hef = 0.", "Anchor ID 502 cannot be calculated: metric d = 0."};
+  auto dm = StartFake(250);
+  ASSERT_FALSE(dm->Terminated());
+  EXPECT_TRUE(FMessages.empty());
+  EXPECT_EQ(FLogged, FNoted);
+  EXPECT_EQ(dm->ErrorLog(), FNoted);
+  EXPECT_EQ(dm->TakeProductWarnings(), FNoted);
+  EXPECT_TRUE(dm->TakeProductWarnings().empty());
+  // A reload tells it again, of its own load only; the log keeps every line.
+  ASSERT_TRUE(dm->ReLoadDuebelDB());
+  EXPECT_EQ(dm->TakeProductWarnings(), FNoted);
+  EXPECT_EQ(dm->ErrorLog().size(), 2 * FNoted.size());
+  // A load that notes nothing leaves nothing to tell.
+  FReaders->Noted.clear();
+  ASSERT_TRUE(dm->ReLoadDuebelDB());
+  EXPECT_TRUE(dm->TakeProductWarnings().empty());
+}
 
 TEST_F(TdmAnchorFakeTest, ConvertsStoredIdsOfGroup12) {
   auto dm = StartFake(250);

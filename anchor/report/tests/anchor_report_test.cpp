@@ -472,6 +472,52 @@ TEST_F(AnchorReportTest, Tr029AnchorTypeFollowsItsFamily) {
   }
 }
 
+TEST_F(AnchorReportTest, Tr029DrillDepthOfAMechanicalAnchorIsItsOwnAndOfABondedOneItsEmbedment) {
+  AddCombination(model::TLoadType::ltNormal, 1, 62.5);
+  // As the VBA A4 M8: embedded 46 mm, drilled 60 mm deep by its product data. A bonded anchor
+  // is drilled as deep as it is embedded.
+  FResult.SetHefOptimiert(calc::TLengthCustomValue(46.0, core::TLengthUnit::lu_mm));
+  const struct {
+    bool Bonded;
+    double DrillDepth;  // mm, of the product data; 0: none given
+    const char* Shown;
+  } cases[] = {{false, 60.0, "60.0 mm"}, {false, 0.0, "\u2013"}, {true, 60.0, "46.0 mm"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Shown);
+    FFamily.SetIsVerbund(c.Bonded);
+    FBonded.SetBohrlochtiefe(c.DrillDepth);
+    const std::vector<TElement> report = Build();
+    const TElement* product = Find(report, "ProduktInfo");
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->Static("ProduktInfo_Bohrlochtiefe"), c.Shown);
+    EXPECT_EQ(product->Static("ProduktInfo_hef"), "46.0 mm");
+  }
+}
+
+TEST_F(AnchorReportTest, ACandidateThatWasNotCalculatedHasNoDepths) {
+  const struct {
+    const char* Name;
+    bool Refused;    // an error of the checks
+    bool Performed;  // whether its verification was carried out
+  } cases[] = {{"refused by the checks", true, true}, {"no verification carried out", false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FResult.LastKombinationen()->Clear();
+    FResult.PlausibilityList()->Clear();
+    // What the optimisation left in a result it never reached.
+    FResult.SetHefOptimiert(calc::TLengthCustomValue(0.0, core::TLengthUnit::lu_mm));
+    AddCombination(model::TLoadType::ltNormal, 1, c.Performed ? 62.5 : 0.0, c.Performed);
+    if (c.Refused) FResult.PlausibilityList()->AddError("The anchor is not suitable for the chosen temperature range.");
+    const std::vector<TElement> report = Build();
+    const TElement* product = Find(report, "ProduktInfo");
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->Static("ProduktInfo_Bohrlochtiefe"), "\u2013");
+    EXPECT_EQ(product->Static("ProduktInfo_hef"), "\u2013");
+    // The product's own data stay.
+    EXPECT_EQ(product->Static("ProduktInfo_Bohrernenndurchmesser"), "14 mm");
+  }
+}
+
 TEST_F(AnchorReportTest, MechanicalAciAnchorShowsTheInstallationDepthOnlyWhenItHasOne) {
   UseCase(model::TVerfahrenSelect::veACI318, TUnitSystem::usImperial);
   AddCombination(model::TLoadType::ltNormal, 1, 62.5);
@@ -488,7 +534,8 @@ TEST_F(AnchorReportTest, MechanicalAciAnchorShowsTheInstallationDepthOnlyWhenItH
     EXPECT_EQ(product->Static("ProduktInfo_hef"), "2″");
     EXPECT_EQ(product->Static("ProduktInfo_hnomLabel"), "Nominal anchor depth");
     EXPECT_EQ(product->Static("ProduktInfo_hnom"), "2 1/2″");
-    EXPECT_EQ(product->Count("ProduktInfo_Bohrverfahren"), 0);
+    // The data of ACI 318 anchors name no drilling method: the row says so.
+    EXPECT_EQ(product->Static("ProduktInfo_Bohrverfahren"), "\u2013");
     if (hefInst == 0) {
       EXPECT_EQ(product->Count("ProduktInfo_hefLabel"), 1);
       EXPECT_EQ(product->Count("ProduktInfo_hefinst"), 0);

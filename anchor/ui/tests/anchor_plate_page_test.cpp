@@ -5,6 +5,8 @@
 #include "anchor/ui/tests/ui_env.h"
 
 #include "anchor/ui/page_forms.h"
+#include "calc/plausibility.h"
+#include "calc/result.h"
 
 namespace anchor::ui::test {
 namespace {
@@ -95,6 +97,32 @@ TEST_F(AnchorPlatePage, LengthsAreLimitedToTheUnitSystemsLargestPlate) {
   FWindow->SetUnitSystem(model::TUnitSystem::usImperial);
   TypeAndLeave(Page(), 2012, "50");
   EXPECT_DOUBLE_EQ(Plate().Length().Value(), 40.0);
+}
+
+TEST_F(AnchorPlatePage, ALimitedSizeIsNamedInThePanelUntilItFits) {
+  StartWindow();
+  FWindow->SetTabIndex(3);
+  const auto panel = [this] {
+    std::vector<std::string> rows;
+    for (const calc::TDuebelPlausibilityItem* item : *FDM->Result()->PlausibilityGlobalList())
+      if (item->Text().find("The entered value") != std::string::npos) rows.push_back(item->Text());
+    return rows;
+  };
+  TypeAndLeave(Page(), 2014, "-100");
+  EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), 0.0);
+  EXPECT_EQ(panel(), std::vector<std::string>{
+                         "Anchor plate thickness: The entered value -100 is smaller than the minimum; 0.0 mm is used instead."});
+  // The panel shows what the window's checks found.
+  const QListWidget& shown = *FWindow->FormPlausibility()->grdPlausibilities;
+  bool inPanel = false;
+  for (int i = 0; i < shown.count(); ++i) inPanel = inPanel || shown.item(i)->text().startsWith("Anchor plate thickness: ");
+  EXPECT_TRUE(inPanel);
+  TypeAndLeave(Page(), 2011, "1200");
+  EXPECT_EQ(panel().size(), 2u);
+  TypeAndLeave(Page(), 2014, "15");
+  EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), 15.0);
+  TypeAndLeave(Page(), 2011, "300");
+  EXPECT_TRUE(panel().empty());
 }
 
 TEST_F(AnchorPlatePage, TheRestraintStaysWithinOneAndTwoWithoutARedraw) {

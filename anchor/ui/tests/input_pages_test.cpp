@@ -17,6 +17,7 @@
 #include "calc/plausibility.h"
 #include "calc/result.h"
 #include "core/format/number_format.h"
+#include "model/anchors/duebel_tr029.h"
 
 namespace anchor::ui::test {
 namespace {
@@ -422,29 +423,72 @@ TEST(TemperatureRanges, OnePairOnceSortedByShortThenLongTerm) {
   }
 }
 
-TEST_F(InputPages, StoredTemperaturesAreFocusedWithinADegreeAndNeverRewrittenByLoading) {
+TEST_F(InputPages, InMetricUnitsTheUpperEndOfTheImperialRangeIsInTheNextRange) {
+  StoreAciImperial();
+  TfrmAnchorMain& w = Start();
+  app::TMaterial& m = Case().Material();
+  // 110 °F | 75 °F = 43.33 °C | 23.89 °C: beyond the metric 43 | 24 °C, inside 80 | 43 °C.
+  m.MaxShortTermTemperature().SetValueAndUnit(110, core::TTemperatureUnit::tu_GradFahrenheit);
+  m.MaxLongTermTemperature().SetValueAndUnit(75, core::TTemperatureUnit::tu_GradFahrenheit);
+  w.SetUnitSystem(model::TUnitSystem::usMetric);
+  Reload();
+  const TTemperatureRange* shown = w.FormMaterial()->GetSelectedTemperatureRange();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->MaxShortTermTemperature().Value(), 80.0);
+  EXPECT_EQ(shown->MaxLongTermTemperature().Value(), 43.0);
+  EXPECT_FALSE(PanelHas("temperature range"));
+}
+
+TEST_F(InputPages, TheGridMarksTheRangeTheCalculationTakesAndLoadingNeverRewritesTheCase) {
   TfrmAnchorMain& w = Start();
   TfrmMaterial& page = *w.FormMaterial();
   const TTemperatureRangeList& ranges = page.TemperatureRanges();
-  ASSERT_GE(ranges.Count(), 2u) << "the sample products offer temperature ranges";
+  // The sample's TR 029 products: 40 | 24 °C, 80 | 50 °C and 120 | 72 °C.
+  ASSERT_EQ(ranges.Count(), 3u) << "the sample products offer temperature ranges";
   // The grid shows the list's order: short-term, then long-term maximum.
   QTableView* grid = page.grdTemperatureRange;
   ASSERT_EQ(grid->model()->rowCount(), static_cast<int>(ranges.Count()));
   for (std::size_t i = 1; i < ranges.Count(); ++i)
     EXPECT_LT(TTemperatureRangeComparer().Compare(*ranges[i - 1], *ranges[i]), 0);
+  // A candidate that offers all three ranges, which its calculation and checks choose from.
+  const model::TDuebel_TR029* candidate = nullptr;
+  for (model::TCustomDuebelEU* d : *FDM->CurrentAnchorList_EU())
+    if (const auto* tr029 = dynamic_cast<const model::TDuebel_TR029*>(d); !candidate && tr029 &&
+                                                                          tr029->Temperaturbereiche().Count() == 3)
+      candidate = tr029;
+  ASSERT_NE(candidate, nullptr);
 
   app::TMaterial& m = Case().Material();
-  const TTemperatureRange& second = *ranges[1];
-  const double shortTerm = second.MaxShortTermTemperature().Value() + 0.6;
-  const double longTerm = second.MaxLongTermTemperature().Value() - 0.4;
-  m.MaxShortTermTemperature().SetValueInGlobalUnit(shortTerm, true);
-  m.MaxLongTermTemperature().SetValueInGlobalUnit(longTerm, true);
-  Reload();
-  // Every load rebuilds the list from the products.
-  EXPECT_EQ(page.GetSelectedTemperatureRange(), ranges[1]);
-  EXPECT_EQ(m.MaxShortTermTemperature().Value(), shortTerm);
-  EXPECT_EQ(m.MaxLongTermTemperature().Value(), longTerm);
-  EXPECT_FALSE(PanelHas("temperature range"));
+  // The narrowest range that holds both stored temperatures, above a maximum by more than
+  // rounding noise is outside it; -1: none holds them.
+  const struct {
+    double Short, Long;
+    int Range;
+  } cases[] = {
+      {40, 24, 0},  {40.6, 23.6, 1},           // a degree's tolerance would have said 40 | 24
+      {35, 30, 1},  {43, 20, 1},               // 30 °C long-term is beyond 24; the new project's default
+      {80 + 1e-13, 50, 1}, {119, 72, 2},
+      {121, 50, -1}, {100, 73, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Short) + " | " + std::to_string(c.Long));
+    m.MaxShortTermTemperature().SetValueInGlobalUnit(c.Short, true);
+    m.MaxLongTermTemperature().SetValueInGlobalUnit(c.Long, true);
+    Reload();
+    // Every load rebuilds the list from the products, and never writes the case.
+    const TTemperatureRange* shown = page.GetSelectedTemperatureRange();
+    EXPECT_EQ(shown, c.Range < 0 ? nullptr : ranges[static_cast<std::size_t>(c.Range)]);
+    EXPECT_EQ(m.MaxShortTermTemperature().Value(), c.Short);
+    EXPECT_EQ(m.MaxLongTermTemperature().Value(), c.Long);
+    EXPECT_EQ(PanelHas("temperature range"), c.Range < 0);
+    const model::TTemperaturbereichTR029* calculated = candidate->Temperaturbereiche().GetTemperaturbereich(c.Short, c.Long);
+    ASSERT_EQ(calculated != nullptr, shown != nullptr);
+    if (shown) {
+      EXPECT_EQ(calculated->KurzzeitTemperatur(), shown->MaxShortTermTemperature().Value());
+      EXPECT_EQ(calculated->LangzeitTemperatur(), shown->MaxLongTermTemperature().Value());
+    }
+  }
+  EXPECT_FALSE(FDM->Project()->Changed());
 
   // No offered range: the values stay, nothing is focused, the panel says so.
   m.MaxShortTermTemperature().SetValueInGlobalUnit(333, true);
@@ -454,7 +498,7 @@ TEST_F(InputPages, StoredTemperaturesAreFocusedWithinADegreeAndNeverRewrittenByL
   EXPECT_EQ(m.MaxShortTermTemperature().Value(), 333);
   EXPECT_EQ(m.MaxLongTermTemperature().Value(), 222);
   EXPECT_FALSE(FDM->Project()->Changed());
-  EXPECT_TRUE(PanelHas("The stored temperature range 333 °C | 222 °C is not among"));
+  EXPECT_TRUE(PanelHas("The stored temperature range 333 °C | 222 °C lies within none of"));
 
   // A pick takes the range, marks the project and the warning goes.
   PickTemperature(0);

@@ -290,6 +290,23 @@ TEST_F(MainCommands, ChoosingALanguageOrCountryStoresIt) {
   EXPECT_EQ(recorder.Codes.back(), 23);
 }
 
+TEST_F(MainCommands, ANewAci318ProjectsOnlyFindingIsTheMissingLoad) {
+  // A first ACI 318-11 user: the default 43 °C | 20 °C read 109.4 °F | 68 °F, inside the sample's
+  // imperial range up to 110 °F | 75 °F, which the material page marks.
+  StoreAciImperial();
+  FWithLoad = false;
+  TfrmAnchorMain& w = StartWindow();
+  ASSERT_EQ(FDM->GetCurrentPosition()->GetUnitSystem(), model::TUnitSystem::usImperial);
+  const QListWidget& panel = *w.FormPlausibility()->grdPlausibilities;
+  ASSERT_EQ(panel.count(), 1);
+  EXPECT_EQ(panel.item(0)->text(), "No loads specified.");
+  const TTemperatureRange* range = w.FormMaterial()->GetSelectedTemperatureRange();
+  ASSERT_NE(range, nullptr);
+  EXPECT_EQ(range->MaxShortTermTemperature().Value(), 110.0);
+  EXPECT_EQ(range->MaxLongTermTemperature().Value(), 75.0);
+  EXPECT_EQ(w.FormMaterial()->edtTemperatureRange->text(), "109 °F | 68 °F");
+}
+
 TEST_F(MainCommands, SortMenuByCaptionOrdersByOrdinal) {
   TfrmAnchorMain& w = StartWindow();
   QMenu menu;
@@ -307,11 +324,10 @@ TEST_F(MainCommands, AllLoadsZeroDisablesCalculateAndTheResultTabs) {
   EXPECT_FALSE(w.Action(15)->isEnabled());
   EXPECT_FALSE(w.tcMain->isTabEnabled(5));
   EXPECT_FALSE(w.tcMain->isTabEnabled(6));
-  // The error first; the new project's 43 °C | 20 °C is none of the sample ranges, which the
-  // material page adds as a warning.
-  ASSERT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 2);
+  // The only finding: the new project's 43 °C | 20 °C lie in the sample range up to 80 | 50 °C,
+  // so the material page has nothing to add.
+  ASSERT_EQ(w.FormPlausibility()->grdPlausibilities->count(), 1);
   EXPECT_EQ(w.FormPlausibility()->grdPlausibilities->item(0)->text(), "No loads specified.");
-  EXPECT_TRUE(w.FormPlausibility()->grdPlausibilities->item(1)->text().startsWith("The stored temperature range"));
   FDM->GetCurrentPosition()->Loads().M_uz().SetValueInGlobalUnit(1.0, true);
   w.RunGlobalPlausibility();
   EXPECT_TRUE(w.Action(15)->isEnabled());
@@ -324,11 +340,11 @@ TEST_F(MainCommands, HelpUpdateAndInfoHandOverToTheDesktop) {
   w.ActButtonExecute(w.Action(35));
   ASSERT_EQ(FScript->Documents.size(), 1u);
   EXPECT_EQ(FScript->Documents.front().toStdString(), fs::canonical(FManual).string());
-  // No update client in the test's program folder.
+  // No update client in the test's program folder: the message names the file looked for.
   w.ActButtonExecute(w.Action(30));
   EXPECT_TRUE(FScript->Programs.empty());
   ASSERT_EQ(FScript->Errors.size(), 1u);
-  EXPECT_TRUE(FScript->Errors.front().startsWith("File not found"));
+  EXPECT_EQ(FScript->Errors.front().toStdString(), "File not found: " + app::TUtils::GetFileUpdateClient());
   w.ActButtonExecute(w.Action(22));
   EXPECT_EQ(FScript->ModalDialogs, (std::vector<QString>{"frmCommonInfo"}));
 }

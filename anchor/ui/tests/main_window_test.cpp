@@ -3,16 +3,85 @@
 
 #include "anchor/ui/tests/ui_env.h"
 
+#include <QMenu>
 #include <QTabBar>
 
 #include "anchor/ui/page_forms.h"
 #include "app/forms/frm_progress.h"
 #include "calc/plausibility.h"
+#include "db/lite/lite_connection.h"
+#include "db/product_db_key.h"
+#include "model/records/land.h"
+#include "platform/guid.h"
+#include "testing/absurd_products.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace anchor::ui::test {
 namespace {
 
 class MainWindow : public TWindowTest {};
+
+// The sample product database with the products of the absurd-data fixture spoilt, in a folder
+// of its own that goes with the object.
+class TSpoiltDatabase {
+ public:
+  TSpoiltDatabase() {
+    std::filesystem::create_directories(FDir);
+    std::filesystem::copy_file(SUITE_BINARY_DIR "/bin/data/VelkAnchor.db", Path());
+    db::TLiteConnection connection;
+    connection.SetDatabase(Path());
+    connection.SetEncryptionKey(db::ReadProductDBKey(SUITE_BINARY_DIR "/bin/etc/product-db.key"));
+    connection.Connect();
+    connection.ExecuteScript(suite_testing::AbsurdProductsScript());
+    connection.Disconnect();
+  }
+  ~TSpoiltDatabase() {
+    std::error_code ec;
+    std::filesystem::remove_all(FDir, ec);
+  }
+  std::string Path() const { return (FDir / "VelkAnchor.db").string(); }
+
+ private:
+  std::filesystem::path FDir = std::filesystem::temp_directory_path() / ("spoilt-db-" + platform::CreateGuidText());
+};
+
+// The box after start-up or a reload: the heading, the first ten lines, how many more.
+QString ProductBox(const std::vector<std::string>& aLines) {
+  QString text = "Some products of the product database cannot be calculated with their data and are not offered:";
+  for (std::size_t i = 0; i < std::min<std::size_t>(aLines.size(), 10); ++i) text += "\n" + QString::fromStdString(aLines[i]);
+  if (aLines.size() > 10) text += QString("\n... and %1 more.").arg(aLines.size() - 10);
+  return text;
+}
+
+TEST_F(MainWindow, ProductsRefusedForTheirDataAreNamedOnceAfterStartAndAfterAReload) {
+  const TSpoiltDatabase database;
+  FDatabaseFile = database.Path();
+  TfrmAnchorMain& w = StartWindow();
+  // The German range holds spoilt products of the fixture, each logged by the readers.
+  std::vector<std::string> refused = FDM->ErrorLog();
+  ASSERT_GT(refused.size(), 10u);
+  EXPECT_NE(std::find(refused.begin(), refused.end(), "Anchor ID 105 cannot be calculated: hef = 0."), refused.end());
+  EXPECT_EQ(FScript->Warnings, std::vector<QString>{ProductBox(refused)});
+  EXPECT_TRUE(FScript->Errors.empty());
+  // The lines were shown: nothing is told twice.
+  w.NotifyChange(3, false);
+  EXPECT_EQ(FScript->Warnings.size(), 1u);
+
+  // Another country's range: its own refused products, told again; the log keeps them all.
+  const std::size_t logged = refused.size();
+  QAction* america = nullptr;
+  for (QAction* a : w.bpmCountry->actions())
+    if (w.CountryOf(a) && w.CountryOf(a)->ISONumber() == 840) america = a;
+  ASSERT_NE(america, nullptr);
+  america->trigger();
+  ASSERT_EQ(FDM->GetCurrentPosition()->Country()->ISONumber(), 840);
+  refused.assign(FDM->ErrorLog().begin() + static_cast<std::ptrdiff_t>(logged), FDM->ErrorLog().end());
+  ASSERT_FALSE(refused.empty());
+  ASSERT_EQ(FScript->Warnings.size(), 2u);
+  EXPECT_EQ(FScript->Warnings[1], ProductBox(refused));
+}
 
 TEST_F(MainWindow, StartsOnTheMaterialPageWithSevenTabs) {
   TfrmAnchorMain& w = StartWindow();

@@ -140,6 +140,7 @@ class ReportPage : public TWindowTest {
       return std::make_unique<TPdfReport>(aRequest.DrawingParent, FLibrary, FPdf, FBuilt);
     });
     Page().SetErrorDisplay([this](const QString& aText) { FErrors.push_back(aText); });
+    Page().SetNoteDisplay([this](const QString& aText) { FNotes.push_back(aText); });
     Page().SetFileOpener([this](const QUrl& aUrl) {
       FOpened.push_back(aUrl);
       return FOpenerAnswer;
@@ -180,6 +181,7 @@ class ReportPage : public TWindowTest {
   TReportRequest FRequest;
   bool FEnabledDuringBuild = true;
   std::vector<QString> FErrors;
+  std::vector<QString> FNotes;
   std::vector<QUrl> FOpened;
   bool FOpenerAnswer = true;
 };
@@ -456,6 +458,7 @@ TEST_F(ReportExport, WritesTheReportAsItIsAndOpensTheWrittenFile) {
   ASSERT_EQ(FOpened.size(), 1U);
   EXPECT_EQ(FOpened[0], QUrl::fromLocalFile(target));
   EXPECT_TRUE(FErrors.empty());
+  EXPECT_TRUE(FNotes.empty());
   EXPECT_FALSE(Project().Changed());
 }
 
@@ -502,16 +505,22 @@ TEST_F(ReportExport, AFullDiskShowsItsReasonAndKeepsTheOldFile) {
   EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.pdf"});
 }
 
-TEST_F(ReportExport, OnlyAPdfIsOpenedAndAFailedOpenIsShown) {
+TEST_F(ReportExport, OnlyAPdfIsOpenedAndWithoutAViewerANoteSaysWhereTheReportIs) {
   ExportAs(FDir.filePath("report.txt"));
   EXPECT_EQ(Contents(FDir.filePath("report.txt")), FPdf);
   EXPECT_TRUE(FOpened.empty());
   EXPECT_TRUE(FErrors.empty());
+  EXPECT_TRUE(FNotes.empty());
 
+  // A desktop without a program for PDF files: the report is written all the same.
   FOpenerAnswer = false;
-  ExportAs(FDir.filePath("report.PDF"));
+  const QString target = FDir.filePath("report.PDF");
+  ExportAs(target);
+  EXPECT_EQ(Contents(target), FPdf);
   EXPECT_EQ(FOpened.size(), 1U);
-  EXPECT_EQ(FErrors.size(), 1U);
+  EXPECT_TRUE(FErrors.empty());
+  EXPECT_EQ(FNotes, std::vector<QString>{"The report was saved as " + target +
+                                         ". No program to show PDF files was found; open the file with a PDF viewer."});
 }
 
 TEST_F(ReportExport, ACancelledDialogWritesNothing) {

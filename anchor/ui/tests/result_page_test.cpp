@@ -167,8 +167,8 @@ TEST_F(ResultPage, ForcesOfTheDefaultSetsAndTheVerificationsOfTheGoverningCase) 
   calc::TDuebelResult& r = *(*FDM->Result()->DuebelResultList())[0];
   calc::TLastfallResult& lf = *r.LastKombinationen()->First()->FLastfallResultList->First();
   lf.FNachweise->Clear();
-  AddProof(lf, calc::TNachweisType::nwtShear, 100.5);
-  AddProof(lf, calc::TNachweisType::nwtTension, 100);
+  AddProof(lf, calc::TNachweisType::nwtShear, 100.5)->SetCapacity(20.0);
+  AddProof(lf, calc::TNachweisType::nwtTension, 100)->SetCapacity(12.5);
   AddProof(lf, calc::TNachweisType::nwtTension, 30, false);  // not performed: no row
   AddProof(lf, calc::TNachweisType::nwtInteraktion, -0.5);
   AddProof(lf, calc::TNachweisType::nwtInteraktion, kInf);  // only the first interaction
@@ -198,12 +198,19 @@ TEST_F(ResultPage, ForcesOfTheDefaultSetsAndTheVerificationsOfTheGoverningCase) 
   TGridView& p = *Page().grdProof;
   const double utilisations[] = {100, 100.5, -1, -0.5};
   const bool pictures[] = {true, true, true, false};
+  // A failed shear check keeps its capacity of 0; an interaction has no capacity at all.
+  const char* capacities[] = {"12.50 kN", "20.00 kN", "0.00 kN", "\u2013"};
   ASSERT_EQ(p.model()->rowCount(), 4);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(p.model()->index(i, TfrmResult::gcProofUtilization).data(kUtilizationRole).toDouble(), utilisations[i]);
     EXPECT_EQ(!p.model()->index(i, TfrmResult::gcProofResults).data(Qt::DecorationRole).isNull(), pictures[i]);
+    EXPECT_EQ(Cell(p, i, TfrmResult::gcProofCapacity).toStdString(), capacities[i]);
   }
+  // A displacement check compares displacements: no capacity either.
+  calc::TCustomNachweis displacement;
+  displacement.SetNachweisType(calc::TNachweisType::nwtVerschiebung);
+  EXPECT_EQ(ProofCapacityText(displacement).toStdString(), "\u2013");
   EXPECT_EQ(ProofPictureFor(100), TProofPicture::OK);
   EXPECT_EQ(ProofPictureFor(100.5), TProofPicture::Error);
   EXPECT_EQ(ProofPictureFor(kInf), TProofPicture::Error);

@@ -163,6 +163,7 @@ class TWindowTest : public app::test::TSettingsTest {
     env.ShowError = [this](const std::string& m) { FStartErrors.push_back(m); };
     env.LogError = [](const std::string&) {};
     env.CreateReaders = FCreateReaders;
+    env.DatabaseFile = FDatabaseFile;
     FDM = std::make_unique<app::TdmAnchor>(std::move(env));
     return *FDM;
   }
@@ -215,6 +216,8 @@ class TWindowTest : public app::test::TSettingsTest {
   std::vector<std::string> FStartErrors;
   /// The product readers of the next data module; the program's when not set.
   app::TdmAnchorEnvironment::TCreateReaders FCreateReaders;
+  /// The product database of the next data module; the installation's when empty.
+  std::string FDatabaseFile;
   bool FSettingsStored = false;
   /// Whether StartWindow gives a new project its tension load.
   bool FWithLoad = true;

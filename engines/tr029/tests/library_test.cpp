@@ -437,6 +437,33 @@ TEST_F(HandWorked, NoBondStrengthMakesPullOutImpossible) {
   }
 }
 
+// The bond strength is that of the range for both service temperatures, as the host's checks
+// and its material page choose it: beside the fixture's range up to 80 | 50 °C (τRk 7.0) the
+// anchor gets one up to 40 | 24 °C (τRk 9.0). At 35 | 20 °C the narrower range holds both;
+// at 35 | 30 °C the long-term temperature lies beyond it, so the wider range applies (taking
+// the narrower by the short-term temperature alone would overrate the bond by 9 / 7). The
+// uncracked partner has only its range up to 80 | 50 °C: τRk,ucr 12.0 throughout. Beyond
+// both ranges (90 | 30 and 35 | 60 °C) there is no bond strength at all.
+TEST_F(HandWorked, TheBondStrengthIsThatOfTheRangeForBothTemperatures) {
+  auto narrow = std::make_unique<model::TTemperaturbereichTR029>();
+  narrow->SetKurzzeitTemperatur(40.0);
+  narrow->SetLangzeitTemperatur(24.0);
+  narrow->SetTauRk_Trocken(9.0);
+  FAnchor.Temperaturbereiche().AddOwned(std::move(narrow));
+  const struct {
+    double Short, Long, Tau;
+  } cases[] = {{35, 20, 9.0}, {40, 24, 9.0}, {35, 30, 7.0}, {41, 20, 7.0}, {90, 30, 0.0}, {35, 60, 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Short) + " | " + std::to_string(c.Long));
+    FParameter.FShortTimeTemperature = c.Short;
+    FParameter.FLongTimeTemperature = c.Long;
+    TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
+    const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
+    EXPECT_EQ(p.FTauRk, c.Tau);
+    if (c.Tau > 0) EXPECT_EQ(p.FTauRkUncrackedC20_25, 12.0);
+  }
+}
+
 TEST_F(HandWorked, ALeverArmOfZeroIsNoDivision) {
   TCalcParameterAnchorGroup& group = *FParameter.FGeometry->FAnchorGroup;
   group.FDuebelBiegung = model::TDuebelBiegungType::dbtAbstandMitKlemmung;
@@ -752,11 +779,15 @@ TEST_F(HandWorked, DisplacementsOfTheWorstAnchor) {
   EXPECT_NEAR(l.FVerschiebungV, 0.4, 1e-9);
   EXPECT_NEAR(l.VerschiebungNV(), 0.4254, 0.00005);
 
-  // No range for the short-term temperature: no displacement verification.
-  FParameter.FShortTimeTemperature = 90.0;
-  TNachweisList& none = Run({{.x = 0, .y = 2500, .N = 14.0, .Vy = 7.0}});
-  EXPECT_EQ(CountOf<TNachweisKurzzeitVerschiebungenTR029>(none), 0);
-  EXPECT_EQ(CountOf<TNachweisLangzeitVerschiebungenTR029>(none), 0);
+  // No range for the service temperatures (80 | 50 °C is the only one): no displacement
+  // verification, whether the short-term or the long-term temperature lies beyond it.
+  for (const auto& [shortTerm, longTerm] : {std::pair{90.0, 20.0}, std::pair{40.0, 60.0}}) {
+    FParameter.FShortTimeTemperature = shortTerm;
+    FParameter.FLongTimeTemperature = longTerm;
+    TNachweisList& none = Run({{.x = 0, .y = 2500, .N = 14.0, .Vy = 7.0}});
+    EXPECT_EQ(CountOf<TNachweisKurzzeitVerschiebungenTR029>(none), 0) << longTerm;
+    EXPECT_EQ(CountOf<TNachweisLangzeitVerschiebungenTR029>(none), 0) << longTerm;
+  }
 }
 
 // ---------------------------------------------------------------- seismic combinations
