@@ -96,6 +96,26 @@ configure_and_build() {
 # scripts/tsan.supp names the reports from inside it that the sanitizer cannot judge.
 TSAN_SETTINGS="$(grep -v '^#' "$ROOT/scripts/tsan.options") suppressions=$ROOT/scripts/tsan.supp"
 
+# run_filtered_tests DIR EXECUTABLE FILTER: runs the tests of EXECUTABLE that FILTER selects,
+# in DIR. Fails as they do, and also when none ran or one skipped itself: a filter that no longer
+# matches (a renamed test) or a fixture that cannot run here would otherwise pass untested.
+run_filtered_tests() {
+  local dir="$1" executable="$2" filter="$3" log status=0
+  log="$(mktemp)"
+  (cd "$dir" && "$executable" --gtest_filter="$filter") 2>&1 | tee "$log" || status=$?
+  if (( status == 0 )); then
+    if ! grep -q '^\[==========\] [1-9][0-9]* tests\? from .* ran\.' "$log"; then
+      echo "No test of $(basename "$executable") matches $filter" >&2
+      status=1
+    elif grep -q '^\[  SKIPPED \]' "$log"; then
+      echo "A test of $(basename "$executable") that $filter selects skipped itself" >&2
+      status=1
+    fi
+  fi
+  rm -f "$log"
+  return "$status"
+}
+
 # start_test_display: one X server for the whole test run, for the tests that draw through
 # OpenGL on the X platform; exports DISPLAY and XAUTHORITY, and the server ends with the script.
 # The server of xvfb-run resets itself each time its last client leaves, and a test process
