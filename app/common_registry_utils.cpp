@@ -1,7 +1,12 @@
 #include "app/common_registry_utils.h"
 
+#include <functional>
+#include <mutex>
+#include <set>
+
 #include "platform/date_time.h"
 #include "platform/directories.h"
+#include "platform/settings_file.h"
 
 namespace app {
 
@@ -19,6 +24,23 @@ class TOpenKey {
   platform::TRegistry& FReg;
 };
 
+// A setting that cannot be written (a settings file that cannot be read, a full disk) is not
+// kept: the user hears of each such failure once, and the program goes on.
+void WriteOrReport(const std::function<void()>& aWrite) {
+  try {
+    aWrite();
+  } catch (const platform::ESettingsError& e) {
+    static std::mutex mutex;
+    static std::set<std::string> reported;
+    const std::string message = std::string(e.what()) + "; the setting is not kept.";
+    {
+      std::lock_guard lock(mutex);
+      if (!reported.insert(message).second) return;
+    }
+    platform::ReportSettingsProblem(message);
+  }
+}
+
 constexpr const char* kLanguageID = "LanguageID";
 constexpr const char* kDefaultLanguageDll = "Locale.en_US.so";
 
@@ -31,43 +53,43 @@ TCommonRegistryUtils::TCommonRegistryUtils(std::string aKey)
 
 int TCommonRegistryUtils::ReadInteger(const std::string& aKey, const char* aName, int aDefault) const {
   TOpenKey open(FRegistry, aKey);
-  return FRegistry.ReadInteger(aName).value_or(aDefault);
+  return FRegistry.ReadOrReport(&platform::TRegistry::ReadInteger, aName).value_or(aDefault);
 }
 
 std::string TCommonRegistryUtils::ReadString(const std::string& aKey, const char* aName,
                                              const std::string& aDefault) const {
   TOpenKey open(FRegistry, aKey);
-  return FRegistry.ReadString(aName).value_or(aDefault);
+  return FRegistry.ReadOrReport(&platform::TRegistry::ReadString, aName).value_or(aDefault);
 }
 
 bool TCommonRegistryUtils::ReadBool(const std::string& aKey, const char* aName, bool aDefault) const {
   TOpenKey open(FRegistry, aKey);
-  return FRegistry.ReadBool(aName).value_or(aDefault);
+  return FRegistry.ReadOrReport(&platform::TRegistry::ReadBool, aName).value_or(aDefault);
 }
 
 void TCommonRegistryUtils::WriteInteger(const std::string& aKey, const char* aName, int aValue) {
   TOpenKey open(FRegistry, aKey);
-  FRegistry.WriteInteger(aName, aValue);
+  WriteOrReport([&] { FRegistry.WriteInteger(aName, aValue); });
 }
 
 void TCommonRegistryUtils::WriteString(const std::string& aKey, const char* aName, const std::string& aValue) {
   TOpenKey open(FRegistry, aKey);
-  FRegistry.WriteString(aName, aValue);
+  WriteOrReport([&] { FRegistry.WriteString(aName, aValue); });
 }
 
 void TCommonRegistryUtils::WriteBool(const std::string& aKey, const char* aName, bool aValue) {
   TOpenKey open(FRegistry, aKey);
-  FRegistry.WriteBool(aName, aValue);
+  WriteOrReport([&] { FRegistry.WriteBool(aName, aValue); });
 }
 
 int TCommonRegistryUtils::GetLanguageID() const {
   {
     TOpenKey open(FRegistry, kVelkWorldKey);
-    if (auto v = FRegistry.ReadInteger(kLanguageID)) return *v;
+    if (auto v = FRegistry.ReadOrReport(&platform::TRegistry::ReadInteger, kLanguageID)) return *v;
   }
   platform::TRegistry machine(platform::TRootKey::LocalMachine);
   if (machine.OpenKeyReadOnly(kVelkWorldKey)) {
-    if (auto v = machine.ReadInteger(kLanguageID)) return *v;
+    if (auto v = machine.ReadOrReport(&platform::TRegistry::ReadInteger, kLanguageID)) return *v;
   }
   return 1033;
 }
@@ -91,7 +113,7 @@ void TCommonRegistryUtils::SetConfigFile(const std::string& aValue) {
 
 std::string TCommonRegistryUtils::GetOpenProjectPath() const {
   TOpenKey open(FRegistry, FKey);
-  if (auto v = FRegistry.ReadString("OpenProjectPath")) return *v;
+  if (auto v = FRegistry.ReadOrReport(&platform::TRegistry::ReadString, "OpenProjectPath")) return *v;
   return platform::UserDocumentsDirectory().string();
 }
 
@@ -101,7 +123,7 @@ void TCommonRegistryUtils::SetOpenProjectPath(const std::string& aValue) {
 
 std::string TCommonRegistryUtils::GetSaveProjectPath() const {
   TOpenKey open(FRegistry, FKey);
-  if (auto v = FRegistry.ReadString("SaveProjectPath")) return *v;
+  if (auto v = FRegistry.ReadOrReport(&platform::TRegistry::ReadString, "SaveProjectPath")) return *v;
   return platform::UserDocumentsDirectory().string();
 }
 
@@ -118,13 +140,13 @@ void TCommonRegistryUtils::SetWindowMaximized(bool aValue) { WriteBool(FKey, "Wi
 
 double TCommonRegistryUtils::GetPrintOptionsDate() const {
   TOpenKey open(FRegistry, PrintOptionsKey());
-  if (auto v = FRegistry.ReadDateTime("Date")) return *v;
+  if (auto v = FRegistry.ReadOrReport(&platform::TRegistry::ReadDateTime, "Date")) return *v;
   return platform::CurrentDate();
 }
 
 void TCommonRegistryUtils::SetPrintOptionsDate(double aValue) {
   TOpenKey open(FRegistry, PrintOptionsKey());
-  FRegistry.WriteDateTime("Date", aValue);
+  WriteOrReport([&] { FRegistry.WriteDateTime("Date", aValue); });
 }
 
 model::TDateType TCommonRegistryUtils::GetPrintOptionsDateType() const {

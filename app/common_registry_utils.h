@@ -1,7 +1,9 @@
 #pragma once
 // The suite's per-user settings (language, last folders, window size, print options), kept
 // in the settings store under "Software\VelkWorld\". Every accessor opens its key, reads or
-// writes one value and closes the key again; nothing is cached.
+// writes one value and closes the key again; nothing is cached. A value stored with another type
+// (edited by hand) reads as its default and is reported once, and so is a value that cannot be
+// written: no setting ends the program.
 
 #include <string>
 
@@ -60,7 +62,7 @@ class TCommonRegistryUtils {
  protected:
   explicit TCommonRegistryUtils(std::string aKey);
 
-  /// Integer value of a key, or aDefault when it is missing.
+  /// Integer value of a key, or aDefault when it is missing or of another type.
   int ReadInteger(const std::string& aKey, const char* aName, int aDefault) const;
   /// An enumeration stored as its ordinal: aDefault when missing or outside the enumeration,
   /// so that a value stored by hand or by a later version never becomes an invalid member.

@@ -7,13 +7,7 @@ TSupervisorUtils::TSupervisorUtils()
 
 bool TSupervisorUtils::ShowSupervisorAnchors() const {
   FRegistry.OpenKey(FRegistryKey, true);
-  bool result = false;
-  try {
-    result = FRegistry.ReadBool("EnableScrewAnchors").value_or(false);
-  } catch (...) {
-    FRegistry.CloseKey();
-    throw;
-  }
+  const bool result = FRegistry.ReadOrReport(&platform::TRegistry::ReadBool, "EnableScrewAnchors").value_or(false);
   FRegistry.CloseKey();
   return result;
 }

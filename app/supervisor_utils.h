@@ -11,7 +11,8 @@ class TSupervisorUtils {
  public:
   TSupervisorUtils();
 
-  /// The Boolean "EnableScrewAnchors" under "Software\VelkWorld\Supervisor"; false when missing.
+  /// The Boolean "EnableScrewAnchors" under "Software\VelkWorld\Supervisor"; false when missing or of
+  /// another type.
   bool ShowSupervisorAnchors() const;
 
  private:

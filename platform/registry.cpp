@@ -1,7 +1,9 @@
 #include "platform/registry.h"
 
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <tuple>
 
 #include "platform/directories.h"
 #include "platform/settings_file.h"
@@ -13,6 +15,11 @@ namespace {
 
 std::mutex gFilesMutex;
 std::optional<TSettingsFiles> gOverride;
+
+// Values of the wrong type already reported: file, key and name (as normalised and written), with
+// the value they held then.
+std::mutex gInvalidMutex;
+std::map<std::tuple<std::string, std::string, std::string>, std::string> gInvalidReported;
 
 [[noreturn]] void InvalidType(std::string_view name) {
   throw ESettingsError("Invalid data type for '" + std::string(name) + "'");
@@ -176,6 +183,25 @@ std::optional<double> TRegistry::ReadDateTime(std::string_view name) const {
   return d;
 }
 
+void TRegistry::ReportInvalidType(std::string_view name) const {
+  const fs::path file = File();
+  const TSettingsJson root = TSettingsFile(file, FRoot == TRootKey::CurrentUser).Load();
+  const TSettingsJson* value = TSettingsFile::FindValue(root, FKey, name);
+  std::string held = value ? value->dump() : std::string();
+  constexpr std::size_t kShown = 40;
+  if (held.size() > kShown) held = held.substr(0, kShown) + "...";
+  {
+    std::lock_guard lock(gInvalidMutex);
+    auto [it, inserted] = gInvalidReported.try_emplace({file.string(), FKey, std::string(name)}, held);
+    if (!inserted) {
+      if (it->second == held) return;
+      it->second = held;
+    }
+  }
+  ReportSettingsProblem("The settings file " + file.string() + " holds " + held + " for \"" + std::string(name) +
+                        "\" under " + FKey + ", a value of the wrong type; the default applies until the value is written again.");
+}
+
 void TRegistry::RequireWritableKey() const {
   if (!FOpen) throw ESettingsError("No settings key is open");
   if (FReadOnly) throw ESettingsError("The settings key " + FKey + " is open for reading only");
@@ -188,6 +214,9 @@ void WriteValue(const fs::path& file, bool user, const std::string& key, std::st
   TSettingsFile(file, user).Update([&](TSettingsJson& root) {
     TSettingsFile::SetValue(root, key, name, std::move(value));
   });
+  // A value of the wrong type stored by hand once more after this write is news again.
+  std::lock_guard lock(gInvalidMutex);
+  gInvalidReported.erase({file.string(), key, std::string(name)});
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // A TRegistry is a cursor on one root: open a key, read or write values, close it. Nothing is
 // cached: every read looks at the file as it is now. Key paths are absolute from the root.
 // A read of a missing value yields nullopt; a value stored with another type than the one
-// asked for raises ESettingsError "Invalid data type for '<name>'".
+// asked for raises ESettingsError "Invalid data type for '<name>'". Readers that have a default
+// read through ReadOrReport instead, which takes such a value for a missing one.
 
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +62,21 @@ class TRegistry {
   std::optional<double> ReadDateTime(std::string_view name) const;
   std::optional<std::vector<std::uint8_t>> ReadBinaryData(std::string_view name) const;
 
+  /// One of the reads above for a caller with a default: a value stored with another type (a
+  /// file edited by hand) reads as missing, so the default applies and the next write of the
+  /// value replaces it. Such a value is reported through the settings problem handler, once for
+  /// as long as it stays as it is.
+  template <class T>
+  std::optional<T> ReadOrReport(std::optional<T> (TRegistry::*read)(std::string_view) const,
+                                std::string_view name) const {
+    try {
+      return (this->*read)(name);
+    } catch (const ESettingsError&) {
+      ReportInvalidType(name);
+      return std::nullopt;
+    }
+  }
+
   void WriteInteger(std::string_view name, std::int32_t value);
   void WriteString(std::string_view name, std::string_view value);
   void WriteBool(std::string_view name, bool value);
@@ -71,6 +87,7 @@ class TRegistry {
  private:
   std::filesystem::path File() const;
   void RequireWritableKey() const;
+  void ReportInvalidType(std::string_view name) const;
 
   TRootKey FRoot;
   std::string FKey;

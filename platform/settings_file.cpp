@@ -33,16 +33,6 @@ TSettingsProblemHandler gProblemHandler;
 // Damaged files already reported, by path, with the size and time they had then.
 std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> gReported;
 
-void Report(const std::string& message) {
-  TSettingsProblemHandler handler;
-  {
-    std::lock_guard lock(gProblemMutex);
-    handler = gProblemHandler;
-  }
-  if (handler) handler(message);
-  else std::cerr << message << '\n';
-}
-
 // Reports a problem with the file once for as long as the file keeps its size and time.
 void ReportOnce(const fs::path& file, const std::string& message) {
   std::error_code ec;
@@ -56,7 +46,7 @@ void ReportOnce(const fs::path& file, const std::string& message) {
       it->second = {size, time};
     }
   }
-  Report(message);
+  ReportSettingsProblem(message);
 }
 
 void ForgetReported(const fs::path& file) {
@@ -128,6 +118,16 @@ TSettingsProblemHandler SetSettingsProblemHandler(TSettingsProblemHandler handle
   std::lock_guard lock(gProblemMutex);
   std::swap(handler, gProblemHandler);
   return handler;
+}
+
+void ReportSettingsProblem(const std::string& message) {
+  TSettingsProblemHandler handler;
+  {
+    std::lock_guard lock(gProblemMutex);
+    handler = gProblemHandler;
+  }
+  if (handler) handler(message);
+  else std::cerr << message << '\n';
 }
 
 std::string NormalizeSettingsKey(std::string_view key) {
@@ -271,7 +271,7 @@ void TSettingsFile::Update(const std::function<void(TSettingsJson& root)>& chang
   }
   if (state == TState::Damaged) {
     ForgetReported(FPath);
-    Report("The settings file " + FPath.string() + " was damaged (" + reason + "); it was kept as " +
+    ReportSettingsProblem("The settings file " + FPath.string() + " was damaged (" + reason + "); it was kept as " +
            kept.string() + " and a new file was written.");
   }
 }

@@ -29,6 +29,8 @@ using TSettingsJson = nlohmann::ordered_json;
 using TSettingsProblemHandler = std::function<void(const std::string& message)>;
 /// Installs a handler (an empty one restores the default) and returns the previous one.
 TSettingsProblemHandler SetSettingsProblemHandler(TSettingsProblemHandler handler);
+/// Hands one text to the installed handler.
+void ReportSettingsProblem(const std::string& message);
 
 /// "Software\\VelkWorld\\" -> "Software\\VelkWorld": no empty parts, no outer delimiters.
 std::string NormalizeSettingsKey(std::string_view key);

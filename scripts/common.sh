@@ -1,16 +1,22 @@
 # Shared by scripts/run and scripts/test: package install and configure/build helpers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# Test jobs: one per core. Build jobs are bounded by the memory available now, compiles and
-# links each by their own share: one sanitizer compile of a widget test takes close to 2 GiB, a
-# sanitizer link of the window or report tests up to 4 GiB, and a set of jobs sized by cores
-# alone ran out of memory on a machine that other work shares.
-TEST_JOBS="$(nproc)"
+# Build and test jobs are bounded by the memory available when they start, each kind of job by
+# its own share, and by the cores: one sanitizer compile of a widget test takes close to 2 GiB,
+# a sanitizer link of the window or report tests up to 4 GiB, and a set of jobs sized by cores
+# alone ran out of memory on a machine that other work shares. So did the tests, 15 display
+# tests at once taking 18 GB: one test process with a window on the X server and Mesa's renderer
+# takes about 1.4 GiB under AddressSanitizer (the program's smoke tests up to 1.8 GiB), and up to
+# 0.9 GiB under ThreadSanitizer (most of them a quarter of that).
+CORES="$(nproc)"
 COMPILE_GIB=2
 LINK_GIB=4
-available_gib() {
-  awk '/^MemAvailable:/ {print int($2 / 1048576)}' /proc/meminfo 2>/dev/null || echo 0
+TEST_MIB=1400
+TSAN_TEST_MIB=900
+available_mib() {
+  awk '/^MemAvailable:/ {print int($2 / 1024)}' /proc/meminfo 2>/dev/null || echo 0
 }
+available_gib() { echo $(( $(available_mib) / 1024 )); }
 # Links that may run at once (Ninja's link pool): at most two, and fewer when the memory left
 # after a reserve for the rest of the machine would not hold them.
 link_jobs() {
@@ -23,7 +29,16 @@ LINK_JOBS="${SUITE_LINK_JOBS:-$(link_jobs)}"
 # Compile jobs: what is left once the link pool has its share.
 build_jobs() {
   local jobs=$(( ($(available_gib) - 2 - LINK_JOBS * LINK_GIB) / COMPILE_GIB ))
-  (( jobs > TEST_JOBS )) && jobs=$TEST_JOBS
+  (( jobs > CORES )) && jobs=$CORES
+  (( jobs < 1 )) && jobs=1
+  echo "$jobs"
+}
+# test_jobs MIB: test processes of MIB each that the memory available now holds after a reserve
+# for the rest of the machine, at most one per core. The tests that are not display tests take
+# less, so the run never needs more than this.
+test_jobs() {
+  local jobs=$(( ($(available_mib) - 2048) / $1 ))
+  (( jobs > CORES )) && jobs=$CORES
   (( jobs < 1 )) && jobs=1
   echo "$jobs"
 }
@@ -95,6 +110,26 @@ configure_and_build() {
 # The ThreadSanitizer settings of both sanitizer runs: Qt is not built with ThreadSanitizer, so
 # scripts/tsan.supp names the reports from inside it that the sanitizer cannot judge.
 TSAN_SETTINGS="$(grep -v '^#' "$ROOT/scripts/tsan.options") suppressions=$ROOT/scripts/tsan.supp"
+
+# run_filtered_tests DIR EXECUTABLE FILTER: runs the tests of EXECUTABLE that FILTER selects,
+# in DIR. Fails as they do, and also when none ran or one skipped itself: a filter that no longer
+# matches (a renamed test) or a fixture that cannot run here would otherwise pass untested.
+run_filtered_tests() {
+  local dir="$1" executable="$2" filter="$3" log status=0
+  log="$(mktemp)"
+  (cd "$dir" && "$executable" --gtest_filter="$filter") 2>&1 | tee "$log" || status=$?
+  if (( status == 0 )); then
+    if ! grep -q '^\[==========\] [1-9][0-9]* tests\? from .* ran\.' "$log"; then
+      echo "No test of $(basename "$executable") matches $filter" >&2
+      status=1
+    elif grep -q '^\[  SKIPPED \]' "$log"; then
+      echo "A test of $(basename "$executable") that $filter selects skipped itself" >&2
+      status=1
+    fi
+  fi
+  rm -f "$log"
+  return "$status"
+}
 
 # start_test_display: one X server for the whole test run, for the tests that draw through
 # OpenGL on the X platform; exports DISPLAY and XAUTHORITY, and the server ends with the script.

@@ -15,6 +15,18 @@
 #include <cmath>
 #include <filesystem>
 
+// Built with ThreadSanitizer (GCC says so by a macro, clang by a feature).
+#if defined(__SANITIZE_THREAD__)
+#define SUITE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SUITE_THREAD_SANITIZER 1
+#endif
+#endif
+#ifdef SUITE_THREAD_SANITIZER
+#include <sanitizer/tsan_interface.h>
+#endif
+
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
 #include "anchor/ui/command_pictures.h"
@@ -45,8 +57,51 @@ constexpr int kTextCalculate = 20090005;
 
 }  // namespace
 
+namespace {
+
+// Qt is not built with ThreadSanitizer, so the sanitizer does not see that Qt's event queue
+// orders a task's posting before its run. It is told so by hand: a release on the task's event
+// once the posting thread has written the last of it, an acquire on the main thread before
+// anything reads it (delivered, or dropped with the queue). The event's own address keeps each
+// hand-off to itself: a write made after a later post stays unordered with an earlier task.
+void HandOver([[maybe_unused]] void* aEvent) {
+#ifdef SUITE_THREAD_SANITIZER
+  __tsan_release(aEvent);
+#endif
+}
+void TakeOver([[maybe_unused]] void* aEvent) {
+#ifdef SUITE_THREAD_SANITIZER
+  __tsan_acquire(aEvent);
+#endif
+}
+
+class TTaskEvent : public QEvent {
+ public:
+  static Type Kind() {
+    static const Type kKind = static_cast<Type>(registerEventType());
+    return kKind;
+  }
+  explicit TTaskEvent(std::function<void()> aTask) : QEvent(Kind()), FTask(std::move(aTask)) {}
+  ~TTaskEvent() override { TakeOver(this); }
+  void Run() { FTask(); }
+
+ private:
+  std::function<void()> FTask;
+};
+
+}  // namespace
+
 void TMainThreadQueue::Post(std::function<void()> aTask) {
-  QMetaObject::invokeMethod(this, std::move(aTask), Qt::QueuedConnection);
+  auto* event = new TTaskEvent(std::move(aTask));
+  HandOver(event);
+  QCoreApplication::postEvent(this, event);
+}
+
+bool TMainThreadQueue::event(QEvent* aEvent) {
+  TakeOver(aEvent);  // before its type is read; nothing for events no task posted
+  if (aEvent->type() != TTaskEvent::Kind()) return QObject::event(aEvent);
+  static_cast<TTaskEvent*>(aEvent)->Run();
+  return true;
 }
 
 TfrmAnchorMain::TfrmAnchorMain(QWidget* aOwner, QStringList aArguments, std::unique_ptr<IMainDialogs> aDialogs)

@@ -56,13 +56,16 @@ class TfrmReport;
 class TfrmGraphic;
 class TfrmPlausibility;
 
-/// Runs the calculation thread's tasks on the main thread as queued calls. Tasks still queued
+/// Runs the calculation thread's tasks on the main thread as posted events. Tasks still queued
 /// when the object goes are dropped with it.
 class TMainThreadQueue : public QObject, public calc::IMainThreadQueue {
   Q_OBJECT
  public:
   using QObject::QObject;
   void Post(std::function<void()> aTask) override;
+
+ protected:
+  bool event(QEvent* aEvent) override;
 };
 
 class TfrmAnchorMain : public TfrmCustomMain {

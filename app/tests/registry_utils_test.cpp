@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/anchor_registry_utils.h"
 #include "app/common_registry_utils.h"
 #include "app/supervisor_utils.h"
@@ -145,15 +148,101 @@ TEST_F(RegistryUtils, OrdinalsOutsideTheirEnumerationReadAsTheDefault) {
   EXPECT_EQ(reg.GetCountryID(), 40);
 }
 
-TEST_F(RegistryUtils, ValueOfAnotherTypeIsReportedToTheCaller) {
-  Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"WindowWidth": "wide", "WindowMaximized": "yes"},
+// A value edited by hand into another type than its own reads as the value's default, as a
+// missing one does, and is reported once, naming the value; the next write replaces it.
+TEST_F(RegistryUtils, ValuesOfAnotherTypeReadAsTheirDefaultsAndAreReportedOnce) {
+  Write(FFiles.Machine, R"({"Software\\VelkWorld\\": {"LanguageID": 1031}})");
+  Write(FFiles.User, R"({"Software\\VelkWorld\\": {"LanguageID": "de", "LanguageDll": 5, "ConfigFile": [1]},
+      "Software\\VelkWorld\\AnchorEngine": {"CountryID": "abc", "DesignMethod": "8", "DesignMethodACI318": 2.5,
+        "UnitSystem": {"binary": "01"}, "WindowWidth": "wide", "WindowHeight": true, "WindowMaximized": "yes",
+        "OpenProjectPath": 1, "SaveProjectPath": {"binary": "2f"}},
+      "Software\\VelkWorld\\AnchorEngine\\PrintOptions": {"Date": 45351, "DateType": "1", "PrintProjectInfo": 1.0},
       "Software\\VelkWorld\\Supervisor": {"EnableScrewAnchors": "1"}})");
   const TAnchorRegistryUtils reg;
-  EXPECT_THROW(reg.GetWindowWidth(), platform::ESettingsError);
-  EXPECT_THROW(reg.GetWindowMaximized(), platform::ESettingsError);
-  EXPECT_THROW(app::TSupervisorUtils().ShowSupervisorAnchors(), platform::ESettingsError);
-  // The cursor was closed on the way out: the next access works.
-  EXPECT_EQ(reg.GetWindowHeight(), 768);
+  const std::string documents = platform::UserDocumentsDirectory().string();
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_EQ(reg.GetLanguageID(), 1031);  // the machine-wide value, as for a missing one
+    EXPECT_EQ(reg.GetLanguageDll(), "Locale.en_US.so");
+    EXPECT_EQ(reg.GetConfigFile(), "");
+    EXPECT_EQ(reg.GetCountryID(), -1);
+    EXPECT_EQ(reg.GetDesignMethod(), TVerfahrenSelect::veACI318);
+    EXPECT_EQ(reg.GetDesignMethodACI318(), TDesignMethodACI318Type::dmACI318_11);
+    EXPECT_EQ(reg.GetUnitSystem(), TUnitSystem::usImperial);
+    EXPECT_EQ(reg.GetWindowWidth(), 1024);
+    EXPECT_EQ(reg.GetWindowHeight(), 768);
+    EXPECT_FALSE(reg.GetWindowMaximized());
+    EXPECT_EQ(reg.GetOpenProjectPath(), documents);
+    EXPECT_EQ(reg.GetSaveProjectPath(), documents);
+    EXPECT_EQ(reg.GetPrintOptionsDate(), platform::CurrentDate());
+    EXPECT_EQ(reg.GetPrintOptionsDateType(), TDateType::dtCurrent);
+    EXPECT_FALSE(reg.GetPrintOptionsPrintProjectInfo());
+    EXPECT_FALSE(app::TSupervisorUtils().ShowSupervisorAnchors());
+  }
+  // One report per value over both passes, each naming the value, its key and what it holds.
+  const std::pair<const char*, const char*> kReported[] = {
+      {"\"LanguageID\" under Software\\VelkWorld,", "\"de\""},
+      {"\"LanguageDll\" under Software\\VelkWorld,", "5"},
+      {"\"ConfigFile\" under Software\\VelkWorld,", "[1]"},
+      {"\"CountryID\" under Software\\VelkWorld\\AnchorEngine,", "\"abc\""},
+      {"\"DesignMethod\" under Software\\VelkWorld\\AnchorEngine,", "\"8\""},
+      {"\"DesignMethodACI318\" under Software\\VelkWorld\\AnchorEngine,", "2.5"},
+      {"\"UnitSystem\" under Software\\VelkWorld\\AnchorEngine,", "{\"binary\":\"01\"}"},
+      {"\"WindowWidth\" under Software\\VelkWorld\\AnchorEngine,", "\"wide\""},
+      {"\"WindowHeight\" under Software\\VelkWorld\\AnchorEngine,", "true"},
+      {"\"WindowMaximized\" under Software\\VelkWorld\\AnchorEngine,", "\"yes\""},
+      {"\"OpenProjectPath\" under Software\\VelkWorld\\AnchorEngine,", "1"},
+      {"\"SaveProjectPath\" under Software\\VelkWorld\\AnchorEngine,", "{\"binary\":\"2f\"}"},
+      {"\"Date\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions,", "45351"},
+      {"\"DateType\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions,", "\"1\""},
+      {"\"PrintProjectInfo\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions,", "1.0"},
+      {"\"EnableScrewAnchors\" under Software\\VelkWorld\\Supervisor,", "\"1\""},
+  };
+  ASSERT_EQ(FProblems.size(), std::size(kReported)) << ::testing::PrintToString(FProblems);
+  for (const auto& [value, held] : kReported) {
+    const std::string text = std::string("holds ") + held + " for " + value;
+    EXPECT_EQ(std::count_if(FProblems.begin(), FProblems.end(),
+                            [&](const std::string& m) { return m.find(text) != std::string::npos; }),
+              1)
+        << text;
+  }
+
+  // The next write replaces the value; a value of the wrong type stored again is reported again.
+  TAnchorRegistryUtils writer;
+  writer.SetLanguageDll("Locale.de_DE.so");
+  writer.SetCountryID(276);
+  EXPECT_EQ(reg.GetLanguageDll(), "Locale.de_DE.so");
+  EXPECT_EQ(reg.GetCountryID(), 276);
+  const auto file = nlohmann::json::parse(Read(FFiles.User));
+  EXPECT_EQ(file.at("Software\\VelkWorld\\").at("LanguageDll"), "Locale.de_DE.so");
+  EXPECT_EQ(file.at("Software\\VelkWorld\\AnchorEngine").at("CountryID"), 276);
+  FProblems.clear();
+  Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"CountryID": "xyz"}})");
+  EXPECT_EQ(reg.GetCountryID(), -1);
+  EXPECT_EQ(reg.GetCountryID(), -1);
+  ASSERT_EQ(FProblems.size(), 1u);
+  EXPECT_NE(FProblems[0].find("holds \"xyz\" for \"CountryID\""), std::string::npos) << FProblems[0];
+}
+
+// A settings file that cannot be read (here a link that loops, which fails even for root) reads
+// as the defaults and takes no writes: each write leaves the file alone, and the user hears once
+// that the settings are not kept.
+TEST_F(RegistryUtils, SettingsThatCannotBeWrittenAreReportedOnce) {
+  std::filesystem::create_directories(FFiles.User.parent_path());
+  std::filesystem::create_symlink(FFiles.User.filename(), FFiles.User);
+  TAnchorRegistryUtils reg;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_NO_THROW(reg.SetLanguageDll("Locale.de_DE.so"));
+    EXPECT_NO_THROW(reg.SetCountryID(276));
+    EXPECT_NO_THROW(reg.SetWindowMaximized(true));
+    EXPECT_NO_THROW(reg.SetPrintOptionsDate(45351));
+    EXPECT_EQ(reg.GetCountryID(), -1);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(FFiles.User));
+  const auto notKept = std::count_if(FProblems.begin(), FProblems.end(), [](const std::string& m) {
+    return m.find("Cannot read the settings file") != std::string::npos &&
+           m.find("; the setting is not kept.") != std::string::npos;
+  });
+  EXPECT_EQ(notKept, 1) << ::testing::PrintToString(FProblems);
 }
 
 TEST_F(RegistryUtils, DamagedUserFileMeansDefaultsAndIsNotOverwrittenSilently) {

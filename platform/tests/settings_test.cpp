@@ -86,6 +86,18 @@ TEST_F(SettingsStore, AValueOfAnotherTypeIsReported) {
     EXPECT_STREQ(e.what(), "Invalid data type for 'Text'");
   }
   EXPECT_TRUE(FProblems.empty());
+
+  // A reader with a default takes such a value for a missing one and hears of it once.
+  EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Text"), std::nullopt);
+  EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Text"), std::nullopt);
+  EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadString, "Text"), "1024");
+  ASSERT_EQ(FProblems.size(), 1u);
+  EXPECT_NE(FProblems[0].find("holds \"1024\" for \"Text\" under Software\\VelkWorld, a value of the wrong type"),
+            std::string::npos)
+      << FProblems[0];
+  reg.WriteString("Text", "1024");
+  EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Text"), std::nullopt);
+  EXPECT_EQ(FProblems.size(), 2u);
 }
 
 TEST_F(SettingsStore, ReadingNeverWritesAndKeysOpenOnlyWhenAsked) {

@@ -1,0 +1,223 @@
+// AnchorStudio started as the program on a user's settings that it cannot take as they are: a
+// value edited by hand into another type, or a settings file that cannot be read. The program
+// reports each once, takes the defaults and opens its main window, and its start writes the
+// values back in their own types where it can.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "anchor/ui/main_common.h"
+#include "platform/guid.h"
+#include "platform/settings_file.h"
+
+extern char** environ;
+
+namespace programs::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& aFile) {
+  std::ifstream in(aFile, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string CommandOutput(const std::string& aCommand) {
+  std::string out;
+  if (FILE* pipe = ::popen((aCommand + " 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+/// The names of the mapped top-level windows of a process on the test's X server (no window
+/// manager runs there: top-level windows are the root's children).
+std::vector<std::string> MappedWindowNames(pid_t aProcess) {
+  std::vector<std::string> names;
+  const std::string children = CommandOutput("xwininfo -root -children");
+  static const std::regex kChild(R"(^\s+(0x[0-9a-f]+) )");
+  std::istringstream lines(children);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (!std::regex_search(line, m, kChild)) continue;
+    const std::string id = m[1];
+    if (CommandOutput("xwininfo -id " + id).find("Map State: IsViewable") == std::string::npos) continue;
+    const std::string properties = CommandOutput("xprop -id " + id + " _NET_WM_PID _NET_WM_NAME");
+    static const std::regex kPid(R"(_NET_WM_PID\(CARDINAL\) = (\d+))");
+    static const std::regex kName(R"re(_NET_WM_NAME\(UTF8_STRING\) = "(.*)")re");
+    std::smatch pid, name;
+    if (!std::regex_search(properties, pid, kPid) || std::stol(pid[1]) != aProcess) continue;
+    names.push_back(std::regex_search(properties, name, kName) ? name[1].str() : std::string());
+  }
+  return names;
+}
+
+/// The program, started with its standard error into a file; killed if it still runs at the end.
+class TProgram {
+ public:
+  TProgram(const fs::path& aProgram, const std::map<std::string, std::string>& aEnvironment,
+           const fs::path& aErrors) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (!aEnvironment.count(entry.substr(0, entry.find('=')))) environment.push_back(entry);
+    }
+    for (const auto& [name, value] : aEnvironment) environment.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = aProgram.string();
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, aErrors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int error = posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+      ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
+      FPid = -1;
+    }
+  }
+  ~TProgram() {
+    if (Running()) Stop(SIGKILL);
+  }
+  TProgram(const TProgram&) = delete;
+  TProgram& operator=(const TProgram&) = delete;
+
+  pid_t Pid() const { return FPid; }
+  bool Running() {
+    if (FPid < 0 || FStatus) return false;
+    int status = 0;
+    if (::waitpid(FPid, &status, WNOHANG) == FPid) FStatus = status;
+    return !FStatus;
+  }
+  /// How it ended: "exit code N" or "signal N".
+  std::string HowItEnded() const {
+    if (!FStatus) return "still running";
+    if (WIFEXITED(*FStatus)) return "exit code " + std::to_string(WEXITSTATUS(*FStatus));
+    return "signal " + std::to_string(WTERMSIG(*FStatus));
+  }
+  /// Sends aSignal and waits for the end.
+  void Stop(int aSignal) {
+    ::kill(FPid, aSignal);
+    int status = 0;
+    if (::waitpid(FPid, &status, 0) == FPid) FStatus = status;
+  }
+
+ private:
+  pid_t FPid = -1;
+  std::optional<int> FStatus;
+};
+
+class AnchorStudioStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (xvfb-run -a)";
+    FRoot = fs::temp_directory_path() / ("anchor-studio-start-" + platform::CreateGuidText());
+    fs::create_directories(UserFile().parent_path());
+  }
+  void TearDown() override {
+    std::error_code ec;
+    if (!FRoot.empty()) fs::remove_all(FRoot, ec);
+  }
+
+  /// Starts the program on the settings of FRoot and waits for its main window. Returns its
+  /// standard error; fails when it ends or shows another window first.
+  std::string StartUntilTheMainWindowShows() {
+    const fs::path errors = FRoot / "stderr.txt";
+    TProgram program(fs::path(SUITE_BINARY_DIR) / "bin/AnchorStudio",
+                     {{"XDG_CONFIG_HOME", (FRoot / "config").string()}, {"QT_QPA_PLATFORM", "xcb"}}, errors);
+    if (program.Pid() < 0) return {};
+    const std::string title = anchor::ui::detail::ApplicationTitle().toStdString() + " - ";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    bool shown = false;
+    while (!shown && program.Running() && std::chrono::steady_clock::now() < deadline) {
+      for (const std::string& name : MappedWindowNames(program.Pid())) {
+        if (name.rfind(title, 0) != 0) {
+          ADD_FAILURE() << "The program shows \"" << name << "\" before its main window:\n" << ReadFile(errors);
+          return ReadFile(errors);
+        }
+        shown = true;
+      }
+      if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!shown) {
+      ADD_FAILURE() << "No main window; the program has " << program.HowItEnded() << ":\n" << ReadFile(errors);
+      return ReadFile(errors);
+    }
+    program.Stop(SIGTERM);
+    EXPECT_EQ(program.HowItEnded(), "signal " + std::to_string(SIGTERM)) << ReadFile(errors);
+    return ReadFile(errors);
+  }
+
+  fs::path UserFile() const { return FRoot / "config/VelkWorld/settings.json"; }
+
+  fs::path FRoot;
+};
+
+std::size_t Count(const std::string& aText, const std::string& aPart) {
+  std::size_t n = 0;
+  for (std::size_t at = aText.find(aPart); at != std::string::npos; at = aText.find(aPart, at + 1)) ++n;
+  return n;
+}
+
+// "LanguageDll": 5 once ended every start (the uncaught error of the store), "CountryID": "abc"
+// stopped it as a failure to load the product database.
+TEST_F(AnchorStudioStart, ValuesOfAnotherTypeTakeTheirDefaultsAndAreWrittenBack) {
+  const struct {
+    const char* value;
+    const char* file;
+    const char* report;
+  } kCases[] = {
+      {"LanguageDll", R"({"Software\\VelkWorld\\": {"LanguageDll": 5}})",
+       R"(holds 5 for "LanguageDll" under Software\VelkWorld, a value of the wrong type)"},
+      {"CountryID", R"({"Software\\VelkWorld\\AnchorEngine": {"CountryID": "abc"}})",
+       R"(holds "abc" for "CountryID" under Software\VelkWorld\AnchorEngine, a value of the wrong type)"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.value);
+    std::ofstream(UserFile(), std::ios::binary | std::ios::trunc) << c.file;
+    const std::string errors = StartUntilTheMainWindowShows();
+    EXPECT_EQ(Count(errors, c.report), 1u) << errors;
+    EXPECT_EQ(Count(errors, "Invalid data type"), 0u) << errors;
+    const auto stored = platform::TSettingsFile(UserFile(), true).Load();
+    const auto* language = platform::TSettingsFile::FindValue(stored, "Software\\VelkWorld", "LanguageDll");
+    const auto* country = platform::TSettingsFile::FindValue(stored, "Software\\VelkWorld\\AnchorEngine", "CountryID");
+    EXPECT_TRUE(language && language->is_string()) << stored.dump();
+    EXPECT_TRUE(country && country->is_number_integer()) << stored.dump();
+  }
+}
+
+// A settings file that cannot be read (a link that loops, which fails even for root) cannot be
+// written either: the program starts on the defaults and says once that it keeps no settings.
+TEST_F(AnchorStudioStart, SettingsThatCannotBeWrittenDoNotStopIt) {
+  fs::create_symlink(UserFile().filename(), UserFile());
+  const std::string errors = StartUntilTheMainWindowShows();
+  EXPECT_EQ(Count(errors, "cannot be read"), 1u) << errors;
+  EXPECT_EQ(Count(errors, "; the setting is not kept."), 1u) << errors;
+  EXPECT_TRUE(fs::is_symlink(UserFile()));
+}
+
+}  // namespace
+}  // namespace programs::test
