@@ -1,7 +1,10 @@
 #include "app/project/anchor_file_io_utils.h"
 
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_project.h"
@@ -17,241 +20,200 @@ using persistence::legacy::TPersistUtils;
 
 namespace {
 
-// Value objects are copied as value and unit, silently: a copy is no edit.
-template <class D, class S>
-void CopyValue(D& aTarget, const S& aSource) {
-  aTarget.SetValueAndUnit(aSource.StoredValue(), aSource.InternalUnit(), true);
+// The project and its mirror are copied by one walk over their field pairs, in both ways:
+// ToMirror reads the model and fills the mirror, FromMirror reads the mirror into the model.
+// The walk takes the order the model needs when it is filled (the anchor group last); the
+// mirror is filled in the same order, which changes nothing of what it stores.
+enum class TWay { ToMirror, FromMirror };
+
+// A plain field: the model's reader and writer (member functions or calls of their own) and
+// the mirror's field.
+template <TWay W, class M, class Get, class Set, class V>
+void Field(M& aModel, Get aGet, Set aSet, V& aMirror) {
+  if constexpr (W == TWay::ToMirror)
+    aMirror = std::invoke(aGet, aModel);
+  else
+    std::invoke(aSet, aModel, aMirror);
 }
 
-void CopyInfoTo(const TCustomInfo& aSource, TCustomInfo_IOV1& aTarget) {
-  aTarget.FInfoTyp = aSource.InfoTyp();
-  aTarget.FName = aSource.Name();
-  aTarget.FContact = aSource.Contact();
-  aTarget.FAddress = aSource.Address();
-  aTarget.FPhone = aSource.Phone();
-  aTarget.FFax = aSource.Fax();
-  aTarget.FEMail = aSource.EMail();
+// A value object: value and unit, silently (a copy is no edit).
+template <TWay W, class M, class V>
+void Value(M& aModel, V& aMirror) {
+  const auto copy = [](auto& aTarget, const auto& aSource) {
+    aTarget.SetValueAndUnit(aSource.StoredValue(), aSource.InternalUnit(), true);
+  };
+  if constexpr (W == TWay::ToMirror)
+    copy(aMirror, aModel);
+  else
+    copy(aModel, aMirror);
 }
 
-// The party's kind is fixed by the model.
-void CopyInfoFrom(const TCustomInfo_IOV1& aSource, TCustomInfo& aTarget) {
-  aTarget.SetName(aSource.FName);
-  aTarget.SetContact(aSource.FContact);
-  aTarget.SetAddress(aSource.FAddress);
-  aTarget.SetPhone(aSource.FPhone);
-  aTarget.SetFax(aSource.FFax);
-  aTarget.SetEMail(aSource.FEMail);
+// The party's kind is fixed by the model: it is written, never read back.
+template <TWay W>
+void WalkInfo(auto& aInfo, auto& aMirror) {
+  if constexpr (W == TWay::ToMirror) aMirror.FInfoTyp = aInfo.InfoTyp();
+  Field<W>(aInfo, &TCustomInfo::Name, &TCustomInfo::SetName, aMirror.FName);
+  Field<W>(aInfo, &TCustomInfo::Contact, &TCustomInfo::SetContact, aMirror.FContact);
+  Field<W>(aInfo, &TCustomInfo::Address, &TCustomInfo::SetAddress, aMirror.FAddress);
+  Field<W>(aInfo, &TCustomInfo::Phone, &TCustomInfo::SetPhone, aMirror.FPhone);
+  Field<W>(aInfo, &TCustomInfo::Fax, &TCustomInfo::SetFax, aMirror.FFax);
+  Field<W>(aInfo, &TCustomInfo::EMail, &TCustomInfo::SetEMail, aMirror.FEMail);
 }
 
-void CopyPositionTo(const TAnchorPosition& aSource, TDuebelPosition_IOV1& aTarget) {
-  aTarget.FAnchorID = aSource.AnchorID();
-  aTarget.FDesignMethod = aSource.DesignMethod();
-  aTarget.FDesignMethodACI318 = aSource.DesignMethodACI318();
-  aTarget.FCountryID = aSource.Country() ? aSource.Country()->ISONumber() : 0;
-  aTarget.FUnitSystem = aSource.GetUnitSystem();
+template <TWay W>
+void WalkProjectInfo(auto& aInfo, auto& aMirror) {
+  Field<W>(aInfo, &TProjectInfo::Name, &TProjectInfo::SetName, aMirror.FName);
+  Field<W>(aInfo, &TProjectInfo::Nummer, &TProjectInfo::SetNummer, aMirror.FNummer);
+  Field<W>(aInfo, &TProjectInfo::Deadline, &TProjectInfo::SetDeadline, aMirror.FDeadline);
+  Field<W>(aInfo, &TProjectInfo::Comment, &TProjectInfo::SetComment, aMirror.FComment);
+  WalkInfo<W>(aInfo.Firma(), *aMirror.FContractor);
+  WalkInfo<W>(aInfo.Bauherr(), *aMirror.FSubcontractor);
+  WalkInfo<W>(aInfo.Planer(), *aMirror.FEngeneer);
+}
 
-  const TMaterial& m = aSource.Material();
-  TMaterial_IOV1& tm = *aTarget.FMaterial;
-  tm.FACI_CompressiveStrength = m.ACI_CompressiveStrength();
-  tm.FEC_CompressiveStrength = m.EC_CompressiveStrength();
-  tm.FIsCracked = m.IsCracked();
-  tm.FIsReinforcementTension = m.IsReinforcementTension();
-  tm.FIsReinforcementShear = m.IsReinforcementShear();
-  tm.FIsReinforcementShearStirrups = m.IsReinforcementShearStirrups();
-  tm.FIsReinforcementSplitting = m.IsReinforcementSplitting();
-  CopyValue(tm.FMaxShortTermTemperature, m.MaxShortTermTemperature());
-  CopyValue(tm.FMaxLongTermTermparature, m.MaxLongTermTemperature());
-  tm.FACI_Inspection = m.ACI_Inspection();
-  tm.FACI_ConcreteCondition = m.ACI_ConcreteCondition();
-  tm.FInstallDirection = m.InstallDirection();
-  tm.FConcreteReinforcement = m.ConcreteReinforcement();
-  tm.FEdgeReinforcement = m.EdgeReinforcement();
-  tm.FDoNotEvaluateConcreteTension = m.DoNotEvaluateConcreteTension();
-  tm.FDoNotEvaluateConcreteShear = m.DoNotEvaluateConcreteShear();
+template <TWay W>
+void WalkMaterial(auto& m, auto& s) {
+  using M = TMaterial;
+  Field<W>(m, &M::ACI_CompressiveStrength, &M::SetACI_CompressiveStrength, s.FACI_CompressiveStrength);
+  Field<W>(m, &M::EC_CompressiveStrength, &M::SetEC_CompressiveStrength, s.FEC_CompressiveStrength);
+  Field<W>(m, &M::IsCracked, &M::SetIsCracked, s.FIsCracked);
+  Field<W>(m, &M::IsReinforcementTension, &M::SetIsReinforcementTension, s.FIsReinforcementTension);
+  Field<W>(m, &M::IsReinforcementShear, &M::SetIsReinforcementShear, s.FIsReinforcementShear);
+  Field<W>(m, &M::IsReinforcementShearStirrups, &M::SetIsReinforcementShearStirrups, s.FIsReinforcementShearStirrups);
+  Field<W>(m, &M::IsReinforcementSplitting, &M::SetIsReinforcementSplitting, s.FIsReinforcementSplitting);
+  Value<W>(m.MaxShortTermTemperature(), s.FMaxShortTermTemperature);
+  Value<W>(m.MaxLongTermTemperature(), s.FMaxLongTermTermparature);
+  Field<W>(m, &M::ACI_Inspection, &M::SetACI_Inspection, s.FACI_Inspection);
+  Field<W>(m, &M::ACI_ConcreteCondition, &M::SetACI_ConcreteCondition, s.FACI_ConcreteCondition);
+  Field<W>(m, &M::InstallDirection, &M::SetInstallDirection, s.FInstallDirection);
+  Field<W>(m, &M::ConcreteReinforcement, &M::SetConcreteReinforcement, s.FConcreteReinforcement);
+  Field<W>(m, &M::EdgeReinforcement, &M::SetEdgeReinforcement, s.FEdgeReinforcement);
+  Field<W>(m, &M::DoNotEvaluateConcreteTension, &M::SetDoNotEvaluateConcreteTension, s.FDoNotEvaluateConcreteTension);
+  Field<W>(m, &M::DoNotEvaluateConcreteShear, &M::SetDoNotEvaluateConcreteShear, s.FDoNotEvaluateConcreteShear);
+}
 
-  const TConcrete& c = aSource.Geometry().Concrete();
-  TConcrete_IOV1& tc = *aTarget.FConcrete;
-  CopyValue(tc.FThickness, c.Thickness());
-  CopyValue(tc.FEdgeDistanceLeft, c.EdgeDistanceLeft());
-  CopyValue(tc.FEdgeDistanceRight, c.EdgeDistanceRight());
-  CopyValue(tc.FEdgeDistanceBottom, c.EdgeDistanceBottom());
-  CopyValue(tc.FEdgeDistanceTop, c.EdgeDistanceTop());
-  tc.FEdgeLeft = c.EdgeLeft();
-  tc.FEdgeRight = c.EdgeRight();
-  tc.FEdgeBottom = c.EdgeBottom();
-  tc.FEdgeTop = c.EdgeTop();
+template <TWay W>
+void WalkConcrete(auto& c, auto& s) {
+  Value<W>(c.Thickness(), s.FThickness);
+  Value<W>(c.EdgeDistanceLeft(), s.FEdgeDistanceLeft);
+  Value<W>(c.EdgeDistanceRight(), s.FEdgeDistanceRight);
+  Value<W>(c.EdgeDistanceBottom(), s.FEdgeDistanceBottom);
+  Value<W>(c.EdgeDistanceTop(), s.FEdgeDistanceTop);
+  Field<W>(c, &TConcrete::EdgeLeft, &TConcrete::SetEdgeLeft, s.FEdgeLeft);
+  Field<W>(c, &TConcrete::EdgeRight, &TConcrete::SetEdgeRight, s.FEdgeRight);
+  Field<W>(c, &TConcrete::EdgeBottom, &TConcrete::SetEdgeBottom, s.FEdgeBottom);
+  Field<W>(c, &TConcrete::EdgeTop, &TConcrete::SetEdgeTop, s.FEdgeTop);
+}
 
-  const TAnchorGroup& g = aSource.Geometry().AnchorGroup();
-  TAnchorGroup_IOV1& tg = *aTarget.FAnchorGroup;
-  tg.FArrangement = g.Arrangement();
-  tg.FPositions.Clear();
-  for (const auto& item : g.Positions()) {
-    TAnchorPositionItem_IOV1& ti = *tg.FPositions.Add(std::make_unique<TAnchorPositionItem_IOV1>());
-    ti.FID = item->ID();
-    ti.FLangloch = item->Langloch();
-    CopyValue(ti.FPositionY, item->Y());
-    CopyValue(ti.FPositionZ, item->Z());
+template <TWay W>
+void WalkPlate(auto& p, auto& s) {
+  using P = TAnchorPlate;
+  Field<W>(p, &P::Shape, &P::SetShape, s.FShape);
+  Value<W>(p.Width(), s.FWidth);
+  Value<W>(p.Length(), s.FLength);
+  Value<W>(p.Thickness(), s.FThickness);
+  Field<W>(p, &P::Visible, &P::SetVisible, s.FVisible);
+  Field<W>(p, &P::StandOffType, &P::SetStandOffType, s.FStandOffType);
+  Value<W>(p.StandOffDistance(), s.FStandOffDistance);
+  Field<W>(p, &P::StandOffRestraint, &P::SetStandOffRestraint, s.FStandOffRestraint);
+}
+
+template <TWay W>
+void WalkLoads(auto& l, auto& s) {
+  Field<W>(l, &TLoads::ACI_LoadFactor, &TLoads::SetACI_LoadFactor, s.FACI_LoadFactor);
+  Field<W>(l, &TLoads::BuiltUpGroutPads, &TLoads::SetBuiltUpGroutPads, s.FBuiltUpGroutPads);
+  Field<W>(l, &TLoads::SustainedLoad, &TLoads::SetSustainedLoad, s.FSustainedLoad);
+  Field<W>(l, &TLoads::ThroughHoleOk, &TLoads::SetThroughHoleOk, s.FThroughHoleOk);
+  Value<W>(l.N_u(), s.FNu);
+  Value<W>(l.V_uy(), s.FVuy);
+  Value<W>(l.V_uz(), s.FVuz);
+  Value<W>(l.M_ux(), s.FMux);
+  Value<W>(l.M_uy(), s.FMuy);
+  Value<W>(l.M_uz(), s.FMuz);
+}
+
+template <TWay W>
+void WalkSeismic(auto& e, auto& s) {
+  using E = TSeismic;
+  Field<W>(e, &E::CategoryACI, &E::SetCategoryACI, s.FCategoryACI);
+  Field<W>(e, &E::IsSeismicEU, &E::SetIsSeismicEU, s.FIsSeismicEU);
+  Field<W>(e, &E::PerformanceCategoryEU, &E::SetPerformanceCategoryEU, s.FPerformanceCategoryEU);
+  Field<W>(e, &E::LoadLessThan20PercentEU, &E::SetLoadLessThan20PercentEU, s.FLoadLessThan20PercentEU);
+  Field<W>(e, &E::DesignOptionsEU, &E::SetDesignOptionsEU, s.FDesignOptionsEU);
+  Field<W>(e, &E::SourceOfDLSValuesEU, &E::SetSourceOfDLSValuesEU, s.FSourceOfDLSValuesEU);
+  Value<W>(e.DLSTensionEU(), s.FDLSTensionEU);
+  Value<W>(e.DLSShearEU(), s.FDLSShearEU);
+}
+
+template <TWay W>
+void WalkFilter(auto& f, auto& s) {
+  Field<W>(f, &TFilter::IsMechanical, &TFilter::SetIsMechanical, s.FIsMechanical);
+  Field<W>(f, &TFilter::IsAdhesive, &TFilter::SetIsAdhesive, s.FIsAdhesive);
+  Field<W>(f, &TFilter::IsRebar, &TFilter::SetIsRebar, s.FIsRebar);
+  Field<W>(f, &TFilter::IsThreadedRod, &TFilter::SetIsThreadedRod, s.FIsThreadedRod);
+  Field<W>(f, &TFilter::DiameterType, &TFilter::SetDiameterType, s.FDiameterType);
+}
+
+template <TWay W>
+void WalkAnchor(auto& a, auto& s) {
+  Field<W>(a, &TAnchorPositionItem::ID, &TAnchorPositionItem::SetID, s.FID);
+  Field<W>(a, &TAnchorPositionItem::Langloch, &TAnchorPositionItem::SetLangloch, s.FLangloch);
+  Value<W>(a.Y(), s.FPositionY);
+  Value<W>(a.Z(), s.FPositionZ);
+}
+
+// Arrangement and rotation regenerate the standard layout; the stored spacings, reference
+// point and anchors then replace what it made.
+template <TWay W>
+void WalkGroup(auto& g, auto& s) {
+  Field<W>(g, &TAnchorGroup::Arrangement, &TAnchorGroup::SetArrangement, s.FArrangement);
+  Field<W>(g, &TAnchorGroup::RotationAngle, &TAnchorGroup::SetRotationAngle, s.FRotationAngle);
+  Value<W>(g.Achsabstand_Sy1(), s.FSy1);
+  Value<W>(g.Achsabstand_Sy2(), s.FSy2);
+  Value<W>(g.Achsabstand_Sz1(), s.FSz1);
+  Value<W>(g.Achsabstand_Sz2(), s.FSz2);
+  if constexpr (W == TWay::ToMirror) {
+    Value<W>(g.PositionY(), s.FPositionY);
+    Value<W>(g.PositionZ(), s.FPositionZ);
+    s.FPositions.Clear();
+    for (const auto& item : g.Positions())
+      WalkAnchor<W>(*item, *s.FPositions.Add(std::make_unique<TAnchorPositionItem_IOV1>()));
+  } else {
+    g.SetStoredPosition(s.FPositionY.StoredValue(), s.FPositionZ.StoredValue(), s.FPositionY.InternalUnit(),
+                        s.FPositionZ.InternalUnit());
+    g.Positions().Clear();
+    for (const auto& item : s.FPositions)
+      WalkAnchor<W>(*g.Positions().Add(std::make_unique<TAnchorPositionItem>()), *item);
   }
-  CopyValue(tg.FPositionY, g.PositionY());
-  CopyValue(tg.FPositionZ, g.PositionZ());
-  tg.FRotationAngle = g.RotationAngle();
-  CopyValue(tg.FSy1, g.Achsabstand_Sy1());
-  CopyValue(tg.FSy2, g.Achsabstand_Sy2());
-  CopyValue(tg.FSz1, g.Achsabstand_Sz1());
-  CopyValue(tg.FSz2, g.Achsabstand_Sz2());
-
-  const TAnchorPlate& p = aSource.Geometry().AnchorPlate();
-  TAnchorPlate_IOV1& tp = *aTarget.FAnchorPlate;
-  tp.FShape = p.Shape();
-  CopyValue(tp.FWidth, p.Width());
-  CopyValue(tp.FLength, p.Length());
-  CopyValue(tp.FThickness, p.Thickness());
-  tp.FVisible = p.Visible();
-  tp.FStandOffType = p.StandOffType();
-  CopyValue(tp.FStandOffDistance, p.StandOffDistance());
-  tp.FStandOffRestraint = p.StandOffRestraint();
-
-  CopyValue(aTarget.FProfile->FPositionY, aSource.Profile().PositionY());
-  CopyValue(aTarget.FProfile->FPositionZ, aSource.Profile().PositionZ());
-
-  const TLoads& l = aSource.Loads();
-  TLoads_IOV1& tl = *aTarget.FLoads;
-  tl.FACI_LoadFactor = l.ACI_LoadFactor();
-  tl.FBuiltUpGroutPads = l.BuiltUpGroutPads();
-  tl.FSustainedLoad = l.SustainedLoad();
-  tl.FThroughHoleOk = l.ThroughHoleOk();
-  CopyValue(tl.FNu, l.N_u());
-  CopyValue(tl.FVuy, l.V_uy());
-  CopyValue(tl.FVuz, l.V_uz());
-  CopyValue(tl.FMux, l.M_ux());
-  CopyValue(tl.FMuy, l.M_uy());
-  CopyValue(tl.FMuz, l.M_uz());
-
-  const TSeismic& s = aSource.Seismic();
-  TSeismic_IOV1& ts = *aTarget.FSeismic;
-  ts.FCategoryACI = s.CategoryACI();
-  ts.FIsSeismicEU = s.IsSeismicEU();
-  ts.FPerformanceCategoryEU = s.PerformanceCategoryEU();
-  ts.FLoadLessThan20PercentEU = s.LoadLessThan20PercentEU();
-  ts.FDesignOptionsEU = s.DesignOptionsEU();
-  ts.FSourceOfDLSValuesEU = s.SourceOfDLSValuesEU();
-  CopyValue(ts.FDLSTensionEU, s.DLSTensionEU());
-  CopyValue(ts.FDLSShearEU, s.DLSShearEU());
-
-  const TFilter& f = aSource.Filter();
-  TFilter_IOV1& tf = *aTarget.FFilter;
-  tf.FIsMechanical = f.IsMechanical();
-  tf.FIsAdhesive = f.IsAdhesive();
-  tf.FIsRebar = f.IsRebar();
-  tf.FIsThreadedRod = f.IsThreadedRod();
-  tf.FDiameterType = f.DiameterType();
 }
 
-void CopyPositionFrom(const TDuebelPosition_IOV1& aSource, TAnchorPosition& aTarget) {
-  const IAnchorModelHost* host = GetAnchorModelHost();
-  aTarget.SetAnchorID(host ? host->ConvertAnchorIdToUniqueAnchorId(aSource.FAnchorID) : aSource.FAnchorID);
-  aTarget.SetDesignMethod(aSource.FDesignMethod);
-  aTarget.SetDesignMethodACI318(aSource.FDesignMethodACI318);
-  aTarget.SetCountry(aSource.FCountryID);
-  aTarget.SetUnitSystem(aSource.FUnitSystem, true);
-
-  const TMaterial_IOV1& sm = *aSource.FMaterial;
-  TMaterial& m = aTarget.Material();
-  m.SetACI_CompressiveStrength(sm.FACI_CompressiveStrength);
-  m.SetEC_CompressiveStrength(sm.FEC_CompressiveStrength);
-  m.SetIsCracked(sm.FIsCracked);
-  m.SetIsReinforcementTension(sm.FIsReinforcementTension);
-  m.SetIsReinforcementShear(sm.FIsReinforcementShear);
-  m.SetIsReinforcementShearStirrups(sm.FIsReinforcementShearStirrups);
-  m.SetIsReinforcementSplitting(sm.FIsReinforcementSplitting);
-  CopyValue(m.MaxShortTermTemperature(), sm.FMaxShortTermTemperature);
-  CopyValue(m.MaxLongTermTemperature(), sm.FMaxLongTermTermparature);
-  m.SetACI_Inspection(sm.FACI_Inspection);
-  m.SetACI_ConcreteCondition(sm.FACI_ConcreteCondition);
-  m.SetInstallDirection(sm.FInstallDirection);
-  m.SetConcreteReinforcement(sm.FConcreteReinforcement);
-  m.SetEdgeReinforcement(sm.FEdgeReinforcement);
-  m.SetDoNotEvaluateConcreteTension(sm.FDoNotEvaluateConcreteTension);
-  m.SetDoNotEvaluateConcreteShear(sm.FDoNotEvaluateConcreteShear);
-
-  const TConcrete_IOV1& sc = *aSource.FConcrete;
-  TConcrete& c = aTarget.Geometry().Concrete();
-  CopyValue(c.Thickness(), sc.FThickness);
-  CopyValue(c.EdgeDistanceLeft(), sc.FEdgeDistanceLeft);
-  CopyValue(c.EdgeDistanceRight(), sc.FEdgeDistanceRight);
-  CopyValue(c.EdgeDistanceBottom(), sc.FEdgeDistanceBottom);
-  CopyValue(c.EdgeDistanceTop(), sc.FEdgeDistanceTop);
-  c.SetEdgeLeft(sc.FEdgeLeft);
-  c.SetEdgeRight(sc.FEdgeRight);
-  c.SetEdgeBottom(sc.FEdgeBottom);
-  c.SetEdgeTop(sc.FEdgeTop);
-
-  const TAnchorPlate_IOV1& sp = *aSource.FAnchorPlate;
-  TAnchorPlate& p = aTarget.Geometry().AnchorPlate();
-  p.SetShape(sp.FShape);
-  CopyValue(p.Width(), sp.FWidth);
-  CopyValue(p.Length(), sp.FLength);
-  CopyValue(p.Thickness(), sp.FThickness);
-  p.SetVisible(sp.FVisible);
-  p.SetStandOffType(sp.FStandOffType);
-  CopyValue(p.StandOffDistance(), sp.FStandOffDistance);
-  p.SetStandOffRestraint(sp.FStandOffRestraint);
-
-  CopyValue(aTarget.Profile().PositionY(), aSource.FProfile->FPositionY);
-  CopyValue(aTarget.Profile().PositionZ(), aSource.FProfile->FPositionZ);
-
-  const TLoads_IOV1& sl = *aSource.FLoads;
-  TLoads& l = aTarget.Loads();
-  l.SetACI_LoadFactor(sl.FACI_LoadFactor);
-  l.SetBuiltUpGroutPads(sl.FBuiltUpGroutPads);
-  l.SetSustainedLoad(sl.FSustainedLoad);
-  l.SetThroughHoleOk(sl.FThroughHoleOk);
-  CopyValue(l.N_u(), sl.FNu);
-  CopyValue(l.V_uy(), sl.FVuy);
-  CopyValue(l.V_uz(), sl.FVuz);
-  CopyValue(l.M_ux(), sl.FMux);
-  CopyValue(l.M_uy(), sl.FMuy);
-  CopyValue(l.M_uz(), sl.FMuz);
-
-  const TSeismic_IOV1& ss = *aSource.FSeismic;
-  TSeismic& s = aTarget.Seismic();
-  s.SetCategoryACI(ss.FCategoryACI);
-  s.SetIsSeismicEU(ss.FIsSeismicEU);
-  s.SetPerformanceCategoryEU(ss.FPerformanceCategoryEU);
-  s.SetLoadLessThan20PercentEU(ss.FLoadLessThan20PercentEU);
-  s.SetDesignOptionsEU(ss.FDesignOptionsEU);
-  s.SetSourceOfDLSValuesEU(ss.FSourceOfDLSValuesEU);
-  CopyValue(s.DLSTensionEU(), ss.FDLSTensionEU);
-  CopyValue(s.DLSShearEU(), ss.FDLSShearEU);
-
-  const TFilter_IOV1& sf = *aSource.FFilter;
-  TFilter& f = aTarget.Filter();
-  f.SetIsMechanical(sf.FIsMechanical);
-  f.SetIsAdhesive(sf.FIsAdhesive);
-  f.SetIsRebar(sf.FIsRebar);
-  f.SetIsThreadedRod(sf.FIsThreadedRod);
-  f.SetDiameterType(sf.FDiameterType);
-
-  // Arrangement and rotation regenerate the standard layout; the stored spacings, reference
-  // point and anchors then replace what it made.
-  const TAnchorGroup_IOV1& sg = *aSource.FAnchorGroup;
-  TAnchorGroup& g = aTarget.Geometry().AnchorGroup();
-  g.SetArrangement(sg.FArrangement);
-  g.SetRotationAngle(sg.FRotationAngle);
-  CopyValue(g.Achsabstand_Sy1(), sg.FSy1);
-  CopyValue(g.Achsabstand_Sy2(), sg.FSy2);
-  CopyValue(g.Achsabstand_Sz1(), sg.FSz1);
-  CopyValue(g.Achsabstand_Sz2(), sg.FSz2);
-  g.SetStoredPosition(sg.FPositionY.StoredValue(), sg.FPositionZ.StoredValue(), sg.FPositionY.InternalUnit(),
-                      sg.FPositionZ.InternalUnit());
-  g.Positions().Clear();
-  for (const auto& si : sg.FPositions) {
-    TAnchorPositionItem& item = *g.Positions().Add(std::make_unique<TAnchorPositionItem>());
-    item.SetID(si->FID);
-    item.SetLangloch(si->FLangloch);
-    CopyValue(item.Y(), si->FPositionY);
-    CopyValue(item.Z(), si->FPositionZ);
-  }
+template <TWay W>
+void WalkPosition(auto& p, auto& s) {
+  Field<W>(
+      p, &TAnchorPosition::AnchorID,
+      [](TAnchorPosition& aPosition, std::int32_t aID) {
+        const IAnchorModelHost* host = GetAnchorModelHost();
+        aPosition.SetAnchorID(host ? host->ConvertAnchorIdToUniqueAnchorId(aID) : aID);
+      },
+      s.FAnchorID);
+  Field<W>(p, &TAnchorPosition::DesignMethod, &TAnchorPosition::SetDesignMethod, s.FDesignMethod);
+  Field<W>(p, &TAnchorPosition::DesignMethodACI318, &TAnchorPosition::SetDesignMethodACI318, s.FDesignMethodACI318);
+  Field<W>(
+      p, [](const TAnchorPosition& aPosition) { return aPosition.Country() ? aPosition.Country()->ISONumber() : 0; },
+      &TAnchorPosition::SetCountry, s.FCountryID);
+  Field<W>(
+      p, &TAnchorPosition::GetUnitSystem,
+      [](TAnchorPosition& aPosition, model::TUnitSystem aValue) { aPosition.SetUnitSystem(aValue, true); },
+      s.FUnitSystem);
+  WalkMaterial<W>(p.Material(), *s.FMaterial);
+  WalkConcrete<W>(p.Geometry().Concrete(), *s.FConcrete);
+  WalkPlate<W>(p.Geometry().AnchorPlate(), *s.FAnchorPlate);
+  Value<W>(p.Profile().PositionY(), s.FProfile->FPositionY);
+  Value<W>(p.Profile().PositionZ(), s.FProfile->FPositionZ);
+  WalkLoads<W>(p.Loads(), *s.FLoads);
+  WalkSeismic<W>(p.Seismic(), *s.FSeismic);
+  WalkFilter<W>(p.Filter(), *s.FFilter);
+  WalkGroup<W>(p.Geometry().AnchorGroup(), *s.FAnchorGroup);
 }
 
 }  // namespace
@@ -319,35 +281,19 @@ void TAnchorFileIOUtils::SaveToFile(const std::filesystem::path& aFileName) {
 }
 
 void TAnchorFileIOUtils::CopyToSaveParameter(TSaveParameter1& aTarget) const {
-  const TProjectInfo& info = FProject->ProjectInfo();
-  TProjectInfo_IOV1& target = *aTarget.FProjectInfo;
-  target.FName = info.Name();
-  target.FNummer = info.Nummer();
-  target.FDeadline = info.Deadline();
-  target.FComment = info.Comment();
-  CopyInfoTo(info.Firma(), *target.FContractor);
-  CopyInfoTo(info.Bauherr(), *target.FSubcontractor);
-  CopyInfoTo(info.Planer(), *target.FEngeneer);
-
+  WalkProjectInfo<TWay::ToMirror>(std::as_const(FProject->ProjectInfo()), *aTarget.FProjectInfo);
   aTarget.FPositions.Clear();
   for (const auto& position : FProject->Positions())
-    CopyPositionTo(*position, *aTarget.FPositions.Add(std::make_unique<TDuebelPosition_IOV1>()));
+    WalkPosition<TWay::ToMirror>(std::as_const(*position), *aTarget.FPositions.Add(std::make_unique<TDuebelPosition_IOV1>()));
   aTarget.FCurrentPositionID = static_cast<std::int32_t>(FProject->Positions().IndexOf(FProject->CurrentPosition()));
 }
 
 void TAnchorFileIOUtils::CopyFromSaveParameter(const TSaveParameter1& aSource) {
   // Everything is built beside the project and then swapped in.
   TProjectInfo info;
-  info.SetName(aSource.FProjectInfo->FName);
-  info.SetNummer(aSource.FProjectInfo->FNummer);
-  info.SetDeadline(aSource.FProjectInfo->FDeadline);
-  info.SetComment(aSource.FProjectInfo->FComment);
-  CopyInfoFrom(*aSource.FProjectInfo->FContractor, info.Firma());
-  CopyInfoFrom(*aSource.FProjectInfo->FSubcontractor, info.Bauherr());
-  CopyInfoFrom(*aSource.FProjectInfo->FEngeneer, info.Planer());
-
+  WalkProjectInfo<TWay::FromMirror>(info, *aSource.FProjectInfo);
   TAnchorPositionList positions;
-  for (const auto& stored : aSource.FPositions) CopyPositionFrom(*stored, *positions.AddPosition());
+  for (const auto& stored : aSource.FPositions) WalkPosition<TWay::FromMirror>(*positions.AddPosition(), *stored);
 
   FProject->ProjectInfo().Assign(info);
   FProject->Positions().FItems.swap(positions.FItems);
