@@ -48,173 +48,144 @@ void Value(M& aModel, V& aMirror) {
     copy(aModel, aMirror);
 }
 
+// The field pairs of a part, each named once by the model's reader: m is the model's part, s
+// the mirror's, M the model's class. The writer is Set<name> and the mirror's field F<name>;
+// _AS names a mirror field of another name. VALUE is a value object.
+#define APP_FIELD(Name) Field<W>(m, &M::Name, &M::Set##Name, s.F##Name);
+#define APP_VALUE(Name) Value<W>(m.Name(), s.F##Name);
+#define APP_VALUE_AS(Name, Mirror) Value<W>(m.Name(), s.Mirror);
+
 // The party's kind is fixed by the model: it is written, never read back.
 template <TWay W>
-void WalkInfo(auto& aInfo, auto& aMirror) {
-  if constexpr (W == TWay::ToMirror) aMirror.FInfoTyp = aInfo.InfoTyp();
-  Field<W>(aInfo, &TCustomInfo::Name, &TCustomInfo::SetName, aMirror.FName);
-  Field<W>(aInfo, &TCustomInfo::Contact, &TCustomInfo::SetContact, aMirror.FContact);
-  Field<W>(aInfo, &TCustomInfo::Address, &TCustomInfo::SetAddress, aMirror.FAddress);
-  Field<W>(aInfo, &TCustomInfo::Phone, &TCustomInfo::SetPhone, aMirror.FPhone);
-  Field<W>(aInfo, &TCustomInfo::Fax, &TCustomInfo::SetFax, aMirror.FFax);
-  Field<W>(aInfo, &TCustomInfo::EMail, &TCustomInfo::SetEMail, aMirror.FEMail);
+void WalkInfo(auto& m, auto& s) {
+  using M = TCustomInfo;
+  if constexpr (W == TWay::ToMirror) s.FInfoTyp = m.InfoTyp();
+  APP_FIELD(Name) APP_FIELD(Contact) APP_FIELD(Address) APP_FIELD(Phone) APP_FIELD(Fax) APP_FIELD(EMail)
 }
 
 template <TWay W>
-void WalkProjectInfo(auto& aInfo, auto& aMirror) {
-  Field<W>(aInfo, &TProjectInfo::Name, &TProjectInfo::SetName, aMirror.FName);
-  Field<W>(aInfo, &TProjectInfo::Nummer, &TProjectInfo::SetNummer, aMirror.FNummer);
-  Field<W>(aInfo, &TProjectInfo::Deadline, &TProjectInfo::SetDeadline, aMirror.FDeadline);
-  Field<W>(aInfo, &TProjectInfo::Comment, &TProjectInfo::SetComment, aMirror.FComment);
-  WalkInfo<W>(aInfo.Firma(), *aMirror.FContractor);
-  WalkInfo<W>(aInfo.Bauherr(), *aMirror.FSubcontractor);
-  WalkInfo<W>(aInfo.Planer(), *aMirror.FEngeneer);
+void WalkProjectInfo(auto& m, auto& s) {
+  using M = TProjectInfo;
+  APP_FIELD(Name) APP_FIELD(Nummer) APP_FIELD(Deadline) APP_FIELD(Comment)
+  WalkInfo<W>(m.Firma(), *s.FContractor);
+  WalkInfo<W>(m.Bauherr(), *s.FSubcontractor);
+  WalkInfo<W>(m.Planer(), *s.FEngeneer);
 }
 
 template <TWay W>
 void WalkMaterial(auto& m, auto& s) {
   using M = TMaterial;
-  Field<W>(m, &M::ACI_CompressiveStrength, &M::SetACI_CompressiveStrength, s.FACI_CompressiveStrength);
-  Field<W>(m, &M::EC_CompressiveStrength, &M::SetEC_CompressiveStrength, s.FEC_CompressiveStrength);
-  Field<W>(m, &M::IsCracked, &M::SetIsCracked, s.FIsCracked);
-  Field<W>(m, &M::IsReinforcementTension, &M::SetIsReinforcementTension, s.FIsReinforcementTension);
-  Field<W>(m, &M::IsReinforcementShear, &M::SetIsReinforcementShear, s.FIsReinforcementShear);
-  Field<W>(m, &M::IsReinforcementShearStirrups, &M::SetIsReinforcementShearStirrups, s.FIsReinforcementShearStirrups);
-  Field<W>(m, &M::IsReinforcementSplitting, &M::SetIsReinforcementSplitting, s.FIsReinforcementSplitting);
-  Value<W>(m.MaxShortTermTemperature(), s.FMaxShortTermTemperature);
-  Value<W>(m.MaxLongTermTemperature(), s.FMaxLongTermTermparature);
-  Field<W>(m, &M::ACI_Inspection, &M::SetACI_Inspection, s.FACI_Inspection);
-  Field<W>(m, &M::ACI_ConcreteCondition, &M::SetACI_ConcreteCondition, s.FACI_ConcreteCondition);
-  Field<W>(m, &M::InstallDirection, &M::SetInstallDirection, s.FInstallDirection);
-  Field<W>(m, &M::ConcreteReinforcement, &M::SetConcreteReinforcement, s.FConcreteReinforcement);
-  Field<W>(m, &M::EdgeReinforcement, &M::SetEdgeReinforcement, s.FEdgeReinforcement);
-  Field<W>(m, &M::DoNotEvaluateConcreteTension, &M::SetDoNotEvaluateConcreteTension, s.FDoNotEvaluateConcreteTension);
-  Field<W>(m, &M::DoNotEvaluateConcreteShear, &M::SetDoNotEvaluateConcreteShear, s.FDoNotEvaluateConcreteShear);
+  APP_FIELD(ACI_CompressiveStrength) APP_FIELD(EC_CompressiveStrength) APP_FIELD(IsCracked)
+  APP_FIELD(IsReinforcementTension) APP_FIELD(IsReinforcementShear) APP_FIELD(IsReinforcementShearStirrups)
+  APP_FIELD(IsReinforcementSplitting)
+  // The mirror keeps the stored key's spelling.
+  APP_VALUE(MaxShortTermTemperature) APP_VALUE_AS(MaxLongTermTemperature, FMaxLongTermTermparature)
+  APP_FIELD(ACI_Inspection) APP_FIELD(ACI_ConcreteCondition) APP_FIELD(InstallDirection)
+  APP_FIELD(ConcreteReinforcement) APP_FIELD(EdgeReinforcement) APP_FIELD(DoNotEvaluateConcreteTension)
+  APP_FIELD(DoNotEvaluateConcreteShear)
 }
 
 template <TWay W>
-void WalkConcrete(auto& c, auto& s) {
-  Value<W>(c.Thickness(), s.FThickness);
-  Value<W>(c.EdgeDistanceLeft(), s.FEdgeDistanceLeft);
-  Value<W>(c.EdgeDistanceRight(), s.FEdgeDistanceRight);
-  Value<W>(c.EdgeDistanceBottom(), s.FEdgeDistanceBottom);
-  Value<W>(c.EdgeDistanceTop(), s.FEdgeDistanceTop);
-  Field<W>(c, &TConcrete::EdgeLeft, &TConcrete::SetEdgeLeft, s.FEdgeLeft);
-  Field<W>(c, &TConcrete::EdgeRight, &TConcrete::SetEdgeRight, s.FEdgeRight);
-  Field<W>(c, &TConcrete::EdgeBottom, &TConcrete::SetEdgeBottom, s.FEdgeBottom);
-  Field<W>(c, &TConcrete::EdgeTop, &TConcrete::SetEdgeTop, s.FEdgeTop);
+void WalkConcrete(auto& m, auto& s) {
+  using M = TConcrete;
+  APP_VALUE(Thickness) APP_VALUE(EdgeDistanceLeft) APP_VALUE(EdgeDistanceRight) APP_VALUE(EdgeDistanceBottom)
+  APP_VALUE(EdgeDistanceTop)
+  APP_FIELD(EdgeLeft) APP_FIELD(EdgeRight) APP_FIELD(EdgeBottom) APP_FIELD(EdgeTop)
 }
 
 template <TWay W>
-void WalkPlate(auto& p, auto& s) {
-  using P = TAnchorPlate;
-  Field<W>(p, &P::Shape, &P::SetShape, s.FShape);
-  Value<W>(p.Width(), s.FWidth);
-  Value<W>(p.Length(), s.FLength);
-  Value<W>(p.Thickness(), s.FThickness);
-  Field<W>(p, &P::Visible, &P::SetVisible, s.FVisible);
-  Field<W>(p, &P::StandOffType, &P::SetStandOffType, s.FStandOffType);
-  Value<W>(p.StandOffDistance(), s.FStandOffDistance);
-  Field<W>(p, &P::StandOffRestraint, &P::SetStandOffRestraint, s.FStandOffRestraint);
+void WalkPlate(auto& m, auto& s) {
+  using M = TAnchorPlate;
+  APP_FIELD(Shape) APP_VALUE(Width) APP_VALUE(Length) APP_VALUE(Thickness) APP_FIELD(Visible) APP_FIELD(StandOffType)
+  APP_VALUE(StandOffDistance) APP_FIELD(StandOffRestraint)
 }
 
 template <TWay W>
-void WalkLoads(auto& l, auto& s) {
-  Field<W>(l, &TLoads::ACI_LoadFactor, &TLoads::SetACI_LoadFactor, s.FACI_LoadFactor);
-  Field<W>(l, &TLoads::BuiltUpGroutPads, &TLoads::SetBuiltUpGroutPads, s.FBuiltUpGroutPads);
-  Field<W>(l, &TLoads::SustainedLoad, &TLoads::SetSustainedLoad, s.FSustainedLoad);
-  Field<W>(l, &TLoads::ThroughHoleOk, &TLoads::SetThroughHoleOk, s.FThroughHoleOk);
-  Value<W>(l.N_u(), s.FNu);
-  Value<W>(l.V_uy(), s.FVuy);
-  Value<W>(l.V_uz(), s.FVuz);
-  Value<W>(l.M_ux(), s.FMux);
-  Value<W>(l.M_uy(), s.FMuy);
-  Value<W>(l.M_uz(), s.FMuz);
+void WalkProfile(auto& m, auto& s) {
+  APP_VALUE(PositionY) APP_VALUE(PositionZ)
 }
 
 template <TWay W>
-void WalkSeismic(auto& e, auto& s) {
-  using E = TSeismic;
-  Field<W>(e, &E::CategoryACI, &E::SetCategoryACI, s.FCategoryACI);
-  Field<W>(e, &E::IsSeismicEU, &E::SetIsSeismicEU, s.FIsSeismicEU);
-  Field<W>(e, &E::PerformanceCategoryEU, &E::SetPerformanceCategoryEU, s.FPerformanceCategoryEU);
-  Field<W>(e, &E::LoadLessThan20PercentEU, &E::SetLoadLessThan20PercentEU, s.FLoadLessThan20PercentEU);
-  Field<W>(e, &E::DesignOptionsEU, &E::SetDesignOptionsEU, s.FDesignOptionsEU);
-  Field<W>(e, &E::SourceOfDLSValuesEU, &E::SetSourceOfDLSValuesEU, s.FSourceOfDLSValuesEU);
-  Value<W>(e.DLSTensionEU(), s.FDLSTensionEU);
-  Value<W>(e.DLSShearEU(), s.FDLSShearEU);
+void WalkLoads(auto& m, auto& s) {
+  using M = TLoads;
+  APP_FIELD(ACI_LoadFactor) APP_FIELD(BuiltUpGroutPads) APP_FIELD(SustainedLoad) APP_FIELD(ThroughHoleOk)
+  APP_VALUE_AS(N_u, FNu) APP_VALUE_AS(V_uy, FVuy) APP_VALUE_AS(V_uz, FVuz)
+  APP_VALUE_AS(M_ux, FMux) APP_VALUE_AS(M_uy, FMuy) APP_VALUE_AS(M_uz, FMuz)
 }
 
 template <TWay W>
-void WalkFilter(auto& f, auto& s) {
-  Field<W>(f, &TFilter::IsMechanical, &TFilter::SetIsMechanical, s.FIsMechanical);
-  Field<W>(f, &TFilter::IsAdhesive, &TFilter::SetIsAdhesive, s.FIsAdhesive);
-  Field<W>(f, &TFilter::IsRebar, &TFilter::SetIsRebar, s.FIsRebar);
-  Field<W>(f, &TFilter::IsThreadedRod, &TFilter::SetIsThreadedRod, s.FIsThreadedRod);
-  Field<W>(f, &TFilter::DiameterType, &TFilter::SetDiameterType, s.FDiameterType);
+void WalkSeismic(auto& m, auto& s) {
+  using M = TSeismic;
+  APP_FIELD(CategoryACI) APP_FIELD(IsSeismicEU) APP_FIELD(PerformanceCategoryEU) APP_FIELD(LoadLessThan20PercentEU)
+  APP_FIELD(DesignOptionsEU) APP_FIELD(SourceOfDLSValuesEU) APP_VALUE(DLSTensionEU) APP_VALUE(DLSShearEU)
 }
 
 template <TWay W>
-void WalkAnchor(auto& a, auto& s) {
-  Field<W>(a, &TAnchorPositionItem::ID, &TAnchorPositionItem::SetID, s.FID);
-  Field<W>(a, &TAnchorPositionItem::Langloch, &TAnchorPositionItem::SetLangloch, s.FLangloch);
-  Value<W>(a.Y(), s.FPositionY);
-  Value<W>(a.Z(), s.FPositionZ);
+void WalkFilter(auto& m, auto& s) {
+  using M = TFilter;
+  APP_FIELD(IsMechanical) APP_FIELD(IsAdhesive) APP_FIELD(IsRebar) APP_FIELD(IsThreadedRod) APP_FIELD(DiameterType)
+}
+
+template <TWay W>
+void WalkAnchor(auto& m, auto& s) {
+  using M = TAnchorPositionItem;
+  APP_FIELD(ID) APP_FIELD(Langloch) APP_VALUE_AS(Y, FPositionY) APP_VALUE_AS(Z, FPositionZ)
 }
 
 // Arrangement and rotation regenerate the standard layout; the stored spacings, reference
 // point and anchors then replace what it made.
 template <TWay W>
-void WalkGroup(auto& g, auto& s) {
-  Field<W>(g, &TAnchorGroup::Arrangement, &TAnchorGroup::SetArrangement, s.FArrangement);
-  Field<W>(g, &TAnchorGroup::RotationAngle, &TAnchorGroup::SetRotationAngle, s.FRotationAngle);
-  Value<W>(g.Achsabstand_Sy1(), s.FSy1);
-  Value<W>(g.Achsabstand_Sy2(), s.FSy2);
-  Value<W>(g.Achsabstand_Sz1(), s.FSz1);
-  Value<W>(g.Achsabstand_Sz2(), s.FSz2);
+void WalkGroup(auto& m, auto& s) {
+  using M = TAnchorGroup;
+  APP_FIELD(Arrangement) APP_FIELD(RotationAngle)
+  APP_VALUE_AS(Achsabstand_Sy1, FSy1) APP_VALUE_AS(Achsabstand_Sy2, FSy2)
+  APP_VALUE_AS(Achsabstand_Sz1, FSz1) APP_VALUE_AS(Achsabstand_Sz2, FSz2)
   if constexpr (W == TWay::ToMirror) {
-    Value<W>(g.PositionY(), s.FPositionY);
-    Value<W>(g.PositionZ(), s.FPositionZ);
+    APP_VALUE(PositionY) APP_VALUE(PositionZ)
     s.FPositions.Clear();
-    for (const auto& item : g.Positions())
+    for (const auto& item : m.Positions())
       WalkAnchor<W>(*item, *s.FPositions.Add(std::make_unique<TAnchorPositionItem_IOV1>()));
   } else {
-    g.SetStoredPosition(s.FPositionY.StoredValue(), s.FPositionZ.StoredValue(), s.FPositionY.InternalUnit(),
+    m.SetStoredPosition(s.FPositionY.StoredValue(), s.FPositionZ.StoredValue(), s.FPositionY.InternalUnit(),
                         s.FPositionZ.InternalUnit());
-    g.Positions().Clear();
+    m.Positions().Clear();
     for (const auto& item : s.FPositions)
-      WalkAnchor<W>(*g.Positions().Add(std::make_unique<TAnchorPositionItem>()), *item);
+      WalkAnchor<W>(*m.Positions().Add(std::make_unique<TAnchorPositionItem>()), *item);
   }
 }
 
+// The anchor's ID becomes the product database's unique one; the country travels as its ISO
+// number; the diameter type follows the unit system until the filter's own is read.
 template <TWay W>
-void WalkPosition(auto& p, auto& s) {
+void WalkPosition(auto& m, auto& s) {
+  using M = TAnchorPosition;
   Field<W>(
-      p, &TAnchorPosition::AnchorID,
-      [](TAnchorPosition& aPosition, std::int32_t aID) {
+      m, &M::AnchorID,
+      [](M& aPosition, std::int32_t aID) {
         const IAnchorModelHost* host = GetAnchorModelHost();
         aPosition.SetAnchorID(host ? host->ConvertAnchorIdToUniqueAnchorId(aID) : aID);
       },
       s.FAnchorID);
-  Field<W>(p, &TAnchorPosition::DesignMethod, &TAnchorPosition::SetDesignMethod, s.FDesignMethod);
-  Field<W>(p, &TAnchorPosition::DesignMethodACI318, &TAnchorPosition::SetDesignMethodACI318, s.FDesignMethodACI318);
+  APP_FIELD(DesignMethod) APP_FIELD(DesignMethodACI318)
   Field<W>(
-      p, [](const TAnchorPosition& aPosition) { return aPosition.Country() ? aPosition.Country()->ISONumber() : 0; },
-      &TAnchorPosition::SetCountry, s.FCountryID);
+      m, [](const M& aPosition) { return aPosition.Country() ? aPosition.Country()->ISONumber() : 0; }, &M::SetCountry,
+      s.FCountryID);
   Field<W>(
-      p, &TAnchorPosition::GetUnitSystem,
-      [](TAnchorPosition& aPosition, model::TUnitSystem aValue) { aPosition.SetUnitSystem(aValue, true); },
+      m, &M::GetUnitSystem, [](M& aPosition, model::TUnitSystem aValue) { aPosition.SetUnitSystem(aValue, true); },
       s.FUnitSystem);
-  WalkMaterial<W>(p.Material(), *s.FMaterial);
-  WalkConcrete<W>(p.Geometry().Concrete(), *s.FConcrete);
-  WalkPlate<W>(p.Geometry().AnchorPlate(), *s.FAnchorPlate);
-  Value<W>(p.Profile().PositionY(), s.FProfile->FPositionY);
-  Value<W>(p.Profile().PositionZ(), s.FProfile->FPositionZ);
-  WalkLoads<W>(p.Loads(), *s.FLoads);
-  WalkSeismic<W>(p.Seismic(), *s.FSeismic);
-  WalkFilter<W>(p.Filter(), *s.FFilter);
-  WalkGroup<W>(p.Geometry().AnchorGroup(), *s.FAnchorGroup);
+  WalkMaterial<W>(m.Material(), *s.FMaterial);
+  WalkConcrete<W>(m.Geometry().Concrete(), *s.FConcrete);
+  WalkPlate<W>(m.Geometry().AnchorPlate(), *s.FAnchorPlate);
+  WalkProfile<W>(m.Profile(), *s.FProfile);
+  WalkLoads<W>(m.Loads(), *s.FLoads);
+  WalkSeismic<W>(m.Seismic(), *s.FSeismic);
+  WalkFilter<W>(m.Filter(), *s.FFilter);
+  WalkGroup<W>(m.Geometry().AnchorGroup(), *s.FAnchorGroup);
 }
+
+#undef APP_FIELD
+#undef APP_VALUE
+#undef APP_VALUE_AS
 
 }  // namespace
 

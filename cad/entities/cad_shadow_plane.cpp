@@ -61,6 +61,21 @@ bool SameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const voi
   return !a.owner_before(b) && !b.owner_before(a);
 }
 
+// An object the plane refers to, copied with the token that tells whether it still lives.
+template <class P>
+TXMLField<TShadowPlane_> ReferenceField(const char* aName, P* TShadowPlane_::*aObject,
+                                        std::weak_ptr<const void> TShadowPlane_::*aAlive) {
+  return AssignedField<TShadowPlane_>(
+      aName,
+      [aObject, aAlive](TShadowPlane_& t, const TShadowPlane_& s) {
+        t.*aObject = s.*aObject;
+        t.*aAlive = s.*aAlive;
+      },
+      [aObject, aAlive](const TShadowPlane_& a, const TShadowPlane_& b) {
+        return a.*aObject == b.*aObject && SameOwner(a.*aAlive, b.*aAlive);
+      });
+}
+
 // Events compare by whether one is set.
 TXMLField<TShadowPlane_> EventField(const char* aName, TCAD_Entity::TNotifyEvent TShadowPlane_::*aEvent) {
   return AssignedField<TShadowPlane_>(
@@ -73,29 +88,12 @@ TXMLField<TShadowPlane_> EventField(const char* aName, TCAD_Entity::TNotifyEvent
 }  // namespace
 
 const TEntityXMLLayout& TShadowPlane_::XMLLayout() const {
-  // The plane's; the shadow's settings are not stored. The casting object and the light are
-  // copied with the tokens that tell whether they still live.
+  // The plane's; the shadow's settings are not stored.
   static const TEntityXMLLayout layout = EntityXMLLayout<TShadowPlane_>(
       TPlane_::XMLLayout(),
       {AssignedField<TShadowPlane_>("FRendering", &TShadowPlane_::FRendering),
-       AssignedField<TShadowPlane_>(
-           "FShadowingObject",
-           [](TShadowPlane_& t, const TShadowPlane_& s) {
-             t.FShadowingObject = s.FShadowingObject;
-             t.FShadowingAlive = s.FShadowingAlive;
-           },
-           [](const TShadowPlane_& a, const TShadowPlane_& b) {
-             return a.FShadowingObject == b.FShadowingObject && SameOwner(a.FShadowingAlive, b.FShadowingAlive);
-           }),
-       AssignedField<TShadowPlane_>(
-           "FShadowedLight",
-           [](TShadowPlane_& t, const TShadowPlane_& s) {
-             t.FShadowedLight = s.FShadowedLight;
-             t.FLightAlive = s.FLightAlive;
-           },
-           [](const TShadowPlane_& a, const TShadowPlane_& b) {
-             return a.FShadowedLight == b.FShadowedLight && SameOwner(a.FLightAlive, b.FLightAlive);
-           }),
+       ReferenceField("FShadowingObject", &TShadowPlane_::FShadowingObject, &TShadowPlane_::FShadowingAlive),
+       ReferenceField("FShadowedLight", &TShadowPlane_::FShadowedLight, &TShadowPlane_::FLightAlive),
        AssignedField<TShadowPlane_>("FShadowColor", &TShadowPlane_::FShadowColor),
        AssignedField<TShadowPlane_>("FShadowOptions", &TShadowPlane_::FShadowOptions),
        EventField("OnBeginRenderingShadows", &TShadowPlane_::OnBeginRenderingShadows),
