@@ -173,6 +173,8 @@ set_tests_properties(german_locale PROPERTIES FIXTURES_SETUP german_locale)
 # tests of the executable that read the locale of german_locale. GERMAN tests run in the German
 # environment (LC_ALL and LANG German, plus ENVIRONMENT); LOCALE_PATH tests only find the
 # locale, which they choose themselves.
+# The settings go with the tests of the executable's own folder, wherever they are called from
+# (cad/entities names tests of the executable that cad/document defines).
 function(suite_german_locale_tests)
   cmake_parse_arguments(GL "" "TARGET" "GERMAN;LOCALE_PATH;ENVIRONMENT" ${ARGN})
   set(german LC_ALL=set:${SUITE_GERMAN_LOCALE} LANG=set:${SUITE_GERMAN_LOCALE})
@@ -200,5 +202,6 @@ function(suite_german_locale_tests)
         "endif()\n")
     endforeach()
   endforeach()
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+  get_target_property(tests_dir ${GL_TARGET} SOURCE_DIR)
+  set_property(DIRECTORY ${tests_dir} APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()

@@ -1,7 +1,10 @@
 #include "app/project/anchor_file_io_utils.h"
 
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_project.h"
@@ -17,242 +20,172 @@ using persistence::legacy::TPersistUtils;
 
 namespace {
 
-// Value objects are copied as value and unit, silently: a copy is no edit.
-template <class D, class S>
-void CopyValue(D& aTarget, const S& aSource) {
-  aTarget.SetValueAndUnit(aSource.StoredValue(), aSource.InternalUnit(), true);
+// The project and its mirror are copied by one walk over their field pairs, in both ways:
+// ToMirror reads the model and fills the mirror, FromMirror reads the mirror into the model.
+// The walk takes the order the model needs when it is filled (the anchor group last); the
+// mirror is filled in the same order, which changes nothing of what it stores.
+enum class TWay { ToMirror, FromMirror };
+
+// A plain field: the model's reader and writer (member functions or calls of their own) and
+// the mirror's field.
+template <TWay W, class M, class Get, class Set, class V>
+void Field(M& aModel, Get aGet, Set aSet, V& aMirror) {
+  if constexpr (W == TWay::ToMirror)
+    aMirror = std::invoke(aGet, aModel);
+  else
+    std::invoke(aSet, aModel, aMirror);
 }
 
-void CopyInfoTo(const TCustomInfo& aSource, TCustomInfo_IOV1& aTarget) {
-  aTarget.FInfoTyp = aSource.InfoTyp();
-  aTarget.FName = aSource.Name();
-  aTarget.FContact = aSource.Contact();
-  aTarget.FAddress = aSource.Address();
-  aTarget.FPhone = aSource.Phone();
-  aTarget.FFax = aSource.Fax();
-  aTarget.FEMail = aSource.EMail();
+// A value object: value and unit, silently (a copy is no edit).
+template <TWay W, class M, class V>
+void Value(M& aModel, V& aMirror) {
+  const auto copy = [](auto& aTarget, const auto& aSource) {
+    aTarget.SetValueAndUnit(aSource.StoredValue(), aSource.InternalUnit(), true);
+  };
+  if constexpr (W == TWay::ToMirror)
+    copy(aMirror, aModel);
+  else
+    copy(aModel, aMirror);
 }
 
-// The party's kind is fixed by the model.
-void CopyInfoFrom(const TCustomInfo_IOV1& aSource, TCustomInfo& aTarget) {
-  aTarget.SetName(aSource.FName);
-  aTarget.SetContact(aSource.FContact);
-  aTarget.SetAddress(aSource.FAddress);
-  aTarget.SetPhone(aSource.FPhone);
-  aTarget.SetFax(aSource.FFax);
-  aTarget.SetEMail(aSource.FEMail);
+// The field pairs of a part, each named once by the model's reader: m is the model's part, s
+// the mirror's, M the model's class. The writer is Set<name> and the mirror's field F<name>;
+// _AS names a mirror field of another name. VALUE is a value object.
+#define APP_FIELD(Name) Field<W>(m, &M::Name, &M::Set##Name, s.F##Name);
+#define APP_VALUE(Name) Value<W>(m.Name(), s.F##Name);
+#define APP_VALUE_AS(Name, Mirror) Value<W>(m.Name(), s.Mirror);
+
+// The party's kind is fixed by the model: it is written, never read back.
+template <TWay W>
+void WalkInfo(auto& m, auto& s) {
+  using M = TCustomInfo;
+  if constexpr (W == TWay::ToMirror) s.FInfoTyp = m.InfoTyp();
+  APP_FIELD(Name) APP_FIELD(Contact) APP_FIELD(Address) APP_FIELD(Phone) APP_FIELD(Fax) APP_FIELD(EMail)
 }
 
-void CopyPositionTo(const TAnchorPosition& aSource, TDuebelPosition_IOV1& aTarget) {
-  aTarget.FAnchorID = aSource.AnchorID();
-  aTarget.FDesignMethod = aSource.DesignMethod();
-  aTarget.FDesignMethodACI318 = aSource.DesignMethodACI318();
-  aTarget.FCountryID = aSource.Country() ? aSource.Country()->ISONumber() : 0;
-  aTarget.FUnitSystem = aSource.GetUnitSystem();
-
-  const TMaterial& m = aSource.Material();
-  TMaterial_IOV1& tm = *aTarget.FMaterial;
-  tm.FACI_CompressiveStrength = m.ACI_CompressiveStrength();
-  tm.FEC_CompressiveStrength = m.EC_CompressiveStrength();
-  tm.FIsCracked = m.IsCracked();
-  tm.FIsReinforcementTension = m.IsReinforcementTension();
-  tm.FIsReinforcementShear = m.IsReinforcementShear();
-  tm.FIsReinforcementShearStirrups = m.IsReinforcementShearStirrups();
-  tm.FIsReinforcementSplitting = m.IsReinforcementSplitting();
-  CopyValue(tm.FMaxShortTermTemperature, m.MaxShortTermTemperature());
-  CopyValue(tm.FMaxLongTermTermparature, m.MaxLongTermTemperature());
-  tm.FACI_Inspection = m.ACI_Inspection();
-  tm.FACI_ConcreteCondition = m.ACI_ConcreteCondition();
-  tm.FInstallDirection = m.InstallDirection();
-  tm.FConcreteReinforcement = m.ConcreteReinforcement();
-  tm.FEdgeReinforcement = m.EdgeReinforcement();
-  tm.FDoNotEvaluateConcreteTension = m.DoNotEvaluateConcreteTension();
-  tm.FDoNotEvaluateConcreteShear = m.DoNotEvaluateConcreteShear();
-
-  const TConcrete& c = aSource.Geometry().Concrete();
-  TConcrete_IOV1& tc = *aTarget.FConcrete;
-  CopyValue(tc.FThickness, c.Thickness());
-  CopyValue(tc.FEdgeDistanceLeft, c.EdgeDistanceLeft());
-  CopyValue(tc.FEdgeDistanceRight, c.EdgeDistanceRight());
-  CopyValue(tc.FEdgeDistanceBottom, c.EdgeDistanceBottom());
-  CopyValue(tc.FEdgeDistanceTop, c.EdgeDistanceTop());
-  tc.FEdgeLeft = c.EdgeLeft();
-  tc.FEdgeRight = c.EdgeRight();
-  tc.FEdgeBottom = c.EdgeBottom();
-  tc.FEdgeTop = c.EdgeTop();
-
-  const TAnchorGroup& g = aSource.Geometry().AnchorGroup();
-  TAnchorGroup_IOV1& tg = *aTarget.FAnchorGroup;
-  tg.FArrangement = g.Arrangement();
-  tg.FPositions.Clear();
-  for (const auto& item : g.Positions()) {
-    TAnchorPositionItem_IOV1& ti = *tg.FPositions.Add(std::make_unique<TAnchorPositionItem_IOV1>());
-    ti.FID = item->ID();
-    ti.FLangloch = item->Langloch();
-    CopyValue(ti.FPositionY, item->Y());
-    CopyValue(ti.FPositionZ, item->Z());
-  }
-  CopyValue(tg.FPositionY, g.PositionY());
-  CopyValue(tg.FPositionZ, g.PositionZ());
-  tg.FRotationAngle = g.RotationAngle();
-  CopyValue(tg.FSy1, g.Achsabstand_Sy1());
-  CopyValue(tg.FSy2, g.Achsabstand_Sy2());
-  CopyValue(tg.FSz1, g.Achsabstand_Sz1());
-  CopyValue(tg.FSz2, g.Achsabstand_Sz2());
-
-  const TAnchorPlate& p = aSource.Geometry().AnchorPlate();
-  TAnchorPlate_IOV1& tp = *aTarget.FAnchorPlate;
-  tp.FShape = p.Shape();
-  CopyValue(tp.FWidth, p.Width());
-  CopyValue(tp.FLength, p.Length());
-  CopyValue(tp.FThickness, p.Thickness());
-  tp.FVisible = p.Visible();
-  tp.FStandOffType = p.StandOffType();
-  CopyValue(tp.FStandOffDistance, p.StandOffDistance());
-  tp.FStandOffRestraint = p.StandOffRestraint();
-
-  CopyValue(aTarget.FProfile->FPositionY, aSource.Profile().PositionY());
-  CopyValue(aTarget.FProfile->FPositionZ, aSource.Profile().PositionZ());
-
-  const TLoads& l = aSource.Loads();
-  TLoads_IOV1& tl = *aTarget.FLoads;
-  tl.FACI_LoadFactor = l.ACI_LoadFactor();
-  tl.FBuiltUpGroutPads = l.BuiltUpGroutPads();
-  tl.FSustainedLoad = l.SustainedLoad();
-  tl.FThroughHoleOk = l.ThroughHoleOk();
-  CopyValue(tl.FNu, l.N_u());
-  CopyValue(tl.FVuy, l.V_uy());
-  CopyValue(tl.FVuz, l.V_uz());
-  CopyValue(tl.FMux, l.M_ux());
-  CopyValue(tl.FMuy, l.M_uy());
-  CopyValue(tl.FMuz, l.M_uz());
-
-  const TSeismic& s = aSource.Seismic();
-  TSeismic_IOV1& ts = *aTarget.FSeismic;
-  ts.FCategoryACI = s.CategoryACI();
-  ts.FIsSeismicEU = s.IsSeismicEU();
-  ts.FPerformanceCategoryEU = s.PerformanceCategoryEU();
-  ts.FLoadLessThan20PercentEU = s.LoadLessThan20PercentEU();
-  ts.FDesignOptionsEU = s.DesignOptionsEU();
-  ts.FSourceOfDLSValuesEU = s.SourceOfDLSValuesEU();
-  CopyValue(ts.FDLSTensionEU, s.DLSTensionEU());
-  CopyValue(ts.FDLSShearEU, s.DLSShearEU());
-
-  const TFilter& f = aSource.Filter();
-  TFilter_IOV1& tf = *aTarget.FFilter;
-  tf.FIsMechanical = f.IsMechanical();
-  tf.FIsAdhesive = f.IsAdhesive();
-  tf.FIsRebar = f.IsRebar();
-  tf.FIsThreadedRod = f.IsThreadedRod();
-  tf.FDiameterType = f.DiameterType();
+template <TWay W>
+void WalkProjectInfo(auto& m, auto& s) {
+  using M = TProjectInfo;
+  APP_FIELD(Name) APP_FIELD(Nummer) APP_FIELD(Deadline) APP_FIELD(Comment)
+  WalkInfo<W>(m.Firma(), *s.FContractor);
+  WalkInfo<W>(m.Bauherr(), *s.FSubcontractor);
+  WalkInfo<W>(m.Planer(), *s.FEngeneer);
 }
 
-void CopyPositionFrom(const TDuebelPosition_IOV1& aSource, TAnchorPosition& aTarget) {
-  const IAnchorModelHost* host = GetAnchorModelHost();
-  aTarget.SetAnchorID(host ? host->ConvertAnchorIdToUniqueAnchorId(aSource.FAnchorID) : aSource.FAnchorID);
-  aTarget.SetDesignMethod(aSource.FDesignMethod);
-  aTarget.SetDesignMethodACI318(aSource.FDesignMethodACI318);
-  aTarget.SetCountry(aSource.FCountryID);
-  aTarget.SetUnitSystem(aSource.FUnitSystem, true);
+template <TWay W>
+void WalkMaterial(auto& m, auto& s) {
+  using M = TMaterial;
+  APP_FIELD(ACI_CompressiveStrength) APP_FIELD(EC_CompressiveStrength) APP_FIELD(IsCracked)
+  APP_FIELD(IsReinforcementTension) APP_FIELD(IsReinforcementShear) APP_FIELD(IsReinforcementShearStirrups)
+  APP_FIELD(IsReinforcementSplitting)
+  // The mirror keeps the stored key's spelling.
+  APP_VALUE(MaxShortTermTemperature) APP_VALUE_AS(MaxLongTermTemperature, FMaxLongTermTermparature)
+  APP_FIELD(ACI_Inspection) APP_FIELD(ACI_ConcreteCondition) APP_FIELD(InstallDirection)
+  APP_FIELD(ConcreteReinforcement) APP_FIELD(EdgeReinforcement) APP_FIELD(DoNotEvaluateConcreteTension)
+  APP_FIELD(DoNotEvaluateConcreteShear)
+}
 
-  const TMaterial_IOV1& sm = *aSource.FMaterial;
-  TMaterial& m = aTarget.Material();
-  m.SetACI_CompressiveStrength(sm.FACI_CompressiveStrength);
-  m.SetEC_CompressiveStrength(sm.FEC_CompressiveStrength);
-  m.SetIsCracked(sm.FIsCracked);
-  m.SetIsReinforcementTension(sm.FIsReinforcementTension);
-  m.SetIsReinforcementShear(sm.FIsReinforcementShear);
-  m.SetIsReinforcementShearStirrups(sm.FIsReinforcementShearStirrups);
-  m.SetIsReinforcementSplitting(sm.FIsReinforcementSplitting);
-  CopyValue(m.MaxShortTermTemperature(), sm.FMaxShortTermTemperature);
-  CopyValue(m.MaxLongTermTemperature(), sm.FMaxLongTermTermparature);
-  m.SetACI_Inspection(sm.FACI_Inspection);
-  m.SetACI_ConcreteCondition(sm.FACI_ConcreteCondition);
-  m.SetInstallDirection(sm.FInstallDirection);
-  m.SetConcreteReinforcement(sm.FConcreteReinforcement);
-  m.SetEdgeReinforcement(sm.FEdgeReinforcement);
-  m.SetDoNotEvaluateConcreteTension(sm.FDoNotEvaluateConcreteTension);
-  m.SetDoNotEvaluateConcreteShear(sm.FDoNotEvaluateConcreteShear);
+template <TWay W>
+void WalkConcrete(auto& m, auto& s) {
+  using M = TConcrete;
+  APP_VALUE(Thickness) APP_VALUE(EdgeDistanceLeft) APP_VALUE(EdgeDistanceRight) APP_VALUE(EdgeDistanceBottom)
+  APP_VALUE(EdgeDistanceTop)
+  APP_FIELD(EdgeLeft) APP_FIELD(EdgeRight) APP_FIELD(EdgeBottom) APP_FIELD(EdgeTop)
+}
 
-  const TConcrete_IOV1& sc = *aSource.FConcrete;
-  TConcrete& c = aTarget.Geometry().Concrete();
-  CopyValue(c.Thickness(), sc.FThickness);
-  CopyValue(c.EdgeDistanceLeft(), sc.FEdgeDistanceLeft);
-  CopyValue(c.EdgeDistanceRight(), sc.FEdgeDistanceRight);
-  CopyValue(c.EdgeDistanceBottom(), sc.FEdgeDistanceBottom);
-  CopyValue(c.EdgeDistanceTop(), sc.FEdgeDistanceTop);
-  c.SetEdgeLeft(sc.FEdgeLeft);
-  c.SetEdgeRight(sc.FEdgeRight);
-  c.SetEdgeBottom(sc.FEdgeBottom);
-  c.SetEdgeTop(sc.FEdgeTop);
+template <TWay W>
+void WalkPlate(auto& m, auto& s) {
+  using M = TAnchorPlate;
+  APP_FIELD(Shape) APP_VALUE(Width) APP_VALUE(Length) APP_VALUE(Thickness) APP_FIELD(Visible) APP_FIELD(StandOffType)
+  APP_VALUE(StandOffDistance) APP_FIELD(StandOffRestraint)
+}
 
-  const TAnchorPlate_IOV1& sp = *aSource.FAnchorPlate;
-  TAnchorPlate& p = aTarget.Geometry().AnchorPlate();
-  p.SetShape(sp.FShape);
-  CopyValue(p.Width(), sp.FWidth);
-  CopyValue(p.Length(), sp.FLength);
-  CopyValue(p.Thickness(), sp.FThickness);
-  p.SetVisible(sp.FVisible);
-  p.SetStandOffType(sp.FStandOffType);
-  CopyValue(p.StandOffDistance(), sp.FStandOffDistance);
-  p.SetStandOffRestraint(sp.FStandOffRestraint);
+template <TWay W>
+void WalkProfile(auto& m, auto& s) {
+  APP_VALUE(PositionY) APP_VALUE(PositionZ)
+}
 
-  CopyValue(aTarget.Profile().PositionY(), aSource.FProfile->FPositionY);
-  CopyValue(aTarget.Profile().PositionZ(), aSource.FProfile->FPositionZ);
+template <TWay W>
+void WalkLoads(auto& m, auto& s) {
+  using M = TLoads;
+  APP_FIELD(ACI_LoadFactor) APP_FIELD(BuiltUpGroutPads) APP_FIELD(SustainedLoad) APP_FIELD(ThroughHoleOk)
+  APP_VALUE_AS(N_u, FNu) APP_VALUE_AS(V_uy, FVuy) APP_VALUE_AS(V_uz, FVuz)
+  APP_VALUE_AS(M_ux, FMux) APP_VALUE_AS(M_uy, FMuy) APP_VALUE_AS(M_uz, FMuz)
+}
 
-  const TLoads_IOV1& sl = *aSource.FLoads;
-  TLoads& l = aTarget.Loads();
-  l.SetACI_LoadFactor(sl.FACI_LoadFactor);
-  l.SetBuiltUpGroutPads(sl.FBuiltUpGroutPads);
-  l.SetSustainedLoad(sl.FSustainedLoad);
-  l.SetThroughHoleOk(sl.FThroughHoleOk);
-  CopyValue(l.N_u(), sl.FNu);
-  CopyValue(l.V_uy(), sl.FVuy);
-  CopyValue(l.V_uz(), sl.FVuz);
-  CopyValue(l.M_ux(), sl.FMux);
-  CopyValue(l.M_uy(), sl.FMuy);
-  CopyValue(l.M_uz(), sl.FMuz);
+template <TWay W>
+void WalkSeismic(auto& m, auto& s) {
+  using M = TSeismic;
+  APP_FIELD(CategoryACI) APP_FIELD(IsSeismicEU) APP_FIELD(PerformanceCategoryEU) APP_FIELD(LoadLessThan20PercentEU)
+  APP_FIELD(DesignOptionsEU) APP_FIELD(SourceOfDLSValuesEU) APP_VALUE(DLSTensionEU) APP_VALUE(DLSShearEU)
+}
 
-  const TSeismic_IOV1& ss = *aSource.FSeismic;
-  TSeismic& s = aTarget.Seismic();
-  s.SetCategoryACI(ss.FCategoryACI);
-  s.SetIsSeismicEU(ss.FIsSeismicEU);
-  s.SetPerformanceCategoryEU(ss.FPerformanceCategoryEU);
-  s.SetLoadLessThan20PercentEU(ss.FLoadLessThan20PercentEU);
-  s.SetDesignOptionsEU(ss.FDesignOptionsEU);
-  s.SetSourceOfDLSValuesEU(ss.FSourceOfDLSValuesEU);
-  CopyValue(s.DLSTensionEU(), ss.FDLSTensionEU);
-  CopyValue(s.DLSShearEU(), ss.FDLSShearEU);
+template <TWay W>
+void WalkFilter(auto& m, auto& s) {
+  using M = TFilter;
+  APP_FIELD(IsMechanical) APP_FIELD(IsAdhesive) APP_FIELD(IsRebar) APP_FIELD(IsThreadedRod) APP_FIELD(DiameterType)
+}
 
-  const TFilter_IOV1& sf = *aSource.FFilter;
-  TFilter& f = aTarget.Filter();
-  f.SetIsMechanical(sf.FIsMechanical);
-  f.SetIsAdhesive(sf.FIsAdhesive);
-  f.SetIsRebar(sf.FIsRebar);
-  f.SetIsThreadedRod(sf.FIsThreadedRod);
-  f.SetDiameterType(sf.FDiameterType);
+template <TWay W>
+void WalkAnchor(auto& m, auto& s) {
+  using M = TAnchorPositionItem;
+  APP_FIELD(ID) APP_FIELD(Langloch) APP_VALUE_AS(Y, FPositionY) APP_VALUE_AS(Z, FPositionZ)
+}
 
-  // Arrangement and rotation regenerate the standard layout; the stored spacings, reference
-  // point and anchors then replace what it made.
-  const TAnchorGroup_IOV1& sg = *aSource.FAnchorGroup;
-  TAnchorGroup& g = aTarget.Geometry().AnchorGroup();
-  g.SetArrangement(sg.FArrangement);
-  g.SetRotationAngle(sg.FRotationAngle);
-  CopyValue(g.Achsabstand_Sy1(), sg.FSy1);
-  CopyValue(g.Achsabstand_Sy2(), sg.FSy2);
-  CopyValue(g.Achsabstand_Sz1(), sg.FSz1);
-  CopyValue(g.Achsabstand_Sz2(), sg.FSz2);
-  g.SetStoredPosition(sg.FPositionY.StoredValue(), sg.FPositionZ.StoredValue(), sg.FPositionY.InternalUnit(),
-                      sg.FPositionZ.InternalUnit());
-  g.Positions().Clear();
-  for (const auto& si : sg.FPositions) {
-    TAnchorPositionItem& item = *g.Positions().Add(std::make_unique<TAnchorPositionItem>());
-    item.SetID(si->FID);
-    item.SetLangloch(si->FLangloch);
-    CopyValue(item.Y(), si->FPositionY);
-    CopyValue(item.Z(), si->FPositionZ);
+// Arrangement and rotation regenerate the standard layout; the stored spacings, reference
+// point and anchors then replace what it made.
+template <TWay W>
+void WalkGroup(auto& m, auto& s) {
+  using M = TAnchorGroup;
+  APP_FIELD(Arrangement) APP_FIELD(RotationAngle)
+  APP_VALUE_AS(Achsabstand_Sy1, FSy1) APP_VALUE_AS(Achsabstand_Sy2, FSy2)
+  APP_VALUE_AS(Achsabstand_Sz1, FSz1) APP_VALUE_AS(Achsabstand_Sz2, FSz2)
+  if constexpr (W == TWay::ToMirror) {
+    APP_VALUE(PositionY) APP_VALUE(PositionZ)
+    s.FPositions.Clear();
+    for (const auto& item : m.Positions())
+      WalkAnchor<W>(*item, *s.FPositions.Add(std::make_unique<TAnchorPositionItem_IOV1>()));
+  } else {
+    m.SetStoredPosition(s.FPositionY.StoredValue(), s.FPositionZ.StoredValue(), s.FPositionY.InternalUnit(),
+                        s.FPositionZ.InternalUnit());
+    m.Positions().Clear();
+    for (const auto& item : s.FPositions)
+      WalkAnchor<W>(*m.Positions().Add(std::make_unique<TAnchorPositionItem>()), *item);
   }
 }
+
+// The anchor's ID becomes the product database's unique one; the country travels as its ISO
+// number; the diameter type follows the unit system until the filter's own is read.
+template <TWay W>
+void WalkPosition(auto& m, auto& s) {
+  using M = TAnchorPosition;
+  Field<W>(
+      m, &M::AnchorID,
+      [](M& aPosition, std::int32_t aID) {
+        const IAnchorModelHost* host = GetAnchorModelHost();
+        aPosition.SetAnchorID(host ? host->ConvertAnchorIdToUniqueAnchorId(aID) : aID);
+      },
+      s.FAnchorID);
+  APP_FIELD(DesignMethod) APP_FIELD(DesignMethodACI318)
+  Field<W>(
+      m, [](const M& aPosition) { return aPosition.Country() ? aPosition.Country()->ISONumber() : 0; }, &M::SetCountry,
+      s.FCountryID);
+  Field<W>(
+      m, &M::GetUnitSystem, [](M& aPosition, model::TUnitSystem aValue) { aPosition.SetUnitSystem(aValue, true); },
+      s.FUnitSystem);
+  WalkMaterial<W>(m.Material(), *s.FMaterial);
+  WalkConcrete<W>(m.Geometry().Concrete(), *s.FConcrete);
+  WalkPlate<W>(m.Geometry().AnchorPlate(), *s.FAnchorPlate);
+  WalkProfile<W>(m.Profile(), *s.FProfile);
+  WalkLoads<W>(m.Loads(), *s.FLoads);
+  WalkSeismic<W>(m.Seismic(), *s.FSeismic);
+  WalkFilter<W>(m.Filter(), *s.FFilter);
+  WalkGroup<W>(m.Geometry().AnchorGroup(), *s.FAnchorGroup);
+}
+
+#undef APP_FIELD
+#undef APP_VALUE
+#undef APP_VALUE_AS
 
 }  // namespace
 
@@ -319,35 +252,19 @@ void TAnchorFileIOUtils::SaveToFile(const std::filesystem::path& aFileName) {
 }
 
 void TAnchorFileIOUtils::CopyToSaveParameter(TSaveParameter1& aTarget) const {
-  const TProjectInfo& info = FProject->ProjectInfo();
-  TProjectInfo_IOV1& target = *aTarget.FProjectInfo;
-  target.FName = info.Name();
-  target.FNummer = info.Nummer();
-  target.FDeadline = info.Deadline();
-  target.FComment = info.Comment();
-  CopyInfoTo(info.Firma(), *target.FContractor);
-  CopyInfoTo(info.Bauherr(), *target.FSubcontractor);
-  CopyInfoTo(info.Planer(), *target.FEngeneer);
-
+  WalkProjectInfo<TWay::ToMirror>(std::as_const(FProject->ProjectInfo()), *aTarget.FProjectInfo);
   aTarget.FPositions.Clear();
   for (const auto& position : FProject->Positions())
-    CopyPositionTo(*position, *aTarget.FPositions.Add(std::make_unique<TDuebelPosition_IOV1>()));
+    WalkPosition<TWay::ToMirror>(std::as_const(*position), *aTarget.FPositions.Add(std::make_unique<TDuebelPosition_IOV1>()));
   aTarget.FCurrentPositionID = static_cast<std::int32_t>(FProject->Positions().IndexOf(FProject->CurrentPosition()));
 }
 
 void TAnchorFileIOUtils::CopyFromSaveParameter(const TSaveParameter1& aSource) {
   // Everything is built beside the project and then swapped in.
   TProjectInfo info;
-  info.SetName(aSource.FProjectInfo->FName);
-  info.SetNummer(aSource.FProjectInfo->FNummer);
-  info.SetDeadline(aSource.FProjectInfo->FDeadline);
-  info.SetComment(aSource.FProjectInfo->FComment);
-  CopyInfoFrom(*aSource.FProjectInfo->FContractor, info.Firma());
-  CopyInfoFrom(*aSource.FProjectInfo->FSubcontractor, info.Bauherr());
-  CopyInfoFrom(*aSource.FProjectInfo->FEngeneer, info.Planer());
-
+  WalkProjectInfo<TWay::FromMirror>(info, *aSource.FProjectInfo);
   TAnchorPositionList positions;
-  for (const auto& stored : aSource.FPositions) CopyPositionFrom(*stored, *positions.AddPosition());
+  for (const auto& stored : aSource.FPositions) WalkPosition<TWay::FromMirror>(*positions.AddPosition(), *stored);
 
   FProject->ProjectInfo().Assign(info);
   FProject->Positions().FItems.swap(positions.FItems);

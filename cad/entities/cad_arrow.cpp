@@ -31,15 +31,7 @@ std::unique_ptr<TCAD_Entity> TArrow_::NewNeutral(TCAD_EntityList* aList) {
 }
 
 void TArrow_::Assign(const TGLPersistent& Source) {
-  if (const auto* arrow = dynamic_cast<const TArrow_*>(&Source)) {
-    FLengthSchaft = arrow->FLengthSchaft;
-    FLengthSpitze = arrow->FLengthSpitze;
-    FRadiusSchaft = arrow->FRadiusSchaft;
-    FRadiusSpitze = arrow->FRadiusSpitze;
-    FSegments = arrow->FSegments;
-    FStacks = arrow->FStacks;
-    FLoops = arrow->FLoops;
-  }
+  TArrow_::XMLLayout().AssignFields(*this, Source);
   TPoint_::Assign(Source);
 }
 

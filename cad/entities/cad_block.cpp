@@ -464,26 +464,7 @@ void TInsert_::SetAngle(double Value) {
 
 void TInsert_::Assign(const TGLPersistent& Source) {
   TPoint_::Assign(Source);
-  if (const auto* insert = dynamic_cast<const TInsert_*>(&Source)) {
-    SetBlockName(insert->FBlockName);
-    SetScale(insert->FScale);
-    SetFlag44(insert->FFlag44);
-    SetFlag45(insert->FFlag45);
-    SetFlag66(insert->FFlag66);
-    SetFlag70(insert->FFlag70);
-    SetFlag71(insert->FFlag71);
-    if (insert->AttribList) {
-      auto attribs = std::make_unique<TCAD_EntityList>(FParentEntityList ? FParentEntityList->Document() : nullptr,
-                                                       TEntityListType::eltBlock);
-      attribs->CopyEntityList(insert->AttribList.get());
-      AttribList = std::move(attribs);
-    }
-    if (insert->FBlockName == FBlockName) {
-      FBlockPtr = insert->FBlockPtr;
-      FBlockTable = insert->FBlockTable;
-      FBlockGeneration = insert->FBlockGeneration;
-    }
-  }
+  TInsert_::XMLLayout().AssignFields(*this, Source);
   NotifyChange(this);
 }
 
@@ -720,10 +701,41 @@ void TInsert_::Move_(const TPoint3D& Relativ_dPoint) {
 const TEntityXMLLayout& TInsert_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TInsert_>(
       TPoint_::XMLLayout(),
-      {XMLField("FBlockName", &TInsert_::FBlockName), XMLField("FScale", &TInsert_::FScale),
-       XMLField("FFlag44", &TInsert_::FFlag44), XMLField("FFlag45", &TInsert_::FFlag45),
-       XMLField("FFlag66", &TInsert_::FFlag66), XMLField("FFlag70", &TInsert_::FFlag70),
-       XMLField("FFlag71", &TInsert_::FFlag71)},
+      {XMLField("FBlockName", &TInsert_::FBlockName, &TInsert_::SetBlockName),
+       XMLField("FScale", &TInsert_::FScale, &TInsert_::SetScale),
+       XMLField("FFlag44", &TInsert_::FFlag44, &TInsert_::SetFlag44),
+       XMLField("FFlag45", &TInsert_::FFlag45, &TInsert_::SetFlag45),
+       XMLField("FFlag66", &TInsert_::FFlag66, &TInsert_::SetFlag66),
+       XMLField("FFlag70", &TInsert_::FFlag70, &TInsert_::SetFlag70),
+       XMLField("FFlag71", &TInsert_::FFlag71, &TInsert_::SetFlag71),
+       // A copy of the source's attributes, in a list of the target's document; without any the
+       // target keeps its own.
+       AssignedField<TInsert_>(
+           "AttribList",
+           [](TInsert_& t, const TInsert_& s) {
+             if (!s.AttribList) return;
+             auto attribs = std::make_unique<TCAD_EntityList>(
+                 t.FParentEntityList ? t.FParentEntityList->Document() : nullptr, TEntityListType::eltBlock);
+             attribs->CopyEntityList(s.AttribList.get());
+             t.AttribList = std::move(attribs);
+           },
+           [](const TInsert_& a, const TInsert_& b) {
+             return a.AttribList ? b.AttribList && a.AttribList->Count() == b.AttribList->Count() : !b.AttribList;
+           }),
+       // The source's looked-up block, while the target names the same one (a name its setter
+       // refused leaves the target's).
+       AssignedField<TInsert_>(
+           "FBlockPtr",
+           [](TInsert_& t, const TInsert_& s) {
+             if (s.FBlockName != t.FBlockName) return;
+             t.FBlockPtr = s.FBlockPtr;
+             t.FBlockTable = s.FBlockTable;
+             t.FBlockGeneration = s.FBlockGeneration;
+           },
+           [](const TInsert_& a, const TInsert_& b) {
+             return a.FBlockPtr == b.FBlockPtr && a.FBlockTable == b.FBlockTable &&
+                    a.FBlockGeneration == b.FBlockGeneration;
+           })},
       [](TInsert_& o) {
         // The name may be another: the block is looked up again. A name that closes a cycle is
         // stopped by the walks.

@@ -74,12 +74,7 @@ std::unique_ptr<TCAD_Entity> TCircle_::NewNeutral(TCAD_EntityList* aList) {
 }
 
 void TCircle_::Assign(const TGLPersistent& Source) {
-  if (const auto* circle = dynamic_cast<const TCircle_*>(&Source)) {
-    SetRadius(circle->FRadius);
-    SetTopRadius(circle->FTopRadius);
-    SetSegments(circle->FSegments);
-    SetLoops(circle->FLoops);
-  }
+  TCircle_::XMLLayout().AssignFields(*this, Source);
   TPoint_::Assign(Source);
   NotifyChange(this);
 }
@@ -434,7 +429,7 @@ std::unique_ptr<TCAD_Entity> TArc_::NewNeutral(TCAD_EntityList* aList) {
 }
 
 void TArc_::Assign(const TGLPersistent& Source) {
-  if (const auto* arc = dynamic_cast<const TArc_*>(&Source)) SetEndAngle(arc->FEndAngle);
+  TArc_::XMLLayout().AssignFields(*this, Source);
   TCircle_::Assign(Source);
   NotifyChange(this);
 }
@@ -585,8 +580,10 @@ namespace cad::entities {
 const TEntityXMLLayout& TCircle_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TCircle_>(
       TQuadricPoint_::XMLLayout(),
-      {XMLField("FRadius", &TCircle_::FRadius), XMLField("FTopRadius", &TCircle_::FTopRadius),
-       XMLField("FSegments", &TCircle_::FSegments), XMLField("FLoops", &TCircle_::FLoops)},
+      {XMLField("FRadius", &TCircle_::FRadius, &TCircle_::SetRadius),
+       XMLField("FTopRadius", &TCircle_::FTopRadius, &TCircle_::SetTopRadius),
+       XMLField("FSegments", &TCircle_::FSegments, &TCircle_::SetSegments),
+       XMLField("FLoops", &TCircle_::FLoops, &TCircle_::SetLoops)},
       [](TCircle_& o) {
         o.SetSegments(o.FSegments);
         o.SetLoops(o.FLoops);
@@ -598,7 +595,7 @@ const TEntityXMLLayout& TCircle_::XMLLayout() const {
 
 const TEntityXMLLayout& TArc_::XMLLayout() const {
   static const TEntityXMLLayout layout =
-      EntityXMLLayout<TArc_>(TCircle_::XMLLayout(), {XMLField("FEndAngle", &TArc_::FEndAngle)});
+      EntityXMLLayout<TArc_>(TCircle_::XMLLayout(), {XMLField("FEndAngle", &TArc_::FEndAngle, &TArc_::SetEndAngle)});
   return layout;
 }
 

@@ -254,22 +254,10 @@ void TDimension_::SetExactPoint(TPoint3D& aField, const TPoint3D& aValue) {
 
 void TDimension_::Assign(const TGLPersistent& Source) {
   TCAD_Entity::Assign(Source);
-  if (const auto* source = dynamic_cast<const TDimension_*>(&Source); source && source != this) {
-    SetCloneInsertionPoint(source->Fcloneinspt);
-    SetLineDefPoint(source->Flinedefpt);
-    SetTextMidPoint(source->Ftextmidpt);
-    SetTextAngle(source->FTextAngle);
-    SetText(source->FText);
-    SetStyleHandle(source->FStylehandle);
-    SetDimensionType(source->FDimensionType);
-    SetP2(source->Fp2);
-    SetP3(source->Fp3);
-    FTextFramePoints.Assign(source->FTextFramePoints);
-    FDimOptions = source->FDimOptions;
-    // The own block holds nothing of the source's drawing: the copy draws after a rebuild.
-    FDimOptions.Include(TDimensionOption::doDimensionDirty);
-    if (TCAD_Block* own = Block()) FBlockhandle = own->BlockName();
-  }
+  if (&Source == this || !TDimension_::XMLLayout().AssignFields(*this, Source)) return;
+  // The own block holds nothing of the source's drawing: the copy draws after a rebuild.
+  FDimOptions.Include(TDimensionOption::doDimensionDirty);
+  if (TCAD_Block* own = Block()) FBlockhandle = own->BlockName();
 }
 
 void TDimension_::NotifyChange(TGLPersistent* Sender) {
@@ -583,13 +571,23 @@ bool TDimension_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangCont
 const TEntityXMLLayout& TDimension_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TDimension_>(
       TCAD_Entity::XMLLayout(),
-      {XMLField("Flinedefpt", &TDimension_::Flinedefpt), XMLField("Ftextmidpt", &TDimension_::Ftextmidpt),
-       XMLField("Fcloneinspt", &TDimension_::Fcloneinspt), XMLField("Fp2", &TDimension_::Fp2),
-       XMLField("Fp3", &TDimension_::Fp3), XMLField("Fp4", &TDimension_::Fp4),
-       XMLField("FTextAngle", &TDimension_::FTextAngle), XMLField("FText", &TDimension_::FText),
-       XMLField("FStylehandle", &TDimension_::FStylehandle),
+      {XMLField("Flinedefpt", &TDimension_::Flinedefpt, &TDimension_::SetLineDefPoint),
+       XMLField("Ftextmidpt", &TDimension_::Ftextmidpt, &TDimension_::SetTextMidPoint),
+       XMLField("Fcloneinspt", &TDimension_::Fcloneinspt, &TDimension_::SetCloneInsertionPoint),
+       XMLField("Fp2", &TDimension_::Fp2, &TDimension_::SetP2), XMLField("Fp3", &TDimension_::Fp3, &TDimension_::SetP3),
+       // Only the angular dimension, which measures with it, copies the fourth point.
+       NotAssigned(XMLField("Fp4", &TDimension_::Fp4)),
+       XMLField("FTextAngle", &TDimension_::FTextAngle, &TDimension_::SetTextAngle),
+       XMLField("FText", &TDimension_::FText, &TDimension_::SetText),
+       XMLField("FStylehandle", &TDimension_::FStylehandle, &TDimension_::SetStyleHandle),
        // Stored as an int element; the field keeps the low 16 bits.
-       XMLField("FDimensionType", &TDimension_::FDimensionType)},
+       XMLField("FDimensionType", &TDimension_::FDimensionType, &TDimension_::SetDimensionType),
+       AssignedField<TDimension_>(
+           "FTextFramePoints", [](TDimension_& t, const TDimension_& s) { t.FTextFramePoints.Assign(s.FTextFramePoints); },
+           [](const TDimension_& a, const TDimension_& b) {
+             return a.FTextFramePoints.ToPointList() == b.FTextFramePoints.ToPointList();
+           }),
+       AssignedField<TDimension_>("FDimOptions", &TDimension_::FDimOptions)},
       [](TDimension_& o) {
         o.FDimOptions.Include(TDimensionOption::doDimensionDirty);
         return true;
@@ -643,13 +641,6 @@ std::unique_ptr<TCAD_Entity> TDimensionAligned_::NewNeutral(TCAD_EntityList* aLi
   return std::make_unique<TDimensionAligned_>(1, 1.0, true, core::UnitZ3D, 0, 0, 0, aList);
 }
 
-void TDimensionAligned_::Assign(const TGLPersistent& Source) {
-  TDimension_::Assign(Source);
-  if (const auto* source = dynamic_cast<const TDimensionAligned_*>(&Source)) {
-    SetP2(source->Fp2);
-    SetP3(source->Fp3);
-  }
-}
 
 double TDimensionAligned_::GetDimensionValue() const { return Fp2.Distance(Fp3); }
 

@@ -305,7 +305,6 @@ class TDimensionAligned_ : public TDimension_ {
   static std::unique_ptr<TCAD_Entity> NewNeutral(TCAD_EntityList* aList);
   std::string ClassName() const override { return "TDimensionAligned_"; }
 
-  void Assign(const TGLPersistent& Source) override;
   /// The block's box, or with an empty block the definition points'.
   void RebuildExtents() override;
   /// The dimension when the pick square touches it; with OSMode bit 64 the snap candidates

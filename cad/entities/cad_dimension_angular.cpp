@@ -60,10 +60,7 @@ std::unique_ptr<TCAD_Entity> TDimensionAngular_::NewNeutral(TCAD_EntityList* aLi
 
 void TDimensionAngular_::Assign(const TGLPersistent& Source) {
   TDimension_::Assign(Source);
-  if (const auto* source = dynamic_cast<const TDimensionAngular_*>(&Source)) {
-    SetP4(source->Fp4);
-    SetAcrDefPoint(source->Farcdefpt);
-  }
+  TDimensionAngular_::XMLLayout().AssignFields(*this, Source);
 }
 
 void TDimensionAngular_::ComputeGeometry() {
@@ -244,7 +241,9 @@ void TDimensionAngular_::ClosestVertex(const TPoint& P_, const TFangContextInfo&
 
 const TEntityXMLLayout& TDimensionAngular_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TDimensionAngular_>(
-      TDimension_::XMLLayout(), {XMLField("Farcdefpt", &TDimensionAngular_::Farcdefpt)});
+      TDimension_::XMLLayout(),
+      {AssignedField<TDimensionAngular_>("Fp4", &TDimensionAngular_::Fp4, &TDimensionAngular_::SetP4),
+       XMLField("Farcdefpt", &TDimensionAngular_::Farcdefpt, &TDimensionAngular_::SetAcrDefPoint)});
   return layout;
 }
 

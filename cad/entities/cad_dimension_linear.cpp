@@ -198,7 +198,7 @@ std::unique_ptr<TCAD_Entity> TDimensionLinear_::NewNeutral(TCAD_EntityList* aLis
 
 void TDimensionLinear_::Assign(const TGLPersistent& Source) {
   TDimension_::Assign(Source);
-  if (const auto* source = dynamic_cast<const TDimensionLinear_*>(&Source)) SetAngleLines(source->FAngleLines);
+  TDimensionLinear_::XMLLayout().AssignFields(*this, Source);
 }
 
 bool TDimensionLinear_::IsHorizontal() const {
@@ -442,7 +442,8 @@ void TDimensionLinear_::ClosestVertex(const TPoint& P_, const TFangContextInfo& 
 
 const TEntityXMLLayout& TDimensionLinear_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TDimensionLinear_>(
-      TDimension_::XMLLayout(), {XMLField("FAngleLines", &TDimensionLinear_::FAngleLines)});
+      TDimension_::XMLLayout(),
+      {XMLField("FAngleLines", &TDimensionLinear_::FAngleLines, &TDimensionLinear_::SetAngleLines)});
   return layout;
 }
 

@@ -38,7 +38,7 @@ std::unique_ptr<TCAD_Entity> TEllipse_::NewNeutral(TCAD_EntityList* aList) {
 }
 
 void TEllipse_::Assign(const TGLPersistent& Source) {
-  if (const auto* ellipse = dynamic_cast<const TEllipse_*>(&Source)) SetP2(ellipse->FP2);
+  TEllipse_::XMLLayout().AssignFields(*this, Source);
   TArc_::Assign(Source);
   NotifyChange(this);
 }
@@ -95,7 +95,7 @@ namespace cad::entities {
 
 const TEntityXMLLayout& TEllipse_::XMLLayout() const {
   static const TEntityXMLLayout layout =
-      EntityXMLLayout<TEllipse_>(TArc_::XMLLayout(), {XMLField("FP2", &TEllipse_::FP2)});
+      EntityXMLLayout<TEllipse_>(TArc_::XMLLayout(), {XMLField("FP2", &TEllipse_::FP2, &TEllipse_::SetP2)});
   return layout;
 }
 

@@ -107,18 +107,7 @@ document::TCAD_Document* TCAD_Entity::Document() const {
 }
 
 void TCAD_Entity::Assign(const TGLPersistent& Source) {
-  if (const auto* source = dynamic_cast<const TCAD_Entity*>(&Source)) {
-    FLineTypScale = source->FLineTypScale;
-    FVisibility = source->FVisibility;
-    SetColIndex(source->FColIndex);
-    FLayerID = source->FLayerID;
-    FLineTypID = source->FLineTypID;
-    FExtrusion = source->FExtrusion;
-    SetPrivateBrush(source->FPrivateBrush);
-    FThickness = source->FThickness;
-    FZTFlag = source->FZTFlag;
-    FEntityOptions = source->FEntityOptions;
-  }
+  TCAD_Entity::XMLLayout().AssignFields(*this, Source);
   TGLQRTSceneObject::Assign(Source);
   NotifyChange(this);
 }
@@ -444,6 +433,8 @@ void TCAD_Entity::EnableLightning(bool Value) {
 }
 
 const TEntityXMLLayout& TCAD_Entity::XMLLayout() const {
+  // Assign takes neither the line width nor the handle, the tag or the extents (nor the kind,
+  // the list, the stacks and the events, which are not listed).
   static const TEntityXMLLayout layout{
       nullptr,
       {
@@ -452,30 +443,36 @@ const TEntityXMLLayout& TCAD_Entity::XMLLayout() const {
            [](TCAD_Entity& e, pugi::xml_node c) {
              e.SetColIndex(XMLReadValue(c, e.FColIndex));
              return true;
-           }},
+           },
+           [](TCAD_Entity& t, const TCAD_Entity& s) { t.SetColIndex(s.FColIndex); }},
           XMLField("FLayerID", &TCAD_Entity::FLayerID),
           XMLField("FLineTypID", &TCAD_Entity::FLineTypID),
           XMLField("FLineTypScale", &TCAD_Entity::FLineTypScale),
           XMLField("FVisibility", &TCAD_Entity::FVisibility),
-          XMLField("FLineWidth", &TCAD_Entity::FLineWidth),
-          XMLField("FEntityHandle", &TCAD_Entity::FEntityHandle),
+          NotAssigned(XMLField("FLineWidth", &TCAD_Entity::FLineWidth)),
+          NotAssigned(XMLField("FEntityHandle", &TCAD_Entity::FEntityHandle)),
+          // With the selection bit.
           XMLField("FZTFlag", &TCAD_Entity::FZTFlag),
-          XMLField("FTag", &TCAD_Entity::FTag),
+          NotAssigned(XMLField("FTag", &TCAD_Entity::FTag)),
           XMLField("FThickness", &TCAD_Entity::FThickness),
+          // The private material goes through its setter, which looks it up.
           {"FPrivateBrush",
            [](const TCAD_Entity& e, pugi::xml_node p, const char* n) { XMLWriteValue(e.FPrivateBrush, p, n); },
            [](TCAD_Entity& e, pugi::xml_node c) {
              e.SetPrivateBrush(XMLReadValue(c, e.FPrivateBrush));
              return true;
-           }},
+           },
+           [](TCAD_Entity& t, const TCAD_Entity& s) { t.SetPrivateBrush(s.FPrivateBrush); }},
           XMLField("FExtrusion", &TCAD_Entity::FExtrusion),
-          XMLField("FMaxExtent", &TCAD_Entity::FMaxExtent),
-          XMLField("FMinExtent", &TCAD_Entity::FMinExtent),
+          NotAssigned(XMLField("FMaxExtent", &TCAD_Entity::FMaxExtent)),
+          NotAssigned(XMLField("FMinExtent", &TCAD_Entity::FMinExtent)),
+          AssignedField<TCAD_Entity>("FEntityOptions", &TCAD_Entity::FEntityOptions),
       },
       [](TCAD_Entity& e) {
         e.FEntityOptions.Include(TEntityOption::eoOCSWCSDirty);
         return true;
-      }};
+      },
+      [](const TGLPersistent& s) { return dynamic_cast<const TCAD_Entity*>(&s); }};
   return layout;
 }
 

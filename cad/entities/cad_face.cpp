@@ -50,10 +50,7 @@ TPoint3D T3DFace_::FaceNormal(const std::array<TPoint3D, 4>& aCorners) {
 }
 
 void T3DFace_::Assign(const TGLPersistent& Source) {
-  if (const auto* face = dynamic_cast<const T3DFace_*>(&Source)) {
-    FPolyPoints = face->FPolyPoints;
-    FFlag70 = face->FFlag70;
-  }
+  T3DFace_::XMLLayout().AssignFields(*this, Source);
   TCAD_Entity::Assign(Source);
 }
 
@@ -208,7 +205,8 @@ const TEntityXMLLayout& T3DFace_::XMLLayout() const {
         [i](T3DFace_& f, pugi::xml_node c) {
           f.FPolyPoints[i] = XMLReadPoint3D(c);
           return true;
-        }};
+        },
+        [i](T3DFace_& t, const T3DFace_& s) { t.FPolyPoints[i] = s.FPolyPoints[i]; }};
   };
   static const TEntityXMLLayout layout = EntityXMLLayout<T3DFace_>(
       TCAD_Entity::XMLLayout(), {corner(0, "FP1"), corner(1, "FP2"), corner(2, "FP3"), corner(3, "FP4"),
@@ -228,11 +226,6 @@ TSolid_::TSolid_(std::uint8_t LW, double LTS, bool Visi, const TPoint3D& p1_, co
 std::unique_ptr<TCAD_Entity> TSolid_::NewNeutral(TCAD_EntityList* aList) {
   return std::make_unique<TSolid_>(1, 1.0, true, TPoint3D{}, TPoint3D{}, TPoint3D{}, TPoint3D{}, core::UnitZ3D, 0.0,
                                    0, 0, 0, aList);
-}
-
-void TSolid_::Assign(const TGLPersistent& Source) {
-  T3DFace_::Assign(Source);
-  if (const auto* solid = dynamic_cast<const TSolid_*>(&Source)) SetThickness(solid->Thickness());
 }
 
 void TSolid_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {

@@ -83,8 +83,6 @@ class TSolid_ : public T3DFace_ {
   static std::unique_ptr<TCAD_Entity> NewNeutral(TCAD_EntityList* aList);
   std::string ClassName() const override { return "TSolid_"; }
 
-  /// The face's, then from a solid the thickness through its setter.
-  void Assign(const TGLPersistent& Source) override;
   /// Walls over the thickness and both caps facing outwards; with no thickness the face.
   void BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) override;
   /// The face's edges, then the top and the vertical edges.

@@ -7,6 +7,7 @@
 #include "cad/entities/cad_entity_utils.h"
 #include "cad/entities/cad_line.h"
 #include "cad/entities/cad_lwpolyline.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/geometry/intersections.h"
 #include "core/geometry/point_utils.h"
 #include "core/geometry/polygon.h"
@@ -102,33 +103,63 @@ void THatch_::SetSourceBoundaries(const std::vector<std::string>* aValue) {
 
 void THatch_::Assign(const TGLPersistent& Source) {
   TPoint_::Assign(Source);
-  const auto* source = dynamic_cast<const THatch_*>(&Source);
-  if (!source || source == this) return;
-  if (!source->FPathlistarray.empty()) {
-    TCAD_EntityListArray paths;
-    for (const auto& path : source->FPathlistarray) {
-      auto copy = std::make_unique<TCAD_EntityList>(Document(), path->ListType());
-      copy->assign(path.get());
-      paths.push_back(std::move(copy));
-    }
-    FPathlistarray = std::move(paths);
-  }
-  FName = source->FName;
-  FPointListarray = source->FPointListarray;
-  FFlag41 = source->FFlag41;
-  FFlag47 = source->FFlag47;
-  FFlag52 = source->FFlag52;
-  FSolidFill = source->FSolidFill;
-  FFlag71 = source->FFlag71;
-  FFlag75 = source->FFlag75;
-  FFlag76 = source->FFlag76;
-  FFlag77 = source->FFlag77;
-  FFlag78 = source->FFlag78;
-  FSeedPoints = source->FSeedPoints;
-  if (!source->FPatternLineData.empty()) FPatternLineData = source->FPatternLineData;
-  FSourceBoundaries =
-      source->FSourceBoundaries ? std::make_unique<std::vector<std::string>>(*source->FSourceBoundaries) : nullptr;
+  // A deep copy: the target gets lists of its own.
+  if (&Source == this || !THatch_::XMLLayout().AssignFields(*this, Source)) return;
   NotifyChange(this);
+}
+
+const TEntityXMLLayout& THatch_::XMLLayout() const {
+  // The regenerated pattern entities are not copied.
+  static const TEntityXMLLayout layout = EntityXMLLayout<THatch_>(
+      TPoint_::XMLLayout(),
+      {// Without paths in the source the target keeps its own.
+       AssignedField<THatch_>(
+           "FPathlistarray",
+           [](THatch_& t, const THatch_& s) {
+             if (s.FPathlistarray.empty()) return;
+             TCAD_EntityListArray paths;
+             for (const auto& path : s.FPathlistarray) {
+               auto copy = std::make_unique<TCAD_EntityList>(t.Document(), path->ListType());
+               copy->assign(path.get());
+               paths.push_back(std::move(copy));
+             }
+             t.FPathlistarray = std::move(paths);
+           },
+           [](const THatch_& a, const THatch_& b) {
+             return std::ranges::equal(a.FPathlistarray, b.FPathlistarray, [](const auto& x, const auto& y) {
+               return x->ListType() == y->ListType() && x->Count() == y->Count();
+             });
+           }),
+       AssignedField<THatch_>("FName", &THatch_::FName),
+       AssignedField<THatch_>("FPointListarray", &THatch_::FPointListarray),
+       AssignedField<THatch_>("FFlag41", &THatch_::FFlag41),
+       AssignedField<THatch_>("FFlag47", &THatch_::FFlag47),
+       AssignedField<THatch_>("FFlag52", &THatch_::FFlag52),
+       AssignedField<THatch_>("FSolidFill", &THatch_::FSolidFill),
+       AssignedField<THatch_>("FFlag71", &THatch_::FFlag71),
+       AssignedField<THatch_>("FFlag75", &THatch_::FFlag75),
+       AssignedField<THatch_>("FFlag76", &THatch_::FFlag76),
+       AssignedField<THatch_>("FFlag77", &THatch_::FFlag77),
+       AssignedField<THatch_>("FFlag78", &THatch_::FFlag78),
+       AssignedField<THatch_>("FSeedPoints", &THatch_::FSeedPoints),
+       // Without pattern lines in the source the target keeps its own.
+       AssignedField<THatch_>(
+           "FPatternLineData",
+           [](THatch_& t, const THatch_& s) {
+             if (!s.FPatternLineData.empty()) t.FPatternLineData = s.FPatternLineData;
+           },
+           [](const THatch_& a, const THatch_& b) { return a.FPatternLineData == b.FPatternLineData; }),
+       AssignedField<THatch_>(
+           "FSourceBoundaries",
+           [](THatch_& t, const THatch_& s) {
+             t.FSourceBoundaries =
+                 s.FSourceBoundaries ? std::make_unique<std::vector<std::string>>(*s.FSourceBoundaries) : nullptr;
+           },
+           [](const THatch_& a, const THatch_& b) {
+             return a.FSourceBoundaries ? b.FSourceBoundaries && *a.FSourceBoundaries == *b.FSourceBoundaries
+                                        : !b.FSourceBoundaries;
+           })});
+  return layout;
 }
 
 void THatch_::NotifyChange(TGLPersistent* Sender) {

@@ -39,6 +39,7 @@ class THatch_ : public TPoint_ {
     std::int16_t NumberOfDashLengthItems = 0;
     /// Positive a dash, negative a gap, zero a dot.
     std::vector<double> DashLength;
+    friend bool operator==(const THatchpatterndata&, const THatchpatterndata&) = default;
   };
   using THatchPatternDataArray = std::vector<THatchpatterndata>;
   using TCAD_EntityListArray = std::vector<std::unique_ptr<TCAD_EntityList>>;
@@ -72,6 +73,8 @@ class THatch_ : public TPoint_ {
   void Move_(const TPoint3D& Relativ_dPoint) override;
   bool IsIntersection(const TPoint&, int, const TFangContextInfo&, TFangResult&) override { return false; }
   int SortOrder() const override { return 80; }
+  /// The point's; a hatch stores nothing of its own, its fields are listed for Assign.
+  const TEntityXMLLayout& XMLLayout() const override;
 
   const TCAD_EntityListArray& PathListArray() const { return FPathlistarray; }
   /// Takes the path lists over.

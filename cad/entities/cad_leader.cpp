@@ -305,21 +305,7 @@ void TLeader_::RebuildExtents() {
 
 void TLeader_::Assign(const TGLPersistent& Source) {
   TCAD_Entity::Assign(Source);
-  const auto* leader = dynamic_cast<const TLeader_*>(&Source);
-  if (!leader) return;
-  FPathType = leader->FPathType;
-  FArrowheadon = leader->FArrowheadon;
-  FHooklineonxdir = leader->FHooklineonxdir;
-  Fhashookline = leader->Fhashookline;
-  Fannotype = leader->Fannotype;
-  FColorForByBlock = leader->FColorForByBlock;
-  FXdir = leader->FXdir;
-  FOffsetToBlockInsPt = leader->FOffsetToBlockInsPt;
-  FDimstyleObjHandle = leader->FDimstyleObjHandle;
-  LeaderPoints = leader->LeaderPoints;
-  FAnnowidth = leader->FAnnowidth;
-  FAnnoheight = leader->FAnnoheight;
-  FAnnotationhandle = leader->FAnnotationhandle;
+  TLeader_::XMLLayout().AssignFields(*this, Source);
 }
 
 bool TLeader_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {

@@ -1,5 +1,6 @@
 #include "cad/entities/cad_light.h"
 
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/point_utils.h"
 
 namespace cad::entities {
@@ -91,21 +92,25 @@ void TLight_::NotifyChangeL(TGLPersistent*) {
 
 void TLight_::Assign(const TGLPersistent& Source) {
   TCAD_Entity::Assign(Source);
-  if (const auto* light = dynamic_cast<const TLight_*>(&Source)) {
-    FShining = light->FShining;
-    FLinearAttenuation = light->FLinearAttenuation;
-    FQuadraticAttenuation = light->FQuadraticAttenuation;
-    FSpotCutOff = light->FSpotCutOff;
-    FSpotExponent = light->FSpotExponent;
-    FConstAttenuation = light->FConstAttenuation;
-    FSpecular = light->FSpecular;
-    FDiffuse = light->FDiffuse;
-    FAmbient = light->FAmbient;
-    FLightStyle = light->FLightStyle;
-    FSpotDirection = light->FSpotDirection;
-    FP1 = light->FP1;
-  }
+  TLight_::XMLLayout().AssignFields(*this, Source);
   NotifyChangeL(this);
+}
+
+const TEntityXMLLayout& TLight_::XMLLayout() const {
+  static const TEntityXMLLayout layout = EntityXMLLayout<TLight_>(
+      TCAD_Entity::XMLLayout(),
+      {AssignedField<TLight_>("FShining", &TLight_::FShining),
+       AssignedField<TLight_>("FLinearAttenuation", &TLight_::FLinearAttenuation),
+       AssignedField<TLight_>("FQuadraticAttenuation", &TLight_::FQuadraticAttenuation),
+       AssignedField<TLight_>("FSpotCutOff", &TLight_::FSpotCutOff),
+       AssignedField<TLight_>("FSpotExponent", &TLight_::FSpotExponent),
+       AssignedField<TLight_>("FConstAttenuation", &TLight_::FConstAttenuation),
+       AssignedField<TLight_>("FSpecular", &TLight_::FSpecular), AssignedField<TLight_>("FDiffuse", &TLight_::FDiffuse),
+       AssignedField<TLight_>("FAmbient", &TLight_::FAmbient),
+       AssignedField<TLight_>("FLightStyle", &TLight_::FLightStyle),
+       AssignedField<TLight_>("FSpotDirection", &TLight_::FSpotDirection),
+       AssignedField<TLight_>("FP1", &TLight_::FP1)});
+  return layout;
 }
 
 void TLight_::SetSpotDirection(const TPoint3D& aValue) {

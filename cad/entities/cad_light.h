@@ -53,6 +53,8 @@ class TLight_ : public TCAD_Entity {
   /// The base chain, then the source: P1, visibility, moves and copies reach it at once.
   void NotifyChange(TGLPersistent* Sender) override;
   int SortOrder() const override { return 13; }
+  /// The entity base's; a light stores nothing of its own, its fields are listed for Assign.
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// Copies the light's values into its source.
   void NotifyChangeL(TGLPersistent* Sender);

@@ -37,10 +37,7 @@ std::unique_ptr<TCAD_Entity> TLine_::NewNeutral(TCAD_EntityList* aList) {
 
 void TLine_::Assign(const TGLPersistent& Source) {
   TCAD_Entity::Assign(Source);
-  if (const auto* line = dynamic_cast<const TLine_*>(&Source)) {
-    SetP1(line->FP1);
-    SetP2(line->FP2);
-  }
+  TLine_::XMLLayout().AssignFields(*this, Source);
 }
 
 void TLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates ParentDrawStates) {
@@ -158,7 +155,8 @@ void TLine_::Move_(const TPoint3D& Relativ_dPoint) {
 
 const TEntityXMLLayout& TLine_::XMLLayout() const {
   static const TEntityXMLLayout layout =
-      EntityXMLLayout<TLine_>(TCAD_Entity::XMLLayout(), {XMLField("FP1", &TLine_::FP1), XMLField("FP2", &TLine_::FP2)});
+      EntityXMLLayout<TLine_>(TCAD_Entity::XMLLayout(), {XMLField("FP1", &TLine_::FP1, &TLine_::SetP1),
+                                                           XMLField("FP2", &TLine_::FP2, &TLine_::SetP2)});
   return layout;
 }
 
@@ -187,8 +185,9 @@ void TRay_::RebuildExtents() {
 }
 
 const TEntityXMLLayout& TRay_::XMLLayout() const {
+  // A ray takes the line's points only; the construction line copies the length as well.
   static const TEntityXMLLayout layout =
-      EntityXMLLayout<TRay_>(TLine_::XMLLayout(), {XMLField("FLength", &TRay_::FLength)});
+      EntityXMLLayout<TRay_>(TLine_::XMLLayout(), {NotAssigned(XMLField("FLength", &TRay_::FLength))});
   return layout;
 }
 

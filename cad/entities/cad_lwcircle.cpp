@@ -68,13 +68,19 @@ void TLWCircle_::NotifyChange(TGLPersistent* Sender) {
 }
 
 void TLWCircle_::Assign(const TGLPersistent& Source) {
-  if (const auto* circle = dynamic_cast<const TLWCircle_*>(&Source)) {
-    SetRadius(circle->FRadius);
-    SetSegments(circle->FSegments);
-    SetLoops(circle->FLoops);
-  }
+  // Past the circle's own Assign: the top radius follows the radius here.
+  TLWCircle_::XMLLayout().AssignFields(*this, Source);
   TPoint_::Assign(Source);
   NotifyChange(this);
+}
+
+const TEntityXMLLayout& TLWCircle_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TLWCircle_>(TCircle_::XMLLayout(),
+                                  {AssignedField<TLWCircle_>("FRadius", &TLWCircle_::FRadius, &TLWCircle_::SetRadius),
+                                   AssignedField<TLWCircle_>("FSegments", &TLWCircle_::FSegments, &TLWCircle_::SetSegments),
+                                   AssignedField<TLWCircle_>("FLoops", &TLWCircle_::FLoops, &TLWCircle_::SetLoops)});
+  return layout;
 }
 
 void TLWCircle_::InitMatrix() {
@@ -243,7 +249,7 @@ void TDisc_::UpdateVirtualPoints() {
 }
 
 void TDisc_::Assign(const TGLPersistent& Source) {
-  if (const auto* disc = dynamic_cast<const TDisc_*>(&Source)) FInnerRadius = disc->FInnerRadius;
+  TDisc_::XMLLayout().AssignFields(*this, Source);
   TLWCircle_::Assign(Source);
   NotifyChange(this);
 }
@@ -278,10 +284,7 @@ void TSphere_::SetRadius(double aValue) {
 
 void TSphere_::Assign(const TGLPersistent& Source) {
   TPoint_::Assign(Source);
-  if (const auto* sphere = dynamic_cast<const TSphere_*>(&Source)) {
-    FSegments = sphere->FSegments;
-    FRadius = sphere->FRadius;
-  }
+  TSphere_::XMLLayout().AssignFields(*this, Source);
 }
 
 void TSphere_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {

@@ -40,6 +40,8 @@ class TLWCircle_ : public TCircle_ {
   int SortOrder() const override { return 32; }
   /// Segments + 1 outline points, the last repeating the first.
   void UpdateVirtualPoints() override;
+  /// The circle's; the light-weight circle takes radius, segments and loops for itself.
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// What the pair routines read.
   TCircleFields Fields() const;

@@ -59,13 +59,7 @@ void TLWPolyline_::InitMatrix() {
 }
 
 void TLWPolyline_::Assign(const TGLPersistent& Source) {
-  if (const auto* lw = dynamic_cast<const TLWPolyline_*>(&Source)) {
-    FVertexList.Assign(&lw->FVertexList);
-    SetFlag70(lw->FFlag70);
-    SetFlag38(lw->FFlag38);
-    SetFlag43(lw->FFlag43);
-    SetSegments(lw->FSegments);
-  }
+  TLWPolyline_::XMLLayout().AssignFields(*this, Source);
   TCAD_Entity::Assign(Source);
   UpdateVirtualPoints();
 }
@@ -272,8 +266,10 @@ void TLWPolyline_::Move_(const TPoint3D& Relativ_dPoint) {
 const TEntityXMLLayout& TLWPolyline_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TLWPolyline_>(
       TCAD_Entity::XMLLayout(),
-      {XMLField("FFlag70", &TLWPolyline_::FFlag70), XMLField("FFlag38", &TLWPolyline_::FFlag38),
-       XMLField("FFlag43", &TLWPolyline_::FFlag43), XMLField("FSegments", &TLWPolyline_::FSegments),
+      {XMLField("FFlag70", &TLWPolyline_::FFlag70, &TLWPolyline_::SetFlag70),
+       XMLField("FFlag38", &TLWPolyline_::FFlag38, &TLWPolyline_::SetFlag38),
+       XMLField("FFlag43", &TLWPolyline_::FFlag43, &TLWPolyline_::SetFlag43),
+       XMLField("FSegments", &TLWPolyline_::FSegments, &TLWPolyline_::SetSegments),
        XMLVertexListField("VertexList", &TLWPolyline_::FVertexList)},
       [](TLWPolyline_& o) {
         o.UpdateVirtualPoints();

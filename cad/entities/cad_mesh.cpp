@@ -26,7 +26,8 @@ TXMLField<K> ZeroDefaultIntField(const char* aName, V K::*aMember) {
             o.*aMember = static_cast<V>(std::clamp<std::int64_t>(XMLReadInt(c, 0), std::numeric_limits<V>::min(),
                                                                  std::numeric_limits<V>::max()));
             return true;
-          }};
+          },
+          [aMember](K& t, const K& s) { t.*aMember = s.*aMember; }};
 }
 
 /// Pops the GL matrix whatever leaves the scope.
@@ -168,13 +169,7 @@ void TPolygon_mesh_::RebuildExtents() {
 
 void TPolygon_mesh_::Assign(const TGLPersistent& Source) {
   TPolyline_::Assign(Source);
-  if (const auto* mesh = dynamic_cast<const TPolygon_mesh_*>(&Source)) {
-    FFlag71 = mesh->FFlag71;
-    FFlag72 = mesh->FFlag72;
-    FFlag73 = mesh->FFlag73;
-    FFlag74 = mesh->FFlag74;
-    FFlag75 = mesh->FFlag75;
-  }
+  TPolygon_mesh_::XMLLayout().AssignFields(*this, Source);
 }
 
 const TEntityXMLLayout& TPolygon_mesh_::XMLLayout() const {
@@ -258,11 +253,7 @@ void TPolyface_mesh_::NotifyChange(TGLPersistent* Sender) {
 
 void TPolyface_mesh_::Assign(const TGLPersistent& Source) {
   TPolyline_::Assign(Source);
-  if (const auto* mesh = dynamic_cast<const TPolyface_mesh_*>(&Source)) {
-    FPointCount = mesh->FPointCount;
-    FFaceCount = mesh->FFaceCount;
-    NotifyChange(this);
-  }
+  if (TPolyface_mesh_::XMLLayout().AssignFields(*this, Source)) NotifyChange(this);
 }
 
 const TEntityXMLLayout& TPolyface_mesh_::XMLLayout() const {

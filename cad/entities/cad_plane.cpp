@@ -34,7 +34,8 @@ TXMLField<TPlane_> NumberField(const char* aName, V TPlane_::*aMember) {
               o.*aMember = static_cast<V>(v);
             }
             return true;
-          }};
+          },
+          [aMember](TPlane_& t, const TPlane_& s) { t.*aMember = s.*aMember; }};
 }
 
 }  // namespace
@@ -57,18 +58,7 @@ void TPlane_::SetScope(float& aField, float aValue) {
 
 void TPlane_::Assign(const TGLPersistent& Source) {
   TPoint_::Assign(Source);
-  if (const auto* plane = dynamic_cast<const TPlane_*>(&Source)) {
-    FXOffset = plane->FXOffset;
-    FYOffset = plane->FYOffset;
-    FXScope = plane->FXScope;
-    FYScope = plane->FYScope;
-    FWidth = plane->FWidth;
-    FHeight = plane->FHeight;
-    FXTiles = plane->FXTiles;
-    FYTiles = plane->FYTiles;
-    FStyle = plane->FStyle;
-    FNoZWrite = plane->FNoZWrite;
-  }
+  TPlane_::XMLLayout().AssignFields(*this, Source);
 }
 
 std::array<TPoint3D, 4> TPlane_::Outline() const {
@@ -210,7 +200,8 @@ const TEntityXMLLayout& TPlane_::XMLLayout() const {
           if (bits & 1) o.FStyle.Include(TPlaneStyle::psSingleQuad);
           if (bits & 2) o.FStyle.Include(TPlaneStyle::psTileTexture);
           return true;
-        }},
+        },
+        [](TPlane_& t, const TPlane_& s) { t.FStyle = s.FStyle; }},
        XMLField("FNoZWrite", &TPlane_::FNoZWrite)},
       [](TPlane_& o) {
         o.FXScope = std::min(o.FXScope, 1.0f);

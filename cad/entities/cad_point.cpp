@@ -83,12 +83,7 @@ std::unique_ptr<TCAD_Entity> TPoint_::NewNeutral(TCAD_EntityList* aList) {
 
 void TPoint_::Assign(const TGLPersistent& Source) {
   TCAD_Entity::Assign(Source);
-  if (const auto* point = dynamic_cast<const TPoint_*>(&Source)) {
-    Fp1 = point->Fp1;
-    FAngle = point->FAngle;
-    FExtrusion = point->FExtrusion;
-    NotifyChange(this);
-  }
+  if (TPoint_::XMLLayout().AssignFields(*this, Source)) NotifyChange(this);
 }
 
 double TPoint_::SymbolScale(const TRenderContextInfo& rci, double aPDSize) {
@@ -215,7 +210,11 @@ void TPoint_::Move_(const TPoint3D& Relativ_dPoint) {
 
 const TEntityXMLLayout& TPoint_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TPoint_>(
-      TCAD_Entity::XMLLayout(), {XMLField("Fp1", &TPoint_::Fp1), XMLField("FAngle", &TPoint_::FAngle)});
+      TCAD_Entity::XMLLayout(),
+      {XMLField("Fp1", &TPoint_::Fp1), XMLField("FAngle", &TPoint_::FAngle),
+       // Once more after the base's part: a change announced in between may have rebuilt the
+       // matrix, which sets the extrusion of the kinds that take the world Z axis.
+       AssignedField<TPoint_>("FExtrusion", &TPoint_::FExtrusion)});
   return layout;
 }
 

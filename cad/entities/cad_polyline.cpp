@@ -101,13 +101,7 @@ void TPolyline_::AddPoint(const TPoint3D& P) {
 }
 
 void TPolyline_::Assign(const TGLPersistent& Source) {
-  if (const auto* pl = dynamic_cast<const TPolyline_*>(&Source)) {
-    FP1 = pl->FP1;
-    FFlag70 = pl->FFlag70;
-    FStartWidth = pl->FStartWidth;
-    FEndWidth = pl->FEndWidth;
-    FVertexList.Assign(&pl->FVertexList);
-  }
+  TPolyline_::XMLLayout().AssignFields(*this, Source);
   TCAD_Entity::Assign(Source);
   NotifyChange(nullptr);
 }

@@ -128,16 +128,7 @@ std::unique_ptr<TCAD_Entity> TRoundArrow_::NewNeutral(TCAD_EntityList* aList) {
 }
 
 void TRoundArrow_::Assign(const TGLPersistent& Source) {
-  if (const auto* arrow = dynamic_cast<const TRoundArrow_*>(&Source)) {
-    FStartAngle = arrow->FStartAngle;
-    FLengthSpitze = arrow->FLengthSpitze;
-    FEndAngle = arrow->FEndAngle;
-    FRadius = arrow->FRadius;
-    FRadiusSchaft = arrow->FRadiusSchaft;
-    FRadiusSpitze = arrow->FRadiusSpitze;
-    FSegments = arrow->FSegments;
-    SetP1(arrow->Fp1);
-  }
+  TRoundArrow_::XMLLayout().AssignFields(*this, Source);
   TPoint_::Assign(Source);
 }
 
@@ -261,7 +252,9 @@ const TEntityXMLLayout& TRoundArrow_::XMLLayout() const {
       {XMLField("FStartAngle", &TRoundArrow_::FStartAngle), XMLField("FLengthSpitze", &TRoundArrow_::FLengthSpitze),
        XMLField("FEndAngle", &TRoundArrow_::FEndAngle), XMLField("FRadius", &TRoundArrow_::FRadius),
        XMLField("FRadiusSchaft", &TRoundArrow_::FRadiusSchaft), XMLField("FRadiusSpitze", &TRoundArrow_::FRadiusSpitze),
-       XMLField("FSegments", &TRoundArrow_::FSegments)},
+       XMLField("FSegments", &TRoundArrow_::FSegments),
+       // Through the setter before the point part copies it: the change is announced.
+       AssignedField<TRoundArrow_>("Fp1", &TRoundArrow_::Fp1, &TRoundArrow_::SetP1)},
       [](TRoundArrow_& o) {
         o.RebuildNodes();
         return true;

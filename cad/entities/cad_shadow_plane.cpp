@@ -5,6 +5,7 @@
 #include "cad/document/gl_scene.h"
 #include "cad/entities/cad_entity_list.h"
 #include "cad/entities/cad_light.h"
+#include "cad/entities/entity_xml.h"
 #include "core/geometry/matrix_utils.h"
 #include "core/geometry/point_utils.h"
 
@@ -50,17 +51,54 @@ void TShadowPlane_::SetShadowOptions(TShadowPlaneOptions aValue) {
 
 void TShadowPlane_::Assign(const TGLPersistent& Source) {
   TPlane_::Assign(Source);
-  if (const auto* shadow = dynamic_cast<const TShadowPlane_*>(&Source)) {
-    FRendering = shadow->FRendering;
-    FShadowingObject = shadow->FShadowingObject;
-    FShadowingAlive = shadow->FShadowingAlive;
-    FShadowedLight = shadow->FShadowedLight;
-    FLightAlive = shadow->FLightAlive;
-    FShadowColor = shadow->FShadowColor;
-    FShadowOptions = shadow->FShadowOptions;
-    OnBeginRenderingShadows = shadow->OnBeginRenderingShadows;
-    OnEndRenderingShadows = shadow->OnEndRenderingShadows;
-  }
+  TShadowPlane_::XMLLayout().AssignFields(*this, Source);
+}
+
+namespace {
+
+// The same object, or both gone or never set.
+bool SameOwner(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// An object the plane refers to, copied with the token that tells whether it still lives.
+template <class P>
+TXMLField<TShadowPlane_> ReferenceField(const char* aName, P* TShadowPlane_::*aObject,
+                                        std::weak_ptr<const void> TShadowPlane_::*aAlive) {
+  return AssignedField<TShadowPlane_>(
+      aName,
+      [aObject, aAlive](TShadowPlane_& t, const TShadowPlane_& s) {
+        t.*aObject = s.*aObject;
+        t.*aAlive = s.*aAlive;
+      },
+      [aObject, aAlive](const TShadowPlane_& a, const TShadowPlane_& b) {
+        return a.*aObject == b.*aObject && SameOwner(a.*aAlive, b.*aAlive);
+      });
+}
+
+// Events compare by whether one is set.
+TXMLField<TShadowPlane_> EventField(const char* aName, TCAD_Entity::TNotifyEvent TShadowPlane_::*aEvent) {
+  return AssignedField<TShadowPlane_>(
+      aName, [aEvent](TShadowPlane_& t, const TShadowPlane_& s) { t.*aEvent = s.*aEvent; },
+      [aEvent](const TShadowPlane_& a, const TShadowPlane_& b) {
+        return static_cast<bool>(a.*aEvent) == static_cast<bool>(b.*aEvent);
+      });
+}
+
+}  // namespace
+
+const TEntityXMLLayout& TShadowPlane_::XMLLayout() const {
+  // The plane's; the shadow's settings are not stored.
+  static const TEntityXMLLayout layout = EntityXMLLayout<TShadowPlane_>(
+      TPlane_::XMLLayout(),
+      {AssignedField<TShadowPlane_>("FRendering", &TShadowPlane_::FRendering),
+       ReferenceField("FShadowingObject", &TShadowPlane_::FShadowingObject, &TShadowPlane_::FShadowingAlive),
+       ReferenceField("FShadowedLight", &TShadowPlane_::FShadowedLight, &TShadowPlane_::FLightAlive),
+       AssignedField<TShadowPlane_>("FShadowColor", &TShadowPlane_::FShadowColor),
+       AssignedField<TShadowPlane_>("FShadowOptions", &TShadowPlane_::FShadowOptions),
+       EventField("OnBeginRenderingShadows", &TShadowPlane_::OnBeginRenderingShadows),
+       EventField("OnEndRenderingShadows", &TShadowPlane_::OnEndRenderingShadows)});
+  return layout;
 }
 
 std::array<double, 16> TShadowPlane_::ShadowMatrix(const TPoint3D& P, const TPoint3D& N,

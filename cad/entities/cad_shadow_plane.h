@@ -36,6 +36,7 @@ class TShadowPlane_ : public TPlane_ {
   /// The plane's assignment, then from a shadow plane its shadow values.
   void Assign(const TGLPersistent& Source) override;
   int SortOrder() const override { return 71; }
+  const TEntityXMLLayout& XMLLayout() const override;
 
   /// Null while none is set or once it is freed: the whole drawing casts.
   document::TUniversalCADObject* ShadowingObject() const;

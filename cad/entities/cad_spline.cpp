@@ -199,22 +199,7 @@ void TSpline_::RebuildExtents() {
 
 void TSpline_::Assign(const TGLPersistent& Source) {
   TCAD_Entity::Assign(Source);
-  const auto* spline = dynamic_cast<const TSpline_*>(&Source);
-  if (!spline) return;
-  FControlPoints = spline->FControlPoints;
-  FFitPoints = spline->FFitPoints;
-  FP3 = spline->FP3;
-  FP4 = spline->FP4;
-  FSplineFlag = spline->FSplineFlag;
-  FDegree = spline->FDegree;
-  FKnotValue = spline->FKnotValue;
-  FKnoteTolerance = spline->FKnoteTolerance;
-  FControlPointsTolerance = spline->FControlPointsTolerance;
-  FFitTolerance = spline->FFitTolerance;
-  // The source's points as its reader gives them: evaluated from the same lists when dirty.
-  FSplinePoints = spline->FSplinePoints;
-  FSplineOptions = spline->FSplineOptions;
-  GetSplinePoints();
+  if (TSpline_::XMLLayout().AssignFields(*this, Source)) GetSplinePoints();
 }
 
 void TSpline_::Move_(const TPoint3D& Relativ_dPoint) {
@@ -281,7 +266,10 @@ const TEntityXMLLayout& TSpline_::XMLLayout() const {
        XMLField("FFitTolerance", &TSpline_::FFitTolerance),
        XMLField("FControlPoints", &TSpline_::FControlPoints, XMLWritePointList, XMLReadPointList4D),
        XMLField("FFitPoints", &TSpline_::FFitPoints, XMLWritePointList, XMLReadPointList),
-       XMLField("FKnotValue", &TSpline_::FKnotValue, XMLWriteFloatList, XMLReadFloatList)},
+       XMLField("FKnotValue", &TSpline_::FKnotValue, XMLWriteFloatList, XMLReadFloatList),
+       // The source's points as its reader gives them: evaluated from the same lists when dirty.
+       AssignedField<TSpline_>("FSplinePoints", &TSpline_::FSplinePoints),
+       AssignedField<TSpline_>("FSplineOptions", &TSpline_::FSplineOptions)},
       [](TSpline_& o) {
         // A stored curve must be one of its degree: a clamped NURBS has control points + degree
         // + 1 knots; fit points beside control points are the cubic's, one fewer than its inner

@@ -180,20 +180,9 @@ void TText_::DestroyHandle() {
 }
 
 void TText_::Assign(const TGLPersistent& Source) {
+  // Not the font object, the extrusion or the font entry.
   TPoint_::Assign(Source);
-  if (const auto* text = dynamic_cast<const TText_*>(&Source)) {
-    FTextHeight = text->FTextHeight;
-    if (FTextStr != text->FTextStr) ReleaseFontEntry();
-    FTextStr = text->FTextStr;
-    FTextStyleName = text->FTextStyleName;
-    FAlign_pt = text->FAlign_pt;
-    FHor_Align = text->FHor_Align;
-    FFlag71 = text->FFlag71;
-    FFlag73 = text->FFlag73;
-    FXScale = text->FXScale;
-    FObliqueAngle = text->FObliqueAngle;
-    NotifyChange(this);
-  }
+  if (TText_::XMLLayout().AssignFields(*this, Source)) NotifyChange(this);
 }
 
 void TText_::SetTextStr(const std::string& aValue) {
@@ -366,7 +355,13 @@ void TText_::Move_(const TPoint3D& Relativ_dPoint) {
 const TEntityXMLLayout& TText_::XMLLayout() const {
   static const TEntityXMLLayout layout = EntityXMLLayout<TText_>(
       TPoint_::XMLLayout(),
-      {XMLField("FTextStr", &TText_::FTextStr), XMLField("FTextStyleName", &TText_::FTextStyleName),
+      {// Another text gives up the glyphs of the one before.
+       AssignedBy(XMLField("FTextStr", &TText_::FTextStr),
+                  [](TText_& t, const TText_& s) {
+                    if (t.FTextStr != s.FTextStr) t.ReleaseFontEntry();
+                    t.FTextStr = s.FTextStr;
+                  }),
+       XMLField("FTextStyleName", &TText_::FTextStyleName),
        XMLField("FAlign_pt", &TText_::FAlign_pt), XMLField("FTextHeight", &TText_::FTextHeight),
        XMLField("FXScale", &TText_::FXScale), XMLField("FObliqueAngle", &TText_::FObliqueAngle),
        XMLField("FFlag71", &TText_::FFlag71), XMLField("FHor_Align", &TText_::FHor_Align),
@@ -404,12 +399,7 @@ std::unique_ptr<TCAD_Entity> TAttrib_::NewNeutral(TCAD_EntityList* aList) {
 
 void TAttrib_::Assign(const TGLPersistent& Source) {
   TText_::Assign(Source);
-  if (const auto* attrib = dynamic_cast<const TAttrib_*>(&Source)) {
-    FTagStr = attrib->FTagStr;
-    FAttribFlag = attrib->FAttribFlag;
-    FFlag74 = attrib->FFlag74;
-    FInsertRotation = attrib->FInsertRotation;
-  }
+  TAttrib_::XMLLayout().AssignFields(*this, Source);
 }
 
 void TAttrib_::RebuildExtents() {
@@ -450,12 +440,12 @@ std::unique_ptr<TCAD_Entity> TAttdef_::NewNeutral(TCAD_EntityList* aList) {
 
 void TAttdef_::Assign(const TGLPersistent& Source) {
   TAttrib_::Assign(Source);
-  if (const auto* attdef = dynamic_cast<const TAttdef_*>(&Source)) SetPromptstr(attdef->FPromptStr);
+  TAttdef_::XMLLayout().AssignFields(*this, Source);
 }
 
 const TEntityXMLLayout& TAttdef_::XMLLayout() const {
   static const TEntityXMLLayout layout =
-      EntityXMLLayout<TAttdef_>(TAttrib_::XMLLayout(), {XMLField("FPromptStr", &TAttdef_::FPromptStr)});
+      EntityXMLLayout<TAttdef_>(TAttrib_::XMLLayout(), {XMLField("FPromptStr", &TAttdef_::FPromptStr, &TAttdef_::SetPromptstr)});
   return layout;
 }
 
@@ -523,11 +513,7 @@ std::unique_ptr<TCAD_Entity> TMText_::NewNeutral(TCAD_EntityList* aList) {
 }
 
 void TMText_::Assign(const TGLPersistent& Source) {
-  if (const auto* mtext = dynamic_cast<const TMText_*>(&Source)) {
-    FFlag_42 = mtext->FFlag_42;
-    FFlag_43 = mtext->FFlag_43;
-    FFlag_44 = mtext->FFlag_44;
-  }
+  TMText_::XMLLayout().AssignFields(*this, Source);
   TText_::Assign(Source);
   NotifyChange(this);
 }

@@ -202,12 +202,7 @@ void TViewport_::RebuildExtents() {
 
 void TViewport_::Assign(const TGLPersistent& Source) {
   TCAD_Entity::Assign(Source);
-  const auto* viewport = dynamic_cast<const TViewport_*>(&Source);
-  if (!viewport) return;
-  FFrozenlayers = viewport->FFrozenlayers;
-#define CAD_VIEWPORT_COPY(T, N) F##N = viewport->F##N;
-  CAD_VIEWPORT_FIELDS(CAD_VIEWPORT_COPY)
-#undef CAD_VIEWPORT_COPY
+  TViewport_::XMLLayout().AssignFields(*this, Source);
 }
 
 bool TViewport_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1, const TPoint& RectP2) {
@@ -241,9 +236,12 @@ const TEntityXMLLayout& TViewport_::XMLLayout() const {
    [](TViewport_& o, pugi::xml_node c) {                                                         \
      ReadValue(c, o.F##N);                                                                       \
      return true;                                                                                \
-   }},
+   },                                                                                            \
+   [](TViewport_& t, const TViewport_& s) { t.F##N = s.F##N; }},
           CAD_VIEWPORT_FIELDS(CAD_VIEWPORT_XML)
 #undef CAD_VIEWPORT_XML
+          // The frozen layers are copied, not stored.
+          AssignedField<TViewport_>("FFrozenlayers", &TViewport_::FFrozenlayers),
       },
       [](TViewport_& o) {
         o.NotifyChange(&o);

@@ -1,6 +1,7 @@
 #include "cad/entities/cad_xline.h"
 
 #include "cad/document/gl_api.h"
+#include "cad/entities/entity_xml.h"
 #include "cad/entities/glqrt_objects.h"
 
 #include <cmath>
@@ -21,7 +22,13 @@ std::unique_ptr<TCAD_Entity> TXLine_::NewNeutral(TCAD_EntityList* aList) {
 
 void TXLine_::Assign(const TGLPersistent& Source) {
   TRay_::Assign(Source);
-  if (const auto* xline = dynamic_cast<const TXLine_*>(&Source)) FLength = xline->FLength;
+  TXLine_::XMLLayout().AssignFields(*this, Source);
+}
+
+const TEntityXMLLayout& TXLine_::XMLLayout() const {
+  static const TEntityXMLLayout layout =
+      EntityXMLLayout<TXLine_>(TRay_::XMLLayout(), {AssignedField<TXLine_>("FLength", &TXLine_::FLength)});
+  return layout;
 }
 
 void TXLine_::BuildList(TRenderContextInfo& rci, TParentDrawStates) {

@@ -28,6 +28,8 @@ class TXLine_ : public TRay_ {
   /// Never picked: it has no extents box to be inside of.
   bool Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) override { return false; }
   int SortOrder() const override { return 21; }
+  /// The ray's; the length, which the ray's Assign leaves, is copied here.
+  const TEntityXMLLayout& XMLLayout() const override;
 
   const TPoint3D& CalculatedP1() const { return FCalculatedP1; }
   /// The drawn segment's ends: Length long, centred on P1.

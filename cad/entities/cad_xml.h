@@ -9,11 +9,13 @@
 #include <pugixml.hpp>
 
 #include <array>
-#include <functional>
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace cad::entities {
@@ -51,14 +53,21 @@ bool XMLReadNamedValues(pugi::xml_node aNode, const char* aElement,
 
 // --- declared fields ---------------------------------------------------------------------------
 
-/// One stored field of a class: its element name and how it is written and read back. Each
-/// class lists its fields once; the writers and readers walk that list. Read answers false
-/// when the child was there but not whole (a list with unreadable items).
+/// One field of a class's table: its name, how it is stored (Write and Read; both empty for a
+/// field that is not stored) and how the class's Assign takes it from a source of the class
+/// (empty when Assign leaves it). Each class lists its fields once; the writers, the readers
+/// and Assign walk that list. Read answers false when the child was there but not whole (a list
+/// with unreadable items). Same tells whether two objects hold the same value of a field that
+/// is not stored (a stored field compares by its stored text).
 template <class T>
 struct TXMLField {
   const char* Name;
   std::function<void(const T& aObject, pugi::xml_node aParent, const char* aName)> Write;
   std::function<bool(T& aObject, pugi::xml_node aChild)> Read;
+  std::function<void(T& aTarget, const T& aSource)> Assign = {};
+  std::function<bool(const T& a, const T& b)> Same = {};
+
+  bool Stored() const { return static_cast<bool>(Write); }
 };
 
 inline void XMLWriteValue(std::int32_t aValue, pugi::xml_node aParent, const char* aName) { XMLWriteInt(aValue, aParent, aName); }
@@ -82,17 +91,27 @@ inline bool XMLReadValue(pugi::xml_node aNode, bool aDefault) { return XMLReadBo
 inline std::string XMLReadValue(pugi::xml_node aNode, const std::string& aDefault) { return XMLReadStr(aNode, aDefault); }
 inline core::TPoint3D XMLReadValue(pugi::xml_node aNode, const core::TPoint3D&) { return XMLReadPoint3D(aNode); }
 
-/// A field stored as it stands in the member.
+/// A field stored as it stands in the member; Assign copies it as it stands.
 template <class T, class V>
 TXMLField<T> XMLField(const char* aName, V T::*aMember) {
   return {aName, [aMember](const T& o, pugi::xml_node p, const char* n) { XMLWriteValue(o.*aMember, p, n); },
           [aMember](T& o, pugi::xml_node c) {
             o.*aMember = XMLReadValue(c, o.*aMember);
             return true;
-          }};
+          },
+          [aMember](T& t, const T& s) { t.*aMember = s.*aMember; }};
 }
 
-/// A member stored by a writer and read back whole by a reader (lists of points, numbers).
+/// The same, taken by Assign through the class's setter (which compares, clamps or notifies).
+template <class T, class V, class P>
+TXMLField<T> XMLField(const char* aName, V T::*aMember, void (T::*aSetter)(P)) {
+  TXMLField<T> field = XMLField(aName, aMember);
+  field.Assign = [aMember, aSetter](T& t, const T& s) { (t.*aSetter)(s.*aMember); };
+  return field;
+}
+
+/// A member stored by a writer and read back whole by a reader (lists of points, numbers);
+/// Assign copies it as it stands.
 template <class T, class V>
 TXMLField<T> XMLField(const char* aName, V T::*aMember,
                       void (*aWrite)(const std::type_identity_t<V>&, pugi::xml_node, const char*),
@@ -101,13 +120,53 @@ TXMLField<T> XMLField(const char* aName, V T::*aMember,
           [aMember, aRead](T& o, pugi::xml_node c) {
             o.*aMember = aRead(c);
             return true;
-          }};
+          },
+          [aMember](T& t, const T& s) { t.*aMember = s.*aMember; }};
+}
+
+/// A stored field that Assign leaves as the target has it.
+template <class T>
+TXMLField<T> NotAssigned(TXMLField<T> aField) {
+  aField.Assign = {};
+  return aField;
+}
+
+/// A stored field that Assign takes by aAssign.
+template <class T>
+TXMLField<T> AssignedBy(TXMLField<T> aField,
+                        std::type_identity_t<std::function<void(T& aTarget, const T& aSource)>> aAssign) {
+  aField.Assign = std::move(aAssign);
+  return aField;
+}
+
+/// A field that is not stored, only taken by Assign: as it stands, or through the class's
+/// setter. T is the class whose table lists it, B the class (T or a base of T) that declares
+/// the member.
+template <class T, class V, class B>
+  requires std::derived_from<T, B> && std::equality_comparable<V>
+TXMLField<T> AssignedField(const char* aName, V B::*aMember) {
+  return {aName, {}, {}, [aMember](T& t, const T& s) { t.*aMember = s.*aMember; },
+          [aMember](const T& a, const T& b) { return a.*aMember == b.*aMember; }};
+}
+template <class T, class V, class B, class S, class P>
+  requires std::derived_from<T, B> && std::derived_from<T, S> && std::equality_comparable<V>
+TXMLField<T> AssignedField(const char* aName, V B::*aMember, void (S::*aSetter)(P)) {
+  TXMLField<T> field = AssignedField<T>(aName, aMember);
+  field.Assign = [aMember, aSetter](T& t, const T& s) { (t.*aSetter)(s.*aMember); };
+  return field;
+}
+/// A field that is not stored, taken by aAssign and compared by aSame.
+template <class T>
+TXMLField<T> AssignedField(const char* aName, std::function<void(T& aTarget, const T& aSource)> aAssign,
+                           std::function<bool(const T& a, const T& b)> aSame) {
+  return {aName, {}, {}, std::move(aAssign), std::move(aSame)};
 }
 
 /// Every field in list order; true.
 template <class T>
 bool XMLWriteFields(const T& aObject, pugi::xml_node aNode, const std::vector<TXMLField<T>>& aFields) {
-  for (const TXMLField<T>& field : aFields) field.Write(aObject, aNode, field.Name);
+  for (const TXMLField<T>& field : aFields)
+    if (field.Stored()) field.Write(aObject, aNode, field.Name);
   return true;
 }
 
@@ -118,7 +177,7 @@ bool XMLReadFields(T& aObject, pugi::xml_node aNode, const std::vector<TXMLField
   bool whole = true;
   const bool read = XMLReadNamedValues(aNode, "entity", [&](std::string_view aName, pugi::xml_node aChild) {
     for (const TXMLField<T>& field : aFields)
-      if (aName == field.Name && !field.Read(aObject, aChild)) whole = false;
+      if (field.Stored() && aName == field.Name && !field.Read(aObject, aChild)) whole = false;
   });
   return read && whole;
 }
@@ -138,11 +197,13 @@ void XMLWriteVertexList(const core::TVertexList& aList, pugi::xml_node aParent, 
 /// Header, then every "ztvertex" child; true when all were read.
 bool XMLReadVertexList(core::TVertexList& aList, pugi::xml_node aNode);
 
-/// A vertex list stored as a "cadlist" of "ztvertex" items; reading replaces the vertices.
+/// A vertex list stored as a "cadlist" of "ztvertex" items; reading replaces the vertices, and
+/// so does Assign, with copies of the source's.
 template <class T>
 TXMLField<T> XMLVertexListField(const char* aName, core::TVertexList T::*aMember) {
   return {aName, [aMember](const T& o, pugi::xml_node p, const char* n) { XMLWriteVertexList(o.*aMember, p, n); },
-          [aMember](T& o, pugi::xml_node c) { return XMLReadVertexList(o.*aMember, c); }};
+          [aMember](T& o, pugi::xml_node c) { return XMLReadVertexList(o.*aMember, c); },
+          [aMember](T& t, const T& s) { (t.*aMember).Assign(&(s.*aMember)); }};
 }
 
 using TPolyFace = std::array<std::int32_t, 4>;
