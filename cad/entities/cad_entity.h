@@ -117,7 +117,8 @@ class TCAD_Entity : public TGLQRTSceneObject {
   /// behind them the fields of each layout of the kind; kept in FEntityXMLNode. False without
   /// a parent.
   virtual bool SaveToXML(pugi::xml_node aParentNode, const std::string& aName);
-  /// How the kind is stored (entity_xml.h); kinds with fields of their own override it.
+  /// How the kind is stored and what its Assign copies (entity_xml.h); kinds with fields of
+  /// their own override it.
   virtual const TEntityXMLLayout& XMLLayout() const;
   /// Kinds that intersect with others add the points; the base has none.
   virtual bool IsIntersection(const TPoint& P, int inx, const TFangContextInfo& FCI, TFangResult& Fangresult);
