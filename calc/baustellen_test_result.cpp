@@ -35,18 +35,13 @@ bool IsPullOutType(TWiderstandsermittlungType aType) {
 
 TCustomBaustellenTestResult::TCustomBaustellenTestResult() = default;
 
-void TCustomBaustellenTestResult::Assign(const TCustomNachweis& aSource) {
+void TCustomBaustellenTestResult::Assign(const TCustomNachweis& aSourceObject) {
   // The verification's own fields stay; UseTestN and UseTestV are the target's choice.
-  if (const auto* s = NachweisAs<TCustomBaustellenTestResult>(aSource)) {
-    FWiderstandsermittlungType = s->FWiderstandsermittlungType;
-    Fbeta = s->Fbeta;
-    FNRk_ETA = s->FNRk_ETA;
-    FVRk_ETA = s->FVRk_ETA;
-    FResult_NRk = s->FResult_NRk;
-    FResult_VRk = s->FResult_VRk;
-    FGammaM = s->FGammaM;
-    FReportList = s->FReportList;
-  }
+  const bool useTestN = FUseTestN;
+  const bool useTestV = FUseTestV;
+  CALC_NACHWEIS_COPY_FIELDS(TCustomBaustellenTestResult, TCustomBaustellenTestResult_FIELDS)
+  FUseTestN = useTestN;
+  FUseTestV = useTestV;
 }
 
 void TCustomBaustellenTestResult::UpdateReport(TReportFormat aReportFormat) {
@@ -194,17 +189,6 @@ void TCustomBaustellenTestResult::RatioLines(const std::string& aZeichen, const 
 
 // ============================================================== pull-out tests
 
-void TCustomBaustellenTestResultAuszug::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResult::Assign(aSource);
-  if (const auto* s = NachweisAs<TCustomBaustellenTestResultAuszug>(aSource)) {
-    FNRm = s->FNRm;
-    FN1 = s->FN1;
-    FvN = s->FvN;
-    FAnzahlTestwerteN = s->FAnzahlTestwerteN;
-    FksN = s->FksN;
-  }
-}
-
 // --- 2016 ---
 
 std::string TBaustellenTestResultAuszug2016::InputError() const {
@@ -318,26 +302,6 @@ void TBaustellenTestResultAuszugInjectionTR053_2016::AddReportLines() {
 }
 
 // --- 2019 ---
-
-void TCustomBaustellenTestResultAuszug2019::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResultAuszug::Assign(aSource);
-  if (const auto* s = NachweisAs<TCustomBaustellenTestResultAuszug2019>(aSource)) {
-    FAnzahlTestwerteV = s->FAnzahlTestwerteV;
-    Fksv = s->Fksv;
-    FV1 = s->FV1;
-    FVRm = s->FVRm;
-    FvV = s->FvV;
-  }
-}
-
-void TBaustellenTestResultAuszugInjection2019::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResultAuszug2019::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultAuszugInjection2019>(aSource)) {
-    FAlphaDist = s->FAlphaDist;
-    Fadist = s->Fadist;
-    Fhef = s->Fhef;
-  }
-}
 
 std::string TBaustellenTestResultAuszugInjection2019::InputError() const {
   return FirstError({HefError(Fhef), FUseTestN ? PullOutCountError(FAnzahlTestwerteN, false) : "",
@@ -472,18 +436,6 @@ void TBaustellenTestResultAuszugPlastic2019::AddReportLines() {
 
 // ============================================================== acceptance tests
 
-void TCustomBaustellenTestResultAbnahme::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResult::Assign(aSource);
-  if (const auto* s = NachweisAs<TCustomBaustellenTestResultAbnahme>(aSource)) {
-    FNu_m = s->FNu_m;
-    FNpA = s->FNpA;
-    Falpha_Probe = s->Falpha_Probe;
-    FNEd = s->FNEd;
-    FNpAmin = s->FNpAmin;
-    FAnzahlTestwerteN = s->FAnzahlTestwerteN;
-  }
-}
-
 // --- 2016 ---
 
 std::string TBaustellenTestResultAbnahme2016::InputError() const {
@@ -527,16 +479,6 @@ void TBaustellenTestResultAbnahme2016::AddReportLines() {
 
 // --- injection 2019 ---
 
-void TBaustellenTestResultAbnahmeInjection2019::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResultAbnahme::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultAbnahmeInjection2019>(aSource)) {
-    Fhef = s->Fhef;
-    Fadist = s->Fadist;
-    FAlphaDist = s->FAlphaDist;
-    FFaktorAnzahl = s->FFaktorAnzahl;
-  }
-}
-
 std::string TBaustellenTestResultAbnahmeInjection2019::InputError() const {
   return FirstError({AcceptanceCountError(FAnzahlTestwerteN), BetaError(), HefError(Fhef)});
 }
@@ -575,18 +517,6 @@ void TBaustellenTestResultAbnahmeInjection2019::AddReportLines() {
 }
 
 // ============================================================== proof-load tests
-
-void TCustomBaustellenTestResultProbe::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResult::Assign(aSource);
-  if (const auto* s = NachweisAs<TCustomBaustellenTestResultProbe>(aSource)) {
-    FNppTest = s->FNppTest;
-    FNppmin = s->FNppmin;
-    FNpp = s->FNpp;
-    FVRkc_par = s->FVRkc_par;
-    FVRkc_perp = s->FVRkc_perp;
-    FNEd = s->FNEd;
-  }
-}
 
 // --- 2016 ---
 
@@ -651,19 +581,6 @@ void TBaustellenTestResultProbe2016::AddReportLines() {
 
 // --- injection 2019 ---
 
-void TBaustellenTestResultProbeInjection2019::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResultProbe::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultProbeInjection2019>(aSource)) {
-    FVp = s->FVp;
-    FVpmin = s->FVpmin;
-    FVed = s->FVed;
-    FVpTest = s->FVpTest;
-    FAlphaDist = s->FAlphaDist;
-    Fadist = s->Fadist;
-    Fhef = s->Fhef;
-  }
-}
-
 std::string TBaustellenTestResultProbeInjection2019::InputError() const {
   return FirstError({HefError(Fhef), FUseTestN || FUseTestV ? BetaError() : ""});
 }
@@ -715,14 +632,6 @@ void TBaustellenTestResultProbeInjection2019::AddReportLines() {
 
 // --- TR 053 injection ---
 
-void TBaustellenTestResultProbeInjectionTR053_2016::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResultProbe::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultProbeInjectionTR053_2016>(aSource)) {
-    FNpmin = s->FNpmin;
-    FNptest = s->FNptest;
-  }
-}
-
 std::string TBaustellenTestResultProbeInjectionTR053_2016::InputError() const {
   return FirstError({BetaError(), NRkEtaError()});
 }
@@ -752,21 +661,6 @@ void TBaustellenTestResultProbeInjectionTR053_2016::AddReportLines() {
 
 // --- plastic 2019 ---
 
-void TBaustellenTestResultProbePlastic2019::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResultProbe::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultProbePlastic2019>(aSource)) {
-    FAnzahlTestwerteN = s->FAnzahlTestwerteN;
-    Fksn = s->Fksn;
-    Fn1 = s->Fn1;
-    FNRm = s->FNRm;
-    Fvn = s->Fvn;
-    FVp = s->FVp;
-    FVpmin = s->FVpmin;
-    FVed = s->FVed;
-    FVpTest = s->FVpTest;
-  }
-}
-
 std::string TBaustellenTestResultProbePlastic2019::InputError() const {
   return PullOutCountError(FAnzahlTestwerteN, false);
 }
@@ -787,22 +681,9 @@ void TBaustellenTestResultProbePlastic2019::DoCalc() {
 
 // ============================================================== direct input
 
-void TBaustellenTestResultEingabe2016::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResult::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultEingabe2016>(aSource)) FFRK = s->FFRK;
-}
-
 void TBaustellenTestResultEingabe2016::DoCalc() {
   FResult_NRk = FFRK;
   FResult_VRk = FFRK;
-}
-
-void TBaustellenTestResultEingabeInjection2019::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResult::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultEingabeInjection2019>(aSource)) {
-    FNRK = s->FNRK;
-    FVRK = s->FVRK;
-  }
 }
 
 void TBaustellenTestResultEingabeInjection2019::DoCalc() {
@@ -813,14 +694,6 @@ void TBaustellenTestResultEingabeInjection2019::DoCalc() {
 void TBaustellenTestResultEingabeInjection2019::AddReportLines() {
   Line("N_Rk", "", F(FResult_NRk), TLineType::ltInput);
   if (HasShearResult()) Line("V_Rk", "", F(FResult_VRk), TLineType::ltInput);
-}
-
-void TBaustellenTestResultEingabePlastic2019::Assign(const TCustomNachweis& aSource) {
-  TCustomBaustellenTestResult::Assign(aSource);
-  if (const auto* s = NachweisAs<TBaustellenTestResultEingabePlastic2019>(aSource)) {
-    FNRK = s->FNRK;
-    FVRK = s->FVRK;
-  }
 }
 
 void TBaustellenTestResultEingabePlastic2019::DoCalc() {

@@ -18,6 +18,7 @@
 // "FBaustellenTestResult" with the field names below as keys.
 
 #include "calc/custom_nachweis.h"
+#include "calc/nachweis_fields.h"
 #include "core/units/unit_helper.h"
 #include "model/enums/duebel_types.h"
 
@@ -41,6 +42,17 @@ class EBaustellenTestError : public std::runtime_error {
   Type Name() const { return Field; }       \
   void Set##Name(Type aValue) { Field = aValue; }
 
+#define TCustomBaustellenTestResult_FIELDS(X)                                                      \
+  X(F, TWiderstandsermittlungType, WiderstandsermittlungType, TWiderstandsermittlungType::ETAG029) \
+  X(F, double, beta, 0.0)                                                                          \
+  X(F, double, NRk_ETA, 0.0)                                                                       \
+  X(F, double, VRk_ETA, 0.0)                                                                       \
+  X(F, double, Result_NRk, 0.0)                                                                    \
+  X(F, double, Result_VRk, 0.0)                                                                    \
+  X(F, double, GammaM, 0.0)                                                                        \
+  X(F, bool, UseTestN, true)                                                                       \
+  X(F, bool, UseTestV, true)                                                                       \
+  X(F, std::vector<std::string>, ReportList, )
 class TCustomBaustellenTestResult : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomBaustellenTestResult);
 
@@ -68,17 +80,7 @@ class TCustomBaustellenTestResult : public TCustomNachweis {
                        const std::vector<core::TFormatUnit>& aUnits,
                        const std::vector<int>& aAdditionalDecimalPlaces = {}) const;
 
-  CALC_PROPERTY(TWiderstandsermittlungType, WiderstandsermittlungType, TWiderstandsermittlungType::ETAG029);
-  CALC_PROPERTY(double, beta, 0.0);
-  CALC_PROPERTY(double, NRk_ETA, 0.0);
-  CALC_PROPERTY(double, VRk_ETA, 0.0);
-  CALC_PROPERTY(double, Result_NRk, 0.0);
-  CALC_PROPERTY(double, Result_VRk, 0.0);
-  CALC_PROPERTY(double, GammaM, 0.0);
-  CALC_PROPERTY(bool, UseTestN, true);
-  CALC_PROPERTY(bool, UseTestV, true);
-  const std::vector<std::string>& ReportList() const { return FReportList; }
-  std::vector<std::string> FReportList;
+  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResult_FIELDS)
 
  protected:
   virtual void DoCalc() = 0;
@@ -117,42 +119,27 @@ class TCustomBaustellenTestResult : public TCustomNachweis {
   void RatioLines(const std::string& aZeichen, const std::string& aLessFormel, const std::string& aLessRef,
                   const std::string& aNotLessFormel, const std::string& aNotLessRef, TLineType aKind);
 };
-CALC_NACHWEIS_PERSIST(TCustomBaustellenTestResult, "CalcBaustellenversuche", TCustomNachweis) {
-  using T = TCustomBaustellenTestResult;
-  d.Field("FWiderstandsermittlungType", &T::FWiderstandsermittlungType);
-  d.Field("Fbeta", &T::Fbeta);
-  d.Field("FNRk_ETA", &T::FNRk_ETA);
-  d.Field("FVRk_ETA", &T::FVRk_ETA);
-  d.Field("FResult_NRk", &T::FResult_NRk);
-  d.Field("FResult_VRk", &T::FResult_VRk);
-  d.Field("FGammaM", &T::FGammaM);
-  d.Field("FUseTestN", &T::FUseTestN);
-  d.Field("FUseTestV", &T::FUseTestV);
-  d.Field("FReportList", &T::FReportList);
-}
+// Assign by hand: the verification's own fields and UseTestN/UseTestV stay the target's.
+CALC_NACHWEIS_DESCRIBE_FIELDS(TCustomBaustellenTestResult, "CalcBaustellenversuche", TCustomNachweis,
+                              TCustomBaustellenTestResult_FIELDS)
 
 // ---------------------------------------------------------------- pull-out tests
 
+#define TCustomBaustellenTestResultAuszug_FIELDS(X) \
+  X(F, double, NRm, 0.0)                            \
+  X(F, double, N1, 0.0)                             \
+  X(F, double, vN, 0.0)                             \
+  X(F, int, AnzahlTestwerteN, 0)                    \
+  X(F, double, ksN, 0.0)
 class TCustomBaustellenTestResultAuszug : public TCustomBaustellenTestResult {
   CALC_NACHWEIS_CLASS(TCustomBaustellenTestResultAuszug);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(double, NRm, 0.0);
-  CALC_PROPERTY(double, N1, 0.0);
-  CALC_PROPERTY(double, vN, 0.0);
-  CALC_PROPERTY(int, AnzahlTestwerteN, 0);
-  CALC_PROPERTY(double, ksN, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultAuszug_FIELDS)
 };
-CALC_NACHWEIS_PERSIST(TCustomBaustellenTestResultAuszug, "CalcBaustellenversuche", TCustomBaustellenTestResult) {
-  using T = TCustomBaustellenTestResultAuszug;
-  d.Field("FNRm", &T::FNRm);
-  d.Field("FN1", &T::FN1);
-  d.Field("FvN", &T::FvN);
-  d.Field("FAnzahlTestwerteN", &T::FAnzahlTestwerteN);
-  d.Field("FksN", &T::FksN);
-}
+CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultAuszug, "CalcBaustellenversuche", TCustomBaustellenTestResult, TCustomBaustellenTestResultAuszug_FIELDS)
 
 /// ETAG 029 Annex B and the DIBt edition of 2016, chosen by WiderstandsermittlungType; any
 /// other type evaluates nothing.
@@ -193,6 +180,12 @@ class TBaustellenTestResultAuszugInjectionTR053_2016 : public TCustomBaustellenT
 CALC_NACHWEIS_PERSIST(TBaustellenTestResultAuszugInjectionTR053_2016, "CalcBaustellenversuche",
                       TCustomBaustellenTestResultAuszug) {}
 
+#define TCustomBaustellenTestResultAuszug2019_FIELDS(X) \
+  X(F, int, AnzahlTestwerteV, 0)                        \
+  X(F, double, ksv, 0.0)                                \
+  X(F, double, V1, 0.0)                                 \
+  X(F, double, VRm, 0.0)                                \
+  X(F, double, vV, 0.0)
 /// The 2019 editions evaluate a shear series the same way.
 class TCustomBaustellenTestResultAuszug2019 : public TCustomBaustellenTestResultAuszug {
   CALC_NACHWEIS_CLASS(TCustomBaustellenTestResultAuszug2019);
@@ -200,23 +193,15 @@ class TCustomBaustellenTestResultAuszug2019 : public TCustomBaustellenTestResult
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(int, AnzahlTestwerteV, 0);
+  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultAuszug2019_FIELDS)
   CALC_PROPERTY_OF(double, ksV, Fksv)
-  CALC_PROPERTY(double, V1, 0.0);
-  CALC_PROPERTY(double, VRm, 0.0);
-  CALC_PROPERTY(double, vV, 0.0);
-  double Fksv = 0.0;
 };
-CALC_NACHWEIS_PERSIST(TCustomBaustellenTestResultAuszug2019, "CalcBaustellenversuche",
-                      TCustomBaustellenTestResultAuszug) {
-  using T = TCustomBaustellenTestResultAuszug2019;
-  d.Field("FAnzahlTestwerteV", &T::FAnzahlTestwerteV);
-  d.Field("Fksv", &T::Fksv);
-  d.Field("FV1", &T::FV1);
-  d.Field("FVRm", &T::FVRm);
-  d.Field("FvV", &T::FvV);
-}
+CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultAuszug2019, "CalcBaustellenversuche", TCustomBaustellenTestResultAuszug, TCustomBaustellenTestResultAuszug2019_FIELDS)
 
+#define TBaustellenTestResultAuszugInjection2019_FIELDS(X) \
+  X(F, double, AlphaDist, 0.0)                             \
+  X(F, double, adist, 0.0)                                 \
+  X(F, double, hef, 0.0)
 class TBaustellenTestResultAuszugInjection2019 : public TCustomBaustellenTestResultAuszug2019 {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultAuszugInjection2019);
 
@@ -225,22 +210,14 @@ class TBaustellenTestResultAuszugInjection2019 : public TCustomBaustellenTestRes
   void UpdateReportList() override;
   std::string InputError() const override;
 
-  CALC_PROPERTY(double, AlphaDist, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultAuszugInjection2019_FIELDS)
   CALC_PROPERTY_OF(double, aDist, Fadist)
-  CALC_PROPERTY(double, hef, 0.0);
-  double Fadist = 0.0;
 
  protected:
   void DoCalc() override;
   void AddReportLines() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultAuszugInjection2019, "CalcBaustellenversuche",
-                      TCustomBaustellenTestResultAuszug2019) {
-  using T = TBaustellenTestResultAuszugInjection2019;
-  d.Field("FAlphaDist", &T::FAlphaDist);
-  d.Field("Fadist", &T::Fadist);
-  d.Field("Fhef", &T::Fhef);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultAuszugInjection2019, "CalcBaustellenversuche", TCustomBaustellenTestResultAuszug2019, TBaustellenTestResultAuszugInjection2019_FIELDS)
 
 /// Plastic anchors (2019): no β, the factor 0.6 and one approval value F_Rk,ETA in the report.
 class TBaustellenTestResultAuszugPlastic2019 : public TCustomBaustellenTestResultAuszug2019 {
@@ -258,28 +235,22 @@ CALC_NACHWEIS_PERSIST(TBaustellenTestResultAuszugPlastic2019, "CalcBaustellenver
 
 // ---------------------------------------------------------------- acceptance tests
 
+#define TCustomBaustellenTestResultAbnahme_FIELDS(X)         \
+  X(F, double, Nu_m, 0.0) /* N_u,1 when there is one test */ \
+  X(F, double, NpA, 0.0)                                     \
+  X(F, double, alpha_Probe, 0.0)                             \
+  X(F, double, NEd, 0.0)                                     \
+  X(F, double, NpAmin, 0.0)                                  \
+  X(F, int, AnzahlTestwerteN, 0)
 class TCustomBaustellenTestResultAbnahme : public TCustomBaustellenTestResult {
   CALC_NACHWEIS_CLASS(TCustomBaustellenTestResultAbnahme);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(double, Nu_m, 0.0);  // N_u,1 when there is one test
-  CALC_PROPERTY(double, NpA, 0.0);
-  CALC_PROPERTY(double, alpha_Probe, 0.0);
-  CALC_PROPERTY(double, NEd, 0.0);
-  CALC_PROPERTY(double, NpAmin, 0.0);
-  CALC_PROPERTY(int, AnzahlTestwerteN, 0);
+  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultAbnahme_FIELDS)
 };
-CALC_NACHWEIS_PERSIST(TCustomBaustellenTestResultAbnahme, "CalcBaustellenversuche", TCustomBaustellenTestResult) {
-  using T = TCustomBaustellenTestResultAbnahme;
-  d.Field("FNu_m", &T::FNu_m);
-  d.Field("FNpA", &T::FNpA);
-  d.Field("Falpha_Probe", &T::Falpha_Probe);
-  d.Field("FNEd", &T::FNEd);
-  d.Field("FNpAmin", &T::FNpAmin);
-  d.Field("FAnzahlTestwerteN", &T::FAnzahlTestwerteN);
-}
+CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultAbnahme, "CalcBaustellenversuche", TCustomBaustellenTestResult, TCustomBaustellenTestResultAbnahme_FIELDS)
 
 class TBaustellenTestResultAbnahme2016 : public TCustomBaustellenTestResultAbnahme {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultAbnahme2016);
@@ -293,6 +264,11 @@ class TBaustellenTestResultAbnahme2016 : public TCustomBaustellenTestResultAbnah
 };
 CALC_NACHWEIS_PERSIST(TBaustellenTestResultAbnahme2016, "CalcBaustellenversuche", TCustomBaustellenTestResultAbnahme) {}
 
+#define TBaustellenTestResultAbnahmeInjection2019_FIELDS(X) \
+  X(F, double, hef, 0.0)                                    \
+  X(F, double, adist, 0.0)                                  \
+  X(F, double, AlphaDist, 0.0)                              \
+  X(F, double, FaktorAnzahl, 0.0)
 class TBaustellenTestResultAbnahmeInjection2019 : public TCustomBaustellenTestResultAbnahme {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultAbnahmeInjection2019);
 
@@ -300,48 +276,32 @@ class TBaustellenTestResultAbnahmeInjection2019 : public TCustomBaustellenTestRe
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_PROPERTY(double, hef, 0.0);
-  CALC_PROPERTY(double, adist, 0.0);
-  CALC_PROPERTY(double, AlphaDist, 0.0);
-  CALC_PROPERTY(double, FaktorAnzahl, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultAbnahmeInjection2019_FIELDS)
 
  protected:
   void DoCalc() override;
   void AddReportLines() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultAbnahmeInjection2019, "CalcBaustellenversuche",
-                      TCustomBaustellenTestResultAbnahme) {
-  using T = TBaustellenTestResultAbnahmeInjection2019;
-  d.Field("Fhef", &T::Fhef);
-  d.Field("Fadist", &T::Fadist);
-  d.Field("FAlphaDist", &T::FAlphaDist);
-  d.Field("FFaktorAnzahl", &T::FFaktorAnzahl);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultAbnahmeInjection2019, "CalcBaustellenversuche", TCustomBaustellenTestResultAbnahme, TBaustellenTestResultAbnahmeInjection2019_FIELDS)
 
 // ---------------------------------------------------------------- proof-load tests
 
+#define TCustomBaustellenTestResultProbe_FIELDS(X)                        \
+  X(F, double, NppTest, 0.0)                                              \
+  X(F, double, Nppmin, 0.0)                                               \
+  X(F, double, Npp, 0.0)                                                  \
+  X(F, double, VRkc_par, 0.0) /* kept and copied; no formula reads it */  \
+  X(F, double, VRkc_perp, 0.0) /* kept and copied; no formula reads it */ \
+  X(F, double, NEd, 0.0)
 class TCustomBaustellenTestResultProbe : public TCustomBaustellenTestResult {
   CALC_NACHWEIS_CLASS(TCustomBaustellenTestResultProbe);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(double, NppTest, 0.0);
-  CALC_PROPERTY(double, Nppmin, 0.0);
-  CALC_PROPERTY(double, Npp, 0.0);
-  CALC_PROPERTY(double, VRkc_par, 0.0);   // kept and copied; no formula reads it
-  CALC_PROPERTY(double, VRkc_perp, 0.0);  // kept and copied; no formula reads it
-  CALC_PROPERTY(double, NEd, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultProbe_FIELDS)
 };
-CALC_NACHWEIS_PERSIST(TCustomBaustellenTestResultProbe, "CalcBaustellenversuche", TCustomBaustellenTestResult) {
-  using T = TCustomBaustellenTestResultProbe;
-  d.Field("FNppTest", &T::FNppTest);
-  d.Field("FNppmin", &T::FNppmin);
-  d.Field("FNpp", &T::FNpp);
-  d.Field("FVRkc_par", &T::FVRkc_par);
-  d.Field("FVRkc_perp", &T::FVRkc_perp);
-  d.Field("FNEd", &T::FNEd);
-}
+CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultProbe, "CalcBaustellenversuche", TCustomBaustellenTestResult, TCustomBaustellenTestResultProbe_FIELDS)
 
 /// ETAG 029 Annex B and the DIBt edition of 2016, chosen by WiderstandsermittlungType.
 class TBaustellenTestResultProbe2016 : public TCustomBaustellenTestResultProbe {
@@ -356,6 +316,14 @@ class TBaustellenTestResultProbe2016 : public TCustomBaustellenTestResultProbe {
 };
 CALC_NACHWEIS_PERSIST(TBaustellenTestResultProbe2016, "CalcBaustellenversuche", TCustomBaustellenTestResultProbe) {}
 
+#define TBaustellenTestResultProbeInjection2019_FIELDS(X) \
+  X(F, double, Vp, 0.0)                                   \
+  X(F, double, Vpmin, 0.0)                                \
+  X(F, double, Ved, 0.0)                                  \
+  X(F, double, VpTest, 0.0)                               \
+  X(F, double, AlphaDist, 0.0)                            \
+  X(F, double, adist, 0.0)                                \
+  X(F, double, hef, 0.0)
 class TBaustellenTestResultProbeInjection2019 : public TCustomBaustellenTestResultProbe {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultProbeInjection2019);
 
@@ -363,31 +331,18 @@ class TBaustellenTestResultProbeInjection2019 : public TCustomBaustellenTestResu
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_PROPERTY(double, Vp, 0.0);
-  CALC_PROPERTY(double, Vpmin, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultProbeInjection2019_FIELDS)
   CALC_PROPERTY_OF(double, VEd, FVed)
-  CALC_PROPERTY(double, VpTest, 0.0);
-  CALC_PROPERTY(double, AlphaDist, 0.0);
-  CALC_PROPERTY(double, adist, 0.0);
-  CALC_PROPERTY(double, hef, 0.0);
-  double FVed = 0.0;
 
  protected:
   void DoCalc() override;
   void AddReportLines() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultProbeInjection2019, "CalcBaustellenversuche",
-                      TCustomBaustellenTestResultProbe) {
-  using T = TBaustellenTestResultProbeInjection2019;
-  d.Field("FVp", &T::FVp);
-  d.Field("FVpmin", &T::FVpmin);
-  d.Field("FVed", &T::FVed);
-  d.Field("FVpTest", &T::FVpTest);
-  d.Field("FAlphaDist", &T::FAlphaDist);
-  d.Field("Fadist", &T::Fadist);
-  d.Field("Fhef", &T::Fhef);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultProbeInjection2019, "CalcBaustellenversuche", TCustomBaustellenTestResultProbe, TBaustellenTestResultProbeInjection2019_FIELDS)
 
+#define TBaustellenTestResultProbeInjectionTR053_2016_FIELDS(X) \
+  X(F, double, Npmin, 0.0)                                      \
+  X(F, double, Nptest, 0.0)
 class TBaustellenTestResultProbeInjectionTR053_2016 : public TCustomBaustellenTestResultProbe {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultProbeInjectionTR053_2016);
 
@@ -395,20 +350,24 @@ class TBaustellenTestResultProbeInjectionTR053_2016 : public TCustomBaustellenTe
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_PROPERTY(double, Npmin, 0.0);
-  CALC_PROPERTY(double, Nptest, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultProbeInjectionTR053_2016_FIELDS)
 
  protected:
   void DoCalc() override;
   void AddReportLines() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultProbeInjectionTR053_2016, "CalcBaustellenversuche",
-                      TCustomBaustellenTestResultProbe) {
-  using T = TBaustellenTestResultProbeInjectionTR053_2016;
-  d.Field("FNpmin", &T::FNpmin);
-  d.Field("FNptest", &T::FNptest);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultProbeInjectionTR053_2016, "CalcBaustellenversuche", TCustomBaustellenTestResultProbe, TBaustellenTestResultProbeInjectionTR053_2016_FIELDS)
 
+#define TBaustellenTestResultProbePlastic2019_FIELDS(X) \
+  X(F, int, AnzahlTestwerteN, 0)                        \
+  X(F, double, ksn, 0.0)                                \
+  X(F, double, n1, 0.0)                                 \
+  X(F, double, NRm, 0.0)                                \
+  X(F, double, vn, 0.0)                                 \
+  X(F, double, Vp, 0.0)                                 \
+  X(F, double, Vpmin, 0.0)                              \
+  X(F, double, Ved, 0.0)                                \
+  X(F, double, VpTest, 0.0)
 /// Plastic anchors (2019): tension from a pull-out series, shear from a proof load. Plastic
 /// anchors have one characteristic resistance F_Rk,ETA for every load direction, held in
 /// NRk_ETA, so the shear formulas take it as well.
@@ -419,37 +378,19 @@ class TBaustellenTestResultProbePlastic2019 : public TCustomBaustellenTestResult
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_PROPERTY(int, AnzahlTestwerteN, 0);
-  CALC_PROPERTY(double, ksn, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultProbePlastic2019_FIELDS)
   CALC_PROPERTY_OF(double, N1, Fn1)
-  CALC_PROPERTY(double, NRm, 0.0);
-  CALC_PROPERTY(double, vn, 0.0);
-  CALC_PROPERTY(double, Vp, 0.0);
-  CALC_PROPERTY(double, Vpmin, 0.0);
   CALC_PROPERTY_OF(double, VEd, FVed)
-  CALC_PROPERTY(double, VpTest, 0.0);
-  double Fn1 = 0.0;
-  double FVed = 0.0;
 
  protected:
   void DoCalc() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultProbePlastic2019, "CalcBaustellenversuche",
-                      TCustomBaustellenTestResultProbe) {
-  using T = TBaustellenTestResultProbePlastic2019;
-  d.Field("FAnzahlTestwerteN", &T::FAnzahlTestwerteN);
-  d.Field("Fksn", &T::Fksn);
-  d.Field("Fn1", &T::Fn1);
-  d.Field("FNRm", &T::FNRm);
-  d.Field("Fvn", &T::Fvn);
-  d.Field("FVp", &T::FVp);
-  d.Field("FVpmin", &T::FVpmin);
-  d.Field("FVed", &T::FVed);
-  d.Field("FVpTest", &T::FVpTest);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultProbePlastic2019, "CalcBaustellenversuche", TCustomBaustellenTestResultProbe, TBaustellenTestResultProbePlastic2019_FIELDS)
 
 // ---------------------------------------------------------------- direct input
 
+#define TBaustellenTestResultEingabe2016_FIELDS(X) \
+  X(F, double, FRK, 0.0)
 /// One entered resistance for tension and shear, without a cap.
 class TBaustellenTestResultEingabe2016 : public TCustomBaustellenTestResult {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultEingabe2016);
@@ -457,51 +398,46 @@ class TBaustellenTestResultEingabe2016 : public TCustomBaustellenTestResult {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(double, FRK, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultEingabe2016_FIELDS)
 
  protected:
   void DoCalc() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultEingabe2016, "CalcBaustellenversuche", TCustomBaustellenTestResult) {
-  d.Field("FFRK", &TBaustellenTestResultEingabe2016::FFRK);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultEingabe2016, "CalcBaustellenversuche", TCustomBaustellenTestResult, TBaustellenTestResultEingabe2016_FIELDS)
 
+#define TBaustellenTestResultEingabeInjection2019_FIELDS(X) \
+  X(F, double, NRK, 0.0)                                    \
+  X(F, double, VRK, 0.0)
 class TBaustellenTestResultEingabeInjection2019 : public TCustomBaustellenTestResult {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultEingabeInjection2019);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(double, NRK, 0.0);
-  CALC_PROPERTY(double, VRK, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultEingabeInjection2019_FIELDS)
 
  protected:
   void DoCalc() override;
   void AddReportLines() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultEingabeInjection2019, "CalcBaustellenversuche",
-                      TCustomBaustellenTestResult) {
-  d.Field("FNRK", &TBaustellenTestResultEingabeInjection2019::FNRK);
-  d.Field("FVRK", &TBaustellenTestResultEingabeInjection2019::FVRK);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultEingabeInjection2019, "CalcBaustellenversuche", TCustomBaustellenTestResult, TBaustellenTestResultEingabeInjection2019_FIELDS)
 
+#define TBaustellenTestResultEingabePlastic2019_FIELDS(X) \
+  X(F, double, NRK, 0.0)                                  \
+  X(F, double, VRK, 0.0)
 class TBaustellenTestResultEingabePlastic2019 : public TCustomBaustellenTestResult {
   CALC_NACHWEIS_CLASS(TBaustellenTestResultEingabePlastic2019);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(double, NRK, 0.0);
-  CALC_PROPERTY(double, VRK, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultEingabePlastic2019_FIELDS)
 
  protected:
   void DoCalc() override;
   void AddReportLines() override;
 };
-CALC_NACHWEIS_PERSIST(TBaustellenTestResultEingabePlastic2019, "CalcBaustellenversuche", TCustomBaustellenTestResult) {
-  d.Field("FNRK", &TBaustellenTestResultEingabePlastic2019::FNRK);
-  d.Field("FVRK", &TBaustellenTestResultEingabePlastic2019::FVRK);
-}
+CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultEingabePlastic2019, "CalcBaustellenversuche", TCustomBaustellenTestResult, TBaustellenTestResultEingabePlastic2019_FIELDS)
 
 #undef CALC_PROPERTY_OF
 

@@ -309,23 +309,6 @@ TCustomNachweisInteraktion::TCustomNachweisInteraktion() {
 
 std::string TCustomNachweisInteraktion::ShortName() const { return "β_NV"; }
 
-void TCustomNachweisInteraktion::Assign(const TCustomNachweis& aSource) {
-  TCustomNachweis::Assign(aSource);
-  if (const auto* source = NachweisAs<TCustomNachweisInteraktion>(aSource)) {
-    FBetaV = source->FBetaV;
-    FBetaN = source->FBetaN;
-    FAlpha = source->FAlpha;
-    FInteraktion120Prozent = source->FInteraktion120Prozent;
-  }
-}
-
-// --- TCustomNachweisVerschiebungen ---
-
-void TCustomNachweisVerschiebungen::Assign(const TCustomNachweis& aSource) {
-  TCustomNachweis::Assign(aSource);
-  if (const auto* source = NachweisAs<TCustomNachweisVerschiebungen>(aSource)) FVerschiebungNV = source->FVerschiebungNV;
-}
-
 // --- comparers ---
 
 int TNachweisComparer::Compare(const TCustomNachweis& aLeft, const TCustomNachweis& aRight) const {

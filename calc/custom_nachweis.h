@@ -27,6 +27,7 @@
 #include "calc/object_list.h"
 #include "calc/proof_report_result.h"
 #include "core/base/enums.h"
+#include "core/base/field_list.h"
 #include "core/units/unit_helper.h"
 #include "core/units/unit_settings.h"
 #include "model/enums/duebel_types.h"
@@ -78,6 +79,9 @@ struct TNachweisClassInfo {
   std::string_view ClassName;
   const TNachweisClassInfo* Parent = nullptr;  // none for TCustomNachweis
   std::unique_ptr<TCustomNachweis> (*Create)() = nullptr;  // none for an abstract class
+  /// Hands the fields of the class's own field list (not its bases') to the visit; none for a
+  /// class without a list (calc/nachweis_fields.h).
+  void (*VisitOwnFields)(TCustomNachweis& aObject, const core::fields::TFieldVisit& aVisit) = nullptr;
   /// The hash of "Unit.Class", made with the record: the checks ask for the class of every
   /// verification they look through, and most answers are a no that the hashes give at once.
   std::uint64_t NameHash = detail::QualifiedNameHash(UnitName, ClassName);
@@ -109,14 +113,67 @@ constexpr auto NachweisFactory() -> std::unique_ptr<TCustomNachweis> (*)() {
 
 /// Defines the class record of T and describes T for the persistence; the field list follows
 /// as the body, with the builder `d`. Use it at namespace scope in T's own namespace.
-#define CALC_NACHWEIS_PERSIST(T, Unit, Base)                                           \
+#define CALC_NACHWEIS_PERSIST(T, Unit, Base) CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, nullptr)
+/// The same for a class with a field list: aVisitOwnFields visits the list's fields.
+#define CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, aVisitOwnFields)                     \
   inline const ::calc::TNachweisClassInfo& T::StaticClass() {                          \
     static const ::calc::TNachweisClassInfo info{Unit, #T, &Base::StaticClass(),       \
-                                                 ::calc::detail::NachweisFactory<T>()}; \
+                                                 ::calc::detail::NachweisFactory<T>(), \
+                                                 aVisitOwnFields};                     \
     return info;                                                                       \
   }                                                                                    \
   inline const ::calc::TNachweisClassInfo& T::ClassType() const { return StaticClass(); } \
   PERSIST_CLASS(T, Unit, Base)
+
+// One field list per class, for its members, its Assign, its persistence and the visit of its
+// fields (the rows of core/base/field_list.h). A class names its own fields once, in their
+// stored order, before its declaration:
+//   #define TFoo_FIELDS(X) X(F, double, A, 0.0) X(F, std::string, B, )
+//   class TFoo : public TBase { ...  void Assign(const TCustomNachweis&) override;
+//                               CALC_NACHWEIS_FIELDS(TFoo_FIELDS) };
+//   CALC_NACHWEIS_DESCRIBE(TFoo, "Unit", TBase, TFoo_FIELDS)
+// which gives the members, the class record with the visit of the list, the persistence
+// description and the body of TFoo::Assign: the base's Assign, then every listed field from a
+// source of the same class. Fields that own objects need calc/nachweis_fields.h.
+#define CALC_NACHWEIS_PERSIST_FIELD_(Prefix, Type, Name, ...) \
+  d.Field(SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name);
+
+/// The members of a field list, inside the class body.
+#define CALC_NACHWEIS_FIELDS(FIELDS) \
+ public:                             \
+  FIELDS(SUITE_FIELD_DECL)
+
+/// The members of a field list with their readers Name() and writers Set<Name>().
+#define CALC_NACHWEIS_PROPERTIES(FIELDS) \
+ public:                                 \
+  FIELDS(SUITE_FIELD_PROPERTY)
+
+/// The class record, the persistence and the visit of T's field list (without Assign).
+#define CALC_NACHWEIS_DESCRIBE_FIELDS(T, Unit, Base, FIELDS)                                          \
+  inline void CalcVisitOwnFields_##T(::calc::TCustomNachweis& aVisited,                               \
+                                     [[maybe_unused]] const ::core::fields::TFieldVisit& aVisit) {    \
+    [[maybe_unused]] T& aObject = static_cast<T&>(aVisited);                                          \
+    FIELDS(SUITE_FIELD_VISIT)                                                                          \
+  }                                                                                                    \
+  CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, &CalcVisitOwnFields_##T) {                               \
+    [[maybe_unused]] typedef T PersistedClass;                                                       \
+    FIELDS(CALC_NACHWEIS_PERSIST_FIELD_)                                                              \
+  }
+
+/// The copy of T's own fields, for the body of its Assign: `aTarget` and `aSource` are T.
+#define CALC_NACHWEIS_COPY_FIELDS(T, FIELDS)                        \
+  if (const T* source = ::calc::NachweisAs<T>(aSourceObject)) {     \
+    [[maybe_unused]] T& aTarget = *this;                            \
+    [[maybe_unused]] const T& aSource = *source;                    \
+    FIELDS(SUITE_FIELD_COPY)                                        \
+  }
+
+#define CALC_NACHWEIS_DESCRIBE(T, Unit, Base, FIELDS)                   \
+  inline void T::Assign(const ::calc::TCustomNachweis& aSourceObject) { \
+    Base::Assign(aSourceObject);                                        \
+    CALC_NACHWEIS_COPY_FIELDS(T, FIELDS)                                \
+  }                                                                     \
+  CALC_NACHWEIS_DESCRIBE_FIELDS(T, Unit, Base, FIELDS)
 
 // Unit-qualified names of the library base classes that the program selects by name.
 inline constexpr std::string_view kCustomNachweisBetonkantenbruchName = "CalcNachweiseEC.TCustomNachweisBetonkantenbruch";
@@ -237,6 +294,11 @@ C* NachweisAs(TCustomNachweis& aNachweis) {
 }
 
 /// Interaction of tension and shear.
+#define TCustomNachweisInteraktion_FIELDS(X)                       \
+  X(F, double, BetaV, 0.0) /* share from shear */                  \
+  X(F, double, BetaN, 0.0) /* share from tension */                \
+  X(F, double, Alpha, 0.0) /* exponent of the interaction equation */ \
+  X(F, bool, Interaktion120Prozent, false)
 class TCustomNachweisInteraktion : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisInteraktion);
 
@@ -250,35 +312,27 @@ class TCustomNachweisInteraktion : public TCustomNachweis {
   void SetbetaV(double aValue) { FBetaV = aValue; }
   double betaN() const { return FBetaN; }
   void SetbetaN(double aValue) { FBetaN = aValue; }
-  CALC_PROPERTY(double, Alpha, 0.0);  // exponent of the interaction equation
-  CALC_PROPERTY(bool, Interaktion120Prozent, false);
-
-  double FBetaV = 0.0;  // share from shear
-  double FBetaN = 0.0;  // share from tension
+  CALC_NACHWEIS_PROPERTIES(TCustomNachweisInteraktion_FIELDS)
 };
-CALC_NACHWEIS_PERSIST(TCustomNachweisInteraktion, "CustomCalcNachweise", TCustomNachweis) {
-  d.Field("FBetaV", &TCustomNachweisInteraktion::FBetaV);
-  d.Field("FBetaN", &TCustomNachweisInteraktion::FBetaN);
-  d.Field("FAlpha", &TCustomNachweisInteraktion::FAlpha);
-  d.Field("FInteraktion120Prozent", &TCustomNachweisInteraktion::FInteraktion120Prozent);
-}
+CALC_NACHWEIS_DESCRIBE(TCustomNachweisInteraktion, "CustomCalcNachweise", TCustomNachweis,
+                       TCustomNachweisInteraktion_FIELDS)
 
 /// Displacement; each concrete class tells whether it is long-term or short-term.
+#define TCustomNachweisVerschiebungen_FIELDS(X) X(F, double, VerschiebungNV, 0.0)
 class TCustomNachweisVerschiebungen : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisVerschiebungen);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_PROPERTY(double, VerschiebungNV, 0.0);
+  CALC_NACHWEIS_PROPERTIES(TCustomNachweisVerschiebungen_FIELDS)
   TPeriodType PeriodType() const { return GetPeriodType(); }
 
  protected:
   virtual TPeriodType GetPeriodType() const = 0;
 };
-CALC_NACHWEIS_PERSIST(TCustomNachweisVerschiebungen, "CustomCalcNachweise", TCustomNachweis) {
-  d.Field("FVerschiebungNV", &TCustomNachweisVerschiebungen::FVerschiebungNV);
-}
+CALC_NACHWEIS_DESCRIBE(TCustomNachweisVerschiebungen, "CustomCalcNachweise", TCustomNachweis,
+                       TCustomNachweisVerschiebungen_FIELDS)
 
 /// The one rule for a verdict: a performed verification has one only when its utilisation is a
 /// finite number not below 0 and, for a verification that carries a capacity (every one but the

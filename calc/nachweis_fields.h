@@ -1,13 +1,9 @@
 #pragma once
-// One field list per verification class, for both the persistence and Assign.
+// What the field lists of the verification classes (CALC_NACHWEIS_DESCRIBE, calc/custom_nachweis.h)
+// need for the fields that own objects, and the visit of an object's listed fields.
 //
-// A class names its own fields once, in declaration order, as an X-list:
-//   #define TFoo_FIELDS(X) X(FA) X(FB)
-//   CALC_NACHWEIS_DESCRIBE(TFoo, "Unit", TBase, TFoo_FIELDS)
-// which gives the class record and the persistence description (CALC_NACHWEIS_PERSIST) and the
-// body of TFoo::Assign: the base's Assign, then every listed field from a source of the same
-// class. Plain values are copied; owned index lists and owned sub-verifications get the
-// source's contents in the target's own object, so a copy never shares what it owns.
+// Plain values are copied; owned index lists and owned sub-verifications get the source's
+// contents in the target's own object, so a copy never shares what it owns.
 
 #include "calc/custom_nachweis.h"
 #include "calc/index_list.h"
@@ -15,13 +11,9 @@
 #include <concepts>
 #include <memory>
 
-namespace calc::detail {
+namespace calc {
 
-template <class F>
-void AssignField(F& aTarget, const F& aSource) {
-  aTarget = aSource;
-}
-
+// Found by argument-dependent lookup from core::fields::Copy and the visit.
 inline void AssignField(std::unique_ptr<TIndexList>& aTarget, const std::unique_ptr<TIndexList>& aSource) {
   if (!aTarget) aTarget = std::make_unique<TIndexList>();
   if (aSource)
@@ -42,21 +34,34 @@ void AssignField(std::unique_ptr<C>& aTarget, const std::unique_ptr<C>& aSource)
   aTarget->Assign(*aSource);
 }
 
-}  // namespace calc::detail
+/// Visits the fields of every field list of the object's class and its bases, the own class
+/// first (as the persistence writes them).
+void VisitNachweisFields(TCustomNachweis& aObject, const core::fields::TFieldVisit& aVisit);
+/// Every listed field, with the listed fields of its sub-verifications, as "name=value" lines.
+std::string NachweisFieldsText(const TCustomNachweis& aObject);
+/// Sets every listed field, and those of the sub-verifications, to a value other than its
+/// initial one.
+void SetNachweisFieldsDistinct(TCustomNachweis& aObject, int aSeed);
 
-#define CALC_NACHWEIS_ASSIGN_FIELD_(f) ::calc::detail::AssignField(aTarget.f, aSource.f);
-#define CALC_NACHWEIS_PERSIST_FIELD_(f) d.Field(#f, &PersistedClass::f);
+inline void SetDistinct(std::unique_ptr<TIndexList>& aField, int aSeed) {
+  if (!aField) aField = std::make_unique<TIndexList>();
+  aField->Add(aSeed);
+  aField->Add(aSeed + 1);
+}
+inline std::string FieldText(const std::unique_ptr<TIndexList>& aField) {
+  if (!aField) return "null";
+  std::string text = "[";
+  for (std::size_t i = 0; i < aField->Count(); ++i) text += std::to_string((*aField)[i]) + ";";
+  return text + "]";
+}
+template <std::derived_from<TCustomNachweis> C>
+void SetDistinct(std::unique_ptr<C>& aField, int aSeed) {
+  if (!aField) aField = std::make_unique<C>();
+  SetNachweisFieldsDistinct(*aField, aSeed);
+}
+template <std::derived_from<TCustomNachweis> C>
+std::string FieldText(const std::unique_ptr<C>& aField) {
+  return aField ? "{" + NachweisFieldsText(*aField) + "}" : "null";
+}
 
-#define CALC_NACHWEIS_DESCRIBE(T, Unit, Base, FIELDS)                          \
-  inline void T::Assign(const ::calc::TCustomNachweis& aSourceObject) {        \
-    Base::Assign(aSourceObject);                                               \
-    const T* source = ::calc::NachweisAs<T>(aSourceObject);                    \
-    if (!source) return;                                                       \
-    [[maybe_unused]] T& aTarget = *this;                                       \
-    [[maybe_unused]] const T& aSource = *source;                               \
-    FIELDS(CALC_NACHWEIS_ASSIGN_FIELD_)                                        \
-  }                                                                            \
-  CALC_NACHWEIS_PERSIST(T, Unit, Base) {                                       \
-    using PersistedClass = T;                                                  \
-    FIELDS(CALC_NACHWEIS_PERSIST_FIELD_)                                       \
-  }
+}  // namespace calc

@@ -11,6 +11,7 @@
 
 #include "calc/custom_nachweis.h"
 #include "calc/index_list.h"
+#include "calc/nachweis_fields.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,38 +21,29 @@ namespace calc {
 
 using model::TAmerica_LoadFactors;
 
-#define CALC_ACI318_FIELD_DECL(Type, Name, Init) Type Name = Init;
-#define CALC_ACI318_FIELD_COPY(Type, Name, Init) Name = s->Name;
-#define CALC_ACI318_FIELD_PERSIST(Type, Name, Init) d.Field(#Name, &T::Name);
 #define CALC_ACI318_NO_FIELDS(X)
 
-/// A verification class of this unit: Name derives from Base, Fields is a field-list macro
-/// (X(type, name, initial value) per field), Init the constructor's settings after the
-/// parent's, Extra further members of the body.
-#define CALC_ACI318_NACHWEIS(Name, Base, Fields, Init, Extra)                    \
-  class Name : public Base {                                                      \
-    CALC_NACHWEIS_CLASS(Name);                                                    \
-                                                                                  \
-   public:                                                                        \
-    Name() { Init }                                                               \
-    void Assign(const TCustomNachweis& aSource) override {                        \
-      Base::Assign(aSource);                                                      \
-      if ([[maybe_unused]] const auto* s = NachweisAs<Name>(aSource)) {           \
-        Fields(CALC_ACI318_FIELD_COPY)                                            \
-      }                                                                           \
-    }                                                                             \
-    Extra Fields(CALC_ACI318_FIELD_DECL)                                          \
-  };                                                                              \
-  CALC_NACHWEIS_PERSIST(Name, "CalcNachweiseACI318", Base) {                      \
-    [[maybe_unused]] typedef Name T;                                              \
-    Fields(CALC_ACI318_FIELD_PERSIST)                                             \
-  }
+/// A verification class of this unit: Name derives from Base, Fields is its field list
+/// (core/base/field_list.h), Init the constructor's settings after the parent's, Extra further
+/// members of the body.
+#define CALC_ACI318_NACHWEIS(Name, Base, Fields, Init, Extra)         \
+  class Name : public Base {                                            \
+    CALC_NACHWEIS_CLASS(Name);                                          \
+                                                                        \
+   public:                                                              \
+    Name() { Init }                                                     \
+    void Assign(const TCustomNachweis& aSourceObject) override {        \
+      Base::Assign(aSourceObject);                                      \
+      CALC_NACHWEIS_COPY_FIELDS(Name, Fields)                           \
+    }                                                                   \
+    Extra Fields(SUITE_FIELD_DECL)                                      \
+  };                                                                    \
+  CALC_NACHWEIS_DESCRIBE_FIELDS(Name, "CalcNachweiseACI318", Base, Fields)
 
 #define CALC_ACI318_SHORTNAME(Text) \
   std::string ShortName() const override { return Text; }
 #define CALC_ACI318_KIND(Kind) FNachweisKind = TNachweisKind::Kind;
 #define CALC_ACI318_SEISMIC FLoadType = model::TLoadType::ltSeismic;
-#define CALC_ACI318_LF TAmerica_LoadFactors, FLoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2
 
 // --- bases ---
 
@@ -64,91 +56,91 @@ CALC_ACI318_NACHWEIS(TCustomNachweis_Shear_ACI318, TCustomNachweis_ACI318, CALC_
 // --- steel in tension ---
 
 #define CALC_ACI318_STEEL_TENSION_FIELDS(X) \
-  X(double, FN_ua, 0.0)                      \
-  X(double, FPhi, 0.0)                       \
-  X(double, FN_sa, 0.0)                      \
-  X(TAmerica_LoadFactors, FLoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)
+  X(F, double, N_ua, 0.0)                      \
+  X(F, double, Phi, 0.0)                       \
+  X(F, double, N_sa, 0.0)                      \
+  X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)
 CALC_ACI318_NACHWEIS(TSteelFailureTension_ACI318, TCustomNachweis_Tension_ACI318, CALC_ACI318_STEEL_TENSION_FIELDS,
                      FLoadFactor = TAmerica_LoadFactors::lfACI318_Section_5_3;, CALC_ACI318_SHORTNAME("β_N,s"))
-#define CALC_ACI318_STEEL_SEISMIC_TENSION_FIELDS(X) X(bool, FConsiderPhiSteel, false)
+#define CALC_ACI318_STEEL_SEISMIC_TENSION_FIELDS(X) X(F, bool, ConsiderPhiSteel, false)
 CALC_ACI318_NACHWEIS(TSteelFailureSeismicTension_ACI318, TSteelFailureTension_ACI318,
                      CALC_ACI318_STEEL_SEISMIC_TENSION_FIELDS, CALC_ACI318_SEISMIC, )
 
 // --- steel in shear ---
 
 #define CALC_ACI318_STEEL_SHEAR_FIELDS(X) \
-  X(double, FV_ua, 0.0)                    \
-  X(double, FPhi, 0.0)                     \
-  X(double, FV_sa, 0.0)                    \
-  X(double, Fgrout, 0.0)                   \
-  X(TAmerica_LoadFactors, FLoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)
+  X(F, double, V_ua, 0.0)                    \
+  X(F, double, Phi, 0.0)                     \
+  X(F, double, V_sa, 0.0)                    \
+  X(F, double, grout, 0.0)                   \
+  X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)
 CALC_ACI318_NACHWEIS(TSteelFailureShear_ACI318, TCustomNachweis_Shear_ACI318, CALC_ACI318_STEEL_SHEAR_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_V,s"))
 CALC_ACI318_NACHWEIS(TSteelFailure_Mechanic_SeismicShear_ACI318, TSteelFailureShear_ACI318, CALC_ACI318_NO_FIELDS,
                      CALC_ACI318_SEISMIC, )
-#define CALC_ACI318_STEEL_ADHESIVE_SEISMIC_SHEAR_FIELDS(X) X(double, FAlpha_V_seis, 0.0)
+#define CALC_ACI318_STEEL_ADHESIVE_SEISMIC_SHEAR_FIELDS(X) X(F, double, Alpha_V_seis, 0.0)
 CALC_ACI318_NACHWEIS(TSteelFailure_Adhesive_SeismicShear_ACI318, TSteelFailureShear_ACI318,
                      CALC_ACI318_STEEL_ADHESIVE_SEISMIC_SHEAR_FIELDS, CALC_ACI318_SEISMIC, )
 
 #define CALC_ACI318_LEVER_ARM_FIELDS(X) \
-  X(double, FV_ua, 0.0)                  \
-  X(double, FPhi, 0.0)                   \
-  X(double, FV_sa, 0.0)                  \
-  X(TAmerica_LoadFactors, FLoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2) \
-  X(double, FMs0, 0.0)                   \
-  X(double, Fd, 0.0)                     \
-  X(double, Ffu, 0.0)                    \
-  X(double, FN_ua, 0.0)                  \
-  X(double, FN_sa, 0.0)                  \
-  X(double, FPhi_Tension, 0.0)           \
-  X(double, FAlphaM, 0.0)                \
-  X(double, Fe, 0.0)                     \
-  X(double, FMs, 0.0)                    \
-  X(double, FCapacityTension, 0.0)
+  X(F, double, V_ua, 0.0)                  \
+  X(F, double, Phi, 0.0)                   \
+  X(F, double, V_sa, 0.0)                  \
+  X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2) \
+  X(F, double, Ms0, 0.0)                   \
+  X(F, double, d, 0.0)                     \
+  X(F, double, fu, 0.0)                    \
+  X(F, double, N_ua, 0.0)                  \
+  X(F, double, N_sa, 0.0)                  \
+  X(F, double, Phi_Tension, 0.0)           \
+  X(F, double, AlphaM, 0.0)                \
+  X(F, double, e, 0.0)                     \
+  X(F, double, Ms, 0.0)                    \
+  X(F, double, CapacityTension, 0.0)
 CALC_ACI318_NACHWEIS(TSteelFailureLeverArmShear_ACI318, TCustomNachweis_Shear_ACI318, CALC_ACI318_LEVER_ARM_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_V,s"))
 
 // --- concrete breakout in tension ---
 
 #define CALC_ACI318_BREAKOUT_FIELDS(X) \
-  X(double, FN_ua, 0.0)                 \
-  X(double, FPhi, 0.0)                  \
-  X(std::string, FMassgebendeDuebel, {}) \
-  X(double, Fk_c, 0.0)                  \
-  X(double, Ff_c, 0.0)                  \
-  X(double, Fh_ef_, 0.0)                \
-  X(double, FN_b, 0.0)                  \
-  X(double, FA_Nc, 0.0)                 \
-  X(double, FLambda, 0.0)               \
-  X(double, FA_Nc0, 0.0)                \
-  X(double, Fpsi_edN, 0.0)              \
-  X(double, Fpsi_cN, 0.0)               \
-  X(double, Fpsi_cpN, 0.0)              \
-  X(double, FN_cb, 0.0)                 \
-  X(double, Fpsi_ecN, 0.0)              \
-  X(std::uint8_t, Fn, 0)                \
-  X(double, Fcamin, 0.0)                \
-  X(TAmerica_LoadFactors, FLoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2) \
-  X(double, Fcac, 0.0)
+  X(F, double, N_ua, 0.0)                 \
+  X(F, double, Phi, 0.0)                  \
+  X(F, std::string, MassgebendeDuebel, ) \
+  X(F, double, k_c, 0.0)                  \
+  X(F, double, f_c, 0.0)                  \
+  X(F, double, h_ef_, 0.0)                \
+  X(F, double, N_b, 0.0)                  \
+  X(F, double, A_Nc, 0.0)                 \
+  X(F, double, Lambda, 0.0)               \
+  X(F, double, A_Nc0, 0.0)                \
+  X(F, double, psi_edN, 0.0)              \
+  X(F, double, psi_cN, 0.0)               \
+  X(F, double, psi_cpN, 0.0)              \
+  X(F, double, N_cb, 0.0)                 \
+  X(F, double, psi_ecN, 0.0)              \
+  X(F, std::uint8_t, n, 0)                \
+  X(F, double, camin, 0.0)                \
+  X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2) \
+  X(F, double, cac, 0.0)
 CALC_ACI318_NACHWEIS(TConcreteBreakout_ACI318, TCustomNachweis_Tension_ACI318, CALC_ACI318_BREAKOUT_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_N,c"))
-#define CALC_ACI318_PHI_SEISMIC_FIELDS(X) X(double, FPhi_Seismic, 0.0)
+#define CALC_ACI318_PHI_SEISMIC_FIELDS(X) X(F, double, Phi_Seismic, 0.0)
 CALC_ACI318_NACHWEIS(TConcreteBreakout_Seismic_ACI318, TConcreteBreakout_ACI318, CALC_ACI318_PHI_SEISMIC_FIELDS,
                      CALC_ACI318_SEISMIC, )
 
 // --- pull-out ---
 
 #define CALC_ACI318_PULLOUT_FIELDS(X) \
-  X(double, Ff_c, 0.0)                 \
-  X(double, FN_ua, 0.0)                \
-  X(double, FPhi, 0.0)                 \
-  X(double, FN_p, 0.0)                 \
-  X(double, Fn, 0.0)                   \
-  X(double, Ff_c_Factor, 0.0)          \
-  X(double, FPsiCp, 0.0)               \
-  X(TAmerica_LoadFactors, FLoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2) \
-  X(double, FNp_fc, 0.0)               \
-  X(double, FMinStrength, 0.0)
+  X(F, double, f_c, 0.0)                 \
+  X(F, double, N_ua, 0.0)                \
+  X(F, double, Phi, 0.0)                 \
+  X(F, double, N_p, 0.0)                 \
+  X(F, double, n, 0.0)                   \
+  X(F, double, f_c_Factor, 0.0)          \
+  X(F, double, PsiCp, 0.0)               \
+  X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2) \
+  X(F, double, Np_fc, 0.0)               \
+  X(F, double, MinStrength, 0.0)
 CALC_ACI318_NACHWEIS(TPulloutFailure_ACI318, TCustomNachweis_Tension_ACI318, CALC_ACI318_PULLOUT_FIELDS,
                      FPsiCp = 1.0;, CALC_ACI318_SHORTNAME("β_N,p"))
 CALC_ACI318_NACHWEIS(TPulloutFailure_Seismic_ACI318, TPulloutFailure_ACI318, CALC_ACI318_PHI_SEISMIC_FIELDS,
@@ -157,79 +149,79 @@ CALC_ACI318_NACHWEIS(TPulloutFailure_Seismic_ACI318, TPulloutFailure_ACI318, CAL
 // --- bond strength ---
 
 #define CALC_ACI318_BOND_FIELDS(X) \
-  X(double, FA_Na, 0.0)             \
-  X(double, FA_Na0, 0.0)            \
-  X(double, Fc_Na, 0.0)             \
-  X(double, Fd, 0.0)                \
-  X(double, Fh_ef, 0.0)             \
-  X(double, FKappa, 0.0)            \
-  X(double, FN_a, 0.0)              \
-  X(double, FN_ua, 0.0)             \
-  X(double, Fphi, 0.0)              \
-  X(double, Fpsi_ecNa, 0.0)         \
-  X(double, Fpsi_edNa, 0.0)         \
-  X(double, Fs_Na, 0.0)             \
-  X(double, FTau, 0.0)              \
-  X(std::string, FMassgebendeDuebel, {})
+  X(F, double, A_Na, 0.0)             \
+  X(F, double, A_Na0, 0.0)            \
+  X(F, double, c_Na, 0.0)             \
+  X(F, double, d, 0.0)                \
+  X(F, double, h_ef, 0.0)             \
+  X(F, double, Kappa, 0.0)            \
+  X(F, double, N_a, 0.0)              \
+  X(F, double, N_ua, 0.0)             \
+  X(F, double, phi, 0.0)              \
+  X(F, double, psi_ecNa, 0.0)         \
+  X(F, double, psi_edNa, 0.0)         \
+  X(F, double, s_Na, 0.0)             \
+  X(F, double, Tau, 0.0)              \
+  X(F, std::string, MassgebendeDuebel, )
 CALC_ACI318_NACHWEIS(TCustomBondStrengthFailure_ACI318, TCustomNachweis_Tension_ACI318, CALC_ACI318_BOND_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_N,b"))
 #define CALC_ACI318_BOND_08_FIELDS(X) \
-  X(double, Fpsi_gNa, 0.0)             \
-  X(double, Fpsi_pNa, 0.0)             \
-  X(double, FN_a0, 0.0)
+  X(F, double, psi_gNa, 0.0)             \
+  X(F, double, psi_pNa, 0.0)             \
+  X(F, double, N_a0, 0.0)
 CALC_ACI318_NACHWEIS(TBondStrengthFailure_ACI318_08, TCustomBondStrengthFailure_ACI318, CALC_ACI318_BOND_08_FIELDS,
                      CALC_ACI318_KIND(nkBondStrength_ACI318_08), )
 #define CALC_ACI318_BOND_SEISMIC_08_FIELDS(X) \
-  X(double, Fphi_seismic, 0.0)                 \
-  X(double, FAlpha_N_Seis, 0.0)                \
-  X(double, FTau_BondStrength, 0.0)
+  X(F, double, phi_seismic, 0.0)                 \
+  X(F, double, Alpha_N_Seis, 0.0)                \
+  X(F, double, Tau_BondStrength, 0.0)
 CALC_ACI318_NACHWEIS(TBondStrengthFailure_Seismic_ACI318_08, TBondStrengthFailure_ACI318_08,
                      CALC_ACI318_BOND_SEISMIC_08_FIELDS,
                      CALC_ACI318_KIND(nkBondStrength_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
 #define CALC_ACI318_BOND_11_14_FIELDS(X) \
-  X(double, FLambda, 0.0)                 \
-  X(double, FN_ba, 0.0)                   \
-  X(double, Fpsi_cpNa, 0.0)               \
-  X(double, Fksust, 0.0)                  \
-  X(std::uint8_t, Fn, 0)                  \
-  X(double, Fcamin, 0.0)                  \
-  X(double, Fc_ac, 0.0)
+  X(F, double, Lambda, 0.0)                 \
+  X(F, double, N_ba, 0.0)                   \
+  X(F, double, psi_cpNa, 0.0)               \
+  X(F, double, ksust, 0.0)                  \
+  X(F, std::uint8_t, n, 0)                  \
+  X(F, double, camin, 0.0)                  \
+  X(F, double, c_ac, 0.0)
 CALC_ACI318_NACHWEIS(TCustomBondStrengthFailure_ACI318_11_14, TCustomBondStrengthFailure_ACI318,
                      CALC_ACI318_BOND_11_14_FIELDS, , )
 #define CALC_ACI318_BOND_SEISMIC_11_14_FIELDS(X) \
-  X(double, Fphi_seismic, 0.0)                    \
-  X(double, FAlpha_N_seis, 0.0)                   \
-  X(double, FTau_BondStrength, 0.0)
+  X(F, double, phi_seismic, 0.0)                    \
+  X(F, double, Alpha_N_seis, 0.0)                   \
+  X(F, double, Tau_BondStrength, 0.0)
 CALC_ACI318_NACHWEIS(TCustomBondStrengthFailure_Seismic_ACI318_11_14, TCustomBondStrengthFailure_ACI318_11_14,
                      CALC_ACI318_BOND_SEISMIC_11_14_FIELDS, CALC_ACI318_SEISMIC, )
 
 // --- bond under sustained tension ---
 
 #define CALC_ACI318_SUSTAINED_FIELDS(X) \
-  X(double, FTau, 0.0)                   \
-  X(double, Fd, 0.0)                     \
-  X(double, Fh_ef, 0.0)                  \
-  X(double, FPhi, 0.0)                   \
-  X(double, FFactor_Sustained, 0.0)      \
-  X(double, FN_ua, 0.0)                  \
-  X(double, FKappa, 0.0)
+  X(F, double, Tau, 0.0)                   \
+  X(F, double, d, 0.0)                     \
+  X(F, double, h_ef, 0.0)                  \
+  X(F, double, Phi, 0.0)                   \
+  X(F, double, Factor_Sustained, 0.0)      \
+  X(F, double, N_ua, 0.0)                  \
+  X(F, double, Kappa, 0.0)
 CALC_ACI318_NACHWEIS(TCustomBonsdStrengthSustained_ACI318, TCustomNachweis_Tension_ACI318,
                      CALC_ACI318_SUSTAINED_FIELDS, , CALC_ACI318_SHORTNAME("β_N,ba"))
 #define CALC_ACI318_SUSTAINED_08_FIELDS(X) \
-  X(double, FN_a0, 0.0)                     \
-  X(double, FTau_BondStrength, 0.0)         \
-  X(double, FAlpha_N_seis, 0.0)
+  X(F, double, N_a0, 0.0)                     \
+  X(F, double, Tau_BondStrength, 0.0)         \
+  X(F, double, Alpha_N_seis, 0.0)
 CALC_ACI318_NACHWEIS(TBondStrengthSustainedFailure_ACI318_08, TCustomBonsdStrengthSustained_ACI318,
                      CALC_ACI318_SUSTAINED_08_FIELDS, CALC_ACI318_KIND(nkBondStrengthSustained_ACI318_08), )
 CALC_ACI318_NACHWEIS(TBondStrengthSustainedFailure_Seismic_ACI318_08, TBondStrengthSustainedFailure_ACI318_08,
                      CALC_ACI318_NO_FIELDS,
                      CALC_ACI318_KIND(nkBondStrengthSustained_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
 #define CALC_ACI318_SUSTAINED_11_14_FIELDS(X) \
-  X(double, Fksust, 0.0)                       \
-  X(double, FN_ba, 0.0)                        \
-  X(double, FLambda, 0.0)                      \
-  X(double, FTau_BondStrength, 0.0)            \
-  X(double, FAlpha_N_seis, 0.0)
+  X(F, double, ksust, 0.0)                       \
+  X(F, double, N_ba, 0.0)                        \
+  X(F, double, Lambda, 0.0)                      \
+  X(F, double, Tau_BondStrength, 0.0)            \
+  X(F, double, Alpha_N_seis, 0.0)
 CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_ACI318_11_14, TCustomBonsdStrengthSustained_ACI318,
                      CALC_ACI318_SUSTAINED_11_14_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_Seismic_ACI318_11_14,
@@ -237,63 +229,40 @@ CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_Seismic_ACI318_11_14,
 
 // --- concrete edge failure ---
 
-#define CALC_ACI318_EDGE_FIELDS(X) \
-  X(double, FV_ua, 0.0)             \
-  X(double, FPhi, 0.0)              \
-  X(double, FPsi_ecV, 0.0)          \
-  X(double, FeV, 0.0)               \
-  X(double, Fc_a1, 0.0)             \
-  X(int, FEdgeIndex, 0)             \
-  X(double, Fd, 0.0)                \
-  X(double, Fh_ef, 0.0)             \
-  X(double, Ff_c, 0.0)              \
-  X(double, Fk1, 0.0)               \
-  X(double, Fc_a2, 0.0)             \
-  X(double, FV_b, 0.0)              \
-  X(double, FA_Vc, 0.0)             \
-  X(double, FA_Vc0, 0.0)            \
-  X(double, FPsi_edV, 0.0)          \
-  X(double, FPsi_hV, 0.0)           \
-  X(double, FAlpha_V, 0.0)          \
-  X(double, FV_cb, 0.0)             \
-  X(double, FPsi_cV, 0.0)           \
-  X(double, Flambda, 0.0)           \
-  X(std::uint8_t, fn, 0)            \
-  X(TAmerica_LoadFactors, FLoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)
-
-/// The edge verification holds the decisive and the fully bearing anchors as index lists of
-/// its own; a copy copies their numbers into its own lists.
-class TCustomConcreteEdgeFailure_ACI318 : public TCustomNachweis_Shear_ACI318 {
-  CALC_NACHWEIS_CLASS(TCustomConcreteEdgeFailure_ACI318);
-
- public:
-  TCustomConcreteEdgeFailure_ACI318()
-      : FMassgebendeDuebelIndizes(std::make_unique<TIndexList>()),
-        FVollTragendeDuebelIndizes(std::make_unique<TIndexList>()) {}
-  void Assign(const TCustomNachweis& aSource) override {
-    TCustomNachweis_Shear_ACI318::Assign(aSource);
-    if (const auto* s = NachweisAs<TCustomConcreteEdgeFailure_ACI318>(aSource)) {
-      CALC_ACI318_EDGE_FIELDS(CALC_ACI318_FIELD_COPY)
-      FMassgebendeDuebelIndizes->Assign(*s->FMassgebendeDuebelIndizes);
-      FVollTragendeDuebelIndizes->Assign(*s->FVollTragendeDuebelIndizes);
-    }
-  }
-  CALC_ACI318_SHORTNAME("β_V,c")
-  /// The decisive and the fully bearing anchors as text.
-  std::string MassgebendeDuebel() const { return FMassgebendeDuebelIndizes->AsString(); }
+// The edge verification holds the decisive and the fully bearing anchors as index lists of
+// its own; a copy copies their numbers into its own lists.
+#define CALC_ACI318_EDGE_FIELDS(X)                                                             \
+  X(F, double, V_ua, 0.0)                                                                      \
+  X(F, double, Phi, 0.0)                                                                       \
+  X(F, double, Psi_ecV, 0.0)                                                                   \
+  X(F, double, eV, 0.0)                                                                        \
+  X(F, double, c_a1, 0.0)                                                                      \
+  X(F, int, EdgeIndex, 0)                                                                      \
+  X(F, double, d, 0.0)                                                                         \
+  X(F, double, h_ef, 0.0)                                                                      \
+  X(F, double, f_c, 0.0)                                                                       \
+  X(F, double, k1, 0.0)                                                                        \
+  X(F, double, c_a2, 0.0)                                                                      \
+  X(F, double, V_b, 0.0)                                                                       \
+  X(F, double, A_Vc, 0.0)                                                                      \
+  X(F, double, A_Vc0, 0.0)                                                                     \
+  X(F, double, Psi_edV, 0.0)                                                                   \
+  X(F, double, Psi_hV, 0.0)                                                                    \
+  X(F, double, Alpha_V, 0.0)                                                                   \
+  X(F, double, V_cb, 0.0)                                                                      \
+  X(F, double, Psi_cV, 0.0)                                                                    \
+  X(F, double, lambda, 0.0)                                                                    \
+  X(f, std::uint8_t, n, 0)                                                                     \
+  X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)           \
+  X(F, std::unique_ptr<TIndexList>, MassgebendeDuebelIndizes, std::make_unique<TIndexList>())  \
+  X(F, std::unique_ptr<TIndexList>, VollTragendeDuebelIndizes, std::make_unique<TIndexList>())
+// The decisive and the fully bearing anchors as text.
+#define CALC_ACI318_EDGE_TEXTS                                                                  \
+  std::string MassgebendeDuebel() const { return FMassgebendeDuebelIndizes->AsString(); }   \
   std::string VollTragendeDuebel() const { return FVollTragendeDuebelIndizes->AsString(); }
-
-  CALC_ACI318_EDGE_FIELDS(CALC_ACI318_FIELD_DECL)
-  std::unique_ptr<TIndexList> FMassgebendeDuebelIndizes;
-  std::unique_ptr<TIndexList> FVollTragendeDuebelIndizes;
-};
-CALC_NACHWEIS_PERSIST(TCustomConcreteEdgeFailure_ACI318, "CalcNachweiseACI318", TCustomNachweis_Shear_ACI318) {
-  typedef TCustomConcreteEdgeFailure_ACI318 T;
-  CALC_ACI318_EDGE_FIELDS(CALC_ACI318_FIELD_PERSIST)
-  d.Field("FMassgebendeDuebelIndizes", &T::FMassgebendeDuebelIndizes);
-  d.Field("FVollTragendeDuebelIndizes", &T::FVollTragendeDuebelIndizes);
-}
-#define CALC_ACI318_EDGE_11_14_FIELDS(X) X(double, Fk2, 0.0)
+CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_ACI318, TCustomNachweis_Shear_ACI318, CALC_ACI318_EDGE_FIELDS, ,
+                     CALC_ACI318_SHORTNAME("β_V,c") CALC_ACI318_EDGE_TEXTS)
+#define CALC_ACI318_EDGE_11_14_FIELDS(X) X(F, double, k2, 0.0)
 CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_ACI318_11_14, TCustomConcreteEdgeFailure_ACI318,
                      CALC_ACI318_EDGE_11_14_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_Seismic_ACI318_11_14, TCustomConcreteEdgeFailure_ACI318_11_14,
@@ -302,39 +271,39 @@ CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_Seismic_ACI318_11_14, TCustomCon
 // --- pry-out ---
 
 #define CALC_ACI318_PRYOUT_FIELDS(X) \
-  X(double, FA_Nc0, 0.0)              \
-  X(double, FA_Nc, 0.0)               \
-  X(double, Ff_c, 0.0)                \
-  X(double, Fk_cp, 0.0)               \
-  X(double, Fk_c, 0.0)                \
-  X(double, Fh_ef, 0.0)               \
-  X(double, FLambda_c, 0.0)           \
-  X(double, FN_b, 0.0)                \
-  X(double, Fphi, 0.0)                \
-  X(double, Fpsi_edN, 0.0)            \
-  X(double, Fpsi_cpN, 0.0)            \
-  X(double, Fpsi_cN, 0.0)             \
-  X(double, FV_ua, 0.0)               \
-  X(double, Fcamin, 0.0)              \
-  X(double, Fcac, 0.0)
+  X(F, double, A_Nc0, 0.0)              \
+  X(F, double, A_Nc, 0.0)               \
+  X(F, double, f_c, 0.0)                \
+  X(F, double, k_cp, 0.0)               \
+  X(F, double, k_c, 0.0)                \
+  X(F, double, h_ef, 0.0)               \
+  X(F, double, Lambda_c, 0.0)           \
+  X(F, double, N_b, 0.0)                \
+  X(F, double, phi, 0.0)                \
+  X(F, double, psi_edN, 0.0)            \
+  X(F, double, psi_cpN, 0.0)            \
+  X(F, double, psi_cN, 0.0)             \
+  X(F, double, V_ua, 0.0)               \
+  X(F, double, camin, 0.0)              \
+  X(F, double, cac, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_ACI318, TCustomNachweis_Shear_ACI318, CALC_ACI318_PRYOUT_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_V,cp"))
 
 #define CALC_ACI318_PRYOUT_ANCHOR_FIELDS(X) \
-  X(double, FN_cp, 0.0)                      \
-  X(double, FV_cp, 0.0)                      \
-  X(double, FN_cb, 0.0)
+  X(F, double, N_cp, 0.0)                      \
+  X(F, double, V_cp, 0.0)                      \
+  X(F, double, N_cb, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_ACI318, TCustomPryoutFailure_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_FIELDS, , )
 #define CALC_ACI318_PRYOUT_GROUP_FIELDS(X) \
-  X(double, FN_cpg, 0.0)                    \
-  X(double, FV_cpg, 0.0)                    \
-  X(std::string, FMassgebendeDuebel, {})    \
-  X(double, FPsi_ecN, 0.0)                  \
-  X(double, FN_cbg, 0.0)
+  X(F, double, N_cpg, 0.0)                    \
+  X(F, double, V_cpg, 0.0)                    \
+  X(F, std::string, MassgebendeDuebel, )    \
+  X(F, double, Psi_ecN, 0.0)                  \
+  X(F, double, N_cbg, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_ACI318, TCustomPryoutFailure_ACI318, CALC_ACI318_PRYOUT_GROUP_FIELDS, , )
 
-#define CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS(X) X(double, Fphi_Seismic, 0.0)
+#define CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS(X) X(F, double, phi_Seismic, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Mechanical_ACI318, TCustomPryoutFailure_Anchor_ACI318,
                      CALC_ACI318_NO_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Mechanical_Seismic_ACI318, TCustomPryoutFailure_Anchor_ACI318,
@@ -345,82 +314,82 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Mechanical_Seismic_ACI318, TCust
                      CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS, CALC_ACI318_SEISMIC, )
 
 #define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_FIELDS(X) \
-  X(double, FA_Na, 0.0)                               \
-  X(double, FA_Na0, 0.0)                              \
-  X(double, Fc_crNa, 0.0)                             \
-  X(double, Fd, 0.0)                                  \
-  X(double, Fh_ef_Na, 0.0)                            \
-  X(double, FN_a, 0.0)                                \
-  X(double, Fpsi_edNa, 0.0)                           \
-  X(double, Fs_crNa, 0.0)                             \
-  X(double, FTau, 0.0)                                \
-  X(double, Fc_ac, 0.0)                               \
-  X(double, Fkappa, 0.0)                              \
-  X(double, FKsust, 0.0)
+  X(F, double, A_Na, 0.0)                               \
+  X(F, double, A_Na0, 0.0)                              \
+  X(F, double, c_crNa, 0.0)                             \
+  X(F, double, d, 0.0)                                  \
+  X(F, double, h_ef_Na, 0.0)                            \
+  X(F, double, N_a, 0.0)                                \
+  X(F, double, psi_edNa, 0.0)                           \
+  X(F, double, s_crNa, 0.0)                             \
+  X(F, double, Tau, 0.0)                                \
+  X(F, double, c_ac, 0.0)                               \
+  X(F, double, kappa, 0.0)                              \
+  X(F, double, Ksust, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Adehsive_ACI318, TCustomPryoutFailure_Anchor_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_FIELDS, Fkappa = 1.0;, )
 #define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_08_FIELDS(X) \
-  X(double, FN_a0, 0.0)                                  \
-  X(double, Fpsi_pNa, 0.0)
+  X(F, double, N_a0, 0.0)                                  \
+  X(F, double, psi_pNa, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Anchor_Adhesive_ACI318_08, TCustomPryoutFailure_Anchor_Adehsive_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_08_FIELDS, CALC_ACI318_KIND(nkPryoutAnchor_Adhesive_ACI318_08), )
 #define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_08_FIELDS(X) \
-  X(double, FPsi_Seismic, 0.0)                                   \
-  X(double, FAlpha_N_seis, 0.0)
+  X(F, double, Psi_Seismic, 0.0)                                   \
+  X(F, double, Alpha_N_seis, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08, TPryoutFailure_Anchor_Adhesive_ACI318_08,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_08_FIELDS,
                      CALC_ACI318_KIND(nkPryoutAnchor_Adhesive_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
 #define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_11_14_FIELDS(X) \
-  X(double, FLambda_b, 0.0)                                 \
-  X(double, FN_ba, 0.0)                                     \
-  X(double, Fpsi_cpNa, 0.0)
+  X(F, double, Lambda_b, 0.0)                                 \
+  X(F, double, N_ba, 0.0)                                     \
+  X(F, double, psi_cpNa, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14, TCustomPryoutFailure_Anchor_Adehsive_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_11_14_FIELDS, , )
 #define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_11_14_FIELDS(X) \
-  X(double, FPhi_Seismic, 0.0)                                      \
-  X(double, FAlpha_N_seis, 0.0)                                     \
-  X(double, FTau_Bondstrength, 0.0)
+  X(F, double, Phi_Seismic, 0.0)                                      \
+  X(F, double, Alpha_N_seis, 0.0)                                     \
+  X(F, double, Tau_Bondstrength, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Adhesive_Seismic_ACI318_11_14,
                      TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_11_14_FIELDS, CALC_ACI318_SEISMIC, )
 
 #define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_FIELDS(X) \
-  X(double, FA_Na0, 0.0)                             \
-  X(double, FA_Na, 0.0)                              \
-  X(double, Fc_crNa, 0.0)                            \
-  X(double, Fd, 0.0)                                 \
-  X(double, Fh_efNA, 0.0)                            \
-  X(double, FN_ag, 0.0)                              \
-  X(double, Fpsi_ecNa, 0.0)                          \
-  X(double, Fpsi_edNa, 0.0)                          \
-  X(double, Fpsi_cpNa, 0.0)                          \
-  X(double, FTau, 0.0)                               \
-  X(double, Fs_crNa, 0.0)                            \
-  X(double, Fc_ac, 0.0)                              \
-  X(double, FKappa, 0.0)                             \
-  X(double, FKsust, 0.0)
+  X(F, double, A_Na0, 0.0)                             \
+  X(F, double, A_Na, 0.0)                              \
+  X(F, double, c_crNa, 0.0)                            \
+  X(F, double, d, 0.0)                                 \
+  X(F, double, h_efNA, 0.0)                            \
+  X(F, double, N_ag, 0.0)                              \
+  X(F, double, psi_ecNa, 0.0)                          \
+  X(F, double, psi_edNa, 0.0)                          \
+  X(F, double, psi_cpNa, 0.0)                          \
+  X(F, double, Tau, 0.0)                               \
+  X(F, double, s_crNa, 0.0)                            \
+  X(F, double, c_ac, 0.0)                              \
+  X(F, double, Kappa, 0.0)                             \
+  X(F, double, Ksust, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Adhesive_ACI318, TCustomPryoutFailure_Group_ACI318,
                      CALC_ACI318_PRYOUT_GROUP_ADHESIVE_FIELDS, FKappa = 1.0;, )
 #define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_08_FIELDS(X) \
-  X(double, FN_a0, 0.0)                                 \
-  X(double, Fpsi_gNa, 0.0)
+  X(F, double, N_a0, 0.0)                                 \
+  X(F, double, psi_gNa, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Group_Adhesive_ACI318_08, TCustomPryoutFailure_Group_Adhesive_ACI318,
                      CALC_ACI318_PRYOUT_GROUP_ADHESIVE_08_FIELDS, CALC_ACI318_KIND(nkPryoutGroup_Adhesive_ACI318_08), )
 #define CALC_ACI318_ALPHA_PHI_SEISMIC_FIELDS(X) \
-  X(double, FAlpha_N_Seis, 0.0)                  \
-  X(double, FPhi_Seismic, 0.0)
+  X(F, double, Alpha_N_Seis, 0.0)                  \
+  X(F, double, Phi_Seismic, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Group_Adhesive_Seismic_ACI318_08, TPryoutFailure_Group_Adhesive_ACI318_08,
                      CALC_ACI318_ALPHA_PHI_SEISMIC_FIELDS,
                      CALC_ACI318_KIND(nkPryoutGroup_Adhesive_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
 #define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_11_14_FIELDS(X) \
-  X(double, FLambda_b, 0.0)                                \
-  X(double, FN_ba, 0.0)
+  X(F, double, Lambda_b, 0.0)                                \
+  X(F, double, N_ba, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Adhesive_ACI318_11_14, TCustomPryoutFailure_Group_Adhesive_ACI318,
                      CALC_ACI318_PRYOUT_GROUP_ADHESIVE_11_14_FIELDS, , )
 #define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_SEISMIC_11_14_FIELDS(X) \
-  X(double, FAlpha_N_Seis, 0.0)                                    \
-  X(double, FPhi_Seismic, 0.0)                                     \
-  X(double, FTau_Bondstrength, 0.0)
+  X(F, double, Alpha_N_Seis, 0.0)                                    \
+  X(F, double, Phi_Seismic, 0.0)                                     \
+  X(F, double, Tau_Bondstrength, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Adhesive_Seismic_ACI318_11_14,
                      TCustomPryoutFailure_Group_Adhesive_ACI318_11_14,
                      CALC_ACI318_PRYOUT_GROUP_ADHESIVE_SEISMIC_11_14_FIELDS, CALC_ACI318_SEISMIC, )

@@ -19,24 +19,26 @@ namespace calc {
 using TNachweisAreas = std::vector<std::vector<core::TPoint2D>>;
 
 // The seismic fields that the variants share: factors, required and seismic displacement (mm)
-// and performance category C2; as members and as field lists.
-#define CALC_SEISMIC_N_MEMBERS \
-  double FAlphaGap = 0.0;      \
-  double FDeltaNReq = 0.0;     \
-  double FDeltaNSeis = 0.0;    \
-  double FAlphaSeis = 0.0;     \
-  bool FIsC2 = false
-#define CALC_SEISMIC_V_MEMBERS \
-  double FAlphaGap = 0.0;      \
-  double FDeltaVReq = 0.0;     \
-  double FDeltaVSeis = 0.0;    \
-  double FAlphaSeis = 0.0;     \
-  bool FIsC2 = false
-#define CALC_SEISMIC_N_FIELDS(X) X(FAlphaGap) X(FDeltaNReq) X(FDeltaNSeis) X(FAlphaSeis) X(FIsC2)
-#define CALC_SEISMIC_V_FIELDS(X) X(FAlphaGap) X(FDeltaVReq) X(FDeltaVSeis) X(FAlphaSeis) X(FIsC2)
+// and performance category C2.
+#define CALC_SEISMIC_N_FIELDS(X) \
+  X(F, double, AlphaGap, 0.0)    \
+  X(F, double, DeltaNReq, 0.0)   \
+  X(F, double, DeltaNSeis, 0.0)  \
+  X(F, double, AlphaSeis, 0.0)   \
+  X(F, bool, IsC2, false)
+#define CALC_SEISMIC_V_FIELDS(X) \
+  X(F, double, AlphaGap, 0.0)    \
+  X(F, double, DeltaVReq, 0.0)   \
+  X(F, double, DeltaVSeis, 0.0)  \
+  X(F, double, AlphaSeis, 0.0)   \
+  X(F, bool, IsC2, false)
 
 // ---------------------------------------------------------------- steel in tension
 
+#define TCustomNachweisStahlVersagen_FIELDS(X)         \
+  X(F, double, Nsdh, 0.0) /* largest anchor tension */ \
+  X(F, double, GammaMs, 0.0)                           \
+  X(F, double, Nrks, 0.0)
 class TCustomNachweisStahlVersagen : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisStahlVersagen);
 
@@ -44,14 +46,15 @@ class TCustomNachweisStahlVersagen : public TCustomNachweis {
   TCustomNachweisStahlVersagen();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FNsdh = 0.0;  // largest anchor tension
-  double FGammaMs = 0.0;
-  double FNrks = 0.0;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagen_FIELDS)
 };
-#define TCustomNachweisStahlVersagen_FIELDS(X) X(FNsdh) X(FGammaMs) X(FNrks)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagen, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisStahlVersagen_FIELDS)
 
+#define TCustomNachweisStahlVersagenSeismic_FIELDS(X) \
+  CALC_SEISMIC_N_FIELDS(X)                            \
+  X(F, double, RkconcSeis, 0.0)                       \
+  X(F, double, NRks0Seis, 0.0)
 class TCustomNachweisStahlVersagenSeismic : public TCustomNachweisStahlVersagen {
   CALC_NACHWEIS_CLASS(TCustomNachweisStahlVersagenSeismic);
 
@@ -59,16 +62,31 @@ class TCustomNachweisStahlVersagenSeismic : public TCustomNachweisStahlVersagen 
   TCustomNachweisStahlVersagenSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_SEISMIC_N_MEMBERS;
-  double FRkconcSeis = 0.0;
-  double FNRks0Seis = 0.0;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagenSeismic_FIELDS)
 };
-#define TCustomNachweisStahlVersagenSeismic_FIELDS(X) CALC_SEISMIC_N_FIELDS(X) X(FRkconcSeis) X(FNRks0Seis)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenSeismic, "CalcNachweiseEC", TCustomNachweisStahlVersagen,
                        TCustomNachweisStahlVersagenSeismic_FIELDS)
 
 // ---------------------------------------------------------------- concrete in tension
 
+#define TCustomNachweisBeton_FIELDS(X) \
+  X(F, double, Acn, 0.0) /* cm² */     \
+  X(F, double, Acn0, 0.0) /* cm² */    \
+  X(F, double, Cmin, 0.0)              \
+  X(F, double, eNx, 0.0)               \
+  X(F, double, eNy, 0.0)               \
+  X(F, double, fck, 0.0)               \
+  X(F, double, fck_cube, 0.0)          \
+  X(F, double, hef, 0.0)               \
+  X(F, double, k1, 0.0)                \
+  X(F, double, Nrkc0, 0.0)             \
+  X(F, double, Psiecn, 0.0)            \
+  X(F, double, Psiecnx, 0.0)           \
+  X(F, double, Psiecny, 0.0)           \
+  X(F, double, Psiren, 0.0)            \
+  X(F, double, Psisn, 0.0)             \
+  X(F, bool, IsCalcedPsiRen, false)    \
+  X(F, TNachweisAreas, Areas, )
 class TCustomNachweisBeton : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisBeton);
 
@@ -76,50 +94,30 @@ class TCustomNachweisBeton : public TCustomNachweis {
   TCustomNachweisBeton();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FAcn = 0.0;   // cm²
-  double FAcn0 = 0.0;  // cm²
-  double FCmin = 0.0;
-  double FeNx = 0.0;
-  double FeNy = 0.0;
-  double Ffck = 0.0;
-  double Ffck_cube = 0.0;
-  double Fhef = 0.0;
-  double Fk1 = 0.0;
-  double FNrkc0 = 0.0;
-  double FPsiecn = 0.0;
-  double FPsiecnx = 0.0;
-  double FPsiecny = 0.0;
-  double FPsiren = 0.0;
-  double FPsisn = 0.0;
-  bool FIsCalcedPsiRen = false;
-  TNachweisAreas FAreas;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisBeton_FIELDS)
 };
-#define TCustomNachweisBeton_FIELDS(X)                                                                     \
-  X(FAcn) X(FAcn0) X(FCmin) X(FeNx) X(FeNy) X(Ffck) X(Ffck_cube) X(Fhef) X(Fk1) X(FNrkc0) X(FPsiecn) \
-      X(FPsiecnx) X(FPsiecny) X(FPsiren) X(FPsisn) X(FIsCalcedPsiRen) X(FAreas)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBeton, "CalcNachweiseEC", TCustomNachweis, TCustomNachweisBeton_FIELDS)
 
+#define TCustomNachweisBetonausbruch_FIELDS(X)                  \
+  X(F, double, GammaMc, 0.0)                                    \
+  X(F, double, Nrkc, 0.0)                                       \
+  X(F, double, Nsdg, 0.0) /* sum of tension */                  \
+  X(F, double, scr_N, 0.0)                                      \
+  X(F, double, ccr_N, 0.0)                                      \
+  X(F, bool, SchmalesBauteil, false) /* narrow member */        \
+  X(F, double, Smax, 0.0)                                       \
+  X(F, double, Cmax, 0.0)                                       \
+  X(F, double, scr_N_ETA, 0.0)                                  \
+  X(F, double, ccr_N_ETA, 0.0)                                  \
+  X(F, std::string, MassgebendeDuebel, ) /* decisive anchors */
 class TCustomNachweisBetonausbruch : public TCustomNachweisBeton {
   CALC_NACHWEIS_CLASS(TCustomNachweisBetonausbruch);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FGammaMc = 0.0;
-  double FNrkc = 0.0;
-  double FNsdg = 0.0;  // sum of tension
-  double Fscr_N = 0.0;
-  double Fccr_N = 0.0;
-  bool FSchmalesBauteil = false;  // narrow member
-  double FSmax = 0.0;
-  double FCmax = 0.0;
-  double Fscr_N_ETA = 0.0;
-  double Fccr_N_ETA = 0.0;
-  std::string FMassgebendeDuebel;  // decisive anchors
+  CALC_NACHWEIS_FIELDS(TCustomNachweisBetonausbruch_FIELDS)
 };
-#define TCustomNachweisBetonausbruch_FIELDS(X)                                                           \
-  X(FGammaMc) X(FNrkc) X(FNsdg) X(Fscr_N) X(Fccr_N) X(FSchmalesBauteil) X(FSmax) X(FCmax) X(Fscr_N_ETA) \
-      X(Fccr_N_ETA) X(FMassgebendeDuebel)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonausbruch, "CalcNachweiseEC", TCustomNachweisBeton,
                        TCustomNachweisBetonausbruch_FIELDS)
 
@@ -130,13 +128,50 @@ class TCustomNachweisBetonausbruchSeismic : public TCustomNachweisBetonausbruch 
   TCustomNachweisBetonausbruchSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_SEISMIC_N_MEMBERS;
+  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_N_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonausbruchSeismic, "CalcNachweiseEC", TCustomNachweisBetonausbruch,
                        CALC_SEISMIC_N_FIELDS)
 
 // ---------------------------------------------------------------- combined pull-out and cone
 
+#define TCustomNachweisHerausziehenBetonausbruch_FIELDS(X) \
+  X(F, double, Nsdg, 0.0)                                  \
+  X(F, double, GammaMp, 0.0)                               \
+  X(F, double, Nrkp, 0.0)                                  \
+  X(F, double, Psiecnp, 0.0)                               \
+  X(F, double, Psisnp, 0.0)                                \
+  X(F, double, Psignp, 0.0)                                \
+  X(F, double, Apn0, 0.0) /* cm² */                        \
+  X(F, double, Apn, 0.0) /* cm² */                         \
+  X(F, double, Psirenp, 0.0)                               \
+  X(F, double, Nrkp0, 0.0)                                 \
+  X(F, double, hef, 0.0)                                   \
+  X(F, double, scr_Np, 0.0)                                \
+  X(F, double, ccr_Np, 0.0)                                \
+  X(F, double, TauRk, 0.0)                                 \
+  X(F, double, TauRkc, 0.0)                                \
+  X(F, double, TauRkUncrackedC20_25, 0.0)                  \
+  X(F, double, Durchmesser, 0.0)                           \
+  X(F, double, PsiBeton, 0.0)                              \
+  X(F, bool, SchmalesBauteil, false)                       \
+  X(F, std::string, MassgebendeDuebel, )                   \
+  X(F, double, eNx, 0.0)                                   \
+  X(F, double, eNy, 0.0)                                   \
+  X(F, double, Psiecnpx, 0.0)                              \
+  X(F, double, Psiecnpy, 0.0)                              \
+  X(F, double, CMin, 0.0)                                  \
+  X(F, double, CMax, 0.0)                                  \
+  X(F, double, Psignp0, 0.0)                               \
+  X(F, double, Smax, 0.0)                                  \
+  X(F, double, Smean, 0.0)                                 \
+  X(F, int, N, 0) /* number of anchors */                  \
+  X(F, double, Einschraubtiefe, 0.0)                       \
+  X(F, double, fck_cube, 0.0)                              \
+  X(F, double, fck, 0.0)                                   \
+  X(F, bool, IsCalcedPsiRen, false)                        \
+  X(F, double, k, 0.0)                                     \
+  X(F, bool, IsCrackedConcrete, false)
 class TCustomNachweisHerausziehenBetonausbruch : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisHerausziehenBetonausbruch);
 
@@ -144,74 +179,32 @@ class TCustomNachweisHerausziehenBetonausbruch : public TCustomNachweis {
   TCustomNachweisHerausziehenBetonausbruch();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FNsdg = 0.0;
-  double FGammaMp = 0.0;
-  double FNrkp = 0.0;
-  double FPsiecnp = 0.0;
-  double FPsisnp = 0.0;
-  double FPsignp = 0.0;
-  double FApn0 = 0.0;  // cm²
-  double FApn = 0.0;   // cm²
-  double FPsirenp = 0.0;
-  double FNrkp0 = 0.0;
-  double Fhef = 0.0;
-  double Fscr_Np = 0.0;
-  double Fccr_Np = 0.0;
-  double FTauRk = 0.0;
-  double FTauRkc = 0.0;
-  double FTauRkUncrackedC20_25 = 0.0;
-  double FDurchmesser = 0.0;
-  double FPsiBeton = 0.0;
-  bool FSchmalesBauteil = false;
-  std::string FMassgebendeDuebel;
-  double FeNx = 0.0;
-  double FeNy = 0.0;
-  double FPsiecnpx = 0.0;
-  double FPsiecnpy = 0.0;
-  double FCMin = 0.0;
-  double FCMax = 0.0;
-  double FPsignp0 = 0.0;
-  double FSmax = 0.0;
-  double FSmean = 0.0;
-  int FN = 0;  // number of anchors
-  double FEinschraubtiefe = 0.0;
-  double Ffck_cube = 0.0;
-  double Ffck = 0.0;
-  bool FIsCalcedPsiRen = false;
-  double Fk = 0.0;
-  bool FIsCrackedConcrete = false;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisHerausziehenBetonausbruch_FIELDS)
 };
-#define TCustomNachweisHerausziehenBetonausbruch_FIELDS(X)                                                     \
-  X(FNsdg) X(FGammaMp) X(FNrkp) X(FPsiecnp) X(FPsisnp) X(FPsignp) X(FApn0) X(FApn) X(FPsirenp) X(FNrkp0)   \
-      X(Fhef) X(Fscr_Np) X(Fccr_Np) X(FTauRk) X(FTauRkc) X(FTauRkUncrackedC20_25) X(FDurchmesser)            \
-          X(FPsiBeton) X(FSchmalesBauteil) X(FMassgebendeDuebel) X(FeNx) X(FeNy) X(FPsiecnpx) X(FPsiecnpy) \
-              X(FCMin) X(FCMax) X(FPsignp0) X(FSmax) X(FSmean) X(FN) X(FEinschraubtiefe) X(Ffck_cube)      \
-                  X(Ffck) X(FIsCalcedPsiRen) X(Fk) X(FIsCrackedConcrete)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisHerausziehenBetonausbruch, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisHerausziehenBetonausbruch_FIELDS)
 
 // ---------------------------------------------------------------- splitting
 
+#define TCustomNachweisSpalten_FIELDS(X)      \
+  X(F, double, GammaMsp, 0.0)                 \
+  X(F, double, Psihsp, 0.0)                   \
+  X(F, double, Nsdg, 0.0)                     \
+  X(F, double, h, 0.0) /* member thickness */ \
+  X(F, double, hmin, 0.0)                     \
+  X(F, double, Nrksp, 0.0)                    \
+  X(F, double, ccr_sp, 0.0)                   \
+  X(F, double, scr_sp, 0.0)                   \
+  X(F, bool, MaxTragfaehigkeit, false)        \
+  X(F, std::string, MassgebendeDuebel, )
 class TCustomNachweisSpalten : public TCustomNachweisBeton {
   CALC_NACHWEIS_CLASS(TCustomNachweisSpalten);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FGammaMsp = 0.0;
-  double FPsihsp = 0.0;
-  double FNsdg = 0.0;
-  double Fh = 0.0;  // member thickness
-  double Fhmin = 0.0;
-  double FNrksp = 0.0;
-  double Fccr_sp = 0.0;
-  double Fscr_sp = 0.0;
-  bool FMaxTragfaehigkeit = false;
-  std::string FMassgebendeDuebel;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisSpalten_FIELDS)
 };
-#define TCustomNachweisSpalten_FIELDS(X)                                                                \
-  X(FGammaMsp) X(FPsihsp) X(FNsdg) X(Fh) X(Fhmin) X(FNrksp) X(Fccr_sp) X(Fscr_sp) X(FMaxTragfaehigkeit) \
-      X(FMassgebendeDuebel)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisSpalten, "CalcNachweiseEC", TCustomNachweisBeton, TCustomNachweisSpalten_FIELDS)
 
 class TCustomNachweisSpaltenSeismic : public TCustomNachweisSpalten {
@@ -221,12 +214,17 @@ class TCustomNachweisSpaltenSeismic : public TCustomNachweisSpalten {
   TCustomNachweisSpaltenSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_SEISMIC_N_MEMBERS;
+  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_N_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisSpaltenSeismic, "CalcNachweiseEC", TCustomNachweisSpalten, CALC_SEISMIC_N_FIELDS)
 
 // ---------------------------------------------------------------- steel in shear
 
+#define TCustomNachweisStahlVersagenV_FIELDS(X) \
+  X(F, double, Vsdh, 0.0)                       \
+  X(F, double, GammaMs, 0.0)                    \
+  X(F, double, Vrks, 0.0)                       \
+  X(F, bool, Abminderung, false)
 class TCustomNachweisStahlVersagenV : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisStahlVersagenV);
 
@@ -234,12 +232,8 @@ class TCustomNachweisStahlVersagenV : public TCustomNachweis {
   TCustomNachweisStahlVersagenV();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FVsdh = 0.0;
-  double FGammaMs = 0.0;
-  double FVrks = 0.0;
-  bool FAbminderung = false;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagenV_FIELDS)
 };
-#define TCustomNachweisStahlVersagenV_FIELDS(X) X(FVsdh) X(FGammaMs) X(FVrks) X(FAbminderung)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenV, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisStahlVersagenV_FIELDS)
 
@@ -250,11 +244,22 @@ class TCustomNachweisStahlVersagenVSeismic : public TCustomNachweisStahlVersagen
   TCustomNachweisStahlVersagenVSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_SEISMIC_V_MEMBERS;
+  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_V_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVSeismic, "CalcNachweiseEC", TCustomNachweisStahlVersagenV,
                        CALC_SEISMIC_V_FIELDS)
 
+#define TCustomNachweisStahlVersagenVH_FIELDS(X) \
+  X(F, double, Vsdh, 0.0)                        \
+  X(F, double, GammaMs, 0.0)                     \
+  X(F, double, Vrksh, 0.0)                       \
+  X(F, double, e, 0.0) /* lever arm l */         \
+  X(F, double, Mrks0, 0.0)                       \
+  X(F, double, Mrks, 0.0)                        \
+  X(F, double, AlphaM, 0.0)                      \
+  X(F, double, BetaN_s, 0.0) /* N_Sd / N_Rd,s */ \
+  X(F, double, Nsd, 0.0)                         \
+  X(F, double, Nrds, 0.0)
 class TCustomNachweisStahlVersagenVH : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisStahlVersagenVH);
 
@@ -262,24 +267,45 @@ class TCustomNachweisStahlVersagenVH : public TCustomNachweis {
   TCustomNachweisStahlVersagenVH();
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FVsdh = 0.0;
-  double FGammaMs = 0.0;
-  double FVrksh = 0.0;
-  double Fe = 0.0;  // lever arm l
-  double FMrks0 = 0.0;
-  double FMrks = 0.0;
-  double FAlphaM = 0.0;
-  double FBetaN_s = 0.0;  // N_Sd / N_Rd,s
-  double FNsd = 0.0;
-  double FNrds = 0.0;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagenVH_FIELDS)
 };
-#define TCustomNachweisStahlVersagenVH_FIELDS(X) \
-  X(FVsdh) X(FGammaMs) X(FVrksh) X(Fe) X(FMrks0) X(FMrks) X(FAlphaM) X(FBetaN_s) X(FNsd) X(FNrds)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVH, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisStahlVersagenVH_FIELDS)
 
 // ---------------------------------------------------------------- concrete edge failure
 
+#define TCustomNachweisBetonkantenbruch_FIELDS(X)                              \
+  X(F, double, Psiecv, 0.0)                                                    \
+  X(F, double, Psisv, 0.0)                                                     \
+  X(F, double, Acv0, 0.0) /* cm² */                                            \
+  X(F, double, Vsd, 0.0)                                                       \
+  X(F, double, Acv, 0.0) /* cm² */                                             \
+  X(F, double, Psihv, 0.0)                                                     \
+  X(F, double, alpha, 0.0)                                                     \
+  X(F, double, Psirev, 0.0)                                                    \
+  X(F, double, Vrkc0, 0.0)                                                     \
+  X(F, double, Psiav, 0.0)                                                     \
+  X(F, double, GammaMc, 0.0)                                                   \
+  X(F, double, Vrkc, 0.0)                                                      \
+  X(F, double, beta, 0.0)                                                      \
+  X(F, double, dnom, 0.0) /* nominal anchor diameter */                        \
+  X(F, double, c1, 0.0) /* edge distance of the verification */                \
+  X(F, double, hef, 0.0) /* embedment depth */                                 \
+  X(F, double, lf, 0.0) /* influence length of the anchor, min(hef, 8 dnom) */ \
+  X(F, double, fck, 0.0)                                                       \
+  X(F, double, fck_cube, 0.0)                                                  \
+  X(F, double, alphaV, 0.0) /* radians */                                      \
+  X(F, double, h, 0.0)                                                         \
+  X(F, int, EdgeIndex, 0)                                                      \
+  X(F, double, eV, 0.0)                                                        \
+  X(F, double, c2, 0.0)                                                        \
+  X(F, bool, IsSchmalesBauteil, false)                                         \
+  X(F, double, c1_, 0.0) /* c1' of a narrow thin member */                     \
+  X(F, bool, ConsiderFactorInteraction, false)                                 \
+  X(F, int, NumberOfAlternatingLoadAnchor, -1)                                 \
+  X(F, std::unique_ptr<TIndexList>, VollTragendeDuebelIndizes, )               \
+  X(F, std::unique_ptr<TIndexList>, MassgebendeDuebelIndizes, )                \
+  X(F, double, k1, 0.0)
 class TCustomNachweisBetonkantenbruch : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisBetonkantenbruch);
 
@@ -293,43 +319,8 @@ class TCustomNachweisBetonkantenbruch : public TCustomNachweis {
     return FVollTragendeDuebelIndizes ? FVollTragendeDuebelIndizes->AsString() : "";
   }
 
-  double FPsiecv = 0.0;
-  double FPsisv = 0.0;
-  double FAcv0 = 0.0;  // cm²
-  double FVsd = 0.0;
-  double FAcv = 0.0;  // cm²
-  double FPsihv = 0.0;
-  double Falpha = 0.0;
-  double FPsirev = 0.0;
-  double FVrkc0 = 0.0;
-  double FPsiav = 0.0;
-  double FGammaMc = 0.0;
-  double FVrkc = 0.0;
-  double Fbeta = 0.0;
-  double Fdnom = 0.0;  // nominal anchor diameter
-  double Fc1 = 0.0;    // edge distance of the verification
-  double Fhef = 0.0;   // embedment depth
-  double Flf = 0.0;    // influence length of the anchor, min(hef, 8 dnom)
-  double Ffck = 0.0;
-  double Ffck_cube = 0.0;
-  double FalphaV = 0.0;  // radians
-  double Fh = 0.0;
-  int FEdgeIndex = 0;
-  double FeV = 0.0;
-  double Fc2 = 0.0;
-  bool FIsSchmalesBauteil = false;
-  double Fc1_ = 0.0;  // c1' of a narrow thin member
-  bool FConsiderFactorInteraction = false;
-  int FNumberOfAlternatingLoadAnchor = -1;
-  std::unique_ptr<TIndexList> FVollTragendeDuebelIndizes;
-  std::unique_ptr<TIndexList> FMassgebendeDuebelIndizes;
-  double Fk1 = 0.0;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisBetonkantenbruch_FIELDS)
 };
-#define TCustomNachweisBetonkantenbruch_FIELDS(X)                                                                \
-  X(FPsiecv) X(FPsisv) X(FAcv0) X(FVsd) X(FAcv) X(FPsihv) X(Falpha) X(FPsirev) X(FVrkc0) X(FPsiav) X(FGammaMc) \
-      X(FVrkc) X(Fbeta) X(Fdnom) X(Fc1) X(Fhef) X(Flf) X(Ffck) X(Ffck_cube) X(FalphaV) X(Fh) X(FEdgeIndex)     \
-          X(FeV) X(Fc2) X(FIsSchmalesBauteil) X(Fc1_) X(FConsiderFactorInteraction)                            \
-              X(FNumberOfAlternatingLoadAnchor) X(FVollTragendeDuebelIndizes) X(FMassgebendeDuebelIndizes) X(Fk1)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonkantenbruch, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisBetonkantenbruch_FIELDS)
 
@@ -340,7 +331,7 @@ class TCustomNachweisBetonkantenbruchSeismic : public TCustomNachweisBetonkanten
   TCustomNachweisBetonkantenbruchSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_SEISMIC_V_MEMBERS;
+  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_V_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonkantenbruchSeismic, "CalcNachweiseEC", TCustomNachweisBetonkantenbruch,
                        CALC_SEISMIC_V_FIELDS)
@@ -355,22 +346,22 @@ class TCustomNachweisInteraktionSeismic : public TCustomNachweisInteraktion {
 };
 CALC_NACHWEIS_PERSIST(TCustomNachweisInteraktionSeismic, "CalcNachweiseEC", TCustomNachweisInteraktion) {}
 
+#define TCustomNachweisVerschiebungenEC_FIELDS(X) \
+  X(F, double, VerschiebungV, 0.0)                \
+  X(F, double, DeltaV, 0.0)                       \
+  X(F, double, VerschiebungN, 0.0)                \
+  X(F, double, DeltaN, 0.0)                       \
+  X(F, double, V, 0.0)                            \
+  X(F, double, N, 0.0)                            \
+  X(F, int, DuebelIndex, 0)
 class TCustomNachweisVerschiebungenEC : public TCustomNachweisVerschiebungen {
   CALC_NACHWEIS_CLASS(TCustomNachweisVerschiebungenEC);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FVerschiebungV = 0.0;
-  double FDeltaV = 0.0;
-  double FVerschiebungN = 0.0;
-  double FDeltaN = 0.0;
-  double FV = 0.0;
-  double FN = 0.0;
-  int FDuebelIndex = 0;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisVerschiebungenEC_FIELDS)
 };
-#define TCustomNachweisVerschiebungenEC_FIELDS(X) \
-  X(FVerschiebungV) X(FDeltaV) X(FVerschiebungN) X(FDeltaN) X(FV) X(FN) X(FDuebelIndex)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisVerschiebungenEC, "CalcNachweiseEC", TCustomNachweisVerschiebungen,
                        TCustomNachweisVerschiebungenEC_FIELDS)
 

@@ -57,39 +57,42 @@ namespace calc {
 
 CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisStahlversagenTR029, TCustomNachweisStahlVersagen)
 
+#define TNachweisStahlVersagenSeismicTR029_FIELDS(X)                                                 \
+  X(F, bool, UseAlphaFactor, false) /* the seismic resistance is the static one times FAlphaNSeis */ \
+  X(F, double, AlphaNSeis, 0.0)
 class TNachweisStahlVersagenSeismicTR029 : public TCustomNachweisStahlVersagenSeismic {
   CALC_TR029_CLASS(TNachweisStahlVersagenSeismicTR029);
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  bool FUseAlphaFactor = false;  // the seismic resistance is the static one times FAlphaNSeis
-  double FAlphaNSeis = 0.0;
+  CALC_NACHWEIS_FIELDS(TNachweisStahlVersagenSeismicTR029_FIELDS)
 };
-#define TNachweisStahlVersagenSeismicTR029_FIELDS(X) X(FUseAlphaFactor) X(FAlphaNSeis)
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenSeismic,
                        TNachweisStahlVersagenSeismicTR029_FIELDS)
 
+#define TNachweisStahlversagenVTR029_FIELDS(X) \
+  X(f, double, k2, 0.0)
 class TNachweisStahlversagenVTR029 : public TCustomNachweisStahlVersagenV {
   CALC_TR029_CLASS(TNachweisStahlversagenVTR029);
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  double fk2 = 0.0;
+  CALC_NACHWEIS_FIELDS(TNachweisStahlversagenVTR029_FIELDS)
 };
-#define TNachweisStahlversagenVTR029_FIELDS(X) X(fk2)
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlversagenVTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenV,
                        TNachweisStahlversagenVTR029_FIELDS)
 
+#define TNachweisStahlVersagenVSeismicTR029_FIELDS(X) \
+  X(F, bool, UseAlphaFactor, false)                   \
+  X(F, double, AlphaVSeis, 0.0)                       \
+  X(F, double, VRks0Seis, 0.0)
 class TNachweisStahlVersagenVSeismicTR029 : public TCustomNachweisStahlVersagenVSeismic {
   CALC_TR029_CLASS(TNachweisStahlVersagenVSeismicTR029);
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  bool FUseAlphaFactor = false;
-  double FAlphaVSeis = 0.0;
-  double FVRks0Seis = 0.0;
+  CALC_NACHWEIS_FIELDS(TNachweisStahlVersagenVSeismicTR029_FIELDS)
 };
-#define TNachweisStahlVersagenVSeismicTR029_FIELDS(X) X(FUseAlphaFactor) X(FAlphaVSeis) X(FVRks0Seis)
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenVSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenVSeismic,
                        TNachweisStahlVersagenVSeismicTR029_FIELDS)
 
@@ -115,6 +118,11 @@ CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomN
 
 CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchGerissenTR029, TNachweisHerausziehenBetonausbruchTR029)
 
+#define TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS(X) \
+  CALC_SEISMIC_N_FIELDS(X)                                       \
+  X(F, double, AlphaNSeis, 0.0)                                  \
+  X(F, bool, UseAlphaFactor, false)                              \
+  X(F, double, TauRk0Seis, 0.0)
 class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerausziehenBetonausbruchTR029 {
   CALC_NACHWEIS_CLASS(TNachweisHerausziehenBetonausbruchSeismicTR029);
 
@@ -123,13 +131,8 @@ class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerauszie
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_SEISMIC_N_MEMBERS;
-  double FAlphaNSeis = 0.0;
-  bool FUseAlphaFactor = false;
-  double FTauRk0Seis = 0.0;
+  CALC_NACHWEIS_FIELDS(TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS)
 };
-#define TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS(X) \
-  CALC_SEISMIC_N_FIELDS(X) X(FAlphaNSeis) X(FUseAlphaFactor) X(FTauRk0Seis)
 CALC_NACHWEIS_DESCRIBE(TNachweisHerausziehenBetonausbruchSeismicTR029, "CalcNachweiseTR029",
                        TNachweisHerausziehenBetonausbruchTR029, TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS)
 
@@ -137,39 +140,45 @@ CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchSeismicGerissenTR029, TN
 
 // ---------------------------------------------------------------- pry-out
 
+#define TCustomNachweisPryoutQTR029_FIELDS(X)                                                         \
+  X(F, double, NRkp, 0.0)                                                                             \
+  X(F, double, NRkc, 0.0)                                                                             \
+  X(F, std::unique_ptr<TNachweisHerausziehenBetonausbruchTR029>, NachweisHerausziehenBetonausbruch, ) \
+  X(F, std::unique_ptr<TNachweisBetonausbruchTR029>, NachweisBetonausbruch, )                         \
+  X(F, double, k, 0.0)                                                                                \
+  X(F, double, Vrkcp, 0.0)                                                                            \
+  X(F, double, GammaMcp, 0.0)
 /// Pry-out of one anchor or a group: owns the two partial verifications whose resistances give
 /// VRk,cp = k · min(NRk,p, NRk,c).
 class TCustomNachweisPryoutQTR029 : public TCustomNachweis {
   CALC_TR029_CLASS(TCustomNachweisPryoutQTR029);
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FNRkp = 0.0;
-  double FNRkc = 0.0;
-  std::unique_ptr<TNachweisHerausziehenBetonausbruchTR029> FNachweisHerausziehenBetonausbruch;
-  std::unique_ptr<TNachweisBetonausbruchTR029> FNachweisBetonausbruch;
-  double Fk = 0.0;
-  double FVrkcp = 0.0;
-  double FGammaMcp = 0.0;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisPryoutQTR029_FIELDS)
 };
-#define TCustomNachweisPryoutQTR029_FIELDS(X) \
-  X(FNRkp) X(FNRkc) X(FNachweisHerausziehenBetonausbruch) X(FNachweisBetonausbruch) X(Fk) X(FVrkcp) X(FGammaMcp)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029, "CalcNachweiseTR029", TCustomNachweis,
                        TCustomNachweisPryoutQTR029_FIELDS)
 
+#define TNachweisPryoutDuebelTR029_FIELDS(X) \
+  X(F, int, Duebelnummer, 0)                 \
+  X(F, double, Vsdh, 0.0)
 class TNachweisPryoutDuebelTR029 : public TCustomNachweisPryoutQTR029 {
   CALC_TR029_CLASS(TNachweisPryoutDuebelTR029);
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  int FDuebelnummer = 0;
-  double FVsdh = 0.0;
+  CALC_NACHWEIS_FIELDS(TNachweisPryoutDuebelTR029_FIELDS)
 };
-#define TNachweisPryoutDuebelTR029_FIELDS(X) X(FDuebelnummer) X(FVsdh)
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelTR029, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029,
                        TNachweisPryoutDuebelTR029_FIELDS)
 
 // The pry-out classes list their seismic fields in this order.
-#define CALC_SEISMIC_PRYOUT_FIELDS(X) X(FDeltaVReq) X(FDeltaVSeis) X(FAlphaGap) X(FAlphaSeis) X(FIsC2)
+#define CALC_SEISMIC_PRYOUT_FIELDS(X) \
+  X(F, double, DeltaVReq, 0.0)        \
+  X(F, double, DeltaVSeis, 0.0)       \
+  X(F, double, AlphaGap, 0.0)         \
+  X(F, double, AlphaSeis, 0.0)        \
+  X(F, bool, IsC2, false)
 
 class TNachweisPryoutDuebelSeismicTR029 : public TNachweisPryoutDuebelTR029 {
   CALC_NACHWEIS_CLASS(TNachweisPryoutDuebelSeismicTR029);
@@ -179,20 +188,21 @@ class TNachweisPryoutDuebelSeismicTR029 : public TNachweisPryoutDuebelTR029 {
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_SEISMIC_V_MEMBERS;
+  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_PRYOUT_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutDuebelTR029,
                        CALC_SEISMIC_PRYOUT_FIELDS)
 
+#define TCustomNachweisPryoutQTR029Group_FIELDS(X) \
+  X(F, double, Vsdg, 0.0)                          \
+  X(F, std::string, MassgebendeDuebel, )
 class TCustomNachweisPryoutQTR029Group : public TCustomNachweisPryoutQTR029 {
   CALC_TR029_CLASS(TCustomNachweisPryoutQTR029Group);
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  double FVsdg = 0.0;
-  std::string FMassgebendeDuebel;
+  CALC_NACHWEIS_FIELDS(TCustomNachweisPryoutQTR029Group_FIELDS)
 };
-#define TCustomNachweisPryoutQTR029Group_FIELDS(X) X(FVsdg) X(FMassgebendeDuebel)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029Group, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029,
                        TCustomNachweisPryoutQTR029Group_FIELDS)
 
@@ -206,7 +216,7 @@ class TNachweisPryoutGruppeSeismicTR029 : public TNachweisPryoutGruppeTR029 {
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_SEISMIC_V_MEMBERS;
+  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_PRYOUT_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutGruppeSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutGruppeTR029,
                        CALC_SEISMIC_PRYOUT_FIELDS)
@@ -225,15 +235,16 @@ CALC_TR029_KIND_REPORT_CLASS(TNachweisInteraktionSeismicTR029, TCustomNachweisIn
 
 // ---------------------------------------------------------------- displacements
 
+#define TCustomNachweisVerschiebungenTR029_FIELDS(X)      \
+  X(F, double, TauSd, 0.0) /* bond stress τ_Ed (N/mm²) */
 class TCustomNachweisVerschiebungenTR029 : public TCustomNachweisVerschiebungenEC {
   CALC_NACHWEIS_CLASS(TCustomNachweisVerschiebungenTR029);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  double FTauSd = 0.0;  // bond stress τ_Ed (N/mm²)
+  CALC_NACHWEIS_FIELDS(TCustomNachweisVerschiebungenTR029_FIELDS)
 };
-#define TCustomNachweisVerschiebungenTR029_FIELDS(X) X(FTauSd)
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisVerschiebungenTR029, "CalcNachweiseTR029", TCustomNachweisVerschiebungenEC,
                        TCustomNachweisVerschiebungenTR029_FIELDS)
 

@@ -1,7 +1,7 @@
 #pragma once
 // Field lists of the product records.
 //
-// A record with many plain fields names them once, in an X-macro list of entries
+// A record with many plain fields names them once, in the rows of core/base/field_list.h,
 // X(Prefix, Type, Name, initial value...), and expands that list into its properties and into
 // the field copy of its Assign, so the two can never drift apart:
 //
@@ -16,20 +16,20 @@
 #include <string>
 #include <type_traits>
 
+#include "core/base/field_list.h"
 #include "model/records/db_object.h"
 
 /// MODEL_PROPERTY with the field's prefix letter given: field <Prefix><Name>, reader Name(),
 /// writer Set<Name>(). Leaves the access at protected.
-#define MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, ...)                          \
- public:                                                                         \
-  const std::type_identity_t<Type>& Name() const { return Prefix##Name; }        \
-  void Set##Name(const std::type_identity_t<Type>& aValue) { Prefix##Name = aValue; } \
-                                                                                 \
- protected:                                                                      \
+#define MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, ...) \
+ public:                                                \
+  SUITE_FIELD_ACCESSORS(Prefix, Type, Name)             \
+                                                        \
+ protected:                                             \
   Type Prefix##Name { __VA_ARGS__ }
 
 #define MODEL_FIELD_PROPERTY(Prefix, Type, Name, ...) MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, __VA_ARGS__);
 /// Copies one field from `src`, a pointer to the source of the same class.
-#define MODEL_FIELD_COPY(Prefix, Type, Name, ...) Prefix##Name = src->Prefix##Name;
+#define MODEL_FIELD_COPY(Prefix, Type, Name, ...) ::core::fields::Copy(Prefix##Name, src->Prefix##Name);
 /// Copies one field through the reader of `src`, a source of another class with the same field.
 #define MODEL_FIELD_COPY_READER(Prefix, Type, Name, ...) Prefix##Name = src.Name();

@@ -1,0 +1,149 @@
+// Every verification and site-test class the persistence knows, driven by the class's own field
+// lists (those its members, Assign and persistence are made from): every listed field is given a
+// value other than its initial one, then a copy and a text round trip must give every field back.
+// A field that one of the three leaves out shows here as the field that differs.
+
+#include "calc/baustellen_test_result.h"
+#include "calc/nachweis_fields.h"
+#include "calc/nachweise_aci318.h"
+#include "calc/nachweise_tr029.h"
+#include "persistence/backend/persist_json.h"
+#include "persistence/rtti/rtti.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace calc {
+namespace {
+
+// Fields a class's Assign leaves as the target has them, on purpose.
+const std::map<std::string, std::set<std::string>>& KeptByAssign() {
+  static const std::map<std::string, std::set<std::string>> kept = {
+      // The evaluation of the site tests copies the results, not the user's choice of series.
+      {"CalcBaustellenversuche.TCustomBaustellenTestResult", {"FUseTestN", "FUseTestV"}},
+  };
+  return kept;
+}
+
+struct TListedClass {
+  std::string Name;  // "Unit.Class"
+  const persistence::TRttiType* Type;
+};
+
+/// Every registered class that can be created and is a verification.
+std::vector<TListedClass> ListedClasses() {
+  const persistence::TRttiType* base = persistence::TypeOf<TCustomNachweis>();
+  std::vector<TListedClass> classes;
+  for (const persistence::TRttiType* t : persistence::RegisteredTypes()) {
+    if (t->Kind != persistence::TTypeKind::tkClass || !t->CreateRaw) continue;
+    if (!t->InheritsFrom(base)) continue;
+    classes.push_back({t->QualifiedName(), t});
+  }
+  return classes;
+}
+
+std::unique_ptr<TCustomNachweis> Create(const TListedClass& aClass) {
+  void* raw = aClass.Type->CreateRaw();
+  return std::unique_ptr<TCustomNachweis>(
+      static_cast<TCustomNachweis*>(persistence::Upcast(raw, aClass.Type, persistence::TypeOf<TCustomNachweis>())));
+}
+
+/// The listed fields of the object, by stored name, with the sub-verifications' fields in the
+/// value of the field that owns them.
+std::vector<std::pair<std::string, std::string>> Fields(const TCustomNachweis& aObject) {
+  std::vector<std::pair<std::string, std::string>> fields;
+  VisitNachweisFields(const_cast<TCustomNachweis&>(aObject), [&fields](std::string_view aName, core::fields::TFieldRef aField) {
+    fields.emplace_back(std::string(aName), aField.Ops->Text(aField.Field));
+  });
+  return fields;
+}
+
+/// aActual has every field of aExpected, in the same order, with the same value; the names of
+/// aKept keep the value of aKeptFrom instead.
+void ExpectSameFields(const TCustomNachweis& aActual, const TCustomNachweis& aExpected, const std::string& aWhat,
+                      const std::set<std::string>& aKept = {}, const TCustomNachweis* aKeptFrom = nullptr) {
+  const auto actual = Fields(aActual);
+  const auto expected = Fields(aExpected);
+  const auto keptFrom = aKeptFrom ? Fields(*aKeptFrom) : expected;
+  ASSERT_EQ(actual.size(), expected.size()) << aWhat;
+  for (std::size_t i = 0; i < actual.size(); ++i) {
+    ASSERT_EQ(actual[i].first, expected[i].first) << aWhat;
+    const bool kept = aKept.contains(actual[i].first);
+    EXPECT_EQ(actual[i].second, kept ? keptFrom[i].second : expected[i].second)
+        << aWhat << ": field " << actual[i].first << (kept ? " (kept by Assign)" : "");
+  }
+}
+
+std::string Save(const TNachweisList& aList) { return persistence::TPersist_Json_Jdo().Object_SaveToJsonString(aList); }
+
+TEST(NachweisFields, TheRegistryHoldsTheClassesOfEveryUnit) {
+  std::set<std::string> units;
+  std::size_t withFields = 0;
+  for (const TListedClass& c : ListedClasses()) {
+    units.insert(c.Name.substr(0, c.Name.find('.')));
+    if (!Fields(*Create(c)).empty()) ++withFields;
+  }
+  for (const char* unit : {"CalcNachweiseEC", "CalcNachweiseTR029", "CalcNachweiseACI318", "CalcBaustellenversuche"})
+    EXPECT_TRUE(units.contains(unit)) << unit;
+  EXPECT_GT(withFields, 0u);
+}
+
+TEST(NachweisFields, EveryListedFieldCanBeGivenAValueOfItsOwn) {
+  for (const TListedClass& c : ListedClasses()) {
+    const auto initial = Fields(*Create(c));
+    const std::unique_ptr<TCustomNachweis> set = Create(c);
+    SetNachweisFieldsDistinct(*set, 1);
+    const auto changed = Fields(*set);
+    ASSERT_EQ(changed.size(), initial.size()) << c.Name;
+    for (std::size_t i = 0; i < changed.size(); ++i)
+      EXPECT_NE(changed[i].second, initial[i].second) << c.Name << ": field " << changed[i].first;
+  }
+}
+
+TEST(NachweisFields, AssignCopiesEveryListedField) {
+  for (const TListedClass& c : ListedClasses()) {
+    const std::unique_ptr<TCustomNachweis> source = Create(c);
+    SetNachweisFieldsDistinct(*source, 1);
+    // The target holds other values of its own, so that a field Assign skips keeps them.
+    const std::unique_ptr<TCustomNachweis> target = Create(c);
+    SetNachweisFieldsDistinct(*target, 7);
+    const std::unique_ptr<TCustomNachweis> targetAsSet = Create(c);
+    SetNachweisFieldsDistinct(*targetAsSet, 7);
+    target->Assign(*source);
+    std::set<std::string> kept;
+    for (const auto& [name, fields] : KeptByAssign())
+      if (target->IsClass(name)) kept.insert(fields.begin(), fields.end());
+    ExpectSameFields(*target, *source, c.Name + " copied", kept, targetAsSet.get());
+    // A copy owns what it holds: changing the source leaves it as it was.
+    const auto copied = Fields(*target);
+    SetNachweisFieldsDistinct(*source, 20);
+    EXPECT_EQ(Fields(*target), copied) << c.Name;
+  }
+}
+
+TEST(NachweisFields, EveryListedFieldReadsBackFromTheStoredText) {
+  TNachweisList list;
+  int seed = 0;
+  const std::vector<TListedClass> classes = ListedClasses();
+  for (const TListedClass& c : classes) SetNachweisFieldsDistinct(*list.Add(Create(c)), seed += 50);
+  const std::string text = Save(list);
+
+  TNachweisList reread;
+  ASSERT_TRUE(persistence::TPersist_Json_Jdo().Object_LoadFromJsonString(text, reread));
+  ASSERT_EQ(reread.Count(), list.Count());
+  for (std::size_t i = 0; i < classes.size(); ++i) {
+    const int index = static_cast<int>(i);
+    ASSERT_EQ(reread[index]->ClassType().QualifiedName(), classes[i].Name);
+    ExpectSameFields(*reread[index], *list[index], classes[i].Name + " read back");
+  }
+  EXPECT_EQ(Save(reread), text);
+}
+
+}  // namespace
+}  // namespace calc

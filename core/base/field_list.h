@@ -1,0 +1,152 @@
+#pragma once
+// The field list of a persisted class: one row per field, from which the class gets its
+// members, its copy, its persisted fields and the visit that compares two objects.
+//
+// A class names its own fields once, in their stored order, as an X-macro list of rows
+// X(Prefix, Type, Name, initial value...):
+//
+//   #define TFOO_FIELDS(X) X(F, double, NRk, 0.0) X(f, bool, Allowed, false) X(F, std::string, Text, )
+//
+// The field is <Prefix><Name> (FNRk), stored under that name; the prefix is the field's first
+// letter as the system spells it, so that the product records can also derive their readers
+// Name() and writers Set<Name>() from the same row (model/records/record_fields.h). Expansions:
+//   FIELDS(SUITE_FIELD_DECL)    the members, in list order;
+//   FIELDS(SUITE_FIELD_PROPERTY) the members with their readers and writers;
+//   FIELDS(SUITE_FIELD_COPY)    copies every field from `aSource` into `aTarget` (same class);
+//   FIELDS(SUITE_FIELD_VISIT)   hands every field of `aObject` with its stored name to `aVisit`.
+// The persistence description expands the rows itself (calc/nachweis_fields.h).
+//
+// Copy goes through AssignField, the visit through FieldOps: both plain assignment and plain
+// values by default; a folder whose fields own objects (a unique_ptr to a list or to a
+// sub-object) declares overloads of AssignField, SetDistinct and FieldText in the namespace of
+// the owned type, where argument-dependent lookup finds them.
+
+#include "core/geometry/point2d.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace core::fields {
+
+template <class F>
+void AssignField(F& aTarget, const F& aSource) {
+  aTarget = aSource;
+}
+
+/// Sets aField to a value that differs from the value it has when default-constructed; aSeed
+/// makes the values of neighbouring fields differ too. For the tests that must see every field.
+template <class F>
+void SetDistinct(F& aField, int aSeed) {
+  if constexpr (std::is_same_v<F, bool>) {
+    aField = !aField;
+  } else if constexpr (std::is_enum_v<F>) {
+    // The next ordinal, or the first one for the last: enumerations have at least two values.
+    const auto ordinal = static_cast<std::underlying_type_t<F>>(aField);
+    aField = static_cast<F>(ordinal == 0 ? 1 : 0);
+  } else if constexpr (std::is_integral_v<F>) {
+    aField = static_cast<F>(aField + 1 + aSeed % 100);
+  } else if constexpr (std::is_floating_point_v<F>) {
+    aField = aField + 1.25 + aSeed;
+  } else if constexpr (std::is_same_v<F, std::string>) {
+    aField += "v" + std::to_string(aSeed);
+  } else {
+    static_assert(sizeof(F) == 0, "no SetDistinct for this field type");
+  }
+}
+
+inline void SetDistinct(TPoint2D& aField, int aSeed) {
+  SetDistinct(aField.x, aSeed);
+  SetDistinct(aField.y, aSeed + 1);
+}
+
+template <class E>
+void SetDistinct(std::vector<E>& aField, int aSeed) {
+  aField.emplace_back();
+  SetDistinct(aField.back(), aSeed);
+  aField.emplace_back();
+  SetDistinct(aField.back(), aSeed + 1);
+}
+
+/// The value as text, exact enough that two texts differ when the values do.
+template <class F>
+std::string FieldText(const F& aField) {
+  if constexpr (std::is_same_v<F, bool>) {
+    return aField ? "true" : "false";
+  } else if constexpr (std::is_enum_v<F>) {
+    return "#" + std::to_string(static_cast<long long>(aField));
+  } else if constexpr (std::is_integral_v<F>) {
+    return std::to_string(static_cast<long long>(aField));
+  } else if constexpr (std::is_floating_point_v<F>) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", static_cast<double>(aField));
+    return text;
+  } else if constexpr (std::is_same_v<F, std::string>) {
+    return "\"" + aField + "\"";
+  } else {
+    static_assert(sizeof(F) == 0, "no FieldText for this field type");
+  }
+}
+
+inline std::string FieldText(const TPoint2D& aField) { return "(" + FieldText(aField.x) + "," + FieldText(aField.y) + ")"; }
+
+template <class E>
+std::string FieldText(const std::vector<E>& aField) {
+  std::string text = "[";
+  for (const E& element : aField) text += FieldText(element) + ";";
+  return text + "]";
+}
+
+/// What a visit can do with a field whose type it does not know.
+struct TFieldOps {
+  void (*SetDistinct)(void* aField, int aSeed);
+  std::string (*Text)(const void* aField);
+};
+
+template <class F>
+const TFieldOps& FieldOps() {
+  // Unqualified calls: the overloads of the field's own namespace take part.
+  static const TFieldOps ops{[](void* aField, int aSeed) { SetDistinct(*static_cast<F*>(aField), aSeed); },
+                             [](const void* aField) { return FieldText(*static_cast<const F*>(aField)); }};
+  return ops;
+}
+
+/// One field of an object: where it is and what can be done with it.
+struct TFieldRef {
+  void* Field;
+  const TFieldOps* Ops;
+};
+
+template <class F>
+TFieldRef FieldRefOf(F& aField) {
+  return {&aField, &FieldOps<F>()};
+}
+
+/// Receives the stored name and the field of each row in turn.
+using TFieldVisit = std::function<void(std::string_view aName, TFieldRef aField)>;
+
+template <class F>
+void Copy(F& aTarget, const F& aSource) {
+  AssignField(aTarget, aSource);
+}
+
+}  // namespace core::fields
+
+/// The stored name of a row: "<Prefix><Name>".
+#define SUITE_FIELD_NAME(Prefix, Name) #Prefix #Name
+#define SUITE_FIELD_DECL(Prefix, Type, Name, ...) Type Prefix##Name{__VA_ARGS__};
+/// The reader Name() and the writer Set<Name>() of a row's field.
+#define SUITE_FIELD_ACCESSORS(Prefix, Type, Name)                                 \
+  const std::type_identity_t<Type>& Name() const { return Prefix##Name; }        \
+  void Set##Name(const std::type_identity_t<Type>& aValue) { Prefix##Name = aValue; }
+/// The field with its reader and writer.
+#define SUITE_FIELD_PROPERTY(Prefix, Type, Name, ...) \
+  SUITE_FIELD_ACCESSORS(Prefix, Type, Name)           \
+  SUITE_FIELD_DECL(Prefix, Type, Name, __VA_ARGS__)
+#define SUITE_FIELD_COPY(Prefix, Type, Name, ...) ::core::fields::Copy(aTarget.Prefix##Name, aSource.Prefix##Name);
+#define SUITE_FIELD_VISIT(Prefix, Type, Name, ...) \
+  aVisit(SUITE_FIELD_NAME(Prefix, Name), ::core::fields::FieldRefOf(aObject.Prefix##Name));
