@@ -26,7 +26,8 @@ fs::path ProductDatabaseKeyFile() { return CurrentSettingsFiles().Machine.parent
 std::string GetProductDatabaseKey() {
   TRegistry reg(TRootKey::LocalMachine);
   if (reg.OpenKeyReadOnly("Software\\VelkWorld\\")) {
-    if (auto key = reg.ReadString("ProductDatabaseKey"); key && !Trim(*key).empty()) return Trim(*key);
+    if (auto key = reg.ReadOrReport(&TRegistry::ReadString, "ProductDatabaseKey"); key && !Trim(*key).empty())
+      return Trim(*key);
   }
   const fs::path file = ProductDatabaseKeyFile();
   std::error_code ec;

@@ -187,9 +187,7 @@ void TRegistry::ReportInvalidType(std::string_view name) const {
   const fs::path file = File();
   const TSettingsJson root = TSettingsFile(file, FRoot == TRootKey::CurrentUser).Load();
   const TSettingsJson* value = TSettingsFile::FindValue(root, FKey, name);
-  std::string held = value ? value->dump() : std::string();
-  constexpr std::size_t kShown = 40;
-  if (held.size() > kShown) held = held.substr(0, kShown) + "...";
+  const std::string held = value ? value->dump() : std::string();
   {
     std::lock_guard lock(gInvalidMutex);
     auto [it, inserted] = gInvalidReported.try_emplace({file.string(), FKey, std::string(name)}, held);
@@ -198,8 +196,9 @@ void TRegistry::ReportInvalidType(std::string_view name) const {
       it->second = held;
     }
   }
-  ReportSettingsProblem("The settings file " + file.string() + " holds " + held + " for \"" + std::string(name) +
-                        "\" under " + FKey + ", a value of the wrong type; the default applies until the value is written again.");
+  // The value itself is not shown: it may be a secret (the product database key).
+  ReportSettingsProblem("The settings file " + file.string() + " holds a value of the wrong type for \"" +
+                        std::string(name) + "\" under " + FKey + "; the default applies until the value is written again.");
 }
 
 void TRegistry::RequireWritableKey() const {

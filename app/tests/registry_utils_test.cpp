@@ -178,28 +178,28 @@ TEST_F(RegistryUtils, ValuesOfAnotherTypeReadAsTheirDefaultsAndAreReportedOnce) 
     EXPECT_FALSE(reg.GetPrintOptionsPrintProjectInfo());
     EXPECT_FALSE(app::TSupervisorUtils().ShowSupervisorAnchors());
   }
-  // One report per value over both passes, each naming the value, its key and what it holds.
-  const std::pair<const char*, const char*> kReported[] = {
-      {"\"LanguageID\" under Software\\VelkWorld,", "\"de\""},
-      {"\"LanguageDll\" under Software\\VelkWorld,", "5"},
-      {"\"ConfigFile\" under Software\\VelkWorld,", "[1]"},
-      {"\"CountryID\" under Software\\VelkWorld\\AnchorEngine,", "\"abc\""},
-      {"\"DesignMethod\" under Software\\VelkWorld\\AnchorEngine,", "\"8\""},
-      {"\"DesignMethodACI318\" under Software\\VelkWorld\\AnchorEngine,", "2.5"},
-      {"\"UnitSystem\" under Software\\VelkWorld\\AnchorEngine,", "{\"binary\":\"01\"}"},
-      {"\"WindowWidth\" under Software\\VelkWorld\\AnchorEngine,", "\"wide\""},
-      {"\"WindowHeight\" under Software\\VelkWorld\\AnchorEngine,", "true"},
-      {"\"WindowMaximized\" under Software\\VelkWorld\\AnchorEngine,", "\"yes\""},
-      {"\"OpenProjectPath\" under Software\\VelkWorld\\AnchorEngine,", "1"},
-      {"\"SaveProjectPath\" under Software\\VelkWorld\\AnchorEngine,", "{\"binary\":\"2f\"}"},
-      {"\"Date\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions,", "45351"},
-      {"\"DateType\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions,", "\"1\""},
-      {"\"PrintProjectInfo\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions,", "1.0"},
-      {"\"EnableScrewAnchors\" under Software\\VelkWorld\\Supervisor,", "\"1\""},
+  // One report per value over both passes, each naming the value and its key.
+  const char* const kReported[] = {
+      "\"LanguageID\" under Software\\VelkWorld;",
+      "\"LanguageDll\" under Software\\VelkWorld;",
+      "\"ConfigFile\" under Software\\VelkWorld;",
+      "\"CountryID\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"DesignMethod\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"DesignMethodACI318\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"UnitSystem\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"WindowWidth\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"WindowHeight\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"WindowMaximized\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"OpenProjectPath\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"SaveProjectPath\" under Software\\VelkWorld\\AnchorEngine;",
+      "\"Date\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions;",
+      "\"DateType\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions;",
+      "\"PrintProjectInfo\" under Software\\VelkWorld\\AnchorEngine\\PrintOptions;",
+      "\"EnableScrewAnchors\" under Software\\VelkWorld\\Supervisor;",
   };
   ASSERT_EQ(FProblems.size(), std::size(kReported)) << ::testing::PrintToString(FProblems);
-  for (const auto& [value, held] : kReported) {
-    const std::string text = std::string("holds ") + held + " for " + value;
+  for (const char* value : kReported) {
+    const std::string text = std::string("holds a value of the wrong type for ") + value;
     EXPECT_EQ(std::count_if(FProblems.begin(), FProblems.end(),
                             [&](const std::string& m) { return m.find(text) != std::string::npos; }),
               1)
@@ -220,7 +220,7 @@ TEST_F(RegistryUtils, ValuesOfAnotherTypeReadAsTheirDefaultsAndAreReportedOnce) 
   EXPECT_EQ(reg.GetCountryID(), -1);
   EXPECT_EQ(reg.GetCountryID(), -1);
   ASSERT_EQ(FProblems.size(), 1u);
-  EXPECT_NE(FProblems[0].find("holds \"xyz\" for \"CountryID\""), std::string::npos) << FProblems[0];
+  EXPECT_NE(FProblems[0].find("wrong type for \"CountryID\""), std::string::npos) << FProblems[0];
 }
 
 // A settings file that cannot be read (here a link that loops, which fails even for root) reads

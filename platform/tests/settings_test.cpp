@@ -92,7 +92,7 @@ TEST_F(SettingsStore, AValueOfAnotherTypeIsReported) {
   EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Text"), std::nullopt);
   EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadString, "Text"), "1024");
   ASSERT_EQ(FProblems.size(), 1u);
-  EXPECT_NE(FProblems[0].find("holds \"1024\" for \"Text\" under Software\\VelkWorld, a value of the wrong type"),
+  EXPECT_NE(FProblems[0].find("holds a value of the wrong type for \"Text\" under Software\\VelkWorld;"),
             std::string::npos)
       << FProblems[0];
   reg.WriteString("Text", "1024");
@@ -262,6 +262,12 @@ TEST_F(SettingsStore, ProductDatabaseKeyFromSettingOrKeyFile) {
   const std::string setting(64, 'b');
   TTempFolder::Write(FFiles.Machine, R"({"Software\\VelkWorld": {"ProductDatabaseKey": ")" + setting + "\"}}");
   EXPECT_EQ(platform::GetProductDatabaseKey(), setting);
+
+  // A setting of another type is passed over for the key file, and reported.
+  TTempFolder::Write(FFiles.Machine, R"({"Software\\VelkWorld": {"ProductDatabaseKey": 64}})");
+  EXPECT_EQ(platform::GetProductDatabaseKey(), key);
+  ASSERT_EQ(FProblems.size(), 1u);
+  EXPECT_NE(FProblems[0].find("wrong type for \"ProductDatabaseKey\""), std::string::npos) << FProblems[0];
 
   TTempFolder::Write(platform::ProductDatabaseKeyFile(), " \n");
   TTempFolder::Write(FFiles.Machine, "{}");

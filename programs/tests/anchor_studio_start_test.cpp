@@ -191,9 +191,9 @@ TEST_F(AnchorStudioStart, ValuesOfAnotherTypeTakeTheirDefaultsAndAreWrittenBack)
     const char* report;
   } kCases[] = {
       {"LanguageDll", R"({"Software\\VelkWorld\\": {"LanguageDll": 5}})",
-       R"(holds 5 for "LanguageDll" under Software\VelkWorld, a value of the wrong type)"},
+       R"(holds a value of the wrong type for "LanguageDll" under Software\VelkWorld;)"},
       {"CountryID", R"({"Software\\VelkWorld\\AnchorEngine": {"CountryID": "abc"}})",
-       R"(holds "abc" for "CountryID" under Software\VelkWorld\AnchorEngine, a value of the wrong type)"},
+       R"(holds a value of the wrong type for "CountryID" under Software\VelkWorld\AnchorEngine;)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.value);
