@@ -74,6 +74,8 @@ class TAnchorProject {
   void QueueNotifyChange_SkipIfAlreadyInQueue(std::int32_t aCode);
 
  private:
+  // An import of an old file is a load of the project: it sets what the load could not read.
+  friend class TOldFileLoader;
   // The stored case while it is in the list.
   TAnchorPosition* StoredCurrentPosition() const;
 

@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_position.h"
@@ -45,8 +47,16 @@ bool TCustomParameter::FromJson(std::string_view aJson) {
   const std::unique_ptr<TJSONObject> json = TPersistUtils::_TryParseJsonObject(aJson);
   if (!json || !HoldsKeyOf(*json, self.Type)) return false;
   try {
-    // The layer reads the document into a new object first, so a value that does not convert
-    // raises before this object changes.
+    // A value that cannot be read takes its default in a file, whose load names it; this text
+    // has nowhere to name it, so it is refused as one whose values do not convert. A new object
+    // reads it first, so this one changes only for a text that reads cleanly.
+    persistence::legacy::TJsonPersist persist;
+    if (const persistence::TOwnedInstance trial = persist.CreateInstance(self.Type)) {
+      std::vector<std::string> warnings;
+      TPersistUtils::Object_LoadFromJson(json.get(), trial.Get(), cPersistOptionsNestedCreate,
+                                         persistence::legacy::TPersistInstanceBehavior::pibObject, &warnings);
+      if (!warnings.empty()) return false;
+    }
     return TPersistUtils::Object_LoadFromJson(json.get(), self, cPersistOptionsNestedCreate);
   } catch (const std::exception&) {
     return false;

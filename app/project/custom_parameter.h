@@ -42,7 +42,8 @@ class TCustomParameter {
   virtual std::string ToJson() const;
   /// Fills the object from such text (nested objects missing are created). False, with the
   /// object unchanged, for text that is no UTF-8 JSON object, that holds none of the object's
-  /// keys or whose values do not convert; keys that are missing leave their members as they are.
+  /// keys or that holds a value that does not convert or cannot be read (a file would read it
+  /// as its default and say so); keys that are missing leave their members as they are.
   virtual bool FromJson(std::string_view aJson);
   std::string JSON() const { return ToJson(); }
   bool SetJSON(std::string_view aJson) { return FromJson(aJson); }

@@ -91,17 +91,21 @@ bool TOld_Eingabe::LoadFromJson(TJsonObjectProxy* aJson) {
          ReadPart(aJson, "fLoads", *fLoads);
 }
 
-bool TOld_Eingabe::LoadFromStream(persistence::TStream* aStream, std::string* aReason) {
+bool TOld_Eingabe::LoadFromStream(persistence::TStream* aStream, std::string* aReason,
+                                  std::vector<std::string>* aWarnings) {
   auto refused = [aReason](std::string aWhy) {
     if (aReason) *aReason = std::move(aWhy);
     return false;
   };
+  if (aWarnings) aWarnings->clear();
+  TJsonPersist persist;
   auto read = [&](TJsonObjectProxy* aProxy) {
-    return LoadFromJson(aProxy) || refused("it is no old project file (a part is missing or of another form)");
+    if (!LoadFromJson(aProxy)) return refused("it is no old project file (a part is missing or of another form)");
+    if (aWarnings) *aWarnings = persist.Warnings();
+    return true;
   };
   if (!aStream) return refused("there is no stream");
   try {
-    TJsonPersist persist;
     const std::int64_t start = aStream->Position();
     TJsonObjectProxy* proxy = nullptr;
     if (TPersistUtils::Json_LoadFromStream(aStream, &persist, proxy)) return read(proxy);
@@ -118,13 +122,14 @@ bool TOld_Eingabe::LoadFromStream(persistence::TStream* aStream, std::string* aR
     if (!json) return refused(error.empty() ? "it holds no JSON object" : error);
     return read(persist.AdoptRootObject(std::move(json)));
   } catch (const std::exception& e) {
-    // A value that does not convert (a GUID text that is none, a number outside an
-    // enumeration): the file is damaged.
+    // A value that does not convert (a GUID text that is none, a number outside Integer):
+    // the file is damaged.
     return refused(e.what());
   }
 }
 
-bool TOld_Eingabe::LoadFromFile(const std::filesystem::path& aFileName, std::string* aReason) {
+bool TOld_Eingabe::LoadFromFile(const std::filesystem::path& aFileName, std::string* aReason,
+                                std::vector<std::string>* aWarnings) {
   persistence::TMemoryStream stream;
   try {
     persistence::TFileStream file(aFileName, persistence::TFileMode::fmOpenRead);
@@ -134,22 +139,29 @@ bool TOld_Eingabe::LoadFromFile(const std::filesystem::path& aFileName, std::str
     if (aReason) *aReason = "it cannot be opened for reading";  // missing or unreadable
     return false;
   }
-  return LoadFromStream(&stream, aReason);
+  return LoadFromStream(&stream, aReason, aWarnings);
 }
 
 TLoadProjectStatus TOldFileLoader::LoadFromFile(const std::filesystem::path& aFileName) {
   FLoadError.clear();
   TOld_Eingabe old;
-  if (!old.LoadFromFile(aFileName, &FLoadError)) return TLoadProjectStatus::lpError_InvalidFile;
-  ConvertOldInput(old);
-  return TLoadProjectStatus::lpSuccess;
+  std::vector<std::string> warnings;
+  if (!old.LoadFromFile(aFileName, &FLoadError, &warnings)) return TLoadProjectStatus::lpError_InvalidFile;
+  return Imported(old, std::move(warnings));
 }
 
 TLoadProjectStatus TOldFileLoader::LoadFromStream(persistence::TStream* aStream) {
   FLoadError.clear();
   TOld_Eingabe old;
-  if (!old.LoadFromStream(aStream, &FLoadError)) return TLoadProjectStatus::lpError_InvalidFile;
-  ConvertOldInput(old);
+  std::vector<std::string> warnings;
+  if (!old.LoadFromStream(aStream, &FLoadError, &warnings)) return TLoadProjectStatus::lpError_InvalidFile;
+  return Imported(old, std::move(warnings));
+}
+
+TLoadProjectStatus TOldFileLoader::Imported(const TOld_Eingabe& aOld, std::vector<std::string> aWarnings) {
+  ConvertOldInput(aOld);
+  FProject->FLoadError.clear();
+  FProject->FLoadWarnings = std::move(aWarnings);
   return TLoadProjectStatus::lpSuccess;
 }
 

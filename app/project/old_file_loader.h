@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/project/custom_parameter.h"
 #include "persistence/generic_lists.h"
@@ -243,9 +244,12 @@ class TOld_Eingabe : public TOld_CustomEingabe {
 
   /// True when the old tree was read completely from the file. Never raises for what the
   /// file holds: a value that does not convert (an anchor GUID that is none) answers false,
-  /// and aReason, when given, then says why.
-  bool LoadFromFile(const std::filesystem::path& aFileName, std::string* aReason = nullptr);
-  bool LoadFromStream(persistence::TStream* aStream, std::string* aReason = nullptr);
+  /// and aReason, when given, then says why. aWarnings, when given, receives the values that
+  /// could not be read and took their defaults (the engine's warnings).
+  bool LoadFromFile(const std::filesystem::path& aFileName, std::string* aReason = nullptr,
+                    std::vector<std::string>* aWarnings = nullptr);
+  bool LoadFromStream(persistence::TStream* aStream, std::string* aReason = nullptr,
+                      std::vector<std::string>* aWarnings = nullptr);
   /// "@Version" 1, "@SelectedAnchor" and every part.
   bool LoadFromJson(persistence::legacy::TJsonObjectProxy* aJson) override;
 };
@@ -267,6 +271,8 @@ class TOldFileLoader {
   explicit TOldFileLoader(TAnchorProject* aProject) : FProject(aProject) {}
 
   /// lpSuccess after an import, lpError_InvalidFile otherwise; the project then stays as it was.
+  /// An import is the project's last load: the values it could not read become the project's
+  /// LoadWarnings, which the window shows as after any load.
   model::TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
   model::TLoadProjectStatus LoadFromStream(persistence::TStream* aStream);
   /// Why the last import was refused; empty after a success.
@@ -280,6 +286,8 @@ class TOldFileLoader {
   static model::TACI_ConcreteCompressiveStrength StrengthClassOfPsi(double aPsi);
 
  private:
+  model::TLoadProjectStatus Imported(const TOld_Eingabe& aOld, std::vector<std::string> aWarnings);
+
   TAnchorProject* FProject;
   std::string FLoadError;
 };

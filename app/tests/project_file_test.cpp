@@ -307,8 +307,6 @@ TEST_F(ProjectFile, HeaderDecidesWhetherTheFileIsRead) {
       {"software stNone", ReplaceFirst(json, "stAnchorEngine", "stNone"), TLoadProjectStatus::lpError_InvalidFile},
       {"unknown software", ReplaceFirst(json, "stAnchorEngine", "stRebarEngine"), TLoadProjectStatus::lpError_InvalidFile},
       {"no design case", noCases, TLoadProjectStatus::lpError_InvalidFile},
-      {"design method outside the enumeration", ReplaceFirst(json, "\"veTR029\"", "42"),
-       TLoadProjectStatus::lpError_InvalidFile},
       {"anchor ID outside Integer", ReplaceFirst(json, "\"FAnchorID\":345", "\"FAnchorID\":1E12"),
        TLoadProjectStatus::lpError_InvalidFile},
   };
@@ -412,6 +410,65 @@ TEST_F(ProjectFile, ValuesOfTheWrongTypeAreReported) {
   EXPECT_TRUE(has("\"FThickness\": the value \"abc\" cannot be read as")) << warnings[0] << "\n" << warnings[1];
   EXPECT_TRUE(has("\"FAnchorID\": the value \"345x\" cannot be read as")) << warnings[0] << "\n" << warnings[1];
   EXPECT_EQ(FProject.Positions()[0]->AnchorID(), 0);  // the zero value
+}
+
+// A list element the file holds in no readable form is left out, and an enumeration stored as a
+// number beyond its members takes its default: the load names each with its place, so that
+// the user hears of it before the next save makes the loss permanent.
+TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
+  const std::string json = ReadFixture("two_cases_v1.json");
+  const std::string path = "\r\nCurrent path: SaveParameter_V1.TSaveParameter1: FPositions";
+  struct TCase {
+    const char* What;
+    std::string Text;
+    std::size_t Cases, Anchors;  // design cases, anchors of the first one
+    std::string Warning;
+  };
+  const TCase cases[] = {
+      {"anchors as a text",
+       ReplaceFirst(json, "(\"FArrangement\":\"da2_0\",\"FPositions\":\\{\"@Items\":)\\[[\\s\\S]*?\\]\\}", "$1\"abc\"}"), 2, 0,
+       "\"@Items\": the value \"abc\" cannot be read as TAnchorPositionList_IOV1; the list is read as empty" + path +
+           "[0].FAnchorGroup.FPositions"},
+      {"the first of two anchors an array",
+       ReplaceFirst(json, "\\{\"@Type\":\"SaveParameter_V1\\.TAnchorPositionItem_IOV1\"[^\n]*\n", "[1,2,3],\n"), 2, 1,
+       "\"@Items\": the value [1,2,3] cannot be read as TAnchorPositionItem_IOV1; it is left out" + path +
+           "[0].FAnchorGroup.FPositions[0]"},
+      {"a design case appended as a number",
+       ReplaceFirst(json, "\\}\\]\\},\n\"FCurrentPositionID\"", "},7]},\n\"FCurrentPositionID\""), 2, 2,
+       "\"@Items\": the value 7 cannot be read as TDuebelPosition_IOV1; it is left out" + path + "[2]"},
+      // TVerfahrenSelect has 20 members (0 to 19); the default is veAll.
+      {"a design method beyond its members", ReplaceFirst(json, "\"veTR029\"", "42"), 2, 2,
+       "\"FDesignMethod\": the value 42 cannot be read as TVerfahrenSelect; the default is used" + path +
+           "[0].FDesignMethod"},
+      // TLengthUnit has 7 members (0 to 6); the default is lu_mm.
+      {"a unit beyond its members",
+       ReplaceFirst(json, "\"FThickness\":\\{\"FValue\":300,\"FUnit\":\"lu_mm\"\\}", "\"FThickness\":{\"FValue\":300,\"FUnit\":7}"),
+       2, 2,
+       "\"FUnit\": the value 7 cannot be read as TLengthUnit; the default is used" + path +
+           "[0].FConcrete.FThickness.FUnit"},
+      {"a negative unit",
+       ReplaceFirst(json, "\"FThickness\":\\{\"FValue\":300,\"FUnit\":\"lu_mm\"\\}", "\"FThickness\":{\"FValue\":300,\"FUnit\":-1}"),
+       2, 2,
+       "\"FUnit\": the value -1 cannot be read as TLengthUnit; the default is used" + path +
+           "[0].FConcrete.FThickness.FUnit"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_EQ(FProject.LoadFromFile(WriteFile("damaged.tqp", c.Text)), TLoadProjectStatus::lpSuccess);
+    EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{c.Warning});
+    ASSERT_EQ(FProject.Positions().Count(), c.Cases);
+    EXPECT_EQ(FProject.Positions()[0]->Geometry().AnchorGroup().Count(), c.Anchors);
+  }
+  EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().Thickness().InternalUnit(), TLengthUnit::lu_mm);
+  EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().Thickness().StoredValue(), 300);
+
+  // An ordinal within the members is that member: 5 is lu_km.
+  const std::string km = ReplaceFirst(json, "\"FEdgeDistanceLeft\":\\{\"FValue\":120,\"FUnit\":\"lu_mm\"\\}",
+                                      "\"FEdgeDistanceLeft\":{\"FValue\":120,\"FUnit\":5}");
+  ASSERT_EQ(FProject.LoadFromFile(WriteFile("km.tqp", km)), TLoadProjectStatus::lpSuccess);
+  EXPECT_TRUE(FProject.LoadWarnings().empty());
+  EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().EdgeDistanceLeft().InternalUnit(), TLengthUnit::lu_km);
+  EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().EdgeDistanceLeft().StoredValue(), 120);
 }
 
 TEST_F(ProjectFile, SaveReplacesTheFileAsAWhole) {
@@ -673,6 +730,24 @@ TEST(OldProjectFileStrength, EachValueTakesTheClassAtOrBelowIt) {
   for (const auto& [psi, expected] : cases) EXPECT_EQ(app::TOldFileLoader::StrengthClassOfPsi(psi), expected) << psi;
 }
 
+// An enumeration stored as a number beyond its members (TOld_AnchorArrangement has 15) takes
+// its default da1_0, and the import names it: an import is the project's last load, so its
+// warnings are the project's, and a clean import leaves none of an earlier load's.
+TEST_F(OldProjectFile, OrdinalsBeyondTheMembersAreNamed) {
+  const std::string json = ReadFixture("old_us.json");
+  const fs::path file = WriteFile("old.json", ReplaceFirst(json, "\"da2_0\"", "99"));
+  EXPECT_EQ(FProject.LoadFromFile(file), TLoadProjectStatus::lpError_InvalidFile);  // no current project file
+  ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(file), TLoadProjectStatus::lpSuccess);
+  EXPECT_TRUE(FProject.LoadError().empty());
+  EXPECT_EQ(FProject.LoadWarnings(),
+            std::vector<std::string>{"\"fArrangement\": the value 99 cannot be read as TOld_AnchorArrangement; the "
+                                     "default is used\r\nCurrent path: OldProjectFile.TOld_AnchorGroup: fArrangement"});
+  EXPECT_EQ(FProject.CurrentPosition()->Geometry().AnchorGroup().Arrangement(), model::TAnchorArrangement::da1_0);
+
+  ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("clean.json", json)), TLoadProjectStatus::lpSuccess);
+  EXPECT_TRUE(FProject.LoadWarnings().empty());
+}
+
 TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {
   const std::string json = ReadFixture("old_us.json");
   struct TCase {
@@ -687,7 +762,6 @@ TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {
       {"loads not an object", ReplaceFirst(json, "\"fLoads\":\\{", "\"fLoads\":[{") + "]"},
       {"geometry without its concrete member", ReplaceFirst(json, "\"fConcrete\"", "\"fBeton\"")},
       {"malformed anchor GUID", ReplaceFirst(json, "\\{0E1D2C3B-4A59-6877-8695-A4B3C2D1E0F0\\}", "{0E1D2C3B-4A59}")},
-      {"arrangement outside the enumeration", ReplaceFirst(json, "\"da2_0\"", "99")},
       {"cut", json.substr(0, json.size() / 2)},
       {"compressed and cut", Deflated(json).substr(0, 200)},
       {"empty", ""},

@@ -222,13 +222,15 @@ std::string TJsonPersist::Path_Print() const {
   return "\r\nCurrent path: " + text;
 }
 
-void TJsonPersist::WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType) {
+void TJsonPersist::WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType,
+                              std::string_view aOutcome) {
   // Long values are cut: the line names the place, it does not repeat the document.
   constexpr std::size_t kShown = 60;
   std::string text = JsonToText(aJson, false);
   if (text.size() > kShown) text = text.substr(0, kShown) + "...";
-  fWarnings.push_back("\"" + aKey + "\": the value " + text + " cannot be read as " + (aType ? aType->Name : "?") +
-                      "; the default is used" + Path_Print());
+  std::string line = aKey.empty() ? std::string() : "\"" + aKey + "\": ";
+  line += "the value " + text + " cannot be read as " + (aType ? aType->Name : "?") + "; ";
+  fWarnings.push_back(line.append(aOutcome) + Path_Print());
 }
 
 // --- engine ---------------------------------------------------------------------------------
@@ -464,7 +466,7 @@ std::unique_ptr<TJSONValue> TJsonPersist::ValueToJson(const void* aData, const T
       }
       if (ordinal >= 0 && static_cast<std::size_t>(ordinal) < aType->EnumNames.size())
         return std::make_unique<TJSONString>(std::string(aType->EnumNames[ordinal]));
-      return std::make_unique<TJSONNumber>(ordinal);  // no member of that ordinal: reading it back fails loudly
+      return std::make_unique<TJSONNumber>(ordinal);  // no member of that ordinal: reading it back warns
     }
     case TTypeKind::tkFloat: {
       const double v = aType->GetNumber(aData);
@@ -533,10 +535,9 @@ int TJsonPersist::OrdinalFromNumber(const TRttiType* aEnumType, const TJSONNumbe
     if (HasEnumerationMappings() && LookupEnumerationMapping({aEnumType, "", ordinal}, newName))
       ordinal = OrdinalOfName(aEnumType, newName);
   }
-  // A number outside the enumeration would store a member that does not exist.
-  if (!valid || ordinal < 0 || static_cast<std::size_t>(ordinal) >= aEnumType->EnumNames.size())
-    throw EConvertError("TJsonPersist.JsonToValue: Invalid value " + aNumber->Value() + " for " + aEnumType->Name +
-                        Path_Print());
+  // A number outside the enumeration would store a member that does not exist: it is a value
+  // that cannot be read, as a name of no member is.
+  if (!valid || ordinal < 0 || static_cast<std::size_t>(ordinal) >= aEnumType->EnumNames.size()) return -1;
   return ordinal;
 }
 
@@ -572,7 +573,9 @@ TValue TJsonPersist::JsonToValue(const TJSONValue* aJson, const TRttiType* aType
         return value;
       }
       if (const TJSONNumber* n = AsNumber(aJson)) {
-        aType->SetOrdinal(value.Data(), OrdinalFromNumber(aType, n));
+        const int ordinal = OrdinalFromNumber(aType, n);
+        if (ordinal < 0) return {};
+        aType->SetOrdinal(value.Data(), ordinal);
         return value;
       }
       const TJSONString* s = AsString(aJson);
@@ -637,6 +640,8 @@ TValue TJsonPersist::JsonToValue(const TJSONValue* aJson, const TRttiType* aType
         TPathGuard path(*this, i);
         TValue item = JsonToValue(a->Items(i), element, nullptr);
         if (!item.IsEmpty()) element->Ops.Move(aType->ArrayElement(value.Data(), i), item.Data());
+        else if (a->Items(i)->Kind() != TJSONKind::jkNull)
+          WarnUnread(aFieldOrProperty ? MemberKey(aFieldOrProperty) : std::string(), a->Items(i), element);
       }
       return value;
     }
@@ -654,7 +659,10 @@ TValue TJsonPersist::JsonToValue(const TJSONValue* aJson, const TRttiType* aType
         if (!json) continue;
         TPathGuard path(*this, f->Name);
         TValue field = JsonToValue(json, f->Type(), f);
-        if (field.IsEmpty()) field = TValue::Make(f->Type());
+        if (field.IsEmpty()) {
+          if (json->Kind() != TJSONKind::jkNull) WarnUnread(f->Name, json, f->Type());
+          field = TValue::Make(f->Type());
+        }
         f->WriteValue(value.Data(), field);
       }
       return value;
@@ -902,6 +910,12 @@ void TJsonObjectProxy::SetInstanceValues(TInstance aInstance, const TPersistInst
   }
 }
 
+void TJsonObjectProxy::WarnItemsNoArray(const TRttiType* aListType, bool aCleared) {
+  const TJSONValue* json = fJsonObject->GetValue(kItemsKey);
+  if (!json || json->Kind() == TJSONKind::jkArray || json->Kind() == TJSONKind::jkNull) return;
+  fJsonPersist->WarnUnread(kItemsKey, json, aListType, aCleared ? "the list is read as empty" : "the list stays as it was");
+}
+
 void TJsonObjectProxy::SetListInstanceValues(TInstance aInstance, bool aClearListBeforeLoad) {
   if (!aInstance) return;
   TJsonPersist& p = *fJsonPersist;
@@ -910,14 +924,21 @@ void TJsonObjectProxy::SetListInstanceValues(TInstance aInstance, bool aClearLis
   TJsonPersist::TWalkGuard walk(p, aInstance);
   void* list = Upcast(aInstance.Ptr, aInstance.Type, info.DeclaringType);
   const TJSONArray* items = AsArray(fJsonObject->GetValue(kItemsKey));
+  if (info.Ops->SetItems) WarnItemsNoArray(aInstance.Type, aClearListBeforeLoad);
   // Convert first: a value that fails to convert leaves the list as it was.
   std::vector<TValue> values;
   if (items && info.Ops->SetItems) {
     values.reserve(items->Count());
     for (std::size_t i = 0; i < items->Count(); ++i) {
       TJsonPersist::TPathGuard path(p, i);
-      TValue v = p.JsonToValue(items->Items(i), info.ItemType, nullptr);
-      values.push_back(v.IsEmpty() ? TValue::Make(info.ItemType) : std::move(v));
+      const TJSONValue* json = items->Items(i);
+      TValue v = p.JsonToValue(json, info.ItemType, nullptr);
+      if (v.IsEmpty()) {
+        // Null is what a value without a JSON form was written as.
+        if (json->Kind() != TJSONKind::jkNull) p.WarnUnread(kItemsKey, json, info.ItemType);
+        v = TValue::Make(info.ItemType);
+      }
+      values.push_back(std::move(v));
     }
   }
   if (aClearListBeforeLoad) info.Ops->Clear(list);
@@ -933,17 +954,26 @@ void TJsonObjectProxy::SetObjectListInstanceValues(TInstance aInstance, const TP
   TJsonPersist::TWalkGuard walk(p, aInstance);
   void* list = Upcast(aInstance.Ptr, aInstance.Type, info.DeclaringType);
   TJSONArray* items = AsArray(fJsonObject->GetValue(kItemsKey));
-  // The new items are read completely before the list changes.
+  if (info.Ops->SetObjects) WarnItemsNoArray(aInstance.Type, aClearListBeforeLoad);
+  // The new items are read completely before the list changes. An element that gives no item
+  // is left out, and the load says which one: saved again, the file would have lost it.
   std::vector<TOwnedInstance> kept;
   if (items && info.Ops->SetObjects) {
     for (std::size_t i = 0; i < items->Count(); ++i) {
+      // The place is the element's index in the file.
+      TJsonPersist::TPathGuard path(p, i);
       TJSONObject* element = AsObject(items->Items(i));
-      if (!element) continue;
+      if (!element) {
+        p.WarnUnread(kItemsKey, items->Items(i), info.ItemType, "it is left out");
+        continue;
+      }
       TJsonObjectProxy* node = Create(element, fJsonPersist);
       const TRttiType* type = CompatibleClass(node->GetTypeName(info.ItemType), info.ItemType);
       TOwnedInstance item = p.CreateInstance(type);
-      if (!item) continue;
-      TJsonPersist::TPathGuard path(p, kept.size());
+      if (!item) {
+        p.WarnUnread(kItemsKey, element, type, "that class cannot be created, so it is left out");
+        continue;
+      }
       if (FindAttribute<PersistList>(info.ItemType->Attributes))
         node->SetListInstanceValues(item.Get(), true);
       else if (FindAttribute<PersistObjectList>(info.ItemType->Attributes))

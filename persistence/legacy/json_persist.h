@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -103,9 +104,10 @@ class TJsonPersist {
   /// A new JSON value for the value at aData of aType, or nothing (classes, interfaces, ...).
   std::unique_ptr<TJSONValue> ValueToJson(const void* aData, const TRttiType* aType, const TRttiMember* aFieldOrProperty);
   std::unique_ptr<TJSONValue> ValueToJson(const TValue& aValue, const TRttiMember* aFieldOrProperty);
-  /// The value of aJson as aType, or the empty value when the JSON does not fit. A number that
-  /// names no member of an enumeration, or lies outside an integer type's range, raises
-  /// EConvertError naming the member being read.
+  /// The value of aJson as aType, or the empty value when the JSON does not fit (a number that
+  /// names no member of an enumeration included). A number outside an integer type's range
+  /// raises EConvertError naming the member being read. Elements of arrays and fields of
+  /// records that do not fit take their zero value and are recorded in Warnings().
   TValue JsonToValue(const TJSONValue* aJson, const TRttiType* aType, const TRttiMember* aFieldOrProperty = nullptr);
   /// A new instance through the parameterless constructor, or nothing.
   TOwnedInstance CreateInstance(const TRttiType* aType);
@@ -116,8 +118,9 @@ class TJsonPersist {
   /// The members being read or written, for messages: "\r\nCurrent path: Unit.TRoot: FList[2].FKind".
   std::string Path_Print() const;
 
-  /// The present values that did not fit their member and left it at its zero value, one
-  /// line each: the key and the value as written, then where it is.
+  /// The present values that did not fit their member and left it at its zero value, and the
+  /// list elements that were left out, one line each: the key and the value as written, what
+  /// was done instead, then where it is.
   const std::vector<std::string>& Warnings() const { return fWarnings; }
 
  private:
@@ -134,7 +137,10 @@ class TJsonPersist {
   bool LookupEnumerationMapping(const TEnumerationInfo& aKey, std::string& aNewName) const;
   bool HasEnumerationMappings() const;
   int OrdinalFromNumber(const TRttiType* aEnumType, const TJSONNumber* aNumber);
-  void WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType);
+  /// Records a present value that did not fit (aKey may be empty for an element of an array);
+  /// aOutcome says what the reader did instead.
+  void WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType,
+                  std::string_view aOutcome = "the default is used");
 
   std::map<std::string, TRecordInterceptorClass> fRecordInterceptors;
   std::map<std::string, TInstanceInterceptorClass> fInstanceInterceptors;
@@ -228,6 +234,8 @@ class TJsonObjectProxy : public TCustomJsonProxy {
 
  private:
   TJsonObjectProxy(TJSONObject* aJsonObject, TJsonPersist* aOwner) : TCustomJsonProxy(aOwner), fJsonObject(aJsonObject) {}
+  /// Warns when "@Items" holds a value that is no array (a list's items that cannot be read).
+  void WarnItemsNoArray(const TRttiType* aListType, bool aCleared);
   TJSONObject* fJsonObject;
 };
 

@@ -33,6 +33,18 @@ std::string ErrorOf(std::string_view aText, TInstance aObject) {
   return "(no error)";
 }
 
+// Loads the text and gives the warnings of the load.
+std::vector<std::string> WarningsOf(std::string_view aText, TInstance aObject) {
+  std::vector<std::string> warnings;
+  const auto json = TPersistUtils::_TryParseJsonObject(aText);
+  EXPECT_TRUE(json) << aText;
+  if (json) {
+    EXPECT_TRUE(TPersistUtils::Object_LoadFromJson(json.get(), aObject, cPersistOptionsNestedCreate,
+                                                   TPersistInstanceBehavior::pibObject, &warnings));
+  }
+  return warnings;
+}
+
 const core::TGUID kGuid = *core::TryStringToGUID("{872C5F89-A42A-4944-BB02-F1E5E0BE5C9C}");
 
 TPart SamplePart() {
@@ -126,21 +138,45 @@ TEST(JsonPersist, KeysCompareExactlyAndTheFirstPairWins) {
   EXPECT_EQ(q.FName, "a");
 }
 
-TEST(JsonPersist, EnumerationsFromNumbersAreRangeChecked) {
-  TPart q;
-  Load(R"({"FKind":2})", InstanceOf(q));
-  EXPECT_EQ(q.FKind, TColorKind::ckBlue);
-  q.FName = "kept";
-  EXPECT_EQ(ErrorOf(R"({"FName":"x","FKind":3})", InstanceOf(q)),
-            "TJsonPersist.JsonToValue: Invalid value 3 for TColorKind\r\nCurrent path: LegacyTest.TPart: FKind");
-  EXPECT_EQ(ErrorOf(R"({"FKind":-1})", InstanceOf(q)),
-            "TJsonPersist.JsonToValue: Invalid value -1 for TColorKind\r\nCurrent path: LegacyTest.TPart: FKind");
-  EXPECT_EQ(q.FName, "kept");  // the document was refused before anything was stored
+// A number is the member of that ordinal; a number beyond the members (TColorKind has three,
+// ordinals 0 to 2) or below 0 is a value that cannot be read: the zero value ckRed, and a
+// warning that names the key, the value and the place.
+TEST(JsonPersist, EnumerationNumbersBeyondTheMembersTakeTheDefaultWithAWarning) {
+  struct TCase {
+    const char* Json;
+    TColorKind Kind;
+    const char* Warning;  // "" for none
+  };
+  const TCase cases[] = {
+      {R"({"FKind":2})", TColorKind::ckBlue, ""},
+      {R"({"FKind":2.7})", TColorKind::ckBlue, ""},  // truncated toward zero
+      {R"({"FKind":0})", TColorKind::ckRed, ""},
+      {R"({"FKind":3})", TColorKind::ckRed,
+       "\"FKind\": the value 3 cannot be read as TColorKind; the default is used\r\n"
+       "Current path: LegacyTest.TPart: FKind"},
+      {R"({"FKind":-1})", TColorKind::ckRed,
+       "\"FKind\": the value -1 cannot be read as TColorKind; the default is used\r\n"
+       "Current path: LegacyTest.TPart: FKind"},
+      {R"({"FKind":1E10})", TColorKind::ckRed,
+       "\"FKind\": the value 1E10 cannot be read as TColorKind; the default is used\r\n"
+       "Current path: LegacyTest.TPart: FKind"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Json);
+    TPart q;
+    q.FKind = TColorKind::ckGreen;
+    const std::vector<std::string> warnings = WarningsOf(c.Json, InstanceOf(q));
+    EXPECT_EQ(q.FKind, c.Kind);
+    EXPECT_EQ(warnings, *c.Warning ? std::vector<std::string>{c.Warning} : std::vector<std::string>{});
+  }
 
+  // Inside an object list, the place names the element.
   TAssembly a;
-  EXPECT_EQ(ErrorOf(R"({"FParts":{"@Items":[{},{"FKind":7}]}})", InstanceOf(a)),
-            "TJsonPersist.JsonToValue: Invalid value 7 for TColorKind\r\nCurrent path: LegacyTest.TAssembly: "
-            "FParts[1].FKind");
+  EXPECT_EQ(WarningsOf(R"({"FParts":{"@Items":[{},{"FKind":7}]}})", InstanceOf(a)),
+            std::vector<std::string>{"\"FKind\": the value 7 cannot be read as TColorKind; the default is used\r\n"
+                                     "Current path: LegacyTest.TAssembly: FParts[1].FKind"});
+  ASSERT_EQ(a.FParts.Count(), 2u);
+  EXPECT_EQ(a.FParts[1]->FKind, TColorKind::ckRed);
 }
 
 TEST(JsonPersist, IntegersOutsideTheirTypeAreRefused) {
@@ -317,10 +353,14 @@ TEST(JsonPersist, ObjectListItemsCarryTheirOwnClass) {
 TEST(JsonPersist, ObjectListItemsWithoutUsableTypeAndNonObjects) {
   TJsonPersist::Register_Global_TypeMapping("Old.TScrew", "LegacyTest.TBolt");
   TAssembly a;
-  Load(R"({"FParts":{"@Items":[{"FName":"a"},5,{"@Type":"Nowhere.TX","FName":"b"},{"@Type":"Old.TScrew"},)"
-       R"({"@Type":"LegacyTest.TAssembly"}]}})",
-       InstanceOf(a));
+  // An unknown or unsuitable "@Type" reads the declared item class; the number is left out.
+  const std::vector<std::string> warnings = WarningsOf(
+      R"({"FParts":{"@Items":[{"FName":"a"},5,{"@Type":"Nowhere.TX","FName":"b"},{"@Type":"Old.TScrew"},)"
+      R"({"@Type":"LegacyTest.TAssembly"}]}})",
+      InstanceOf(a));
   TJsonPersist::Unregister_Global_TypeMapping("Old.TScrew");
+  EXPECT_EQ(warnings, std::vector<std::string>{"\"@Items\": the value 5 cannot be read as TPart; it is left out\r\n"
+                                               "Current path: LegacyTest.TAssembly: FParts[1]"});
   ASSERT_EQ(a.FParts.Count(), 4u);
   EXPECT_EQ(typeid(*a.FParts[0]), typeid(TPart));
   EXPECT_EQ(a.FParts[1]->FName, "b");
@@ -347,9 +387,77 @@ TEST(JsonPersist, ListsReplaceTheirItemsOrStayWithoutItems) {
   persist.AdoptRootObject(TPersistUtils::_TryParseJsonObject(R"({"@Items":[7,"x",8]})"))
       ->SetListInstanceValues(InstanceOf(a.FLoads), false);
   EXPECT_EQ(a.FLoads.FItems, (std::vector<double>{7, 0, 8}));
+  EXPECT_EQ(persist.Warnings(),
+            std::vector<std::string>{"\"@Items\": the value \"x\" cannot be read as Double; the default is used\r\n"
+                                     "Current path: System.Generics.Collections.TList<System.Double>: [1]"});
   persist.AdoptRootObject(TPersistUtils::_TryParseJsonObject(R"({"@Item":[]})"))
       ->SetListInstanceValues(InstanceOf(a.FLoads), false);
   EXPECT_EQ(a.FLoads.Count(), 3u);
+}
+
+// Every list element that gives no item, and every "@Items" that is no array, is named with
+// its place: the element's index in the file. Null is what a value without a JSON form is
+// written as, and reads without a word.
+TEST(JsonPersist, ListElementsThatCannotBeReadAreNamed) {
+  struct TCase {
+    const char* Json;
+    std::size_t Parts;
+    std::vector<double> Loads;
+    std::vector<std::string> Warnings;
+  };
+  const std::string parts = "Current path: LegacyTest.TAssembly: FParts";
+  const std::string loads = "Current path: LegacyTest.TAssembly: FLoads";
+  const TCase cases[] = {
+      {R"({"FParts":{"@Items":[{},[1,2,3],{},null,"a"]}})", 2, {1, 2},
+       {"\"@Items\": the value [1,2,3] cannot be read as TPart; it is left out\r\n" + parts + "[1]",
+        "\"@Items\": the value null cannot be read as TPart; it is left out\r\n" + parts + "[3]",
+        "\"@Items\": the value \"a\" cannot be read as TPart; it is left out\r\n" + parts + "[4]"}},
+      {R"({"FParts":{"@Items":[{"@Type":"LegacyTest.TFittedPart","FSize":3},{}]}})", 1, {1, 2},
+       {"\"@Items\": the value {\"@Type\":\"LegacyTest.TFittedPart\",\"FSize\":3} cannot be read as TFittedPart; "
+        "that class cannot be created, so it is left out\r\n" + parts + "[0]"}},
+      {R"({"FParts":{"@Items":"abc"}})", 0, {1, 2},
+       {"\"@Items\": the value \"abc\" cannot be read as TPartList; the list is read as empty\r\n" + parts}},
+      {R"({"FParts":{"@Items":null}})", 0, {1, 2}, {}},
+      {R"({"FLoads":{"@Items":[4,true,null,"5",6]}})", 3, {4, 0, 0, 0, 6},
+       {"\"@Items\": the value true cannot be read as Double; the default is used\r\n" + loads + "[1]",
+        "\"@Items\": the value \"5\" cannot be read as Double; the default is used\r\n" + loads + "[3]"}},
+      {R"({"FLoads":{"@Items":{"a":1}}})", 3, {},
+       {"\"@Items\": the value {\"a\":1} cannot be read as TList<System.Double>; the list is read as empty\r\n" + loads}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Json);
+    TAssembly a;
+    for (int i = 0; i < 3; ++i) a.FParts.Add(std::make_unique<TPart>());
+    a.FLoads.Add(1);
+    a.FLoads.Add(2);
+    EXPECT_EQ(WarningsOf(c.Json, InstanceOf(a)), c.Warnings);
+    EXPECT_EQ(a.FParts.Count(), c.Parts);
+    EXPECT_EQ(a.FLoads.FItems, c.Loads);
+  }
+
+  // A list read without clearing first keeps its items when "@Items" cannot be read.
+  TAssembly a;
+  a.FLoads.Add(1);
+  TJsonPersist persist;
+  persist.AdoptRootObject(TPersistUtils::_TryParseJsonObject(R"({"@Items":5})"))
+      ->SetListInstanceValues(InstanceOf(a.FLoads), false);
+  EXPECT_EQ(a.FLoads.FItems, std::vector<double>{1});
+  EXPECT_EQ(persist.Warnings(),
+            std::vector<std::string>{"\"@Items\": the value 5 cannot be read as TList<System.Double>; the list stays as "
+                                     "it was\r\nCurrent path: System.Generics.Collections.TList<System.Double>"});
+}
+
+// Array elements and record fields that do not fit take their zero value, named as members are.
+TEST(JsonPersist, ArrayElementsAndRecordFieldsThatCannotBeReadAreNamed) {
+  TPart q;
+  EXPECT_EQ(WarningsOf(R"({"FCodes":[1,"x",3],"FSpot":{"X":true,"Y":2}})", InstanceOf(q)),
+            (std::vector<std::string>{
+                "\"X\": the value true cannot be read as Double; the default is used\r\n"
+                "Current path: LegacyTest.TPart: FSpot.X",
+                "\"FCodes\": the value \"x\" cannot be read as Integer; the default is used\r\n"
+                "Current path: LegacyTest.TPart: FCodes[1]"}));
+  EXPECT_EQ(q.FCodes, (std::vector<int>{1, 0, 3}));
+  EXPECT_EQ(q.FSpot, (TSpot{0, 2, 0}));
 }
 
 TEST(JsonPersist, RootListsAsListOrObjectList) {

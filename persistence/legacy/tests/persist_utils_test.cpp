@@ -196,7 +196,7 @@ TEST_F(PersistFiles, ContentThatFailsToConvertLeavesTheTargetUnchanged) {
   json.AddPair("FRenamed", std::make_unique<TJSONNumber>(99));
   auto main = std::make_unique<TJSONObject>();
   main->AddPair("FName", std::make_unique<TJSONString>("changed"));
-  main->AddPair("FKind", std::make_unique<TJSONNumber>(5));
+  main->AddPair("FCount", std::make_unique<TJSONNumber>(std::int64_t{3000000000}));  // beyond Integer
   json.AddPair("FMain", std::move(main));
   TPersistUtils::Json_SaveToFile(&json, file, cSaveOptionsCompressed);
 

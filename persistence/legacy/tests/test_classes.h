@@ -71,6 +71,17 @@ class TBolt : public TPart {
 };
 PERSIST_CLASS(TBolt, "LegacyTest", TPart) { d.Field("FDiameter", &TBolt::FDiameter); }
 
+/// A part that is made only with its size: the layer has no constructor to create it with.
+class TFittedPart : public TPart {
+ public:
+  explicit TFittedPart(double aSize) : FSize(aSize) {}
+  double FSize;
+};
+PERSIST_CLASS(TFittedPart, "LegacyTest", TPart) {
+  d.ConstructorWithParameters();
+  d.Field("FSize", &TFittedPart::FSize);
+}
+
 class TPartList : public persistence::TObjectList<TPart> {};
 PERSIST_CLASS(TPartList, "LegacyTest", persistence::TObjectList<TPart>) {}
 
