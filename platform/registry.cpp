@@ -198,7 +198,8 @@ void TRegistry::ReportInvalidType(std::string_view name) const {
   }
   // The value itself is not shown: it may be a secret (the product database key).
   ReportSettingsProblem("The settings file " + file.string() + " holds a value of the wrong type for \"" +
-                        std::string(name) + "\" under " + FKey + "; the default applies until the value is written again.");
+                        std::string(name) + "\" under " + FKey +
+                        "; the default applies until the value is written again.");
 }
 
 void TRegistry::RequireWritableKey() const {
