@@ -228,16 +228,15 @@ void TListStreamCodec::WriteObject(core::TMemoryStream& aStream, TUniversalObjec
 void TListStreamCodec::ReadListBody(core::TMemoryStream& aStream, TUniversalList& aList, int aVersion) {
   TStatusScope loading(aList.FListStatus, TUniListStatus::lsLoading);
   TDepthScope depth;
+  TStreamReadRoom room(aStream);
   try {
     if (depth.Depth() > kMaxListDepth) throw EUniListReadError(kTooDeep);
     aList.FLastUpdate = core::ReadLE<double>(aStream);
     aList.FUpdateNr = core::ReadLE<std::int16_t>(aStream);
     aList.FSuperProtection = core::ReadLE<std::uint8_t>(aStream) != 0;
     aList.FZuordnungNr = core::ReadLE<std::int32_t>(aStream);
-    // The count only reserves room (capped by what the bytes left can hold); the objects found decide.
-    const std::int64_t count = core::ReadLE<std::int32_t>(aStream);
-    const std::int64_t room = std::min(count, aStream.Remaining() / kMinObjectRecord);
-    if (room > 0) aList.ReserveCapacity(static_cast<int>(room));
+    // The count only reserves room (capped by what the stream can hold); the objects found decide.
+    aList.FItems.ReserveForStatedCount(aStream, core::ReadLE<std::int32_t>(aStream), kMinObjectRecord);
     for (std::uint8_t tag; (tag = core::ReadLE<std::uint8_t>(aStream)) != kTagListEnd;) {
       if (tag != kTagObjectStart) continue;
       TUniversalObject* added = aList.Append(std::make_unique<TUniversalObject>(0, 0, 0, 0, 0, std::string(), &aList));

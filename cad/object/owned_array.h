@@ -49,6 +49,18 @@ class TOwnedArray {
     if (FCapacity - Count() >= aNewItemCount_ToReserve) return true;
     return SetCapacity(Count() + aNewItemCount_ToReserve);
   }
+  /// The reservation of a reader for a count its stream states (aRecordBytes: the smallest
+  /// record of an item), within the read's share (TStreamReadRoom); a failure is reported once
+  /// for the whole read.
+  void ReserveForStatedCount(const core::TMemoryStream& aStream, std::int64_t aCount, std::int64_t aRecordBytes) {
+    const int room = TStreamReadRoom::Take(aStream, aCount, aRecordBytes);
+    if (room < 1 || FCapacity - Count() >= room) return;
+    try {
+      GrowStorage(Count() + room);
+    } catch (const std::exception& e) {
+      TStreamReadRoom::Failed(e.what());
+    }
+  }
   void ResetCapacity() {
     FCapacity = Count();
     FItems.shrink_to_fit();
@@ -131,16 +143,24 @@ class TOwnedArray {
  private:
   bool SetCapacity(int aCapacity) {
     try {
-      // Capacity() keeps the object model's figure; the storage under it at least doubles, so
-      // that n appends copy O(n) pointers in all, not a whole array every 8 items.
-      const auto wanted = static_cast<std::size_t>(aCapacity);
-      if (wanted > FItems.capacity()) FItems.reserve(std::max(wanted, 2 * FItems.capacity()));
-      FCapacity = aCapacity;
+      GrowStorage(aCapacity);
       return true;
     } catch (const std::exception& e) {
       ReportUniError<EUniListError>(e.what());
       return false;
     }
+  }
+  /// Raises when the storage cannot grow; the capacity then stays as it was.
+  void GrowStorage(int aCapacity) {
+    // Capacity() keeps the object model's figure; the storage under it at least doubles, so
+    // that n appends copy O(n) pointers in all, not a whole array every 8 items.
+    const auto wanted = static_cast<std::size_t>(aCapacity);
+    if (wanted > FItems.capacity()) {
+      const std::size_t storage = std::max(wanted, 2 * FItems.capacity());
+      if (detail::StorageGrowthProbe) detail::StorageGrowthProbe(storage);
+      FItems.reserve(storage);
+    }
+    FCapacity = aCapacity;
   }
   void ShrinkAfterClear() {
     FCapacity = std::max(0, std::min(FCapacity - 1, 4));

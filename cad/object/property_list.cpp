@@ -43,12 +43,8 @@ TPropertyKind ReadKind(core::TMemoryStream& aStream) {
   return static_cast<TPropertyKind>(kind);
 }
 
-/// Room for a count read from a stream, capped by the bytes left (a record takes two or more).
-template <class List>
-void ReserveForCount(List& aList, const core::TMemoryStream& aStream, std::int32_t aCount) {
-  const std::int64_t room = std::min<std::int64_t>(aCount, aStream.Remaining() / 2);
-  if (room > 0) aList.ReserveCapacity(static_cast<int>(room));
-}
+/// The smallest property record: its tag and its kind.
+constexpr std::int64_t kMinPropertyRecord = 2;
 
 /// Runs a section reader; the list is cleared and the failure raised as a read error.
 template <class List, class Read>
@@ -416,7 +412,8 @@ void TPropertyList::SaveToStream(core::TMemoryStream& aStream, int aVersion) con
 
 void TPropertyList::LoadFromStream(core::TMemoryStream& aStream, int aVersion) {
   ReadSection(*this, kFullReadError, [&] {
-    ReserveForCount(*this, aStream, core::ReadLE<std::int32_t>(aStream));
+    TStreamReadRoom room(aStream);
+    FItems.ReserveForStatedCount(aStream, core::ReadLE<std::int32_t>(aStream), kMinPropertyRecord);
     for (std::uint8_t tag; (tag = core::ReadLE<std::uint8_t>(aStream)) != kTagPropertyListEnd;) {
       if (tag != kTagPropertyStart) continue;
       const TPropertyKind kind = ReadKind(aStream);
@@ -445,7 +442,8 @@ void TPropertyList_Short::SaveSection(core::TMemoryStream& aStream, int aVersion
 }
 
 void TPropertyList_Short::LoadSection(core::TMemoryStream& aStream, int aVersion) {
-  ReserveForCount(*this, aStream, core::ReadLE<std::int32_t>(aStream));
+  TStreamReadRoom room(aStream);
+  FItems.ReserveForStatedCount(aStream, core::ReadLE<std::int32_t>(aStream), kMinPropertyRecord);
   for (std::uint8_t tag; (tag = core::ReadLE<std::uint8_t>(aStream)) != kTagShortPropertyListEnd;) {
     if (tag != kTagShortPropertyStart) continue;
     const TPropertyKind kind = ReadKind(aStream);

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <algorithm>
 #include <iostream>
+#include <limits>
 
 #include "core/base/errors.h"
 #include "persistence/ansi_code_page.h"
@@ -87,6 +88,36 @@ std::int32_t UniLength(std::string_view aText) { return static_cast<std::int32_t
 
 void CheckStreamCount(const core::TMemoryStream& aStream, std::int64_t aCount, std::int64_t aItemSize) {
   if (aCount < 0 || (aItemSize > 0 && aCount > aStream.Remaining() / aItemSize)) throw core::EReadError();
+}
+
+namespace {
+/// The bytes the read running on this thread may still reserve room for; -1 while none runs.
+thread_local std::int64_t tReadShare = -1;
+}  // namespace
+
+namespace detail {
+std::function<void(std::size_t)> StorageGrowthProbe;
+}  // namespace detail
+
+TStreamReadRoom::TStreamReadRoom(const core::TMemoryStream& aStream) : FOpened(tReadShare < 0) {
+  if (FOpened) tReadShare = std::max<std::int64_t>(aStream.Remaining(), 0);
+}
+
+TStreamReadRoom::~TStreamReadRoom() {
+  if (FOpened) tReadShare = -1;
+}
+
+int TStreamReadRoom::Take(const core::TMemoryStream& aStream, std::int64_t aCount, std::int64_t aRecordBytes) {
+  std::int64_t bytes = std::max<std::int64_t>(aStream.Remaining(), 0);
+  if (tReadShare >= 0) bytes = std::min(bytes, tReadShare);
+  const std::int64_t room = std::clamp<std::int64_t>(aCount, 0, bytes / std::max<std::int64_t>(aRecordBytes, 1));
+  if (tReadShare >= 0) tReadShare -= room * aRecordBytes;
+  return static_cast<int>(std::min<std::int64_t>(room, std::numeric_limits<std::int32_t>::max()));
+}
+
+void TStreamReadRoom::Failed(const std::string& aReason) {
+  if (tReadShare >= 0) tReadShare = 0;
+  ReportUniError<EUniListError>(aReason);
 }
 
 std::string ReadUniString(core::TMemoryStream& aStream, int aVersion) {

@@ -136,6 +136,37 @@ void SkipObsoleteSection(core::TMemoryStream& aStream, int aVersion);
 /// a read error unless 0 <= aCount and the items fit in the bytes left.
 void CheckStreamCount(const core::TMemoryStream& aStream, std::int64_t aCount, std::int64_t aItemSize);
 
+/// The room the lists of one read reserve for the counts their stream states. A stated count is
+/// a hint (the records found decide), so it is capped by what the stream can hold; and since
+/// every record of a sound stream has bytes of its own, the lists that one read fills on this
+/// thread (nested lists, property lists, the lists of list values) together reserve no more
+/// than the bytes the stream had left when the read began hold, instead of each level of a
+/// nested tree as much again.
+class TStreamReadRoom {
+ public:
+  /// Begins the share of a read of aStream, unless a read on this thread has one already.
+  explicit TStreamReadRoom(const core::TMemoryStream& aStream);
+  ~TStreamReadRoom();
+  TStreamReadRoom(const TStreamReadRoom&) = delete;
+  TStreamReadRoom& operator=(const TStreamReadRoom&) = delete;
+
+  /// How many of aCount items of at least aRecordBytes bytes each to reserve room for: no more
+  /// than the bytes left in the stream and in the read's share hold. Taken from the share.
+  static int Take(const core::TMemoryStream& aStream, std::int64_t aCount, std::int64_t aRecordBytes);
+  /// A reservation failed: reported once, as errors are; the read reserves nothing more (its
+  /// lists grow by their rule).
+  static void Failed(const std::string& aReason);
+
+ private:
+  bool FOpened;
+};
+
+namespace detail {
+/// Called with the slots an owned array's storage is about to grow to; none by default. Tests
+/// make it raise to see how a failed allocation is handled.
+extern std::function<void(std::size_t aSlots)> StorageGrowthProbe;
+}  // namespace detail
+
 // --- values -----------------------------------------------------------------------------
 
 /// Lengths of the kinds pkChar5 .. pkChar100 by kind ordinal (high bit ignored); 0 otherwise.
