@@ -471,6 +471,19 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
   EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().EdgeDistanceLeft().StoredValue(), 120);
 }
 
+// The sample projects the program ships open cleanly: no value of theirs is named.
+TEST_F(ProjectFile, ShippedSamplesOpenWithoutWarnings) {
+  int samples = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(SUITE_SOURCE_DIR) / "data" / "samples")) {
+    if (entry.path().extension() != ".tqp") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++samples;
+    ASSERT_EQ(FProject.LoadFromFile(entry.path()), TLoadProjectStatus::lpSuccess) << FProject.LoadError();
+    EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+  }
+  EXPECT_GT(samples, 0);  // the folder was found
+}
+
 TEST_F(ProjectFile, SaveReplacesTheFileAsAWhole) {
   FillProject();
   const fs::path folder = FRoot / "out";

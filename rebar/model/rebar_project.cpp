@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "cad/object/uni_object_base.h"
@@ -259,13 +260,18 @@ bool IsValidProjectList(TUniversalList& aList) {
 TLoadProjectStatus TRebarProject::LoadFromFile(const std::string& aFileName) {
   TRebarPosition* position = CurrentPosition();
   if (!position) return TLoadProjectStatus::lpError_InvalidFile;
-  // The list reader has no size limit of its own.
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(aFileName, ec);
-  if (ec || size > kMaxRebarProjectFileSize) return TLoadProjectStatus::lpError_InvalidFile;
-
   TUniversalList loaded;
   try {
+    // The list reader has no size limit of its own; a file it cannot find it reports itself.
+    // The refusal is reported as the list reader's are, in the words the anchor project uses.
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(aFileName, ec);
+    if (!ec && size > kMaxRebarProjectFileSize) {
+      cad::object::ReportUniError<cad::object::EUniListReadError>(
+          "Cannot read the file \"" + aFileName + "\": it is larger than " +
+          std::to_string(kMaxRebarProjectFileSize >> 20) + " MiB.");
+      return TLoadProjectStatus::lpError_InvalidFile;
+    }
     if (!loaded.LoadFrom_File(aFileName, "", false)) return TLoadProjectStatus::lpError_InvalidFile;
     if (!IsValidProjectList(loaded)) return TLoadProjectStatus::lpError_InvalidFile;
   } catch (const std::exception&) {

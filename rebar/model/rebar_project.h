@@ -213,7 +213,8 @@ class TRebarProject {
   /// Reads a project file into the current position. The whole file is checked first (size,
   /// stream, objects 108/109/103/102/101, assignment number 0 with this program's GUID or 105,
   /// SelectedProduct a GUID): a file that fails any check answers lpError_InvalidFile and
-  /// leaves the open position as it was.
+  /// leaves the open position as it was. A file above the size limit, and one the list reader
+  /// refuses, is reported as the list's errors are (its message hook, or raised and caught).
   TLoadProjectStatus LoadFromFile(const std::string& aFileName);
   /// Writes the current position's parameter list, packed. False when nothing was written (no
   /// position, or the write failed: the list's message hook has the reason, and the old file

@@ -327,10 +327,37 @@ TEST_F(RebarProject, InvalidFilesLeaveTheOpenPositionUntouched) {
   EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 450);
 }
 
-TEST_F(RebarProject, OversizedFileIsRefusedUnread) {
-  const auto file = File("big.vrw");
-  std::filesystem::resize_file(WriteCase("big.vrw", [](TRebarPosition&) {}), kMaxRebarProjectFileSize + 1);
+// 16 MiB = 16777216 bytes: a file of one byte more is refused unread, and says why in the
+// words the anchor project uses; one of exactly 16 MiB is read (this one is then refused by
+// the list reader, with its own reason).
+TEST_F(RebarProject, OversizedFileIsRefusedUnreadWithItsReason) {
+  static_assert(kMaxRebarProjectFileSize == 16777216);
+  std::vector<std::string> messages;
+  cad::object::UniList_MessageHook = [&](const std::string& aText, cad::object::TMsgDlgType,
+                                         cad::object::TMsgDlgButtons, int) {
+    messages.push_back(aText);
+    return int(cad::object::mrOk);
+  };
+  FProject->CurrentPosition()->Geometrie().SetDicke(777);
+  const auto file = WriteCase("big.vrw", [](TRebarPosition&) {});
+  std::filesystem::resize_file(file, kMaxRebarProjectFileSize + 1);
   EXPECT_EQ(FProject->LoadFromFile(file.string()), TLoadProjectStatus::lpError_InvalidFile);
+  EXPECT_EQ(messages, std::vector<std::string>{"Cannot read the file \"" + file.string() +
+                                               "\": it is larger than 16 MiB."});
+  EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 777);
+
+  // A missing file is named by the list reader.
+  messages.clear();
+  EXPECT_EQ(FProject->LoadFromFile(File("missing.vrw").string()), TLoadProjectStatus::lpError_InvalidFile);
+  EXPECT_EQ(messages, std::vector<std::string>{"Die Datei >" + File("missing.vrw").string() + "< wurde nicht gefunden!"});
+  EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 777);
+
+  // At the limit the file is read (what the reader makes of the zeros behind the packed list is
+  // its own affair).
+  messages.clear();
+  std::filesystem::resize_file(file, kMaxRebarProjectFileSize);
+  FProject->LoadFromFile(file.string());
+  for (const std::string& m : messages) EXPECT_EQ(m.find("larger than"), std::string::npos) << m;
 }
 
 // The packed files of zero blocks that would unpack to 1 and 4 GiB (both under the 16 MiB file
