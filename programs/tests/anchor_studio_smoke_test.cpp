@@ -502,7 +502,7 @@ TEST_F(AnchorStudioSmoke, OpenListsAndOpensTheSampleThroughTheWindowsOwnDialog) 
     }
     chosen = QString::fromStdString((folder / "aci318_11_imperial.tqp").string());
     dialog->selectFile(chosen);
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
   });
   poll.start();
   window.ActButtonExecute(window.Action(27));  // Open
@@ -563,13 +563,16 @@ TEST_F(AnchorStudioSmoke, TheVerificationGridScrollsToTheInteractionOfATwoEdgeSh
   // Its name is drawn in the palette's black text, not in the grey of a disabled view.
   const QImage picture = viewport->grab().toImage();
   const QRect cell = proofs.visualRect(interaction) & picture.rect();
-  int black = 0;
+  int dark = 0, darkest = 255;
   for (int y = cell.top(); y <= cell.bottom(); ++y)
     for (int x = cell.left(); x <= cell.right(); ++x) {
       const QRgb c = picture.pixel(x, y);
-      black += std::max({qRed(c), qGreen(c), qBlue(c)}) < 60;
+      const int shade = std::max({qRed(c), qGreen(c), qBlue(c)});
+      dark += shade < 100;
+      darkest = std::min(darkest, shade);
     }
-  EXPECT_GT(black, 10);
+  EXPECT_GT(dark, 10);
+  EXPECT_LT(darkest, 50);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -493,7 +494,7 @@ TEST_F(ShownResultPage, TheVerificationGridScrollsToItsLastRowButTakesNoInput) {
   QTest::mouseDClick(p.viewport(), Qt::LeftButton, {}, row);
   Settle();
   EXPECT_TRUE(p.selectionModel()->selectedIndexes().isEmpty());
-  EXPECT_NE(p.state(), QAbstractItemView::EditingState);
+  EXPECT_TRUE(p.viewport()->findChildren<QLineEdit*>().isEmpty()) << "an editor opened";
   EXPECT_FALSE(p.hasFocus());
   EXPECT_EQ(Page().GetFocusedResult(), &r);
   EXPECT_EQ(p.model()->rowCount(), 20);
@@ -501,17 +502,21 @@ TEST_F(ShownResultPage, TheVerificationGridScrollsToItsLastRowButTakesNoInput) {
   // The names are drawn in the palette's text colour (black), not the greyed one of a
   // disabled view; the utilisation bars draw their captions black either way, so only the
   // name column counts.
+  // (A disabled view greys its text to 128 or lighter in every style.)
   const QImage picture = p.viewport()->grab().toImage();
-  int black = 0;
+  int dark = 0, darkest = 255;
   for (int shown = 0; shown < p.model()->rowCount(); ++shown) {
     const QRect cell = p.visualRect(p.model()->index(shown, TfrmResult::gcProofName)) & picture.rect();
     for (int y = cell.top(); y <= cell.bottom(); ++y)
       for (int x = cell.left(); x <= cell.right(); ++x) {
         const QRgb c = picture.pixel(x, y);
-        black += std::max({qRed(c), qGreen(c), qBlue(c)}) < 60;
+        const int shade = std::max({qRed(c), qGreen(c), qBlue(c)});
+        dark += shade < 100;
+        darkest = std::min(darkest, shade);
       }
   }
-  EXPECT_GT(black, 50);
+  EXPECT_GT(dark, 50);
+  EXPECT_LT(darkest, 50);
 }
 
 // After a calculation the focused result, the stored anchor, is the last row of a long list:
