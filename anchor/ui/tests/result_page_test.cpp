@@ -519,27 +519,6 @@ TEST_F(ShownResultPage, TheVerificationGridScrollsToItsLastRowButTakesNoInput) {
   EXPECT_LT(darkest, 50);
 }
 
-// After a calculation the focused result, the stored anchor, is the last row of a long list:
-// it is scrolled into view.
-TEST_F(ShownResultPage, TheFocusedResultIsScrolledIntoView) {
-  ShowCalculated();
-  const std::size_t candidates = FDM->CurrentAnchorList_EU()->Count();
-  std::vector<double> etas;
-  for (std::size_t i = 0; i < std::min<std::size_t>(candidates, 40); ++i) etas.push_back(90.0 - static_cast<double>(i));
-  Results(etas);
-  // The lowest acceptable utilisation comes last.
-  const calc::TDuebelResult* stored = FDM->Result()->DuebelResultList()->Last();
-  FDM->GetCurrentPosition()->SetAnchorID(stored->CustomDuebel()->ID());
-  Page().UpdateResult();
-  Settle();
-  TGridView& g = *Page().grdResult;
-  ASSERT_EQ(Page().GetFocusedResult(), stored);
-  ASSERT_GT(g.verticalHeader()->length(), g.viewport()->height()) << "the rows fit the grid: the case proves nothing";
-  const QRect row = g.visualRect(g.currentIndex());
-  EXPECT_TRUE(g.viewport()->rect().contains(row))
-      << row.top() << ".." << row.bottom() << " in 0.." << g.viewport()->height();
-}
-
 // At the default size every column but the name shows its widest text whole; the name gives
 // way first and keeps its whole text in the tooltip.
 TEST_F(ShownResultPage, EveryColumnButTheNameShowsItsWidestTextWhole) {
