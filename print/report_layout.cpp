@@ -57,7 +57,7 @@ class TText {
   };
   TText(const QString& aText, const QFont& aFont, double aWidth, QPaintDevice* aDevice,
         Qt::Alignment aAlign = Qt::AlignLeft, const std::vector<TRange>& aRanges = {})
-      : FLayout(aText, aFont, aDevice), FWidth(aWidth), FAlign(aAlign) {
+      : FLayout(WithLineSeparators(aText), aFont, aDevice), FWidth(aWidth), FAlign(aAlign) {
     QList<QTextLayout::FormatRange> formats;
     for (const TRange& range : aRanges) {
       QTextLayout::FormatRange format;
@@ -87,6 +87,18 @@ class TText {
   void Paint(QPainter& aPainter, QPointF aAt) const { FLayout.draw(&aPainter, aAt); }
 
  private:
+  // A text layout breaks lines only at the line separator: the line breaks of a value typed
+  // in several lines (an address; "\r\n" from files written on Windows) become separators, one
+  // for one, so that the character positions of the bold and italic ranges stay.
+  static QString WithLineSeparators(QString aText) {
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+      if (aText[i] != u'\r' && aText[i] != u'\n') continue;
+      if (aText[i] == u'\r' && i + 1 < aText.size() && aText[i + 1] == u'\n') aText[i] = u' ';
+      else aText[i] = QChar::LineSeparator;
+    }
+    return aText;
+  }
+
   QTextLayout FLayout;
   double FWidth;
   Qt::Alignment FAlign;

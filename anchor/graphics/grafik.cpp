@@ -50,6 +50,10 @@ constexpr int kColorPlateOutline = 252;
 constexpr int kColorOffset = 254;
 constexpr int kColorGroupCentre = 255;
 constexpr double kLoadTextHeight = 35.0;
+// The anchor numbers: white on the dark steel of the plate, the lines' black on the concrete
+// where no plate is shown; large enough to read beside the nut at the view's usual zoom.
+constexpr int kColorAnchorNumberOnPlate = 255;
+constexpr double kAnchorNumberHeight = 30.0;
 
 double Mm(const core::TLengthValue& v) { return v.GetValueIn(TLengthUnit::lu_mm); }
 double ExtentMm(double aDisplayValue) { return core::TLengthValue::GetValueIn(aDisplayValue, TLengthUnit::lu_mm); }
@@ -553,7 +557,8 @@ void TGrafik::BuildAnchors(const app::TAnchorPosition& aCase) {
       nut.push_back(p);
     }
     AddMutter(kColorNut, nut, FMasse.zA + 5);
-    AddText(kColorLines, c + TPoint3D{20, -20, 10}, std::to_string(item->ID() + 1), 20, 0, 8);
+    AddText(FMasse.PlateVisible ? kColorAnchorNumberOnPlate : kColorLines, c + TPoint3D{20, -20, 10},
+            std::to_string(item->ID() + 1), kAnchorNumberHeight, 0, 8);
   }
 }
 

@@ -32,6 +32,7 @@
 #include "anchor/ui/report_viewer.h"
 #include "app/forms/control_tag.h"
 #include "app/forms/cx_editors.h"
+#include "app/forms/file_dialog_filter.h"
 #include "app/forms/frm_progress.h"
 #include "app/utils.h"
 #include "calc/result.h"
@@ -55,7 +56,7 @@ QString DefaultSaveDialog(QWidget* aParent, const TExportDialogState& aState) {
   QFileDialog dialog(aParent);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(aState.DefaultSuffix);
-  dialog.setNameFilter(aState.Filter);
+  dialog.setNameFilter(app::QtNameFilter(aState.Filter));
   if (!aState.InitialDir.isEmpty()) dialog.setDirectory(aState.InitialDir);
   dialog.selectFile(aState.FileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
@@ -110,7 +111,7 @@ class TBuildProgress {
 };
 
 // The glyphs of the commands, drawn here so that the page looks the same on every desktop.
-enum class TGlyph { First, Prev, Next, Last, WholePage, PageWidth, Zoom100, Export, Print };
+enum class TGlyph { First, Prev, Next, Last, WholePage, PageWidth, Zoom100, Export, Print, Today };
 
 QIcon Glyph(TGlyph aGlyph) {
   QPixmap pixmap(24, 24);
@@ -153,6 +154,17 @@ QIcon Glyph(TGlyph aGlyph) {
       painter.setBrush(ink);
       painter.drawRect(QRectF(3, 10, 18, 8));
       sheet(QRectF(7, 15, 10, 7));
+      break;
+    case TGlyph::Today:
+      // A calendar sheet: the binding rings, the dark band of the month and today's day marked.
+      sheet(QRectF(3, 5, 18, 16));
+      painter.setBrush(ink);
+      painter.drawRect(QRectF(3, 5, 18, 4));
+      painter.drawLine(QPointF(8, 2), QPointF(8, 7));
+      painter.drawLine(QPointF(16, 2), QPointF(16, 7));
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(QColor(200, 40, 40));
+      painter.drawRect(QRectF(12, 13, 5, 5));
       break;
   }
   painter.end();
@@ -307,7 +319,7 @@ void TfrmReport::BuildOptions() {
   edtDateSelected->setObjectName("edtDateSelected");
   btnToday = new QToolButton(liDateSelected2);
   btnToday->setObjectName("btnToday");
-  btnToday->setIcon(Glyph(TGlyph::WholePage));
+  btnToday->setIcon(Glyph(TGlyph::Today));
   btnToday->setAutoRaise(true);
   selected->addWidget(edtDateSelected, 1);
   selected->addWidget(btnToday);
@@ -373,6 +385,7 @@ void TfrmReport::LoadResStrings() {
   for (const auto& [action, id] : hints) action->setToolTip(Text(id));
   rbDateNone->setText(Text(20000098));
   rbDateCurrent->setText(Text(20000023));
+  btnToday->setToolTip(Text(20000023));
   rbDateSelected->setText(Text(20000229));
   chkPrintProjectData->setText(Text(20000105));
 }

@@ -76,7 +76,8 @@ struct TExportDialogState {
   QString InitialDir;
   QString FileName;
   QString DefaultSuffix = QStringLiteral("pdf");
-  QString Filter = QStringLiteral("PDF (*.pdf)");
+  // In the form the project dialogs keep theirs; the dialog shows it through app::QtNameFilter.
+  QString Filter = QStringLiteral("PDF|*.pdf");
 };
 
 class TfrmReport : public app::TfrmCustom {

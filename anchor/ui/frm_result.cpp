@@ -270,7 +270,11 @@ int TGridView::FocusedRecord() const {
 bool TGridView::FocusRecord(int aRecord) {
   const QModelIndex shown = FProxy->mapFromSource(FModel->index(aRecord, 0));
   if (!shown.isValid()) return false;
+  // Rows that came with a refill are laid out later: until then the scroll bar has the old
+  // range and cannot reach the row, so the layout comes first.
+  executeDelayedItemsLayout();
   setCurrentIndex(shown);
+  scrollTo(shown);
   return true;
 }
 
@@ -319,12 +323,19 @@ void TGridView::FitColumns() {
   std::vector<int> sizes;
   for (const auto& [least, want] : widths) sizes.push_back(want);
   if (wanted > available && giving > 0) {
-    // The excess comes off the columns in proportion to what each has beyond its header.
-    const int excess = std::min(wanted - available, giving);
+    // The excess comes off the first column, the name, down to its header: a cut name keeps
+    // its tooltip, a cut number or verdict says nothing. What it cannot give comes off the
+    // other columns in proportion to what each has beyond its header.
+    int excess = std::min(wanted - available, giving);
+    const int nameRoom = widths.front().second - widths.front().first;
+    const int fromName = std::min(excess, nameRoom);
+    sizes.front() -= fromName;
+    excess -= fromName;
+    const int othersGiving = giving - nameRoom;
     int taken = 0;
-    for (std::size_t c = 0; c < widths.size(); ++c) {
+    for (std::size_t c = 1; c < widths.size() && taken < excess; ++c) {
       const int room = widths[c].second - widths[c].first;
-      const int share = static_cast<int>((static_cast<long long>(excess) * room + giving - 1) / giving);
+      const int share = static_cast<int>((static_cast<long long>(excess) * room + othersGiving - 1) / othersGiving);
       const int cut = std::min({share, room, excess - taken});
       sizes[c] -= cut;
       taken += cut;
@@ -430,8 +441,13 @@ void TfrmResult::Init() {
   gtvForce = grdForce->Model();
   gtvProof = grdProof->Model();
   for (TGridView* view : {grdAnchor, grdResult, grdForce, grdProof}) ConfigureGridView(*view);
-  grdForce->setEnabled(false);
-  grdProof->setEnabled(false);
+  // The forces and verifications only show the focused result: no editing, no selection and no
+  // focus, yet enabled, so that wheel and scroll bar reach every row and the text keeps its
+  // colour.
+  for (TGridView* view : {grdForce, grdProof}) {
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setFocusPolicy(Qt::NoFocus);
+  }
 
   grdAnchor->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grdAnchor->horizontalHeader(), &QWidget::customContextMenuRequested, this,

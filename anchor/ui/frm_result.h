@@ -157,7 +157,7 @@ class TGridView : public QTableView {
   TGridProxy* Proxy() const { return FProxy; }
   /// The record (model row) of the focused row; -1 for none.
   int FocusedRecord() const;
-  /// Focuses the row of that record when it is shown; false otherwise.
+  /// Focuses the row of that record when it is shown and scrolls it into view; false otherwise.
   bool FocusRecord(int aRecord);
   /// The records of the shown rows in display order.
   std::vector<int> ShownRecords() const;
@@ -165,8 +165,9 @@ class TGridView : public QTableView {
   const QString& EmptyText() const { return FEmptyText; }
   void SetEmptyText(const QString& aText);
   /// The columns share the view's width: each is as wide as its content and header, and
-  /// when they do not fit, the columns wider than their header give way (their texts end in
-  /// an ellipsis). Runs again whenever the view's width changes.
+  /// when they do not fit, the first column (the name, whose tooltip keeps the whole text)
+  /// gives way down to its header first, then the other columns wider than their header in
+  /// proportion (their texts end in an ellipsis). Runs again whenever the view's width changes.
   void FitColumns();
   /// The width the frame needs to show every column whole.
   int ContentWidth() const;

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/dialog_texts.h"
+#include "app/forms/file_dialog_filter.h"
 
 namespace anchor::ui {
 
@@ -33,10 +34,10 @@ class TQtMainDialogs : public IMainDialogs {
   void ShowError(const QString& aText) override { Show(QMessageBox::Critical, app::TMsgDlgText::mdtError, aText); }
   void ShowWarning(const QString& aText) override { Show(QMessageBox::Warning, app::TMsgDlgText::mdtWarning, aText); }
   QString ExecuteOpen(const TFileDialogState& aState) override {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, Start(aState), aState.Filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), {}, Start(aState), app::QtNameFilter(aState.Filter));
   }
   QString ExecuteSave(const TFileDialogState& aState) override {
-    QFileDialog dialog(QApplication::activeWindow(), {}, Start(aState), aState.Filter);
+    QFileDialog dialog(QApplication::activeWindow(), {}, Start(aState), app::QtNameFilter(aState.Filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(aState.DefaultExt);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -17,6 +17,8 @@ struct TFileDialogState {
   QString InitialDir;
   QString FileName;
   QString DefaultExt;
+  /// The file types in the Windows form ("Velk - Anchors|*.tqp|All files|*.*"); the dialog
+  /// shows them through app::QtNameFilter.
   QString Filter;
 };
 

@@ -12,11 +12,17 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -25,6 +31,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -36,6 +43,7 @@
 #include "anchor/ui/page_forms.h"
 #include "anchor/ui/report_viewer.h"
 #include "app/anchor_registry_utils.h"
+#include "app/project/concrete.h"
 #include "app/forms/control_tag.h"
 #include "app/forms/cx_editors.h"
 #include "app/forms/user_number_format.h"
@@ -433,6 +441,138 @@ TEST_F(AnchorStudioSmoke, AFirstStartOpensTheTr029SampleAndCalculates) {
 TEST_F(AnchorStudioSmoke, AFirstStartOpensTheAci318SampleAndCalculates) {
   // VIM 500-US 3/8" at its smallest embedment depth, 2 3/8 in (60.325 mm), which suffices.
   FirstStartWith("aci318_11_imperial.tqp", model::TVerfahrenSelect::veACI318, "2 3/8″", "aci318_result_page.png");
+}
+
+// Open through the window's own file dialog, as the user meets it: the dialog offers the
+// program's file types in Qt's form, lists the project files of a folder (and not the other
+// files there) and opens the one chosen.
+TEST_F(AnchorStudioSmoke, OpenListsAndOpensTheSampleThroughTheWindowsOwnDialog) {
+  const fs::path folder = fs::temp_directory_path() / ("smoke-open-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  for (const char* sample : {"tr029_four_anchors_edge.tqp", "aci318_11_imperial.tqp"})
+    fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/samples" / sample, folder / sample,
+                  fs::copy_options::overwrite_existing);
+  std::ofstream(folder / "notes.txt") << "not a project";
+  anchor::ui::TfrmVelkAnchorMain& window = Start(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp");
+  ASSERT_FALSE(FDM->Project()->Changed());
+  window.dlgOpen.InitialDir = QString::fromStdString(folder.string());
+  window.dlgOpen.FileName.clear();
+
+  QStringList filters, listed;
+  QString chosen;
+  bool seen = false;
+  QElapsedTimer timer;
+  timer.start();
+  QTimer poll;
+  poll.setInterval(20);
+  QStringList boxes;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    // Any other box the opening shows is noted and closed, so that the test never waits on it.
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      boxes << box->text();
+      box->reject();
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog || seen) {
+      if (!seen && timer.elapsed() > 20000) poll.stop();
+      return;
+    }
+    const auto* view = dialog->findChild<QListView*>("listView");
+    QStringList names;
+    if (view) {
+      const QAbstractItemModel& model = *view->model();
+      for (int r = 0; r < model.rowCount(view->rootIndex()); ++r) {
+        const QModelIndex index = model.index(r, 0, view->rootIndex());
+        // A file the filter refuses is hidden or shown disabled: it is not offered.
+        if (model.flags(index) & Qt::ItemIsEnabled) names << index.data().toString();
+      }
+    }
+    names.sort();
+    // The folder is read in the background: the list is taken once both projects are in it.
+    const bool complete = names.contains("aci318_11_imperial.tqp") && names.contains("tr029_four_anchors_edge.tqp");
+    if (!complete && timer.elapsed() < 20000) return;
+    seen = true;
+    filters = dialog->nameFilters();
+    listed = names;
+    if (!complete) {
+      dialog->reject();
+      return;
+    }
+    chosen = QString::fromStdString((folder / "aci318_11_imperial.tqp").string());
+    dialog->selectFile(chosen);
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+  });
+  poll.start();
+  window.ActButtonExecute(window.Action(27));  // Open
+  poll.stop();
+  Settle();
+  ASSERT_TRUE(seen) << "no file dialog came up";
+  EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+  EXPECT_EQ(filters, (QStringList{"Velk - Anchors (*.tqp)", "All files (*)"}));
+  EXPECT_EQ(listed, (QStringList{"aci318_11_imperial.tqp", "tr029_four_anchors_edge.tqp"}));
+  ASSERT_FALSE(chosen.isEmpty());
+  EXPECT_EQ(FDM->ProjectFilePath(), chosen.toStdString());
+  EXPECT_EQ(window.windowTitle(), "Velk - Anchors - aci318_11_imperial.tqp");
+  EXPECT_EQ(FDM->GetCurrentPosition()->DesignMethod(), model::TVerfahrenSelect::veACI318);
+  fs::remove_all(folder);
+}
+
+// With two edges and shear the verifications are more than the grid under the result list
+// shows: the wheel brings the last of them, the governing interaction, into view, and the
+// grid's text keeps its colour.
+TEST_F(AnchorStudioSmoke, TheVerificationGridScrollsToTheInteractionOfATwoEdgeShearCase) {
+  anchor::ui::TfrmVelkAnchorMain& window = Start(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp");
+  window.resize(1024, 768);
+  Settle();
+  app::TAnchorPosition& position = *FDM->GetCurrentPosition();
+  app::TConcrete& concrete = position.Geometry().Concrete();
+  ASSERT_TRUE(concrete.EdgeLeft());
+  concrete.SetEdgeBottom(true);
+  concrete.EdgeDistanceBottom().SetValueAndUnit(100.0, core::TLengthUnit::lu_mm, true);
+  position.Loads().V_uy().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+  window.ActButtonExecute(window.Action(15));
+  ASSERT_TRUE(WaitForCalculation());
+  TfrmResult& page = *window.FormResult();
+  ASSERT_NE(page.GetFocusedResult(), nullptr);
+  TGridView& proofs = *page.grdProof;
+  const int rows = proofs.model()->rowCount();
+  ASSERT_GT(rows, 0);
+  const auto* last = page.gtvProof->ObjectOf<const calc::TCustomNachweis>(proofs.ShownRecords().back());
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->NachweisType(), calc::TNachweisType::nwtInteraktion);
+  EXPECT_TRUE(proofs.isEnabled());
+  QScrollBar& bar = *proofs.verticalScrollBar();
+  ASSERT_TRUE(bar.isVisible()) << rows << " verifications fit the grid: the case proves nothing";
+  const QModelIndex interaction = proofs.model()->index(rows - 1, TfrmResult::gcProofName);
+  EXPECT_FALSE(proofs.viewport()->rect().contains(proofs.visualRect(interaction)));
+  // The wheel over the grid, as the user turns it, until the grid is at its end.
+  QWidget* viewport = proofs.viewport();
+  const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+  for (int i = 0; i < 4 * rows && bar.value() < bar.maximum(); ++i) {
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+  }
+  Settle();
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_TRUE(proofs.viewport()->rect().contains(proofs.visualRect(interaction)));
+  EXPECT_EQ(proofs.model()->index(rows - 1, TfrmResult::gcProofName).data().toString().toStdString(),
+            app::TToStr::NachweisKind(last->NachweisKind()));
+  // Its name is drawn in the palette's black text, not in the grey of a disabled view.
+  const QImage picture = viewport->grab().toImage();
+  const QRect cell = proofs.visualRect(interaction) & picture.rect();
+  int dark = 0, darkest = 255;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      const QRgb c = picture.pixel(x, y);
+      const int shade = std::max({qRed(c), qGreen(c), qBlue(c)});
+      dark += shade < 100;
+      darkest = std::min(darkest, shade);
+    }
+  EXPECT_GT(dark, 10);
+  EXPECT_LT(darkest, 50);
 }
 
 }  // namespace

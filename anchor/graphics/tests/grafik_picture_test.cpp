@@ -185,6 +185,31 @@ TEST_F(GrafikPictureTest, StandardCaseMatchesTheReferenceAndShowsPlateAndAnchors
                              "cBendingMomentX", "cBendingMomentY", "cBendingMomentZ"});
 }
 
+// Each anchor's number, as the picture shows it: high enough to read (at least 10 pixels where
+// the old numbers were 6) and drawn in light strokes over the dark steel of the plate.
+TEST_F(GrafikPictureTest, AnchorNumbersAreLegibleOnThePlate) {
+  const QImage picture = Picture().convertToFormat(QImage::Format_RGB32);
+  FitViewAsTheExport();
+  for (int n = 1; n <= 4; ++n) {
+    const std::string name = "cAnchor " + std::to_string(n);
+    SCOPED_TRACE(name);
+    const auto texts = testing::EntitiesOf<cad::entities::TMText_>(Get(name));
+    ASSERT_EQ(texts.size(), 1u);
+    const QRect box = ScreenBox(*texts.front());
+    ASSERT_TRUE(picture.rect().contains(box));
+    EXPECT_GE(box.height(), 10) << box.width() << " x " << box.height();
+    int light = 0, plate = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        const QRgb c = picture.pixel(x, y);
+        light += std::min({qRed(c), qGreen(c), qBlue(c)}) > 200;
+        plate += IsPlate(c);
+      }
+    EXPECT_GE(light, 12) << "in " << box.left() << "," << box.top() << " " << box.width() << " x " << box.height();
+    EXPECT_GE(plate, box.width() * box.height() / 4) << "the number is not over the plate";
+  }
+}
+
 // The standard view as an engineer reads it, by projecting through the view's camera: the
 // drawing's z (out of the concrete) runs up the screen, the cover and the front face of the
 // member (y = yBottom, where the thickness chain stands) are turned toward the viewer, and the

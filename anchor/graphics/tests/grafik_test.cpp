@@ -159,8 +159,10 @@ TEST_F(GrafikTest, AnchorsLightAndPlate) {
   const auto& number = Only<TMText_>("cAnchor 2");
   EXPECT_EQ(Text(number), "2");
   ExpectNear(number.P1(), {70, 80, 25});
-  EXPECT_DOUBLE_EQ(number.TextHeight(), 20);
+  EXPECT_DOUBLE_EQ(number.TextHeight(), 30);
   EXPECT_EQ(number.Flag71(), 8);
+  // White on the plate's dark steel; without a plate, the lines' black on the concrete.
+  EXPECT_EQ(number.ColIndex(), 255);
 
   const auto& light = Only<cad::entities::TLight_>("cLight");
   ExpectNear(light.P1(), {200, -400, 600});
@@ -320,6 +322,8 @@ TEST_F(GrafikTest, CaseRows) {
                              "cBendingMomentZ"})
     EXPECT_EQ(Find(absent), nullptr) << absent;
   EXPECT_DOUBLE_EQ(Only<TLWPolyline_>("cAnchor 1").Thickness(), 5);
+  // The numbers stand on the light concrete: black.
+  EXPECT_EQ(Only<TMText_>("cAnchor 1").ColIndex(), 7);
   ExpectNear(Only<TLine_>("cMKEdgeLeft_").P1(), {-200, 290, 0});
 }
 

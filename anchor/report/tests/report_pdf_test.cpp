@@ -18,9 +18,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace anchor::report::test {
 namespace {
@@ -239,6 +245,37 @@ TEST_P(ReportPdf, TwoBuildsGiveTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportPdf, ::testing::ValuesIn(kReports),
                          [](const auto& aInfo) { return std::string(aInfo.param.Case); });
+
+// An address typed in two lines keeps its line break on the project data page, whether the
+// memo wrote it with "\n" or a file written on Windows brought "\r\n".
+TEST(ReportPdfProjectData, AnAddressInTwoLinesIsPrintedInTwoLines) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the anchor scene needs the X platform";
+  const TReportCase& c = CaseNamed("tr029_case");
+  ASSERT_TRUE(c.PrintProjectInfo);
+  TCaseReport report(c);
+  for (const char* lineBreak : {"\n", "\r\n"}) {
+    SCOPED_TRACE(lineBreak[0] == '\r' ? "CR LF" : "LF");
+    report.Run().DM().Project()->ProjectInfo().Firma().SetAddress(std::string("1 Main St") + lineBreak + "Springfield");
+    const std::vector<std::uint8_t> bytes = report.Build();
+    ASSERT_FALSE(bytes.empty());
+    // Its own file: the case's NAME.pdf is written by the other tests of the case meanwhile.
+    const std::string path = OutputDir() + "/tr029_case_address." + std::to_string(::getpid()) + ".pdf";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::istringstream lines(PdfText(path));
+    std::filesystem::remove(path);
+    std::vector<std::string> page;
+    for (std::string line; std::getline(lines, line);) page.push_back(line);
+    const auto first = std::find_if(page.begin(), page.end(),
+                                    [](const std::string& l) { return l.find("1 Main St") != std::string::npos; });
+    ASSERT_NE(first, page.end()) << "no address in the report";
+    EXPECT_EQ(first->find("Springfield"), std::string::npos) << *first;
+    ASSERT_NE(first + 1, page.end());
+    // The second line under the first, in the value column.
+    const std::size_t column = first->find("1 Main St");
+    EXPECT_EQ((first + 1)->find("Springfield"), column) << *(first + 1);
+  }
+}
 
 }  // namespace
 }  // namespace anchor::report::test

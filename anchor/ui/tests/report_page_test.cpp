@@ -423,6 +423,28 @@ TEST_F(ReportPage, AReplacedProjectShowsItsOwnOptions) {
   EXPECT_FALSE(Project().Changed());
 }
 
+// The button that sets the selected date to today: a calendar picture of its own, not one of
+// the zoom commands', and the tooltip that says what it does.
+TEST_F(ReportPage, TheTodayButtonShowsACalendarAndSaysToday) {
+  Start(3);
+  QToolButton& today = *Page().btnToday;
+  EXPECT_EQ(today.toolTip(), "Today");
+  ASSERT_FALSE(today.icon().isNull());
+  const QImage picture = today.icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(picture.size(), QSize(24, 24));
+  for (QAction* zoom : {Page().actZoomWholePage, Page().actZoomPageWidth, Page().actZoom100Percent})
+    EXPECT_NE(picture, zoom->icon().pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32))
+        << zoom->objectName().toStdString();
+  // The sheet (3..21 x 5..21): a dark band of the month at its top, white under it, and
+  // today's day marked in red.
+  auto gray = [&picture](int aX, int aY) { return qGray(picture.pixel(aX, aY)); };
+  EXPECT_LT(gray(12, 7), 100);
+  EXPECT_GT(gray(7, 16), 230);
+  const QRgb day = picture.pixel(14, 15);
+  EXPECT_GT(qRed(day), 150);
+  EXPECT_LT(qGreen(day), 100);
+}
+
 // ------------------------------------------------------------------------------ export
 
 class ReportExport : public ReportPage {

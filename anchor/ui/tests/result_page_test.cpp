@@ -6,8 +6,13 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <clocale>
 #include <cmath>
@@ -425,6 +430,126 @@ TEST_F(ResultPage, ACandidateWithoutBondStrengthIsNotApplicableAndSaysWhy) {
   for (int i = 0; i < panel.grdPlausibilities->count(); ++i) rows << panel.grdPlausibilities->item(i)->text();
   EXPECT_TRUE(rows.contains(QString::fromStdString(message))) << rows.join(" | ").toStdString();
   FDM->SetCurrentAnchorResult(nullptr);
+}
+
+// The result page of a shown window at the default size 1024 x 768, calculated once.
+class ShownResultPage : public ResultPage {
+ protected:
+  TfrmAnchorMain& ShowCalculated() {
+    TfrmAnchorMain& w = StartWindow();
+    w.show();
+    w.resize(1024, 768);
+    w.ShowPage(9);
+    EXPECT_TRUE(WaitForCalculation());
+    Settle();
+    return w;
+  }
+  static void Settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  /// The verification rows of one result: tension, shear and interaction checks, aRows in all.
+  calc::TDuebelResult& ResultWithProofRows(int aRows) {
+    Results({60});
+    calc::TDuebelResult& r = *(*FDM->Result()->DuebelResultList())[0];
+    calc::TLastfallResult& lf = *r.LastKombinationen()->First()->FLastfallResultList->First();
+    lf.FNachweise->Clear();
+    for (int i = 0; i + 1 < aRows; ++i)
+      AddProof(lf, i % 2 ? calc::TNachweisType::nwtShear : calc::TNachweisType::nwtTension, 10.0 + i)->SetCapacity(5.0);
+    AddProof(lf, calc::TNachweisType::nwtInteraktion, 79.06);
+    Page().UpdateResult();
+    Page().FocusResult(&r);
+    Settle();
+    return r;
+  }
+  static void Wheel(QWidget* aViewport, int aDelta) {
+    const QPointF at(aViewport->width() / 2.0, aViewport->height() / 2.0);
+    QWheelEvent event(at, aViewport->mapToGlobal(at), QPoint(), QPoint(0, aDelta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(aViewport, &event);
+  }
+};
+
+// The governing interaction is the last of many rows: the wheel brings it into view, a click
+// selects and edits nothing, and the rows' text keeps the normal colour.
+TEST_F(ShownResultPage, TheVerificationGridScrollsToItsLastRowButTakesNoInput) {
+  ShowCalculated();
+  calc::TDuebelResult& r = ResultWithProofRows(20);
+  TGridView& p = *Page().grdProof;
+  ASSERT_EQ(p.model()->rowCount(), 20);
+  EXPECT_TRUE(p.isEnabled());
+  EXPECT_EQ(p.editTriggers(), QAbstractItemView::NoEditTriggers);
+  QScrollBar& bar = *p.verticalScrollBar();
+  ASSERT_TRUE(bar.isVisible()) << "twenty rows fit the grid: the case proves nothing";
+  EXPECT_TRUE(bar.isEnabled());
+  const QModelIndex last = p.model()->index(19, TfrmResult::gcProofName);
+  EXPECT_FALSE(p.viewport()->rect().contains(p.visualRect(last)));
+  for (int i = 0; i < 40 && bar.value() < bar.maximum(); ++i) Wheel(p.viewport(), -120);
+  EXPECT_EQ(bar.value(), bar.maximum());
+  EXPECT_TRUE(p.viewport()->rect().contains(p.visualRect(last)));
+  EXPECT_EQ(p.model()->index(19, TfrmResult::gcProofUtilization).data(kUtilizationRole).toDouble(), 79.06);
+
+  // A click or a double click on a row: no selection, no editor, the focused result stays.
+  const QPoint row = p.visualRect(last).center();
+  QTest::mouseClick(p.viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseDClick(p.viewport(), Qt::LeftButton, {}, row);
+  Settle();
+  EXPECT_TRUE(p.selectionModel()->selectedIndexes().isEmpty());
+  EXPECT_TRUE(p.viewport()->findChildren<QLineEdit*>().isEmpty()) << "an editor opened";
+  EXPECT_FALSE(p.hasFocus());
+  EXPECT_EQ(Page().GetFocusedResult(), &r);
+  EXPECT_EQ(p.model()->rowCount(), 20);
+
+  // The names are drawn in the palette's text colour (black), not the greyed one of a
+  // disabled view; the utilisation bars draw their captions black either way, so only the
+  // name column counts.
+  // (A disabled view greys its text to 128 or lighter in every style.)
+  const QImage picture = p.viewport()->grab().toImage();
+  int dark = 0, darkest = 255;
+  for (int shown = 0; shown < p.model()->rowCount(); ++shown) {
+    const QRect cell = p.visualRect(p.model()->index(shown, TfrmResult::gcProofName)) & picture.rect();
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) {
+        const QRgb c = picture.pixel(x, y);
+        const int shade = std::max({qRed(c), qGreen(c), qBlue(c)});
+        dark += shade < 100;
+        darkest = std::min(darkest, shade);
+      }
+  }
+  EXPECT_GT(dark, 50);
+  EXPECT_LT(darkest, 50);
+}
+
+// At the default size every column but the name shows its widest text whole; the name gives
+// way first and keeps its whole text in the tooltip.
+TEST_F(ShownResultPage, EveryColumnButTheNameShowsItsWidestTextWhole) {
+  TfrmAnchorMain& w = ShowCalculated();
+  ASSERT_EQ(w.size(), QSize(1024, 768));
+  TGridView& g = *Page().grdResult;
+  ASSERT_GT(g.model()->rowCount(), 0);
+  const QFontMetrics metrics = g.fontMetrics();
+  // The item view's text margin on either side of a cell's text.
+  const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+  const QHeaderView& header = *g.horizontalHeader();
+  bool nameCut = false;
+  for (int c = 0; c < g.model()->columnCount(); ++c) {
+    int widest = 0;
+    QString widestText;
+    for (int r = 0; r < g.model()->rowCount(); ++r) {
+      const QString text = g.model()->index(r, c).data().toString();
+      if (metrics.horizontalAdvance(text) > widest) widest = metrics.horizontalAdvance(text), widestText = text;
+    }
+    if (c == TfrmResult::gcResultAnchorName) {
+      nameCut = header.sectionSize(c) < widest + 2 * margin;
+      continue;
+    }
+    EXPECT_GE(header.sectionSize(c), widest + 2 * margin) << "column " << c << ": " << widestText.toStdString();
+  }
+  // The case is one where the columns do not all fit: the name is the one cut.
+  EXPECT_TRUE(nameCut);
+  for (int r = 0; r < g.model()->rowCount(); ++r) {
+    const QModelIndex name = g.model()->index(r, TfrmResult::gcResultAnchorName);
+    EXPECT_EQ(name.data(Qt::ToolTipRole).toString(), name.data().toString());
+  }
 }
 
 }  // namespace
