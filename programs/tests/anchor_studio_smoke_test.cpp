@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QOpenGLWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
