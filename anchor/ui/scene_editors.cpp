@@ -121,7 +121,6 @@ void TSceneEditors::Commit() {
   if (!field) return;
   // As if typed into the field and the field then left: the page's validation, then its binder.
   field->setText(typed);
-  field->setModified(true);
   field->ValidateEdit();
   emit field->Exit();
 }

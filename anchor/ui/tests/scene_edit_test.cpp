@@ -57,7 +57,6 @@ class SceneEdit : public TWindowTest {
     return w;
   }
   void Reset() {
-    FCodes.clear();
     FDM->Project()->SetChanged(false);
     FCodes.clear();
   }
