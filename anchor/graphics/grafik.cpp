@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace anchor::graphics {
 
@@ -286,6 +287,13 @@ TGrafik::~TGrafik() {
 QPoint TGrafik::CursorPos() const { return GlobalCursorPos ? GlobalCursorPos() : QCursor::pos(); }
 
 void TGrafik::DoConstructionsSelected() {
+  // The pick tool walks the scene after this returns: nothing may rebuild it in between.
+  const bool wasInPick = std::exchange(FInPick, true);
+  struct TPickEnd {
+    bool& Flag;
+    bool Was;
+    ~TPickEnd() { Flag = Was; }
+  } pickEnd{FInPick, wasInPick};
   TCustomGrafik::DoConstructionsSelected();
   if (!fCurConstruction) {
     if (FEdit) FEdit->hide();
@@ -344,6 +352,11 @@ void TGrafik::ToggleEdge() {
     if (app::TAnchorProject* project = projects->GetProject()) project->QueueNotifyChange(identifier);
   // The pick tool still walks the scene after this callback: the rebuild, which frees every
   // construction, waits until it has returned.
+  PostRebuild(false);
+}
+
+void TGrafik::PostRebuild(bool aKeepEditor) {
+  FKeepEditor = FKeepEditor || aKeepEditor;
   if (FRebuildPending) return;
   FRebuildPending = true;
   QTimer::singleShot(0, this, [this] {
@@ -496,7 +509,12 @@ void TGrafik::DrawToMetafile(cad::document::TMetafile& metafile) {
 }
 
 void TGrafik::Aktualisize() {
+  if (FInPick) {
+    PostRebuild(true);
+    return;
+  }
   if (const app::TAnchorPosition* position = CurrentCase()) Aktualisize(*position);
+  FKeepEditor = false;
 }
 
 void TGrafik::Aktualisize(const app::TAnchorPosition& aCase) {
@@ -524,7 +542,7 @@ void TGrafik::Aktualisize(const app::TAnchorPosition& aCase) {
     fIsZoomed = true;
   }
   view.ReSetCamera(false);
-  if (FEdit) FEdit->hide();
+  if (FEdit && !FKeepEditor) FEdit->hide();
   doc.Fang().SelectedConstr.Clear();
   view.EndUpdate();
 }

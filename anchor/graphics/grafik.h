@@ -85,7 +85,9 @@ class TGrafik : public QObject, public TCustomGrafik {
           std::unique_ptr<app::TCustomEditors> editorsLoads = nullptr);
   ~TGrafik() override;
 
-  /// Builds the scene of the model host's current design case (nothing without one).
+  /// Builds the scene of the model host's current design case (nothing without one). Asked
+  /// for while a click is being handled (a value taken as the editor leaves), the build waits
+  /// until the pick tool's callback has returned and keeps the editor the click opened.
   void Aktualisize();
   void Aktualisize(const app::TAnchorPosition& aCase);
 
@@ -145,6 +147,8 @@ class TGrafik : public QObject, public TCustomGrafik {
   /// A changed value in the open editor goes through its binder's exit path.
   void CommitEditor();
   void PostZoomAllRequest();
+  /// One rebuild after the pending events; with aKeepEditor an open editor stays open.
+  void PostRebuild(bool aKeepEditor);
 
   void BuildLight();
   void BuildAnchors(const app::TAnchorPosition& aCase);
@@ -166,6 +170,8 @@ class TGrafik : public QObject, public TCustomGrafik {
   bool FZoomAllRequestPending = false;
   bool FRefitPending = false;
   bool FRebuildPending = false;
+  bool FInPick = false;
+  bool FKeepEditor = false;
 };
 
 }  // namespace anchor::graphics

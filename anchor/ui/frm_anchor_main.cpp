@@ -320,6 +320,15 @@ void TfrmAnchorMain::CreatePageForms() {
   FFormResult->Init();
   FFormGraphic.reset(app::TfrmCustom::Create<TfrmGraphic>(nullptr));
   Dock(FFormGraphic.get(), pnlGraphic);
+  // A value edited in the scene is the value of a field of these pages.
+  FFormGraphic->SetScenePages([this](TScenePage aPage) -> QWidget* {
+    switch (aPage) {
+      case TScenePage::Geometry: return FFormGeometry.get();
+      case TScenePage::AnchorPlate: return FFormAnchorPlate.get();
+      case TScenePage::Loads: return FFormLoads.get();
+    }
+    return nullptr;
+  });
   FFormGraphic->Init();
   FFormGraphic->show();
   page(FFormReport);

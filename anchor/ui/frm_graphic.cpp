@@ -106,7 +106,7 @@ void TfrmGraphic::SetMaterialLibrary() { anchor::graphics::SetSceneMaterials(GLM
 
 void TfrmGraphic::Init() {
   TfrmCustom::Init();
-  FGrafik = CreateGrafik(pnlGrafik, GLMaterialLibrary);
+  FGrafik = CreateGrafik(pnlGrafik, GLMaterialLibrary, FScenePages);
   // The view fills the panel; the button row lies over its lower edge.
   QWidget* view = FGrafik->View();
   auto* layout = static_cast<QVBoxLayout*>(pnlGrafik->layout());

@@ -36,6 +36,8 @@ class TfrmGraphic : public app::TfrmCustom {
   /// The scene; nullptr before Init.
   IGrafik* FGraphic() const { return FGrafik.get(); }
 
+  /// The input pages whose fields the scene edits; before Init.
+  void SetScenePages(TScenePages aPages) { FScenePages = std::move(aPages); }
   void Init() override;
   void LoadResStrings() override;
   /// Zooms by aWheelDelta / 1500 + 1, at least by 0.05 (a delta of -1500 or less would turn
@@ -66,6 +68,7 @@ class TfrmGraphic : public app::TfrmCustom {
 
  private:
   std::unique_ptr<IGrafik> FGrafik;
+  TScenePages FScenePages;
   std::function<QPoint()> FCursorPosition;
   int FRebuilds = 0;
   int FZoomAlls = 0;

@@ -18,13 +18,15 @@ TGrafikFactory& Factory() {
 
 void SetGrafikFactory(TGrafikFactory aFactory) { Factory() = std::move(aFactory); }
 
-std::unique_ptr<IGrafik> CreateGrafik(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary) {
+std::unique_ptr<IGrafik> CreateGrafik(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary,
+                                      TScenePages aPages) {
   if (Factory()) return Factory()(aPanel, aLibrary);
-  return std::make_unique<TGrafikScene>(aPanel, aLibrary);
+  return std::make_unique<TGrafikScene>(aPanel, aLibrary, std::move(aPages));
 }
 
-TGrafikScene::TGrafikScene(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary)
-    : FGrafik(anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(aPanel, &aLibrary)) {
+TGrafikScene::TGrafikScene(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary, TScenePages aPages)
+    : FGrafik(anchor::graphics::TCustomGrafik::Create<anchor::graphics::TGrafik>(
+          aPanel, &aLibrary, std::make_unique<TSceneEditors>(aPages), std::make_unique<TSceneEditors>(aPages))) {
   // The scene appends its form to the panel's layout; the page places it itself.
   if (aPanel && aPanel->layout()) aPanel->layout()->removeWidget(View());
   // After resizes the scene asks, once per event-loop turn, to be fitted again.

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "anchor/ui/scene_editors.h"
+
 namespace anchor::graphics {
 class TGrafik;
 }
@@ -42,13 +44,17 @@ using TGrafikFactory =
 
 /// The scene the graphic page creates from now on; an empty factory brings the anchor scene back.
 void SetGrafikFactory(TGrafikFactory aFactory);
-std::unique_ptr<IGrafik> CreateGrafik(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary);
+/// aPages are the input pages whose fields the scene's in-place editor edits (none: the editor
+/// edits nothing).
+std::unique_ptr<IGrafik> CreateGrafik(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary,
+                                      TScenePages aPages = {});
 
 /// The anchor scene hosted in aPanel. Its view is the scene's CAD form, which the caller
-/// places in the panel's layout.
+/// places in the panel's layout. A value clicked in it is edited as the field of aPages that
+/// shows it (TSceneEditors).
 class TGrafikScene : public IGrafik {
  public:
-  TGrafikScene(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary);
+  TGrafikScene(QWidget* aPanel, cad::document::TGLMaterialLibrary& aLibrary, TScenePages aPages = {});
   ~TGrafikScene() override;
 
   QWidget* View() override;

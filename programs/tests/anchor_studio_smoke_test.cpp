@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QOpenGLWidget>
 #include <QTabBar>
 #include <QToolBar>
 #include <QTimer>
@@ -38,6 +39,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/data/to_str.h"
+#include "anchor/graphics/grafik.h"
 #include "anchor/ui/frm_report.h"
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "anchor/ui/page_forms.h"
@@ -49,7 +51,10 @@
 #include "app/forms/user_number_format.h"
 #include "app/forms/frm_progress.h"
 #include "app/tests/test_env.h"
+#include "cad/document/cad_view.h"
 #include "cad/document/gl_offscreen.h"
+#include "cad/entities/cad_entity_list.h"
+#include "cad/entities/cad_text.h"
 #include "calc/calc_libraries.h"
 #include "calc/custom_nachweis.h"
 #include "calc/engine_exports.h"
@@ -573,6 +578,76 @@ TEST_F(AnchorStudioSmoke, TheVerificationGridScrollsToTheInteractionOfATwoEdgeSh
     }
   EXPECT_GT(dark, 10);
   EXPECT_LT(darkest, 50);
+}
+
+// An edge distance edited in the scene of the running program: a click on its dimension chain
+// where the view draws it opens the in-place editor with the distance in millimetres, Escape
+// leaves the case alone, and 120 typed with Enter is the case's distance, the geometry page's
+// and the chain's, with the project marked changed.
+TEST_F(AnchorStudioSmoke, AnEdgeDistanceEditedInTheSceneIsTheCasesAndThePagesValue) {
+  {
+    app::TAnchorRegistryUtils registry;
+    registry.SetCountryID(276);
+    registry.SetDesignMethod(model::TVerfahrenSelect::veTR029);
+    registry.SetWindowWidth(1024);
+    registry.SetWindowHeight(768);
+  }
+  anchor::ui::TfrmVelkAnchorMain& window = Start(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp");
+  app::TdmAnchor& dm = *FDM;
+  window.SetTabIndex(2);
+  QApplication::setActiveWindow(&window);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  Settle();
+  auto* scene = dynamic_cast<anchor::ui::TGrafikScene*>(window.FormGraphic()->FGraphic());
+  ASSERT_NE(scene, nullptr);
+  anchor::graphics::TGrafik& grafik = scene->Grafik();
+  cad::document::TCAD_View& view = *grafik.Doc()->CurrentView();
+  app::TConcrete& concrete = dm.GetCurrentPosition()->Geometry().Concrete();
+  // The sample's one edge: on the left, 100 mm from the anchors.
+  ASSERT_TRUE(concrete.EdgeLeft());
+  ASSERT_DOUBLE_EQ(concrete.EdgeDistanceLeft().GetValueIn(core::TLengthUnit::lu_mm), 100.0);
+  ASSERT_FALSE(dm.Project()->Changed());
+
+  // The chain's text where the last frame drew it, clicked with the mouse.
+  const auto click = [&] {
+    view.ClientAreaGL()->grabFramebuffer();
+    cad::document::TUniversalCADObject* chain = grafik.Doc()->Floors->SearchObjectByName("cMKEdgeLeft", false, false);
+    ASSERT_NE(chain, nullptr);
+    cad::entities::TCAD_EntityList* list = chain->Entities();
+    ASSERT_TRUE(list && list->Count() > 0);
+    core::TPoint3D eMax{-1e300, -1e300, -1e300}, eMin{1e300, 1e300, 1e300};
+    list->GetItem(0)->Max_Min_Extents(eMax, eMin);
+    const core::TPoint at = view.CAD_to_Screen((eMax + eMin) * 0.5, nullptr);
+    QTest::mouseClick(view.ClientAreaGL(), Qt::LeftButton, {}, QPoint(at.x, at.y));
+    ASSERT_TRUE(grafik.Edit()->isVisible());
+    ASSERT_TRUE(grafik.Edit()->hasFocus());
+  };
+  app::TcxCurrencyEdit& editor = *grafik.Edit();
+  click();
+  EXPECT_EQ(editor.text().toStdString(), "100.0");
+  QTest::keyClicks(&editor, "80");
+  QTest::keyClick(&editor, Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_DOUBLE_EQ(concrete.EdgeDistanceLeft().GetValueIn(core::TLengthUnit::lu_mm), 100.0);
+  EXPECT_FALSE(dm.Project()->Changed());
+
+  click();
+  EXPECT_EQ(editor.text().toStdString(), "100.0");
+  QTest::keyClicks(&editor, "120");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_DOUBLE_EQ(concrete.EdgeDistanceLeft().GetValueIn(core::TLengthUnit::lu_mm), 120.0);
+  EXPECT_TRUE(dm.Project()->Changed());
+  auto* field = app::FindByTag<app::TcxCurrencyEdit>(window.FormGeometry(), 2003);
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text().toStdString(), "120.0 mm");
+  const auto* label = dynamic_cast<cad::entities::TMText_*>(
+      grafik.Doc()->Floors->SearchObjectByName("cMKEdgeLeft", false, false)->Entities()->GetItem(0));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->TextStr().substr(std::string(anchor::graphics::TCustomGrafik::kTextPrefix).size()), "120");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,14 @@ class TRecordingEditors : public app::TCustomEditors {
   /// The tag and the editor's value of every report.
   std::vector<std::pair<int, double>> Changes;
 
+  /// What the owner does on a report (the window rebuilds the scene at once).
+  std::function<void()> OnChange;
+
   void Modified() override {}
-  void EditorChanged(int aTag) override { Changes.emplace_back(aTag, FLast ? FLast->Value() : 0.0); }
+  void EditorChanged(int aTag) override {
+    Changes.emplace_back(aTag, FLast ? FLast->Value() : 0.0);
+    if (OnChange) OnChange();
+  }
   void InitCxCurrencyEdit_Grafik(app::TcxCurrencyEdit* aEdit, int aTag) override {
     Inits.push_back({aEdit, aTag});
     FLast = aEdit;
@@ -342,6 +349,36 @@ TEST_F(GrafikInteractionTest, ZoomAndZoomAllTakeATypedValueOnceThenHide) {
   FGrafik->Zoom(0.8);
   EXPECT_FALSE(Edit().isVisible());
   EXPECT_TRUE(FGrafik->Geometry().Changes.empty());
+}
+
+// The window answers a taken value with a rebuild. A value taken because a click elsewhere
+// moved the focus is taken inside the pick tool's callback: the rebuild waits until the pick
+// has returned, and the editor that click opened stays open.
+TEST_F(GrafikInteractionTest, AValueTakenByAClickRebuildsAfterThePickAndKeepsTheNewEditor) {
+  Show();
+  FGrafik->Geometry().OnChange = [this] { FGrafik->Aktualisize(); };
+  // A group of no build: it goes with the next one.
+  FGrafik->AddGroup("gProbe", false);
+  ClickText("cMKConcreteThickness");
+  ASSERT_TRUE(Edit().hasFocus());
+  QTest::keyClicks(&Edit(), "250");
+  ClickText("cShearZ");
+  ASSERT_EQ(FGrafik->Geometry().Changes.size(), 1u);
+  EXPECT_EQ(FGrafik->Geometry().Changes[0].first, 2001);
+  EXPECT_DOUBLE_EQ(FGrafik->Geometry().Changes[0].second, 250.0);
+  EXPECT_NE(Find("gProbe"), nullptr);
+  ASSERT_EQ(FGrafik->Loads().Inits.size(), 1u);
+  EXPECT_EQ(FGrafik->Loads().Inits[0].Tag, 3004);
+  EXPECT_TRUE(Edit().isVisible());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Find("gProbe"), nullptr);
+  EXPECT_NE(Find("cShearZ"), nullptr);
+  EXPECT_TRUE(Edit().isVisible());
+  EXPECT_EQ(FGrafik->Geometry().Changes.size(), 1u);
+  // A rebuild of its own, outside a click, still hides the editor.
+  FGrafik->Geometry().OnChange = nullptr;
+  FGrafik->Aktualisize();
+  EXPECT_FALSE(Edit().isVisible());
 }
 
 TEST_F(GrafikInteractionTest, ResizesAskForOneRefitPerTurnOnceZoomAllRan) {
