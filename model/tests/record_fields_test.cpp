@@ -1,9 +1,13 @@
-// The product records whose fields come from a field list (model/records/record_fields.h),
+// The product records whose fields of plain values come from a field list
+// (model/records/record_fields.h),
 // driven by that list: every listed field is given a value other than its initial one, then
 // Assign must give every one of them to a target that held other values, from a source of the
 // same class and from each class the record is derived from. A field the copy leaves out shows
 // here as the field that differs.
 
+#include "model/anchors/anchor_data_aci318.h"
+#include "model/anchors/seismic_beton_ec.h"
+#include "model/anchors/seismic_records.h"
 #include "model/anchors/temperaturbereich_sats.h"
 #include "model/records/record_fields.h"
 #include "model/records/temperaturbereich.h"
@@ -97,6 +101,33 @@ const TCase kCases[] = {
      }},
     {"SA TS 101 bond from TR 029",
      [] { ExpectCopied<TTemperaturbereichSATS_Chem, TTemperaturbereichTR029>(RECORD_LIST(MODEL_BOND_RANGE_FIELDS)); }},
+    {"TR 029 seismic data",
+     [] { ExpectCopied<TSeismicTR029, TSeismicTR029>(RECORD_LIST(TSEISMICTR029_FIELDS)); }},
+    {"EN 1992-4 seismic data of bonded anchors",
+     [] { ExpectCopied<TSeismicEN1992_4Adhesive, TSeismicEN1992_4Adhesive>(RECORD_LIST(TSEISMICEN1992_4ADHESIVE_FIELDS)); }},
+    {"EN 1992-4 seismic data of mechanical anchors",
+     [] {
+       ExpectCopied<TSeismicEN1992_4Mechanical, TSeismicEN1992_4Mechanical>(RECORD_LIST(TSEISMICEN1992_4MECHANICAL_FIELDS));
+     }},
+    {"EN 1992-4 fatigue data",
+     [] {
+       ExpectCopied<TDynamicEN1992_4Mechanical, TDynamicEN1992_4Mechanical>(RECORD_LIST(TDYNAMICEN1992_4MECHANICAL_FIELDS));
+     }},
+    {"fire resistance", [] { ExpectCopied<TBrandbeanspruchungEC, TBrandbeanspruchungEC>(RECORD_LIST(TBRANDBEANSPRUCHUNGEC_FIELDS)); }},
+    {"ACI 318 data of bonded anchors",
+     [] {
+       ExpectCopied<TAnchorData_ACI318_Adhesive, TAnchorData_ACI318_Adhesive>(RECORD_LIST(TCUSTOMANCHORDATA_ACI318_FIELDS));
+     }},
+    {"ACI 318 data of mechanical anchors, common part",
+     [] {
+       ExpectCopied<TAnchorData_ACI318_Mechanical, TAnchorData_ACI318_Mechanical>(
+           RECORD_LIST(TCUSTOMANCHORDATA_ACI318_FIELDS));
+     }},
+    {"ACI 318 data of mechanical anchors, own part",
+     [] {
+       ExpectCopied<TAnchorData_ACI318_Mechanical, TAnchorData_ACI318_Mechanical>(
+           RECORD_LIST(TANCHORDATA_ACI318_MECHANICAL_FIELDS));
+     }},
 };
 
 TEST(RecordFields, AssignCopiesEveryListedField) {
