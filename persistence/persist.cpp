@@ -708,20 +708,44 @@ void TPersist::Persist_InstanceValues(TPersistValue_Object* aTarget, TInstance a
   }
 }
 
+// The two directions of the walk over an instance side by side: what a save and a load each
+// call when an interceptor, the value list handler or the object list handler takes it.
+struct TPersist::TInstanceDirection {
+  void (TInstanceInterceptor::*Interceptor)(TPersistValue_Object*, const std::string&, TInstance, const TRttiMember*,
+                                            const TPersistInstanceOptions&);
+  bool (*List)(TPersistValue_Object*, const std::string&, TInstance, const TRttiMember*,
+               const TPersistInstanceOptions&, const TRttiType*);
+  bool (*ObjectList)(TPersistValue_Object*, const std::string&, TInstance, const TRttiMember*,
+                     const TPersistInstanceOptions&, const TRttiType*);
+};
+
+const TPersist::TInstanceDirection TPersist::kSave{&TInstanceInterceptor::Persist_InstanceValues,
+                                                   &TListInterceptor_Auto::HandleList_Persist,
+                                                   &TObjectListInterceptor_Auto::HandleObjectList_Persist};
+const TPersist::TInstanceDirection TPersist::kLoad{&TInstanceInterceptor::Load_InstanceValues,
+                                                   &TListInterceptor_Auto::HandleList_Load,
+                                                   &TObjectListInterceptor_Auto::HandleObjectList_Load};
+
+bool TPersist::HandOffInstance(const TInstanceDirection& aDirection, TPersistValue_Object* aNode, const std::string& aKey,
+                               TInstance aInstance, const TRttiMember* aMember, const TPersistInstanceOptions& aOptions,
+                               bool aNested) {
+  if (TInstanceInterceptorClass cls = GetInstanceInterceptorClass(aInstance.Type, aMember)) {
+    (MakeInstanceInterceptor(cls).get()->*aDirection.Interceptor)(aNode, aKey, aInstance, aMember, aOptions);
+    return true;
+  }
+  if (aDirection.List(aNode, aKey, aInstance, aMember, aOptions, aInstance.Type)) return true;
+  if (aDirection.ObjectList(aNode, aKey, aInstance, aMember, aOptions, aInstance.Type)) return true;
+  if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) return true;
+  Diag_WarnIfList(aInstance);
+  Diag_WarnIfObjectList(aInstance);
+  if (aNested) Diag_InfiniteLoopCheckAndWarn(aInstance, aKey, aMember);
+  return false;
+}
+
 void TPersist::PersistNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
                                      const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions) {
   const TPersistInstanceOptions opts = GetPersistInstanceOptions(aMember, aHolderOptions);
-  if (TInstanceInterceptorClass cls = GetInstanceInterceptorClass(aInstance.Type, aMember)) {
-    MakeInstanceInterceptor(cls)->Persist_InstanceValues(aParent, aKey, aInstance, aMember, opts);
-    return;
-  }
-  if (TListInterceptor_Auto::HandleList_Persist(aParent, aKey, aInstance, aMember, opts, aInstance.Type)) return;
-  if (TObjectListInterceptor_Auto::HandleObjectList_Persist(aParent, aKey, aInstance, aMember, opts, aInstance.Type))
-    return;
-  if (opts.PersistInstanceData == TPersistInstanceData::pidNone) return;
-  Diag_WarnIfList(aInstance);
-  Diag_WarnIfObjectList(aInstance);
-  Diag_InfiniteLoopCheckAndWarn(aInstance, aKey, aMember);
+  if (HandOffInstance(kSave, aParent, aKey, aInstance, aMember, opts, true)) return;
   TPersistValue_Object* child = aParent->Add_Object(aKey);
   child->AddMetaInfoFromAttributes(aInstance);
   if (opts.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType) child->Persist_TypeName(aInstance.Type);
@@ -893,17 +917,7 @@ bool TPersist::HasEnumerationRenames() const {
 void TPersist::LoadNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
                                   const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions) {
   const TPersistInstanceOptions opts = GetPersistInstanceOptions(aMember, aHolderOptions);
-  if (TInstanceInterceptorClass cls = GetInstanceInterceptorClass(aInstance.Type, aMember)) {
-    MakeInstanceInterceptor(cls)->Load_InstanceValues(aParent, aKey, aInstance, aMember, opts);
-    return;
-  }
-  if (TListInterceptor_Auto::HandleList_Load(aParent, aKey, aInstance, aMember, opts, aInstance.Type)) return;
-  if (TObjectListInterceptor_Auto::HandleObjectList_Load(aParent, aKey, aInstance, aMember, opts, aInstance.Type))
-    return;
-  if (opts.PersistInstanceData == TPersistInstanceData::pidNone) return;
-  Diag_WarnIfList(aInstance);
-  Diag_WarnIfObjectList(aInstance);
-  Diag_InfiniteLoopCheckAndWarn(aInstance, aKey, aMember);
+  if (HandOffInstance(kLoad, aParent, aKey, aInstance, aMember, opts, true)) return;
   TPersistValue_Object* child = aParent->Get_Object(aKey);
   if (!child) {
     Validation_RequiredFieldOrPropMissing(aInstance, aKey, aMember);
@@ -947,17 +961,7 @@ void TPersist::Object_SaveToPersistObject(TInstance aSourceObject, TPersistValue
   TPersist& p = *aTarget->Persist();
   if (p.fOptions.fDiag_InfiniteLoop) p.fKnownObjects.clear();
   p.Path_Init(aSourceObject.Type->QualifiedName());
-  if (TInstanceInterceptorClass cls = p.GetInstanceInterceptorClass(aSourceObject.Type, nullptr)) {
-    p.MakeInstanceInterceptor(cls)->Persist_InstanceValues(aTarget, {}, aSourceObject, nullptr, aOptions);
-    return;
-  }
-  if (TListInterceptor_Auto::HandleList_Persist(aTarget, {}, aSourceObject, nullptr, aOptions, aSourceObject.Type)) return;
-  if (TObjectListInterceptor_Auto::HandleObjectList_Persist(aTarget, {}, aSourceObject, nullptr, aOptions,
-                                                            aSourceObject.Type))
-    return;
-  if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) return;
-  p.Diag_WarnIfList(aSourceObject);
-  p.Diag_WarnIfObjectList(aSourceObject);
+  if (p.HandOffInstance(kSave, aTarget, {}, aSourceObject, nullptr, aOptions, false)) return;
   aTarget->AddMetaInfoFromAttributes(aSourceObject);
   if (aOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitAlwaysSaveType)
     aTarget->Persist_TypeName(aSourceObject.Type);
@@ -970,18 +974,7 @@ bool TPersist::Object_LoadFromPersistObject(TPersistValue_Object* aSource, TInst
   if (!aTargetObject) return true;
   TPersist& p = *aSource->Persist();
   p.BeginObjectLoad(aTargetObject);
-  if (TInstanceInterceptorClass cls = p.GetInstanceInterceptorClass(aTargetObject.Type, nullptr)) {
-    p.MakeInstanceInterceptor(cls)->Load_InstanceValues(aSource, {}, aTargetObject, nullptr, aOptions);
-    return true;
-  }
-  if (TListInterceptor_Auto::HandleList_Load(aSource, {}, aTargetObject, nullptr, aOptions, aTargetObject.Type))
-    return true;
-  if (TObjectListInterceptor_Auto::HandleObjectList_Load(aSource, {}, aTargetObject, nullptr, aOptions,
-                                                         aTargetObject.Type))
-    return true;
-  if (aOptions.PersistInstanceData == TPersistInstanceData::pidNone) return true;
-  p.Diag_WarnIfList(aTargetObject);
-  p.Diag_WarnIfObjectList(aTargetObject);
+  if (p.HandOffInstance(kLoad, aSource, {}, aTargetObject, nullptr, aOptions, false)) return true;
   // The root's own type name is never read (the caller supplies the instance), so it is no
   // unused data either.
   aSource->ExcludeKeyFromValidation(p.fOptions.fNameTypeString);

@@ -434,6 +434,17 @@ class TPersist {
  private:
   friend class TPersistValue_Object;
 
+  /// What a save or a load does at each turn of the choice below (persist.cpp holds the two).
+  struct TInstanceDirection;
+  static const TInstanceDirection kSave, kLoad;
+  /// Who takes an instance, in the one order both directions follow: the instance interceptor
+  /// of its type (or of aMember), the value list handler, the object list handler; with no data
+  /// to walk, nobody. True when one of them took it (or there is nothing to do); false when the
+  /// walk over its own fields comes next, after the diagnostics (the loop check only for an
+  /// instance under a member, aNested).
+  bool HandOffInstance(const TInstanceDirection& aDirection, TPersistValue_Object* aNode, const std::string& aKey,
+                       TInstance aInstance, const TRttiMember* aMember, const TPersistInstanceOptions& aOptions,
+                       bool aNested);
   void PersistNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,
                              const TRttiMember* aMember, const TPersistInstanceOptions& aHolderOptions);
   void LoadNestedInstance(TPersistValue_Object* aParent, const std::string& aKey, TInstance aInstance,

@@ -1,0 +1,318 @@
+// A text read into objects gives the same objects by either reader: the one-pass reader that
+// fills the objects straight from the text (which a load tries first) and the walk over the
+// text's value tree (which takes what the first declines). Checked on every stored text of the
+// suite that is read into objects, found by walking the source tree so that a new file is
+// covered as soon as it is there: the sample projects, the design goldens, the calculation
+// goldens and the test fixtures; and on the answers of the ACI 318 library for the candidates
+// of the ACI 318 sample, as the design case reads them. Both back ends, each text saved again:
+// the same text from both objects, and the one-pass reader must have taken the text itself.
+
+#include "anchor/data/tests/design_case_run.h"
+
+#include "app/project/save_parameter.h"
+#include "calc/calc_anchor_fill.h"
+#include "calc/calc_duebel.h"
+#include "calc/calc_duebel_aci318.h"
+#include "calc/calc_duebel_forces.h"
+#include "calc/calc_libraries.h"
+#include "calc/calc_parameter_aci318.h"
+#include "calc/calc_parameter_forces.h"
+#include "calc/calc_parameter_tr029.h"
+#include "calc/calc_thread.h"
+#include "calc/custom_nachweis.h"
+#include "calc/plausibility.h"
+#include "calc/result.h"
+#include "calc/schnittkraft.h"
+#include "calc/tests/test_nachweise.h"
+#include "model/anchors/duebel_aci318_adhesive.h"
+#include "model/anchors/duebel_aci318_mechanical.h"
+#include "persistence/backend/persist_json.h"
+#include "persistence/backend/zlib_codec.h"
+#include "platform/wide_string.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace app::design_case {
+namespace {
+
+namespace fs = std::filesystem;
+using persistence::TPersistInstanceOptions;
+
+const fs::path kSource = SUITE_SOURCE_DIR;
+
+// A back end as the program has it, saying whether the one-pass reader took the text; or one
+// that hands every text to the tree's walk.
+template <class B>
+class TReader : public B {
+ public:
+  TReader(bool aOnePass, bool aStrict) : fOnePass(aOnePass), fStrict(aStrict) {}
+  mutable bool Taken = false;
+
+  std::unique_ptr<persistence::TPersist> MakePersist() const override {
+    std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
+    // The calculation's own texts are read strictly: a type name that names no class is an error.
+    if (fStrict) persist->Options().fDiag_TypeNotFound = true;
+    return persist;
+  }
+
+ protected:
+  bool LoadWithoutTree(std::string_view aText, persistence::TPersist& aPersist, persistence::TInstance aTarget,
+                       const TPersistInstanceOptions& aOptions) const override {
+    Taken = fOnePass && B::LoadWithoutTree(aText, aPersist, aTarget, aOptions);
+    return Taken;
+  }
+
+ private:
+  bool fOnePass, fStrict;
+};
+
+// What one reader made of a text: the objects saved again, or the error it raised.
+struct TOutcome {
+  bool Loaded = false;
+  std::string Text;
+
+  bool operator==(const TOutcome&) const = default;
+};
+
+template <class T, class B>
+TOutcome Read(const std::string& aText, bool aOnePass, bool aStrict, const TPersistInstanceOptions& aOptions,
+              bool& aTaken) {
+  TOutcome outcome;
+  auto target = std::make_unique<T>();
+  const TReader<B> reader(aOnePass, aStrict);
+  try {
+    outcome.Loaded = reader.Object_LoadFromJsonString(aText, persistence::InstanceOf(*target), aOptions);
+    outcome.Text = persistence::TPersist_Json_Jdo().Object_SaveToJsonString(persistence::InstanceOf(*target), aOptions);
+  } catch (const std::exception& e) {
+    outcome.Text = std::string("error: ") + e.what();
+  }
+  aTaken = reader.Taken;
+  return outcome;
+}
+
+// Reads aText with both readers of both back ends into a new T and reports every difference.
+using TCompare = std::function<void(const std::string& aText)>;
+
+template <class T>
+TCompare Both(bool aStrict, TPersistInstanceOptions aOptions = persistence::DefaultInstanceOptions) {
+  return [aStrict, aOptions](const std::string& aText) {
+    const auto compare = [&](auto aBackEnd, const char* aName) {
+      using B = decltype(aBackEnd);
+      SCOPED_TRACE(aName);
+      bool taken = false, unused = false;
+      const TOutcome onePass = Read<T, B>(aText, true, aStrict, aOptions, taken);
+      const TOutcome tree = Read<T, B>(aText, false, aStrict, aOptions, unused);
+      EXPECT_TRUE(taken) << "the one-pass reader declined the text: the comparison says nothing";
+      EXPECT_TRUE(tree.Loaded) << tree.Text.substr(0, 300);
+      EXPECT_EQ(onePass.Loaded, tree.Loaded);
+      EXPECT_EQ(onePass.Text, tree.Text);
+    };
+    compare(persistence::TPersist_Json(), "platform back end");
+    compare(persistence::TPersist_Json_Jdo(), "library back end");
+  };
+}
+
+std::string ReadFile(const fs::path& aFile) {
+  std::ifstream in(aFile, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The text of a project file: compressed behind its marker, or plain.
+std::string ProjectText(const fs::path& aFile) {
+  const std::string bytes = ReadFile(aFile);
+  const auto& marker = persistence::CompressedJsonMarker;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (bytes.size() < marker.size() || !std::equal(marker.begin(), marker.end(), data)) return bytes;
+  std::string text, error;
+  if (!persistence::ZlibDecompress(data + marker.size(), bytes.size() - marker.size(), text, error))
+    ADD_FAILURE() << aFile << ": " << error;
+  return text;
+}
+
+// How a stored file is read: the texts of objects it holds, each with the class it is read
+// into; or none, with the reason, for a file that is no text of objects.
+struct TRule {
+  const char* Pattern;  // a regular expression over the path below the source tree
+  std::function<void(const fs::path&)> Check;
+  const char* NotObjects = nullptr;
+};
+
+std::function<void(const fs::path&)> Whole(TCompare aCompare, bool aProject = false) {
+  return [aCompare, aProject](const fs::path& aFile) { aCompare(aProject ? ProjectText(aFile) : ReadFile(aFile)); };
+}
+
+// A design golden: each candidate's result as the design case read it from the libraries.
+void DesignGolden(const fs::path& aFile) {
+  const nlohmann::json golden = nlohmann::json::parse(ReadFile(aFile));
+  const TCompare compare = Both<calc::TDuebelResult>(false);
+  ASSERT_FALSE(golden.at("Candidates").empty());
+  for (const nlohmann::json& candidate : golden.at("Candidates")) {
+    SCOPED_TRACE(candidate.at("Anchor").get<std::string>());
+    compare(candidate.at("Result").dump());
+  }
+}
+
+// The project files are read as the design case's objects are: nested objects included, made
+// where the text brings them.
+constexpr TPersistInstanceOptions kProject{
+    persistence::TPersistInstanceData::pidFields, persistence::TPersistInstanceNested::pinIncludedNestedInstances,
+    persistence::TPersistInstanceCreate::picCreateIfNil, persistence::TPersistInstanceTypeName::pitSaveTypeInObjectList};
+
+const TRule kRules[] = {
+    // The projects: the samples, the report's cases and the fixtures of the project file.
+    {R"((data/samples|anchor/report/tests/cases)/[^/]+\.tqp)",
+     Whole(Both<TSaveParameter1>(false, kProject), true)},
+    {R"(app/tests/fixtures/project/two_cases_v1\.json)",
+     Whole(Both<TSaveParameter1>(false, kProject), true)},
+    {R"(app/tests/fixtures/project/inflating\.tqp)", nullptr,
+     "inflates beyond the limit: refused before any reader sees a text"},
+    {R"(app/tests/fixtures/project/old_[a-z]+\.json)", nullptr,
+     "a project of the old form, read field by field by the old file loader"},
+    // The design goldens.
+    {R"(anchor/data/tests/golden/design/[^/]+_golden\.json)", DesignGolden},
+    // The calculation goldens, each with the class its test writes.
+    {R"(calc/tests/golden/anchor_aci318_adhesive\.json)", Whole(Both<calc::TCalcDuebelACI318_Adhesive>(true))},
+    {R"(calc/tests/golden/anchor_aci318_mechanic\.json)", Whole(Both<calc::TCalcDuebelACI318_Mechanic>(true))},
+    {R"(calc/tests/golden/anchor_en_concrete(_default)?\.json)", Whole(Both<calc::TCalcAnchorEN_Concrete>(true))},
+    {R"(calc/tests/golden/anchor_forces_default\.json)", Whole(Both<calc::TCalcDuebelForces>(true))},
+    {R"(calc/tests/golden/converter_aci318_imperial\.json)", Whole(Both<calc::TCalcParameterACI318_14>(true))},
+    {R"(calc/tests/golden/parameter_aci318\.json)", Whole(Both<calc::TCalcParameterACI318_11>(true))},
+    {R"(calc/tests/golden/(converter_tr029_metric|parameter_tr029(_default)?)\.json)",
+     Whole(Both<calc::TCalcParameterTR029>(true))},
+    {R"(calc/tests/golden/parameter_forces\.json)", Whole(Both<calc::TCalcParameterForces>(true))},
+    {R"(calc/tests/golden/forces(_new_set)?\.json)", Whole(Both<calc::TSchnittkraftList>(false))},
+    {R"(calc/tests/golden/plausibility\.json)", Whole(Both<calc::TDuebelPlausibilityList>(false))},
+    {R"(calc/tests/golden/result_(full|new)\.json)", Whole(Both<calc::TDuebelResult>(false))},
+    {R"(calc/tests/golden/verification_report\.json)", Whole(Both<calc::TTestZug>(false))},
+    {R"(calc/tests/golden/verifications\.json)", Whole(Both<calc::TNachweisList>(false))},
+    // Settings files of the platform and the program, read by the settings' own JSON reader.
+    {R"(app/tests/fixtures/update/[^/]+\.json)", nullptr, "update settings, read by the settings"},
+    {R"(app/tests/fixtures/fuzz/app_config_file_fuzz/[^/]+\.json)", nullptr, "a configuration file, read by the settings"},
+    {R"(platform/tests/fixtures/([^/]+/)*[^/]+\.json)", nullptr, "settings of the platform, read by the settings"},
+};
+
+// The stored files that may hold texts of objects: every .json and .tqp of the source tree.
+std::vector<std::string> StoredTexts() {
+  std::vector<std::string> files;
+  for (auto it = fs::recursive_directory_iterator(kSource); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && (name.starts_with(".") || name == "build")) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string ext = it->path().extension().string();
+    if (it->is_regular_file() && (ext == ".json" || ext == ".tqp"))
+      files.push_back(it->path().lexically_relative(kSource).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(BothReaders, EveryStoredTextGivesTheSameObjects) {
+  const std::vector<std::string> files = StoredTexts();
+  std::map<std::string, int> read;
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const TRule* rule = nullptr;
+    for (const TRule& r : kRules) {
+      if (!std::regex_match(file, std::regex(r.Pattern))) continue;
+      EXPECT_EQ(rule, nullptr) << "two rules name the file";
+      rule = &r;
+    }
+    if (!rule) {
+      ADD_FAILURE() << "no rule says how the file is read: name the class its texts are read into";
+      continue;
+    }
+    if (rule->Check) {
+      rule->Check(kSource / file);
+      ++read[rule->Pattern];
+    }
+  }
+  // Every rule that reads found its files where they are.
+  for (const TRule& r : kRules) {
+    if (r.Check) {
+      EXPECT_GT(read[r.Pattern], 0) << r.Pattern;
+    }
+  }
+}
+
+// The ACI 318 sample as it ships, with shear added, as the design-case benchmark has it.
+const TDesignCase kACI318{"aci318", "aci318_11_imperial.tqp", 840, [](TAnchorPosition& p) {
+                            p.Loads().V_uy().SetValueAndUnit(4.0, core::TForceUnit::fu_kN, true);
+                          }};
+
+// What the ACI 318 library answers for each candidate of the sample: the result texts as the
+// calculation thread hands them to the result.
+std::vector<std::string> LibraryAnswers() {
+  TDesignCaseRun run(kACI318.Country);
+  run.Prepare(kACI318);
+  run.Calculate();
+  calc::TCalcParameterACI318_11 parameter;
+  calc::DefaultCalcServices()->Convert_ACI318(*run.DM().GetCurrentPosition(), parameter);
+  const std::u16string parameterText = platform::Utf8ToUtf16(parameter.ToJson());
+  const calc::TCalcEntryPoints entries = calc::CalcEntryPoints();
+  const calc::TCalcParameterMaterial& material = *parameter.FMaterial;
+  std::vector<std::string> answers;
+  for (const calc::TDuebelResult* r : *run.DM().Result()->DuebelResultList()) {
+    // The result as the library receives it: the forces, no verifications and no messages yet.
+    calc::TDuebelResult input;
+    input.Assign(*r);
+    input.PlausibilityList()->Clear();
+    for (calc::TLastKombination* k : *input.LastKombinationen())
+      for (calc::TLastfallResult* l : *k->FLastfallResultList) {
+        l->FNachweise->Clear();
+        l->FBetonkantenNachweise->Clear();
+      }
+    std::string anchorText;
+    calc::TCalcJsonProc entry = nullptr;
+    if (const auto* m = dynamic_cast<const model::TDuebel_ACI318_Mechanical*>(r->CustomDuebel())) {
+      calc::TCalcDuebelACI318_Mechanic anchor;
+      calc::FillCalcAnchorACI318Mechanic(m, anchor);
+      anchorText = anchor.ToJson();
+      entry = entries.CalcACI318_11_Mech;
+    } else if (const auto* b = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(r->CustomDuebel())) {
+      calc::TCalcDuebelACI318_Adhesive anchor;
+      calc::FillCalcAnchorACI318Adhesive(b, anchor, parameter.FUnitSystem, material.FInspection,
+                                         material.FConcreteCondition, parameter.FShortTimeTemperature,
+                                         parameter.FLongTimeTemperature, material.FCracked);
+      anchorText = anchor.ToJson();
+      entry = entries.CalcACI318_11_Chem;
+    }
+    if (!entry) throw std::runtime_error("no ACI 318-11 entry point for a candidate");
+    const std::lock_guard<std::mutex> lock(calc::CalcLibraryLock());
+    char16_t* result = platform::AllocWideStringFromUtf8(input.ToJson());
+    entry(parameterText.c_str(), platform::Utf8ToUtf16(anchorText).c_str(), &result);
+    answers.push_back(platform::WideToUtf8(result));
+    platform::FreeWideString(result);
+  }
+  return answers;
+}
+
+TEST(BothReaders, TheAnswersOfTheACI318LibraryGiveTheSameResults) {
+  const std::vector<std::string> answers = LibraryAnswers();
+  ASSERT_FALSE(answers.empty());
+  const TCompare compare = Both<calc::TDuebelResult>(false);
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    SCOPED_TRACE("candidate " + std::to_string(i));
+    // An answer with verifications, not the result sent back unchanged.
+    EXPECT_NE(answers[i].find("FNachweise\":{\"@Items\":[{"), std::string::npos) << answers[i].substr(0, 300);
+    compare(answers[i]);
+  }
+}
+
+}  // namespace
+}  // namespace app::design_case
