@@ -63,6 +63,7 @@
 #include "core/units/quantity_values.h"
 #include "testing/gl_drivers.h"
 #include "testing/pdf_tools.h"
+#include "testing/ink.h"
 #include "testing/picture_compare.h"
 
 namespace programs::test {
@@ -96,6 +97,14 @@ void Settle() {
 
 class AnchorStudioSmoke : public app::test::TSettingsTest {
  protected:
+  /// The user's profile of a German engineer designing by TR 029 in a 1024 x 768 window.
+  static void SetGermanTr029Profile() {
+    app::TAnchorRegistryUtils registry;
+    registry.SetCountryID(276);
+    registry.SetDesignMethod(model::TVerfahrenSelect::veTR029);
+    registry.SetWindowWidth(1024);
+    registry.SetWindowHeight(768);
+  }
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (xvfb-run -a)";
     EnsureApplication();
@@ -173,13 +182,7 @@ class AnchorStudioSmoke : public app::test::TSettingsTest {
 };
 
 TEST_F(AnchorStudioSmoke, StartsOnTheSampleAndCalculates) {
-  {
-    app::TAnchorRegistryUtils registry;
-    registry.SetCountryID(276);
-    registry.SetDesignMethod(model::TVerfahrenSelect::veTR029);
-    registry.SetWindowWidth(1024);
-    registry.SetWindowHeight(768);
-  }
+  SetGermanTr029Profile();
   anchor::ui::TfrmVelkAnchorMain& window = Start(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp");
   app::TdmAnchor& dm = *FDM;
   EXPECT_EQ(window.windowTitle(), "Velk - Anchors - tr029_four_anchors_edge.tqp");
@@ -567,17 +570,9 @@ TEST_F(AnchorStudioSmoke, TheVerificationGridScrollsToTheInteractionOfATwoEdgeSh
             app::TToStr::NachweisKind(last->NachweisKind()));
   // Its name is drawn in the palette's black text, not in the grey of a disabled view.
   const QImage picture = viewport->grab().toImage();
-  const QRect cell = proofs.visualRect(interaction) & picture.rect();
-  int dark = 0, darkest = 255;
-  for (int y = cell.top(); y <= cell.bottom(); ++y)
-    for (int x = cell.left(); x <= cell.right(); ++x) {
-      const QRgb c = picture.pixel(x, y);
-      const int shade = std::max({qRed(c), qGreen(c), qBlue(c)});
-      dark += shade < 100;
-      darkest = std::min(darkest, shade);
-    }
-  EXPECT_GT(dark, 10);
-  EXPECT_LT(darkest, 50);
+  const auto ink = suite::testing::InkOf(picture, proofs.visualRect(interaction));
+  EXPECT_GT(ink.DarkPixels, 10);
+  EXPECT_LT(ink.Darkest, 50);
 }
 
 // An edge distance edited in the scene of the running program: a click on its dimension chain
@@ -585,13 +580,7 @@ TEST_F(AnchorStudioSmoke, TheVerificationGridScrollsToTheInteractionOfATwoEdgeSh
 // leaves the case alone, and 120 typed with Enter is the case's distance, the geometry page's
 // and the chain's, with the project marked changed.
 TEST_F(AnchorStudioSmoke, AnEdgeDistanceEditedInTheSceneIsTheCasesAndThePagesValue) {
-  {
-    app::TAnchorRegistryUtils registry;
-    registry.SetCountryID(276);
-    registry.SetDesignMethod(model::TVerfahrenSelect::veTR029);
-    registry.SetWindowWidth(1024);
-    registry.SetWindowHeight(768);
-  }
+  SetGermanTr029Profile();
   anchor::ui::TfrmVelkAnchorMain& window = Start(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp");
   app::TdmAnchor& dm = *FDM;
   window.SetTabIndex(2);

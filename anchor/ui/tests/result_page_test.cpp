@@ -18,6 +18,7 @@
 #include <cmath>
 #include <limits>
 
+#include "testing/ink.h"
 #include "anchor/ui/frm_result.h"
 #include "anchor/ui/page_forms.h"
 #include "calc/custom_nachweis.h"
@@ -506,14 +507,9 @@ TEST_F(ShownResultPage, TheVerificationGridScrollsToItsLastRowButTakesNoInput) {
   const QImage picture = p.viewport()->grab().toImage();
   int dark = 0, darkest = 255;
   for (int shown = 0; shown < p.model()->rowCount(); ++shown) {
-    const QRect cell = p.visualRect(p.model()->index(shown, TfrmResult::gcProofName)) & picture.rect();
-    for (int y = cell.top(); y <= cell.bottom(); ++y)
-      for (int x = cell.left(); x <= cell.right(); ++x) {
-        const QRgb c = picture.pixel(x, y);
-        const int shade = std::max({qRed(c), qGreen(c), qBlue(c)});
-        dark += shade < 100;
-        darkest = std::min(darkest, shade);
-      }
+    const auto ink = suite::testing::InkOf(picture, p.visualRect(p.model()->index(shown, TfrmResult::gcProofName)));
+    dark += ink.DarkPixels;
+    darkest = std::min(darkest, ink.Darkest);
   }
   EXPECT_GT(dark, 50);
   EXPECT_LT(darkest, 50);
