@@ -575,6 +575,48 @@ TEST_F(AnchorStudioSmoke, TheVerificationGridScrollsToTheInteractionOfATwoEdgeSh
   EXPECT_LT(ink.Darkest, 50);
 }
 
+// The chosen anchor stays the focused result when a heavier load overloads it, and Calculate
+// brings its row into view although the candidates that still carry the load now sort above it
+// (before, the row was focused below the last visible one while the lower grids showed its
+// failed checks).
+TEST_F(AnchorStudioSmoke, AnOverloadedChosenAnchorIsScrolledIntoViewAfterCalculate) {
+  anchor::ui::TfrmVelkAnchorMain& window = Start(SUITE_BINARY_DIR "/bin/samples/tr029_four_anchors_edge.tqp");
+  window.resize(1024, 768);
+  Settle();
+  TfrmResult& page = *window.FormResult();
+  TGridView& grid = *page.grdResult;
+  window.ActButtonExecute(window.Action(15));
+  ASSERT_TRUE(WaitForCalculation());
+  // The first calculation focuses the most utilised anchor that carries the load: the top row.
+  const calc::TDuebelResult* chosen = page.GetFocusedResult();
+  ASSERT_NE(chosen, nullptr);
+  ASSERT_NE(chosen->CustomDuebel(), nullptr);
+  const int id = chosen->CustomDuebel()->ID();
+  EXPECT_EQ(grid.currentIndex().row(), 0);
+  EXPECT_EQ(FDM->GetCurrentPosition()->AnchorID(), id);
+
+  // On the loads page the tension grows by half, and Calculate is pressed there.
+  window.SetTabIndex(4);
+  Settle();
+  FDM->GetCurrentPosition()->Loads().N_u().SetValueAndUnit(30.0, core::TForceUnit::fu_kN, true);
+  window.ActButtonExecute(window.Action(15));
+  ASSERT_TRUE(WaitForCalculation());
+  EXPECT_EQ(window.tcMain->tabText(window.tcMain->currentIndex()), "RESULT OVERVIEW");
+  const calc::TDuebelResult* focused = page.GetFocusedResult();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_EQ(focused->CustomDuebel()->ID(), id);
+  const QModelIndex current = grid.currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_EQ(current.siblingAtColumn(TfrmResult::gcResultResults).data().toString().toStdString(),
+            "Anchor overloaded");
+  // The row lies beyond the rows the grid shows from its top, so only a scroll brings it in.
+  const int rowsFromTop = grid.viewport()->height() / grid.rowHeight(0);
+  ASSERT_GT(current.row(), rowsFromTop) << "the overloaded row is among the first visible ones: the case proves nothing";
+  const QRect row = grid.visualRect(current.siblingAtColumn(TfrmResult::gcResultAnchorName));
+  EXPECT_TRUE(grid.viewport()->rect().contains(row))
+      << "focused row " << current.row() << " at y " << row.top() << ", viewport height " << grid.viewport()->height();
+}
+
 // An edge distance edited in the scene of the running program: a click on its dimension chain
 // where the view draws it opens the in-place editor with the distance in millimetres, Escape
 // leaves the case alone, and 120 typed with Enter is the case's distance, the geometry page's
