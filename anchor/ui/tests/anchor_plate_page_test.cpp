@@ -40,7 +40,7 @@ TEST_F(AnchorPlatePage, RemovingThePlateLeavesOneAnchorAtTheOriginWithoutMoments
   ASSERT_TRUE(Page().chkVisible->isChecked());
   Project().SetChanged(false);
 
-  auto recorder = std::make_unique<TCodeRecorder>(*FWindow);
+  RecordCodes();
   Tick(Page(), 2015, false);
   EXPECT_FALSE(Plate().Visible());
   EXPECT_EQ(group.Arrangement(), TAnchorArrangement::da1_0);
@@ -54,16 +54,16 @@ TEST_F(AnchorPlatePage, RemovingThePlateLeavesOneAnchorAtTheOriginWithoutMoments
   EXPECT_DOUBLE_EQ(Case().Loads().M_uz().Value(), 0.0);
   EXPECT_TRUE(Project().Changed());
   // The check box's own code, then reload, visibilities and scene.
-  EXPECT_EQ(recorder->Codes, (std::vector<int>{2015, 3, 12, 11}));
+  EXPECT_EQ(FCodes, (std::vector<int>{2015, 3, 12, 11}));
   for (const char* row : {"lgShapeType", "lgWidth", "lgLength", "lgDiameter", "lgThickness", "lgStandOff"})
     EXPECT_FALSE(RowShown(Page(), row)) << row;
   EXPECT_TRUE(RowShown(Page(), "liVisible"));
   EXPECT_FALSE(RowShown(*FWindow->FormLoads(), "lgMuy"));
 
-  recorder = std::make_unique<TCodeRecorder>(*FWindow);
+  RecordCodes();
   Tick(Page(), 2015, true);
   EXPECT_TRUE(Plate().Visible());
-  EXPECT_EQ(recorder->Codes, (std::vector<int>{2015, 3, 12, 11}));
+  EXPECT_EQ(FCodes, (std::vector<int>{2015, 3, 12, 11}));
   EXPECT_EQ(group.Arrangement(), TAnchorArrangement::da1_0);
   EXPECT_DOUBLE_EQ(Case().Loads().M_uy().Value(), 0.0);
   EXPECT_TRUE(RowShown(*FWindow->FormLoads(), "lgMuy"));
@@ -76,7 +76,7 @@ TEST_F(AnchorPlatePage, TheDiameterOfACircleIsItsWidthAndTheLengthStays) {
   Reload();
   EXPECT_TRUE(RowShown(Page(), "lgLength"));
   EXPECT_FALSE(RowShown(Page(), "lgDiameter"));
-  TCodeRecorder recorder(*FWindow);
+  RecordCodes();
   Pick(Page(), 2010, 1);
   EXPECT_EQ(Plate().Shape(), TAnchorPlateShape::apsKreis);
   EXPECT_DOUBLE_EQ(Plate().Length().Value(), 300.0);
@@ -86,7 +86,7 @@ TEST_F(AnchorPlatePage, TheDiameterOfACircleIsItsWidthAndTheLengthStays) {
   TypeAndLeave(Page(), 2013, "150");
   EXPECT_DOUBLE_EQ(Plate().Width().Value(), 150.0);
   EXPECT_DOUBLE_EQ(Page().edtWidth->Value(), 150.0);
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{2010, 11, 2013, 11}));
+  EXPECT_EQ(FCodes, (std::vector<int>{2010, 11, 2013, 11}));
 }
 
 TEST_F(AnchorPlatePage, LengthsAreLimitedToTheUnitSystemsLargestPlate) {
@@ -132,13 +132,13 @@ TEST_F(AnchorPlatePage, TheRestraintStaysWithinOneAndTwoWithoutARedraw) {
   EXPECT_EQ(Page().cmbStandOffType->currentIndex(), 2);
   EXPECT_TRUE(RowShown(Page(), "lgStandOffRestraint"));
   Project().SetChanged(false);
-  TCodeRecorder recorder(*FWindow);
+  RecordCodes();
   TypeAndLeave(Page(), 2027, "1.5");
   EXPECT_DOUBLE_EQ(Plate().StandOffRestraint(), 1.5);
   TypeAndLeave(Page(), 2027, "2.5");
   EXPECT_DOUBLE_EQ(Plate().StandOffRestraint(), 2.0);
   EXPECT_EQ(Page().edtStandOffRestraint->text(), "2.00");
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{2027, 2027}));
+  EXPECT_EQ(FCodes, (std::vector<int>{2027, 2027}));
   EXPECT_TRUE(Project().Changed());
   // The list shows the types in the order without, stand-off, clamped, grouted.
   Pick(Page(), 2025, 3);

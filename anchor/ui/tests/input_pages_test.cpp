@@ -29,15 +29,8 @@ class InputPages : public TWindowTest {
  protected:
   TfrmAnchorMain& Start(int aTab = 1) {
     TfrmAnchorMain& w = StartWindow();
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    // Every code the project queues is recorded on its way to the window.
-    FDM->Project()->SetOnChange([this, &w](std::int32_t aCode, bool aIsUser) {
-      FCodes.push_back(aCode);
-      w.NotifyChange(aCode, aIsUser);
-    });
+    ShowActive(w);
+    RecordCodes();
     w.SetTabIndex(aTab);
     Reset();
     return w;
@@ -121,8 +114,6 @@ class InputPages : public TWindowTest {
       if (row.find(aPart) != std::string::npos) return true;
     return false;
   }
-
-  Codes FCodes;
 };
 
 // --- editors by tag ---------------------------------------------------------------------

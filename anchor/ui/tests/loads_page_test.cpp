@@ -33,12 +33,12 @@ class LoadsPage : public TWindowTest {
 TEST_F(LoadsPage, ANegativeTensionIsACompressionLoadAndTheHintSaysSo) {
   StartWindow();
   Project().SetChanged(false);
-  TCodeRecorder recorder(*FWindow);
+  RecordCodes();
   TypeAndLeave(Page(), 3002, "-50");
   EXPECT_DOUBLE_EQ(Case().Loads().N_u().Value(), -50.0);
   EXPECT_TRUE(Project().Changed());
   // The load, then the redraw of its arrow in the scene.
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{3002, 11}));
+  EXPECT_EQ(FCodes, (std::vector<int>{3002, 11}));
   EXPECT_EQ(Page().lblTensionHeadline->toolTip(), "Negative Value equals Compression");
   EXPECT_EQ(Page().feNu->toolTip(), "Negative Value equals Compression");
   EXPECT_EQ(Page().feNu->Formel(), "{N}_{d}");
@@ -110,11 +110,11 @@ TEST_F(LoadsPage, CategoryC1TakesDesignOptionA1InPlaceOfB) {
   // b is not offered: no item.
   EXPECT_EQ(Page().cbSeismicDesignOptions->currentIndex(), -1);
   EXPECT_EQ(Page().cbSeismicCategory->currentIndex(), 1);
-  TCodeRecorder recorder(*FWindow);
+  RecordCodes();
   Pick(Page(), 10002, 0);
   EXPECT_EQ(Case().Seismic().PerformanceCategoryEU(), model::TErdbebenLeistungskategorieType::elktC1);
   EXPECT_EQ(Case().Seismic().DesignOptionsEU(), model::TErdbebenLastermittlungsArtType::elatA1);
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{10002}));
+  EXPECT_EQ(FCodes, (std::vector<int>{10002}));
   EXPECT_EQ(Page().cbSeismicDesignOptions->currentIndex(), 0);
   EXPECT_TRUE(Project().Changed());
 }
@@ -227,11 +227,11 @@ TEST_F(LoadsPage, ADisplacementLimitMarksTheProjectChangedWithoutARebuildOfTheSc
   StartWindow();
   Project().SetChanged(false);
   const int rebuilds = FWindow->FormGraphic()->Rebuilds();
-  TCodeRecorder recorder(*FWindow);
+  RecordCodes();
   TypeAndLeave(Page(), 10006, "3");
   EXPECT_DOUBLE_EQ(Case().Seismic().DLSTensionEU().Value(), 3.0);
   EXPECT_TRUE(Project().Changed());
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{10006}));
+  EXPECT_EQ(FCodes, (std::vector<int>{10006}));
   EXPECT_EQ(FWindow->FormGraphic()->Rebuilds(), rebuilds);
   // A displacement limit is no load: below 0 it is taken as 0 without a panel error.
   TypeAndLeave(Page(), 10007, "-4");

@@ -159,7 +159,7 @@ TEST_F(SettingsCommands, TR029FromAciImperialSwitchesToMetric) {
   ASSERT_EQ(c.GetUnitSystem(), model::TUnitSystem::usImperial);
   EXPECT_TRUE(w.Action(34)->isVisible());
   c.Material().SetACI_ConcreteCondition(model::TACI_ConcreteCondition::ccSubmerged);
-  TCodeRecorder recorder(w);
+  RecordCodes();
   w.ActButtonExecute(w.Action(20));
   EXPECT_EQ(c.DesignMethod(), model::TVerfahrenSelect::veTR029);
   EXPECT_EQ(c.GetUnitSystem(), model::TUnitSystem::usMetric);
@@ -167,16 +167,16 @@ TEST_F(SettingsCommands, TR029FromAciImperialSwitchesToMetric) {
   EXPECT_FALSE(w.Action(34)->isVisible());
   EXPECT_TRUE(w.Action(20)->isChecked());
   EXPECT_EQ(w.Action(33)->text(), w.Action(20)->text());
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{3, 11, 23, 21, 3, 11, 23}));
+  EXPECT_EQ(FCodes, (std::vector<int>{3, 11, 23, 21, 3, 11, 23}));
 }
 
 TEST_F(SettingsCommands, TheMethodAlreadySetQueuesNothing) {
   StoreAciImperial();
   TfrmAnchorMain& w = StartWindow();
-  TCodeRecorder recorder(w);
+  RecordCodes();
   w.ActButtonExecute(w.Action(19));  // ACI 318-11 is set
   w.ActButtonExecute(w.Action(17));  // and so are U.S. customary units
-  EXPECT_TRUE(recorder.Codes.empty());
+  EXPECT_TRUE(FCodes.empty());
 }
 
 TEST_F(SettingsCommands, AnEditionSetsItsLoadFactorsAndAciKeepsTheUnits) {
@@ -213,13 +213,13 @@ TEST_F(SettingsCommands, OnTheResultPageTheResultTabReplacesThePreviewAndRecalcu
   ASSERT_NE(FDM->CurrentAnchorResult(), nullptr);
   w.SetTabIndex(6);
   ASSERT_EQ(w.tcMain->currentIndex(), 6);
-  TCodeRecorder recorder(w);
+  RecordCodes();
   w.ActButtonExecute(w.Action(16));
   EXPECT_EQ(w.tcMain->currentIndex(), 5);
   ASSERT_TRUE(WaitForCalculation());
   // The result tab shows the result page again, which queues 15 itself; the command adds 15
   // after its 23.
-  const auto& codes = recorder.Codes;
+  const auto& codes = FCodes;
   const auto at23 = std::find(codes.begin(), codes.end(), 23);
   ASSERT_NE(at23, codes.end());
   ASSERT_NE(at23 + 1, codes.end());
@@ -268,11 +268,11 @@ TEST_F(MainCommands, ChoosingALanguageOrCountryStoresIt) {
     if (w.LanguageOf(a) != FDM->GetCurrentLanguage()) other = a;
   ASSERT_NE(other, nullptr);
   const TInstalledLanguage installed(*w.LanguageOf(other));
-  TCodeRecorder recorder(w);
+  RecordCodes();
   other->trigger();
   EXPECT_EQ(FDM->GetCurrentLanguage(), w.LanguageOf(other));
   EXPECT_EQ(app::TAnchorRegistryUtils().GetLanguageID(), w.LanguageOf(other)->LCID());
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{3, 23}));
+  EXPECT_EQ(FCodes, (std::vector<int>{3, 23}));
   EXPECT_EQ(w.Action(31)->text(), other->text());
   EXPECT_TRUE(other->isChecked());
 
@@ -280,14 +280,14 @@ TEST_F(MainCommands, ChoosingALanguageOrCountryStoresIt) {
   for (QAction* a : w.bpmCountry->actions())
     if (w.CountryOf(a) != FDM->GetCurrentPosition()->Country()) country = a;
   if (!country) GTEST_SKIP() << "one country with ranges";
-  recorder.Codes.clear();
+  FCodes.clear();
   country->trigger();
   EXPECT_EQ(FDM->GetCurrentPosition()->Country(), w.CountryOf(country));
   EXPECT_EQ(app::TAnchorRegistryUtils().GetCountryID(), w.CountryOf(country)->ISONumber());
   EXPECT_EQ(w.Action(32)->text(), country->text());
-  ASSERT_FALSE(recorder.Codes.empty());
-  EXPECT_EQ(recorder.Codes.front(), 3);  // the reload of the anchors
-  EXPECT_EQ(recorder.Codes.back(), 23);
+  ASSERT_FALSE(FCodes.empty());
+  EXPECT_EQ(FCodes.front(), 3);  // the reload of the anchors
+  EXPECT_EQ(FCodes.back(), 23);
 }
 
 TEST_F(MainCommands, ANewAci318ProjectsOnlyFindingIsTheMissingLoad) {
@@ -367,11 +367,11 @@ TEST_F(MainCommands, ALanguageWithoutItsLibraryIsRefusedAndTheChoiceStays) {
       missing = a;
   ASSERT_NE(missing, nullptr) << "every language of the database is installed";
   const int storedID = app::TAnchorRegistryUtils().GetLanguageID();
-  TCodeRecorder recorder(w);
+  RecordCodes();
   missing->trigger();
   EXPECT_EQ(FDM->GetCurrentLanguage(), before);
   EXPECT_EQ(app::TAnchorRegistryUtils().GetLanguageID(), storedID);
-  EXPECT_TRUE(recorder.Codes.empty());
+  EXPECT_TRUE(FCodes.empty());
   EXPECT_FALSE(missing->isChecked());
   EXPECT_EQ(w.Action(31)->text(), QString::fromStdString(before->NameTranslated()));
   ASSERT_EQ(FScript->Errors.size(), 1u);

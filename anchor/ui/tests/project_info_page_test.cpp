@@ -38,14 +38,14 @@ TEST_F(ProjectInfoPage, TheContractorsNameAndContactGoIntoTheCompanyBlock) {
   EXPECT_EQ(CaptionOf(name), "Name");
   EXPECT_EQ(CaptionOf(contact), "Contact");
   EXPECT_EQ(Page().lgContractor->title(), "Contractor");
-  TCodeRecorder recorder(*FWindow);
+  RecordCodes();
   TypeAndLeave(Page(), 5021, "Velk Construction Ltd");
   TypeAndLeave(Page(), 5022, "J. Smith");
   EXPECT_EQ(Info().Firma().Name(), "Velk Construction Ltd");
   EXPECT_EQ(Info().Firma().Contact(), "J. Smith");
   EXPECT_EQ(Info().Bauherr().Name(), "");
   EXPECT_TRUE(Project().Changed());
-  EXPECT_EQ(recorder.Codes, (std::vector<int>{5021, 5022}));
+  EXPECT_EQ(FCodes, (std::vector<int>{5021, 5022}));
   EXPECT_TRUE(FWindow->windowTitle().endsWith("*")) << FWindow->windowTitle().toStdString();
 }
 

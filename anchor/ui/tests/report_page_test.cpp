@@ -167,9 +167,6 @@ class ReportPage : public TWindowTest {
     return {Page().actFirstPage->isEnabled(), Page().actPrevPage->isEnabled(), Page().actNextPage->isEnabled(),
             Page().actLastPage->isEnabled()};
   }
-  int Rebuilds29(const TCodeRecorder& aCodes) const {
-    return static_cast<int>(std::count(aCodes.Codes.begin(), aCodes.Codes.end(), kReportOptionChanged));
-  }
   void ProcessQueue() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   }
@@ -342,25 +339,25 @@ TEST_F(ReportPage, SelectingTheSelectedDateRebuildsOnceAndEnablesTheDate) {
   ASSERT_EQ(Settings().DateType(), model::TDateType::dtCurrent);
   EXPECT_TRUE(Page().rbDateCurrent->isChecked());
   EXPECT_FALSE(Page().liDateSelected2->isEnabled());
-  TCodeRecorder codes(*FWindow);
+  RecordCodes();
   const int builds = FBuilt;
   Page().rbDateSelected->click();
   ProcessQueue();
   EXPECT_EQ(Settings().DateType(), model::TDateType::dtSelected);
   EXPECT_TRUE(Project().Changed());
-  EXPECT_EQ(Rebuilds29(codes), 1);
+  EXPECT_EQ(CodeCount(kReportOptionChanged), 1);
   EXPECT_EQ(FBuilt, builds + 1);
   EXPECT_TRUE(Page().liDateSelected2->isEnabled());
 }
 
 TEST_F(ReportPage, ClickingTheCheckedDateKindChangesNothing) {
   Start(3);
-  TCodeRecorder codes(*FWindow);
+  RecordCodes();
   const int builds = FBuilt;
   Page().rbDateCurrent->click();
   ProcessQueue();
   EXPECT_FALSE(Project().Changed());
-  EXPECT_EQ(Rebuilds29(codes), 0);
+  EXPECT_EQ(CodeCount(kReportOptionChanged), 0);
   EXPECT_EQ(FBuilt, builds);
 }
 
@@ -392,13 +389,13 @@ TEST_F(ReportPage, ProjectDataAndDateAreStoredAndRebuildTheReport) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Project().SetChanged(false);
-    TCodeRecorder codes(*FWindow);
+    RecordCodes();
     const int builds = FBuilt;
     c.Edit();
     ProcessQueue();
     EXPECT_TRUE(c.Stored());
     EXPECT_TRUE(Project().Changed());
-    EXPECT_EQ(Rebuilds29(codes), 1);
+    EXPECT_EQ(CodeCount(kReportOptionChanged), 1);
     EXPECT_EQ(FBuilt, builds + 1);
   }
   // Leaving the date unchanged stores nothing.

@@ -31,21 +31,12 @@ class ResultFilters : public TWindowTest {
   TfrmResult& Page() { return *FWindow->FormResult(); }
   app::TFilter& Filter() { return FDM->GetCurrentPosition()->Filter(); }
   app::TAnchorProject& Project() { return *FDM->Project(); }
-  /// Records the codes the project hands to the window from now on.
-  void RecordCodes() {
-    FCodes.clear();
-    Project().SetOnChange([this](std::int32_t aCode, bool aUser) {
-      FCodes.push_back(aCode);
-      FWindow->NotifyChange(aCode, aUser);
-    });
-  }
   std::vector<const model::TCustomDuebel_ACI318*> Candidates() {
     std::vector<const model::TCustomDuebel_ACI318*> all;
     for (const model::TCustomDuebelAmerica* d : *FDM->CurrentAnchorList_ACI())
       all.push_back(dynamic_cast<const model::TCustomDuebel_ACI318*>(d));
     return all;
   }
-  std::vector<int> FCodes;
 };
 
 TEST_F(ResultFilters, UntickingMechanicalAnchorsRefillsAndCalculatesOnce) {

@@ -76,16 +76,6 @@ class ResultPage : public TWindowTest {
   QString Cell(TGridView& aView, int aShownRow, int aColumn, int aRole = Qt::DisplayRole) {
     return aView.model()->index(aShownRow, aColumn).data(aRole).toString();
   }
-
-  /// Records the change codes the project hands to the window, and passes them on.
-  std::vector<int> FCodes;
-  void RecordCodes() {
-    FDM->Project()->SetOnChange([this](std::int32_t aCode, bool aUser) {
-      FCodes.push_back(aCode);
-      FWindow->NotifyChange(aCode, aUser);
-    });
-  }
-  int Count(int aCode) const { return static_cast<int>(std::count(FCodes.begin(), FCodes.end(), aCode)); }
 };
 
 TEST_F(ResultPage, DefaultOrderVerdictsAndColours) {
@@ -242,7 +232,7 @@ TEST_F(ResultPage, SelectionKeepsPageDataModuleAndDesignCaseInStep) {
   EXPECT_EQ(FDM->CurrentAnchorResult(), third);
   EXPECT_EQ(FDM->GetCurrentPosition()->AnchorID(), third->CustomDuebel()->ID());
   EXPECT_EQ(Page().GetFocusedAnchor(), third->CustomDuebel());
-  EXPECT_EQ(Count(28), 1);
+  EXPECT_EQ(CodeCount(28), 1);
   EXPECT_EQ(anchorFocus.count(), 1);
   EXPECT_EQ(resultFocus.count(), 1);
 
@@ -251,7 +241,7 @@ TEST_F(ResultPage, SelectionKeepsPageDataModuleAndDesignCaseInStep) {
   Page().FocusAnchorByID(first->CustomDuebel()->ID());
   QCoreApplication::processEvents();
   EXPECT_EQ(FDM->CurrentAnchorResult(), first);
-  EXPECT_EQ(Count(28), 2);
+  EXPECT_EQ(CodeCount(28), 2);
   EXPECT_EQ(anchorFocus.count(), 2);
   EXPECT_EQ(resultFocus.count(), 2);
 }
@@ -282,7 +272,7 @@ TEST_F(ResultPage, AColumnFilterDecidesTheNextCalculation) {
   page.SetAnchorColumnFilter(TfrmResult::gcAnchorDiameter, two);
   EXPECT_EQ(Candidates(), 2);
   QCoreApplication::processEvents();
-  EXPECT_GE(Count(15), 1);
+  EXPECT_GE(CodeCount(15), 1);
   w.ShowPage(9);
   ASSERT_TRUE(WaitForCalculation());
   QCoreApplication::processEvents();

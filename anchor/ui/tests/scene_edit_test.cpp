@@ -34,14 +34,8 @@ class SceneEdit : public TWindowTest {
   TfrmAnchorMain& Start() {
     TfrmAnchorMain& w = StartWindow();
     w.resize(1024, 768);
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    FDM->Project()->SetOnChange([this, &w](std::int32_t aCode, bool aIsUser) {
-      FCodes.push_back(aCode);
-      w.NotifyChange(aCode, aIsUser);
-    });
+    ShowActive(w);
+    RecordCodes();
     w.SetTabIndex(2);
     // An edge on the left 100 mm from the anchor, a member 250 mm thick and 20 kN of tension:
     // set as a loaded file sets them, then every page and the scene take them.
@@ -112,9 +106,6 @@ class SceneEdit : public TWindowTest {
       if (item->Text().find(aPart) != std::string::npos) return true;
     return false;
   }
-  bool HasCode(int aCode) const { return std::find(FCodes.begin(), FCodes.end(), aCode) != FCodes.end(); }
-
-  Codes FCodes;
 };
 
 // One item after the other, in one window: each opens with its own value (never the text left

@@ -7,9 +7,11 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTabBar>
+#include <QTest>
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -202,6 +204,25 @@ class TWindowTest : public app::test::TSettingsTest {
     }
     return true;
   }
+  /// Shows the window and makes it the active one, so that it holds the keyboard focus that
+  /// typed keys need.
+  static void ShowActive(TfrmAnchorMain& aWindow) {
+    aWindow.show();
+    QApplication::setActiveWindow(&aWindow);
+    aWindow.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&aWindow));
+  }
+  /// From now on every change code the project queues is recorded in FCodes, in the order the
+  /// window gets it, and then handed to the window.
+  void RecordCodes() {
+    FCodes.clear();
+    FDM->Project()->SetOnChange([this](std::int32_t aCode, bool aUser) {
+      FCodes.push_back(aCode);
+      FWindow->NotifyChange(aCode, aUser);
+    });
+  }
+  int CodeCount(int aCode) const { return static_cast<int>(std::count(FCodes.begin(), FCodes.end(), aCode)); }
+  bool HasCode(int aCode) const { return CodeCount(aCode) > 0; }
   bool WaitForCalculation() {
     return WaitFor([this] { return FWindow->CalcThread() == nullptr; });
   }
@@ -223,18 +244,8 @@ class TWindowTest : public app::test::TSettingsTest {
   bool FWithLoad = true;
   std::unique_ptr<app::TdmAnchor> FDM;
   std::unique_ptr<TfrmAnchorMain> FWindow;
-};
-
-/// Records the change codes of the project, in the order the window gets them.
-class TCodeRecorder {
- public:
-  explicit TCodeRecorder(TfrmAnchorMain& aWindow) {
-    app::dmAnchor()->Project()->SetOnChange([this, &aWindow](std::int32_t aCode, bool aUser) {
-      Codes.push_back(aCode);
-      aWindow.NotifyChange(aCode, aUser);
-    });
-  }
-  std::vector<int> Codes;
+  /// The change codes since RecordCodes.
+  std::vector<int> FCodes;
 };
 
 }  // namespace anchor::ui::test
