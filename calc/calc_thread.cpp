@@ -373,6 +373,7 @@ class TCalcRun {
       answer = &FAnswers.Keep(table, std::move(key), code, std::move(text));
     }
     const std::int32_t rc = answer->Code;
+    if (detail::LibraryAnswerProbe) detail::LibraryAnswerProbe(aLibrary, answer->Text);
     // An answer that does not parse or does not fit stops this candidate only: it is not
     // calculated, with the reason; the other candidates keep their results.
     bool loaded = false;
@@ -572,6 +573,10 @@ bool TCalcThread::HasResult() const { return FState->FHasResult; }
 void TCalcThread::SetHasResult(bool aValue) { FState->FHasResult = aValue; }
 bool TCalcThread::Failed() const { return FState->FFailed; }
 const std::string& TCalcThread::FailureMessage() const { return FState->FFailureMessage; }
+
+namespace detail {
+std::function<void(const char*, const std::string&)> LibraryAnswerProbe;
+}  // namespace detail
 
 void JoinCalcThreads() {
   for (;;) {

@@ -144,4 +144,11 @@ class TCalcThread {
 /// Joins every worker thread started so far. Main thread.
 void JoinCalcThreads();
 
+namespace detail {
+/// Test hook: when set, sees on the worker every text answer of a calculation library (the
+/// library's name and its text), before the result is read from it. Set it while no run is
+/// active.
+extern std::function<void(const char* aLibrary, const std::string& aText)> LibraryAnswerProbe;
+}  // namespace detail
+
 }  // namespace calc

@@ -3,14 +3,14 @@
 // text's value tree (which takes what the first declines). Checked on every stored text of the
 // suite that is read into objects, found by walking the source tree so that a new file is
 // covered as soon as it is there: the sample projects, the design goldens, the calculation
-// goldens and the test fixtures; and on the answers of the ACI 318 library for the candidates
-// of the ACI 318 sample, as the design case reads them. Both back ends, each text saved again:
-// the same text from both objects, and the one-pass reader must have taken the text itself.
+// goldens and the test fixtures; and on the text answers of the calculation libraries for the
+// candidates of every design golden, as the design case reads them. Both back ends, each text
+// saved again: the same text from both objects, and the one-pass reader must have taken the
+// text itself.
 
 #include "anchor/data/tests/design_case_run.h"
 
 #include "app/project/save_parameter.h"
-#include "calc/calc_anchor_fill.h"
 #include "calc/calc_duebel.h"
 #include "calc/calc_duebel_aci318.h"
 #include "calc/calc_duebel_forces.h"
@@ -24,11 +24,8 @@
 #include "calc/result.h"
 #include "calc/schnittkraft.h"
 #include "calc/tests/test_nachweise.h"
-#include "model/anchors/duebel_aci318_adhesive.h"
-#include "model/anchors/duebel_aci318_mechanical.h"
 #include "persistence/backend/persist_json.h"
 #include "persistence/backend/zlib_codec.h"
-#include "platform/wide_string.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -250,69 +247,51 @@ TEST(BothReaders, EveryStoredTextGivesTheSameObjects) {
   }
 }
 
-// The ACI 318 sample as it ships, with shear added, as the design-case benchmark has it.
-const TDesignCase kACI318{"aci318", "aci318_11_imperial.tqp", 840, [](TAnchorPosition& p) {
-                            p.Loads().V_uy().SetValueAndUnit(4.0, core::TForceUnit::fu_kN, true);
-                          }};
+// The answers the libraries give in text for every candidate of each design golden, as the
+// calculation thread hands them to its results: the resulting-forces library's in every case,
+// the ACI 318 library's in the ACI 318 cases (the TR 029 library fills the objects themselves).
+class LibraryAnswers : public ::testing::TestWithParam<TDesignCase> {};
 
-// What the ACI 318 library answers for each candidate of the sample: the result texts as the
-// calculation thread hands them to the result.
-std::vector<std::string> LibraryAnswers() {
-  TDesignCaseRun run(kACI318.Country);
-  run.Prepare(kACI318);
-  run.Calculate();
-  calc::TCalcParameterACI318_11 parameter;
-  calc::DefaultCalcServices()->Convert_ACI318(*run.DM().GetCurrentPosition(), parameter);
-  const std::u16string parameterText = platform::Utf8ToUtf16(parameter.ToJson());
-  const calc::TCalcEntryPoints entries = calc::CalcEntryPoints();
-  const calc::TCalcParameterMaterial& material = *parameter.FMaterial;
-  std::vector<std::string> answers;
-  for (const calc::TDuebelResult* r : *run.DM().Result()->DuebelResultList()) {
-    // The result as the library receives it: the forces, no verifications and no messages yet.
-    calc::TDuebelResult input;
-    input.Assign(*r);
-    input.PlausibilityList()->Clear();
-    for (calc::TLastKombination* k : *input.LastKombinationen())
-      for (calc::TLastfallResult* l : *k->FLastfallResultList) {
-        l->FNachweise->Clear();
-        l->FBetonkantenNachweise->Clear();
-      }
-    std::string anchorText;
-    calc::TCalcJsonProc entry = nullptr;
-    if (const auto* m = dynamic_cast<const model::TDuebel_ACI318_Mechanical*>(r->CustomDuebel())) {
-      calc::TCalcDuebelACI318_Mechanic anchor;
-      calc::FillCalcAnchorACI318Mechanic(m, anchor);
-      anchorText = anchor.ToJson();
-      entry = entries.CalcACI318_11_Mech;
-    } else if (const auto* b = dynamic_cast<const model::TDuebel_ACI318_Adhesive*>(r->CustomDuebel())) {
-      calc::TCalcDuebelACI318_Adhesive anchor;
-      calc::FillCalcAnchorACI318Adhesive(b, anchor, parameter.FUnitSystem, material.FInspection,
-                                         material.FConcreteCondition, parameter.FShortTimeTemperature,
-                                         parameter.FLongTimeTemperature, material.FCracked);
-      anchorText = anchor.ToJson();
-      entry = entries.CalcACI318_11_Chem;
-    }
-    if (!entry) throw std::runtime_error("no ACI 318-11 entry point for a candidate");
-    const std::lock_guard<std::mutex> lock(calc::CalcLibraryLock());
-    char16_t* result = platform::AllocWideStringFromUtf8(input.ToJson());
-    entry(parameterText.c_str(), platform::Utf8ToUtf16(anchorText).c_str(), &result);
-    answers.push_back(platform::WideToUtf8(result));
-    platform::FreeWideString(result);
-  }
-  return answers;
+std::vector<TDesignCase> GoldenCases() {
+  std::vector<TDesignCase> golden;
+  for (const TDesignCase& c : SweepDesignCases())
+    if (std::string_view(c.Name).find("golden") != std::string_view::npos) golden.push_back(c);
+  return golden;
 }
 
-TEST(BothReaders, TheAnswersOfTheACI318LibraryGiveTheSameResults) {
-  const std::vector<std::string> answers = LibraryAnswers();
-  ASSERT_FALSE(answers.empty());
+TEST_P(LibraryAnswers, GiveTheSameResultsByEitherReader) {
+  const TDesignCase& c = GetParam();
+  std::mutex lock;
+  std::map<std::string, std::vector<std::string>> answers;  // by library
+  struct TProbe {
+    explicit TProbe(decltype(calc::detail::LibraryAnswerProbe) aProbe) { calc::detail::LibraryAnswerProbe = std::move(aProbe); }
+    ~TProbe() { calc::detail::LibraryAnswerProbe = nullptr; }
+  };
+  {
+    const TProbe probe([&](const char* aLibrary, const std::string& aText) {
+      const std::lock_guard<std::mutex> guard(lock);
+      answers[aLibrary].push_back(aText);
+    });
+    TDesignCaseRun run(c.Country);
+    run.Prepare(c);
+    run.Calculate();
+  }
+  const bool aci = std::string_view(c.Name).starts_with("aci318");
+  EXPECT_FALSE(answers[calc::ResultingForcesLibraryName].empty());
+  EXPECT_EQ(answers[calc::ACI318LibraryName].empty(), !aci);
   const TCompare compare = Both<calc::TDuebelResult>(false);
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    SCOPED_TRACE("candidate " + std::to_string(i));
-    // An answer with verifications, not the result sent back unchanged.
-    EXPECT_NE(answers[i].find("FNachweise\":{\"@Items\":[{"), std::string::npos) << answers[i].substr(0, 300);
-    compare(answers[i]);
-  }
+  for (const auto& [library, texts] : answers)
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      SCOPED_TRACE(library + " answer " + std::to_string(i));
+      // An ACI 318 answer brings verifications: it is not the result sent back unchanged.
+      if (library == calc::ACI318LibraryName)
+        EXPECT_NE(texts[i].find("FNachweise\":{\"@Items\":[{"), std::string::npos) << texts[i].substr(0, 300);
+      compare(texts[i]);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(DesignGoldens, LibraryAnswers, ::testing::ValuesIn(GoldenCases()),
+                         [](const ::testing::TestParamInfo<TDesignCase>& aInfo) { return std::string(aInfo.param.Name); });
 
 }  // namespace
 }  // namespace app::design_case

@@ -146,6 +146,10 @@ struct TDesignCase {
   bool Subgroups = false;
 };
 
+/// The cases of the design sweep, each a sample changed; a name with "golden" keeps its whole
+/// result in golden/design/ (design_sweep_test.cpp).
+const std::vector<TDesignCase>& SweepDesignCases();
+
 /// The settings sandbox, the data module and the calculation libraries for a series of runs
 /// of design cases of one country on one database. The data module loads the country's product
 /// range, or with aEveryRange the anchors of every range (the scaled databases put their copies

@@ -169,8 +169,10 @@ TSetUp Seismic(model::TACI_SeismicCategory aCategory) {
   return [=](TAnchorPosition& p) { p.Seismic().SetCategoryACI(aCategory); };
 }
 
+}  // namespace
+
 // The sweep. A name with "golden" keeps its whole result in golden/design/.
-const std::vector<TDesignCase>& Cases() {
+const std::vector<TDesignCase>& SweepDesignCases() {
   using model::TACI_SeismicCategory;
   using model::TErdbebenLeistungskategorieType;
   static const std::vector<TDesignCase> cases = {
@@ -251,8 +253,10 @@ const std::vector<TDesignCase>& Cases() {
   return cases;
 }
 
+namespace {
+
 const TDesignCase& CaseNamed(const std::string& aName) {
-  for (const TDesignCase& c : Cases())
+  for (const TDesignCase& c : SweepDesignCases())
     if (aName == c.Name) return c;
   throw std::invalid_argument("no design case " + aName);
 }
@@ -424,7 +428,7 @@ TEST_P(SweepCases, EndsWithASoundResultForEveryCandidate) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(DesignCases, SweepCases, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(DesignCases, SweepCases, ::testing::ValuesIn(SweepDesignCases()),
                          [](const ::testing::TestParamInfo<TDesignCase>& aInfo) { return std::string(aInfo.param.Name); });
 
 // Two cases per library: TR 029 by the default and by the subgroup method, ACI 318 in metric
