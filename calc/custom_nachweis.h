@@ -181,21 +181,22 @@ inline constexpr std::string_view kCustomNachweisStahlVersagenName = "CalcNachwe
 inline constexpr std::string_view kSteelFailureTension_ACI318Name = "CalcNachweiseACI318.TSteelFailureTension_ACI318";
 
 /// The fields every verification has, in their stored order, in rows of three kinds:
-///   X          a field with its reader Name() and writer Set<Name>(), copied by Assign;
-///   X_OWN      copied by Assign, its reader and writer written in the class (eta(), Seteta());
-///   X_NOT_COPIED  persisted but never copied: Assign leaves the target its own report, and the
-///              reader ReportResult() hands out the report itself.
-#define TCustomNachweis_FIELDS(X, X_OWN, X_NOT_COPIED)                                      \
-  X_OWN(F, double, Eta, 0.0) /* utilisation in percent */                                   \
-  X(F, bool, NachweisGefuehrt, false)                                                       \
-  X(F, TNachweisType, NachweisType, TNachweisType::nwtNone)                                 \
-  X(F, TNachweisKind, NachweisKind, TNachweisKind::nkNone)                                  \
-  X_NOT_COPIED(F, std::unique_ptr<TProofReportResult>, ReportResult, ) /* none before the first UpdateReport */ \
-  X(F, double, Load, 0.0)                                                                   \
-  X(F, double, Capacity, 0.0)                                                               \
-  X(F, TFailureKind, FailureKind, TFailureKind::fkNone)                                     \
-  X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal)                              \
-  X(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric)                        \
+///   X             a field with its reader Name() and writer Set<Name>(), copied by Assign;
+///   X_OWN         copied by Assign, with a reader and writer of its own in the class
+///                 (eta(), Seteta());
+///   X_NOT_COPIED  persisted, never copied: a copy keeps its own report; the reader
+///                 ReportResult() hands out the report itself (none before UpdateReport).
+#define TCustomNachweis_FIELDS(X, X_OWN, X_NOT_COPIED)                  \
+  X_OWN(F, double, Eta, 0.0) /* utilisation in percent */               \
+  X(F, bool, NachweisGefuehrt, false)                                   \
+  X(F, TNachweisType, NachweisType, TNachweisType::nwtNone)             \
+  X(F, TNachweisKind, NachweisKind, TNachweisKind::nkNone)              \
+  X_NOT_COPIED(F, std::unique_ptr<TProofReportResult>, ReportResult, )  \
+  X(F, double, Load, 0.0)                                               \
+  X(F, double, Capacity, 0.0)                                           \
+  X(F, TFailureKind, FailureKind, TFailureKind::fkNone)                 \
+  X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal)          \
+  X(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric)    \
   X(F, core::TUnitSettings, UnitSettings, )
 /// The expansion of a row that Assign does not copy.
 #define CALC_NACHWEIS_NO_COPY_(Prefix, Type, Name, ...)
