@@ -175,6 +175,8 @@ const TCase kCases[] = {
     {"TR 029 anchor", [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST(TDUEBEL_TR029_FIELDS)); }},
     {"TR 029 anchor, concrete part",
      [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelBetonEC, TCUSTOMDUEBELBETONEC_FIELDS)); }},
+    {"TR 029 anchor, simple concrete part",
+     [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelSimpleConcreteEC, TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS)); }},
     {"TR 029 anchor, European part",
      [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelEU, TCUSTOMDUEBELEU_FIELDS)); }},
     {"EN 1992-4 mechanical anchor",
@@ -196,6 +198,16 @@ const TCase kCases[] = {
      [] { ExpectCopied<TDuebel_EN1992_4Adhesive, TDuebel_EN1992_4Adhesive>(RECORD_LIST_OF(TCustomDuebelEN1992_4, TCUSTOMDUEBELEN1992_4_FIELDS)); }},
     {"SA TS 101 bonded anchor",
      [] { ExpectCopied<TDuebel_SA_TS_101_Chem, TDuebel_SA_TS_101_Chem>(RECORD_LIST(TDUEBEL_SA_TS_101_CHEM_FIELDS)); }},
+    {"SA TS 101 bonded anchor, common part",
+     [] {
+       ExpectCopied<TDuebel_SA_TS_101_Chem, TDuebel_SA_TS_101_Chem>(
+           RECORD_LIST_OF(TCustomDuebel_SA_TS_101, TCUSTOMDUEBEL_SA_TS_101_FIELDS));
+     }},
+    {"SA TS 101 mechanical anchor, common part",
+     [] {
+       ExpectCopied<TDuebel_SA_TS_101_Mech, TDuebel_SA_TS_101_Mech>(
+           RECORD_LIST_OF(TCustomDuebel_SA_TS_101, TCUSTOMDUEBEL_SA_TS_101_FIELDS));
+     }},
     {"SA TS 101 mechanical anchor",
      [] { ExpectCopied<TDuebel_SA_TS_101_Mech, TDuebel_SA_TS_101_Mech>(RECORD_LIST(TDUEBEL_SA_TS_101_MECH_FIELDS)); }},
     {"ACI 318 mechanical anchor",
