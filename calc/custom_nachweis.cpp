@@ -167,9 +167,15 @@ bool TNachweisClassInfo::InheritsFrom(const TNachweisClassInfo& aClass) const {
 
 // --- TCustomNachweis ---
 
+namespace {
+void VisitCommonFields(TCustomNachweis& aObject, [[maybe_unused]] const core::fields::TFieldVisit& aVisit) {
+  TCustomNachweis_FIELDS(SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT)
+}
+}  // namespace
+
 const TNachweisClassInfo& TCustomNachweis::StaticClass() {
   static const TNachweisClassInfo info{"CustomCalcNachweise", "TCustomNachweis", nullptr,
-                                       detail::NachweisFactory<TCustomNachweis>()};
+                                       detail::NachweisFactory<TCustomNachweis>(), &VisitCommonFields};
   return info;
 }
 
@@ -182,16 +188,8 @@ TCustomNachweis::~TCustomNachweis() = default;
 std::string TCustomNachweis::ShortName() const { return {}; }
 
 void TCustomNachweis::Assign(const TCustomNachweis& aSource) {
-  FEta = aSource.FEta;
-  FNachweisGefuehrt = aSource.FNachweisGefuehrt;
-  FNachweisType = aSource.FNachweisType;
-  FNachweisKind = aSource.FNachweisKind;
-  FFailureKind = aSource.FFailureKind;
-  FLoad = aSource.FLoad;
-  FCapacity = aSource.FCapacity;
-  FLoadType = aSource.FLoadType;
-  FUnitSystem = aSource.FUnitSystem;
-  FUnitSettings = aSource.FUnitSettings;
+  TCustomNachweis& aTarget = *this;
+  TCustomNachweis_FIELDS(SUITE_FIELD_COPY, SUITE_FIELD_COPY, CALC_NACHWEIS_NO_COPY_)
 }
 
 void TCustomNachweis::UpdateReport(TReportFormat) {

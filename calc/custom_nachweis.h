@@ -180,6 +180,27 @@ inline constexpr std::string_view kCustomNachweisBetonkantenbruchName = "CalcNac
 inline constexpr std::string_view kCustomNachweisStahlVersagenName = "CalcNachweiseEC.TCustomNachweisStahlVersagen";
 inline constexpr std::string_view kSteelFailureTension_ACI318Name = "CalcNachweiseACI318.TSteelFailureTension_ACI318";
 
+/// The fields every verification has, in their stored order, in rows of three kinds:
+///   X             a field with its reader Name() and writer Set<Name>(), copied by Assign;
+///   X_OWN         copied by Assign, with a reader and writer of its own in the class
+///                 (eta(), Seteta());
+///   X_NOT_COPIED  persisted, never copied: a copy keeps its own report; the reader
+///                 ReportResult() hands out the report itself (none before UpdateReport).
+#define TCustomNachweis_FIELDS(X, X_OWN, X_NOT_COPIED)                  \
+  X_OWN(F, double, Eta, 0.0) /* utilisation in percent */               \
+  X(F, bool, NachweisGefuehrt, false)                                   \
+  X(F, TNachweisType, NachweisType, TNachweisType::nwtNone)             \
+  X(F, TNachweisKind, NachweisKind, TNachweisKind::nkNone)              \
+  X_NOT_COPIED(F, std::unique_ptr<TProofReportResult>, ReportResult, )  \
+  X(F, double, Load, 0.0)                                               \
+  X(F, double, Capacity, 0.0)                                           \
+  X(F, TFailureKind, FailureKind, TFailureKind::fkNone)                 \
+  X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal)          \
+  X(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric)    \
+  X(F, core::TUnitSettings, UnitSettings, )
+/// The expansion of a row that Assign does not copy.
+#define CALC_NACHWEIS_NO_COPY_(Prefix, Type, Name, ...)
+
 /// One value of the array-of-const ValueStr: a number, a text or a Boolean.
 class TFormatArg {
  public:
@@ -217,19 +238,9 @@ class TCustomNachweis {
 
   double eta() const { return FEta; }
   void Seteta(double aValue) { FEta = aValue; }
-  CALC_PROPERTY(bool, NachweisGefuehrt, false);
-  CALC_PROPERTY(TNachweisType, NachweisType, TNachweisType::nwtNone);
-  CALC_PROPERTY(TNachweisKind, NachweisKind, TNachweisKind::nkNone);
   TProofReportResult* ReportResult() const { return FReportResult.get(); }
-  CALC_PROPERTY(double, Load, 0.0);
-  CALC_PROPERTY(double, Capacity, 0.0);
-  CALC_PROPERTY(TFailureKind, FailureKind, TFailureKind::fkNone);
-  CALC_PROPERTY(model::TLoadType, LoadType, model::TLoadType::ltNormal);
-  CALC_PROPERTY(model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric);
-  CALC_PROPERTY(core::TUnitSettings, UnitSettings);
-
-  double FEta = 0.0;
-  std::unique_ptr<TProofReportResult> FReportResult;  // none before the first UpdateReport
+  // The common fields in their stored order; FUnitSettings is set by the constructor.
+  TCustomNachweis_FIELDS(SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
 
   bool HasCapacity() const;
   /// The utilisation marks a verification that was not possible: negative or no finite number.
@@ -268,18 +279,8 @@ class TCustomNachweis {
 };
 
 PERSIST_CLASS(TCustomNachweis, "CustomCalcNachweise", persistence::TObject) {
-  using T = TCustomNachweis;
-  d.Field("FEta", &T::FEta);
-  d.Field("FNachweisGefuehrt", &T::FNachweisGefuehrt);
-  d.Field("FNachweisType", &T::FNachweisType);
-  d.Field("FNachweisKind", &T::FNachweisKind);
-  d.Field("FReportResult", &T::FReportResult);
-  d.Field("FLoad", &T::FLoad);
-  d.Field("FCapacity", &T::FCapacity);
-  d.Field("FFailureKind", &T::FFailureKind);
-  d.Field("FLoadType", &T::FLoadType);
-  d.Field("FUnitSystem", &T::FUnitSystem);
-  d.Field("FUnitSettings", &T::FUnitSettings);
+  [[maybe_unused]] typedef TCustomNachweis PersistedClass;
+  TCustomNachweis_FIELDS(CALC_NACHWEIS_PERSIST_FIELD_, CALC_NACHWEIS_PERSIST_FIELD_, CALC_NACHWEIS_PERSIST_FIELD_)
 }
 
 /// The object as the verification class C, when it is of that class by name (see IsClass); the

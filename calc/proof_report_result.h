@@ -7,6 +7,7 @@
 #include "core/base/enums.h"
 #include "persistence/rtti/declare.h"
 
+#include <memory>
 #include <string>
 
 namespace calc {
@@ -44,6 +45,12 @@ class TProofReportResult : public TObjectList<TProofReportLine> {
   /// Replaces the lines by copies of the source's, made with AddLine (so without descriptions).
   void Assign(const TProofReportResult& aSource);
 };
+
+// For the field lists that own a report (core/base/field_list.h), found by argument-dependent
+// lookup: a distinct report has two lines whose every field differs from a new line's; the text
+// gives every field of every line, "null" for no report.
+void SetDistinct(std::unique_ptr<TProofReportResult>& aField, int aSeed);
+std::string FieldText(const std::unique_ptr<TProofReportResult>& aField);
 
 PERSIST_CLASS(TProofReportLine, "ProofReportResult", persistence::TObject) {
   using T = TProofReportLine;

@@ -1,7 +1,8 @@
-// Every verification and site-test class the persistence knows, driven by the class's own field
-// lists (those its members, Assign and persistence are made from): every listed field is given a
-// value other than its initial one, then a copy and a text round trip must give every field back.
-// A field that one of the three leaves out shows here as the field that differs.
+// Every verification and site-test class the persistence knows, driven by the field lists of the
+// class and of its bases down to the fields every verification has (those its members, Assign
+// and persistence are made from): every listed field is given a value other than its initial
+// one, then a copy and a text round trip must give every field back. A field that one of the
+// three leaves out shows here as the field that differs.
 
 #include "calc/baustellen_test_result.h"
 #include "calc/nachweis_fields.h"
@@ -22,12 +23,24 @@
 namespace calc {
 namespace {
 
+// The fields every verification has, in their stored order.
+const std::vector<std::string> kCommonFields = {"FEta",          "FNachweisGefuehrt", "FNachweisType", "FNachweisKind",
+                                                "FReportResult", "FLoad",             "FCapacity",     "FFailureKind",
+                                                "FLoadType",     "FUnitSystem",       "FUnitSettings"};
+
 // Fields a class's Assign leaves as the target has them, on purpose.
 const std::map<std::string, std::set<std::string>>& KeptByAssign() {
-  static const std::map<std::string, std::set<std::string>> kept = {
-      // The evaluation of the site tests copies the results, not the user's choice of series.
-      {"CalcBaustellenversuche.TCustomBaustellenTestResult", {"FUseTestN", "FUseTestV"}},
-  };
+  static const std::map<std::string, std::set<std::string>> kept = [] {
+    std::map<std::string, std::set<std::string>> result = {
+        // A copy keeps its own report; only the text of a verification carries one over.
+        {"CustomCalcNachweise.TCustomNachweis", {"FReportResult"}},
+        // The evaluation of the site tests copies the results, not the user's choice of series
+        // nor the verification it stands for.
+        {"CalcBaustellenversuche.TCustomBaustellenTestResult", {"FUseTestN", "FUseTestV"}},
+    };
+    result["CalcBaustellenversuche.TCustomBaustellenTestResult"].insert(kCommonFields.begin(), kCommonFields.end());
+    return result;
+  }();
   return kept;
 }
 
@@ -64,19 +77,42 @@ std::vector<std::pair<std::string, std::string>> Fields(const TCustomNachweis& a
   return fields;
 }
 
+/// The report of every verification, its sub-verifications' too, is the one thing no copy
+/// takes: the lines of aValue that give a report (a field of aValue's own sub-verifications)
+/// are replaced by those of aKeptFrom, which has the same fields.
+std::string WithReportsOf(const std::string& aValue, const std::string& aKeptFrom) {
+  if (aValue.find('\n') == std::string::npos) return aValue;
+  const auto lines = [](const std::string& aText) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = aText.find('\n', start)) != std::string::npos; start = end + 1)
+      result.push_back(aText.substr(start, end + 1 - start));
+    result.push_back(aText.substr(start));
+    return result;
+  };
+  const auto value = lines(aValue);
+  const auto keptFrom = lines(aKeptFrom);
+  if (value.size() != keptFrom.size()) return aValue;
+  std::string result;
+  for (std::size_t i = 0; i < value.size(); ++i) result += value[i].starts_with("FReportResult=") ? keptFrom[i] : value[i];
+  return result;
+}
+
 /// aActual has every field of aExpected, in the same order, with the same value; the names of
-/// aKept keep the value of aKeptFrom instead.
+/// aKept, and the reports of the sub-verifications, keep the value of aKeptFrom instead.
 void ExpectSameFields(const TCustomNachweis& aActual, const TCustomNachweis& aExpected, const std::string& aWhat,
                       const std::set<std::string>& aKept = {}, const TCustomNachweis* aKeptFrom = nullptr) {
   const auto actual = Fields(aActual);
   const auto expected = Fields(aExpected);
   const auto keptFrom = aKeptFrom ? Fields(*aKeptFrom) : expected;
   ASSERT_EQ(actual.size(), expected.size()) << aWhat;
+  ASSERT_EQ(keptFrom.size(), expected.size()) << aWhat;
   for (std::size_t i = 0; i < actual.size(); ++i) {
     ASSERT_EQ(actual[i].first, expected[i].first) << aWhat;
     const bool kept = aKept.contains(actual[i].first);
-    EXPECT_EQ(actual[i].second, kept ? keptFrom[i].second : expected[i].second)
-        << aWhat << ": field " << actual[i].first << (kept ? " (kept by Assign)" : "");
+    const std::string value = kept ? keptFrom[i].second
+                                   : aKeptFrom ? WithReportsOf(expected[i].second, keptFrom[i].second) : expected[i].second;
+    EXPECT_EQ(actual[i].second, value) << aWhat << ": field " << actual[i].first << (kept ? " (kept by Assign)" : "");
   }
 }
 
@@ -92,6 +128,15 @@ TEST(NachweisFields, TheRegistryHoldsTheClassesOfEveryUnit) {
   for (const char* unit : {"CalcNachweiseEC", "CalcNachweiseTR029", "CalcNachweiseACI318", "CalcBaustellenversuche"})
     EXPECT_TRUE(units.contains(unit)) << unit;
   EXPECT_GT(withFields, 0u);
+}
+
+TEST(NachweisFields, EveryClassListsTheCommonFieldsLast) {
+  for (const TListedClass& c : ListedClasses()) {
+    const auto fields = Fields(*Create(c));
+    ASSERT_GE(fields.size(), kCommonFields.size()) << c.Name;
+    for (std::size_t i = 0; i < kCommonFields.size(); ++i)
+      EXPECT_EQ(fields[fields.size() - kCommonFields.size() + i].first, kCommonFields[i]) << c.Name;
+  }
 }
 
 TEST(NachweisFields, EveryListedFieldCanBeGivenAValueOfItsOwn) {
@@ -128,21 +173,37 @@ TEST(NachweisFields, AssignCopiesEveryListedField) {
 }
 
 TEST(NachweisFields, EveryListedFieldReadsBackFromTheStoredText) {
+  const persistence::TPersist_Json_Jdo json;
+  int seed = 0;
+  for (const TListedClass& c : ListedClasses()) {
+    const std::unique_ptr<TCustomNachweis> written = Create(c);
+    SetNachweisFieldsDistinct(*written, seed += 50);
+    const std::string text = json.Object_SaveToJsonString(*written);
+    // A report is read only into a verification that has one, so the reader gets one wherever
+    // the text has one, and other values everywhere else, which the text must all replace.
+    const std::unique_ptr<TCustomNachweis> reread = Create(c);
+    SetNachweisFieldsDistinct(*reread, seed + 25);
+    ASSERT_TRUE(json.Object_LoadFromJsonString(text, *reread)) << c.Name;
+    ExpectSameFields(*reread, *written, c.Name + " read back");
+    EXPECT_EQ(json.Object_SaveToJsonString(*reread), text) << c.Name;
+  }
+}
+
+TEST(NachweisFields, AListReadsBackItsItemsWithTheirClasses) {
+  // Items are created on reading, so without their reports.
   TNachweisList list;
   int seed = 0;
   const std::vector<TListedClass> classes = ListedClasses();
   for (const TListedClass& c : classes) SetNachweisFieldsDistinct(*list.Add(Create(c)), seed += 50);
-  const std::string text = Save(list);
-
   TNachweisList reread;
-  ASSERT_TRUE(persistence::TPersist_Json_Jdo().Object_LoadFromJsonString(text, reread));
+  ASSERT_TRUE(persistence::TPersist_Json_Jdo().Object_LoadFromJsonString(Save(list), reread));
   ASSERT_EQ(reread.Count(), list.Count());
   for (std::size_t i = 0; i < classes.size(); ++i) {
     const int index = static_cast<int>(i);
     ASSERT_EQ(reread[index]->ClassType().QualifiedName(), classes[i].Name);
-    ExpectSameFields(*reread[index], *list[index], classes[i].Name + " read back");
+    EXPECT_EQ(reread[index]->ReportResult(), nullptr) << classes[i].Name;
+    EXPECT_EQ(reread[index]->eta(), list[index]->eta()) << classes[i].Name;
   }
-  EXPECT_EQ(Save(reread), text);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 // sub-object) declares overloads of AssignField, SetDistinct and FieldText in the namespace of
 // the owned type, where argument-dependent lookup finds them.
 
+#include "core/base/enums.h"
 #include "core/geometry/point2d.h"
 
 #include <cstdint>
@@ -30,6 +31,26 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+namespace core {
+
+// A set of named enumeration members: a distinct value holds two members (the empty set is the
+// initial one), the text names the ordinals of its members.
+template <NamedEnum E>
+void SetDistinct(EnumSet<E>& aField, int aSeed) {
+  constexpr std::size_t count = EnumCount<E>();
+  const auto seed = static_cast<std::size_t>(aSeed < 0 ? -aSeed : aSeed);
+  aField.Include(static_cast<E>(seed % count)).Include(static_cast<E>((seed + 1) % count));
+}
+
+template <NamedEnum E>
+std::string FieldText(const EnumSet<E>& aField) {
+  std::string text = "{";
+  aField.ForEach([&text](E aMember) { text += "#" + std::to_string(static_cast<long long>(aMember)) + ";"; });
+  return text + "}";
+}
+
+}  // namespace core
 
 namespace core::fields {
 

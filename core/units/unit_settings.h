@@ -4,6 +4,8 @@
 
 #include "core/units/unit_enums.h"
 
+#include <string>
+
 namespace core {
 
 struct TUnitSettings {
@@ -35,5 +37,11 @@ struct TUnitSettings {
 
   bool operator==(const TUnitSettings&) const = default;
 };
+
+// For the field lists that hold unit settings (core/base/field_list.h), found by
+// argument-dependent lookup: every display unit that has another value to take gets one, and
+// the separator too; the text names every unit and the separator.
+void SetDistinct(TUnitSettings& aField, int aSeed);
+std::string FieldText(const TUnitSettings& aField);
 
 }  // namespace core

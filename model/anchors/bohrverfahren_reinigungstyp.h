@@ -22,6 +22,15 @@ namespace model {
 
 class TBohrverfahren_Reinigungstyp : public TDBObject {
   TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS(MODEL_FIELD_PROPERTY)
+
+ public:
+  /// Every field, when the source is a drilling method with its cleaning.
+  void Assign(const TDBObject& aSource) override {
+    TDBObject::Assign(aSource);
+    if (const auto* src = dynamic_cast<const TBohrverfahren_Reinigungstyp*>(&aSource)) {
+      TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS(MODEL_FIELD_COPY)
+    }
+  }
 };
 
 }  // namespace model

@@ -12,7 +12,10 @@
 // The prefix is the field's first letter as the system spells it (F or f); the property is the
 // name without it.
 
+#include <concepts>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -33,3 +36,38 @@
 #define MODEL_FIELD_COPY(Prefix, Type, Name, ...) ::core::fields::Copy(Prefix##Name, src->Prefix##Name);
 /// Copies one field through the reader of `src`, a source of another class with the same field.
 #define MODEL_FIELD_COPY_READER(Prefix, Type, Name, ...) Prefix##Name = src.Name();
+
+namespace model {
+
+// Fields that refer to what another object owns: a record by its pointer (the seismic or fire
+// data of an anchor, its base material) or a list the records share. Their copy is the
+// reference itself, and their text says which object they refer to; found by
+// argument-dependent lookup (core/base/field_list.h).
+
+/// Refers the field to a record of its own, which lives as long as the program: for the tests
+/// that must see every field take another value.
+template <std::derived_from<TDBObject> T>
+  requires(!std::is_abstract_v<T>)
+void SetDistinct(T*& aField, int) {
+  static std::deque<T> records;
+  aField = &records.emplace_back();
+}
+
+template <std::derived_from<TDBObject> T>
+std::string FieldText(T* const& aField) {
+  return aField ? "@" + std::to_string(reinterpret_cast<std::uintptr_t>(aField)) : "null";
+}
+
+/// Refers the field to a new list of its own.
+template <class T>
+  requires(!std::is_abstract_v<T>)
+void SetDistinct(std::shared_ptr<T>& aField, int) {
+  aField = std::make_shared<T>();
+}
+
+template <class T>
+std::string FieldText(const std::shared_ptr<T>& aField) {
+  return aField ? "@" + std::to_string(reinterpret_cast<std::uintptr_t>(aField.get())) : "null";
+}
+
+}  // namespace model

@@ -1,11 +1,18 @@
-// The product records whose fields of plain values come from a field list
-// (model/records/record_fields.h),
-// driven by that list: every listed field is given a value other than its initial one, then
+// The product records whose fields come from a field list (model/records/record_fields.h),
+// plain values as well as sets, referred records and shared lists, driven by that list: every listed field is given a value other than its initial one, then
 // Assign must give every one of them to a target that held other values, from a source of the
 // same class and from each class the record is derived from. A field the copy leaves out shows
 // here as the field that differs.
 
 #include "model/anchors/anchor_data_aci318.h"
+#include "model/anchors/bohrverfahren_reinigungstyp.h"
+#include "model/anchors/duebel_aci318_adhesive.h"
+#include "model/anchors/duebel_aci318_mechanical.h"
+#include "model/anchors/duebel_en1992_4_adhesive.h"
+#include "model/anchors/duebel_en1992_4_mechanical.h"
+#include "model/anchors/duebel_sa_ts_101_chem.h"
+#include "model/anchors/duebel_sa_ts_101_mech.h"
+#include "model/anchors/duebel_tr029.h"
 #include "model/anchors/seismic_beton_ec.h"
 #include "model/anchors/seismic_records.h"
 #include "model/anchors/temperaturbereich_sats.h"
@@ -14,25 +21,40 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace model {
+
+// The anchor a European anchor refers to (its partner, the data set it was made from) is of
+// some concrete anchor class: a TR 029 anchor here. Found by argument-dependent lookup before
+// the template for concrete records (model/records/record_fields.h).
+void SetDistinct(TCustomDuebelEU*& aField, int) {
+  static std::deque<TDuebel_TR029> anchors;
+  aField = &anchors.emplace_back();
+}
+
 namespace {
 
 using TFields = std::vector<std::pair<std::string, std::string>>;
 
+// Unqualified calls, so that the overloads of the field type's own namespace take part.
 #define RECORD_SET_DISTINCT(Prefix, Type, Name, ...) \
   {                                                  \
+    using ::core::fields::SetDistinct;               \
     Type value = aRecord.Name();                     \
-    ::core::fields::SetDistinct(value, aSeed);       \
+    SetDistinct(value, aSeed);                       \
     aSeed += 3;                                      \
     aRecord.Set##Name(value);                        \
   }
 #define RECORD_FIELD_TEXT(Prefix, Type, Name, ...) \
-  fields.emplace_back(SUITE_FIELD_NAME(Prefix, Name), ::core::fields::FieldText(aRecord.Name()));
+  {                                                \
+    using ::core::fields::FieldText;               \
+    fields.emplace_back(SUITE_FIELD_NAME(Prefix, Name), FieldText(aRecord.Name())); \
+  }
 
 // The set and the read of one field list, for any record that has its fields.
 #define RECORD_LIST(LIST)                                                \
@@ -42,6 +64,20 @@ using TFields = std::vector<std::pair<std::string, std::string>>;
     LIST(RECORD_FIELD_TEXT)                                              \
     return fields;                                                       \
   }
+
+// The same for the fields of a base class's list, read and set through that class: a class may
+// have a reader of its own of the same name.
+#define RECORD_LIST_OF(Base, LIST)                                                   \
+  [](auto& aObject, int aSeed) {                                                     \
+    Base& aRecord = aObject;                                                         \
+    LIST(RECORD_SET_DISTINCT)                                                        \
+  },                                                                                 \
+      [](const auto& aObject) {                                                      \
+        const Base& aRecord = aObject;                                               \
+        TFields fields;                                                              \
+        LIST(RECORD_FIELD_TEXT)                                                      \
+        return fields;                                                               \
+      }
 
 template <class Target, class Source, class Set, class Read>
 void ExpectCopied(Set aSet, Read aRead) {
@@ -128,6 +164,62 @@ const TCase kCases[] = {
        ExpectCopied<TAnchorData_ACI318_Mechanical, TAnchorData_ACI318_Mechanical>(
            RECORD_LIST(TANCHORDATA_ACI318_MECHANICAL_FIELDS));
      }},
+    {"seismic data", [] { ExpectCopied<TSeismicBetonEC, TSeismicBetonEC>(RECORD_LIST(TSEISMICBETONEC_FIELDS)); }},
+    {"TR 029 seismic data, common part",
+     [] { ExpectCopied<TSeismicTR029, TSeismicTR029>(RECORD_LIST_OF(TSeismicBetonEC, TSEISMICBETONEC_FIELDS)); }},
+    {"drilling method and cleaning",
+     [] {
+       ExpectCopied<TBohrverfahren_Reinigungstyp, TBohrverfahren_Reinigungstyp>(
+           RECORD_LIST(TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS));
+     }},
+    {"TR 029 anchor", [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST(TDUEBEL_TR029_FIELDS)); }},
+    {"TR 029 anchor, concrete part",
+     [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelBetonEC, TCUSTOMDUEBELBETONEC_FIELDS)); }},
+    {"TR 029 anchor, simple concrete part",
+     [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelSimpleConcreteEC, TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS)); }},
+    {"TR 029 anchor, European part",
+     [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelEU, TCUSTOMDUEBELEU_FIELDS)); }},
+    {"EN 1992-4 mechanical anchor",
+     [] {
+       ExpectCopied<TDuebel_EN1992_4Mechanical, TDuebel_EN1992_4Mechanical>(
+           RECORD_LIST(TDUEBEL_EN1992_4MECHANICAL_FIELDS));
+     }},
+    {"EN 1992-4 mechanical anchor, common part",
+     [] {
+       ExpectCopied<TDuebel_EN1992_4Mechanical, TDuebel_EN1992_4Mechanical>(RECORD_LIST_OF(TCustomDuebelEN1992_4, TCUSTOMDUEBELEN1992_4_FIELDS));
+     }},
+    {"EN 1992-4 mechanical anchor, European part",
+     [] { ExpectCopied<TDuebel_EN1992_4Mechanical, TDuebel_EN1992_4Mechanical>(RECORD_LIST_OF(TCustomDuebelEU, TCUSTOMDUEBELEU_FIELDS)); }},
+    {"EN 1992-4 bonded anchor",
+     [] {
+       ExpectCopied<TDuebel_EN1992_4Adhesive, TDuebel_EN1992_4Adhesive>(RECORD_LIST(TDUEBEL_EN1992_4ADHESIVE_FIELDS));
+     }},
+    {"EN 1992-4 bonded anchor, common part",
+     [] { ExpectCopied<TDuebel_EN1992_4Adhesive, TDuebel_EN1992_4Adhesive>(RECORD_LIST_OF(TCustomDuebelEN1992_4, TCUSTOMDUEBELEN1992_4_FIELDS)); }},
+    {"SA TS 101 bonded anchor",
+     [] { ExpectCopied<TDuebel_SA_TS_101_Chem, TDuebel_SA_TS_101_Chem>(RECORD_LIST(TDUEBEL_SA_TS_101_CHEM_FIELDS)); }},
+    {"SA TS 101 bonded anchor, common part",
+     [] {
+       ExpectCopied<TDuebel_SA_TS_101_Chem, TDuebel_SA_TS_101_Chem>(
+           RECORD_LIST_OF(TCustomDuebel_SA_TS_101, TCUSTOMDUEBEL_SA_TS_101_FIELDS));
+     }},
+    {"SA TS 101 mechanical anchor, common part",
+     [] {
+       ExpectCopied<TDuebel_SA_TS_101_Mech, TDuebel_SA_TS_101_Mech>(
+           RECORD_LIST_OF(TCustomDuebel_SA_TS_101, TCUSTOMDUEBEL_SA_TS_101_FIELDS));
+     }},
+    {"SA TS 101 mechanical anchor",
+     [] { ExpectCopied<TDuebel_SA_TS_101_Mech, TDuebel_SA_TS_101_Mech>(RECORD_LIST(TDUEBEL_SA_TS_101_MECH_FIELDS)); }},
+    {"ACI 318 mechanical anchor",
+     [] {
+       ExpectCopied<TDuebel_ACI318_Mechanical, TDuebel_ACI318_Mechanical>(RECORD_LIST(TDUEBEL_ACI318_MECHANICAL_FIELDS));
+     }},
+    {"ACI 318 mechanical anchor, American part",
+     [] { ExpectCopied<TDuebel_ACI318_Mechanical, TDuebel_ACI318_Mechanical>(RECORD_LIST_OF(TCustomDuebelAmerica, TCUSTOMDUEBELAMERICA_FIELDS)); }},
+    {"ACI 318 bonded anchor",
+     [] { ExpectCopied<TDuebel_ACI318_Adhesive, TDuebel_ACI318_Adhesive>(RECORD_LIST(TDUEBEL_ACI318_ADHESIVE_FIELDS)); }},
+    {"ACI 318 bonded anchor, American part",
+     [] { ExpectCopied<TDuebel_ACI318_Adhesive, TDuebel_ACI318_Adhesive>(RECORD_LIST_OF(TCustomDuebelAmerica, TCUSTOMDUEBELAMERICA_FIELDS)); }},
 };
 
 TEST(RecordFields, AssignCopiesEveryListedField) {
