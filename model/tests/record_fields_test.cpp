@@ -1,8 +1,8 @@
 // The product records whose fields come from a field list (model/records/record_fields.h),
-// plain values as well as sets, referred records and shared lists, driven by that list: every listed field is given a value other than its initial one, then
-// Assign must give every one of them to a target that held other values, from a source of the
-// same class and from each class the record is derived from. A field the copy leaves out shows
-// here as the field that differs.
+// plain values as well as sets, referred records and shared lists, driven by that list: every
+// listed field is given a value other than its initial one, then Assign must give every one of
+// them to a target that held other values, from a source of the same class and from each class
+// the record is derived from. A field the copy leaves out shows here as the field that differs.
 
 #include "model/anchors/anchor_data_aci318.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
@@ -56,28 +56,21 @@ using TFields = std::vector<std::pair<std::string, std::string>>;
     fields.emplace_back(SUITE_FIELD_NAME(Prefix, Name), FieldText(aRecord.Name())); \
   }
 
-// The set and the read of one field list, for any record that has its fields.
-#define RECORD_LIST(LIST)                                                \
-  [](auto& aRecord, int aSeed) { LIST(RECORD_SET_DISTINCT) },            \
-  [](const auto& aRecord) {                                              \
-    TFields fields;                                                      \
-    LIST(RECORD_FIELD_TEXT)                                              \
-    return fields;                                                       \
-  }
-
-// The same for the fields of a base class's list, read and set through that class: a class may
-// have a reader of its own of the same name.
-#define RECORD_LIST_OF(Base, LIST)                                                   \
-  [](auto& aObject, int aSeed) {                                                     \
-    Base& aRecord = aObject;                                                         \
-    LIST(RECORD_SET_DISTINCT)                                                        \
-  },                                                                                 \
-      [](const auto& aObject) {                                                      \
-        const Base& aRecord = aObject;                                               \
-        TFields fields;                                                              \
-        LIST(RECORD_FIELD_TEXT)                                                      \
-        return fields;                                                               \
+// The set and the read of the fields of LIST, through the record's class Base: a class may have
+// a reader of its own of the same name as one of a base class's list.
+#define RECORD_LIST_OF(Base, LIST)             \
+  [](auto& aObject, int aSeed) {               \
+    Base& aRecord = aObject;                   \
+    LIST(RECORD_SET_DISTINCT)                  \
+  },                                           \
+      [](const auto& aObject) {                \
+        const Base& aRecord = aObject;         \
+        TFields fields;                        \
+        LIST(RECORD_FIELD_TEXT)                \
+        return fields;                         \
       }
+// The same through the record's own class.
+#define RECORD_LIST(LIST) RECORD_LIST_OF(auto, LIST)
 
 template <class Target, class Source, class Set, class Read>
 void ExpectCopied(Set aSet, Read aRead) {
