@@ -586,15 +586,18 @@ void AddTable_Vcb(TNachweisSink& aSink, const TValues& v, const calc::TCustomCon
                 {v.Force(n.FV_b), v.Force(n.FV_cb)});
 }
 
-// The resistance cell is the capacity the calculation used (with the angle to the edge and any
-// seismic factor in it), not V_cb·Φ.
+// Parallel to the edge the calculation takes V_cb with psi_ed,V = 1.0; the printed V_cb holds
+// psi_ed,V, so the parallel term carries psi_ed,V (printed in the V_cb table) to take it out.
+// Worked with these cells, the formula gives the printed β_V (in ACI 318-08 seismic, Φ holds the
+// 0.75).
 void AddBetaTable_Edge(TNachweisSink& aSink, const TValues& v, const calc::TCustomConcreteEdgeFailure_ACI318& n) {
-  aSink.Formel(R"(β_V \; = \sqrt{(V_{ua} * \cos α / Φ V_{cb})^2 +\; (V_{ua} * \sin α / 2 Φ V_{cb})^2})");
+  aSink.Formel(
+      R"(β_V \; = \sqrt{(V_{ua} * \cos α / Φ V_{cb})^2 +\; (V_{ua} * \sin α * ψ_{ed,V} / 2 Φ V_{cb})^2})");
   aSink.Tabelle({ForceHead(R"(V_{ua} \Quad \Text{[%s]})"), FillFormel(R"(α \Quad [\!\%s])", {"°"}), "Φ",
                  ForceHead(R"(V_{cb} \Quad \Text{[%s]})"), ForceHead(R"(Φ V_{cb} \Quad \Text{[%s]})"),
                  R"(β_V \Quad [\%])"},
                 {v.Force(n.FV_ua), FormatAngle(n.FAlpha_V), FormatFactor(n.FPhi), v.Force(n.FV_cb),
-                 v.Force(n.FCapacity), FormatEta(n.FEta)});
+                 v.Force(n.FPhi * n.FV_cb), FormatEta(n.FEta)});
 }
 
 void ConcreteEdge(const calc::TCustomConcreteEdgeFailure_ACI318& n, TNachweisSink& aSink, bool a08) {

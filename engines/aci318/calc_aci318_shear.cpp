@@ -496,9 +496,10 @@ double TCalcACI318_Adhesive::PryoutStrength(const TSchnittkraefte& aSet, const T
     bond = PryoutBond(aSet, v, Calc_Acn_SingleAnchor(*aAnchor, aSet, s), 1.0, aSeismic, false, aSet);
   } else {
     // ACI 318-08 takes the bond area over the whole shear set, the later editions the group's.
+    // Pry-out is a shear check: the eccentricity is the shear's, also in a seismic combination
+    // (the seismic design changes the strength factor, not the eccentricity).
     const TSchnittkraefte& bondSet = ed2008 ? aSet : aGroup;
-    const double psiEc = ed2008 && aSeismic ? TFactorsACI318::Get_psi_ec_N(aSet, s)
-                                            : TFactorsACI318::Get_psi_ec_Shear(aGroup, s);
+    const double psiEc = TFactorsACI318::Get_psi_ec_Shear(aGroup, s);
     bond = PryoutBond(bondSet, v, Calc_Acn_ProjectedArea(bondSet, s), psiEc, aSeismic, true, aSet);
   }
   // The smaller of the concrete and the bond value, the larger where the smaller is not

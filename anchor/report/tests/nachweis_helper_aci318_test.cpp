@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -610,6 +611,83 @@ class NachweisHelperACI318Test : public app::test::TProjectTest {
   core::TFormatSettings FSettings;
 };
 
+// A reader who works the printed edge formula with the printed cells gets the printed β_V: the
+// parallel term takes V_cb with ψ_ed,V = 1.0 (ACI 318-14 17.5.2.1 (c), -11/-08 D.6.2.1 (c)), and
+// printed V_cb holds ψ_ed,V, so the formula carries ψ_ed,V of the V_cb table into that term; the
+// cell "Φ V_cb" is Φ times V_cb. The rows: the edge of Edge() (V_b 16.680 kN) alone (every ψ 1,
+// V_cb 16.680) or with a side edge (A_Vc / A_Vc0 0.75, ψ_ed,V 0.85: V_cb 10.6335 kN), V_ua 7.4 kN
+// at 0°, 45° and 90°, Φ 0.70, in 318-08 seismic (SDC D) 0.75 · 0.70 = 0.525; the capacity and β_V
+// as the calculation has them: Φ V_cb / √(cos² α + (sin α ψ_ed,V / 2)²). At 90° with the side
+// edge: 7.4 · 0.85 / (2 · 0.70 · 10.6335) = 42.25 % (ψ_ed,V in both terms would give 49.71 %).
+TEST_F(NachweisHelperACI318Test, EdgeBetaFollowsFromThePrintedFormulaAndCells) {
+  Use(kMetric, false);
+  using TMake = std::function<std::unique_ptr<calc::TCustomConcreteEdgeFailure_ACI318>()>;
+  struct TKind { const char* name; TMake make; double phi; };
+  const TKind kinds[] = {
+      {"14", [] { return Edge<calc::TConcreteEdgeFailure_ACI318_14>(); }, 0.70},
+      {"14 seismic", [] { return Edge<calc::TConcreteEdgeFailure_Seismic_ACI318_14>(); }, 0.70},
+      {"08", [] { return Edge<calc::TConcreteEdgeFailure_ACI318_08>(); }, 0.70},
+      {"08 seismic", [] { return Edge<calc::TConcreteEdgeFailure_Seismic_ACI318_08>(); }, 0.525},
+  };
+  const auto cells = [](const std::string& aRow) {
+    std::vector<double> values;
+    std::size_t start = 2;  // after "R "
+    for (std::size_t end; start <= aRow.size(); start = end + 3) {
+      end = aRow.find(" | ", start);
+      if (end == std::string::npos) end = aRow.size();
+      values.push_back(std::stod(aRow.substr(start, end - start)));
+    }
+    return values;
+  };
+  for (const TKind& k : kinds)
+    for (const double psiEd : {1.0, 0.85})
+      for (const double degrees : {0.0, 45.0, 90.0}) {
+        SCOPED_TRACE(std::string(k.name) + " psi_ed,V " + std::to_string(psiEd) + " at " + std::to_string(degrees));
+        auto n = k.make();
+        n->FPhi = k.phi;
+        n->FPsi_edV = psiEd;
+        n->FA_Vc = psiEd < 1.0 ? 33750.0 : 45000.0;
+        n->FV_cb = n->FA_Vc / n->FA_Vc0 * psiEd * n->FV_b;
+        n->FAlpha_V = degrees * std::numbers::pi / 180.0;
+        const double phiV = n->FPhi * n->FV_cb;
+        n->FCapacity = 1.0 / std::hypot(std::cos(n->FAlpha_V) / phiV, std::sin(n->FAlpha_V) * psiEd / (2.0 * phiV));
+        n->FEta = n->FV_ua * 100.0 / n->FCapacity;
+        const std::string dump = Dump(*n);
+        EXPECT_NE(dump.find("F β_V \\; = \\sqrt{(V_{ua} * \\cos α / Φ V_{cb})^2 +\\; "
+                            "(V_{ua} * \\sin α * ψ_{ed,V} / 2 Φ V_{cb})^2}\n"),
+                  std::string::npos)
+            << dump;
+        const std::vector<std::string> rows = Lines(dump, "R ");
+        ASSERT_GE(rows.size(), 2u) << dump;
+        // ψ_ed,V from the first V_cb table (A_Vc, A_Vc0, ψ_ec,V, ψ_ed,V, ...), the β table last.
+        const std::vector<std::string> heads = Lines(dump, "T ");
+        std::size_t vcbRow = 0;
+        while (vcbRow < heads.size() && heads[vcbRow].find("ψ_{ed,V}") == std::string::npos) ++vcbRow;
+        ASSERT_LT(vcbRow, rows.size()) << dump;
+        const double printedPsi = cells(rows[vcbRow])[3];
+        const std::vector<double> beta = cells(rows.back());
+        ASSERT_EQ(beta.size(), 6u) << rows.back();
+        const double vua = beta[0], alpha = beta[1], phi = beta[2], vcb = beta[3], phiVcb = beta[4], eta = beta[5];
+        EXPECT_NEAR(printedPsi, psiEd, 0.0005);
+        // "Φ V_cb" is Φ times V_cb, within the cells' two decimals.
+        EXPECT_NEAR(phiVcb, phi * vcb, 0.005 * (phi + vcb) + 0.005) << rows.back();
+        // The formula over every corner of the printed cells' rounding.
+        double low = kInf, high = -kInf;
+        for (int corner = 0; corner < 16; ++corner) {
+          const auto at = [corner](double aValue, int aBit, double aHalf) {
+            return aValue + ((corner >> aBit) & 1 ? aHalf : -aHalf);
+          };
+          const double a = at(alpha, 0, 0.005) * std::numbers::pi / 180.0, v = at(vua, 1, 0.005),
+                       r = at(phiVcb, 2, 0.005), psi = at(printedPsi, 3, 0.0005);
+          const double b = 100.0 * std::hypot(v * std::cos(a) / r, v * std::sin(a) * psi / (2.0 * r));
+          low = std::min(low, b);
+          high = std::max(high, b);
+        }
+        EXPECT_GE(eta, low - 0.005) << rows.back();
+        EXPECT_LE(eta, high + 0.005) << rows.back();
+      }
+}
+
 // Every case as one golden file: "== name" and the block.
 TEST_F(NachweisHelperACI318Test, GoldenBlocks) {
   std::string all;
@@ -735,12 +813,12 @@ TEST_F(NachweisHelperACI318Test, ShearSteelEdgeAndInteraction) {
   // Adhesive, 318-08 seismic: Φ_seismic 6.825 / 9.1 = 0.75 beside α_V,seis 0.70.
   EXPECT_NE(Dump(Case("steel shear adhesive seismic 08 0.75")).find("R 5.00 | 0.65 | 0.75 | 20.00 | 0.70 | 6.83\n"),
             std::string::npos);
-  // The edge: headings by index, 45.00°, the capacity used in the resistance cell.
+  // The edge: headings by index, 45.00°, Φ · V_cb in the resistance cell (0.70 · 16.68).
   const std::string edge = Dump(Case("edge 14 bottom"));
   EXPECT_NE(edge.find("H2 Total capacity due to concrete edge failure - Edge bottom (Controlling anchors: 1, 2)\n"),
             std::string::npos)
       << edge;
-  EXPECT_NE(edge.find("R 7.40 | 45.00 | 0.70 | 16.68 | 14.77 | 50.10\n"), std::string::npos) << edge;
+  EXPECT_NE(edge.find("R 7.40 | 45.00 | 0.70 | 16.68 | 11.68 | 50.10\n"), std::string::npos) << edge;
   EXPECT_NE(edge.find("F V_b = 0.6 * (h_{ef} / d)^{0.2} * \\lambda_a * \\sqrt{d}"), std::string::npos) << edge;
   EXPECT_EQ(Lines(Dump(Case("edge 14 right")), "H2 ")[0],
             "H2 Total capacity due to concrete edge failure - Edge right (Controlling anchor: 3)");

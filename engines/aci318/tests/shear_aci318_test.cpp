@@ -88,31 +88,60 @@ TEST(ACI318Shear, EdgeBreakoutAlongTheEdgeTakesNoSideEdgeFactor) {
   //     3387.89, 59.03 %);
   //   45°: 1 / sqrt((0.707107 / 1693.94)^2 + (0.707107 / 3985.75)^2) = 2204.74 lbf -> 90.713 %
   //     (2142.69 with psi_ed,V in both terms).
+  // The same holds in a seismic combination, in ACI 318-08 (whose SDC D takes 0.75 phi = 0.525:
+  // every capacity times 0.75) and in the row-wise form of the Li method, one anchor a row.
   struct Row { double vsenk, vpar, capacity, eta; };
   const Row rows[] = {
       {2000.0, 0.0, 1693.94, 118.068},
       {0.0, 2000.0, 3985.75, 50.179},
       {2000.0 / std::numbers::sqrt2, 2000.0 / std::numbers::sqrt2, 2204.74, 90.713},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.vpar);
-    TCase c(CalcACI318_14_MechName, TKind::Mech, TUnitSystem::usImperial);
-    MechanicalSample(c);
-    c.parameter->FGeometry->FMember->FThickness = 12.0;
-    // The bottom edge starts at the left edge, 3 in from the anchor.
-    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -3, -4, 100, 100, true, false,
-                                                 false, true);
-    c.Combination({{.x = 0, .y = 0, .Vy = 2000.0}});
-    AddEdgeSet(c, {{.x = 0, .y = 0, .Vy = 2000.0, .c = 4, .p1 = 3, .vsenk = r.vsenk, .vpar = r.vpar}});
-    ASSERT_EQ(c.Run(), 0);
-    const auto& e = c.Get<TConcreteEdgeFailure_ACI318_14>();
-    EXPECT_NEAR(e.Fc_a2, 3.0, 1e-9);
-    EXPECT_NEAR(e.FA_Vc, 54.0, 1e-9);
-    EXPECT_NEAR(e.FPsi_edV, 0.85, 1e-12);
-    EXPECT_NEAR(e.FV_cb, 2419.92, 0.01);
-    EXPECT_NEAR(e.FCapacity, r.capacity, 0.01);
-    EXPECT_NEAR(e.eta(), r.eta, 0.001);
-  }
+  struct Config {
+    const char* entry;
+    TLoadType type;
+    model::TBemessungsmethodeType method;
+    double phi;
+  };
+  const Config configs[] = {
+      {CalcACI318_14_MechName, TLoadType::ltNormal, model::TBemessungsmethodeType::Default, 0.70},
+      {CalcACI318_14_MechName, TLoadType::ltSeismic, model::TBemessungsmethodeType::Default, 0.70},
+      {CalcACI318_14_MechName, TLoadType::ltNormal, model::TBemessungsmethodeType::Li, 0.70},
+      {CalcACI318_11_MechName, TLoadType::ltSeismic, model::TBemessungsmethodeType::Li, 0.70},
+      {CalcACI318_08_MechName, TLoadType::ltNormal, model::TBemessungsmethodeType::Default, 0.70},
+      {CalcACI318_08_MechName, TLoadType::ltSeismic, model::TBemessungsmethodeType::Default, 0.525},
+  };
+  for (const Config& k : configs)
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(k.entry) + " type " + std::to_string(static_cast<int>(k.type)) + " method " +
+                   std::to_string(static_cast<int>(k.method)) + " V_par " + std::to_string(r.vpar));
+      TCase c(k.entry, TKind::Mech, TUnitSystem::usImperial);
+      MechanicalSample(c);
+      c.parameter->FBemessungsmethode = k.method;
+      c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+      c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+      c.parameter->FGeometry->FMember->FThickness = 12.0;
+      // The bottom edge starts at the left edge, 3 in from the anchor.
+      engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -3, -4, 100, 100, true, false,
+                                                   false, true);
+      c.Combination({{.x = 0, .y = 0, .Vy = 2000.0}}, k.type);
+      AddEdgeSet(c, {{.x = 0, .y = 0, .Vy = 2000.0, .c = 4, .p1 = 3, .vsenk = r.vsenk, .vpar = r.vpar}});
+      ASSERT_EQ(c.Run(), 0);
+      const TCustomConcreteEdgeFailure_ACI318* e = nullptr;
+      for (const TCustomNachweis* v : c.List())
+        if (const auto* found = NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*v)) e = found;
+      ASSERT_NE(e, nullptr);
+      EXPECT_EQ(e->ClassType().ClassName.find("_Li_") != std::string::npos,
+                k.method == model::TBemessungsmethodeType::Li) << e->ClassType().ClassName;
+      EXPECT_EQ(e->ClassType().ClassName.find("Seismic") != std::string::npos, k.type == TLoadType::ltSeismic)
+          << e->ClassType().ClassName;
+      EXPECT_NEAR(e->Fc_a2, 3.0, 1e-9);
+      EXPECT_NEAR(e->FA_Vc, 54.0, 1e-9);
+      EXPECT_NEAR(e->FPsi_edV, 0.85, 1e-12);
+      EXPECT_NEAR(e->FV_cb, 2419.92, 0.01);
+      EXPECT_NEAR(e->FPhi, k.phi, 1e-12);
+      EXPECT_NEAR(e->FCapacity, r.capacity * k.phi / 0.70, 0.01);
+      EXPECT_NEAR(e->eta(), r.eta * 0.70 / k.phi, 0.001);
+    }
 }
 
 TEST(ACI318Shear, EdgeRowEccentricityCountsTheParallelShears) {
@@ -415,6 +444,39 @@ TEST(ACI318Shear, Edition2008SeismicCombinationTakesThreeQuartersWhateverTheType
   EXPECT_NEAR(b.Get<TPulloutFailureTension_ACI318_08>().FN_p, 5000.0, 1e-9);
 }
 
+TEST(ACI318Shear, SeismicCombinationOf2011And2014WithTypesNoneTakesTheStaticSteps) {
+  // From 2011 on the tension and shear types choose the seismic steps; with both "none" a seismic
+  // combination in SDC D is verified by the static steps, without the 0.75 of ACI 318-08 D.3.3.3
+  // and with the static pull-out strength. The case above, 1000 lbf tension and 1500 lbf shear:
+  //   steel in shear 0.65 * V_sa 9000 = 5850; edge 0.70 * 5522.82 = 3865.97; pry-out 0.70 *
+  //   13548.67 = 9484.07; pull-out N_p,cr 5000 (not N_eq 4000).
+  for (const char* entry : {CalcACI318_11_MechName, CalcACI318_14_MechName}) {
+    SCOPED_TRACE(entry);
+    TCase c(entry, TKind::Mech, TUnitSystem::usImperial);
+    SeismicEdgeCase(c, 1000.0, 1500.0, model::TACI_SeismicCategory::scD, model::TACI_SeismicTensionType::stNone,
+                    model::TACI_SeismicShearType::ssNone);
+    ASSERT_EQ(c.Run(), 0);
+    const TCustomNachweis* steel = nullptr;
+    const TCustomConcreteEdgeFailure_ACI318* edge = nullptr;
+    const TCustomPryoutFailure_Group_ACI318* pryout = nullptr;
+    const TPulloutFailure_ACI318* pull = nullptr;
+    for (const TCustomNachweis* v : c.List()) {
+      // The interaction keeps its seismic class in every seismic combination.
+      if (!NachweisAs<TCustomNachweisInteraktion>(*v))
+        EXPECT_EQ(v->ClassType().ClassName.find("Seismic"), std::string::npos) << v->ClassType().ClassName;
+      if (NachweisAs<TSteelFailureShear_ACI318>(*v)) steel = v;
+      if (const auto* e = NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*v)) edge = e;
+      if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_ACI318>(*v)) pryout = p;
+      if (const auto* p = NachweisAs<TPulloutFailure_ACI318>(*v)) pull = p;
+    }
+    ASSERT_TRUE(steel && edge && pryout && pull);
+    EXPECT_NEAR(steel->FCapacity, 5850.0, 1e-9);
+    EXPECT_NEAR(edge->FCapacity, 3865.97, 0.01);
+    EXPECT_NEAR(pryout->FCapacity, 9484.07, 0.01);
+    EXPECT_DOUBLE_EQ(pull->FN_p, 5000.0);
+  }
+}
+
 TEST(ACI318Shear, SeismicShearStrengthsOf2011And2014TakeNoThreeQuarters) {
   // ACI 318-11 D.3.3.5 / 318-14 17.2.3.5 reduce no shear strength (the 0.75 of D.3.3.4.4 /
   // 17.2.3.4.4 is for concrete-governed tension): with the types the host passes (legacy), the
@@ -471,6 +533,59 @@ TEST(ACI318Shear, SeismicShearStrengthsOf2011And2014TakeNoThreeQuarters) {
   const auto& group = g.Get<TPryoutFailure_Group_Adhesive_Seismic_ACI318_11>();
   EXPECT_DOUBLE_EQ(group.FPhi_Seismic, 1.0);
   EXPECT_NEAR(group.FCapacity, 0.70 * group.FV_cpg, 1e-12);
+}
+
+TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutTakesTheShearEccentricityAlsoInSeismic) {
+  // ACI 318-08 D.6.3 with the bond strength of the 2008 adhesive method; D.3.3.3 scales the
+  // seismic strength and changes no factor. The adhesive sample (metric), cracked f'c 27.58:
+  //   tau_cr' = 7 (27.58 / 17.24)^0.1 = 7 * 1.048107 = 7.336750, tau_uncr' = 12.577286 N/mm²;
+  //   s_Na = 20 * 12 * sqrt(12.577286 / 9.88) = 270.7860 mm (< 3 h_ef = 300).
+  // A pair at x = 0 and 150 mm, V_z 15 and 5 kN: the shear's resultant lies at x = 37.5, its
+  // line 37.5 mm from the centroid x = 75 (the tension's eccentricity is 0: there is none).
+  //   concrete: N_b = 7.1 sqrt(27.58) 100^1.5 = 37.28683 kN, A_Nc / A_Nc0 = 450 * 300 / 300² = 1.5,
+  //     psi_ec,N = 1 / (1 + 75 / 300) = 0.8: N_cbg = 44.74420 kN;
+  //   bond: N_a0 = 100 * 12 * 7.336750 * pi = 27.65890 kN; A_Na / A_Na0 = (s + 150) / s = 1.553943;
+  //     tau_max = 7.1 / (12 pi) sqrt(100 * 27.58) = 9.890639, psi_g,Na0 = sqrt 2 - (sqrt 2 - 1)
+  //     (7.336750 / 9.890639)^1.5 = 1.149581, psi_g,Na = 1.149581 + sqrt(150 / s) (1 - 1.149581) =
+  //     1.038252; psi_ec,Na = 1 / (1 + 75 / 270.7860) = 0.783103.
+  //   static: N_ag = 1.553943 * 1.038252 * 0.783103 * 27.65890 = 34.94551 kN governs, V_cpg = 2 N_ag,
+  //     capacity 0.70 * 69.89103 = 48.92372 kN, 20 kN -> 40.880 %;
+  //   seismic (SDC D): alpha_N,seis 0.8 on the bond stress: N_ag = 27.95641 kN, capacity 0.75 * 0.70 *
+  //     2 * 27.95641 = 29.35423 kN -> 68.133 %. With the tension's factor (1) it would be N_ag =
+  //     35.69954, capacity 37.48452 kN, 53.355 %: 27.7 % too much.
+  struct Row { TLoadType type; double tau, nag, capacity, eta; };
+  const Row rows[] = {{TLoadType::ltNormal, 7.336750, 34.94551, 48.92372, 40.880},
+                      {TLoadType::ltSeismic, 0.8 * 7.336750, 27.95641, 29.35423, 68.133}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.type));
+    TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
+    AdhesiveSample(c);
+    c.chem.FV_sa = 100.0;
+    c.chem.FAlpha_v_seis = 1.0;
+    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+    c.parameter->FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stLegacy;
+    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+    c.Combination({{.x = 0, .y = 0, .Vz = 15.0}, {.x = 150, .y = 0, .Vz = 5.0}}, r.type);
+    ASSERT_EQ(c.Run(), 0);
+    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = nullptr;
+    for (const TCustomNachweis* v : c.List())
+      if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_Adhesive_ACI318>(*v)) g = p;
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->IsSeismic(), r.type == TLoadType::ltSeismic);
+    EXPECT_NEAR(g->FV_ua, 20.0, 1e-9);
+    EXPECT_NEAR(g->Fs_crNa, 270.7860, 1e-4);
+    EXPECT_NEAR(g->FTau, r.tau, 1e-6);
+    EXPECT_NEAR(g->FPsi_ecN, 0.8, 1e-12);
+    EXPECT_NEAR(g->FN_cbg, 44.74420, 1e-5);
+    EXPECT_NEAR(g->Fpsi_ecNa, 0.783103, 1e-6);
+    EXPECT_NEAR(g->FA_Na / g->FA_Na0, 1.553943, 1e-6);
+    const auto* g08 = NachweisAs<TPryoutFailure_Group_Adhesive_ACI318_08>(*g);
+    ASSERT_NE(g08, nullptr);
+    EXPECT_NEAR(g08->Fpsi_gNa, 1.038252, 1e-6);
+    EXPECT_NEAR(g->FN_ag, r.nag, 1e-5);
+    EXPECT_NEAR(g->FCapacity, r.capacity, 1e-5);
+    EXPECT_NEAR(g->eta(), r.eta, 1e-3);
+  }
 }
 
 TEST(ACI318Shear, SingleAdhesiveAnchorPryoutUsesItsOwnBondArea) {

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <limits>
+#include <numbers>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -597,33 +598,43 @@ TEST_F(HandWorked, PryOutOfTheGroupOrOfSingleAnchorsWhenTheShearAlternates) {
 // (the bond part governs): V_Rk,cp = 2 · 36.889 = 73.78, 20 / (73.78 / 1.5) = 40.66 %. The
 // tension's eccentricity (none: ψ 1) would leave 46.00, 92.01 and 32.61 %.
 TEST_F(HandWorked, PryOutOfTheGroupTakesTheShearsEccentricityInBothParts) {
+  // The third row turns both shears by 45° (V_y = V_z): the line of action through x = 37.5 runs
+  // at 45°, its distance from the centroid is e = 37.5 / √2 = 26.517 (foot of the perpendicular
+  // 18.75 from the centroid along x and along y). The factor is that of the distance: cone
+  // 1 / (1 + 2 · 26.517 / 330) = 0.8615, N_Rk,c = 66.177 · 0.86154 = 57.01; bond 1 / (1 + 2 · 26.517 /
+  // 303.58) = 0.8513, N_Rk,p = 46.003 · 0.85129 = 39.16 (governs): V_Rk,cp = 78.32, 20 / 52.22 =
+  // 38.30 %. Per axis, as for tension (ψ_x · ψ_y = 0.89005² for the bond), it would be 41.16 %.
   FAnchor.Setk(2.0);
   struct TCase {
-    double v1, v2;
-    double e, psiCone, nrkc, psiBond, nrkp, vrkcp, eta;
+    double v1, v2, angle;  // kN, degrees from z towards y
+    double ex, ey, psiCone, nrkc, psiBond, psiBondX, psiBondY, nrkp, vrkcp, eta;
     const char *printedCone, *printedBond;
   } cases[] = {
-      {10.0, 10.0, 0.0, 1.0, 66.18, 1.0, 46.00, 92.01, 32.61, "1.0000", "1.0000"},
-      {15.0, 5.0, 37.5, 0.8148, 53.92, 0.8019, 36.89, 73.78, 40.66, "0.8148", "0.8019"},
+      {10.0, 10.0, 0.0, 0.0, 0.0, 1.0, 66.18, 1.0, 1.0, 1.0, 46.00, 92.01, 32.61, "1.0000", "1.0000"},
+      {15.0, 5.0, 0.0, 37.5, 0.0, 0.8148, 53.92, 0.8019, 0.8019, 1.0, 36.89, 73.78, 40.66, "0.8148", "0.8019"},
+      {15.0, 5.0, 45.0, 18.75, 18.75, 0.8615, 57.01, 0.8513, 0.89005, 0.89005, 39.16, 78.32, 38.30, "0.8615",
+       "0.8513"},
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.v1);
-    TNachweisList& list = Run({{.x = 0, .y = 2500, .Vz = c.v1}, {.x = 150, .y = 2500, .Vz = c.v2}});
+    SCOPED_TRACE(std::to_string(c.v1) + " at " + std::to_string(c.angle));
+    const double sy = std::sin(c.angle * std::numbers::pi / 180.0), sz = std::cos(c.angle * std::numbers::pi / 180.0);
+    TNachweisList& list = Run({{.x = 0, .y = 2500, .Vy = c.v1 * sy, .Vz = c.v1 * sz},
+                               {.x = 150, .y = 2500, .Vy = c.v2 * sy, .Vz = c.v2 * sz}});
     auto& g = Get<TNachweisPryoutGruppeTR029>(list);
     ASSERT_NE(g.FNachweisHerausziehenBetonausbruch, nullptr);
     ASSERT_NE(g.FNachweisBetonausbruch, nullptr);
     const auto& p = *g.FNachweisHerausziehenBetonausbruch;
     const auto& cone = *g.FNachweisBetonausbruch;
-    // The line of action runs along y: the eccentricity lies along x.
-    EXPECT_NEAR(cone.FeNx, c.e, 1e-9);
-    EXPECT_NEAR(cone.FeNy, 0.0, 1e-9);
-    EXPECT_NEAR(p.FeNx, c.e, 1e-9);
-    EXPECT_NEAR(p.FeNy, 0.0, 1e-9);
+    EXPECT_NEAR(g.FVsdg, 20.0, 1e-9);
+    EXPECT_NEAR(cone.FeNx, c.ex, 1e-9);
+    EXPECT_NEAR(cone.FeNy, c.ey, 1e-9);
+    EXPECT_NEAR(p.FeNx, c.ex, 1e-9);
+    EXPECT_NEAR(p.FeNy, c.ey, 1e-9);
     EXPECT_NEAR(cone.FPsiecn, c.psiCone, 0.00005);
     EXPECT_NEAR(p.Fscr_Np, 303.58, 0.005);
     EXPECT_NEAR(p.FPsiecnp, c.psiBond, 0.00005);
-    EXPECT_NEAR(p.FPsiecnpx, c.psiBond, 0.00005);
-    EXPECT_EQ(p.FPsiecnpy, 1.0);
+    EXPECT_NEAR(p.FPsiecnpx, c.psiBondX, 0.00005);
+    EXPECT_NEAR(p.FPsiecnpy, c.psiBondY, 0.00005);
     EXPECT_NEAR(p.FPsignp, 1.0607, 0.00005);
     EXPECT_NEAR(g.FNRkc, c.nrkc, 0.005);
     EXPECT_NEAR(g.FNRkp, c.nrkp, 0.005);
