@@ -340,56 +340,32 @@ TcxRadioButton::TcxRadioButton(const QString& aCaption, QWidget* aParent) : QRad
 // ---------------------------------------------------------------------------------------------
 // Combo boxes
 
-TcxComboBox::TcxComboBox(QWidget* aParent) : QComboBox(aParent) {
+TcxCustomComboBox::TcxCustomComboBox(QWidget* aParent) : QComboBox(aParent) {
   connect(this, &QComboBox::currentIndexChanged, this, [this] { emit PropertiesChange(); });
 }
 
-void TcxComboBox::showPopup() {
+void TcxCustomComboBox::showPopup() {
   FDroppedDown = true;
   QComboBox::showPopup();
 }
 
-void TcxComboBox::hidePopup() {
+void TcxCustomComboBox::hidePopup() {
   QComboBox::hidePopup();
   FDroppedDown = false;
 }
 
-void TcxComboBox::focusInEvent(QFocusEvent* aEvent) {
+void TcxCustomComboBox::focusInEvent(QFocusEvent* aEvent) {
   QComboBox::focusInEvent(aEvent);
   if (!IsPopupFocus(aEvent)) emit Enter();
 }
 
-void TcxComboBox::focusOutEvent(QFocusEvent* aEvent) {
+void TcxCustomComboBox::focusOutEvent(QFocusEvent* aEvent) {
   QComboBox::focusOutEvent(aEvent);
   if (!IsPopupFocus(aEvent)) emit Exit();
-}
-
-TcxImageComboBox::TcxImageComboBox(QWidget* aParent) : QComboBox(aParent) {
-  connect(this, &QComboBox::currentIndexChanged, this, [this] { emit PropertiesChange(); });
 }
 
 void TcxImageComboBox::AddItem(const QString& aDescription, const QVariant& aValue, const QIcon& aImage) {
   addItem(aImage, aDescription, aValue);
-}
-
-void TcxImageComboBox::showPopup() {
-  FDroppedDown = true;
-  QComboBox::showPopup();
-}
-
-void TcxImageComboBox::hidePopup() {
-  QComboBox::hidePopup();
-  FDroppedDown = false;
-}
-
-void TcxImageComboBox::focusInEvent(QFocusEvent* aEvent) {
-  QComboBox::focusInEvent(aEvent);
-  if (!IsPopupFocus(aEvent)) emit Enter();
-}
-
-void TcxImageComboBox::focusOutEvent(QFocusEvent* aEvent) {
-  QComboBox::focusOutEvent(aEvent);
-  if (!IsPopupFocus(aEvent)) emit Exit();
 }
 
 // ---------------------------------------------------------------------------------------------

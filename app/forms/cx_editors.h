@@ -226,14 +226,13 @@ class TcxRadioButton : public QRadioButton {
   void Click();
 };
 
-/// A drop-down list of texts; the items may carry data (an enumeration's ordinal, say).
-class TcxComboBox : public QComboBox {
+/// What the drop-down lists share: the selection as an index, whether the list is open, and
+/// Enter / Exit that pass over the focus going to the list's own drop-down.
+class TcxCustomComboBox : public QComboBox {
   Q_OBJECT
 
  public:
-  explicit TcxComboBox(QWidget* aParent = nullptr);
-
-  TcxComboBoxProperties& Properties() { return FProperties; }
+  explicit TcxCustomComboBox(QWidget* aParent = nullptr);
 
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int aValue) { setCurrentIndex(aValue); }
@@ -252,17 +251,29 @@ class TcxComboBox : public QComboBox {
   void focusOutEvent(QFocusEvent* aEvent) override;
 
  private:
-  TcxComboBoxProperties FProperties;
   bool FDroppedDown = false;
+};
+
+/// A drop-down list of texts; the items may carry data (an enumeration's ordinal, say).
+class TcxComboBox : public TcxCustomComboBox {
+  Q_OBJECT
+
+ public:
+  explicit TcxComboBox(QWidget* aParent = nullptr) : TcxCustomComboBox(aParent) {}
+
+  TcxComboBoxProperties& Properties() { return FProperties; }
+
+ private:
+  TcxComboBoxProperties FProperties;
 };
 
 /// A drop-down list whose items stand for values (the item data); the edit value is the
 /// selected item's value.
-class TcxImageComboBox : public QComboBox {
+class TcxImageComboBox : public TcxCustomComboBox {
   Q_OBJECT
 
  public:
-  explicit TcxImageComboBox(QWidget* aParent = nullptr);
+  explicit TcxImageComboBox(QWidget* aParent = nullptr) : TcxCustomComboBox(aParent) {}
 
   TcxImageComboBoxProperties& Properties() { return FProperties; }
 
@@ -271,25 +282,8 @@ class TcxImageComboBox : public QComboBox {
   /// The selected item's value; empty without a selection.
   QVariant EditValue() const { return currentIndex() >= 0 ? itemData(currentIndex()) : QVariant(); }
 
-  int ItemIndex() const { return currentIndex(); }
-  void SetItemIndex(int aValue) { setCurrentIndex(aValue); }
-
-  bool DroppedDown() const { return FDroppedDown; }
-  void showPopup() override;
-  void hidePopup() override;
-
- signals:
-  void Enter();
-  void Exit();
-  void PropertiesChange();
-
- protected:
-  void focusInEvent(QFocusEvent* aEvent) override;
-  void focusOutEvent(QFocusEvent* aEvent) override;
-
  private:
   TcxImageComboBoxProperties FProperties;
-  bool FDroppedDown = false;
 };
 
 class TcxLabel : public QLabel {

@@ -205,10 +205,17 @@ void TAnchorFileIOUtils::RegisterEnumerationAliases() {
   });
 }
 
-TLoadProjectStatus TAnchorFileIOUtils::Load(TJsonObjectProxy* aProxy) {
+TLoadProjectStatus TAnchorFileIOUtils::Load(const TReadDocument& aRead) {
+  RegisterEnumerationAliases();
+  FLoadError.clear();
+  FLoadWarnings.clear();
+  TJsonPersist persist;
+  TJsonObjectProxy* proxy = nullptr;
+  std::string error;
+  if (!aRead(&persist, proxy, &error)) return Refused(TLoadProjectStatus::lpError_InvalidFile, std::move(error));
   TSaveParameter1 mirror;
   std::vector<std::string> warnings;
-  const TLoadProjectStatus status = mirror.LoadFromJSON(aProxy, &FLoadError, &warnings);
+  const TLoadProjectStatus status = mirror.LoadFromJSON(proxy, &FLoadError, &warnings);
   if (status != TLoadProjectStatus::lpSuccess) return status;
   CopyFromSaveParameter(mirror);
   FLoadWarnings = std::move(warnings);
@@ -221,27 +228,15 @@ TLoadProjectStatus TAnchorFileIOUtils::Refused(TLoadProjectStatus aStatus, std::
 }
 
 TLoadProjectStatus TAnchorFileIOUtils::LoadFromFile(const std::filesystem::path& aFileName) {
-  RegisterEnumerationAliases();
-  FLoadError.clear();
-  FLoadWarnings.clear();
-  TJsonPersist persist;
-  TJsonObjectProxy* proxy = nullptr;
-  std::string error;
-  if (!TPersistUtils::Json_LoadFromFile(aFileName, &persist, proxy, &error))
-    return Refused(TLoadProjectStatus::lpError_InvalidFile, std::move(error));
-  return Load(proxy);
+  return Load([&](TJsonPersist* aPersist, TJsonObjectProxy*& aProxy, std::string* aError) {
+    return TPersistUtils::Json_LoadFromFile(aFileName, aPersist, aProxy, aError);
+  });
 }
 
 TLoadProjectStatus TAnchorFileIOUtils::LoadFromStream(persistence::TStream* aStream) {
-  RegisterEnumerationAliases();
-  FLoadError.clear();
-  FLoadWarnings.clear();
-  TJsonPersist persist;
-  TJsonObjectProxy* proxy = nullptr;
-  std::string error;
-  if (!TPersistUtils::Json_LoadFromStream(aStream, &persist, proxy, &error))
-    return Refused(TLoadProjectStatus::lpError_InvalidFile, std::move(error));
-  return Load(proxy);
+  return Load([&](TJsonPersist* aPersist, TJsonObjectProxy*& aProxy, std::string* aError) {
+    return TPersistUtils::Json_LoadFromStream(aStream, aPersist, aProxy, aError);
+  });
 }
 
 void TAnchorFileIOUtils::SaveToFile(const std::filesystem::path& aFileName) {

@@ -5,6 +5,7 @@
 // read and accepted; a save replaces the file as a whole or not at all.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,11 @@ class TAnchorFileIOUtils {
   static void RegisterEnumerationAliases();
 
  private:
-  TLoadProjectStatus Load(persistence::legacy::TJsonObjectProxy* aProxy);
+  /// Reads the stored document into the engine (false with the reason when it cannot).
+  using TReadDocument = std::function<bool(persistence::legacy::TJsonPersist* aPersist,
+                                           persistence::legacy::TJsonObjectProxy*& aProxy, std::string* aError)>;
+  /// What a load from a file and one from a stream share: the document read, then the mirror.
+  TLoadProjectStatus Load(const TReadDocument& aRead);
   TLoadProjectStatus Refused(TLoadProjectStatus aStatus, std::string aReason);
 
   TAnchorProject* FProject;

@@ -19,6 +19,13 @@
 namespace calc {
 namespace {
 
+// The line lists of a report's parts, one after the other.
+Lines Concat(std::initializer_list<Lines> aParts) {
+  Lines result;
+  for (const Lines& part : aParts) result.insert(result.end(), part.begin(), part.end());
+  return result;
+}
+
 class TR029ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -1021,12 +1028,6 @@ Lines PryoutResistance(const std::string& aNRkp) {
   };
 }
 
-Lines Concat(std::initializer_list<Lines> aParts) {
-  Lines result;
-  for (const Lines& p : aParts) result.insert(result.end(), p.begin(), p.end());
-  return result;
-}
-
 TEST_F(TR029ReportTest, PryoutStatic) {
   // Anchor 3: N_Rk,p < N_Rk,c, V_Rk,cp = 2 · 25.92 = 51.84 kN, V_Rd,cp = 51.84 / 1.5 = 34.56 kN;
   // β = 5 / 34.56 = 0.14.
@@ -1222,12 +1223,6 @@ Lines EdgeBody(const std::string& c1, const std::string& aPsiEcClause) {
   };
 }
 
-Lines Joined(std::initializer_list<Lines> aParts) {
-  Lines result;
-  for (const Lines& part : aParts) result.insert(result.end(), part.begin(), part.end());
-  return result;
-}
-
 TEST_F(TR029ReportTest, EdgeStaticWideAndNarrowMember) {
   // V_Rd,c = 38.6936 / 1.5 = 25.7957 kN; β = 10 / 25.7957 = 0.39.
   TNachweisBetonkantenbruchTR029 v;
@@ -1248,7 +1243,7 @@ TEST_F(TR029ReportTest, EdgeStaticWideAndNarrowMember) {
       "V_Rd,c | = |  | 25.80 kN |  | ltGeneral",
       "β_V,c | = |  | 0.39 |  | ltFinalResult",
   };
-  EXPECT_EQ(Report(v), Joined({head, EdgeBody("c_1", "5.2.3.4e) (5.8h)"), foot}));
+  EXPECT_EQ(Report(v), Concat({head, EdgeBody("c_1", "5.2.3.4e) (5.8h)"), foot}));
 
   // A narrow thin member: c_1 = 200 mm, the calculation used c'_1 = max(100 / 1.5, 150 / 1.5)
   // = 100 mm in a member of h = 150 mm, which gives the same areas and factors
@@ -1256,7 +1251,7 @@ TEST_F(TR029ReportTest, EdgeStaticWideAndNarrowMember) {
   v.FIsSchmalesBauteil = true;
   v.Fc1 = 200;
   v.Fh = 150;
-  Lines narrow = Joined({head, EdgeBody("c'_1", "5.2.3.4e) (5.8h)"), foot});
+  Lines narrow = Concat({head, EdgeBody("c'_1", "5.2.3.4e) (5.8h)"), foot});
   narrow[19] = "h | = | 150 mm |  |  | ltGeneral";
   EXPECT_EQ(Report(v), narrow);
 
@@ -1329,14 +1324,14 @@ TEST_F(TR029ReportTest, EdgeSeismic) {
       "V_Rk,c,seis | = | 32.89 kN |  |  | ltGeneral",
       "γ_Mc,V | = | 1.50 |  |  | ltApproval",
   };
-  EXPECT_EQ(Report(v), Joined({head, body, resistance,
+  EXPECT_EQ(Report(v), Concat({head, body, resistance,
                                {"V_Rd,c | = |  | 21.93 kN |  | ltGeneral", "β_V,c | = |  | 0.46 |  | ltFinalResult"}}));
 
   // C2 with δ_V,req ≥ δ_V,seis: no reduction; the reduction names the edge resistance.
   v.FIsC2 = true;
   v.FDeltaVReq = 6;
   v.FDeltaVSeis = 5;
-  EXPECT_EQ(Report(v), Joined({head, body, resistance,
+  EXPECT_EQ(Report(v), Concat({head, body, resistance,
                                {"V_Rd,c | = | 21.93 kN |  |  | ltGeneral",
                                 "V_Rd,c,seis,red | = | 1 * V_Rd,c |  | 5.7 | ltTR045",
                                 "V_Rd,c,seis,red | = |  | 21.93 kN |  | ltGeneral",
@@ -1350,7 +1345,7 @@ TEST_F(TR029ReportTest, EdgeSeismic) {
   v.FVrkc = 0.85 * kEdgeVrkc * 0.5;
   v.FCapacity = v.FVrkc / 1.5;
   v.FEta = 10 / v.FCapacity * 100;
-  EXPECT_EQ(Report(v), Joined({head, body, resistance,
+  EXPECT_EQ(Report(v), Concat({head, body, resistance,
                                {"V_Rd,c | = | 21.93 kN |  |  | ltGeneral",
                                 "V_Rd,c,seis,red | = | δ_V,Req / δ_V,seis * V_Rd,c |  | 5.7 (5.12) | ltTR045",
                                 "δ_V,Req | = | 3.00 mm |  |  | ltInput", "δ_V,Seis | = | 6.00 mm |  |  | ltApproval",

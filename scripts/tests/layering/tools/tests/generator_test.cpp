@@ -1,0 +1,2 @@
+#include "tools/generator.h"
+#include "app/case.h"
