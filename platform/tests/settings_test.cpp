@@ -174,6 +174,48 @@ TEST_F(SettingsStore, DamagedFileIsReportedFallsBackAndIsKept) {
   EXPECT_EQ(FProblems.size(), 4u);
 }
 
+// A user whose settings file is a link (to a folder of his own settings, say) keeps the link: a
+// write replaces the file it leads to, and a damaged file is kept beside that file.
+TEST_F(SettingsStore, AWriteThroughALinkedSettingsFileKeepsTheLink) {
+  namespace fs = std::filesystem;
+  const fs::path target = FTemp / "dotfiles/velk/settings.json";
+  TTempFolder::Write(target, R"({"Software\\VelkWorld": {"LanguageID": 1031}})");
+  ::chmod(target.c_str(), 0600);
+  fs::create_directories(FFiles.User.parent_path());
+  fs::create_symlink("../../dotfiles/velk/settings.json", FFiles.User);
+
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", false));
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1031);
+  reg.WriteInteger("LanguageID", 1036);
+  EXPECT_TRUE(fs::is_symlink(FFiles.User));
+  EXPECT_EQ(fs::read_symlink(FFiles.User), "../../dotfiles/velk/settings.json");
+  EXPECT_NE(TTempFolder::Read(target).find("\"LanguageID\": 1036"), std::string::npos) << TTempFolder::Read(target);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1036);
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+
+  const std::string damaged = R"({"Software\\VelkWorld": {"LanguageID": 1031)";
+  TTempFolder::Write(target, damaged);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), std::nullopt);
+  reg.WriteInteger("LanguageID", 1033);
+  EXPECT_TRUE(fs::is_symlink(FFiles.User));
+  auto kept = fs::canonical(target);
+  kept += ".damaged";
+  EXPECT_EQ(TTempFolder::Read(kept), damaged);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1033);
+  ASSERT_EQ(FProblems.size(), 2u) << ::testing::PrintToString(FProblems);
+  EXPECT_NE(FProblems[1].find("it was kept as " + kept.string()), std::string::npos) << FProblems[1];
+  // Nothing but the link and its lock beside the link; the file and its damaged copy beside it.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(FFiles.User.parent_path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".settings.json.lock", "settings.json"}));
+  names.clear();
+  for (const auto& e : fs::directory_iterator(target.parent_path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.damaged"}));
+}
+
 TEST_F(SettingsStore, StructureErrorsCountAsDamage) {
   for (const char* text : {"", "null", "\"text\"", R"({"Software\\VelkWorld": 5})", "{\"a\": {}} trailing"}) {
     FProblems.clear();
