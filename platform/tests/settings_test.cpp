@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +99,67 @@ TEST_F(SettingsStore, AValueOfAnotherTypeIsReported) {
   reg.WriteString("Text", "1024");
   EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Text"), std::nullopt);
   EXPECT_EQ(FProblems.size(), 2u);
+}
+
+// The store's integers are the registry's 32-bit signed integers (Booleans their integer form). A
+// number beyond that type cannot be read: it is of the wrong type, reported, and its reader takes
+// its default. The parser keeps numbers above the signed 64-bit range as unsigned; read as signed
+// they once wrapped round, so 18446744073709551615 read as -1 and as true.
+TEST_F(SettingsStore, NumbersBeyondTheIntegerTypeAreOfTheWrongType) {
+  struct TCase {
+    const char* Stored;                // the number as written in the file
+    std::optional<std::int32_t> Read;  // nullopt: beyond the type
+  };
+  const TCase cases[] = {
+      // The limits of the type and the numbers around zero still read.
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"0", 0},
+      {"-1", -1},
+      {"1", 1},
+      // Beyond the 32-bit signed range, on either side.
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"4294967295", std::nullopt},  // the unsigned 32-bit maximum
+      {"4294967296", std::nullopt},
+      // The signed 64-bit limits.
+      {"9223372036854775807", std::nullopt},
+      {"-9223372036854775808", std::nullopt},
+      // Unsigned 64-bit numbers that wrapped round into the 32-bit range: to -1, -2 and INT32_MIN.
+      {"9223372036854775808", std::nullopt},
+      {"18446744073709551615", std::nullopt},
+      {"18446744073709551614", std::nullopt},
+      {"18446744071562067968", std::nullopt},
+      // Beyond every integer type: the parser keeps it as a fraction.
+      {"18446744073709551616", std::nullopt},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    FProblems.clear();
+    TTempFolder::Write(FFiles.User, std::string(R"({"Software\\VelkWorld": {"Number": )") + c.Stored + "}}");
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\VelkWorld"));
+    if (c.Read) {
+      EXPECT_EQ(reg.ReadInteger("Number"), *c.Read);
+      EXPECT_EQ(reg.ReadBool("Number"), *c.Read != 0);
+      EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Number"), *c.Read);
+      EXPECT_TRUE(FProblems.empty()) << ::testing::PrintToString(FProblems);
+      continue;
+    }
+    EXPECT_THROW(reg.ReadInteger("Number"), ESettingsError);
+    EXPECT_THROW(reg.ReadBool("Number"), ESettingsError);
+    EXPECT_TRUE(FProblems.empty());
+    // A reader with a default takes it for a missing value, and the user hears of it.
+    EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Number"), std::nullopt);
+    EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadBool, "Number"), std::nullopt);
+    if (FProblems.size() != 1u) {
+      ADD_FAILURE() << ::testing::PrintToString(FProblems);
+      continue;
+    }
+    EXPECT_NE(FProblems[0].find("holds a value of the wrong type for \"Number\" under Software\\VelkWorld;"),
+              std::string::npos)
+        << FProblems[0];
+  }
 }
 
 TEST_F(SettingsStore, ReadingNeverWritesAndKeysOpenOnlyWhenAsked) {
