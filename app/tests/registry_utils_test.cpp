@@ -136,6 +136,29 @@ TEST_F(RegistryUtils, EmptyLanguageDllReadsAsTheEnglishLibrary) {
   EXPECT_EQ(reg.GetLanguageDll(), "Locale.en_US.so");
 }
 
+// A number beyond the integer type (it once wrapped round: 18446744073709551615 read as -1, so as
+// a window of width -1 and as "maximised") reads as the value's default and is reported. An
+// ordinal beyond its enumeration but within the type stays silent (see below).
+TEST_F(RegistryUtils, NumbersBeyondTheIntegerTypeReadAsTheirDefaultsAndAreReported) {
+  Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"WindowWidth": 18446744073709551615,
+      "WindowHeight": 18446744071562067968, "WindowMaximized": 18446744073709551615,
+      "CountryID": 18446744073709551340, "DesignMethod": 18446744073709551615}})");
+  const TAnchorRegistryUtils reg;
+  EXPECT_EQ(reg.GetWindowWidth(), 1024);
+  EXPECT_EQ(reg.GetWindowHeight(), 768);
+  EXPECT_FALSE(reg.GetWindowMaximized());
+  EXPECT_EQ(reg.GetCountryID(), -1);  // 2^64 - 276 once read as -276
+  EXPECT_EQ(reg.GetDesignMethod(), TVerfahrenSelect::veACI318);
+  ASSERT_EQ(FProblems.size(), 5u) << ::testing::PrintToString(FProblems);
+  for (const char* name : {"WindowWidth", "WindowHeight", "WindowMaximized", "CountryID", "DesignMethod"}) {
+    const std::string text = std::string("holds a value of the wrong type for \"") + name + "\"";
+    EXPECT_EQ(std::count_if(FProblems.begin(), FProblems.end(),
+                            [&](const std::string& m) { return m.find(text) != std::string::npos; }),
+              1)
+        << text;
+  }
+}
+
 TEST_F(RegistryUtils, OrdinalsOutsideTheirEnumerationReadAsTheDefault) {
   Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"DesignMethod": 24, "DesignMethodACI318": -1,
       "UnitSystem": 2, "CountryID": 40},
