@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "platform/date_time.h"
 #include "platform/directories.h"
+#include "platform/registry.h"
 #include "platform/settings_file.h"
 
 namespace app {
@@ -42,7 +45,24 @@ void WriteOrReport(const std::function<void()>& aWrite) {
 }
 
 constexpr const char* kLanguageID = "LanguageID";
+constexpr const char* kLanguageDll = "LanguageDll";
 constexpr const char* kDefaultLanguageDll = "Locale.en_US.so";
+
+// A value from a file edited by hand, as a message can show it: control characters as "?", and
+// cut short (at a character's start) when it is long.
+std::string ShownText(const std::string& aText) {
+  constexpr std::size_t kMaxShown = 200;
+  std::string shown;
+  for (const char c : aText) {
+    if (shown.size() == kMaxShown) {
+      while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+      if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
+      return shown + "...";
+    }
+    shown.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c);
+  }
+  return shown;
+}
 
 }  // namespace
 
@@ -96,13 +116,41 @@ int TCommonRegistryUtils::GetLanguageID() const {
 
 void TCommonRegistryUtils::SetLanguageID(int aValue) { WriteInteger(kVelkWorldKey, kLanguageID, aValue); }
 
+bool TCommonRegistryUtils::IsLanguageLibraryName(std::string_view aName) {
+  if (aName.empty() || aName == "." || aName == "..") return false;
+  // Either separator: a value written for Windows names its folders with backslashes.
+  for (const char c : aName)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
 std::string TCommonRegistryUtils::GetLanguageDll() const {
-  std::string v = ReadString(kVelkWorldKey, "LanguageDll", "");
-  return v.empty() ? kDefaultLanguageDll : v;
+  std::optional<std::string> v;
+  {
+    TOpenKey open(FRegistry, kVelkWorldKey);
+    v = FRegistry.ReadOrReport(&platform::TRegistry::ReadString, kLanguageDll);
+  }
+  if (!v) return kDefaultLanguageDll;
+  if (IsLanguageLibraryName(*v)) return *v;
+  // The library is loaded and run: a name that leads out of the program's library folder would
+  // run code from anywhere.
+  const std::string file = platform::CurrentSettingsFiles().User.string();
+  static std::mutex mutex;
+  static std::set<std::pair<std::string, std::string>> reported;
+  {
+    std::lock_guard lock(mutex);
+    if (!reported.emplace(file, *v).second) return kDefaultLanguageDll;
+  }
+  const std::string what = v->empty() ? std::string("an empty name") : "\"" + ShownText(*v) + "\"";
+  platform::ReportSettingsProblem("The settings file " + file + " holds " + what + " for \"" + kLanguageDll +
+                                  "\" under " + platform::NormalizeSettingsKey(kVelkWorldKey) +
+                                  ", which is no file name in the program's library folder; " +
+                                  kDefaultLanguageDll + " is used until the value is written again.");
+  return kDefaultLanguageDll;
 }
 
 void TCommonRegistryUtils::SetLanguageDll(const std::string& aValue) {
-  WriteString(kVelkWorldKey, "LanguageDll", aValue);
+  WriteString(kVelkWorldKey, kLanguageDll, aValue);
 }
 
 std::string TCommonRegistryUtils::GetConfigFile() const { return ReadString(kVelkWorldKey, "ConfigFile", ""); }

@@ -6,6 +6,7 @@
 // written: no setting ends the program.
 
 #include <string>
+#include <string_view>
 
 #include "core/base/enums.h"
 #include "model/enums/common_types.h"
@@ -24,7 +25,9 @@ class TCommonRegistryUtils {
   /// Per-user value, else the machine-wide one (read-only), else 1033.
   int GetLanguageID() const;
   void SetLanguageID(int aValue);
-  /// "Locale.en_US.so" when missing or empty.
+  /// The file name of the language library in the program's library folder; "Locale.en_US.so"
+  /// when missing, or when the value is no such name (empty, a path, ".."), which is reported
+  /// through the settings problem handler.
   std::string GetLanguageDll() const;
   void SetLanguageDll(const std::string& aValue);
   std::string GetConfigFile() const;
@@ -54,6 +57,10 @@ class TCommonRegistryUtils {
   /// Whether the user has a "LanguageID" of his own (the two answer the same question).
   bool HasUserSelectedLanguage() const;
   bool UserLanguageIDAvailable() const;
+
+  /// Whether aName can name a language library: a bare file name of the program's library
+  /// folder, no path (no "/" or "\\"), not "." or "..", not empty, no control character.
+  static bool IsLanguageLibraryName(std::string_view aName);
 
   /// Windows language ids without a language library of their own mapped to one that has:
   /// 2057 and 4105 (English) to 1033, 3084 (French, Canada) to 1036; others unchanged.

@@ -65,6 +65,9 @@ class TTemporaryFile {
   fs::path FPath;
 };
 
+// As many links as the system follows in one path (SYMLOOP_MAX on Linux).
+constexpr int kMaxLinks = 40;
+
 }  // namespace
 
 EAtomicWriteError::EAtomicWriteError(const std::string& aStep, const fs::path& aFile, int aErrno)
@@ -74,9 +77,32 @@ EAtomicWriteError::EAtomicWriteError(const std::string& aStep, const fs::path& a
 
 TWriteCall SetWriteCallForTests(TWriteCall aCall) { return gWriteCall.exchange(aCall); }
 
+fs::path ReplacedFile(const fs::path& aFile) {
+  fs::path file = fs::absolute(aFile);
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    // A path that is missing or cannot be looked at is the file itself: creating or replacing
+    // it names the reason.
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+    if (links == kMaxLinks) throw EAtomicWriteError("Cannot create file", aFile, ELOOP);
+    std::vector<char> text(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+    ssize_t n;
+    // The link may change between the two looks; a text that fills the buffer is read again.
+    while ((n = ::readlink(file.c_str(), text.data(), text.size())) >= static_cast<ssize_t>(text.size()))
+      text.resize(text.size() * 2);
+    if (n < 0) throw EAtomicWriteError("Cannot create file", aFile, errno);
+    const fs::path next(std::string(text.data(), static_cast<std::size_t>(n)));
+    file = next.is_absolute() ? next : file.parent_path() / next;
+    // The folder as the system resolves it (".." after a linked folder leads out of the folder
+    // the link names, not back up the path), so that messages name the real place.
+    std::error_code ec;
+    if (fs::path folder = fs::canonical(file.parent_path(), ec); !ec) file = folder / file.filename();
+  }
+}
+
 void WriteFileAtomically(const fs::path& aFile, std::span<const std::uint8_t> aData,
                          const TAtomicWriteOptions& aOptions) {
-  const fs::path target = fs::absolute(aFile);
+  const fs::path target = ReplacedFile(aFile);
   mode_t mode = aOptions.Mode.value_or(0666 & ~CurrentUmask());
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {

@@ -2,8 +2,11 @@
 // Replacing a file as a whole, the one way the suite writes its files: the bytes go to a new
 // temporary file in the target's folder, are flushed to the disk, and the temporary file is then
 // renamed over the target and the folder flushed. A save that fails at any point leaves the old
-// file byte for byte as it was and no temporary file behind; a link at the target is replaced,
-// never written through. Failures carry the system's reason ("No space left on device").
+// file byte for byte as it was and no temporary file behind. A symbolic link at the given path is
+// followed to the file it names (the whole chain), and that file is the one replaced: the user
+// sees the new bytes through the link, which stays a link. A hard link is split, as by any
+// replacing writer: the given name gets the new file, the other names keep the old one.
+// Failures carry the system's reason ("No space left on device").
 
 #include <sys/types.h>
 
@@ -41,13 +44,20 @@ struct TAtomicWriteOptions {
   std::function<void()> BeforeReplace;
 };
 
-/// Replaces aFile by aData. Its folder must exist. Raises EAtomicWriteError: "Cannot create
+/// Replaces aFile (or the file its links lead to) by aData. The folder of that file must exist;
+/// a link to a file that does not exist yet creates that file. Raises EAtomicWriteError: "Cannot create
 /// file" when the temporary file or the rename fails, "Stream write error" when writing or
 /// flushing it does.
 void WriteFileAtomically(const std::filesystem::path& aFile, std::span<const std::uint8_t> aData,
                          const TAtomicWriteOptions& aOptions = {});
 void WriteFileAtomically(const std::filesystem::path& aFile, std::string_view aText,
                          const TAtomicWriteOptions& aOptions = {});
+
+/// The file a replacement of aFile replaces: aFile made absolute, with every symbolic link at its
+/// end followed (a relative link counts from the link's own folder) until a path that is no link
+/// or does not exist; the folder of a file reached through a link is given without links. Raises EAtomicWriteError "Cannot create file" (ELOOP) for a chain that
+/// loops or is longer than the system follows.
+std::filesystem::path ReplacedFile(const std::filesystem::path& aFile);
 
 /// The write(2) the writer makes its writes with. Tests put a disk that fills up in its place;
 /// nullptr restores the system's. Returns the call in place before.

@@ -1,5 +1,6 @@
 #include "platform/registry.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -127,15 +128,28 @@ std::optional<TSettingsJson> LoadValue(const fs::path& file, bool user, bool ope
   InvalidType(name);
 }
 
+// The value as the registry's integer type, or nullopt when it is no integer or lies beyond that
+// type. The parser keeps a number above the signed 64-bit range as unsigned: taken as signed,
+// 18446744073709551615 would wrap round to -1, a value nobody stored.
+std::optional<std::int32_t> Int32Of(const TSettingsJson& v) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u <= static_cast<std::uint64_t>(INT32_MAX)) return static_cast<std::int32_t>(u);
+    return std::nullopt;
+  }
+  if (v.is_number_integer()) {
+    const auto i = v.get<std::int64_t>();
+    if (i >= INT32_MIN && i <= INT32_MAX) return static_cast<std::int32_t>(i);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> TRegistry::ReadInteger(std::string_view name) const {
   auto v = LoadValue(File(), FRoot == TRootKey::CurrentUser, FOpen, FKey, name);
   if (!v) return std::nullopt;
-  if (v->is_number_integer()) {
-    const auto i = v->get<std::int64_t>();
-    if (i >= INT32_MIN && i <= INT32_MAX) return static_cast<std::int32_t>(i);
-  }
+  if (auto i = Int32Of(*v)) return i;
   InvalidType(name);
 }
 
@@ -151,10 +165,7 @@ std::optional<bool> TRegistry::ReadBool(std::string_view name) const {
   if (!v) return std::nullopt;
   // A hand-edited file may say true/false; the store itself writes 0 and 1.
   if (v->is_boolean()) return v->get<bool>();
-  if (v->is_number_integer()) {
-    const auto i = v->get<std::int64_t>();
-    if (i >= INT32_MIN && i <= INT32_MAX) return i != 0;
-  }
+  if (auto i = Int32Of(*v)) return *i != 0;
   InvalidType(name);
 }
 

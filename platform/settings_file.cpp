@@ -263,7 +263,8 @@ void TSettingsFile::Update(const std::function<void(TSettingsJson& root)>& chang
   options.Mode = mode;
   // The damaged file is kept aside only once its successor is safely on the disk.
   fs::path kept;
-  if (state == TState::Damaged) options.BeforeReplace = [&] { kept = KeepDamaged(FPath); };
+  // Beside the file itself when the settings file is a link to it: the writer replaces that file.
+  if (state == TState::Damaged) options.BeforeReplace = [&] { kept = KeepDamaged(ReplacedFile(FPath)); };
   try {
     WriteFileAtomically(FPath, data, options);
   } catch (const EAtomicWriteError& e) {

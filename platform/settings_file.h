@@ -11,8 +11,9 @@
 // empty, so every value falls back to its default; the next write keeps the damaged file beside
 // the new one under a ".damaged" name and reports that too. A file that cannot be read at all
 // (permissions, I/O error) reads as empty as well, but writes then fail with ESettingsError and
-// leave it alone. Writes replace the file atomically (temp file in the same folder, then rename)
-// under an advisory lock, so concurrent programs never see a half-written file.
+// leave it alone. Writes replace the file atomically (temp file in the same folder, then rename;
+// a settings file that is a link keeps the link and replaces the file it leads to) under an
+// advisory lock, so concurrent programs never see a half-written file.
 
 #include <filesystem>
 #include <functional>

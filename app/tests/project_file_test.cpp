@@ -505,6 +505,34 @@ TEST_F(ProjectFile, SaveReplacesTheFileAsAWhole) {
   EXPECT_EQ(names, (std::vector<std::string>{"blocked.tqp", "p.tqp"}));
 }
 
+// A project opened through a link (a shortcut to a project of a shared folder, say) and saved is
+// saved into the file the link leads to: the link stays, and opening it again shows the change.
+TEST_F(ProjectFile, ASaveThroughALinkReplacesTheLinkedProject) {
+  FillProject();
+  const fs::path shared = FRoot / "shared" / "p.tqp";
+  fs::create_directories(shared.parent_path());
+  FProject.SaveToFile(shared);
+  const fs::path link = FRoot / "desk" / "p.tqp";
+  fs::create_directories(link.parent_path());
+  fs::create_symlink("../shared/p.tqp", link);
+
+  TAnchorProject opened;
+  ASSERT_EQ(opened.LoadFromFile(link), TLoadProjectStatus::lpSuccess);
+  opened.ProjectInfo().SetName("renamed through the link");
+  opened.SaveToFile(link);
+
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), "../shared/p.tqp");
+  for (const fs::path& file : {shared, link}) {
+    TAnchorProject loaded;
+    ASSERT_EQ(loaded.LoadFromFile(file), TLoadProjectStatus::lpSuccess) << file;
+    EXPECT_EQ(loaded.ProjectInfo().Name(), "renamed through the link") << file;
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(shared.parent_path())) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"p.tqp"});
+}
+
 // Every plain value below an object of the mirror, walked by the mirror's own persistence
 // description, gets a value of its own: integers and numbers counted up from aSeed, flags
 // turned over, enumerations their next member, texts one letter longer. The fields named in

@@ -136,6 +136,88 @@ TEST_F(RegistryUtils, EmptyLanguageDllReadsAsTheEnglishLibrary) {
   EXPECT_EQ(reg.GetLanguageDll(), "Locale.en_US.so");
 }
 
+// The language library is loaded and run, so the setting may only name a file of the program's
+// own library folder: any other value is reported and the English library is used.
+TEST_F(RegistryUtils, ALanguageLibraryOutsideTheLibraryFolderIsReportedAndTheDefaultUsed) {
+  struct TCase {
+    std::string Stored;
+    bool Taken;  // read as it is; else reported, and the default
+  };
+  const TCase cases[] = {
+      {"Locale.en_US.so", true},
+      {"Locale.de_DE.so", true},
+      {"Locale.nl_NL.dll", true},  // a name that is no file of the folder falls back when loaded
+      {"..so", true},              // a file name that begins with two points is still a file name
+      {"Locale en.so", true},
+      {"../../x.so", false},
+      {"../Locale.en_US.so", false},
+      {"lib/Locale.en_US.so", false},
+      {"./Locale.en_US.so", false},
+      {"/tmp/x.so", false},
+      {"/", false},
+      {"Locale.en_US.so/", false},
+      {"..", false},
+      {".", false},
+      {"", false},
+      {"..\\..\\x.dll", false},
+      {"C:\\Velk\\Locale.en_US.dll", false},
+      {"x\n.so", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    FProblems.clear();
+    nlohmann::json file = {{"Software\\VelkWorld", {{"LanguageDll", c.Stored}}}};
+    Write(FFiles.User, file.dump());
+    const TCommonRegistryUtils reg;
+    EXPECT_EQ(TCommonRegistryUtils::IsLanguageLibraryName(c.Stored), c.Taken);
+    if (c.Taken) {
+      EXPECT_EQ(reg.GetLanguageDll(), c.Stored);
+      EXPECT_TRUE(FProblems.empty()) << ::testing::PrintToString(FProblems);
+      continue;
+    }
+    // Reported once, however often the value is read.
+    EXPECT_EQ(reg.GetLanguageDll(), "Locale.en_US.so");
+    EXPECT_EQ(TAnchorRegistryUtils().GetLanguageDll(), "Locale.en_US.so");
+    if (FProblems.size() != 1u) {
+      ADD_FAILURE() << ::testing::PrintToString(FProblems);
+      continue;
+    }
+    EXPECT_NE(FProblems[0].find("for \"LanguageDll\" under Software\\VelkWorld, which is no file name in the "
+                                "program's library folder; Locale.en_US.so is used"),
+              std::string::npos)
+        << FProblems[0];
+    if (!c.Stored.empty() && c.Stored.find('\n') == std::string::npos) {
+      EXPECT_NE(FProblems[0].find("holds \"" + c.Stored + "\""), std::string::npos) << FProblems[0];
+    }
+  }
+  // The control character is not printed as it is.
+  ASSERT_FALSE(FProblems.empty());
+  EXPECT_NE(FProblems.back().find("holds \"x?.so\""), std::string::npos) << FProblems.back();
+}
+
+// A number beyond the integer type (it once wrapped round: 18446744073709551615 read as -1, so as
+// a window of width -1 and as "maximised") reads as the value's default and is reported. An
+// ordinal beyond its enumeration but within the type stays silent (see below).
+TEST_F(RegistryUtils, NumbersBeyondTheIntegerTypeReadAsTheirDefaultsAndAreReported) {
+  Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"WindowWidth": 18446744073709551615,
+      "WindowHeight": 18446744071562067968, "WindowMaximized": 18446744073709551615,
+      "CountryID": 18446744073709551340, "DesignMethod": 18446744073709551615}})");
+  const TAnchorRegistryUtils reg;
+  EXPECT_EQ(reg.GetWindowWidth(), 1024);
+  EXPECT_EQ(reg.GetWindowHeight(), 768);
+  EXPECT_FALSE(reg.GetWindowMaximized());
+  EXPECT_EQ(reg.GetCountryID(), -1);  // 2^64 - 276 once read as -276
+  EXPECT_EQ(reg.GetDesignMethod(), TVerfahrenSelect::veACI318);
+  ASSERT_EQ(FProblems.size(), 5u) << ::testing::PrintToString(FProblems);
+  for (const char* name : {"WindowWidth", "WindowHeight", "WindowMaximized", "CountryID", "DesignMethod"}) {
+    const std::string text = std::string("holds a value of the wrong type for \"") + name + "\"";
+    EXPECT_EQ(std::count_if(FProblems.begin(), FProblems.end(),
+                            [&](const std::string& m) { return m.find(text) != std::string::npos; }),
+              1)
+        << text;
+  }
+}
+
 TEST_F(RegistryUtils, OrdinalsOutsideTheirEnumerationReadAsTheDefault) {
   Write(FFiles.User, R"({"Software\\VelkWorld\\AnchorEngine": {"DesignMethod": 24, "DesignMethodACI318": -1,
       "UnitSystem": 2, "CountryID": 40},

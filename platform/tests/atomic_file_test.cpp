@@ -14,6 +14,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/tests/full_disk.h"
 #include "platform/tests/temp_folder.h"
@@ -68,7 +70,7 @@ TEST(AtomicFile, AFailedSaveLeavesTheOldFileAndNoTemporaryFile) {
   }
 }
 
-TEST(AtomicFile, ReplacesTheFileKeepingItsModeAndReplacesALinkItself) {
+TEST(AtomicFile, ReplacesTheFileKeepingItsMode) {
   TTempFolder folder;
   const fs::path file = folder / "settings.json";
   TTempFolder::Write(file, "old");
@@ -79,17 +81,91 @@ TEST(AtomicFile, ReplacesTheFileKeepingItsModeAndReplacesALinkItself) {
   // A given mode wins over the old file's.
   WriteFileAtomically(file, std::string_view("newer"), {0600, {}});
   EXPECT_EQ(fs::status(file).permissions(), fs::perms(0600));
+}
 
-  // A link at the target is replaced; the file it pointed to stays as it was.
-  const fs::path elsewhere = folder / "elsewhere.txt";
-  TTempFolder::Write(elsewhere, "not to be written");
-  const fs::path link = folder / "export.txt";
-  fs::create_symlink(elsewhere, link);
-  WriteFileAtomically(link, std::string_view("export"));
-  EXPECT_FALSE(fs::is_symlink(link));
-  EXPECT_EQ(TTempFolder::Read(link), "export");
-  EXPECT_EQ(TTempFolder::Read(elsewhere), "not to be written");
-  EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"elsewhere.txt", "export.txt", "settings.json"}));
+// A save through a symbolic link replaces the file the link leads to, beside that file, and the
+// link stays a link: the user who opened the file through the link sees the new bytes there.
+TEST(AtomicFile, ASaveThroughALinkReplacesTheFileItLeadsTo) {
+  struct TCase {
+    const char* Name;
+    // Links to make, in order: the link's path and its text, both below the folder.
+    std::vector<std::pair<std::string, std::string>> Links;
+    std::string Saved;   // the path saved to
+    std::string Target;  // the file that must hold the new bytes
+    bool TargetExists;
+  };
+  TTempFolder folder;
+  const std::string abs = folder.Path().string() + "/";
+  const TCase cases[] = {
+      {"relative link in the same folder", {{"a/link.tqp", "project.tqp"}}, "a/link.tqp", "a/project.tqp", true},
+      // Relative to the link's own folder, not to the working folder or the first link's.
+      {"relative link to another folder", {{"a/link.tqp", "../b/project.tqp"}}, "a/link.tqp", "b/project.tqp", true},
+      {"absolute link", {{"a/link.tqp", abs + "b/project.tqp"}}, "a/link.tqp", "b/project.tqp", true},
+      {"chain of two links",
+       {{"b/second.tqp", "../c/project.tqp"}, {"a/first.tqp", "../b/second.tqp"}},
+       "a/first.tqp", "c/project.tqp", true},
+      // As an open for writing would: the file the link names comes into being.
+      {"dangling link", {{"a/link.tqp", "../b/new.tqp"}}, "a/link.tqp", "b/new.tqp", false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const char* sub : {"a", "b", "c"}) {
+      fs::remove_all(folder / sub);
+      fs::create_directories(folder / sub);
+    }
+    if (c.TargetExists) {
+      TTempFolder::Write(folder / c.Target, "old");
+      ::chmod((folder / c.Target).c_str(), 0640);
+    }
+    for (const auto& [path, text] : c.Links) fs::create_symlink(text, folder / path);
+
+    WriteFileAtomically(folder / c.Saved, std::string_view("new"));
+
+    EXPECT_EQ(TTempFolder::Read(folder / c.Target), "new");
+    for (const auto& [path, text] : c.Links) {
+      EXPECT_TRUE(fs::is_symlink(folder / path)) << path;
+      EXPECT_EQ(fs::read_symlink(folder / path), fs::path(text)) << path;
+    }
+    EXPECT_EQ(TTempFolder::Read(folder / c.Saved), "new");
+    // The file replaced keeps its mode.
+    if (c.TargetExists) {
+      EXPECT_EQ(fs::status(folder / c.Target).permissions(), fs::perms(0640));
+    }
+    // No temporary file is left beside the target or the link.
+    for (const char* sub : {"a", "b", "c"})
+      for (const std::string& name : Names(folder / sub)) EXPECT_NE(name.front(), '.') << sub << "/" << name;
+    EXPECT_EQ(ReplacedFile(folder / c.Saved), fs::weakly_canonical(folder / c.Target));
+  }
+}
+
+TEST(AtomicFile, ALinkThatLoopsIsNamedAndNothingIsWritten) {
+  TTempFolder folder;
+  fs::create_symlink("b.tqp", folder / "a.tqp");
+  fs::create_symlink("a.tqp", folder / "b.tqp");
+  try {
+    WriteFileAtomically(folder / "a.tqp", std::string_view("new"));
+    ADD_FAILURE() << "saved";
+  } catch (const EAtomicWriteError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot create file \"" + (folder / "a.tqp").string() + "\". Too many levels of symbolic links");
+  }
+  EXPECT_EQ(Names(folder.Path()), (std::set<std::string>{"a.tqp", "b.tqp"}));
+  EXPECT_TRUE(fs::is_symlink(folder / "a.tqp"));
+}
+
+// A hard link is two names of one file: replacing the file under one name leaves the other name
+// with the old bytes, as every writer that replaces files does.
+TEST(AtomicFile, AHardLinkIsSplit) {
+  TTempFolder folder;
+  const fs::path file = folder / "project.tqp";
+  const fs::path other = folder / "copy.tqp";
+  TTempFolder::Write(file, "old");
+  fs::create_hard_link(file, other);
+  WriteFileAtomically(file, std::string_view("new"));
+  EXPECT_EQ(TTempFolder::Read(file), "new");
+  EXPECT_EQ(TTempFolder::Read(other), "old");
+  EXPECT_EQ(fs::hard_link_count(file), 1u);
+  EXPECT_EQ(fs::hard_link_count(other), 1u);
 }
 
 TEST(AtomicFile, AFolderThatTakesNoFileAndAFolderAsTargetAreNamed) {

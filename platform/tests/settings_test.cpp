@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,67 @@ TEST_F(SettingsStore, AValueOfAnotherTypeIsReported) {
   EXPECT_EQ(FProblems.size(), 2u);
 }
 
+// The store's integers are the registry's 32-bit signed integers (Booleans their integer form). A
+// number beyond that type cannot be read: it is of the wrong type, reported, and its reader takes
+// its default. The parser keeps numbers above the signed 64-bit range as unsigned; read as signed
+// they once wrapped round, so 18446744073709551615 read as -1 and as true.
+TEST_F(SettingsStore, NumbersBeyondTheIntegerTypeAreOfTheWrongType) {
+  struct TCase {
+    const char* Stored;                // the number as written in the file
+    std::optional<std::int32_t> Read;  // nullopt: beyond the type
+  };
+  const TCase cases[] = {
+      // The limits of the type and the numbers around zero still read.
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"0", 0},
+      {"-1", -1},
+      {"1", 1},
+      // Beyond the 32-bit signed range, on either side.
+      {"2147483648", std::nullopt},
+      {"-2147483649", std::nullopt},
+      {"4294967295", std::nullopt},  // the unsigned 32-bit maximum
+      {"4294967296", std::nullopt},
+      // The signed 64-bit limits.
+      {"9223372036854775807", std::nullopt},
+      {"-9223372036854775808", std::nullopt},
+      // Unsigned 64-bit numbers that wrapped round into the 32-bit range: to -1, -2 and INT32_MIN.
+      {"9223372036854775808", std::nullopt},
+      {"18446744073709551615", std::nullopt},
+      {"18446744073709551614", std::nullopt},
+      {"18446744071562067968", std::nullopt},
+      // Beyond every integer type: the parser keeps it as a fraction.
+      {"18446744073709551616", std::nullopt},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    FProblems.clear();
+    TTempFolder::Write(FFiles.User, std::string(R"({"Software\\VelkWorld": {"Number": )") + c.Stored + "}}");
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly("Software\\VelkWorld"));
+    if (c.Read) {
+      EXPECT_EQ(reg.ReadInteger("Number"), *c.Read);
+      EXPECT_EQ(reg.ReadBool("Number"), *c.Read != 0);
+      EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Number"), *c.Read);
+      EXPECT_TRUE(FProblems.empty()) << ::testing::PrintToString(FProblems);
+      continue;
+    }
+    EXPECT_THROW(reg.ReadInteger("Number"), ESettingsError);
+    EXPECT_THROW(reg.ReadBool("Number"), ESettingsError);
+    EXPECT_TRUE(FProblems.empty());
+    // A reader with a default takes it for a missing value, and the user hears of it.
+    EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadInteger, "Number"), std::nullopt);
+    EXPECT_EQ(reg.ReadOrReport(&TRegistry::ReadBool, "Number"), std::nullopt);
+    if (FProblems.size() != 1u) {
+      ADD_FAILURE() << ::testing::PrintToString(FProblems);
+      continue;
+    }
+    EXPECT_NE(FProblems[0].find("holds a value of the wrong type for \"Number\" under Software\\VelkWorld;"),
+              std::string::npos)
+        << FProblems[0];
+  }
+}
+
 TEST_F(SettingsStore, ReadingNeverWritesAndKeysOpenOnlyWhenAsked) {
   TRegistry reg;
   EXPECT_FALSE(reg.OpenKey("Software\\VelkWorld", false));
@@ -172,6 +234,48 @@ TEST_F(SettingsStore, DamagedFileIsReportedFallsBackAndIsKept) {
   EXPECT_EQ(TTempFolder::Read(kept), damaged);
   EXPECT_EQ(TTempFolder::Read(kept2), "[1, 2]");
   EXPECT_EQ(FProblems.size(), 4u);
+}
+
+// A user whose settings file is a link (to a folder of his own settings, say) keeps the link: a
+// write replaces the file it leads to, and a damaged file is kept beside that file.
+TEST_F(SettingsStore, AWriteThroughALinkedSettingsFileKeepsTheLink) {
+  namespace fs = std::filesystem;
+  const fs::path target = FTemp / "dotfiles/velk/settings.json";
+  TTempFolder::Write(target, R"({"Software\\VelkWorld": {"LanguageID": 1031}})");
+  ::chmod(target.c_str(), 0600);
+  fs::create_directories(FFiles.User.parent_path());
+  fs::create_symlink("../../dotfiles/velk/settings.json", FFiles.User);
+
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", false));
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1031);
+  reg.WriteInteger("LanguageID", 1036);
+  EXPECT_TRUE(fs::is_symlink(FFiles.User));
+  EXPECT_EQ(fs::read_symlink(FFiles.User), "../../dotfiles/velk/settings.json");
+  EXPECT_NE(TTempFolder::Read(target).find("\"LanguageID\": 1036"), std::string::npos) << TTempFolder::Read(target);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1036);
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600));
+
+  const std::string damaged = R"({"Software\\VelkWorld": {"LanguageID": 1031)";
+  TTempFolder::Write(target, damaged);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), std::nullopt);
+  reg.WriteInteger("LanguageID", 1033);
+  EXPECT_TRUE(fs::is_symlink(FFiles.User));
+  auto kept = fs::canonical(target);
+  kept += ".damaged";
+  EXPECT_EQ(TTempFolder::Read(kept), damaged);
+  EXPECT_EQ(reg.ReadInteger("LanguageID"), 1033);
+  ASSERT_EQ(FProblems.size(), 2u) << ::testing::PrintToString(FProblems);
+  EXPECT_NE(FProblems[1].find("it was kept as " + kept.string()), std::string::npos) << FProblems[1];
+  // Nothing but the link and its lock beside the link; the file and its damaged copy beside it.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(FFiles.User.parent_path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".settings.json.lock", "settings.json"}));
+  names.clear();
+  for (const auto& e : fs::directory_iterator(target.parent_path())) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"settings.json", "settings.json.damaged"}));
 }
 
 TEST_F(SettingsStore, StructureErrorsCountAsDamage) {

@@ -194,6 +194,12 @@ TEST_F(AnchorStudioStart, ValuesOfAnotherTypeTakeTheirDefaultsAndAreWrittenBack)
        R"(holds a value of the wrong type for "LanguageDll" under Software\VelkWorld;)"},
       {"CountryID", R"({"Software\\VelkWorld\\AnchorEngine": {"CountryID": "abc"}})",
        R"(holds a value of the wrong type for "CountryID" under Software\VelkWorld\AnchorEngine;)"},
+      // Beyond the integer type: it once read as -1, a width of -1 pixels.
+      {"WindowWidth", R"({"Software\\VelkWorld\\AnchorEngine": {"WindowWidth": 18446744073709551615}})",
+       R"(holds a value of the wrong type for "WindowWidth" under Software\VelkWorld\AnchorEngine;)"},
+      // A language library outside the program's library folder is never loaded.
+      {"LanguageDll", R"({"Software\\VelkWorld\\": {"LanguageDll": "../../x.so"}})",
+       R"(holds "../../x.so" for "LanguageDll" under Software\VelkWorld, which is no file name in the program's library folder;)"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.value);
