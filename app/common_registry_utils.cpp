@@ -130,7 +130,8 @@ std::string TCommonRegistryUtils::GetLanguageDll() const {
     TOpenKey open(FRegistry, kVelkWorldKey);
     v = FRegistry.ReadOrReport(&platform::TRegistry::ReadString, kLanguageDll);
   }
-  if (!v) return kDefaultLanguageDll;
+  // An empty value reads as the default, as a missing one does.
+  if (!v || v->empty()) return kDefaultLanguageDll;
   if (IsLanguageLibraryName(*v)) return *v;
   // The library is loaded and run: a name that leads out of the program's library folder would
   // run code from anywhere.
@@ -141,7 +142,7 @@ std::string TCommonRegistryUtils::GetLanguageDll() const {
     std::lock_guard lock(mutex);
     if (!reported.emplace(file, *v).second) return kDefaultLanguageDll;
   }
-  const std::string what = v->empty() ? std::string("an empty name") : "\"" + ShownText(*v) + "\"";
+  const std::string what = "\"" + ShownText(*v) + "\"";
   platform::ReportSettingsProblem("The settings file " + file + " holds " + what + " for \"" + kLanguageDll +
                                   "\" under " + platform::NormalizeSettingsKey(kVelkWorldKey) +
                                   ", which is no file name in the program's library folder; " +

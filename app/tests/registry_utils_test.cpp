@@ -134,6 +134,9 @@ TEST_F(RegistryUtils, EmptyLanguageDllReadsAsTheEnglishLibrary) {
   TCommonRegistryUtils reg;
   reg.SetLanguageDll("");
   EXPECT_EQ(reg.GetLanguageDll(), "Locale.en_US.so");
+  EXPECT_FALSE(TCommonRegistryUtils::IsLanguageLibraryName(""));
+  // Empty is the default's own value: nothing to report.
+  EXPECT_TRUE(FProblems.empty()) << ::testing::PrintToString(FProblems);
 }
 
 // The language library is loaded and run, so the setting may only name a file of the program's
@@ -158,7 +161,6 @@ TEST_F(RegistryUtils, ALanguageLibraryOutsideTheLibraryFolderIsReportedAndTheDef
       {"Locale.en_US.so/", false},
       {"..", false},
       {".", false},
-      {"", false},
       {"..\\..\\x.dll", false},
       {"C:\\Velk\\Locale.en_US.dll", false},
       {"x\n.so", false},
@@ -186,7 +188,7 @@ TEST_F(RegistryUtils, ALanguageLibraryOutsideTheLibraryFolderIsReportedAndTheDef
                                 "program's library folder; Locale.en_US.so is used"),
               std::string::npos)
         << FProblems[0];
-    if (!c.Stored.empty() && c.Stored.find('\n') == std::string::npos) {
+    if (c.Stored.find('\n') == std::string::npos) {
       EXPECT_NE(FProblems[0].find("holds \"" + c.Stored + "\""), std::string::npos) << FProblems[0];
     }
   }
