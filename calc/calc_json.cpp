@@ -11,14 +11,17 @@ namespace calc {
 namespace {
 
 /// A back end whose engines read into a target of the given kind and, when strict, report
-/// "@Type" names that name no class.
+/// "@Type" names that name no class and object-list items they cannot read.
 template <class B>
 class TCalcBackEnd : public B {
  public:
   TCalcBackEnd(bool aStrict, TCalcJsonTarget aTargetKind) : fStrict(aStrict), fTargetKind(aTargetKind) {}
   std::unique_ptr<persistence::TPersist> MakePersist() const override {
     std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
-    if (fStrict) persist->Options().fDiag_TypeNotFound = true;
+    if (fStrict) {
+      persist->Options().fDiag_TypeNotFound = true;
+      persist->Options().fDiag_ListItemNotRead = true;
+    }
     persist->SetRollbackOnFailure(fTargetKind == TCalcJsonTarget::cjtExisting);
     return persist;
   }

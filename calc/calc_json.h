@@ -5,10 +5,13 @@
 //
 // A calculation library must not go on with data it could not read, so reading raises where
 // the back ends would only answer false or fall back silently: for text that is no JSON object
-// (persistence::EJsonParserException) and for a list item whose "@Type" names no known class
-// (persistence::ETypeNotFound) or a class of another kind (persistence::EInvalidCast); the
-// engine's own errors (EConvertError for a number outside an enumeration) pass through. The
-// target is left as it was in every such case.
+// (persistence::EJsonParserException), for a list item whose "@Type" names no known class
+// (persistence::ETypeNotFound) or a class of another kind (persistence::EInvalidCast), and for
+// an object-list item that is no object or names a class that cannot be made
+// (persistence::EListItemNotRead: a lost edge or anchor changes the answer); the engine's own
+// errors (EConvertError for a number outside an enumeration) pass through. The target is left
+// as it was in every such case. A value-list item is read as ever (null is how a non-finite
+// number is written), and the lenient read of a result skips what it cannot read.
 
 #include "persistence/rtti/rtti.h"
 

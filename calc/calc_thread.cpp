@@ -356,10 +356,11 @@ class TCalcRun {
   // One JSON library call: the result travels as text to aEntry and back into aResult, unless
   // aEntry answered the same texts before in this run. aParameterText is the parameter's text
   // (ParameterText), the same for every candidate.
-  std::int32_t CallJson(TCalcJsonProc aEntry, const char* aLibrary, const std::u16string& aParameterText,
-                        const TCustomCalcAnchor& aAnchor, TDuebelResult& aResult) {
+  std::int32_t CallJson(TCalcJsonProc aEntry, const char* aLibrary, const char* aEntryPoint,
+                        const std::u16string& aParameterText, const TCustomCalcAnchor& aAnchor, TDuebelResult& aResult) {
     const std::string anchorText = aAnchor.ToJson();
     const std::string resultText = aResult.ToJson();
+    if (detail::LibraryCallProbe) detail::LibraryCallProbe(aLibrary, aEntryPoint, aParameterText, anchorText, resultText);
     TAnswers::TTable& table = FAnswers.TableOf(aEntry, aParameterText);
     std::string key = TAnswers::Key(anchorText, resultText);
     const TAnswers::TAnswer* answer = FAnswers.Find(table, key);
@@ -400,7 +401,7 @@ class TCalcRun {
     if (!entry) return Unbound(aResult, ResultingForcesLibraryName, CalcJsonName);
     TCalcDuebelForces anchor;
     FillCalcAnchorForces(aResult.CustomDuebel(), anchor);
-    return CallJson(entry, ResultingForcesLibraryName, aForcesText, anchor, aResult);
+    return CallJson(entry, ResultingForcesLibraryName, CalcJsonName, aForcesText, anchor, aResult);
   }
 
   static std::int32_t CallTR029(TCalcParameterTR029& aParameter, TDuebelResult& aResult) {
@@ -433,7 +434,7 @@ class TCalcRun {
     if (const auto* mechanical = dynamic_cast<const model::TDuebel_ACI318_Mechanical*>(duebel)) {
       TCalcDuebelACI318_Mechanic anchor;
       FillCalcAnchorACI318Mechanic(mechanical, anchor);
-      return CallJson(entry, ACI318LibraryName, aParameterText, anchor, aResult);
+      return CallJson(entry, ACI318LibraryName, name, aParameterText, anchor, aResult);
     }
     const TCalcParameterMaterial& material = *aParameter.FMaterial;
     TCalcDuebelACI318_Adhesive anchor;
@@ -441,7 +442,7 @@ class TCalcRun {
                                  aParameter.FUnitSystem, material.FInspection, material.FConcreteCondition,
                                  aParameter.FShortTimeTemperature, aParameter.FLongTimeTemperature,
                                  material.FCracked);
-    return CallJson(entry, ACI318LibraryName, aParameterText, anchor, aResult);
+    return CallJson(entry, ACI318LibraryName, name, aParameterText, anchor, aResult);
   }
 
  public:
@@ -576,6 +577,8 @@ const std::string& TCalcThread::FailureMessage() const { return FState->FFailure
 
 namespace detail {
 std::function<void(const char*, const std::string&)> LibraryAnswerProbe;
+std::function<void(const char*, const char*, const std::u16string&, const std::string&, const std::string&)>
+    LibraryCallProbe;
 }  // namespace detail
 
 void JoinCalcThreads() {

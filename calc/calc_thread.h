@@ -149,6 +149,13 @@ namespace detail {
 /// library's name and its text), before the result is read from it. Set it while no run is
 /// active.
 extern std::function<void(const char* aLibrary, const std::string& aText)> LibraryAnswerProbe;
+/// Test hook: when set, sees on the worker every call of a JSON entry point as the run makes it
+/// (the library's name, the entry point's name and its parameter, anchor and result texts),
+/// whether the library is then called or the run's earlier answer taken. Set it while no run is
+/// active.
+extern std::function<void(const char* aLibrary, const char* aEntryPoint, const std::u16string& aParameter,
+                          const std::string& aAnchor, const std::string& aResult)>
+    LibraryCallProbe;
 }  // namespace detail
 
 }  // namespace calc

@@ -328,12 +328,18 @@ void TObjectListInterceptor_Auto::Persist_ItemsIndexed(TPersistValue_Object* aTa
 void TObjectListInterceptor_Auto::LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance,
                                                 const TListInfo& aInfo, const TPersistInstanceOptions& aInstanceOptions) {
   std::vector<TOwnedInstance> items;
-  for (TPersistValue* node : aNodes) {
-    auto* object = As<TPersistValue_Object>(node);
-    if (!object) continue;
+  for (std::size_t i = 0; i < aNodes.size(); ++i) {
+    auto* object = As<TPersistValue_Object>(aNodes[i]);
+    if (!object) {
+      fPersist->Diag_ListItemNotRead(static_cast<std::int64_t>(i), nullptr);
+      continue;
+    }
     const TRttiType* type = object->Load_TypeAsRttiType(aInfo.ItemType);
     TOwnedInstance item = fPersist->CreateInstance(type);
-    if (!item) continue;
+    if (!item) {
+      fPersist->Diag_ListItemNotRead(static_cast<std::int64_t>(i), type);
+      continue;
+    }
     {
       TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(items.size()));
       TPersist::TUndoSuspend suspend(*fPersist);  // a new item: freed when the load fails

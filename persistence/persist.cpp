@@ -111,6 +111,7 @@ void TPersist::TOptions::Reset() {
   fDiag_NoDefaultConstructor = false;
   fDiag_SuspiciousConstructorChain = false;
   fDiag_NoInterfaceInterceptor = false;
+  fDiag_ListItemNotRead = false;
   fValidation_AllFieldsOrPropsRequired = false;
   fValidation_NoUnusedData = false;
 }
@@ -624,6 +625,13 @@ void TPersist::Diag_WarnIfObjectList(TInstance aObject) {
 void TPersist::Diag_WarnIfNotObjectList(TInstance aObject) {
   if (fOptions.fDiag_ListTypeError && !IsObjectList(aObject))
     throw EListTypeError("vOduruzodozu: Wrong [PersistObjectList]");
+}
+
+void TPersist::Diag_ListItemNotRead(std::int64_t aIndex, const TRttiType* aType) {
+  if (!fOptions.fDiag_ListItemNotRead) return;
+  TPathGuard path(*this, aIndex);
+  const std::string what = aType ? "no instance of " + aType->QualifiedName() + " can be made" : "it is no object";
+  throw EListItemNotRead("vOduruzodozu: Object list item not read: " + what + Path_Print());
 }
 
 void TPersist::Diag_WarnNoInterfaceInterceptor(const TRttiType* aInterfaceType, const std::string& aName,

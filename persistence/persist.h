@@ -31,6 +31,8 @@ class ESuspiciousConstructorChain : public Exception { using Exception::Exceptio
 class ENoInterfaceInterceptor : public Exception { using Exception::Exception; };
 class EMissingDataForFieldOrProp : public Exception { using Exception::Exception; };
 class EUnusedData : public Exception { using Exception::Exception; };
+/// An object-list item the load would have left out: no object, or no instance of its class.
+class EListItemNotRead : public Exception { using Exception::Exception; };
 
 class TPersist {
  public:
@@ -62,6 +64,9 @@ class TPersist {
     bool fDiag_NoDefaultConstructor;
     bool fDiag_SuspiciousConstructorChain;
     bool fDiag_NoInterfaceInterceptor;
+    /// An object-list item that is no object, or whose class cannot be made, raises
+    /// EListItemNotRead instead of being left out (value-list items are never left out).
+    bool fDiag_ListItemNotRead;
     bool fValidation_AllFieldsOrPropsRequired;
     bool fValidation_NoUnusedData;
   };
@@ -317,6 +322,10 @@ class TPersist {
   void Diag_WarnIfNotList(TInstance aObject);
   void Diag_WarnIfObjectList(TInstance aObject);
   void Diag_WarnIfNotObjectList(TInstance aObject);
+  /// The object-list item at aIndex of its array gives no item: aType is the class it named
+  /// (nullptr for an item that is no object). Raises under fDiag_ListItemNotRead; else the
+  /// item is left out without a word.
+  void Diag_ListItemNotRead(std::int64_t aIndex, const TRttiType* aType);
   void Diag_WarnNoInterfaceInterceptor(const TRttiType* aInterfaceType, const std::string& aName,
                                        const TRttiMember* aFieldOrProperty);
   void Diag_InfiniteLoopCheckAndWarn(TInstance aObject, const std::string& aName, const TRttiMember* aFieldOrProperty);

@@ -60,7 +60,9 @@ bool TOld_AnchorGroup::LoadFromJson(TJsonObjectProxy* aJson) {
   fAnchorPositions.Clear();
   TJsonObjectProxy& json = *aJson;
   if (persistence::legacy::TJsonArrayProxy* anchors = json.GetArray("fAnchorPositions")) {
-    for (TJsonObjectProxy* element : anchors->GetObjects()) {
+    // An element that is no object is left out, and said so: the import would lose that anchor.
+    for (TJsonObjectProxy* element :
+         anchors->GetObjects(persistence::InstanceOf(*this), "fAnchorPositions", persistence::TypeOf<TOld_AnchorPosition>())) {
       // Anchors without "fID" are numbered on from the leading anchors numbered 0, 1, 2, ...
       std::int32_t id = 0;
       while (static_cast<std::size_t>(id) < fAnchorPositions.Count() && fAnchorPositions[id]->fID == id) ++id;

@@ -433,12 +433,25 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
        ReplaceFirst(json, "\\{\"@Type\":\"SaveParameter_V1\\.TAnchorPositionItem_IOV1\"[^\n]*\n", "[1,2,3],\n"), 2, 1,
        "\"@Items\": the value [1,2,3] cannot be read as TAnchorPositionItem_IOV1; it is left out" + path +
            "[0].FAnchorGroup.FPositions[0]"},
+      // A list is always written with its item array: null or none loses every anchor.
+      {"anchors' item array null",
+       ReplaceFirst(json, "(\"FArrangement\":\"da2_0\",\"FPositions\":\\{\"@Items\":)\\[[\\s\\S]*?\\]\\}", "$1null}"), 2, 0,
+       "\"@Items\": the value null cannot be read as TAnchorPositionList_IOV1; the list is read as empty" + path +
+           "[0].FAnchorGroup.FPositions"},
+      {"anchors without their item array",
+       ReplaceFirst(json, "(\"FArrangement\":\"da2_0\",\"FPositions\":)\\{\"@Items\":\\[[\\s\\S]*?\\]\\}", "$1{}"), 2, 0,
+       "\"@Items\": the key is missing from TAnchorPositionList_IOV1; the list is read as empty" + path +
+           "[0].FAnchorGroup.FPositions"},
       {"a design case appended as a number",
        ReplaceFirst(json, "\\}\\]\\},\n\"FCurrentPositionID\"", "},7]},\n\"FCurrentPositionID\""), 2, 2,
        "\"@Items\": the value 7 cannot be read as TDuebelPosition_IOV1; it is left out" + path + "[2]"},
       // TVerfahrenSelect has 20 members (0 to 19); the default is veAll.
       {"a design method beyond its members", ReplaceFirst(json, "\"veTR029\"", "42"), 2, 2,
        "\"FDesignMethod\": the value 42 cannot be read as TVerfahrenSelect; the default is used" + path +
+           "[0].FDesignMethod"},
+      // An ordinal is a whole number: 1.5 is no member, not member 1 (veTR029).
+      {"a design method as a fraction", ReplaceFirst(json, "\"veTR029\"", "1.5"), 2, 2,
+       "\"FDesignMethod\": the value 1.5 cannot be read as TVerfahrenSelect; the default is used" + path +
            "[0].FDesignMethod"},
       // TLengthUnit has 7 members (0 to 6); the default is lu_mm.
       {"a unit beyond its members",
@@ -462,13 +475,16 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
   EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().Thickness().InternalUnit(), TLengthUnit::lu_mm);
   EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().Thickness().StoredValue(), 300);
 
-  // An ordinal within the members is that member: 5 is lu_km.
-  const std::string km = ReplaceFirst(json, "\"FEdgeDistanceLeft\":\\{\"FValue\":120,\"FUnit\":\"lu_mm\"\\}",
-                                      "\"FEdgeDistanceLeft\":{\"FValue\":120,\"FUnit\":5}");
-  ASSERT_EQ(FProject.LoadFromFile(WriteFile("km.tqp", km)), TLoadProjectStatus::lpSuccess);
-  EXPECT_TRUE(FProject.LoadWarnings().empty());
-  EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().EdgeDistanceLeft().InternalUnit(), TLengthUnit::lu_km);
-  EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().EdgeDistanceLeft().StoredValue(), 120);
+  // An ordinal within the members is that member: 5 is lu_km, also written as 5.0.
+  for (const char* five : {"5", "5.0"}) {
+    SCOPED_TRACE(five);
+    const std::string km = ReplaceFirst(json, "\"FEdgeDistanceLeft\":\\{\"FValue\":120,\"FUnit\":\"lu_mm\"\\}",
+                                        "\"FEdgeDistanceLeft\":{\"FValue\":120,\"FUnit\":" + std::string(five) + "}");
+    ASSERT_EQ(FProject.LoadFromFile(WriteFile("km.tqp", km)), TLoadProjectStatus::lpSuccess);
+    EXPECT_TRUE(FProject.LoadWarnings().empty());
+    EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().EdgeDistanceLeft().InternalUnit(), TLengthUnit::lu_km);
+    EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().EdgeDistanceLeft().StoredValue(), 120);
+  }
 }
 
 // The sample projects the program ships open cleanly: no value of theirs is named.
@@ -787,6 +803,54 @@ TEST_F(OldProjectFile, OrdinalsBeyondTheMembersAreNamed) {
 
   ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("clean.json", json)), TLoadProjectStatus::lpSuccess);
   EXPECT_TRUE(FProject.LoadWarnings().empty());
+}
+
+// An anchor entry that is no object is left out of the import, and the import names each with
+// its place (the element's index in the file): saved again, the project would have lost it.
+TEST_F(OldProjectFile, AnchorEntriesThatAreNoObjectsAreNamed) {
+  const std::string json = ReadFixture("old_us.json");
+  const std::string second = "\\{\"fPositionY\":3\\.5,\"fPositionZ\":-1,\"FLangloch\":\"llHorizontal\"\\}";
+  const std::string path = "\r\nCurrent path: OldProjectFile.TOld_AnchorGroup: fAnchorPositions";
+  struct TCase {
+    const char* What;
+    std::string Text;
+    std::vector<std::string> Warnings;
+  };
+  const TCase cases[] = {
+      {"the second anchor a number", ReplaceFirst(json, second, "7"),
+       {"\"fAnchorPositions\": the value 7 cannot be read as TOld_AnchorPosition; it is left out" + path + "[1]"}},
+      {"the second anchor null", ReplaceFirst(json, second, "null"),
+       {"\"fAnchorPositions\": the value null cannot be read as TOld_AnchorPosition; it is left out" + path + "[1]"}},
+      {"the first a text, the second an array", ReplaceFirst(ReplaceFirst(json, second, "[1]"), "\\{\"fPositionY\":-2\\.5[^}]*\\}", "\"a\""),
+       {"\"fAnchorPositions\": the value \"a\" cannot be read as TOld_AnchorPosition; it is left out" + path + "[0]",
+        "\"fAnchorPositions\": the value [1] cannot be read as TOld_AnchorPosition; it is left out" + path + "[1]"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.json", c.Text)), TLoadProjectStatus::lpSuccess);
+    EXPECT_EQ(FProject.LoadWarnings(), c.Warnings);
+    EXPECT_EQ(FProject.CurrentPosition()->Geometry().AnchorGroup().Count(), 4u - c.Warnings.size());
+  }
+}
+
+// The project files of every earlier form the tests hold open as cleanly: the report's cases,
+// the hand-written file of version 1 and the old project files (imported).
+TEST_F(OldProjectFile, EarlierFormsOpenWithoutWarnings) {
+  const fs::path source = SUITE_SOURCE_DIR;
+  for (const fs::path& file : {source / "anchor/report/tests/cases/aci318_case.tqp",
+                               source / "anchor/report/tests/cases/tr029_case.tqp",
+                               fs::path(APP_TEST_SOURCE_FIXTURES) / "project" / "two_cases_v1.json"}) {
+    SCOPED_TRACE(file.filename().string());
+    ASSERT_EQ(FProject.LoadFromFile(file), TLoadProjectStatus::lpSuccess) << FProject.LoadError();
+    EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+  }
+  for (const char* old : {"old_us.json", "old_metric.json"}) {
+    SCOPED_TRACE(old);
+    ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(fs::path(APP_TEST_SOURCE_FIXTURES) / "project" / old),
+              TLoadProjectStatus::lpSuccess)
+        << FProject.LoadError();
+    EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {

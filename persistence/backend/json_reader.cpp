@@ -1147,10 +1147,15 @@ class TObjectReader : private TDirectReader {
     if (*fPos == '[') {
       ++fPos;
       SkipBlanks();
-      while (*fPos != ']') {
+      for (std::int64_t index = 0; *fPos != ']'; ++index) {
         TOwnedInstance item;
-        if (*fPos == '{') item = P.CreateInstance(ItemType(aList.Info.ItemType));
+        const TRttiType* type = nullptr;
+        if (*fPos == '{') {
+          type = ItemType(aList.Info.ItemType);
+          item = P.CreateInstance(type);
+        }
         if (!item) {
+          P.Diag_ListItemNotRead(index, type);
           SkipValue();  // no object, or no instance of its class: no item
         } else {
           {

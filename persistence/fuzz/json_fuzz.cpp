@@ -66,14 +66,16 @@ void CheckWriters(fuzzunit::TFuzzTarget& aTarget) {
 }
 
 // The text read straight into an object, where that reader takes it, gives the object the
-// tree's walk makes of it: both fail, or both give the same text.
+// tree's walk makes of it: both fail, or both give the same text. aStrict: object-list items
+// that give no item are refused, as the calculation texts are read.
 void CheckObjectReader(std::string_view aText, persistence::TJsonFlavor aFlavor,
-                       const persistence::TPersistInstanceOptions& aOptions) {
+                       const persistence::TPersistInstanceOptions& aOptions, bool aStrict) {
   using namespace persistence;
   TFuzzTarget direct, tree;
   bool taken = false, directFailed = false, treeFailed = false;
   try {
     TPersist persist;
+    persist.Options().fDiag_ListItemNotRead = aStrict;
     taken = detail::LoadJsonObjectDirect(aText, persist, aFlavor, InstanceOf(direct), aOptions);
   } catch (const Exception&) {
     taken = directFailed = true;
@@ -83,6 +85,7 @@ void CheckObjectReader(std::string_view aText, persistence::TJsonFlavor aFlavor,
   if (!taken) return;
   try {
     TPersist persist;
+    persist.Options().fDiag_ListItemNotRead = aStrict;
     std::unique_ptr<TPersistValue_Object> root;
     std::string error;
     if (ParseJsonToTree(aText, &persist, aFlavor, root, error) != TJsonParseResult::jprObject) __builtin_trap();
@@ -116,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   }
   for (TJsonFlavor flavor : {TJsonFlavor::jfPlatform, TJsonFlavor::jfLibrary})
     for (const TPersistInstanceOptions& options : {DefaultInstanceOptions, create})
-      fuzzunit::CheckObjectReader(text, flavor, options);
+      for (bool strict : {false, true}) fuzzunit::CheckObjectReader(text, flavor, options, strict);
   const TPersist_Json platform;
   const TPersist_Json_Jdo library;
   const _TPersist_Json_Abstract* backends[] = {&platform, &library};

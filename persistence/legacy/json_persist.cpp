@@ -233,6 +233,11 @@ void TJsonPersist::WarnUnread(const std::string& aKey, const TJSONValue* aJson, 
   fWarnings.push_back(line.append(aOutcome) + Path_Print());
 }
 
+void TJsonPersist::WarnMissing(const std::string& aKey, const TRttiType* aType, std::string_view aOutcome) {
+  std::string line = "\"" + aKey + "\": the key is missing from " + (aType ? aType->Name : "?") + "; ";
+  fWarnings.push_back(line.append(aOutcome) + Path_Print());
+}
+
 // --- engine ---------------------------------------------------------------------------------
 
 std::size_t TJsonPersist::TEnumerationInfoHash::operator()(const TEnumerationInfo& a) const {
@@ -526,9 +531,10 @@ std::unique_ptr<TJSONValue> TJsonPersist::ValueToJson(const void* aData, const T
 // --- JSON to value --------------------------------------------------------------------------
 
 int TJsonPersist::OrdinalFromNumber(const TRttiType* aEnumType, const TJSONNumber* aNumber) {
-  const double number = std::trunc(aNumber->AsDouble());
+  // An ordinal is a whole number: a fraction names no member (1.5 is not member 1).
+  const double number = aNumber->AsDouble();
   int ordinal = -1;
-  bool valid = number >= -2147483648.0 && number < 2147483648.0;
+  bool valid = number == std::trunc(number) && number >= -2147483648.0 && number < 2147483648.0;
   if (valid) {
     ordinal = static_cast<int>(number);
     std::string newName;
@@ -911,9 +917,13 @@ void TJsonObjectProxy::SetInstanceValues(TInstance aInstance, const TPersistInst
 }
 
 void TJsonObjectProxy::WarnItemsNoArray(const TRttiType* aListType, bool aCleared) {
+  // A list is always written with its array, an empty one too: null or no "@Items" at all is
+  // damage, and a save would write the loss back as an empty list.
   const TJSONValue* json = fJsonObject->GetValue(kItemsKey);
-  if (!json || json->Kind() == TJSONKind::jkArray || json->Kind() == TJSONKind::jkNull) return;
-  fJsonPersist->WarnUnread(kItemsKey, json, aListType, aCleared ? "the list is read as empty" : "the list stays as it was");
+  if (json && json->Kind() == TJSONKind::jkArray) return;
+  const char* outcome = aCleared ? "the list is read as empty" : "the list stays as it was";
+  if (json) fJsonPersist->WarnUnread(kItemsKey, json, aListType, outcome);
+  else fJsonPersist->WarnMissing(kItemsKey, aListType, outcome);
 }
 
 void TJsonObjectProxy::SetListInstanceValues(TInstance aInstance, bool aClearListBeforeLoad) {
@@ -1032,6 +1042,23 @@ std::vector<TJsonObjectProxy*> TJsonArrayProxy::GetObjects() {
   std::vector<TJsonObjectProxy*> result;
   for (std::size_t i = 0; i < fJsonArray->Count(); ++i)
     if (TJSONObject* o = AsObject(fJsonArray->Items(i))) result.push_back(TJsonObjectProxy::Create(o, fJsonPersist));
+  return result;
+}
+
+std::vector<TJsonObjectProxy*> TJsonArrayProxy::GetObjects(TInstance aOwner, const std::string& aKey,
+                                                           const TRttiType* aItemType) {
+  TJsonPersist& p = *fJsonPersist;
+  TJsonPersist::TWalkGuard walk(p, aOwner);
+  TJsonPersist::TPathGuard path(p, aKey);
+  std::vector<TJsonObjectProxy*> result;
+  for (std::size_t i = 0; i < fJsonArray->Count(); ++i) {
+    if (TJSONObject* o = AsObject(fJsonArray->Items(i))) {
+      result.push_back(TJsonObjectProxy::Create(o, fJsonPersist));
+    } else {
+      TJsonPersist::TPathGuard at(p, i);
+      p.WarnUnread(aKey, fJsonArray->Items(i), aItemType, "it is left out");
+    }
+  }
   return result;
 }
 

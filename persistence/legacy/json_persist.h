@@ -118,9 +118,10 @@ class TJsonPersist {
   /// The members being read or written, for messages: "\r\nCurrent path: Unit.TRoot: FList[2].FKind".
   std::string Path_Print() const;
 
-  /// The present values that did not fit their member and left it at its zero value, and the
-  /// list elements that were left out, one line each: the key and the value as written, what
-  /// was done instead, then where it is.
+  /// The present values that did not fit their member and left it at its zero value, the list
+  /// elements that were left out and the lists without their item array, one line each: the
+  /// key and the value as written (or that the key is missing), what was done instead, then
+  /// where it is.
   const std::vector<std::string>& Warnings() const { return fWarnings; }
 
  private:
@@ -141,6 +142,8 @@ class TJsonPersist {
   /// aOutcome says what the reader did instead.
   void WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType,
                   std::string_view aOutcome = "the default is used");
+  /// Records a key that an object of aType must hold and does not.
+  void WarnMissing(const std::string& aKey, const TRttiType* aType, std::string_view aOutcome);
 
   std::map<std::string, TRecordInterceptorClass> fRecordInterceptors;
   std::map<std::string, TInstanceInterceptorClass> fInstanceInterceptors;
@@ -234,7 +237,8 @@ class TJsonObjectProxy : public TCustomJsonProxy {
 
  private:
   TJsonObjectProxy(TJSONObject* aJsonObject, TJsonPersist* aOwner) : TCustomJsonProxy(aOwner), fJsonObject(aJsonObject) {}
-  /// Warns when "@Items" holds a value that is no array (a list's items that cannot be read).
+  /// Warns when "@Items" is missing or holds a value that is no array (null included): a list's
+  /// items that cannot be read.
   void WarnItemsNoArray(const TRttiType* aListType, bool aCleared);
   TJSONObject* fJsonObject;
 };
@@ -257,6 +261,9 @@ class TJsonArrayProxy : public TCustomJsonProxy {
   TValue GetValueOrDefault(std::size_t aIndex, const TRttiType* aType, const TValue& aDefault);
   /// A proxy for every element that is an object, in order; other elements are skipped.
   std::vector<TJsonObjectProxy*> GetObjects();
+  /// The same for the array under aKey of aOwner whose elements are read by hand as aItemType
+  /// objects: each element left out is recorded in the engine's warnings, with its place.
+  std::vector<TJsonObjectProxy*> GetObjects(TInstance aOwner, const std::string& aKey, const TRttiType* aItemType);
 
   class TEnumerator {
    public:

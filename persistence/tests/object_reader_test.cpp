@@ -277,6 +277,59 @@ TEST(ObjectReader, ATextReadAgainIsReadAsTheFirstTime) {
   EXPECT_EQ(loaded(text, TJsonFlavor::jfLibrary, "@Type", taken), first);
 }
 
+// An object-list item that gives no item (no object, or a class named that cannot be made) is
+// left out, or, with the option the calculation texts are read with, refused with its place:
+// both readers alike, and the refused load leaves the objects as they were. Value-list items
+// are read as ever.
+TEST(ObjectReader, ListItemsThatGiveNoItemAreRefusedWithTheirPlaceUnderTheOption) {
+  const std::string path = "\r\nCurrent path: TestUnit.TDrawing: FShapes";
+  struct TCase {
+    const char* Text;
+    std::string Error;  // with the option; empty: read, as without it
+  };
+  const TCase cases[] = {
+      {R"({"FShapes":{"@Items":[{"FName":"a"},null,{"FName":"b"}]}})",
+       "vOduruzodozu: Object list item not read: it is no object" + path + "[1]"},
+      {R"({"FMain":{"FArea":9},"FShapes":{"@Items":[7,{"FName":"b"}]}})",
+       "vOduruzodozu: Object list item not read: it is no object" + path + "[0]"},
+      {R"({"FShapes":{"@Items":[{},[1],{}]}})", "vOduruzodozu: Object list item not read: it is no object" + path + "[1]"},
+      {R"({"FShapes":{"@Items":[{"FName":"a"},{"@Type":"TestUnit.TPoint","FName":"b"}]}})",
+       "vOduruzodozu: Object list item not read: no instance of TestUnit.TPoint can be made" + path + "[1]"},
+      {R"({"FValues":{"@Items":[1,null,"x"]},"FShapes":{"@Items":[{"FName":"a"}]}})", ""},
+  };
+  const auto read = [](const std::string& aText, bool aStrict, bool aOnePass, TDrawing& aTarget) {
+    TPersist p;
+    p.Options().fDiag_ListItemNotRead = aStrict;
+    try {
+      if (aOnePass) {
+        EXPECT_TRUE(detail::LoadJsonObjectDirect(aText, p, TJsonFlavor::jfLibrary, InstanceOf(aTarget), kDefaultOptions))
+            << aText;
+      } else {
+        std::unique_ptr<TPersistValue_Object> root;
+        std::string error;
+        EXPECT_EQ(ParseJsonToTree(aText, &p, TJsonFlavor::jfLibrary, root, error), TJsonParseResult::jprObject);
+        TPersistValue_Object* node = p.AdoptRoot(std::move(root));
+        p.LoadUndoable([&] { return TPersist::Object_LoadFromPersistObject(node, InstanceOf(aTarget), kDefaultOptions); });
+      }
+    } catch (const EListItemNotRead& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text);
+    std::unique_ptr<TDrawing> lenientDirect = Prepared(), lenientTree = Prepared();
+    EXPECT_EQ(read(c.Text, false, true, *lenientDirect), "");
+    EXPECT_EQ(read(c.Text, false, false, *lenientTree), "");
+    EXPECT_EQ(Text(*lenientDirect), Text(*lenientTree));
+    std::unique_ptr<TDrawing> direct = Prepared(), tree = Prepared();
+    EXPECT_EQ(read(c.Text, true, true, *direct), c.Error);
+    EXPECT_EQ(read(c.Text, true, false, *tree), c.Error);
+    EXPECT_EQ(Text(*direct), Text(*tree));
+    EXPECT_EQ(Text(*direct), c.Error.empty() ? Text(*lenientDirect) : Text(*Prepared()));
+  }
+}
+
 // A value that fails half way: every member, list and item the load had changed is as before.
 TEST(ObjectReader, AFailedLoadLeavesTheObjectsAsTheyWere) {
   const std::string before = Text(*Prepared());

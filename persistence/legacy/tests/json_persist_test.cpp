@@ -138,9 +138,9 @@ TEST(JsonPersist, KeysCompareExactlyAndTheFirstPairWins) {
   EXPECT_EQ(q.FName, "a");
 }
 
-// A number is the member of that ordinal; a number beyond the members (TColorKind has three,
-// ordinals 0 to 2) or below 0 is a value that cannot be read: the zero value ckRed, and a
-// warning that names the key, the value and the place.
+// A whole number is the member of that ordinal; a number beyond the members (TColorKind has
+// three, ordinals 0 to 2), below 0 or with a fraction is a value that cannot be read: the zero
+// value ckRed, and a warning that names the key, the value and the place.
 TEST(JsonPersist, EnumerationNumbersBeyondTheMembersTakeTheDefaultWithAWarning) {
   struct TCase {
     const char* Json;
@@ -149,7 +149,13 @@ TEST(JsonPersist, EnumerationNumbersBeyondTheMembersTakeTheDefaultWithAWarning) 
   };
   const TCase cases[] = {
       {R"({"FKind":2})", TColorKind::ckBlue, ""},
-      {R"({"FKind":2.7})", TColorKind::ckBlue, ""},  // truncated toward zero
+      {R"({"FKind":2.0})", TColorKind::ckBlue, ""},
+      {R"({"FKind":2.7})", TColorKind::ckRed,
+       "\"FKind\": the value 2.7 cannot be read as TColorKind; the default is used\r\n"
+       "Current path: LegacyTest.TPart: FKind"},
+      {R"({"FKind":0.5})", TColorKind::ckRed,
+       "\"FKind\": the value 0.5 cannot be read as TColorKind; the default is used\r\n"
+       "Current path: LegacyTest.TPart: FKind"},
       {R"({"FKind":0})", TColorKind::ckRed, ""},
       {R"({"FKind":3})", TColorKind::ckRed,
        "\"FKind\": the value 3 cannot be read as TColorKind; the default is used\r\n"
@@ -395,9 +401,10 @@ TEST(JsonPersist, ListsReplaceTheirItemsOrStayWithoutItems) {
   EXPECT_EQ(a.FLoads.Count(), 3u);
 }
 
-// Every list element that gives no item, and every "@Items" that is no array, is named with
-// its place: the element's index in the file. Null is what a value without a JSON form is
-// written as, and reads without a word.
+// Every list element that gives no item, and every list object whose "@Items" is no array
+// (null, or none at all: a list is always written with its array), is named with its place:
+// the element's index in the file. In a value list null is what a value without a JSON form
+// is written as, and reads without a word.
 TEST(JsonPersist, ListElementsThatCannotBeReadAreNamed) {
   struct TCase {
     const char* Json;
@@ -417,7 +424,14 @@ TEST(JsonPersist, ListElementsThatCannotBeReadAreNamed) {
         "that class cannot be created, so it is left out\r\n" + parts + "[0]"}},
       {R"({"FParts":{"@Items":"abc"}})", 0, {1, 2},
        {"\"@Items\": the value \"abc\" cannot be read as TPartList; the list is read as empty\r\n" + parts}},
-      {R"({"FParts":{"@Items":null}})", 0, {1, 2}, {}},
+      {R"({"FParts":{"@Items":null}})", 0, {1, 2},
+       {"\"@Items\": the value null cannot be read as TPartList; the list is read as empty\r\n" + parts}},
+      {R"({"FParts":{}})", 0, {1, 2},
+       {"\"@Items\": the key is missing from TPartList; the list is read as empty\r\n" + parts}},
+      {R"({"FLoads":{"@Items":null}})", 3, {},
+       {"\"@Items\": the value null cannot be read as TList<System.Double>; the list is read as empty\r\n" + loads}},
+      // A list the file does not hold at all stays as it was.
+      {R"({})", 3, {1, 2}, {}},
       {R"({"FLoads":{"@Items":[4,true,null,"5",6]}})", 3, {4, 0, 0, 0, 6},
        {"\"@Items\": the value true cannot be read as Double; the default is used\r\n" + loads + "[1]",
         "\"@Items\": the value \"5\" cannot be read as Double; the default is used\r\n" + loads + "[3]"}},
