@@ -9,6 +9,7 @@
 // Infinite lengths (the defaults of the length and the fixture thickness) round-trip.
 
 #include "calc/calc_json.h"
+#include "calc/calc_fields.h"
 #include "calc/calc_property.h"
 #include "calc/object_list.h"
 #include "model/enums/duebel_types.h"
@@ -24,6 +25,16 @@ namespace calc {
 class TCustomCalcAnchor;
 /// A class reference: makes a new calculation anchor of its class with its defaults.
 using TCustomCalcAnchorClass = std::unique_ptr<TCustomCalcAnchor> (*)();
+
+#define TCustomCalcAnchor_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, df, 0.0) /* clearance-hole diameter in the fixture */ \
+  X(F, model::TMontageArten, Montagearten, ) \
+  X(F, double, Laenge, std::numeric_limits<double>::infinity()) \
+  X(F, double, Laenge_Unbenutzbar, 0.0) /* usable neither for embedment nor fixture */ \
+  X(F, double, Laenge_Befestigung, std::numeric_limits<double>::infinity()) /* Usable fixture thickness; 0: derived from the length. */ \
+  X(F, bool, IsBonded, false) \
+  X(F, model::TKrafteinleitungType, Krafteinleitung, model::TKrafteinleitungType::None) \
+  X(F, model::TNutzungsdauerSet, Nutzungsdauern, )
 
 class TCustomCalcAnchor {
  public:
@@ -50,16 +61,12 @@ class TCustomCalcAnchor {
     return []() -> std::unique_ptr<TCustomCalcAnchor> { return std::make_unique<T>(); };
   }
 
-  CALC_PROPERTY(double, df, 0.0);  // clearance-hole diameter in the fixture
-  CALC_PROPERTY(model::TMontageArten, Montagearten);
-  CALC_PROPERTY(double, Laenge, std::numeric_limits<double>::infinity());
-  CALC_PROPERTY(double, Laenge_Unbenutzbar, 0.0);  // usable neither for embedment nor fixture
-  /// Usable fixture thickness; 0: derived from the length.
-  CALC_PROPERTY(double, Laenge_Befestigung, std::numeric_limits<double>::infinity());
-  CALC_PROPERTY(bool, IsBonded, false);
-  CALC_PROPERTY(model::TKrafteinleitungType, Krafteinleitung, model::TKrafteinleitungType::None);
-  CALC_PROPERTY(model::TNutzungsdauerSet, Nutzungsdauern);
+  CALC_FIELD_MEMBERS(TCustomCalcAnchor_FIELDS)
 };
+
+#define TTemperatureRange_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, LongTermTemperature, 0.0) \
+  X(F, double, ShortTermTemperature, 0.0)
 
 /// An approved temperature range: its highest long-term and short-term temperature.
 class TTemperatureRange {
@@ -68,8 +75,7 @@ class TTemperatureRange {
   TTemperatureRange(double aLongTermTemperature, double aShortTermTemperature)
       : FLongTermTemperature(aLongTermTemperature), FShortTermTemperature(aShortTermTemperature) {}
 
-  CALC_PROPERTY(double, LongTermTemperature, 0.0);
-  CALC_PROPERTY(double, ShortTermTemperature, 0.0);
+  CALC_FIELD_MEMBERS(TTemperatureRange_FIELDS)
 };
 
 class TTemperatureRangeList : public TObjectList<TTemperatureRange> {
@@ -81,6 +87,32 @@ class TTemperatureRangeList : public TObjectList<TTemperatureRange> {
   TTemperatureRange* GetByTemperature(double aLongTermTemperature, double aShortTermTemperature) const;
 };
 
+#define TCalcAnchorEN_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, hef, 0.0) \
+  X(F, double, Nrks, 0.0) \
+  X(F, double, GammaMsN, 0.0) \
+  X(F, double, GammaMsV, 0.0) \
+  X(F, double, cmin_N, 0.0) \
+  X(F, double, cmin_V, 0.0) \
+  X(F, double, cmin_smin, 0.0) \
+  X(F, double, smin, 0.0) \
+  X(F, double, smin_cmin, 0.0) \
+  X(F, double, Aspmin, 0.0) \
+  X(F, double, Vrks, 0.0) \
+  X(F, double, DurchmesserAsFloat, 0.0) \
+  X(F, double, Nenndurchmesser, 0.0) \
+  X(F, model::TMaterialType, Material, model::TMaterialType::matOther) \
+  X(F, double, Spannungsquerschnitt, 0.0) \
+  X(F, double, Kerndurchmesser, 0.0) \
+  X(F, double, Bohrernenndurchmesser, 0.0) \
+  X(F, model::TBohrverfahrenTypeSet, Bohrverfahren, ) \
+  X(F, model::TBohrlochTypeSet, Nutzungskategorien, ) \
+  X(F, model::TFeuerwiderstaende, Feuerklassen, ) \
+  X(F, model::TErdbebenLeistungskategorieTypeSet, Erdbebenkategorien, ) \
+  X_PLAIN(F, std::unique_ptr<TTemperatureRangeList>, Temperaturbereiche, ) \
+  X(F, bool, FuerAbstandsmontage, false) \
+  X(F, bool, FuerAbstandsmontageKlemmung, false)
+
 /// The anchor data of the European design methods.
 class TCalcAnchorEN : public TCustomCalcAnchor {
  public:
@@ -89,108 +121,37 @@ class TCalcAnchorEN : public TCustomCalcAnchor {
   /// The material is a stainless steel.
   bool ISEdelstahl() const;
 
-  CALC_PROPERTY(double, hef, 0.0);
-  CALC_PROPERTY(double, Nrks, 0.0);
-  CALC_PROPERTY(double, GammaMsN, 0.0);
-  CALC_PROPERTY(double, GammaMsV, 0.0);
-  CALC_PROPERTY(double, cmin_N, 0.0);
-  CALC_PROPERTY(double, cmin_V, 0.0);
-  CALC_PROPERTY(double, cmin_smin, 0.0);
-  CALC_PROPERTY(double, smin, 0.0);
-  CALC_PROPERTY(double, smin_cmin, 0.0);
-  CALC_PROPERTY(double, Aspmin, 0.0);
-  CALC_PROPERTY(double, Vrks, 0.0);
-  CALC_PROPERTY(double, DurchmesserAsFloat, 0.0);
-  CALC_PROPERTY(double, Nenndurchmesser, 0.0);
-  CALC_PROPERTY(model::TMaterialType, Material, model::TMaterialType::matOther);
-  CALC_PROPERTY(double, Spannungsquerschnitt, 0.0);
-  CALC_PROPERTY(double, Kerndurchmesser, 0.0);
-  CALC_PROPERTY(double, Bohrernenndurchmesser, 0.0);
-  CALC_PROPERTY(model::TBohrverfahrenTypeSet, Bohrverfahren);
-  CALC_PROPERTY(model::TBohrlochTypeSet, Nutzungskategorien);
-  CALC_PROPERTY(model::TFeuerwiderstaende, Feuerklassen);
-  CALC_PROPERTY(model::TErdbebenLeistungskategorieTypeSet, Erdbebenkategorien);
+  CALC_FIELD_MEMBERS(TCalcAnchorEN_FIELDS)
   TTemperatureRangeList* Temperaturbereiche() const { return FTemperaturbereiche.get(); }
-  std::unique_ptr<TTemperatureRangeList> FTemperaturbereiche;
-  CALC_PROPERTY(bool, FuerAbstandsmontage, false);
-  CALC_PROPERTY(bool, FuerAbstandsmontageKlemmung, false);
 };
+
+#define TCalcAnchorEN_Concrete_FIELDS(X, X_PLAIN, ...) \
+  X(F, model::TBetonTypeSet, Betonzustaende, ) \
+  X(F, double, FactorConcrete, 0.0) \
+  X(F, double, FactorDuctility, 0.0) \
+  X(F, std::string, FactorPryout, "0") /* as text */ \
+  X(F, double, GammaMcN, 0.0) \
+  X(F, double, GammaMspN, 0.0) \
+  X(F, double, GammaMcpV, 0.0) \
+  X(F, double, GammaMpN, 0.0) \
+  X(F, double, GammaMcV, 0.0) \
+  X(F, bool, ForceFactorDuctility, false)
 
 class TCalcAnchorEN_Concrete : public TCalcAnchorEN {
  public:
-  CALC_PROPERTY(model::TBetonTypeSet, Betonzustaende);
-  CALC_PROPERTY(double, FactorConcrete, 0.0);
-  CALC_PROPERTY(double, FactorDuctility, 0.0);
-  CALC_PROPERTY(std::string, FactorPryout, "0");  // as text
-  CALC_PROPERTY(double, GammaMcN, 0.0);
-  CALC_PROPERTY(double, GammaMspN, 0.0);
-  CALC_PROPERTY(double, GammaMcpV, 0.0);
-  CALC_PROPERTY(double, GammaMpN, 0.0);
-  CALC_PROPERTY(double, GammaMcV, 0.0);
-  CALC_PROPERTY(bool, ForceFactorDuctility, false);
+  CALC_FIELD_MEMBERS(TCalcAnchorEN_Concrete_FIELDS)
 };
 
 // --- persisted form ---
 
-PERSIST_CLASS(TCustomCalcAnchor, "CalcDuebel", persistence::TObject) {
-  using T = TCustomCalcAnchor;
-  d.Field("Fdf", &T::Fdf);
-  d.Field("FMontagearten", &T::FMontagearten);
-  d.Field("FLaenge", &T::FLaenge);
-  d.Field("FLaenge_Unbenutzbar", &T::FLaenge_Unbenutzbar);
-  d.Field("FLaenge_Befestigung", &T::FLaenge_Befestigung);
-  d.Field("FIsBonded", &T::FIsBonded);
-  d.Field("FKrafteinleitung", &T::FKrafteinleitung);
-  d.Field("FNutzungsdauern", &T::FNutzungsdauern);
-}
+CALC_FIELDS_DESCRIBE(TCustomCalcAnchor, "CalcDuebel", persistence::TObject, TCustomCalcAnchor_FIELDS)
 
-PERSIST_CLASS(TTemperatureRange, "CalcDuebel", persistence::TObject) {
-  d.Field("FLongTermTemperature", &TTemperatureRange::FLongTermTemperature);
-  d.Field("FShortTermTemperature", &TTemperatureRange::FShortTermTemperature);
-}
+CALC_FIELDS_DESCRIBE(TTemperatureRange, "CalcDuebel", persistence::TObject, TTemperatureRange_FIELDS)
 
-PERSIST_CLASS(TTemperatureRangeList, "CalcDuebel", TObjectList<TTemperatureRange>) {}
+CALC_FIELDS_DESCRIBE(TTemperatureRangeList, "CalcDuebel", TObjectList<TTemperatureRange>, CALC_NO_FIELDS)
 
-PERSIST_CLASS(TCalcAnchorEN, "CalcDuebel", TCustomCalcAnchor) {
-  using T = TCalcAnchorEN;
-  d.Field("Fhef", &T::Fhef);
-  d.Field("FNrks", &T::FNrks);
-  d.Field("FGammaMsN", &T::FGammaMsN);
-  d.Field("FGammaMsV", &T::FGammaMsV);
-  d.Field("Fcmin_N", &T::Fcmin_N);
-  d.Field("Fcmin_V", &T::Fcmin_V);
-  d.Field("Fcmin_smin", &T::Fcmin_smin);
-  d.Field("Fsmin", &T::Fsmin);
-  d.Field("Fsmin_cmin", &T::Fsmin_cmin);
-  d.Field("FAspmin", &T::FAspmin);
-  d.Field("FVrks", &T::FVrks);
-  d.Field("FDurchmesserAsFloat", &T::FDurchmesserAsFloat);
-  d.Field("FNenndurchmesser", &T::FNenndurchmesser);
-  d.Field("FMaterial", &T::FMaterial);
-  d.Field("FSpannungsquerschnitt", &T::FSpannungsquerschnitt);
-  d.Field("FKerndurchmesser", &T::FKerndurchmesser);
-  d.Field("FBohrernenndurchmesser", &T::FBohrernenndurchmesser);
-  d.Field("FBohrverfahren", &T::FBohrverfahren);
-  d.Field("FNutzungskategorien", &T::FNutzungskategorien);
-  d.Field("FFeuerklassen", &T::FFeuerklassen);
-  d.Field("FErdbebenkategorien", &T::FErdbebenkategorien);
-  d.Field("FTemperaturbereiche", &T::FTemperaturbereiche);
-  d.Field("FFuerAbstandsmontage", &T::FFuerAbstandsmontage);
-  d.Field("FFuerAbstandsmontageKlemmung", &T::FFuerAbstandsmontageKlemmung);
-}
+CALC_FIELDS_DESCRIBE(TCalcAnchorEN, "CalcDuebel", TCustomCalcAnchor, TCalcAnchorEN_FIELDS)
 
-PERSIST_CLASS(TCalcAnchorEN_Concrete, "CalcDuebel", TCalcAnchorEN) {
-  using T = TCalcAnchorEN_Concrete;
-  d.Field("FBetonzustaende", &T::FBetonzustaende);
-  d.Field("FFactorConcrete", &T::FFactorConcrete);
-  d.Field("FFactorDuctility", &T::FFactorDuctility);
-  d.Field("FFactorPryout", &T::FFactorPryout);
-  d.Field("FGammaMcN", &T::FGammaMcN);
-  d.Field("FGammaMspN", &T::FGammaMspN);
-  d.Field("FGammaMcpV", &T::FGammaMcpV);
-  d.Field("FGammaMpN", &T::FGammaMpN);
-  d.Field("FGammaMcV", &T::FGammaMcV);
-  d.Field("FForceFactorDuctility", &T::FForceFactorDuctility);
-}
+CALC_FIELDS_DESCRIBE(TCalcAnchorEN_Concrete, "CalcDuebel", TCalcAnchorEN, TCalcAnchorEN_Concrete_FIELDS)
 
 }  // namespace calc

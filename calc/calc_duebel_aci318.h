@@ -14,23 +14,25 @@ class TExpressionParser;
 
 namespace calc {
 
+#define TCustomCalcDuebelACI318_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, k_ucr, 0.0) \
+  X(F, double, k_cr, 0.0) \
+  X(F, double, d, 0.0) \
+  X(F, model::TACI_AnchorCategory, fAnchorCategory, model::TACI_AnchorCategory::acPostInstalled_Cat1) \
+  X(F, model::TSteelDuctility, SteelDuctility, model::TSteelDuctility::sdDuctile) \
+  X(F, double, V_sa, 0.0) \
+  X(F, double, N_sa, 0.0) \
+  X(F, std::string, k_cp, "0") /* formula in hef */ \
+  X(F, double, Lambda_Concrete, 0.0) /* 0 or less: not given */ \
+  X(F, double, d_bit, 0.0) \
+  X(F, std::string, h_min, "0") /* formula in hef and d0 */ \
+  X(F, bool, IsPostInstalledAnchor, true) \
+  X(F, double, fu, 0.0)
+
 class TCustomCalcDuebelACI318 : public TCustomCalcAnchor {
  public:
-  CALC_PROPERTY(double, k_ucr, 0.0);
-  CALC_PROPERTY(double, k_cr, 0.0);
-  CALC_PROPERTY(double, d, 0.0);
-  CALC_PROPERTY(model::TACI_AnchorCategory, fAnchorCategory, model::TACI_AnchorCategory::acPostInstalled_Cat1);
-  CALC_PROPERTY(model::TSteelDuctility, SteelDuctility, model::TSteelDuctility::sdDuctile);
-  CALC_PROPERTY(double, V_sa, 0.0);
-  CALC_PROPERTY(double, N_sa, 0.0);
-  CALC_PROPERTY(std::string, k_cp, "0");  // formula in hef
-  CALC_PROPERTY(double, Lambda_Concrete, 0.0);  // 0 or less: not given
-  CALC_PROPERTY(double, d_bit, 0.0);
-  CALC_PROPERTY(std::string, h_min, "0");  // formula in hef and d0
-  CALC_PROPERTY(bool, IsPostInstalledAnchor, true);
-  CALC_PROPERTY(double, fu, 0.0);
+  CALC_FIELD_MEMBERS(TCustomCalcDuebelACI318_FIELDS)
 
- public:
   /// Minimum member thickness at depth h_ef (formula Fh_min in "hef" and "d0" = Fd_bit).
   double Get_h_min(double h_ef) const;
   /// Pry-out factor k_cp at depth h_ef (formula Fk_cp in "hef").
@@ -47,81 +49,47 @@ class TCustomCalcDuebelACI318 : public TCustomCalcAnchor {
   double Get_phi_Concrete_Shear(model::TAmerica_LoadFactors aLoadFactors, bool aSupplementaryReinforcement) const;
 };
 
+#define TCalcDuebelACI318_Mechanic_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, n_cr, 0.0) \
+  X(F, double, n_uncr, 0.0) \
+  X(F, double, N_eq, 0.0) \
+  X(F, double, N_p_cr, 0.0) \
+  X(F, double, N_p_uncr, 0.0) \
+  X(F, model::TInstallationType, InstallationType, model::TInstallationType::itOther) \
+  X(F, double, h_ef, 0.0) \
+  X(F, double, V_eq, 0.0) \
+  X(F, double, ccr, 0.0)
+
 class TCalcDuebelACI318_Mechanic : public TCustomCalcDuebelACI318 {
  public:
-  CALC_PROPERTY(double, n_cr, 0.0);
-  CALC_PROPERTY(double, n_uncr, 0.0);
-  CALC_PROPERTY(double, N_eq, 0.0);
-  CALC_PROPERTY(double, N_p_cr, 0.0);
-  CALC_PROPERTY(double, N_p_uncr, 0.0);
-  CALC_PROPERTY(model::TInstallationType, InstallationType, model::TInstallationType::itOther);
-  CALC_PROPERTY(double, h_ef, 0.0);
-  CALC_PROPERTY(double, V_eq, 0.0);
-  CALC_PROPERTY(double, ccr, 0.0);
+  CALC_FIELD_MEMBERS(TCalcDuebelACI318_Mechanic_FIELDS)
 };
+
+#define TCalcDuebelACI318_Adhesive_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, Tau_uncr, 0.0) \
+  X(F, double, Lambda_BondStrength, 0.0) /* 0 or less: not given */ \
+  X(F, double, h_ef_min, 0.0) \
+  X(F, double, k_sust, 0.0) \
+  X(F, double, k_phi_bondstrength, 0.0) \
+  X(F, double, h_ef_max, 0.0) \
+  X(F, double, ConditionPhi, 0.0) \
+  X(F, double, Tau_cr, 0.0) \
+  X(F, double, Alpha_v_seis, 0.0) \
+  X(F, double, Alpha_n_seis, 0.0) \
+  X(F, double, n_cr, 0.0) \
+  X(F, double, n_uncr, 0.0)
 
 class TCalcDuebelACI318_Adhesive : public TCustomCalcDuebelACI318 {
  public:
-  CALC_PROPERTY(double, Tau_uncr, 0.0);
-  CALC_PROPERTY(double, Lambda_BondStrength, 0.0);  // 0 or less: not given
-  CALC_PROPERTY(double, h_ef_min, 0.0);
-  CALC_PROPERTY(double, k_sust, 0.0);
-  CALC_PROPERTY(double, k_phi_bondstrength, 0.0);
-  CALC_PROPERTY(double, h_ef_max, 0.0);
-  CALC_PROPERTY(double, ConditionPhi, 0.0);
-  CALC_PROPERTY(double, Tau_cr, 0.0);
-  CALC_PROPERTY(double, Alpha_v_seis, 0.0);
-  CALC_PROPERTY(double, Alpha_n_seis, 0.0);
-  CALC_PROPERTY(double, n_cr, 0.0);
-  CALC_PROPERTY(double, n_uncr, 0.0);
+  CALC_FIELD_MEMBERS(TCalcDuebelACI318_Adhesive_FIELDS)
 };
 
 // --- persisted form ---
 
-PERSIST_CLASS(TCustomCalcDuebelACI318, "CalcDuebelACI318", TCustomCalcAnchor) {
-  using T = TCustomCalcDuebelACI318;
-  d.Field("Fk_ucr", &T::Fk_ucr);
-  d.Field("Fk_cr", &T::Fk_cr);
-  d.Field("Fd", &T::Fd);
-  d.Field("FfAnchorCategory", &T::FfAnchorCategory);
-  d.Field("FSteelDuctility", &T::FSteelDuctility);
-  d.Field("FV_sa", &T::FV_sa);
-  d.Field("FN_sa", &T::FN_sa);
-  d.Field("Fk_cp", &T::Fk_cp);
-  d.Field("FLambda_Concrete", &T::FLambda_Concrete);
-  d.Field("Fd_bit", &T::Fd_bit);
-  d.Field("Fh_min", &T::Fh_min);
-  d.Field("FIsPostInstalledAnchor", &T::FIsPostInstalledAnchor);
-  d.Field("Ffu", &T::Ffu);
-}
+CALC_FIELDS_DESCRIBE(TCustomCalcDuebelACI318, "CalcDuebelACI318", TCustomCalcAnchor, TCustomCalcDuebelACI318_FIELDS)
 
-PERSIST_CLASS(TCalcDuebelACI318_Mechanic, "CalcDuebelACI318", TCustomCalcDuebelACI318) {
-  using T = TCalcDuebelACI318_Mechanic;
-  d.Field("Fn_cr", &T::Fn_cr);
-  d.Field("Fn_uncr", &T::Fn_uncr);
-  d.Field("FN_eq", &T::FN_eq);
-  d.Field("FN_p_cr", &T::FN_p_cr);
-  d.Field("FN_p_uncr", &T::FN_p_uncr);
-  d.Field("FInstallationType", &T::FInstallationType);
-  d.Field("Fh_ef", &T::Fh_ef);
-  d.Field("FV_eq", &T::FV_eq);
-  d.Field("Fccr", &T::Fccr);
-}
+CALC_FIELDS_DESCRIBE(TCalcDuebelACI318_Mechanic, "CalcDuebelACI318", TCustomCalcDuebelACI318, TCalcDuebelACI318_Mechanic_FIELDS)
 
-PERSIST_CLASS(TCalcDuebelACI318_Adhesive, "CalcDuebelACI318", TCustomCalcDuebelACI318) {
-  using T = TCalcDuebelACI318_Adhesive;
-  d.Field("FTau_uncr", &T::FTau_uncr);
-  d.Field("FLambda_BondStrength", &T::FLambda_BondStrength);
-  d.Field("Fh_ef_min", &T::Fh_ef_min);
-  d.Field("Fk_sust", &T::Fk_sust);
-  d.Field("Fk_phi_bondstrength", &T::Fk_phi_bondstrength);
-  d.Field("Fh_ef_max", &T::Fh_ef_max);
-  d.Field("FConditionPhi", &T::FConditionPhi);
-  d.Field("FTau_cr", &T::FTau_cr);
-  d.Field("FAlpha_v_seis", &T::FAlpha_v_seis);
-  d.Field("FAlpha_n_seis", &T::FAlpha_n_seis);
-  d.Field("Fn_cr", &T::Fn_cr);
-  d.Field("Fn_uncr", &T::Fn_uncr);
-}
+CALC_FIELDS_DESCRIBE(TCalcDuebelACI318_Adhesive, "CalcDuebelACI318", TCustomCalcDuebelACI318, TCalcDuebelACI318_Adhesive_FIELDS)
 
 }  // namespace calc

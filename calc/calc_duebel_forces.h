@@ -5,15 +5,15 @@
 
 namespace calc {
 
+#define TCalcDuebelForces_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, CoreDiameter, 0.0) /* the product anchor's Kerndurchmesser */ \
+  X(F, double, CrossSectionStress, 0.0) /* the product anchor's Spannungsquerschnitt */
+
 class TCalcDuebelForces : public TCustomCalcAnchor {
  public:
-  CALC_PROPERTY(double, CoreDiameter, 0.0);        // the product anchor's Kerndurchmesser
-  CALC_PROPERTY(double, CrossSectionStress, 0.0);  // the product anchor's Spannungsquerschnitt
+  CALC_FIELD_MEMBERS(TCalcDuebelForces_FIELDS)
 };
 
-PERSIST_CLASS(TCalcDuebelForces, "CalcDuebelForces", TCustomCalcAnchor) {
-  d.Field("FCoreDiameter", &TCalcDuebelForces::FCoreDiameter);
-  d.Field("FCrossSectionStress", &TCalcDuebelForces::FCrossSectionStress);
-}
+CALC_FIELDS_DESCRIBE(TCalcDuebelForces, "CalcDuebelForces", TCustomCalcAnchor, TCalcDuebelForces_FIELDS)
 
 }  // namespace calc

@@ -25,17 +25,13 @@ double DistanceToSegment(const core::TPoint2D& aPoint, const core::TPoint2D& aP1
 
 // --- points ---
 
-void TCalcParameterPoint2D::Assign(const TCalcParameterPoint2D& aSource) {
-  Fx = aSource.Fx;
-  Fy = aSource.Fy;
-}
+void TCalcParameterPoint2D::Assign(const TCalcParameterPoint2D& aSource) { CALC_FIELDS_COPY(TCalcParameterPoint2D_FIELDS) }
 
 void TCalcParameterAnchorPoint2D::Assign(const TCalcParameterPoint2D& aSource) {
   TCalcParameterPoint2D::Assign(aSource);
   const auto* anchor = dynamic_cast<const TCalcParameterAnchorPoint2D*>(&aSource);
   if (!anchor) throw persistence::EInvalidCast("Invalid class typecast");
-  FIsSlottedHole = anchor->FIsSlottedHole;
-  FHoleAngle = anchor->FHoleAngle;
+  [this](const TCalcParameterAnchorPoint2D& aSource) { CALC_FIELDS_COPY(TCalcParameterAnchorPoint2D_FIELDS) }(*anchor);
 }
 
 bool TCalcParameterAnchorPoint2D::IsSlottedHoleDirY() const {

@@ -9,6 +9,7 @@
 // member's y and z axes of the design case. Each object owns the member objects its
 // constructor creates; the lists own their items.
 
+#include "calc/calc_fields.h"
 #include "calc/calc_json.h"
 #include "calc/object_list.h"
 #include "core/geometry/point2d.h"
@@ -27,6 +28,10 @@ namespace calc {
 
 // --- points and outlines ---
 
+#define TCalcParameterPoint2D_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, double, x, 0.0) \
+  X_PLAIN(F, double, y, 0.0)
+
 /// A point of the calculation plane.
 class TCalcParameterPoint2D {
  public:
@@ -40,9 +45,12 @@ class TCalcParameterPoint2D {
   core::TPoint2D AsPoint2D() const { return {Fx, Fy}; }
   core::TPoint3D AsPoint3D() const { return {Fx, Fy, 0.0}; }
 
-  double Fx = 0.0;
-  double Fy = 0.0;
+  CALC_FIELD_MEMBERS(TCalcParameterPoint2D_FIELDS)
 };
+
+#define TCalcParameterAnchorPoint2D_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, bool, IsSlottedHole, false) \
+  X_PLAIN(F, double, HoleAngle, 0.0) /* degrees */
 
 /// An anchor position, possibly in a slotted hole of the plate.
 class TCalcParameterAnchorPoint2D : public TCalcParameterPoint2D {
@@ -60,8 +68,7 @@ class TCalcParameterAnchorPoint2D : public TCalcParameterPoint2D {
   /// A slotted hole along y (angle 90 or 270).
   bool IsSlottedHoleDirZ() const;
 
-  bool FIsSlottedHole = false;
-  double FHoleAngle = 0.0;  // degrees
+  CALC_FIELD_MEMBERS(TCalcParameterAnchorPoint2D_FIELDS)
 };
 
 /// A closed outline (anchor plate, member).
@@ -111,19 +118,23 @@ class TCalcParameterPoint2DPolyList : public TObjectList<TCalcParameterPoint2DLi
 
 // --- member edges ---
 
+#define TCalcEdge_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, int, P1, 0) \
+  X_PLAIN(F, int, P2, 1) \
+  X_PLAIN(F, bool, IsInfinite, true) /* no edge here: the member continues */ \
+  X_PLAIN(, std::vector<double>, BreakPointsTop, ) \
+  X_PLAIN(, std::vector<double>, BreakPointsBottom, ) \
+  X_PLAIN(, std::vector<std::vector<std::uint8_t>>, BreakMatrix, )
+
 /// One side of the member outline, from point P1 to point P2 of the outline.
 class TCalcEdge {
  public:
   TCalcEdge() = default;
   TCalcEdge(int aP1, int aP2, bool aIsInfinite) : FP1(aP1), FP2(aP2), FIsInfinite(aIsInfinite) {}
 
-  int FP1 = 0;
-  int FP2 = 1;
-  bool FIsInfinite = true;  // no edge here: the member continues
-  // Carried for the libraries; nothing here reads them, and the list's Assign does not copy them.
-  std::vector<double> BreakPointsTop;
-  std::vector<double> BreakPointsBottom;
-  std::vector<std::vector<std::uint8_t>> BreakMatrix;
+  // The break points are carried for the libraries; nothing here reads them, and the list's
+  // Assign does not copy them.
+  CALC_FIELD_MEMBERS(TCalcEdge_FIELDS)
 };
 
 /// The edges in outline order.
@@ -145,6 +156,23 @@ class TCalcEdgeList : public TObjectList<TCalcEdge> {
 
 // --- the parts of the geometry ---
 
+#define TCalcParameterAnchorGroup_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, model::TAnchorGroupLayout, Layout, model::TAnchorGroupLayout::agl_Custom) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterDuebelPoint2DList>, Points, ) \
+  X_PLAIN(F, model::TDuebelBiegungType, DuebelBiegung, model::TDuebelBiegungType::dbtNone) \
+  X_PLAIN(F, bool, ConstructiveMeasures, false) \
+  X_PLAIN(F, bool, Ringspalt, false) \
+  X_PLAIN(F, double, MountingDistance, 0.0) \
+  X_PLAIN(F, double, AlphaM, 1.0) \
+  X_PLAIN(F, double, MortarStrength, 60.0) \
+  X_PLAIN(F, bool, IsUserEinbindetiefe, false) \
+  X_PLAIN(F, double, HefNutzerdefiniert, 0.0) \
+  X_PLAIN(F, model::TSlottedHoleSizeType, SlottedHoleSizeType, model::TSlottedHoleSizeType::sht2) \
+  X_PLAIN(F, double, FaktorRandabstandRundloch, 1.2) \
+  X_PLAIN(F, double, FaktorRandabstandLangloch, 1.5) \
+  X_PLAIN(F, bool, CalcDuebelbiegung, true) \
+  X_PLAIN(F, double, WasherThickness, 0.0)
+
 class TCalcParameterAnchorGroup {
  public:
   TCalcParameterAnchorGroup();
@@ -165,37 +193,32 @@ class TCalcParameterAnchorGroup {
   /// The mean of the anchor positions; the origin without anchors.
   core::TPoint2D GetSchwerpunkt() const;
 
-  model::TAnchorGroupLayout FLayout = model::TAnchorGroupLayout::agl_Custom;
-  std::unique_ptr<TCalcParameterDuebelPoint2DList> FPoints;
-  model::TDuebelBiegungType FDuebelBiegung = model::TDuebelBiegungType::dbtNone;
-  bool FConstructiveMeasures = false;
-  bool FRingspalt = false;
-  double FMountingDistance = 0.0;
-  double FAlphaM = 1.0;
-  double FMortarStrength = 60.0;
-  bool FIsUserEinbindetiefe = false;
-  double FHefNutzerdefiniert = 0.0;
-  model::TSlottedHoleSizeType FSlottedHoleSizeType = model::TSlottedHoleSizeType::sht2;
-  double FFaktorRandabstandRundloch = 1.2;
-  double FFaktorRandabstandLangloch = 1.5;
-  bool FCalcDuebelbiegung = true;
-  double FWasherThickness = 0.0;
+  CALC_FIELD_MEMBERS(TCalcParameterAnchorGroup_FIELDS)
 };
+
+#define TCalcParameterAnchorPlate_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2DList>, Points, ) /* closed outline */ \
+  X_PLAIN(F, double, Thickness, 0.0) \
+  X_PLAIN(F, double, Height, 0.0) \
+  X_PLAIN(F, double, EccentricityUp, 0.0) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2D>, Lastangriffspunkt, ) /* point of load application */ \
+  X_PLAIN(F, bool, IsVisible, true) /* a plate exists */ \
+  X_PLAIN(F, double, df, 0.0) /* hole diameter */ \
+  X_PLAIN(F, bool, IsUserDefinedLeverArm, false) \
+  X_PLAIN(F, double, UserDefinedLeverArmValue, 0.0)
 
 class TCalcParameterAnchorPlate {
  public:
   TCalcParameterAnchorPlate();
 
-  std::unique_ptr<TCalcParameterPoint2DList> FPoints;  // closed outline
-  double FThickness = 0.0;
-  double FHeight = 0.0;
-  double FEccentricityUp = 0.0;
-  std::unique_ptr<TCalcParameterPoint2D> FLastangriffspunkt;  // point of load application
-  bool FIsVisible = true;                                     // a plate exists
-  double Fdf = 0.0;                                           // hole diameter
-  bool FIsUserDefinedLeverArm = false;
-  double FUserDefinedLeverArmValue = 0.0;
+  CALC_FIELD_MEMBERS(TCalcParameterAnchorPlate_FIELDS)
 };
+
+#define TCalcParameterMember_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2DList>, Points, ) /* counter-clockwise closed outline */ \
+  X_PLAIN(F, std::unique_ptr<TCalcEdgeList>, Edges, ) \
+  X_PLAIN(F, double, Thickness, 0.0) \
+  X_PLAIN(F, double, BevelWidth, 0.0)
 
 class TCalcParameterMember {
  public:
@@ -218,15 +241,17 @@ class TCalcParameterMember {
   core::TPoint2D EdgeStart(const TCalcEdge& aEdge) const;
   core::TPoint2D EdgeEnd(const TCalcEdge& aEdge) const;
 
-  std::unique_ptr<TCalcParameterPoint2DList> FPoints;  // counter-clockwise closed outline
-  std::unique_ptr<TCalcEdgeList> FEdges;
-  double FThickness = 0.0;
-  double FBevelWidth = 0.0;
+  CALC_FIELD_MEMBERS(TCalcParameterMember_FIELDS)
 
  private:
   template <class Select>
   TCalcEdge* FindEdge(Select aSelect) const;
 };
+
+#define TCalcParameterGeometry_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterAnchorGroup>, AnchorGroup, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterAnchorPlate>, AnchorPlate, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterMember>, Member, )
 
 /// The geometry of the fastening with its distance queries.
 class TCalcParameterGeometry {
@@ -260,41 +285,48 @@ class TCalcParameterGeometry {
   int GetAnzahlRaender(double aCLimit, double& MaxC) const;
 
   // Destroyed in the order member, plate, group.
-  std::unique_ptr<TCalcParameterAnchorGroup> FAnchorGroup;
-  std::unique_ptr<TCalcParameterAnchorPlate> FAnchorPlate;
-  std::unique_ptr<TCalcParameterMember> FMember;
+  CALC_FIELD_MEMBERS(TCalcParameterGeometry_FIELDS)
 };
 
 // --- parts shared by the European parameters ---
 
+#define TCalcParameterReinforcement_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, model::TFlaechenbewehrungType, AreaReinforcement, model::TFlaechenbewehrungType::fbtNone) \
+  X_PLAIN(F, model::TRandbewehrungType, EdgeReinforcement, model::TRandbewehrungType::rbtNone) \
+  X_PLAIN(F, model::TZusatzbewehrungType, SuppReinforcement, model::TZusatzbewehrungType::zbt_None) \
+  X_PLAIN(F, bool, ReinforcementSplitting, false) \
+  X_PLAIN(F, double, Zugfestigkeit, 0.0) \
+  X_PLAIN(F, double, Betondeckung, 0.0) \
+  X_PLAIN(F, double, ZusatzZugfestigkeit, 0.0) \
+  X_PLAIN(F, double, ZusatzBetondeckung, 0.0) \
+  X_PLAIN(F, double, ZusatzDurchmesser, 0.0) \
+  X_PLAIN(F, int, ZusatzStabanzahl, 0) \
+  X_PLAIN(F, model::TZusatzbewehrungQuerType, ZusatzQuerForm, model::TZusatzbewehrungQuerType::zqt_None) \
+  X_PLAIN(F, double, ZusatzNeigung, 0.0)
+
 class TCalcParameterReinforcement {
  public:
-  model::TFlaechenbewehrungType FAreaReinforcement = model::TFlaechenbewehrungType::fbtNone;
-  model::TRandbewehrungType FEdgeReinforcement = model::TRandbewehrungType::rbtNone;
-  model::TZusatzbewehrungType FSuppReinforcement = model::TZusatzbewehrungType::zbt_None;
-  bool FReinforcementSplitting = false;
-  double FZugfestigkeit = 0.0;
-  double FBetondeckung = 0.0;
-  double FZusatzZugfestigkeit = 0.0;
-  double FZusatzBetondeckung = 0.0;
-  double FZusatzDurchmesser = 0.0;
-  int FZusatzStabanzahl = 0;
-  model::TZusatzbewehrungQuerType FZusatzQuerForm = model::TZusatzbewehrungQuerType::zqt_None;
-  double FZusatzNeigung = 0.0;
+  CALC_FIELD_MEMBERS(TCalcParameterReinforcement_FIELDS)
 };
+
+#define TCalcParameterInstallationsbedingung_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, model::TBohrlochType, BohrlochType, model::TBohrlochType::bltTrocken) \
+  X_PLAIN(F, model::TBohrverfahrenType, DrillingKind, model::TBohrverfahrenType::bvtHammerbohren) \
+  X_PLAIN(F, model::TReinigungsType, ReinigungsType, model::TReinigungsType::rtStandard) \
+  X_PLAIN(F, model::TAnchorInstallDirection, InstallDirection, model::TAnchorInstallDirection::aid_Down)
 
 class TCalcParameterInstallationsbedingung {
  public:
-  model::TBohrlochType FBohrlochType = model::TBohrlochType::bltTrocken;
-  model::TBohrverfahrenType FDrillingKind = model::TBohrverfahrenType::bvtHammerbohren;
-  model::TReinigungsType FReinigungsType = model::TReinigungsType::rtStandard;
-  model::TAnchorInstallDirection FInstallDirection = model::TAnchorInstallDirection::aid_Down;
+  CALC_FIELD_MEMBERS(TCalcParameterInstallationsbedingung_FIELDS)
 };
+
+#define TCustomCalcParameterBelastung_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, bool, Bemessungslasten, false) /* the loads are design loads */
 
 class TCustomCalcParameterBelastung {
  public:
   virtual ~TCustomCalcParameterBelastung() = default;
-  bool FBemessungslasten = false;  // the loads are design loads
+  CALC_FIELD_MEMBERS(TCustomCalcParameterBelastung_FIELDS)
 };
 
 // --- the base of the parameter classes ---
@@ -302,6 +334,16 @@ class TCustomCalcParameterBelastung {
 class TCustomCalcParameter;
 /// A class reference: makes a new parameter object of its class with its defaults.
 using TCustomCalcParameterClass = std::unique_ptr<TCustomCalcParameter> (*)();
+
+#define TCustomCalcParameter_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterGeometry>, Geometry, ) \
+  X_PLAIN(F, model::TBemessungsmethodeType, Bemessungsmethode, model::TBemessungsmethodeType::Default) \
+  X_PLAIN(F, bool, ConsiderDisplacement, true) \
+  X_PLAIN(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric) \
+  X_PLAIN(F, model::TMontageArt, InstallationType, model::TMontageArt::maAuto) \
+  X_PLAIN(F, double, UtilisationMax, 100.0) /* percent */ \
+  X_PLAIN(F, model::TNutzungsdauer, Nutzungsdauer, model::TNutzungsdauer::nd50Jahre) \
+  X_PLAIN(F, bool, ParallelLoadsOnlyFirstRow, false)
 
 class TCustomCalcParameter {
  public:
@@ -323,128 +365,37 @@ class TCustomCalcParameter {
     return []() -> std::unique_ptr<TCustomCalcParameter> { return std::make_unique<T>(); };
   }
 
-  std::unique_ptr<TCalcParameterGeometry> FGeometry;
-  model::TBemessungsmethodeType FBemessungsmethode = model::TBemessungsmethodeType::Default;
-  bool FConsiderDisplacement = true;
-  model::TUnitSystem FUnitSystem = model::TUnitSystem::usMetric;
-  model::TMontageArt FInstallationType = model::TMontageArt::maAuto;
-  double FUtilisationMax = 100.0;  // percent
-  model::TNutzungsdauer FNutzungsdauer = model::TNutzungsdauer::nd50Jahre;
-  bool FParallelLoadsOnlyFirstRow = false;
+  CALC_FIELD_MEMBERS(TCustomCalcParameter_FIELDS)
 };
 
 // --- persisted form ---
 
-PERSIST_CLASS(TCalcParameterPoint2D, "CalcParameter", persistence::TObject) {
-  d.Field("Fx", &TCalcParameterPoint2D::Fx);
-  d.Field("Fy", &TCalcParameterPoint2D::Fy);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterPoint2D, "CalcParameter", persistence::TObject, TCalcParameterPoint2D_FIELDS)
 
-PERSIST_CLASS(TCalcParameterAnchorPoint2D, "CalcParameter", TCalcParameterPoint2D) {
-  d.Field("FIsSlottedHole", &TCalcParameterAnchorPoint2D::FIsSlottedHole);
-  d.Field("FHoleAngle", &TCalcParameterAnchorPoint2D::FHoleAngle);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterAnchorPoint2D, "CalcParameter", TCalcParameterPoint2D, TCalcParameterAnchorPoint2D_FIELDS)
 
-PERSIST_CLASS(TCalcParameterPoint2DList, "CalcParameter", TObjectList<TCalcParameterPoint2D>) {}
-PERSIST_CLASS(TCalcParameterDuebelPoint2DList, "CalcParameter", TObjectList<TCalcParameterAnchorPoint2D>) {}
-PERSIST_CLASS(TCalcParameterPoint2DPolyList, "CalcParameter", TObjectList<TCalcParameterPoint2DList>) {}
+CALC_FIELDS_DESCRIBE(TCalcParameterPoint2DList, "CalcParameter", TObjectList<TCalcParameterPoint2D>, CALC_NO_FIELDS)
+CALC_FIELDS_DESCRIBE(TCalcParameterDuebelPoint2DList, "CalcParameter", TObjectList<TCalcParameterAnchorPoint2D>, CALC_NO_FIELDS)
+CALC_FIELDS_DESCRIBE(TCalcParameterPoint2DPolyList, "CalcParameter", TObjectList<TCalcParameterPoint2DList>, CALC_NO_FIELDS)
 
-PERSIST_CLASS(TCalcEdge, "CalcParameter", persistence::TObject) {
-  d.Field("FP1", &TCalcEdge::FP1);
-  d.Field("FP2", &TCalcEdge::FP2);
-  d.Field("FIsInfinite", &TCalcEdge::FIsInfinite);
-  d.Field("BreakPointsTop", &TCalcEdge::BreakPointsTop);
-  d.Field("BreakPointsBottom", &TCalcEdge::BreakPointsBottom);
-  d.Field("BreakMatrix", &TCalcEdge::BreakMatrix);
-}
+CALC_FIELDS_DESCRIBE(TCalcEdge, "CalcParameter", persistence::TObject, TCalcEdge_FIELDS)
 
-PERSIST_CLASS(TCalcEdgeList, "CalcParameter", TObjectList<TCalcEdge>) {}
+CALC_FIELDS_DESCRIBE(TCalcEdgeList, "CalcParameter", TObjectList<TCalcEdge>, CALC_NO_FIELDS)
 
-PERSIST_CLASS(TCalcParameterAnchorGroup, "CalcParameter", persistence::TObject) {
-  using T = TCalcParameterAnchorGroup;
-  d.Field("FLayout", &T::FLayout);
-  d.Field("FPoints", &T::FPoints);
-  d.Field("FDuebelBiegung", &T::FDuebelBiegung);
-  d.Field("FConstructiveMeasures", &T::FConstructiveMeasures);
-  d.Field("FRingspalt", &T::FRingspalt);
-  d.Field("FMountingDistance", &T::FMountingDistance);
-  d.Field("FAlphaM", &T::FAlphaM);
-  d.Field("FMortarStrength", &T::FMortarStrength);
-  d.Field("FIsUserEinbindetiefe", &T::FIsUserEinbindetiefe);
-  d.Field("FHefNutzerdefiniert", &T::FHefNutzerdefiniert);
-  d.Field("FSlottedHoleSizeType", &T::FSlottedHoleSizeType);
-  d.Field("FFaktorRandabstandRundloch", &T::FFaktorRandabstandRundloch);
-  d.Field("FFaktorRandabstandLangloch", &T::FFaktorRandabstandLangloch);
-  d.Field("FCalcDuebelbiegung", &T::FCalcDuebelbiegung);
-  d.Field("FWasherThickness", &T::FWasherThickness);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterAnchorGroup, "CalcParameter", persistence::TObject, TCalcParameterAnchorGroup_FIELDS)
 
-PERSIST_CLASS(TCalcParameterAnchorPlate, "CalcParameter", persistence::TObject) {
-  using T = TCalcParameterAnchorPlate;
-  d.Field("FPoints", &T::FPoints);
-  d.Field("FThickness", &T::FThickness);
-  d.Field("FHeight", &T::FHeight);
-  d.Field("FEccentricityUp", &T::FEccentricityUp);
-  d.Field("FLastangriffspunkt", &T::FLastangriffspunkt);
-  d.Field("FIsVisible", &T::FIsVisible);
-  d.Field("Fdf", &T::Fdf);
-  d.Field("FIsUserDefinedLeverArm", &T::FIsUserDefinedLeverArm);
-  d.Field("FUserDefinedLeverArmValue", &T::FUserDefinedLeverArmValue);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterAnchorPlate, "CalcParameter", persistence::TObject, TCalcParameterAnchorPlate_FIELDS)
 
-PERSIST_CLASS(TCalcParameterMember, "CalcParameter", persistence::TObject) {
-  using T = TCalcParameterMember;
-  d.Field("FPoints", &T::FPoints);
-  d.Field("FEdges", &T::FEdges);
-  d.Field("FThickness", &T::FThickness);
-  d.Field("FBevelWidth", &T::FBevelWidth);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterMember, "CalcParameter", persistence::TObject, TCalcParameterMember_FIELDS)
 
-PERSIST_CLASS(TCalcParameterGeometry, "CalcParameter", persistence::TObject) {
-  using T = TCalcParameterGeometry;
-  d.Field("FAnchorGroup", &T::FAnchorGroup);
-  d.Field("FAnchorPlate", &T::FAnchorPlate);
-  d.Field("FMember", &T::FMember);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterGeometry, "CalcParameter", persistence::TObject, TCalcParameterGeometry_FIELDS)
 
-PERSIST_CLASS(TCalcParameterReinforcement, "CalcParameter", persistence::TObject) {
-  using T = TCalcParameterReinforcement;
-  d.Field("FAreaReinforcement", &T::FAreaReinforcement);
-  d.Field("FEdgeReinforcement", &T::FEdgeReinforcement);
-  d.Field("FSuppReinforcement", &T::FSuppReinforcement);
-  d.Field("FReinforcementSplitting", &T::FReinforcementSplitting);
-  d.Field("FZugfestigkeit", &T::FZugfestigkeit);
-  d.Field("FBetondeckung", &T::FBetondeckung);
-  d.Field("FZusatzZugfestigkeit", &T::FZusatzZugfestigkeit);
-  d.Field("FZusatzBetondeckung", &T::FZusatzBetondeckung);
-  d.Field("FZusatzDurchmesser", &T::FZusatzDurchmesser);
-  d.Field("FZusatzStabanzahl", &T::FZusatzStabanzahl);
-  d.Field("FZusatzQuerForm", &T::FZusatzQuerForm);
-  d.Field("FZusatzNeigung", &T::FZusatzNeigung);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterReinforcement, "CalcParameter", persistence::TObject, TCalcParameterReinforcement_FIELDS)
 
-PERSIST_CLASS(TCalcParameterInstallationsbedingung, "CalcParameter", persistence::TObject) {
-  using T = TCalcParameterInstallationsbedingung;
-  d.Field("FBohrlochType", &T::FBohrlochType);
-  d.Field("FDrillingKind", &T::FDrillingKind);
-  d.Field("FReinigungsType", &T::FReinigungsType);
-  d.Field("FInstallDirection", &T::FInstallDirection);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterInstallationsbedingung, "CalcParameter", persistence::TObject, TCalcParameterInstallationsbedingung_FIELDS)
 
-PERSIST_CLASS(TCustomCalcParameterBelastung, "CalcParameter", persistence::TObject) {
-  d.Field("FBemessungslasten", &TCustomCalcParameterBelastung::FBemessungslasten);
-}
+CALC_FIELDS_DESCRIBE(TCustomCalcParameterBelastung, "CalcParameter", persistence::TObject, TCustomCalcParameterBelastung_FIELDS)
 
-PERSIST_CLASS(TCustomCalcParameter, "CalcParameter", persistence::TObject) {
-  using T = TCustomCalcParameter;
-  d.Field("FGeometry", &T::FGeometry);
-  d.Field("FBemessungsmethode", &T::FBemessungsmethode);
-  d.Field("FConsiderDisplacement", &T::FConsiderDisplacement);
-  d.Field("FUnitSystem", &T::FUnitSystem);
-  d.Field("FInstallationType", &T::FInstallationType);
-  d.Field("FUtilisationMax", &T::FUtilisationMax);
-  d.Field("FNutzungsdauer", &T::FNutzungsdauer);
-  d.Field("FParallelLoadsOnlyFirstRow", &T::FParallelLoadsOnlyFirstRow);
-}
+CALC_FIELDS_DESCRIBE(TCustomCalcParameter, "CalcParameter", persistence::TObject, TCustomCalcParameter_FIELDS)
 
 }  // namespace calc

@@ -9,16 +9,32 @@
 
 namespace calc {
 
+#define TCalcParameterLoads_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, model::TAmerica_LoadFactors, LoadFactors, model::TAmerica_LoadFactors::lfACI318_Section_9_2) \
+  X_PLAIN(F, model::TACI_SeismicCategory, ACI_SeismicCategory, model::TACI_SeismicCategory::scA) \
+  X_PLAIN(F, bool, BuiltUpGroutPads, false) \
+  X_PLAIN(F, bool, SustainedLoad, false) \
+  X_PLAIN(F, model::TACI_SeismicTensionType, SeismicTensionType, model::TACI_SeismicTensionType::stb) \
+  X_PLAIN(F, model::TACI_SeismicShearType, SeismicShearType, model::TACI_SeismicShearType::ssb) \
+  X_PLAIN(F, double, Omega, 2.5) /* overstrength factor */
+
 class TCalcParameterLoads {
  public:
-  model::TAmerica_LoadFactors FLoadFactors = model::TAmerica_LoadFactors::lfACI318_Section_9_2;
-  model::TACI_SeismicCategory FACI_SeismicCategory = model::TACI_SeismicCategory::scA;
-  bool FBuiltUpGroutPads = false;
-  bool FSustainedLoad = false;
-  model::TACI_SeismicTensionType FSeismicTensionType = model::TACI_SeismicTensionType::stb;
-  model::TACI_SeismicShearType FSeismicShearType = model::TACI_SeismicShearType::ssb;
-  double FOmega = 2.5;  // overstrength factor
+  CALC_FIELD_MEMBERS(TCalcParameterLoads_FIELDS)
 };
+
+#define TCalcParameterMaterial_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, bool, Cracked, true) \
+  X_PLAIN(F, TStressRecord, CompressiveStrength, ) \
+  X_PLAIN(F, bool, ReinforcementTension, false) \
+  X_PLAIN(F, model::TACI_Inspection, Inspection, model::TACI_Inspection::inContinuous) \
+  X_PLAIN(F, model::TACI_ConcreteCondition, ConcreteCondition, model::TACI_ConcreteCondition::ccDry) \
+  X_PLAIN(F, model::TAnchorInstallDirection, InstallDirection, model::TAnchorInstallDirection::aid_Down) \
+  X_PLAIN(F, bool, ReinforcementShear, false) \
+  X_PLAIN(F, bool, ReinforcementShearStirrups, false) \
+  X_PLAIN(F, bool, ReinforcementSplitting, false) \
+  X_PLAIN(F, double, Lambda, 0.0) /* lightweight-concrete factor */ \
+  X_PLAIN(F, model::TACI_ConcreteType, ConcreteType, model::TACI_ConcreteType::Normalbeton)
 
 class TCalcParameterMaterial {
  public:
@@ -26,24 +42,24 @@ class TCalcParameterMaterial {
 
   bool IsLightWeightConcrete() const;
 
-  bool FCracked = true;
-  TStressRecord FCompressiveStrength;
-  bool FReinforcementTension = false;
-  model::TACI_Inspection FInspection = model::TACI_Inspection::inContinuous;
-  model::TACI_ConcreteCondition FConcreteCondition = model::TACI_ConcreteCondition::ccDry;
-  model::TAnchorInstallDirection FInstallDirection = model::TAnchorInstallDirection::aid_Down;
-  bool FReinforcementShear = false;
-  bool FReinforcementShearStirrups = false;
-  bool FReinforcementSplitting = false;
-  double FLambda = 0.0;  // lightweight-concrete factor
-  model::TACI_ConcreteType FConcreteType = model::TACI_ConcreteType::Normalbeton;
+  CALC_FIELD_MEMBERS(TCalcParameterMaterial_FIELDS)
 };
+
+#define TCalcParameterProofs_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, bool, DoNotEvaluateConcreteShear, false) \
+  X_PLAIN(F, bool, DoNotEvaluateConcreteTension, false)
 
 class TCalcParameterProofs {
  public:
-  bool FDoNotEvaluateConcreteShear = false;
-  bool FDoNotEvaluateConcreteTension = false;
+  CALC_FIELD_MEMBERS(TCalcParameterProofs_FIELDS)
 };
+
+#define TCustomCalcParameterACI318_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterLoads>, Loads, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterMaterial>, Material, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterProofs>, Proofs, ) \
+  X_PLAIN(F, double, ShortTimeTemperature, 0.0) \
+  X_PLAIN(F, double, LongTimeTemperature, 0.0)
 
 class TCustomCalcParameterACI318 : public TCustomCalcParameter {
  public:
@@ -53,59 +69,23 @@ class TCustomCalcParameterACI318 : public TCustomCalcParameter {
         FProofs(std::make_unique<TCalcParameterProofs>()) {}
 
   // Destroyed in the order proofs, material, loads.
-  std::unique_ptr<TCalcParameterLoads> FLoads;
-  std::unique_ptr<TCalcParameterMaterial> FMaterial;
-  std::unique_ptr<TCalcParameterProofs> FProofs;
-  double FShortTimeTemperature = 0.0;
-  double FLongTimeTemperature = 0.0;
+  CALC_FIELD_MEMBERS(TCustomCalcParameterACI318_FIELDS)
 };
 
 class TCalcParameterACI318_08 : public TCustomCalcParameterACI318 {};
 class TCalcParameterACI318_11 : public TCustomCalcParameterACI318 {};
 class TCalcParameterACI318_14 : public TCustomCalcParameterACI318 {};
 
-PERSIST_CLASS(TCalcParameterLoads, "CalcParameterACI318", persistence::TObject) {
-  using T = TCalcParameterLoads;
-  d.Field("FLoadFactors", &T::FLoadFactors);
-  d.Field("FACI_SeismicCategory", &T::FACI_SeismicCategory);
-  d.Field("FBuiltUpGroutPads", &T::FBuiltUpGroutPads);
-  d.Field("FSustainedLoad", &T::FSustainedLoad);
-  d.Field("FSeismicTensionType", &T::FSeismicTensionType);
-  d.Field("FSeismicShearType", &T::FSeismicShearType);
-  d.Field("FOmega", &T::FOmega);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterLoads, "CalcParameterACI318", persistence::TObject, TCalcParameterLoads_FIELDS)
 
-PERSIST_CLASS(TCalcParameterMaterial, "CalcParameterACI318", persistence::TObject) {
-  using T = TCalcParameterMaterial;
-  d.Field("FCracked", &T::FCracked);
-  d.Field("FCompressiveStrength", &T::FCompressiveStrength);
-  d.Field("FReinforcementTension", &T::FReinforcementTension);
-  d.Field("FInspection", &T::FInspection);
-  d.Field("FConcreteCondition", &T::FConcreteCondition);
-  d.Field("FInstallDirection", &T::FInstallDirection);
-  d.Field("FReinforcementShear", &T::FReinforcementShear);
-  d.Field("FReinforcementShearStirrups", &T::FReinforcementShearStirrups);
-  d.Field("FReinforcementSplitting", &T::FReinforcementSplitting);
-  d.Field("FLambda", &T::FLambda);
-  d.Field("FConcreteType", &T::FConcreteType);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterMaterial, "CalcParameterACI318", persistence::TObject, TCalcParameterMaterial_FIELDS)
 
-PERSIST_CLASS(TCalcParameterProofs, "CalcParameterACI318", persistence::TObject) {
-  d.Field("FDoNotEvaluateConcreteShear", &TCalcParameterProofs::FDoNotEvaluateConcreteShear);
-  d.Field("FDoNotEvaluateConcreteTension", &TCalcParameterProofs::FDoNotEvaluateConcreteTension);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterProofs, "CalcParameterACI318", persistence::TObject, TCalcParameterProofs_FIELDS)
 
-PERSIST_CLASS(TCustomCalcParameterACI318, "CalcParameterACI318", TCustomCalcParameter) {
-  using T = TCustomCalcParameterACI318;
-  d.Field("FLoads", &T::FLoads);
-  d.Field("FMaterial", &T::FMaterial);
-  d.Field("FProofs", &T::FProofs);
-  d.Field("FShortTimeTemperature", &T::FShortTimeTemperature);
-  d.Field("FLongTimeTemperature", &T::FLongTimeTemperature);
-}
+CALC_FIELDS_DESCRIBE(TCustomCalcParameterACI318, "CalcParameterACI318", TCustomCalcParameter, TCustomCalcParameterACI318_FIELDS)
 
-PERSIST_CLASS(TCalcParameterACI318_08, "CalcParameterACI318", TCustomCalcParameterACI318) {}
-PERSIST_CLASS(TCalcParameterACI318_11, "CalcParameterACI318", TCustomCalcParameterACI318) {}
-PERSIST_CLASS(TCalcParameterACI318_14, "CalcParameterACI318", TCustomCalcParameterACI318) {}
+CALC_FIELDS_DESCRIBE(TCalcParameterACI318_08, "CalcParameterACI318", TCustomCalcParameterACI318, CALC_NO_FIELDS)
+CALC_FIELDS_DESCRIBE(TCalcParameterACI318_11, "CalcParameterACI318", TCustomCalcParameterACI318, CALC_NO_FIELDS)
+CALC_FIELDS_DESCRIBE(TCalcParameterACI318_14, "CalcParameterACI318", TCustomCalcParameterACI318, CALC_NO_FIELDS)
 
 }  // namespace calc

@@ -8,30 +8,44 @@
 
 namespace calc {
 
+#define TCalcParameterSeismic_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, model::TErdbebenLeistungskategorieType, Leistungskategorie, model::TErdbebenLeistungskategorieType::elktC1) \
+  X_PLAIN(F, double, DLSZugkraft, 0.0) /* displacement limit in tension */ \
+  X_PLAIN(F, double, DLSQuerkraft, 0.0) /* displacement limit in shear */ \
+  X_PLAIN(F, model::TErdbebenVerfahrenType, ErdbebenVerfahren, model::TErdbebenVerfahrenType::evtETA) \
+  X_PLAIN(F, bool, IsSeismic, false) \
+  X_PLAIN(F, bool, LastanteilKleiner20Prozent, false) \
+  X_PLAIN(F, bool, IsVerschiebungBenutzerdefiniert, false) \
+  X_PLAIN(F, model::TErdbebenLastermittlungsArtType, Lastermittlungsart, model::TErdbebenLastermittlungsArtType::elatA1)
+
 class TCalcParameterSeismic {
  public:
-  model::TErdbebenLeistungskategorieType FLeistungskategorie = model::TErdbebenLeistungskategorieType::elktC1;
-  double FDLSZugkraft = 0.0;   // displacement limit in tension
-  double FDLSQuerkraft = 0.0;  // displacement limit in shear
-  model::TErdbebenVerfahrenType FErdbebenVerfahren = model::TErdbebenVerfahrenType::evtETA;
-  bool FIsSeismic = false;
-  bool FLastanteilKleiner20Prozent = false;
-  bool FIsVerschiebungBenutzerdefiniert = false;
-  model::TErdbebenLastermittlungsArtType FLastermittlungsart = model::TErdbebenLastermittlungsArtType::elatA1;
+  CALC_FIELD_MEMBERS(TCalcParameterSeismic_FIELDS)
 };
+
+#define TCalcParameterFire_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, model::TFeuerwiderstandsklasseType, Feuerwiderstandsklasse, model::TFeuerwiderstandsklasseType::fwtR30) \
+  X_PLAIN(F, bool, IsFire, false) \
+  X_PLAIN(F, model::TFeuerArtType, Feuerart, model::TFeuerArtType::fatEinseitig)
 
 class TCalcParameterFire {
  public:
-  model::TFeuerwiderstandsklasseType FFeuerwiderstandsklasse = model::TFeuerwiderstandsklasseType::fwtR30;
-  bool FIsFire = false;
-  model::TFeuerArtType FFeuerart = model::TFeuerArtType::fatEinseitig;
+  CALC_FIELD_MEMBERS(TCalcParameterFire_FIELDS)
 };
+
+#define TCalcParameterFatique_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, model::TDynamicType, DynamicType, model::TDynamicType::dtschwellend) \
+  X_PLAIN(F, bool, IsFatique, false)
 
 class TCalcParameterFatique {
  public:
-  model::TDynamicType FDynamicType = model::TDynamicType::dtschwellend;
-  bool FIsFatique = false;
+  CALC_FIELD_MEMBERS(TCalcParameterFatique_FIELDS)
 };
+
+#define TCalcParameterBelastung_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterSeismic>, Seismic, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterFire>, Fire, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterFatique>, Fatique, )
 
 class TCalcParameterBelastung : public TCustomCalcParameterBelastung {
  public:
@@ -40,25 +54,32 @@ class TCalcParameterBelastung : public TCustomCalcParameterBelastung {
         FFire(std::make_unique<TCalcParameterFire>()),
         FFatique(std::make_unique<TCalcParameterFatique>()) {}
 
-  std::unique_ptr<TCalcParameterSeismic> FSeismic;
-  std::unique_ptr<TCalcParameterFire> FFire;
-  std::unique_ptr<TCalcParameterFatique> FFatique;
+  CALC_FIELD_MEMBERS(TCalcParameterBelastung_FIELDS)
 };
+
+#define TCalcParameterConcrete_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, bool, CrackedWhenExposed, false) \
+  X_PLAIN(F, double, Es, 0.0) \
+  X_PLAIN(F, double, Ecm, 0.0) \
+  X_PLAIN(F, model::TBetonType, Typ, model::TBetonType::btGerissen) \
+  X_PLAIN(F, model::TMemberStrengthClassType, Festigkeitsklasse, model::TMemberStrengthClassType::C20_25) \
+  X_PLAIN(F, model::TWuerfelZylinderType, WuerfelZylinderGroesse, model::TWuerfelZylinderType::wzt200_200_200) \
+  X_PLAIN(F, double, Fck, 0.0) /* cylinder strength */ \
+  X_PLAIN(F, double, Fck_cube, 0.0) /* cube strength */
 
 class TCalcParameterConcrete {
  public:
   /// The reference strength of the Russian classes B15 .. B60; 0 for every other class.
   double Rbn() const;
 
-  bool FCrackedWhenExposed = false;
-  double FEs = 0.0;
-  double FEcm = 0.0;
-  model::TBetonType FTyp = model::TBetonType::btGerissen;
-  model::TMemberStrengthClassType FFestigkeitsklasse = model::TMemberStrengthClassType::C20_25;
-  model::TWuerfelZylinderType FWuerfelZylinderGroesse = model::TWuerfelZylinderType::wzt200_200_200;
-  double FFck = 0.0;       // cylinder strength
-  double FFck_cube = 0.0;  // cube strength
+  CALC_FIELD_MEMBERS(TCalcParameterConcrete_FIELDS)
 };
+
+#define TCalcParameterBetonEC_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterBelastung>, Belastung, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterInstallationsbedingung>, Inst, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterReinforcement>, Reinforcement, ) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterConcrete>, Concrete, )
 
 class TCalcParameterBetonEC : public TCustomCalcParameter {
  public:
@@ -68,59 +89,19 @@ class TCalcParameterBetonEC : public TCustomCalcParameter {
         FReinforcement(std::make_unique<TCalcParameterReinforcement>()),
         FConcrete(std::make_unique<TCalcParameterConcrete>()) {}
 
-  std::unique_ptr<TCalcParameterBelastung> FBelastung;
-  std::unique_ptr<TCalcParameterInstallationsbedingung> FInst;
-  std::unique_ptr<TCalcParameterReinforcement> FReinforcement;
-  std::unique_ptr<TCalcParameterConcrete> FConcrete;
+  CALC_FIELD_MEMBERS(TCalcParameterBetonEC_FIELDS)
 };
 
-PERSIST_CLASS(TCalcParameterSeismic, "CalcParameterBetonEC", persistence::TObject) {
-  using T = TCalcParameterSeismic;
-  d.Field("FLeistungskategorie", &T::FLeistungskategorie);
-  d.Field("FDLSZugkraft", &T::FDLSZugkraft);
-  d.Field("FDLSQuerkraft", &T::FDLSQuerkraft);
-  d.Field("FErdbebenVerfahren", &T::FErdbebenVerfahren);
-  d.Field("FIsSeismic", &T::FIsSeismic);
-  d.Field("FLastanteilKleiner20Prozent", &T::FLastanteilKleiner20Prozent);
-  d.Field("FIsVerschiebungBenutzerdefiniert", &T::FIsVerschiebungBenutzerdefiniert);
-  d.Field("FLastermittlungsart", &T::FLastermittlungsart);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterSeismic, "CalcParameterBetonEC", persistence::TObject, TCalcParameterSeismic_FIELDS)
 
-PERSIST_CLASS(TCalcParameterFire, "CalcParameterBetonEC", persistence::TObject) {
-  d.Field("FFeuerwiderstandsklasse", &TCalcParameterFire::FFeuerwiderstandsklasse);
-  d.Field("FIsFire", &TCalcParameterFire::FIsFire);
-  d.Field("FFeuerart", &TCalcParameterFire::FFeuerart);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterFire, "CalcParameterBetonEC", persistence::TObject, TCalcParameterFire_FIELDS)
 
-PERSIST_CLASS(TCalcParameterFatique, "CalcParameterBetonEC", persistence::TObject) {
-  d.Field("FDynamicType", &TCalcParameterFatique::FDynamicType);
-  d.Field("FIsFatique", &TCalcParameterFatique::FIsFatique);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterFatique, "CalcParameterBetonEC", persistence::TObject, TCalcParameterFatique_FIELDS)
 
-PERSIST_CLASS(TCalcParameterBelastung, "CalcParameterBetonEC", TCustomCalcParameterBelastung) {
-  d.Field("FSeismic", &TCalcParameterBelastung::FSeismic);
-  d.Field("FFire", &TCalcParameterBelastung::FFire);
-  d.Field("FFatique", &TCalcParameterBelastung::FFatique);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterBelastung, "CalcParameterBetonEC", TCustomCalcParameterBelastung, TCalcParameterBelastung_FIELDS)
 
-PERSIST_CLASS(TCalcParameterConcrete, "CalcParameterBetonEC", persistence::TObject) {
-  using T = TCalcParameterConcrete;
-  d.Field("FCrackedWhenExposed", &T::FCrackedWhenExposed);
-  d.Field("FEs", &T::FEs);
-  d.Field("FEcm", &T::FEcm);
-  d.Field("FTyp", &T::FTyp);
-  d.Field("FFestigkeitsklasse", &T::FFestigkeitsklasse);
-  d.Field("FWuerfelZylinderGroesse", &T::FWuerfelZylinderGroesse);
-  d.Field("FFck", &T::FFck);
-  d.Field("FFck_cube", &T::FFck_cube);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterConcrete, "CalcParameterBetonEC", persistence::TObject, TCalcParameterConcrete_FIELDS)
 
-PERSIST_CLASS(TCalcParameterBetonEC, "CalcParameterBetonEC", TCustomCalcParameter) {
-  using T = TCalcParameterBetonEC;
-  d.Field("FBelastung", &T::FBelastung);
-  d.Field("FInst", &T::FInst);
-  d.Field("FReinforcement", &T::FReinforcement);
-  d.Field("FConcrete", &T::FConcrete);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterBetonEC, "CalcParameterBetonEC", TCustomCalcParameter, TCalcParameterBetonEC_FIELDS)
 
 }  // namespace calc

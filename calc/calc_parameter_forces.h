@@ -7,42 +7,36 @@
 
 namespace calc {
 
+#define TCalcParameterProfil_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, double, Angle, 0.0) /* degrees */ \
+  X_PLAIN(F, bool, IsVisible, true) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2DPolyList>, OutlineList, )
+
 /// The profile welded onto the plate, as outlines in the calculation plane.
 class TCalcParameterProfil {
  public:
   TCalcParameterProfil() : FOutlineList(std::make_unique<TCalcParameterPoint2DPolyList>()) {}
 
-  double FAngle = 0.0;  // degrees
-  bool FIsVisible = true;
-  std::unique_ptr<TCalcParameterPoint2DPolyList> FOutlineList;
+  CALC_FIELD_MEMBERS(TCalcParameterProfil_FIELDS)
 };
+
+#define TCalcParameterForces_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TCalcParameterProfil>, Profile, ) \
+  X_PLAIN(F, double, Es, 0.0) /* modulus of elasticity of steel */ \
+  X_PLAIN(F, double, Ecm, 0.0) /* modulus of elasticity of concrete */ \
+  X_PLAIN(F, bool, AbweichungQuerkraftUnguenstigsteDuebel, false) \
+  X_PLAIN(F, bool, DuebelCanDruck, false) \
+  X_PLAIN(F, bool, UseSpannungsquerschnitt, false)
 
 class TCalcParameterForces : public TCustomCalcParameter {
  public:
   TCalcParameterForces() : FProfile(std::make_unique<TCalcParameterProfil>()) {}
 
-  std::unique_ptr<TCalcParameterProfil> FProfile;
-  double FEs = 0.0;   // modulus of elasticity of steel
-  double FEcm = 0.0;  // modulus of elasticity of concrete
-  bool FAbweichungQuerkraftUnguenstigsteDuebel = false;
-  bool FDuebelCanDruck = false;
-  bool FUseSpannungsquerschnitt = false;
+  CALC_FIELD_MEMBERS(TCalcParameterForces_FIELDS)
 };
 
-PERSIST_CLASS(TCalcParameterProfil, "CalcParameterForces", persistence::TObject) {
-  d.Field("FAngle", &TCalcParameterProfil::FAngle);
-  d.Field("FIsVisible", &TCalcParameterProfil::FIsVisible);
-  d.Field("FOutlineList", &TCalcParameterProfil::FOutlineList);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterProfil, "CalcParameterForces", persistence::TObject, TCalcParameterProfil_FIELDS)
 
-PERSIST_CLASS(TCalcParameterForces, "CalcParameterForces", TCustomCalcParameter) {
-  using T = TCalcParameterForces;
-  d.Field("FProfile", &T::FProfile);
-  d.Field("FEs", &T::FEs);
-  d.Field("FEcm", &T::FEcm);
-  d.Field("FAbweichungQuerkraftUnguenstigsteDuebel", &T::FAbweichungQuerkraftUnguenstigsteDuebel);
-  d.Field("FDuebelCanDruck", &T::FDuebelCanDruck);
-  d.Field("FUseSpannungsquerschnitt", &T::FUseSpannungsquerschnitt);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterForces, "CalcParameterForces", TCustomCalcParameter, TCalcParameterForces_FIELDS)
 
 }  // namespace calc

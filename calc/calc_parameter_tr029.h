@@ -5,15 +5,15 @@
 
 namespace calc {
 
+#define TCalcParameterTR029_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, double, ShortTimeTemperature, 0.0) /* short-term temperature of the base material */ \
+  X_PLAIN(F, double, LongTimeTemperature, 0.0) /* long-term temperature of the base material */
+
 class TCalcParameterTR029 : public TCalcParameterBetonEC {
  public:
-  double FShortTimeTemperature = 0.0;  // short-term temperature of the base material
-  double FLongTimeTemperature = 0.0;   // long-term temperature of the base material
+  CALC_FIELD_MEMBERS(TCalcParameterTR029_FIELDS)
 };
 
-PERSIST_CLASS(TCalcParameterTR029, "CalcParameterTR029", TCalcParameterBetonEC) {
-  d.Field("FShortTimeTemperature", &TCalcParameterTR029::FShortTimeTemperature);
-  d.Field("FLongTimeTemperature", &TCalcParameterTR029::FLongTimeTemperature);
-}
+CALC_FIELDS_DESCRIBE(TCalcParameterTR029, "CalcParameterTR029", TCalcParameterBetonEC, TCalcParameterTR029_FIELDS)
 
 }  // namespace calc

@@ -63,5 +63,7 @@ template <std::derived_from<TCustomNachweis> C>
 std::string FieldText(const std::unique_ptr<C>& aField) {
   return aField ? "{" + NachweisFieldsText(*aField) + "}" : "null";
 }
+/// A verification as the item of a list of the calculation's field lists (calc/calc_fields.h).
+inline std::string FieldItemText(const TCustomNachweis& aItem) { return "{" + NachweisFieldsText(aItem) + "}"; }
 
 }  // namespace calc

@@ -3,11 +3,30 @@
 // settings as one key per display unit and the decimal separator, a value-with-unit record as
 // {"FValue", "FUnit"} (its change handler is not written; loading sets both silently).
 
+#include "core/base/field_list.h"
 #include "core/geometry/point2d.h"
 #include "core/units/custom_value.h"
 #include "core/units/quantity_values.h"
 #include "core/units/unit_settings.h"
 #include "persistence/rtti/declare.h"
+
+namespace core {
+// The values with a unit in the calculation's field lists (calc/calc_fields.h): the stored
+// number and unit, found by argument-dependent lookup.
+template <NamedEnum U, class V, class C>
+void SetDistinct(CustomValue<U, V, C>& aField, int aSeed) {
+  V value = aField.StoredValue();
+  U unit = aField.InternalUnit();
+  fields::SetDistinct(value, aSeed);
+  if constexpr (EnumCount<U>() > 1) fields::SetDistinct(unit, aSeed);
+  aField.SetValueAndUnit(value, unit, true);
+}
+
+template <NamedEnum U, class V, class C>
+std::string FieldText(const CustomValue<U, V, C>& aField) {
+  return fields::FieldText(aField.StoredValue()) + " " + fields::FieldText(aField.InternalUnit());
+}
+}  // namespace core
 
 namespace calc {
 /// A stress with its unit, as the ACI 318 parameters hold the concrete strength.

@@ -49,15 +49,24 @@ const std::vector<TPlausibilityValue>& TValueArray::Items() const {
 
 // --- items ---
 
-void TPlausibilityItem::Assign(const TPlausibilityItem& aSource) {
-  FSeverity = aSource.FSeverity;
-  FText = aSource.FText;
+void SetDistinct(TValueArray& aField, int aSeed) {
+  aField = TValueArray({TPlausibilityValue::Integer(aSeed), TPlausibilityValue::String("v" + std::to_string(aSeed))});
 }
+
+std::string FieldText(const TValueArray& aField) {
+  std::string text = "[";
+  for (const TPlausibilityValue& v : aField.Items())
+    text += core::fields::FieldText(v.Kind) + "," + core::fields::FieldText(v.Number) + "," + core::fields::FieldText(v.Text) +
+            "," + core::fields::FieldText(v.Unit) + ";";
+  return text + "]";
+}
+
+void TPlausibilityItem::Assign(const TPlausibilityItem& aSource) { CALC_FIELDS_COPY(TPlausibilityItem_FIELDS) }
 
 void TDuebelPlausibilityItem::Assign(const TPlausibilityItem& aSource) {
   TPlausibilityItem::Assign(aSource);
   if (auto* source = dynamic_cast<const TDuebelPlausibilityItem*>(&aSource)) {
-    FType = source->FType;
+    [this](const TDuebelPlausibilityItem& aSource) { CALC_FIELDS_COPY(TDuebelPlausibilityItem_FIELDS) }(*source);
     FValues = source->FValues;
   } else {
     FType = TDuebelPlausibilityType::ptNone;

@@ -11,6 +11,7 @@
 // text, code) for the typed ones and Merge; texts compare exactly. Checks that run again on the
 // same result therefore do not double their messages.
 
+#include "calc/calc_fields.h"
 #include "calc/object_list.h"
 #include "core/base/enums.h"
 #include "core/base/stable_sort.h"
@@ -94,26 +95,28 @@ class TValueArray {
 
 // --- items ---
 
+#define TPlausibilityItem_FIELDS(X, X_PLAIN, ...) \
+  X(F, TSeverityType, Severity, TSeverityType::Note) \
+  X(F, std::string, Text, ) /* complete, placeholders filled */
+
 class TPlausibilityItem {
  public:
   TPlausibilityItem() = default;
   virtual ~TPlausibilityItem() = default;
 
-  TSeverityType Severity() const { return FSeverity; }
-  void SetSeverity(TSeverityType aValue) { FSeverity = aValue; }
-  const std::string& Text() const { return FText; }
-  void SetText(const std::string& aValue) { FText = aValue; }
-
   /// Copies severity and text.
   virtual void Assign(const TPlausibilityItem& aSource);
 
-  TSeverityType FSeverity = TSeverityType::Note;
-  std::string FText;  // complete, placeholders filled
+  CALC_FIELD_MEMBERS(TPlausibilityItem_FIELDS)
 };
-PERSIST_CLASS(TPlausibilityItem, "CalcPlausibility", persistence::TObject) {
-  d.Field("FSeverity", &TPlausibilityItem::FSeverity);
-  d.Field("FText", &TPlausibilityItem::FText);
-}
+CALC_FIELDS_DESCRIBE(TPlausibilityItem, "CalcPlausibility", persistence::TObject, TPlausibilityItem_FIELDS)
+
+void SetDistinct(TValueArray& aField, int aSeed);
+std::string FieldText(const TValueArray& aField);
+
+#define TDuebelPlausibilityItem_FIELDS(X, X_PLAIN, X_SHARED, X_OWN) \
+  X_PLAIN(F, TDuebelPlausibilityType, Type, TDuebelPlausibilityType::ptNone) \
+  X_OWN(F, TValueArray, Values, )
 
 class TDuebelPlausibilityItem : public TPlausibilityItem {
  public:
@@ -126,15 +129,20 @@ class TDuebelPlausibilityItem : public TPlausibilityItem {
   /// otherwise ptNone and no values.
   void Assign(const TPlausibilityItem& aSource) override;
 
-  TDuebelPlausibilityType FType = TDuebelPlausibilityType::ptNone;
-  TValueArray FValues;
+  CALC_FIELD_MEMBERS(TDuebelPlausibilityItem_FIELDS)
 };
-PERSIST_CLASS(TDuebelPlausibilityItem, "CalcPlausibility", TPlausibilityItem) {
-  d.Field("FType", &TDuebelPlausibilityItem::FType);
-  d.Field<std::vector<TPlausibilityValue>>(
-      "FValues", [](const TDuebelPlausibilityItem& i) { return i.FValues.Items(); },
+// The values of a message are stored as an array of values (their persisted form above); a
+// copy shares them (TDuebelPlausibilityItem::Assign).
+namespace detail {
+template <class D>
+void PersistField(D& d, const char* aName, TValueArray TDuebelPlausibilityItem::*) {
+  d.template Field<std::vector<TPlausibilityValue>>(
+      aName, [](const TDuebelPlausibilityItem& i) { return i.FValues.Items(); },
       [](TDuebelPlausibilityItem& i, std::vector<TPlausibilityValue> v) { i.FValues = TValueArray(std::move(v)); });
 }
+}  // namespace detail
+
+CALC_FIELDS_DESCRIBE(TDuebelPlausibilityItem, "CalcPlausibility", TPlausibilityItem, TDuebelPlausibilityItem_FIELDS)
 
 // --- lists ---
 

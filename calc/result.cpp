@@ -86,17 +86,7 @@ const TNachweisList* GoverningNachweise(const TLastKombination* aKombination) {
 
 // ============================================================== load cases
 
-void TCustomLastfalLoad::Assign(const TCustomLastfalLoad& aSource) {
-  FN = aSource.FN;
-  FN_sus = aSource.FN_sus;
-  FVz = aSource.FVz;
-  FVy = aSource.FVy;
-  FMx = aSource.FMx;
-  FMy = aSource.FMy;
-  FMy_sus = aSource.FMy_sus;
-  FMz = aSource.FMz;
-  FMz_sus = aSource.FMz_sus;
-}
+void TCustomLastfalLoad::Assign(const TCustomLastfalLoad& aSource) { CALC_FIELDS_COPY(TCustomLastfalLoad_FIELDS) }
 
 bool TCustomLastfalLoad::HasTension() const {
   for (double v : {FN, FN_sus, FMy, FMy_sus, FMz, FMz_sus})
@@ -119,18 +109,7 @@ bool TCustomLastfalLoad::HasCompression() const {
 
 void TLastfallItem::Assign(const TLastfallItem& aSource) {
   TCustomLastfalLoad::Assign(aSource);
-  FGamma = aSource.FGamma;
-  FLoadKind = aSource.FLoadKind;
-  FLoadType = aSource.FLoadType;
-  FPsi0 = aSource.FPsi0;
-  FPsi2 = aSource.FPsi2;
-  FPsi1 = aSource.FPsi1;
-  FHasPsi0 = aSource.FHasPsi0;
-  FHasPsi1 = aSource.FHasPsi1;
-  FHasPsi2 = aSource.FHasPsi2;
-  FHasGamma = aSource.FHasGamma;
-  FLF = aSource.FLF;
-  FDynamicLoadDirection = aSource.FDynamicLoadDirection;
+  CALC_FIELDS_COPY(TLastfallItem_FIELDS)
 }
 
 double TLastfallItem::CalcLoad(TLastfallItemType atype) const {
@@ -207,10 +186,7 @@ TLastfallResult::TLastfallResult()
 
 void TLastfallResult::Assign(const TLastfallResult& aSource) {
   if (&aSource == this) return;
-  FSchnittkraftList->Assign(*aSource.FSchnittkraftList);
-  FNachweise->Assign(*aSource.FNachweise);
-  FBetonkantenNachweise->Assign(*aSource.FBetonkantenNachweise);
-  FKombinationsindex = aSource.FKombinationsindex;
+  CALC_FIELDS_COPY(TLastfallResult_FIELDS)
 }
 
 TSchnittkraefte* TLastfallResult::SchnittkraefteDefault() const { return FSchnittkraftList->GetDefaultSchnittkraft(); }
@@ -331,12 +307,7 @@ TLastfallItem* TLastKombination::Init(double aN, double aVy, double aVz, double 
 
 void TLastKombination::Assign(const TLastKombination& aSource) {
   if (&aSource == this) return;
-  FLastfallResultList->Assign(*aSource.FLastfallResultList);
-  FLastfallItemList->Assign(*aSource.FLastfallItemList);
-  FLoadType = aSource.FLoadType;
-  FGrenzZustand = aSource.FGrenzZustand;
-  FLastkombinationsnummer = aSource.FLastkombinationsnummer;
-  FLastanteilKleiner20Prozent = aSource.FLastanteilKleiner20Prozent;
+  CALC_FIELDS_COPY(TLastKombination_FIELDS)
 }
 
 double TLastKombination::CalcLoad(TLastfallItemType atype) const {
@@ -638,16 +609,8 @@ bool TDuebelResult::FromJson(const std::string& aValue, TCalcJsonTarget aTargetK
 
 void TDuebelResult::Assign(const TDuebelResult& aSource) {
   if (&aSource == this) return;
-  FCustomDuebel = aSource.FCustomDuebel;
-  FCalcAnchor = aSource.FCalcAnchor;
-  FHefOptimiert.Assign(aSource.FHefOptimiert);
-  fHefNutzerdefiniert.Assign(aSource.fHefNutzerdefiniert);
+  CALC_FIELDS_COPY(TDuebelResult_FIELDS)
   FSelectedAnchorID = aSource.SelectedAnchorID();
-  FSelectedAnchorArticleID = aSource.FSelectedAnchorArticleID;
-  FSelectedSrewArticleID = aSource.FSelectedSrewArticleID;
-  FSelectedKopfformID = aSource.FSelectedKopfformID;
-  FPlausibilityList->Assign(*aSource.FPlausibilityList);
-  FLastkombinationen->Assign(*aSource.FLastkombinationen);
   AssignBaustellenTestResult(aSource);
 }
 

@@ -18,16 +18,21 @@
 
 #include "calc/baustellen_test_result.h"
 #include "calc/calc_json.h"
+#include "calc/calc_duebel.h"
+#include "calc/calc_fields.h"
 #include "calc/custom_nachweis.h"
+#include "calc/nachweis_fields.h"
 #include "calc/object_list.h"
 #include "calc/persist_core_records.h"
 #include "calc/plausibility.h"
 #include "calc/schnittkraft.h"
 #include "core/base/enums.h"
 #include "core/units/custom_value.h"
+#include "model/anchors/duebel_tr029.h"
 #include "model/enums/duebel_types.h"
 #include "persistence/rtti/declare.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -43,17 +48,31 @@ class TCustomCalcAnchor;
 /// A load component of a load case.
 SUITE_ENUM(TLastfallItemType, litNone, litN, litN_sus, litVy, litVz, litMx, litMy, litMy_sus, litMz, litMz_sus)
 
+#define TDynamicLoadDirection_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(, int, N, 1) \
+  X_PLAIN(, int, Vy, 1) \
+  X_PLAIN(, int, Vz, 1) \
+  X_PLAIN(, int, Mx, 1) \
+  X_PLAIN(, int, My, 1) \
+  X_PLAIN(, int, Mz, 1)
+
 /// Direction of each load component of a dynamic load case (1 or -1).
 struct TDynamicLoadDirection {
-  int N = 1;
-  int Vy = 1;
-  int Vz = 1;
-  int Mx = 1;
-  int My = 1;
-  int Mz = 1;
+  CALC_FIELD_MEMBERS(TDynamicLoadDirection_FIELDS)
 };
 
 // ---------------------------------------------------------------- load cases
+
+#define TCustomLastfalLoad_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, N, 0.0) \
+  X(F, double, N_sus, 0.0) \
+  X(F, double, Vz, 0.0) \
+  X(F, double, Vy, 0.0) \
+  X(F, double, Mx, 0.0) \
+  X(F, double, My, 0.0) \
+  X(F, double, My_sus, 0.0) \
+  X(F, double, Mz, 0.0) \
+  X(F, double, Mz_sus, 0.0)
 
 /// The loads of one load case: N positive in tension, the sustained parts of N, My and Mz.
 class TCustomLastfalLoad {
@@ -68,16 +87,22 @@ class TCustomLastfalLoad {
   /// N or N_sus below zero, or any bending moment not zero.
   bool HasCompression() const;
 
-  CALC_PROPERTY(double, N, 0.0);
-  CALC_PROPERTY(double, N_sus, 0.0);
-  CALC_PROPERTY(double, Vz, 0.0);
-  CALC_PROPERTY(double, Vy, 0.0);
-  CALC_PROPERTY(double, Mx, 0.0);
-  CALC_PROPERTY(double, My, 0.0);
-  CALC_PROPERTY(double, My_sus, 0.0);
-  CALC_PROPERTY(double, Mz, 0.0);
-  CALC_PROPERTY(double, Mz_sus, 0.0);
+  CALC_FIELD_MEMBERS(TCustomLastfalLoad_FIELDS)
 };
+
+#define TLastfallItem_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, Gamma, 1.0) \
+  X(F, model::TLoadKind, LoadKind, model::TLoadKind::lkNone) \
+  X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal) \
+  X(F, double, Psi0, 1.0) \
+  X(F, double, Psi2, 1.0) \
+  X(F, double, Psi1, 1.0) \
+  X(F, bool, HasPsi0, false) \
+  X(F, bool, HasPsi1, false) \
+  X(F, bool, HasPsi2, false) \
+  X(F, bool, HasGamma, false) \
+  X(F, int, LF, 0) \
+  X(F, TDynamicLoadDirection, DynamicLoadDirection, )
 
 /// A load case of a combination with its partial and combination factors.
 class TLastfallItem : public TCustomLastfalLoad {
@@ -92,18 +117,7 @@ class TLastfallItem : public TCustomLastfalLoad {
   /// The symbol of the load type ("S_d", "G", ...), without the case number.
   std::string LoadAliasAsValueString(bool aAsRTFString) const;
 
-  CALC_PROPERTY(double, Gamma, 1.0);
-  CALC_PROPERTY(model::TLoadKind, LoadKind, model::TLoadKind::lkNone);
-  CALC_PROPERTY(model::TLoadType, LoadType, model::TLoadType::ltNormal);
-  CALC_PROPERTY(double, Psi0, 1.0);
-  CALC_PROPERTY(double, Psi2, 1.0);
-  CALC_PROPERTY(double, Psi1, 1.0);
-  CALC_PROPERTY(bool, HasPsi0, false);
-  CALC_PROPERTY(bool, HasPsi1, false);
-  CALC_PROPERTY(bool, HasPsi2, false);
-  CALC_PROPERTY(bool, HasGamma, false);
-  CALC_PROPERTY(int, LF, 0);
-  CALC_PROPERTY(TDynamicLoadDirection, DynamicLoadDirection);
+  CALC_FIELD_MEMBERS(TLastfallItem_FIELDS)
 };
 
 class TLastfallItemList : public TObjectList<TLastfallItem> {
@@ -117,6 +131,12 @@ class TLastfallItemList : public TObjectList<TLastfallItem> {
 };
 
 // ---------------------------------------------------------------- load-case results
+
+#define TLastfallResult_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TSchnittkraftList>, SchnittkraftList, ) \
+  X_PLAIN(F, std::unique_ptr<TNachweisList>, Nachweise, ) \
+  X_PLAIN(F, std::unique_ptr<TNachweisList>, BetonkantenNachweise, ) /* sorted by ascending utilisation */ \
+  X(F, int, Kombinationsindex, 0)
 
 class TLastfallResult {
  public:
@@ -144,10 +164,7 @@ class TLastfallResult {
   /// Some verification was carried out.
   bool HasNachweisGefuehrt() const;
 
-  std::unique_ptr<TSchnittkraftList> FSchnittkraftList;
-  std::unique_ptr<TNachweisList> FNachweise;
-  std::unique_ptr<TNachweisList> FBetonkantenNachweise;  // sorted by ascending utilisation
-  CALC_PROPERTY(int, Kombinationsindex, 0);
+  CALC_FIELD_MEMBERS(TLastfallResult_FIELDS)
 
  private:
   void GetNachweiseOfType(TNachweisType aType, TNachweisList& aNachweisList) const;
@@ -165,6 +182,14 @@ class TLastfallResultList : public TObjectList<TLastfallResult> {
 };
 
 // ---------------------------------------------------------------- load combinations
+
+#define TLastKombination_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TLastfallResultList>, LastfallResultList, ) \
+  X_PLAIN(F, std::unique_ptr<TLastfallItemList>, LastfallItemList, ) \
+  X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal) \
+  X(F, model::TGrenzZustandType, GrenzZustand, model::TGrenzZustandType::gzNone) \
+  X(F, int, Lastkombinationsnummer, 0) \
+  X(F, bool, LastanteilKleiner20Prozent, false)
 
 class TLastKombination {
  public:
@@ -191,12 +216,7 @@ class TLastKombination {
   std::string AsValueString(bool aAsRTFString) const;
   std::string AsValueStringDefault(bool aAsRTFString) const;
 
-  std::unique_ptr<TLastfallResultList> FLastfallResultList;
-  std::unique_ptr<TLastfallItemList> FLastfallItemList;
-  CALC_PROPERTY(model::TLoadType, LoadType, model::TLoadType::ltNormal);
-  CALC_PROPERTY(model::TGrenzZustandType, GrenzZustand, model::TGrenzZustandType::gzNone);
-  CALC_PROPERTY(int, Lastkombinationsnummer, 0);
-  CALC_PROPERTY(bool, LastanteilKleiner20Prozent, false);
+  CALC_FIELD_MEMBERS(TLastKombination_FIELDS)
 
  private:
   enum class TTextForm { Formula, FormulaDefault, Value, ValueDefault };
@@ -257,6 +277,22 @@ class TLastKombinationList : public TObjectList<TLastKombination> {
 };
 
 // ---------------------------------------------------------------- anchor results
+
+// The product anchor and the calculation anchor are the candidate's, shared by every copy of
+// its result and never stored; the anchor's id is copied through its reader, the job-site test
+// evaluation by its class (AssignBaustellenTestResult).
+#define TDuebelResult_FIELDS(X, X_PLAIN, X_SHARED, X_OWN) \
+  X_SHARED(F, model::TCustomDuebel*, CustomDuebel, nullptr) \
+  X_SHARED(F, TCustomCalcAnchor*, CalcAnchor, nullptr) \
+  X_PLAIN(F, std::unique_ptr<TLastKombinationList>, Lastkombinationen, ) \
+  X_OWN(F, int, SelectedAnchorID, 0) \
+  X(F, int, SelectedAnchorArticleID, 0) \
+  X(F, int, SelectedSrewArticleID, 0) \
+  X(F, int, SelectedKopfformID, 0) \
+  X_PLAIN(F, std::unique_ptr<TDuebelPlausibilityList>, PlausibilityList, ) \
+  X_PLAIN(F, TLengthCustomValue, HefOptimiert, ) \
+  X_PLAIN(f, TLengthCustomValue, HefNutzerdefiniert, ) \
+  X_OWN(F, std::unique_ptr<TCustomBaustellenTestResult>, BaustellenTestResult, )
 
 class TDuebelResult {
  public:
@@ -329,17 +365,7 @@ class TDuebelResult {
     FBaustellenTestResult = std::move(aValue);
   }
 
-  std::unique_ptr<TLastKombinationList> FLastkombinationen;
-  model::TCustomDuebel* FCustomDuebel = nullptr;  // not owned, not persisted
-  TCustomCalcAnchor* FCalcAnchor = nullptr;       // not owned, not persisted
-  CALC_PROPERTY(int, SelectedAnchorArticleID, 0);
-  CALC_PROPERTY(int, SelectedSrewArticleID, 0);
-  CALC_PROPERTY(int, SelectedKopfformID, 0);
-  int FSelectedAnchorID = 0;
-  std::unique_ptr<TDuebelPlausibilityList> FPlausibilityList;
-  TLengthCustomValue FHefOptimiert;
-  TLengthCustomValue fHefNutzerdefiniert;
-  std::unique_ptr<TCustomBaustellenTestResult> FBaustellenTestResult;
+  CALC_FIELD_MEMBERS(TDuebelResult_FIELDS)
 
  private:
   // A Fatal message invalidates a result as an Error does, whoever added it.
@@ -397,77 +423,33 @@ class TLoadShortCut {
 
 // ---------------------------------------------------------------- persistence
 
-PERSIST_RECORD(TDynamicLoadDirection, "CalcResult") {
-  using T = TDynamicLoadDirection;
-  d.Field("N", &T::N);
-  d.Field("Vy", &T::Vy);
-  d.Field("Vz", &T::Vz);
-  d.Field("Mx", &T::Mx);
-  d.Field("My", &T::My);
-  d.Field("Mz", &T::Mz);
+CALC_FIELDS_DESCRIBE_RECORD(TDynamicLoadDirection, "CalcResult", TDynamicLoadDirection_FIELDS)
+
+CALC_FIELDS_DESCRIBE(TCustomLastfalLoad, "CalcResult", persistence::TObject, TCustomLastfalLoad_FIELDS)
+
+CALC_FIELDS_DESCRIBE(TLastfallItem, "CalcResult", TCustomLastfalLoad, TLastfallItem_FIELDS)
+CALC_FIELDS_DESCRIBE(TLastfallItemList, "CalcResult", TObjectList<TLastfallItem>, CALC_NO_FIELDS)
+
+CALC_FIELDS_DESCRIBE(TLastfallResult, "CalcResult", persistence::TObject, TLastfallResult_FIELDS)
+CALC_FIELDS_DESCRIBE(TLastfallResultList, "CalcResult", TObjectList<TLastfallResult>, CALC_NO_FIELDS)
+
+CALC_FIELDS_DESCRIBE(TLastKombination, "CalcResult", persistence::TObject, TLastKombination_FIELDS)
+CALC_FIELDS_DESCRIBE(TLastKombinationList, "CalcResult", TObjectList<TLastKombination>, CALC_NO_FIELDS)
+
+// The tests' values of what a result refers to: a product anchor of a concrete class, and a
+// job-site test evaluation of a class whose copy the result makes.
+template <>
+struct TSharedReferenceTarget<model::TCustomDuebel> {
+  static model::TCustomDuebel* Make() {
+    static std::deque<model::TDuebel_TR029> anchors;
+    return &anchors.emplace_back();
+  }
+};
+inline void SetDistinct(std::unique_ptr<TCustomBaustellenTestResult>& aField, int aSeed) {
+  aField = std::make_unique<TBaustellenTestResultAbnahme2016>();
+  SetNachweisFieldsDistinct(*aField, aSeed);
 }
 
-PERSIST_CLASS(TCustomLastfalLoad, "CalcResult", persistence::TObject) {
-  using T = TCustomLastfalLoad;
-  d.Field("FN", &T::FN);
-  d.Field("FN_sus", &T::FN_sus);
-  d.Field("FVz", &T::FVz);
-  d.Field("FVy", &T::FVy);
-  d.Field("FMx", &T::FMx);
-  d.Field("FMy", &T::FMy);
-  d.Field("FMy_sus", &T::FMy_sus);
-  d.Field("FMz", &T::FMz);
-  d.Field("FMz_sus", &T::FMz_sus);
-}
-
-PERSIST_CLASS(TLastfallItem, "CalcResult", TCustomLastfalLoad) {
-  using T = TLastfallItem;
-  d.Field("FGamma", &T::FGamma);
-  d.Field("FLoadKind", &T::FLoadKind);
-  d.Field("FLoadType", &T::FLoadType);
-  d.Field("FPsi0", &T::FPsi0);
-  d.Field("FPsi2", &T::FPsi2);
-  d.Field("FPsi1", &T::FPsi1);
-  d.Field("FHasPsi0", &T::FHasPsi0);
-  d.Field("FHasPsi1", &T::FHasPsi1);
-  d.Field("FHasPsi2", &T::FHasPsi2);
-  d.Field("FHasGamma", &T::FHasGamma);
-  d.Field("FLF", &T::FLF);
-  d.Field("FDynamicLoadDirection", &T::FDynamicLoadDirection);
-}
-PERSIST_CLASS(TLastfallItemList, "CalcResult", TObjectList<TLastfallItem>) {}
-
-PERSIST_CLASS(TLastfallResult, "CalcResult", persistence::TObject) {
-  using T = TLastfallResult;
-  d.Field("FSchnittkraftList", &T::FSchnittkraftList);
-  d.Field("FNachweise", &T::FNachweise);
-  d.Field("FBetonkantenNachweise", &T::FBetonkantenNachweise);
-  d.Field("FKombinationsindex", &T::FKombinationsindex);
-}
-PERSIST_CLASS(TLastfallResultList, "CalcResult", TObjectList<TLastfallResult>) {}
-
-PERSIST_CLASS(TLastKombination, "CalcResult", persistence::TObject) {
-  using T = TLastKombination;
-  d.Field("FLastfallResultList", &T::FLastfallResultList);
-  d.Field("FLastfallItemList", &T::FLastfallItemList);
-  d.Field("FLoadType", &T::FLoadType);
-  d.Field("FGrenzZustand", &T::FGrenzZustand);
-  d.Field("FLastkombinationsnummer", &T::FLastkombinationsnummer);
-  d.Field("FLastanteilKleiner20Prozent", &T::FLastanteilKleiner20Prozent);
-}
-PERSIST_CLASS(TLastKombinationList, "CalcResult", TObjectList<TLastKombination>) {}
-
-PERSIST_CLASS(TDuebelResult, "CalcResult", persistence::TObject) {
-  using T = TDuebelResult;
-  d.Field("FLastkombinationen", &T::FLastkombinationen);
-  d.Field("FSelectedAnchorID", &T::FSelectedAnchorID);
-  d.Field("FSelectedAnchorArticleID", &T::FSelectedAnchorArticleID);
-  d.Field("FSelectedSrewArticleID", &T::FSelectedSrewArticleID);
-  d.Field("FSelectedKopfformID", &T::FSelectedKopfformID);
-  d.Field("FPlausibilityList", &T::FPlausibilityList);
-  d.Field("FHefOptimiert", &T::FHefOptimiert);
-  d.Field("fHefNutzerdefiniert", &T::fHefNutzerdefiniert);
-  d.Field("FBaustellenTestResult", &T::FBaustellenTestResult);
-}
+CALC_FIELDS_DESCRIBE(TDuebelResult, "CalcResult", persistence::TObject, TDuebelResult_FIELDS)
 
 }  // namespace calc

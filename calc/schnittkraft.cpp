@@ -80,16 +80,7 @@ void TSchnittkraefte::Assign(const TSchnittkraefte& aSource) {
     copy->Assign(*source);
     Add(std::move(copy));
   }
-  FSKType->Assign(*aSource.FSKType);
-  FInPointsDruck->FItems = aSource.FInPointsDruck->FItems;
-  FHasSchwerpunktDruck = aSource.FHasSchwerpunktDruck;
-  FHasSchwerpunktZug = aSource.FHasSchwerpunktZug;
-  FSchwerpunktDruck = aSource.FSchwerpunktDruck;
-  FSchwerpunktZug = aSource.FSchwerpunktZug;
-  FNulllinienPunkt1 = aSource.FNulllinienPunkt1;
-  FNulllinienPunkt2 = aSource.FNulllinienPunkt2;
-  FSigmaB = aSource.FSigmaB;
-  FBetonKraft = aSource.FBetonKraft;
+  CALC_FIELDS_COPY(TSchnittkraefte_FIELDS)
 }
 
 double TSchnittkraefte::Nsdg() const {

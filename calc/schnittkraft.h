@@ -8,6 +8,7 @@
 // length unit of the parameters (except the concrete stress and force, see there); N > 0 is
 // tension.
 
+#include "calc/calc_fields.h"
 #include "calc/calc_property.h"
 #include "calc/object_list.h"
 #include "calc/persist_core_records.h"
@@ -24,27 +25,30 @@ namespace calc {
 SUITE_ENUM(TSKNachweisType, skDefault, skEdge)
 PERSIST_ENUM(TSKNachweisType, "CalcSchnittkraft")
 
+#define TSchnittkraft_FIELDS(X, X_PLAIN, ...) \
+  X(F, double, VziMx, 0.0) /* shear in z from the torsion moment Mx */ \
+  X(F, double, VyiMx, 0.0) /* shear in y from Mx */ \
+  X(F, double, VziVz, 0.0) /* shear in z from the shear load Vz */ \
+  X(F, double, VyiVy, 0.0) /* shear in y from the shear load Vy */ \
+  X(F, double, VziEx, 0.0) /* shear in z from the eccentricity share */ \
+  X(F, double, VyiEx, 0.0) /* shear in y from the eccentricity share */ \
+  X(F, double, N, 0.0) /* tension (negative: compression) */ \
+  X(F, double, N_sus, 0.0) /* tension from the sustained loads */ \
+  X(F, double, x, 0.0) \
+  X(F, double, y, 0.0) \
+  X(F, double, VsenkRand, 0.0) /* shear perpendicular to the edge of the set */ \
+  X(F, double, VparRand, 0.0) /* shear parallel to that edge */ \
+  X(F, double, AbstandRand, 0.0) /* distance from that edge */ \
+  X(F, double, AbstandP1, 0.0) /* distance from the edge's first point */ \
+  X(F, bool, VollTragfaehig, false) /* takes part fully in the edge verification */ \
+  X(F, int, DuebelIndex, 0) /* anchor number as shown to the user */ \
+  X(F, bool, IsSlottedHoleVertical, false) \
+  X(F, bool, IsSlottedHoleParallel, false)
+
 /// The forces of one anchor.
 class TSchnittkraft {
  public:
-  CALC_PROPERTY(double, VziMx, 0.0);  // shear in z from the torsion moment Mx
-  CALC_PROPERTY(double, VyiMx, 0.0);  // shear in y from Mx
-  CALC_PROPERTY(double, VziVz, 0.0);  // shear in z from the shear load Vz
-  CALC_PROPERTY(double, VyiVy, 0.0);  // shear in y from the shear load Vy
-  CALC_PROPERTY(double, VziEx, 0.0);  // shear in z from the eccentricity share
-  CALC_PROPERTY(double, VyiEx, 0.0);  // shear in y from the eccentricity share
-  CALC_PROPERTY(double, N, 0.0);      // tension (negative: compression)
-  CALC_PROPERTY(double, N_sus, 0.0);  // tension from the sustained loads
-  CALC_PROPERTY(double, x, 0.0);
-  CALC_PROPERTY(double, y, 0.0);
-  CALC_PROPERTY(double, VsenkRand, 0.0);     // shear perpendicular to the edge of the set
-  CALC_PROPERTY(double, VparRand, 0.0);      // shear parallel to that edge
-  CALC_PROPERTY(double, AbstandRand, 0.0);   // distance from that edge
-  CALC_PROPERTY(double, AbstandP1, 0.0);     // distance from the edge's first point
-  CALC_PROPERTY(bool, VollTragfaehig, false);  // takes part fully in the edge verification
-  CALC_PROPERTY(int, DuebelIndex, 0);          // anchor number as shown to the user
-  CALC_PROPERTY(bool, IsSlottedHoleVertical, false);
-  CALC_PROPERTY(bool, IsSlottedHoleParallel, false);
+  CALC_FIELD_MEMBERS(TSchnittkraft_FIELDS)
 
   void Assign(const TSchnittkraft& aSource) { *this = aSource; }
 
@@ -65,17 +69,32 @@ class TSchnittkraft {
   int GetAnzahlRaender(double aDistance, const core::TDblRect& aConcreteRect, double& cmax) const;
 };
 
+#define TSKType_FIELDS(X, X_PLAIN, ...) \
+  X(F, TSKNachweisType, SKNachweisType, TSKNachweisType::skDefault) \
+  X(F, int, EdgeIndex, 0) /* index of the edge in the member's edge list */ \
+  X(F, bool, ForRandnahOnly, false)
+
 /// The kind of a force set.
 class TSKType {
  public:
-  CALC_PROPERTY(TSKNachweisType, SKNachweisType, TSKNachweisType::skDefault);
-  CALC_PROPERTY(int, EdgeIndex, 0);  // index of the edge in the member's edge list
-  CALC_PROPERTY(bool, ForRandnahOnly, false);
+  CALC_FIELD_MEMBERS(TSKType_FIELDS)
 
   void Assign(const TSKType& aSource) { *this = aSource; }
 };
 
 using TPoint2DItems = persistence::TList<core::TPoint2D>;
+
+#define TSchnittkraefte_FIELDS(X, X_PLAIN, ...) \
+  X_PLAIN(F, std::unique_ptr<TSKType>, SKType, ) \
+  X(F, core::TPoint2D, SchwerpunktDruck, 0.0, 0.0) \
+  X(F, bool, HasSchwerpunktDruck, false) \
+  X_PLAIN(F, std::unique_ptr<TPoint2DItems>, InPointsDruck, ) \
+  X(F, core::TPoint2D, SchwerpunktZug, 0.0, 0.0) \
+  X(F, bool, HasSchwerpunktZug, false) \
+  X(F, core::TPoint2D, NulllinienPunkt1, 0.0, 0.0) \
+  X(F, core::TPoint2D, NulllinienPunkt2, 0.0, 0.0) \
+  X(F, double, SigmaB, 0.0) \
+  X_PLAIN(F, double, BetonKraft, 0.0) /* kN in every unit system */
 
 /// One force set: the forces of the anchors and the compression zone of the plate.
 class TSchnittkraefte : public TObjectList<TSchnittkraft> {
@@ -83,22 +102,11 @@ class TSchnittkraefte : public TObjectList<TSchnittkraft> {
   explicit TSchnittkraefte(bool aOwnsObjects = true);
 
   TSKType* SKType() const { return FSKType.get(); }
-  CALC_PROPERTY(core::TPoint2D, SchwerpunktDruck, 0.0, 0.0);
-  CALC_PROPERTY(bool, HasSchwerpunktDruck, false);
   TPoint2DItems* InPointsDruck() const { return FInPointsDruck.get(); }
-  CALC_PROPERTY(core::TPoint2D, SchwerpunktZug, 0.0, 0.0);
-  CALC_PROPERTY(bool, HasSchwerpunktZug, false);
-  CALC_PROPERTY(core::TPoint2D, NulllinienPunkt1, 0.0, 0.0);
-  CALC_PROPERTY(core::TPoint2D, NulllinienPunkt2, 0.0, 0.0);
-  // Fixed units in every unit system, unlike the other values of the set (stored results
-  // rely on them): the largest concrete compression in kN/cm² (<= 0) and, below, the concrete
-  // force in kN (negative is compression).
-  CALC_PROPERTY(double, SigmaB, 0.0);
-
-  // Persisted after "@Items", in this order.
-  std::unique_ptr<TSKType> FSKType;
-  std::unique_ptr<TPoint2DItems> FInPointsDruck;
-  double FBetonKraft = 0.0;  // kN in every unit system
+  // Persisted after "@Items", in this order. SigmaB and BetonKraft have fixed units in every
+  // unit system, unlike the other values of the set (stored results rely on them): the largest
+  // concrete compression in kN/cm² (<= 0) and the concrete force in kN (negative is compression).
+  CALC_FIELD_MEMBERS(TSchnittkraefte_FIELDS)
 
   /// Deep copy of the forces, the kind, the points and the concrete values.
   void Assign(const TSchnittkraefte& aSource);
@@ -176,49 +184,13 @@ class TSchnittkraftList : public TObjectList<TSchnittkraefte> {
 
 // --- persisted form: keys are the field names; every list item ends with its "@Type" ---
 
-PERSIST_CLASS(TSchnittkraft, "CalcSchnittkraft", persistence::TObject) {
-  using T = TSchnittkraft;
-  d.Field("FVziMx", &T::FVziMx);
-  d.Field("FVyiMx", &T::FVyiMx);
-  d.Field("FVziVz", &T::FVziVz);
-  d.Field("FVyiVy", &T::FVyiVy);
-  d.Field("FVziEx", &T::FVziEx);
-  d.Field("FVyiEx", &T::FVyiEx);
-  d.Field("FN", &T::FN);
-  d.Field("FN_sus", &T::FN_sus);
-  d.Field("Fx", &T::Fx);
-  d.Field("Fy", &T::Fy);
-  d.Field("FVsenkRand", &T::FVsenkRand);
-  d.Field("FVparRand", &T::FVparRand);
-  d.Field("FAbstandRand", &T::FAbstandRand);
-  d.Field("FAbstandP1", &T::FAbstandP1);
-  d.Field("FVollTragfaehig", &T::FVollTragfaehig);
-  d.Field("FDuebelIndex", &T::FDuebelIndex);
-  d.Field("FIsSlottedHoleVertical", &T::FIsSlottedHoleVertical);
-  d.Field("FIsSlottedHoleParallel", &T::FIsSlottedHoleParallel);
-}
+CALC_FIELDS_DESCRIBE(TSchnittkraft, "CalcSchnittkraft", persistence::TObject, TSchnittkraft_FIELDS)
 
-PERSIST_CLASS(TSKType, "CalcSchnittkraft", persistence::TObject) {
-  d.Field("FSKNachweisType", &TSKType::FSKNachweisType);
-  d.Field("FEdgeIndex", &TSKType::FEdgeIndex);
-  d.Field("FForRandnahOnly", &TSKType::FForRandnahOnly);
-}
+CALC_FIELDS_DESCRIBE(TSKType, "CalcSchnittkraft", persistence::TObject, TSKType_FIELDS)
 
 // A set is a list: its own fields follow "@Items" because each carries Persist.
-PERSIST_CLASS(TSchnittkraefte, "CalcSchnittkraft", TObjectList<TSchnittkraft>) {
-  using T = TSchnittkraefte;
-  d.Field("FSKType", &T::FSKType, persistence::Persist());
-  d.Field("FSchwerpunktDruck", &T::FSchwerpunktDruck, persistence::Persist());
-  d.Field("FHasSchwerpunktDruck", &T::FHasSchwerpunktDruck, persistence::Persist());
-  d.Field("FInPointsDruck", &T::FInPointsDruck, persistence::Persist());
-  d.Field("FSchwerpunktZug", &T::FSchwerpunktZug, persistence::Persist());
-  d.Field("FHasSchwerpunktZug", &T::FHasSchwerpunktZug, persistence::Persist());
-  d.Field("FNulllinienPunkt1", &T::FNulllinienPunkt1, persistence::Persist());
-  d.Field("FNulllinienPunkt2", &T::FNulllinienPunkt2, persistence::Persist());
-  d.Field("FSigmaB", &T::FSigmaB, persistence::Persist());
-  d.Field("FBetonKraft", &T::FBetonKraft, persistence::Persist());
-}
+CALC_FIELDS_DESCRIBE_AFTER_ITEMS(TSchnittkraefte, "CalcSchnittkraft", TObjectList<TSchnittkraft>, TSchnittkraefte_FIELDS)
 
-PERSIST_CLASS(TSchnittkraftList, "CalcSchnittkraft", TObjectList<TSchnittkraefte>) {}
+CALC_FIELDS_DESCRIBE(TSchnittkraftList, "CalcSchnittkraft", TObjectList<TSchnittkraefte>, CALC_NO_FIELDS)
 
 }  // namespace calc
