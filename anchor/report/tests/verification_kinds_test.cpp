@@ -88,15 +88,15 @@ TEST_F(VerificationKindsTest, EveryKindTheACI318LibraryProducesIsTied) {
   const TEdition editions[] = {
       {TEditionACI318::ed2008, "_08"}, {TEditionACI318::ed2011, "_11"}, {TEditionACI318::ed2014, "_14"}};
   // The slots of one edition, tension first.
-  const auto slots = [](TEditionACI318 aEdition) {
+  const auto ClassesOf = [](TEditionACI318 aEdition) {
     std::vector<const TNachweisClassInfo*> all = engines::aci318::TensionClassesACI318(aEdition).Classes();
     for (const TNachweisClassInfo* c : engines::aci318::ShearClassesACI318(aEdition).Classes()) all.push_back(c);
     return all;
   };
-  const std::vector<const TNachweisClassInfo*> first = slots(editions[0].Edition);
+  const std::vector<const TNachweisClassInfo*> first = ClassesOf(editions[0].Edition);
   std::set<const TNachweisClassInfo*> produced;
   for (const TEdition& e : editions) {
-    const std::vector<const TNachweisClassInfo*> classes = slots(e.Edition);
+    const std::vector<const TNachweisClassInfo*> classes = ClassesOf(e.Edition);
     ASSERT_EQ(classes.size(), first.size());
     for (std::size_t slot = 0; slot < classes.size(); ++slot) {
       const TNachweisClassInfo* c = classes[slot];
@@ -106,20 +106,24 @@ TEST_F(VerificationKindsTest, EveryKindTheACI318LibraryProducesIsTied) {
       const std::string kind(core::EnumName(KindOf(*c)));
       EXPECT_NE(kind.find("_ACI318"), std::string::npos) << kind << " is no ACI 318 kind";
       bool sameInEveryEdition = true;
-      for (const TEdition& other : editions) sameInEveryEdition = sameInEveryEdition && slots(other.Edition)[slot] == c;
-      if (!sameInEveryEdition) EXPECT_TRUE(kind.ends_with(e.Suffix)) << kind << " is no kind of this edition";
+      for (const TEdition& other : editions)
+        sameInEveryEdition = sameInEveryEdition && ClassesOf(other.Edition)[slot] == c;
+      if (!sameInEveryEdition) {
+        EXPECT_TRUE(kind.ends_with(e.Suffix)) << kind << " is no kind of this edition";
+      }
       ExpectTextAndWriter(*c);
     }
   }
   for (std::size_t slot = 0; slot < first.size(); ++slot) {
     bool filled = false;
-    for (const TEdition& e : editions) filled = filled || slots(e.Edition)[slot];
+    for (const TEdition& e : editions) filled = filled || ClassesOf(e.Edition)[slot];
     EXPECT_TRUE(filled) << "slot " << slot << " holds a class in no edition";
   }
-  for (const auto& [c, kind] : UnitClasses("CalcNachweiseACI318"))
-    if (kind != TNachweisKind::nkNone)
-      EXPECT_TRUE(produced.contains(c)) << c->QualifiedName() << " carries " << core::EnumName(kind)
-                                        << " but no step creates it";
+  for (const auto& [c, kind] : UnitClasses("CalcNachweiseACI318")) {
+    if (kind == TNachweisKind::nkNone) continue;
+    EXPECT_TRUE(produced.contains(c)) << c->QualifiedName() << " carries " << core::EnumName(kind)
+                                      << " but no step creates it";
+  }
 }
 
 // TR 029: the classes are the unit's own (its library creates no other), all but the bases
