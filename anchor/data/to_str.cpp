@@ -288,8 +288,10 @@ std::string TToStr::NachweisKind(TNachweisKind aNachweisKind) {
   struct TKindText {
     int Id;
     std::initializer_list<K> Kinds;
+    int SecondId = 0;  // joined to the first as "%s - %s"
   };
-  // Only the kinds of TR 029 and ACI 318 have a text.
+  // Only the kinds of TR 029 and ACI 318 have a text; every kind their libraries produce has one,
+  // since a performed verification is named on the result page and in the report.
   static const TKindText kTexts[] = {
       {20000111,
        {K::nkStahlversagenTR029, K::nkStahlversagenSeismicTR029, K::nkStahlversagen_ACI318_08,
@@ -310,7 +312,9 @@ std::string TToStr::NachweisKind(TNachweisKind aNachweisKind) {
         K::nkStahlversagenShear_Mechanical_Seismic_ACI318_08, K::nkStahlversagenShear_Mechanical_Seismic_ACI318_11,
         K::nkStahlversagenShear_Mechanical_Seismic_ACI318_14, K::nkStahlversagenShear_Adhesive_Seismic_ACI318_08,
         K::nkStahlversagenShear_Adhesive_Seismic_ACI318_11, K::nkStahlversagenShear_Adhesive_Seismic_ACI318_14}},
-      {20000651, {K::nkStahlversagenVHTR029}},
+      {20000651,
+       {K::nkStahlversagenVHTR029, K::nkStahlversagenLeverArmShear_ACI318_11,
+        K::nkStahlversagenLeverArmShear_ACI318_14}},
       {20000099,
        {K::nkPryoutDuebelTR029,
         K::nkPryoutDuebelSeismicTR029,
@@ -359,10 +363,14 @@ std::string TToStr::NachweisKind(TNachweisKind aNachweisKind) {
        {K::nkBondStrengthSustained_ACI318_08, K::nkBondStrengthSustained_ACI318_11,
         K::nkBondStrengthSustained_ACI318_14, K::nkBondStrengthSustained_Seismic_ACI318_08,
         K::nkBondStrengthSustained_Seismic_ACI318_11, K::nkBondStrengthSustained_Seismic_ACI318_14}},
+      {20000214, {K::nkKurzzeitVerschiebungTR029}, 20000154},
+      {20000214, {K::nkLangzeitVerschiebungTR029}, 20000155},
   };
   for (const auto& entry : kTexts)
     for (K kind : entry.Kinds)
-      if (kind == aNachweisKind) return GetLanguageText(entry.Id);
+      if (kind == aNachweisKind)
+        return entry.SecondId ? GetLanguageText(entry.Id) + " - " + GetLanguageText(entry.SecondId)
+                              : GetLanguageText(entry.Id);
   return kUnknown;
 }
 

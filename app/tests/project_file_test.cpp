@@ -27,11 +27,13 @@
 #include "persistence/legacy/persist_utils.h"
 #include "persistence/rtti/rtti.h"
 #include "platform/date_time.h"
+#include "mirror_values.h"
 #include "project_env.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::test::GiveEveryFieldAValue;
 using app::TAnchorPosition;
 using app::TAnchorProject;
 using core::TLengthUnit;
@@ -547,62 +549,6 @@ TEST_F(ProjectFile, ASaveThroughALinkReplacesTheLinkedProject) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(shared.parent_path())) names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"p.tqp"});
-}
-
-// Every plain value below an object of the mirror, walked by the mirror's own persistence
-// description, gets a value of its own: integers and numbers counted up from aSeed, flags
-// turned over, enumerations their next member, texts one letter longer. The fields named in
-// aSkip keep theirs. Fails when a value does not take its new value.
-void GiveEveryFieldAValue(persistence::TInstance aObject, int& aSeed, const std::set<std::string>& aSkip) {
-  using persistence::TTypeKind;
-  if (const persistence::TRttiType* list = aObject.Type->ListDeclaringType()) {
-    const persistence::TListOps& ops = *list->ListOps;
-    const void* items = persistence::Upcast(aObject.Ptr, aObject.Type, list);
-    for (std::size_t i = 0; i < ops.Count(items); ++i) GiveEveryFieldAValue(ops.ItemInstance(items, i), aSeed, aSkip);
-    return;
-  }
-  for (const persistence::TRttiMember* member : aObject.Type->GetFields()) {
-    if (aSkip.contains(member->Name)) continue;
-    void* holder = persistence::Upcast(aObject.Ptr, aObject.Type, member->DeclaringType);
-    if (member->IsClassMember()) {
-      if (const persistence::TInstance inner = member->GetInstance(holder)) GiveEveryFieldAValue(inner, aSeed, aSkip);
-      continue;
-    }
-    const persistence::TRttiType& type = *member->Type();
-    persistence::TValue value = member->ReadValue(holder);
-    void* data = value.Data();
-    ++aSeed;
-    switch (type.Kind) {
-      case TTypeKind::tkEnumeration: {
-        const int ordinal = type.GetOrdinal(data);
-        type.SetOrdinal(data, type.IsBoolean ? !ordinal : (ordinal + 1) % static_cast<int>(type.EnumNames.size()));
-        break;
-      }
-      case TTypeKind::tkInteger:
-      case TTypeKind::tkInt64:
-        type.SetInteger(data, aSeed);
-        break;
-      case TTypeKind::tkFloat:
-        // A date moves by whole days.
-        type.SetFloat(data, type.GetNumber(data) + aSeed + (type.DateKind == persistence::TDateKind::dkNone ? 0.25 : 0.0));
-        break;
-      case TTypeKind::tkString:
-      case TTypeKind::tkLString:
-      case TTypeKind::tkUString:
-        type.SetText(data, type.GetText(data) + "x");
-        break;
-      default:
-        ADD_FAILURE() << member->Name << ": no value of its own for this kind";
-    }
-    const persistence::TValue before = member->ReadValue(holder);
-    ASSERT_TRUE(member->WriteValue(holder, value)) << member->Name;
-    const persistence::TValue after = member->ReadValue(holder);
-    const auto text = [&](const persistence::TValue& v) {
-      return type.GetText ? type.GetText(v.Data()) : type.GetNumber ? std::to_string(type.GetNumber(v.Data()))
-                                                                    : std::to_string(type.GetOrdinal(v.Data()));
-    };
-    EXPECT_NE(text(after), text(before)) << member->Name;
-  }
 }
 
 // One value a line, so that a difference names its key.

@@ -15,6 +15,7 @@
 #include "engines/common/custom_calc_beton.h"
 
 #include <memory>
+#include <vector>
 
 namespace engines::aci318 {
 
@@ -25,40 +26,64 @@ struct TForceSubsets {
   std::unique_ptr<calc::TSchnittkraefte> C;  // resultant shear > 0
 };
 
+// The verification classes an edition's steps create, one slot each, named once in a slot list:
+// the struct has a member per slot, in list order, and Classes() walks them, so whatever goes
+// through every class the steps create (the report, the display texts) sees a new slot too.
+#define ACI318_CLASS_SLOT_MEMBER(Slot) const calc::TNachweisClassInfo* Slot;
+#define ACI318_CLASS_SLOT_ITEM(Slot) Slot,
+
+#define ACI318_TENSION_CLASS_SLOTS(X) \
+  X(SteelTension)                    \
+  X(SteelSeismicTension)             \
+  X(Breakout)                        \
+  X(BreakoutSeismic)                 \
+  X(Pullout)                         \
+  X(PulloutSeismic)                  \
+  X(Bond)                            \
+  X(BondSeismic)                     \
+  X(Sustained)                       \
+  X(SustainedSeismic)
+
 /// The verification classes an edition's tension steps create.
 struct TTensionClassesACI318 {
-  const calc::TNachweisClassInfo* SteelTension;
-  const calc::TNachweisClassInfo* SteelSeismicTension;
-  const calc::TNachweisClassInfo* Breakout;
-  const calc::TNachweisClassInfo* BreakoutSeismic;
-  const calc::TNachweisClassInfo* Pullout;
-  const calc::TNachweisClassInfo* PulloutSeismic;
-  const calc::TNachweisClassInfo* Bond;
-  const calc::TNachweisClassInfo* BondSeismic;
-  const calc::TNachweisClassInfo* Sustained;
-  const calc::TNachweisClassInfo* SustainedSeismic;
+  ACI318_TENSION_CLASS_SLOTS(ACI318_CLASS_SLOT_MEMBER)
+  /// Every slot in list order.
+  std::vector<const calc::TNachweisClassInfo*> Classes() const {
+    return {ACI318_TENSION_CLASS_SLOTS(ACI318_CLASS_SLOT_ITEM)};
+  }
 };
 /// The classes of ACI 318-08, -11 or -14.
 const TTensionClassesACI318& TensionClassesACI318(TEditionACI318 aEdition);
 
-/// The verification classes an edition's shear steps create.
+// LeverArm: none in ACI 318-08. EdgeLi, EdgeLiSeismic: the row-wise form; ACI 318-08 has none, so
+// its slots hold the edition's edge classes. The interaction is the same in every edition.
+#define ACI318_SHEAR_CLASS_SLOTS(X)   \
+  X(SteelShear)                       \
+  X(SteelSeismicShearMechanical)      \
+  X(SteelSeismicShearAdhesive)        \
+  X(LeverArm)                         \
+  X(Edge)                             \
+  X(EdgeSeismic)                      \
+  X(EdgeLi)                           \
+  X(EdgeLiSeismic)                    \
+  X(PryoutAnchorMechanical)           \
+  X(PryoutAnchorMechanicalSeismic)    \
+  X(PryoutGroupMechanical)            \
+  X(PryoutGroupMechanicalSeismic)     \
+  X(PryoutAnchorAdhesive)             \
+  X(PryoutAnchorAdhesiveSeismic)      \
+  X(PryoutGroupAdhesive)              \
+  X(PryoutGroupAdhesiveSeismic)       \
+  X(Interaction)                      \
+  X(InteractionSeismic)
+
+/// The verification classes an edition's shear steps and the interaction create.
 struct TShearClassesACI318 {
-  const calc::TNachweisClassInfo* SteelShear;
-  const calc::TNachweisClassInfo* SteelSeismicShearMechanical;
-  const calc::TNachweisClassInfo* SteelSeismicShearAdhesive;
-  const calc::TNachweisClassInfo* LeverArm;  // none in ACI 318-08
-  const calc::TNachweisClassInfo* Edge;
-  const calc::TNachweisClassInfo* EdgeSeismic;
-  const calc::TNachweisClassInfo* EdgeLi;  // the row-wise form; ACI 318-08 has none
-  const calc::TNachweisClassInfo* EdgeLiSeismic;
-  const calc::TNachweisClassInfo* PryoutAnchorMechanical;
-  const calc::TNachweisClassInfo* PryoutAnchorMechanicalSeismic;
-  const calc::TNachweisClassInfo* PryoutGroupMechanical;
-  const calc::TNachweisClassInfo* PryoutGroupMechanicalSeismic;
-  const calc::TNachweisClassInfo* PryoutAnchorAdhesive;
-  const calc::TNachweisClassInfo* PryoutAnchorAdhesiveSeismic;
-  const calc::TNachweisClassInfo* PryoutGroupAdhesive;
-  const calc::TNachweisClassInfo* PryoutGroupAdhesiveSeismic;
+  ACI318_SHEAR_CLASS_SLOTS(ACI318_CLASS_SLOT_MEMBER)
+  /// Every slot in list order; a slot the edition has no step for is null.
+  std::vector<const calc::TNachweisClassInfo*> Classes() const {
+    return {ACI318_SHEAR_CLASS_SLOTS(ACI318_CLASS_SLOT_ITEM)};
+  }
 };
 const TShearClassesACI318& ShearClassesACI318(TEditionACI318 aEdition);
 

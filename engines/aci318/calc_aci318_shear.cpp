@@ -33,7 +33,8 @@ using calc::TSchnittkraft;
         &calc::TPryoutFailure_Anchor_Adhesive_ACI318_##Ed::StaticClass(),                                \
         &calc::TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_##Ed::StaticClass(),                        \
         &calc::TPryoutFailure_Group_Adhesive_ACI318_##Ed::StaticClass(),                                 \
-        &calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_##Ed::StaticClass()                          \
+        &calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_##Ed::StaticClass(),                         \
+        &calc::TInteraktionACI318::StaticClass(), &calc::TInteraktionSeismicACI318::StaticClass()        \
   }
 
 const TShearClassesACI318& ShearClassesACI318(TEditionACI318 aEdition) {
@@ -531,8 +532,7 @@ void TCustomCalcACI318::EntferneNichtMassgebende(model::TLoadType) {
 }
 
 void TCustomCalcACI318::Interaktion(bool aSeismic) {
-  auto& v = AddVerification<calc::TInteraktionACI318>(aSeismic ? calc::TInteraktionSeismicACI318::StaticClass()
-                                                                : calc::TInteraktionACI318::StaticClass());
+  auto& v = AddVerification<calc::TInteraktionACI318>(aSeismic ? *FShear.InteractionSeismic : *FShear.Interaction);
   v.FNachweisGefuehrt = false;
   if (FCurNachweisList->NachweisNichtMoeglich()) {
     v.FEta = -1.0;

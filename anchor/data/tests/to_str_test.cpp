@@ -171,6 +171,10 @@ TEST_F(ToStrTest, VerificationKinds) {
       {K::nkSpaltenSeismicTR029, "Splitting failure - Tension"},
       {K::nkStahlversagenShear_Adhesive_Seismic_ACI318_08, "Steel failure - Shear"},
       {K::nkStahlversagenVHTR029, "Steel failure with lever arm - Shear"},
+      {K::nkStahlversagenLeverArmShear_ACI318_11, "Steel failure with lever arm - Shear"},
+      {K::nkStahlversagenLeverArmShear_ACI318_14, "Steel failure with lever arm - Shear"},
+      {K::nkKurzzeitVerschiebungTR029, "Displacements - Short term"},
+      {K::nkLangzeitVerschiebungTR029, "Displacements - Long term"},
       {K::nkPryoutAnchor_Adhesive_Seismic_ACI318_14, "Concrete pryout failure - Shear"},
       {K::nkPryoutGruppeTR029, "Concrete pryout failure - Shear"},
       {K::nkConcreteEdgeFailure_Seismic_ACI318_11, "Concrete edge failure - Shear"},
@@ -179,6 +183,7 @@ TEST_F(ToStrTest, VerificationKinds) {
       {K::nkBondStrength_Seismic_ACI318_11, "Bond failure - Tension"},
       {K::nkBondStrengthSustained_ACI318_14, "Bond failure (sustained) - Tension"},
       {K::nkStahlversagen_A23_3, "?"},
+      {K::nkStahlversagenLeverArmShear_A23_3, "?"},
       {K::nkStahlversagenETAG001A, "?"},
       {K::nkNone, "?"},
   };

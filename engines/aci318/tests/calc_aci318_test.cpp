@@ -209,9 +209,7 @@ TEST_F(ACI318Library, TheLibraryCreatesEveryTensionClassByItsName) {
   std::vector<const calc::TNachweisClassInfo*> classes;
   for (TEditionACI318 e : {TEditionACI318::ed2008, TEditionACI318::ed2011, TEditionACI318::ed2014}) {
     const TTensionClassesACI318& c = TensionClassesACI318(e);
-    for (const calc::TNachweisClassInfo* info : {c.SteelTension, c.SteelSeismicTension, c.Breakout, c.BreakoutSeismic,
-                                                 c.Pullout, c.PulloutSeismic, c.Bond, c.BondSeismic, c.Sustained,
-                                                 c.SustainedSeismic}) {
+    for (const calc::TNachweisClassInfo* info : c.Classes()) {
       list.AddNew(*info)->SetCapacity(static_cast<double>(classes.size()));
       classes.push_back(info);
     }
