@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "anchor/ui/main_common.h"
-#include "app/dialog_texts.h"
 #include "platform/guid.h"
 #include "platform/settings_file.h"
 
@@ -183,8 +182,8 @@ class AnchorStudioStart : public ::testing::Test {
     return ReadFile(errors);
   }
 
-  /// The caption of the program's warning boxes.
-  static std::string WarningBox() { return app::MsgDlgText(app::TMsgDlgText::mdtWarning); }
+  /// The caption of the program's warning boxes in its English texts.
+  static std::string WarningBox() { return "Warning"; }
 
   fs::path UserFile() const { return FRoot / "config/VelkWorld/settings.json"; }
 
