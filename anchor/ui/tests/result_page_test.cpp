@@ -374,6 +374,9 @@ TEST_F(ResultPage, ColumnsShareTheViewsWidthAndKeepTheirHeadersWhole) {
       int right = 0;
       for (int c = 0; c < g->model()->columnCount(); ++c) {
         if (g->isColumnHidden(c)) continue;
+        // In the narrow candidate list the columns beside the name give way below their
+        // headers (their texts end in an ellipsis) so that the names show whole.
+        if (g == Page().grdAnchor && c != TfrmResult::gcAnchorName) continue;
         EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
         right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
       }
