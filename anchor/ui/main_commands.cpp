@@ -214,7 +214,8 @@ bool TfrmAnchorMain::ChangeCountry(const QAction* aEntry) {
   position->SetCountry(country->ISONumber());
   // A running calculation reads the anchors that the reload replaces.
   StopCalculations();
-  ReloadProducts();
+  dm->ReLoadDuebelDB();
+  ShowProductWarnings();
   return true;
 }
 

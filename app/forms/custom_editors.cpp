@@ -21,7 +21,7 @@ namespace {
 // The messages when the language library has no text for them.
 constexpr const char* kBuiltInBelowMinimum = "The entered value %s is smaller than the minimum; %s is used instead.";
 constexpr const char* kBuiltInAboveMaximum = "The entered value %s is larger than the maximum; %s is used instead.";
-constexpr const char* kBuiltInNotANumber = "The entered text %s is not a number.";
+constexpr const char* kBuiltInNotANumber = "The entered text is not a number; %s is used instead.";
 
 }  // namespace
 
@@ -52,7 +52,7 @@ QString ValueLimitMessage(const TValueLimit& aLimit, const QString& aValueText) 
     case TValueLimitKind::vlkAboveMaximum:
       return FormatText(LanguageTextOr(kTextValueAboveMaximum, kBuiltInAboveMaximum), {aLimit.TypedText, aValueText});
     case TValueLimitKind::vlkNotANumber:
-      return FormatText(LanguageTextOr(kTextValueNotANumber, kBuiltInNotANumber), {aLimit.TypedText});
+      return FormatText(LanguageTextOr(kTextValueNotANumber, kBuiltInNotANumber), {aValueText});
   }
   return {};
 }
@@ -429,27 +429,16 @@ void TCustomEditors::cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant
     limit.TypedText = aDisplayValue.toString().trimmed();
     converted = properties->TextToValue(limit.TypedText, value);
   }
-  if (!converted) {
-    // Refused, not replaced: a value the user never typed must not reach the design case, and
-    // the text stays for the user to correct.
-    limit.Kind = TValueLimitKind::vlkNotANumber;
-    limit.Value = proxy.GetValue();
-    limit.Message = FOnUnreadableMessage ? FOnUnreadableMessage(aSender, limit.TypedText)
-                                         : ValueLimitMessage(limit, QString());
-    aErrorText = limit.Message;
-    aError = true;
-    ValueLimited(aSender, limit);
-    return;
-  }
-  bool replaced = false;
+  bool replaced = !converted;
+  if (!converted) value = 0.0;  // text that is no number counts as 0
   if (properties->AssignedMinValue() && value < properties->MinValue()) {
     value = properties->MinValue();
-    limit.Kind = TValueLimitKind::vlkBelowMinimum;
+    if (converted) limit.Kind = TValueLimitKind::vlkBelowMinimum;
     replaced = true;
   }
   if (properties->AssignedMaxValue() && value > properties->MaxValue()) {
     value = properties->MaxValue();
-    limit.Kind = TValueLimitKind::vlkAboveMaximum;
+    if (converted) limit.Kind = TValueLimitKind::vlkAboveMaximum;
     replaced = true;
   }
   aDisplayValue = value;
@@ -463,57 +452,31 @@ void TCustomEditors::cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant
 }
 
 void TCustomEditors::ValueLimited(QObject* aEditor, const TValueLimit& aLimit) {
-  // The unreadable text first: forgetting one drops its hint, and the new hint must stay.
+  if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint(aLimit.Message);
+  else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint(aLimit.Message);
   if (aLimit.Kind == TValueLimitKind::vlkNotANumber) {
-    FUnreadable[GetTag(aEditor)] = {aEditor, aLimit.TypedText, aLimit.Message};
+    FUnreadable[GetTag(aEditor)] = {aEditor, aLimit.TypedText};
     FUnreadableChanged = true;
   } else {
     ForgetUnreadable(GetTag(aEditor));
   }
-  if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint(aLimit.Message);
-  else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint(aLimit.Message);
   if (FOnValueLimited) FOnValueLimited(aEditor, aLimit);
 }
 
 void TCustomEditors::ValueAccepted(QObject* aEditor) {
-  ForgetUnreadable(GetTag(aEditor));
   if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint({});
   else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint({});
-}
-
-namespace {
-
-// Whether an editor still shows the text it refused (a bar item keeps it as its edit value).
-bool ShowsUnreadable(const QObject* aEditor) {
-  if (const auto* edit = qobject_cast<const TcxCurrencyEdit*>(aEditor)) return edit->HoldsTypedText();
-  return aEditor != nullptr;
-}
-
-}  // namespace
-
-std::map<int, TCustomEditors::TUnreadable> TCustomEditors::Unreadable() const {
-  std::map<int, TUnreadable> shown;
-  for (const auto& [tag, unreadable] : FUnreadable)
-    if (ShowsUnreadable(unreadable.Editor.data())) shown.emplace(tag, unreadable);
-  return shown;
-}
-
-bool TCustomEditors::IsUnreadable(int aTag) const {
-  const auto it = FUnreadable.find(aTag);
-  return it != FUnreadable.end() && ShowsUnreadable(it->second.Editor.data());
+  ForgetUnreadable(GetTag(aEditor));
 }
 
 void TCustomEditors::ForgetUnreadable(int aTag) {
-  const auto it = FUnreadable.find(aTag);
-  if (it == FUnreadable.end()) return;
-  const QPointer<QObject> editor = it->second.Editor;
-  FUnreadable.erase(it);
-  FUnreadableChanged = true;
-  if (auto* edit = qobject_cast<TcxCurrencyEdit*>(editor.data())) edit->DropTypedText();
+  if (FUnreadable.erase(aTag) != 0) FUnreadableChanged = true;
 }
 
 void TCustomEditors::ForgetUnreadable() {
-  while (!FUnreadable.empty()) ForgetUnreadable(FUnreadable.begin()->first);
+  if (FUnreadable.empty()) return;
+  FUnreadable.clear();
+  FUnreadableChanged = true;
 }
 
 void TCustomEditors::cxBarEditItemCurChange(QObject* aSender) {}
