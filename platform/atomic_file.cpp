@@ -102,7 +102,7 @@ fs::path ReplacedFile(const fs::path& aFile) {
 
 void WriteFileAtomically(const fs::path& aFile, std::span<const std::uint8_t> aData,
                          const TAtomicWriteOptions& aOptions) {
-  const fs::path target = ReplacedFile(aFile);
+  const fs::path target = aOptions.FollowLinks ? ReplacedFile(aFile) : fs::absolute(aFile);
   mode_t mode = aOptions.Mode.value_or(0666 & ~CurrentUmask());
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {

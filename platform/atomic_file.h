@@ -42,6 +42,10 @@ struct TAtomicWriteOptions {
   /// Runs once the new bytes are on the disk, just before the rename; what it throws stops the
   /// save (the temporary file is removed) and reaches the caller as it is.
   std::function<void()> BeforeReplace;
+  /// Whether a link at aFile is followed to the file it leads to (a save through a link the user
+  /// opened); off, the link itself is replaced, as for a file of a private folder that a link
+  /// planted there must not redirect.
+  bool FollowLinks = true;
 };
 
 /// Replaces aFile (or the file its links lead to) by aData. The folder of that file must exist;

@@ -269,7 +269,11 @@ QString ProductRangeFolder() {
 
 void WriteTextFileAtomically(const QString& aFileName, const std::string& aText) {
   try {
-    platform::WriteFileAtomically(QFile::encodeName(aFileName).toStdString(), aText);
+    // The files go into the user's private folder: a link planted there is replaced, never
+    // followed.
+    platform::TAtomicWriteOptions options;
+    options.FollowLinks = false;
+    platform::WriteFileAtomically(QFile::encodeName(aFileName).toStdString(), aText, options);
   } catch (const platform::EAtomicWriteError& e) {
     throw std::runtime_error("Cannot write " + aFileName.toStdString() + ": " + e.Reason());
   }
