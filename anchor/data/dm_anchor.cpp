@@ -76,6 +76,8 @@ TdmAnchor::TdmAnchor(TdmAnchorEnvironment aEnvironment)
       FCurrentAnchorList_EU(std::make_shared<TDuebelList<TCustomDuebelEU>>()) {
   if (gDataModule) throw std::logic_error("The data module exists already");
   gDataModule = this;
+  FPreviousSettingsHandler =
+      platform::SetSettingsProblemHandler([this](const std::string& aMessage) { KeepSettingsProblem(aMessage); });
   FPreviousHost = SetAnchorModelHost(this);
   FPreviousProjectHost = SetAnchorProjectHost(this);
 
@@ -118,7 +120,29 @@ TdmAnchor::~TdmAnchor() {
   FConnection.Disconnect();
   SetAnchorProjectHost(FPreviousProjectHost);
   SetAnchorModelHost(FPreviousHost);
+  platform::SetSettingsProblemHandler(FPreviousSettingsHandler);
   gDataModule = nullptr;
+}
+
+void TdmAnchor::KeepSettingsProblem(const std::string& aMessage) {
+  if (FPreviousSettingsHandler)
+    FPreviousSettingsHandler(aMessage);
+  else
+    std::cerr << aMessage << '\n';
+  std::lock_guard lock(FSettingsMutex);
+  if (!FSettingsProblemsKept.insert(aMessage).second) return;
+  FSettingsProblems.push_back(aMessage);
+  if (FOnSettingsProblem) FOnSettingsProblem();
+}
+
+std::vector<std::string> TdmAnchor::TakeSettingsProblems() {
+  std::lock_guard lock(FSettingsMutex);
+  return std::exchange(FSettingsProblems, {});
+}
+
+void TdmAnchor::SetOnSettingsProblem(std::function<void()> aValue) {
+  std::lock_guard lock(FSettingsMutex);
+  FOnSettingsProblem = std::move(aValue);
 }
 
 bool TdmAnchor::OpenDatabase() {
@@ -256,19 +280,35 @@ std::int32_t TdmAnchor::GetAnchorIdFromOldGuid(const core::TGUID& aOldGuid) cons
 
 bool TdmAnchor::ReLoadDuebelDB() {
   bool loaded = false;
+  const std::size_t before = FErrorLog.size();
   if (FReaders) {
     // Like start-up, a country without a range of its own gets the standard range (not the
     // anchors of every range).
     const TAnchorPosition* position = GetCurrentPosition();
     const std::size_t logged = FReaders->ErrorLog().size();
-    TProduktpalette* range = ProductRangeFor(position ? position->Country() : nullptr);
-    loaded = range && FReaders->LoadAnchorTables(range);
-    if (loaded) {
-      KeepReaderWarnings(logged);
-    } else {
-      if (!range) LogError("No product range for the design case's country");
+    try {
+      TProduktpalette* range = ProductRangeFor(position ? position->Country() : nullptr);
+      loaded = range && FReaders->LoadAnchorTables(range);
+      if (loaded) {
+        KeepReaderWarnings(logged);
+      } else {
+        if (!range) LogError("No product range for the design case's country");
+        LogReaderErrors(logged);
+      }
+    } catch (const std::exception& e) {
+      loaded = false;
       LogReaderErrors(logged);
+      LogError(e.what());
+      if (const std::string reason = db::DatabaseReasonLine(e); !reason.empty()) LogError(reason);
     }
+  } else {
+    LogError("The product database is not open");
+  }
+  FReloadErrors.clear();
+  if (!loaded) {
+    FReloadErrors.assign(FErrorLog.begin() + static_cast<std::ptrdiff_t>(before), FErrorLog.end());
+    // A failure the readers did not name still has a line of its own.
+    if (FReloadErrors.empty()) FReloadErrors.push_back("The anchors could not be loaded");
   }
   // The selected anchor belonged to the last load.
   FCurrentAnchor = nullptr;

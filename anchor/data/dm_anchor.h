@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "db/duebel_mapper_tr029.h"
 #include "db/lite/lite_connection.h"
 #include "model/anchors/custom_duebel_america.h"
+#include "platform/settings_file.h"
 
 namespace app {
 
@@ -117,6 +120,16 @@ class TdmAnchor : public IAnchorModelHost, public IAnchorProjectHost {
   /// What the product readers noted on the last load of the anchors that succeeded, once: the
   /// call empties it, so that the user is told after start-up and after each reload.
   std::vector<std::string> TakeProductWarnings() { return std::exchange(FProductWarnings, {}); }
+  /// Why the last reload of the anchors failed, one line each; empty after one that succeeded.
+  const std::vector<std::string>& ReloadErrors() const { return FReloadErrors; }
+
+  /// The settings problems (a damaged settings file, a value of the wrong type, a setting that
+  /// cannot be kept) reported while the data module lives and not yet taken, each text once
+  /// per run. They still reach the handler that was installed before (standard error by
+  /// default). Any thread may report; the call empties the list.
+  std::vector<std::string> TakeSettingsProblems();
+  /// Runs, on the reporting thread, after a new settings problem was kept.
+  void SetOnSettingsProblem(std::function<void()> aValue);
 
   // IAnchorModelHost
   TAnchorPosition* GetCurrentPosition() const override;
@@ -154,6 +167,7 @@ class TdmAnchor : public IAnchorModelHost, public IAnchorProjectHost {
   void LogReaderErrors(std::size_t aFrom);
   // The readers' lines of a load that succeeded: logged, and kept for the user.
   void KeepReaderWarnings(std::size_t aFrom);
+  void KeepSettingsProblem(const std::string& aMessage);
 
   TdmAnchorEnvironment FEnvironment;
   bool FTerminated = false;
@@ -175,6 +189,13 @@ class TdmAnchor : public IAnchorModelHost, public IAnchorProjectHost {
   TToStr FDefaultToStr;
   std::vector<std::string> FErrorLog;
   std::vector<std::string> FProductWarnings;
+  std::vector<std::string> FReloadErrors;
+  // Set first and restored last: every settings read of start-up and of the run is heard.
+  platform::TSettingsProblemHandler FPreviousSettingsHandler;
+  std::mutex FSettingsMutex;
+  std::vector<std::string> FSettingsProblems;
+  std::set<std::string> FSettingsProblemsKept;
+  std::function<void()> FOnSettingsProblem;
   IAnchorModelHost* FPreviousHost = nullptr;
   IAnchorProjectHost* FPreviousProjectHost = nullptr;
 };

@@ -169,6 +169,7 @@ TfrmAnchorMain::TfrmAnchorMain(QWidget* aOwner, QStringList aArguments, std::uni
 }
 
 TfrmAnchorMain::~TfrmAnchorMain() {
+  if (app::TdmAnchor* dm = app::dmAnchor(); dm && FShown) dm->SetOnSettingsProblem({});
   StopCalculations();
   if (FStarted) SaveSettings();
   // The pages in field order, each field emptied before its form goes.
@@ -313,6 +314,11 @@ void TfrmAnchorMain::CreatePageForms() {
   page(FFormGeometry);
   page(FFormAnchorPlate);
   page(FFormLoads);
+  for (const auto& [editors, form] : InputEditors()) {
+    std::function<QString(int)> caption;
+    if (form == FFormGeometry.get()) caption = [this](int aTag) { return FFormGeometry->EditorCaption(aTag); };
+    NameUnreadableFields(*editors, std::move(caption));
+  }
   FFormMaterial->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
   FFormGeometry->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
   FFormAnchorPlate->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
@@ -449,11 +455,7 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
     FFormAnchorPlate->AddPlausibilities(list);
   }
   if (FFormLoads) FFormLoads->AddPlausibilities(list);
-  for (const auto& [editors, page] : InputEditors()) {
-    std::function<QString(int)> caption;
-    if (page == FFormGeometry.get()) caption = [this](int aTag) { return FFormGeometry->EditorCaption(aTag); };
-    AddUnreadableFields(*editors, *page, list, caption);
-  }
+  for (const auto& [editors, page] : InputEditors()) AddUnreadableFields(*editors, *page, list);
   if (FFormMaterial || FFormLoads) list.Sort();
   if (FFormPlausibility) FFormPlausibility->UpdatePlausibilities();
   UpdateVisibilities();
@@ -759,6 +761,24 @@ void TfrmAnchorMain::RunFileCommand(const std::function<void()>& aCommand) {
 void TfrmAnchorMain::FormShow(QObject*) {
   RestoreWindow();
   if (FFormGraphic) FFormGraphic->PostZoomAllRequest();
+  if (!FShown && FStarted) {
+    // The settings read up to here (those of the window's size too) are told once the window
+    // stands; later ones as they come.
+    FShown = true;
+    QueueSettingsProblems();
+    app::dmAnchor()->SetOnSettingsProblem([this] { QueueSettingsProblems(); });
+  }
+}
+
+void TfrmAnchorMain::QueueSettingsProblems() {
+  if (FSettingsProblemsQueued.exchange(true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        FSettingsProblemsQueued = false;
+        ShowSettingsProblems();
+      },
+      Qt::QueuedConnection);
 }
 
 void TfrmAnchorMain::FormResize(QObject*) {

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -177,6 +178,13 @@ class TfrmAnchorMain : public TfrmCustomMain {
   /// Tells the user, once, which products the last load of the product database refused for
   /// their data (the data module's product warnings); nothing when there are none.
   void ShowProductWarnings();
+  /// Reloads the anchors for the design case's country. When that fails the user is told why
+  /// (the program then offers no anchors); otherwise the refused products, as after start.
+  bool ReloadProducts();
+  /// Tells the user, once, which settings could not be read or kept (the data module's
+  /// settings problems); nothing when there are none. Those of start-up come once the window
+  /// shows, later ones as they arrive.
+  void ShowSettingsProblems();
   virtual void NewProject();
   void EnableFileActions(bool aEnable);
   void InitFileDialogs();
@@ -227,6 +235,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   void TabChanged(int aIndex);
   /// A file command with the file actions disabled while it runs.
   void RunFileCommand(const std::function<void()>& aCommand);
+  /// ShowSettingsProblems once control is back in the event loop (from any thread).
+  void QueueSettingsProblems();
 
   QStringList FArguments;
   std::unique_ptr<IMainDialogs> FDialogs;
@@ -254,6 +264,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   int FCalculationsStarted = 0;
   int FResultsDelivered = 0;
   bool FStarted = false;
+  bool FShown = false;
+  std::atomic<bool> FSettingsProblemsQueued{false};
 };
 
 }  // namespace anchor::ui

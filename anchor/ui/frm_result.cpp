@@ -310,35 +310,62 @@ int TGridView::ContentWidth() const {
   return width;
 }
 
+namespace {
+
+// Takes up to aExcess off the sizes of aColumns down to their floors, each column giving in
+// proportion to what it has above its floor; answers what was taken.
+int TakeExcess(const std::vector<std::size_t>& aColumns, const std::vector<int>& aFloors, std::vector<int>& aSizes,
+               int aExcess) {
+  long long room = 0;
+  for (std::size_t c : aColumns) room += std::max(0, aSizes[c] - aFloors[c]);
+  int taken = 0;
+  for (std::size_t c : aColumns) {
+    if (taken >= aExcess || room <= 0) break;
+    const int own = std::max(0, aSizes[c] - aFloors[c]);
+    const int share = static_cast<int>((static_cast<long long>(aExcess) * own + room - 1) / room);
+    const int cut = std::min({share, own, aExcess - taken});
+    aSizes[c] -= cut;
+    taken += cut;
+  }
+  return taken;
+}
+
+}  // namespace
+
+void TGridView::SetNameGivesWayFirst(bool aValue) {
+  FNameGivesWayFirst = aValue;
+  FitColumns();
+}
+
 void TGridView::FitColumns() {
   if (FFitting) return;
   FFitting = true;
   const std::vector<std::pair<int, int>> widths = ColumnWidths();
   const int available = viewport()->width();
-  int wanted = 0, giving = 0;
-  for (const auto& [least, want] : widths) {
-    wanted += want;
-    giving += want - least;
+  int wanted = 0;
+  std::vector<int> sizes, headers, least;
+  for (std::size_t c = 0; c < widths.size(); ++c) {
+    wanted += widths[c].second;
+    sizes.push_back(widths[c].second);
+    headers.push_back(widths[c].first);
+    least.push_back(isColumnHidden(static_cast<int>(c)) ? 0 : std::min(widths[c].first, horizontalHeader()->minimumSectionSize()));
   }
-  std::vector<int> sizes;
-  for (const auto& [least, want] : widths) sizes.push_back(want);
-  if (wanted > available && giving > 0) {
-    // The excess comes off the first column, the name, down to its header: a cut name keeps
-    // its tooltip, a cut number or verdict says nothing. What it cannot give comes off the
-    // other columns in proportion to what each has beyond its header.
-    int excess = std::min(wanted - available, giving);
-    const int nameRoom = widths.front().second - widths.front().first;
-    const int fromName = std::min(excess, nameRoom);
-    sizes.front() -= fromName;
-    excess -= fromName;
-    const int othersGiving = giving - nameRoom;
-    int taken = 0;
-    for (std::size_t c = 1; c < widths.size() && taken < excess; ++c) {
-      const int room = widths[c].second - widths[c].first;
-      const int share = static_cast<int>((static_cast<long long>(excess) * room + othersGiving - 1) / othersGiving);
-      const int cut = std::min({share, room, excess - taken});
-      sizes[c] -= cut;
-      taken += cut;
+  if (wanted > available && !sizes.empty()) {
+    int excess = wanted - available;
+    std::vector<std::size_t> name{0}, others;
+    for (std::size_t c = 1; c < widths.size(); ++c) others.push_back(c);
+    if (FNameGivesWayFirst) {
+      // The result grid: the name first, down to its header (a cut name keeps its tooltip, a
+      // cut number or verdict says nothing), then the others in proportion, down to theirs.
+      excess -= TakeExcess(name, headers, sizes, excess);
+      TakeExcess(others, headers, sizes, excess);
+    } else {
+      // The narrow candidate list is there to tell the products by their names: the other
+      // columns give way, down to their headers and then as far as the name needs (their
+      // tooltips keep their texts); the name only when they have nothing left.
+      excess -= TakeExcess(others, headers, sizes, excess);
+      excess -= TakeExcess(others, least, sizes, excess);
+      TakeExcess(name, headers, sizes, excess);
     }
   } else if (wanted < available && !sizes.empty()) {
     // Room to spare goes to the first column, the name.
@@ -395,6 +422,7 @@ void TfrmResult::Init() {
   BuildFilterGroup();
   grdAnchor = new TGridView(kAnchorColumns, -1, -1, lcMain);
   grdAnchor->setObjectName("grdAnchor");
+  grdAnchor->SetNameGivesWayFirst(false);
   lgMain->addWidget(lgFilter);
   lgMain->addWidget(grdAnchor, 1);
   BuildAnchorGroup();

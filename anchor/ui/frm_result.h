@@ -168,7 +168,12 @@ class TGridView : public QTableView {
   /// when they do not fit, the first column (the name, whose tooltip keeps the whole text)
   /// gives way down to its header first, then the other columns wider than their header in
   /// proportion (their texts end in an ellipsis). Runs again whenever the view's width changes.
+  /// With the name giving way last, the other columns give way first, down to their headers
+  /// and then below them as far as the name needs (down to the header's least section size),
+  /// and the name only after them.
   void FitColumns();
+  /// Whether the name gives way before the other columns (the default) or after them.
+  void SetNameGivesWayFirst(bool aValue);
   /// The width the frame needs to show every column whole.
   int ContentWidth() const;
 
@@ -185,6 +190,7 @@ class TGridView : public QTableView {
   TGridProxy* FProxy;
   QString FEmptyText;
   bool FFitting = false;
+  bool FNameGivesWayFirst = true;
 };
 
 class TfrmResult : public app::TfrmCustom {

@@ -214,8 +214,7 @@ bool TfrmAnchorMain::ChangeCountry(const QAction* aEntry) {
   position->SetCountry(country->ISONumber());
   // A running calculation reads the anchors that the reload replaces.
   StopCalculations();
-  dm->ReLoadDuebelDB();
-  ShowProductWarnings();
+  ReloadProducts();
   return true;
 }
 

@@ -126,8 +126,7 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   if (loaded != country) {
     // The anchors the running calculation reads are about to be replaced.
     StopCalculations();
-    dm->ReLoadDuebelDB();
-    ShowProductWarnings();
+    ReloadProducts();
   }
   LoadResStrings();
   dm->SetProjectFilePath(aFileName.toStdString());
@@ -168,6 +167,26 @@ void TfrmAnchorMain::ShowProductWarnings() {
   FDialogs->ShowWarning(FirstLines(
       QStringLiteral("Some products of the product database cannot be calculated with their data and are not "
                      "offered:"),
+      lines));
+}
+
+bool TfrmAnchorMain::ReloadProducts() {
+  app::TdmAnchor* dm = app::dmAnchor();
+  if (dm->ReLoadDuebelDB()) {
+    ShowProductWarnings();
+    return true;
+  }
+  FDialogs->ShowError(FirstLines(
+      QStringLiteral("The products of the product database could not be loaded, so no anchors are offered:"),
+      dm->ReloadErrors()));
+  return false;
+}
+
+void TfrmAnchorMain::ShowSettingsProblems() {
+  const std::vector<std::string> lines = app::dmAnchor()->TakeSettingsProblems();
+  if (lines.empty()) return;
+  FDialogs->ShowWarning(FirstLines(
+      QStringLiteral("Some of the stored settings could not be used; the program works with their defaults:"),
       lines));
 }
 

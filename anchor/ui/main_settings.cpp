@@ -102,7 +102,7 @@ void TfrmAnchorMain::ApplyStartupSettings() {
   if (position->Country()) registry.SetCountryID(position->Country()->ISONumber());
   // The data module loaded its anchors before any country was stored: a country derived here
   // needs the anchors of its own range, or a first start lists no candidates.
-  if (derived && position->Country()) dm->ReLoadDuebelDB();
+  if (derived && position->Country()) ReloadProducts();
 
   // Normalisation.
   if (method != kTR029 && method != kACI318) method = kTR029;
@@ -140,24 +140,34 @@ void TfrmAnchorMain::ApplyStartupSettings() {
 
 void TfrmAnchorMain::RestoreWindow() {
   app::TAnchorRegistryUtils registry;
-  if (!registry.GetWindowMaximized()) {
-    resize(registry.GetWindowWidth(), registry.GetWindowHeight());
-    QCoreApplication::processEvents();
-  } else {
-    setWindowState(windowState() | Qt::WindowMaximized);
-  }
   const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect work = screen->availableGeometry();
-  if (minimumHeight() > work.height()) setMinimumHeight(work.height());
-  if (minimumWidth() > work.width()) setMinimumWidth(work.width());
-  if (work.height() < height()) {
-    resize(width(), work.height());
-    setWindowState(windowState() | Qt::WindowMaximized);
-  } else if (work.width() < width()) {
-    resize(work.width(), height());
-    setWindowState(windowState() | Qt::WindowMaximized);
+  const QRect work = screen ? screen->availableGeometry() : QRect();
+  if (screen) {
+    if (minimumHeight() > work.height()) setMinimumHeight(work.height());
+    if (minimumWidth() > work.width()) setMinimumWidth(work.width());
   }
+  if (registry.GetWindowMaximized()) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  // A stored size larger than the work area is bounded on both sides before the window takes
+  // it: a window sized first and bounded after would hold the whole stored size for a while
+  // (16000 x 16000 pixels are a gigabyte of picture).
+  QSize size(registry.GetWindowWidth(), registry.GetWindowHeight());
+  bool larger = false;
+  if (screen) {
+    if (size.height() > work.height()) {
+      size.setHeight(work.height());
+      larger = true;
+    }
+    if (size.width() > work.width()) {
+      size.setWidth(work.width());
+      larger = true;
+    }
+  }
+  resize(size);
+  QCoreApplication::processEvents();
+  if (larger) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TfrmAnchorMain::SaveSettings() {

@@ -16,7 +16,7 @@ namespace anchor::ui {
 
 /// One warning per currency editor of aPage whose typed value was limited (its limit hint),
 /// "<field>: <hint>", while its row shows and its text was a number; aCaption as for
-/// AddUnreadableFields.
+/// NameUnreadableFields.
 void AddLimitedFields(const app::TCustomEditors& aEditors, const QWidget& aPage, calc::TDuebelPlausibilityList& aList,
                       const std::function<QString(int)>& aCaption = {});
 

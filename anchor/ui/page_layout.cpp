@@ -12,6 +12,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/graphics/formel_editor.h"
+#include "app/forms/control_tag.h"
 #include "app/forms/custom_editors.h"
 #include "app/forms/frm_custom.h"
 #include "calc/plausibility.h"
@@ -47,17 +48,22 @@ QString FieldCaption(const QWidget* aEditor) {
   return parts.join(u' ');
 }
 
+void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(int)> aCaption) {
+  aEditors.SetOnUnreadableMessage([aCaption = std::move(aCaption)](QObject* aEditor, const QString& aTypedText) {
+    QString caption = aCaption ? aCaption(app::GetTag(aEditor)) : QString();
+    if (caption.isEmpty()) caption = FieldCaption(qobject_cast<const QWidget*>(aEditor));
+    return app::FormatText(app::LanguageTextOr(kTextNotANumberField, kBuiltInNotANumberField), {caption, aTypedText});
+  });
+}
+
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
-                         calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption) {
+                         calc::TDuebelPlausibilityList& aList) {
   for (const auto& [tag, unreadable] : aEditors.Unreadable()) {
     const auto* editor = qobject_cast<const QWidget*>(unreadable.Editor.data());
     // A hidden row's value is not calculated: it holds nothing back.
     if (!editor || !editor->isVisibleTo(&aPage)) continue;
-    QString caption = aCaption ? aCaption(tag) : QString();
-    if (caption.isEmpty()) caption = FieldCaption(editor);
-    const QString text = app::FormatText(app::LanguageTextOr(kTextNotANumberField, kBuiltInNotANumberField),
-                                         {caption, unreadable.TypedText});
-    aList.AddError(text.toStdString());
+    // The words of the field's own hint, so that the field and the panel say the same.
+    aList.AddError(unreadable.Message.toStdString());
   }
 }
 

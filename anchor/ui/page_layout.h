@@ -84,11 +84,16 @@ class TPopupEdit : public QLineEdit {
 /// The caption of an editor as its row shows it: the texts of the row's labels and formulas
 /// ("Edge distance left c1", "N_d"), empty when the row has none.
 QString FieldCaption(const QWidget* aEditor);
-/// One error per editor of aEditors whose typed text was no number and that shows on aPage:
-/// such a field holds the calculation back until a number is typed. aCaption names the
-/// editor of a tag where the page has names of its own; otherwise its row names it.
+/// Words what the editors of aEditors tell about a typed text that is no number (the field's
+/// hint and its finding): "<field>: the entered text <text> is not a number. No calculation
+/// runs ...". aCaption names the editor of a tag where the page has names of its own;
+/// otherwise its row names it.
+void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(int)> aCaption = {});
+/// One error per editor of aEditors whose typed text was no number and that shows on aPage,
+/// in the words of the field's hint: such a field holds the calculation back until a number
+/// is typed.
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
-                         calc::TDuebelPlausibilityList& aList, const std::function<QString(int)>& aCaption = {});
+                         calc::TDuebelPlausibilityList& aList);
 
 
 

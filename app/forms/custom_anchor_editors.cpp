@@ -17,7 +17,8 @@ void TCustomAnchorEditors::EditorChanged(int aTag) {
   if (project) project->SetLastChangedItem(aTag);
   const auto it = FBindings.find(aTag);
   bool wrote = false;
-  if (it != FBindings.end() && HasModel() && it->second.Apply && it->second.Apply()) {
+  // A field that shows a text that is no number writes nothing: the case keeps its value.
+  if (it != FBindings.end() && HasModel() && !IsUnreadable(aTag) && it->second.Apply && it->second.Apply()) {
     wrote = true;
     Modified();
   }

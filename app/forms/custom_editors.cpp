@@ -21,7 +21,7 @@ namespace {
 // The messages when the language library has no text for them.
 constexpr const char* kBuiltInBelowMinimum = "The entered value %s is smaller than the minimum; %s is used instead.";
 constexpr const char* kBuiltInAboveMaximum = "The entered value %s is larger than the maximum; %s is used instead.";
-constexpr const char* kBuiltInNotANumber = "The entered text is not a number; %s is used instead.";
+constexpr const char* kBuiltInNotANumber = "The entered text %s is not a number.";
 
 }  // namespace
 
@@ -52,7 +52,7 @@ QString ValueLimitMessage(const TValueLimit& aLimit, const QString& aValueText) 
     case TValueLimitKind::vlkAboveMaximum:
       return FormatText(LanguageTextOr(kTextValueAboveMaximum, kBuiltInAboveMaximum), {aLimit.TypedText, aValueText});
     case TValueLimitKind::vlkNotANumber:
-      return FormatText(LanguageTextOr(kTextValueNotANumber, kBuiltInNotANumber), {aValueText});
+      return FormatText(LanguageTextOr(kTextValueNotANumber, kBuiltInNotANumber), {aLimit.TypedText});
   }
   return {};
 }
@@ -429,16 +429,27 @@ void TCustomEditors::cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant
     limit.TypedText = aDisplayValue.toString().trimmed();
     converted = properties->TextToValue(limit.TypedText, value);
   }
-  bool replaced = !converted;
-  if (!converted) value = 0.0;  // text that is no number counts as 0
+  if (!converted) {
+    // Refused, not replaced: a value the user never typed must not reach the design case, and
+    // the text stays for the user to correct.
+    limit.Kind = TValueLimitKind::vlkNotANumber;
+    limit.Value = proxy.GetValue();
+    limit.Message = FOnUnreadableMessage ? FOnUnreadableMessage(aSender, limit.TypedText)
+                                         : ValueLimitMessage(limit, QString());
+    aErrorText = limit.Message;
+    aError = true;
+    ValueLimited(aSender, limit);
+    return;
+  }
+  bool replaced = false;
   if (properties->AssignedMinValue() && value < properties->MinValue()) {
     value = properties->MinValue();
-    if (converted) limit.Kind = TValueLimitKind::vlkBelowMinimum;
+    limit.Kind = TValueLimitKind::vlkBelowMinimum;
     replaced = true;
   }
   if (properties->AssignedMaxValue() && value > properties->MaxValue()) {
     value = properties->MaxValue();
-    if (converted) limit.Kind = TValueLimitKind::vlkAboveMaximum;
+    limit.Kind = TValueLimitKind::vlkAboveMaximum;
     replaced = true;
   }
   aDisplayValue = value;
@@ -452,31 +463,57 @@ void TCustomEditors::cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant
 }
 
 void TCustomEditors::ValueLimited(QObject* aEditor, const TValueLimit& aLimit) {
-  if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint(aLimit.Message);
-  else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint(aLimit.Message);
+  // The unreadable text first: forgetting one drops its hint, and the new hint must stay.
   if (aLimit.Kind == TValueLimitKind::vlkNotANumber) {
-    FUnreadable[GetTag(aEditor)] = {aEditor, aLimit.TypedText};
+    FUnreadable[GetTag(aEditor)] = {aEditor, aLimit.TypedText, aLimit.Message};
     FUnreadableChanged = true;
   } else {
     ForgetUnreadable(GetTag(aEditor));
   }
+  if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint(aLimit.Message);
+  else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint(aLimit.Message);
   if (FOnValueLimited) FOnValueLimited(aEditor, aLimit);
 }
 
 void TCustomEditors::ValueAccepted(QObject* aEditor) {
+  ForgetUnreadable(GetTag(aEditor));
   if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint({});
   else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint({});
-  ForgetUnreadable(GetTag(aEditor));
+}
+
+namespace {
+
+// Whether an editor still shows the text it refused (a bar item keeps it as its edit value).
+bool ShowsUnreadable(const QObject* aEditor) {
+  if (const auto* edit = qobject_cast<const TcxCurrencyEdit*>(aEditor)) return edit->HoldsTypedText();
+  return aEditor != nullptr;
+}
+
+}  // namespace
+
+std::map<int, TCustomEditors::TUnreadable> TCustomEditors::Unreadable() const {
+  std::map<int, TUnreadable> shown;
+  for (const auto& [tag, unreadable] : FUnreadable)
+    if (ShowsUnreadable(unreadable.Editor.data())) shown.emplace(tag, unreadable);
+  return shown;
+}
+
+bool TCustomEditors::IsUnreadable(int aTag) const {
+  const auto it = FUnreadable.find(aTag);
+  return it != FUnreadable.end() && ShowsUnreadable(it->second.Editor.data());
 }
 
 void TCustomEditors::ForgetUnreadable(int aTag) {
-  if (FUnreadable.erase(aTag) != 0) FUnreadableChanged = true;
+  const auto it = FUnreadable.find(aTag);
+  if (it == FUnreadable.end()) return;
+  const QPointer<QObject> editor = it->second.Editor;
+  FUnreadable.erase(it);
+  FUnreadableChanged = true;
+  if (auto* edit = qobject_cast<TcxCurrencyEdit*>(editor.data())) edit->DropTypedText();
 }
 
 void TCustomEditors::ForgetUnreadable() {
-  if (FUnreadable.empty()) return;
-  FUnreadable.clear();
-  FUnreadableChanged = true;
+  while (!FUnreadable.empty()) ForgetUnreadable(FUnreadable.begin()->first);
 }
 
 void TCustomEditors::cxBarEditItemCurChange(QObject* aSender) {}

@@ -61,6 +61,7 @@ class TCustomEditors : public QObject {
   using TGetWindowHandleEvent = std::function<QWidget*()>;
   using TComponentEvent = std::function<void(QObject* aComponent)>;
   using TValueLimitedEvent = std::function<void(QObject* aEditor, const TValueLimit& aLimit)>;
+  using TUnreadableMessageEvent = std::function<QString(QObject* aEditor, const QString& aTypedText)>;
 
   /// All callbacks empty, FIsFocusChanged false.
   explicit TCustomEditors(QObject* aParent = nullptr);
@@ -76,6 +77,9 @@ class TCustomEditors : public QObject {
   /// is no number), after the editor itself shows the message; a page may show it besides.
   const TValueLimitedEvent& OnValueLimited() const { return FOnValueLimited; }
   void SetOnValueLimited(TValueLimitedEvent aValue) { FOnValueLimited = std::move(aValue); }
+  /// Words what the user is told about a typed text that is no number (the editor's hint and
+  /// the page's finding); text 20090003 without the field's name when not set.
+  void SetOnUnreadableMessage(TUnreadableMessageEvent aValue) { FOnUnreadableMessage = std::move(aValue); }
   bool IsFocusChanged() const { return FIsFocusChanged; }
 
   // --- the report and its hooks ---------------------------------------------------------
@@ -108,6 +112,7 @@ class TCustomEditors : public QObject {
   virtual void cxCurrencyEditGrafikExit(QObject* aSender);
   virtual void cxCurrencyEditClick(QObject* aSender);
   /// Takes the typed number into the editor's limits; a replaced value is told to the user.
+  /// A text that is no number is refused: it stays in the editor, the value stays as it was.
   virtual void cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant& aDisplayValue, QString& aErrorText,
                                                 bool& aError);
   virtual void cxBarEditItemCurChange(QObject* aSender);
@@ -171,15 +176,21 @@ class TCustomEditors : public QObject {
   /// The typed value was taken as it is: the editor's hint goes.
   virtual void ValueAccepted(QObject* aEditor);
 
-  /// A number editor whose typed text could not be read, by tag: the editor and the text.
-  /// The value 0 (or the limit) stands in the field, but the text was no number: the pages
-  /// report it as an error that holds the calculation back until a number is typed.
+  /// A number editor whose typed text could not be read, by tag: the editor, the text and
+  /// what the user is told about it. The text stands in the field while the model keeps its
+  /// value: the pages report it as an error that holds the calculation back until a number
+  /// is typed.
   struct TUnreadable {
     QPointer<QObject> Editor;
     QString TypedText;
+    QString Message;
   };
-  const std::map<int, TUnreadable>& Unreadable() const { return FUnreadable; }
-  /// Forgets the unreadable text of one editor (the model's value replaced it) or of all.
+  /// Those still shown: a field the program has since given another value shows a number.
+  std::map<int, TUnreadable> Unreadable() const;
+  /// Whether the editor with that tag shows a text that is no number.
+  bool IsUnreadable(int aTag) const;
+  /// Forgets the unreadable text of one editor (the model's value replaced it) or of all;
+  /// the field shows its value again.
   void ForgetUnreadable(int aTag);
   void ForgetUnreadable();
 
@@ -275,6 +286,7 @@ class TCustomEditors : public QObject {
   TComponentEvent FOnEditEnter;
   TComponentEvent FOnGrafikEditExit;
   TValueLimitedEvent FOnValueLimited;
+  TUnreadableMessageEvent FOnUnreadableMessage;
   bool FIsFocusChanged = false;
 
   QHash<QPair<QObject*, int>, QMetaObject::Connection> FHooks;

@@ -39,10 +39,21 @@ TcxCurrencyEdit::TcxCurrencyEdit(QWidget* aParent) : QLineEdit(aParent) {
 TcxCurrencyEdit::~TcxCurrencyEdit() = default;
 
 void TcxCurrencyEdit::SetValue(double aValue) {
-  if (!FLimitHint.isEmpty() && !core::SameValue(aValue, FValue)) SetLimitHint({});
+  // The value the refused text stood over stays under it: only another value replaces it.
+  if (!core::SameValue(aValue, FValue)) {
+    FTypedText.reset();
+    if (!FLimitHint.isEmpty()) SetLimitHint({});
+  }
   FValue = aValue;
   UpdateText();
   emit EditValueChanged();
+}
+
+void TcxCurrencyEdit::DropTypedText() {
+  if (!FTypedText) return;
+  FTypedText.reset();
+  SetLimitHint({});
+  UpdateText();
 }
 
 void TcxCurrencyEdit::ValidateEdit() {
@@ -50,7 +61,12 @@ void TcxCurrencyEdit::ValidateEdit() {
   QString errorText;
   bool error = false;
   if (FProperties.OnValidate()) FProperties.OnValidate()(this, displayValue, errorText, error);
-  if (error) return;
+  if (error) {
+    // The text stays as it was typed, so that the user sees what was refused.
+    FTypedText = text();
+    return;
+  }
+  FTypedText.reset();
   double value = FValue;
   bool ok = false;
   if (displayValue.typeId() == QMetaType::Double || displayValue.typeId() == QMetaType::Int) {
@@ -122,7 +138,8 @@ void TcxCurrencyEdit::UpdateText() {
           ? (FProperties.Alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft
           : FProperties.Alignment();
   setAlignment(alignment);
-  setText(FEditing ? FProperties.EditText(FValue) : FProperties.DisplayText(FValue));
+  if (FTypedText) setText(*FTypedText);
+  else setText(FEditing ? FProperties.EditText(FValue) : FProperties.DisplayText(FValue));
 }
 
 void TcxCurrencyEdit::PropertiesChanged() { UpdateText(); }

@@ -18,6 +18,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
+#include <optional>
+
 #include "app/forms/cx_properties.h"
 #include "persistence/date_time.h"
 
@@ -42,8 +44,14 @@ class TcxCurrencyEdit : public QLineEdit {
 
   /// Takes the typed text as the value: the properties' validation first, then the number.
   /// Runs when the editor is left; text that is no number (and that the validation leaves
-  /// so) keeps the value.
+  /// so) keeps the value. Text that the validation refuses (an error) stays in the editor as
+  /// it was typed, over the value it keeps, until a number is typed, the program sets another
+  /// value or DropTypedText.
   void ValidateEdit();
+  /// Whether the editor shows a text that its validation refused.
+  bool HoldsTypedText() const { return FTypedText.has_value(); }
+  /// Shows the value again in place of a refused text, without its hint.
+  void DropTypedText();
 
   /// Tells the user that the typed value was replaced: the text becomes the editor's tool
   /// tip, shown at once, and the editor is marked until the hint is dropped (empty text).
@@ -69,6 +77,7 @@ class TcxCurrencyEdit : public QLineEdit {
   TcxCurrencyEditProperties FProperties;
   double FValue = 0.0;
   bool FEditing = false;
+  std::optional<QString> FTypedText;
   QString FLimitHint;
   QString FToolTipBeforeHint;
   QPalette FPaletteBeforeHint;

@@ -1,7 +1,7 @@
 // AnchorStudio started as the program on a user's settings that it cannot take as they are: a
 // value edited by hand into another type, or a settings file that cannot be read. The program
-// reports each once, takes the defaults and opens its main window, and its start writes the
-// values back in their own types where it can.
+// reports each once, takes the defaults and opens its main window, tells the user in a box over
+// it, and its start writes the values back in their own types where it can.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -142,34 +143,47 @@ class AnchorStudioStart : public ::testing::Test {
     if (!FRoot.empty()) fs::remove_all(FRoot, ec);
   }
 
-  /// Starts the program on the settings of FRoot and waits for its main window. Returns its
-  /// standard error; fails when it ends or shows another window first.
-  std::string StartUntilTheMainWindowShows() {
+  /// Starts the program on the settings of FRoot and waits for its main window, and then for a
+  /// window named aThen (when given) to come up over it. Returns its standard error; fails
+  /// when it ends, shows another window first, or aThen does not come.
+  std::string StartUntilTheMainWindowShows(const std::string& aThen = {}) {
     const fs::path errors = FRoot / "stderr.txt";
     TProgram program(fs::path(SUITE_BINARY_DIR) / "bin/AnchorStudio",
                      {{"XDG_CONFIG_HOME", (FRoot / "config").string()}, {"QT_QPA_PLATFORM", "xcb"}}, errors);
     if (program.Pid() < 0) return {};
     const std::string title = anchor::ui::detail::ApplicationTitle().toStdString() + " - ";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    bool shown = false;
-    while (!shown && program.Running() && std::chrono::steady_clock::now() < deadline) {
-      for (const std::string& name : MappedWindowNames(program.Pid())) {
-        if (name.rfind(title, 0) != 0) {
-          ADD_FAILURE() << "The program shows \"" << name << "\" before its main window:\n" << ReadFile(errors);
-          return ReadFile(errors);
+    bool shown = false, then = aThen.empty();
+    while (!(shown && then) && program.Running() && std::chrono::steady_clock::now() < deadline) {
+      const std::vector<std::string> names = MappedWindowNames(program.Pid());
+      const bool mainWindow =
+          std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(title, 0) == 0; });
+      for (const std::string& name : names) {
+        if (name.rfind(title, 0) == 0) continue;
+        // A window over the main window, seen with it or later, is aThen or an error.
+        if ((shown || mainWindow) && !aThen.empty() && name.rfind(aThen, 0) == 0) {
+          then = true;
+          continue;
         }
-        shown = true;
+        ADD_FAILURE() << "The program shows \"" << name << "\" " << (shown || mainWindow ? "over" : "before")
+                      << " its main window:\n" << ReadFile(errors);
+        return ReadFile(errors);
       }
-      if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      shown = shown || mainWindow;
+      if (!(shown && then)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (!shown) {
-      ADD_FAILURE() << "No main window; the program has " << program.HowItEnded() << ":\n" << ReadFile(errors);
+    if (!shown || !then) {
+      ADD_FAILURE() << (shown ? "No \"" + aThen + "\" over the main window" : std::string("No main window"))
+                    << "; the program has " << program.HowItEnded() << ":\n" << ReadFile(errors);
       return ReadFile(errors);
     }
     program.Stop(SIGTERM);
     EXPECT_EQ(program.HowItEnded(), "signal " + std::to_string(SIGTERM)) << ReadFile(errors);
     return ReadFile(errors);
   }
+
+  /// The caption of the program's warning boxes in its English texts.
+  static std::string WarningBox() { return "Warning"; }
 
   fs::path UserFile() const { return FRoot / "config/VelkWorld/settings.json"; }
 
@@ -204,7 +218,8 @@ TEST_F(AnchorStudioStart, ValuesOfAnotherTypeTakeTheirDefaultsAndAreWrittenBack)
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.value);
     std::ofstream(UserFile(), std::ios::binary | std::ios::trunc) << c.file;
-    const std::string errors = StartUntilTheMainWindowShows();
+    // Reported on standard error and, once the main window stands, in a box over it.
+    const std::string errors = StartUntilTheMainWindowShows(WarningBox());
     EXPECT_EQ(Count(errors, c.report), 1u) << errors;
     EXPECT_EQ(Count(errors, "Invalid data type"), 0u) << errors;
     const auto stored = platform::TSettingsFile(UserFile(), true).Load();
@@ -219,7 +234,7 @@ TEST_F(AnchorStudioStart, ValuesOfAnotherTypeTakeTheirDefaultsAndAreWrittenBack)
 // written either: the program starts on the defaults and says once that it keeps no settings.
 TEST_F(AnchorStudioStart, SettingsThatCannotBeWrittenDoNotStopIt) {
   fs::create_symlink(UserFile().filename(), UserFile());
-  const std::string errors = StartUntilTheMainWindowShows();
+  const std::string errors = StartUntilTheMainWindowShows(WarningBox());
   EXPECT_EQ(Count(errors, "cannot be read"), 1u) << errors;
   EXPECT_EQ(Count(errors, "; the setting is not kept."), 1u) << errors;
   EXPECT_TRUE(fs::is_symlink(UserFile()));

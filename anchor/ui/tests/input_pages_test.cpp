@@ -4,6 +4,9 @@
 
 #include "anchor/ui/tests/ui_env.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTableView>
@@ -228,6 +231,76 @@ TEST_F(InputPages, TextThatIsNoNumberHoldsTheCalculationBackAndThePanelNamesTheF
   EXPECT_TRUE(PanelHas("the entered text abc is not a number"));
   Reload();
   EXPECT_FALSE(PanelHas("the entered text abc is not a number"));
+}
+
+// "abc" typed over an edge distance of 120,5 mm (a German session): the case keeps 120,5 and
+// so does a saved file; the text stays in the field, marked, with the panel's finding and the
+// calculation held back, and the field's tooltip says what the panel says. It stays through
+// an edit of another field and shows again for editing; a number typed then replaces it.
+TEST_F(InputPages, TextThatIsNoNumberLeavesTheCaseItsValueAndStaysInTheField) {
+  TfrmAnchorMain& w = Start(2);
+  struct TGerman {
+    core::TFormatSettings Before = core::GetFormatSettings();
+    TGerman() { core::SetFormatSettings({u',', u'.'}); }
+    ~TGerman() { core::SetFormatSettings(Before); }
+  } german;
+  auto edge = [this] { return Case().Geometry().Concrete().EdgeDistanceLeft().Value(); };
+  Case().Geometry().Concrete().SetEdgeLeft(true);
+  Reload();
+  Type(tagEdgeDistanceLeft, "120,5");
+  ASSERT_DOUBLE_EQ(edge(), 120.5);
+  app::TcxCurrencyEdit* field = Editor<app::TcxCurrencyEdit>(tagEdgeDistanceLeft);
+  ASSERT_EQ(field->text(), "120,5 mm");
+  Reset();
+
+  Type(tagEdgeDistanceLeft, "abc");
+  auto finding = [this]() -> std::string {
+    for (const std::string& row : Panel())
+      if (row.find("the entered text abc is not a number") != std::string::npos) return row;
+    return {};
+  };
+  auto expectRefused = [&] {
+    EXPECT_DOUBLE_EQ(edge(), 120.5);
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_TRUE(field->property("valueLimited").toBool());
+    ASSERT_FALSE(finding().empty());
+    EXPECT_EQ(finding().rfind(FWindow->FormGeometry()->chkEdgeLeft->text().toStdString() + ": ", 0), 0u) << finding();
+    EXPECT_EQ(field->toolTip().toStdString(), finding());
+    EXPECT_FALSE(w.CanCalculate());
+    EXPECT_FALSE(w.Action(15)->isEnabled());
+  };
+  expectRefused();
+  EXPECT_FALSE(FDM->Project()->Changed());
+  EXPECT_TRUE(std::find(FCodes.begin(), FCodes.end(), tagEdgeDistanceLeft) == FCodes.end());
+
+  // Another field edited: the text, the finding and the block stay.
+  Type(tagConcreteThickness, "300");
+  ASSERT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 300.0);
+  expectRefused();
+
+  // Saved and opened again: the file holds 120,5.
+  const std::filesystem::path file = FRoot / "edge.tqp";
+  FScript->SaveNames.push_back(QString::fromStdString(file.string()));
+  ASSERT_TRUE(w.SaveProject(true));
+  Case().Geometry().Concrete().EdgeDistanceLeft().SetValueInGlobalUnit(50.0, true);
+  ASSERT_TRUE(w.LoadProject(QString::fromStdString(file.string())));
+  EXPECT_DOUBLE_EQ(edge(), 120.5);
+  EXPECT_EQ(field->text(), "120,5 mm");
+  EXPECT_TRUE(finding().empty());
+
+  // Typed again, then entered: the text is there to correct; a number replaces it.
+  w.SetTabIndex(2);
+  Type(tagEdgeDistanceLeft, "abc");
+  expectRefused();
+  field->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(field->text(), "abc");
+  field->clearFocus();
+  Type(tagEdgeDistanceLeft, "130");
+  EXPECT_DOUBLE_EQ(edge(), 130.0);
+  EXPECT_EQ(field->text(), "130,0 mm");
+  EXPECT_TRUE(finding().empty());
+  EXPECT_FALSE(field->property("valueLimited").toBool());
+  EXPECT_TRUE(w.CanCalculate());
 }
 
 TEST_F(InputPages, TheCulturesDecimalSeparatorIsReadAndTheOtherWhereItGroupsNoThousands) {

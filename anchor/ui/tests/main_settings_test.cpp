@@ -3,6 +3,8 @@
 
 #include "anchor/ui/tests/ui_env.h"
 
+#include <QResizeEvent>
+
 #include "app/config_parameters.h"
 #include "model/records/land.h"
 
@@ -97,6 +99,58 @@ TEST_F(MainSettings, AStoredSizeAboveTheWorkAreaMaximises) {
   const QRect work = FWindow->screen()->availableGeometry();
   EXPECT_LE(FWindow->minimumHeight(), work.height());
   EXPECT_LE(FWindow->minimumWidth(), work.width());
+}
+
+// Records the largest size a widget took.
+class TLargestSize : public QObject {
+ public:
+  explicit TLargestSize(QWidget& aWidget) { aWidget.installEventFilter(this); }
+  QSize Largest;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* aEvent) override {
+    if (aEvent->type() == QEvent::Resize) Largest = Largest.expandedTo(static_cast<QResizeEvent*>(aEvent)->size());
+    return false;
+  }
+};
+
+// A stored size beyond the work area on one side or both: the window takes the work area on
+// each side that is too large, at no moment more (a window of 16000 x 16000 pixels holds a
+// picture of about a gigabyte), and is maximised; a size within it is taken as it is.
+TEST_F(MainSettings, AStoredSizeIsBoundedByTheWorkAreaOnBothSidesBeforeTheWindowTakesIt) {
+  StartDataModule();
+  const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_GE(work.width(), 1100);
+  ASSERT_GE(work.height(), 800);
+  struct TCase {
+    int Width, Height;
+    QSize Expected;
+    bool Maximized;
+  };
+  const TCase cases[] = {
+      {16000, 16000, work.size(), true},
+      {16000, 780, QSize(work.width(), 780), true},
+      {1100, 16000, QSize(1100, work.height()), true},
+      {1100, 780, QSize(1100, 780), false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Width) + " x " + std::to_string(c.Height));
+    {
+      app::TAnchorRegistryUtils registry;
+      registry.SetWindowMaximized(false);
+      registry.SetWindowWidth(c.Width);
+      registry.SetWindowHeight(c.Height);
+    }
+    TfrmAnchorMain& w = StartWindow();
+    TLargestSize largest(w);
+    w.show();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(w.size(), c.Expected);
+    EXPECT_LE(largest.Largest.width(), work.width());
+    EXPECT_LE(largest.Largest.height(), work.height());
+    EXPECT_EQ(bool(w.windowState() & Qt::WindowMaximized), c.Maximized);
+    FWindow.reset();
+  }
 }
 
 TEST_F(MainSettings, ClosingWritesTheWorkingSettings) {

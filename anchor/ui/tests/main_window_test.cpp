@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace anchor::ui::test {
 namespace {
@@ -81,6 +82,86 @@ TEST_F(MainWindow, ProductsRefusedForTheirDataAreNamedOnceAfterStartAndAfterARel
   ASSERT_FALSE(refused.empty());
   ASSERT_EQ(FScript->Warnings.size(), 2u);
   EXPECT_EQ(FScript->Warnings[1], ProductBox(refused));
+}
+
+// The box about the stored settings: the heading, then the lines.
+QString SettingsBox(const std::vector<std::string>& aLines) {
+  QString text = "Some of the stored settings could not be used; the program works with their defaults:";
+  for (const std::string& line : aLines) text += "\n" + QString::fromStdString(line);
+  return text;
+}
+
+// What the settings store reports (to standard error when nobody listens) reaches the window
+// once it shows, in one box, each line once: the values read at start (the language library,
+// the window's size when it shows) and the damaged file kept aside at the first write.
+TEST_F(MainWindow, SettingsThatCannotBeUsedAreToldOnceTheWindowShows) {
+  struct TCase {
+    const char* Name;
+    std::string File;
+    std::vector<std::string> Parts;  // each in one line of the box
+  };
+  const TCase cases[] = {
+      {"values of another type",
+       R"({"Software\\VelkWorld\\": {"LanguageDll": 5},
+           "Software\\VelkWorld\\AnchorEngine": {"CountryID": 276, "DesignMethod": 8, "WindowWidth": "wide"}})",
+       {R"(wrong type for "LanguageDll" under Software\VelkWorld;)",
+        R"(wrong type for "WindowWidth" under Software\VelkWorld\AnchorEngine;)"}},
+      {"a damaged file", R"({"Software\\VelkWorld\\": )", {"is damaged (not valid JSON)", "was damaged (not valid JSON)"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Write(FFiles.User, c.File);
+    FSettingsStored = true;
+    FProblems.clear();
+    StartDataModule();
+    TfrmAnchorMain& w = StartWindow();
+    // Nothing is told before the window stands.
+    EXPECT_TRUE(FScript->Warnings.empty()) << FScript->Warnings.front().toStdString();
+    w.show();
+    ASSERT_TRUE(WaitFor([this] { return !FScript->Warnings.empty(); }));
+    // What the store reported is what the box says, each line once.
+    ASSERT_FALSE(FProblems.empty());
+    std::vector<std::string> lines;
+    for (const std::string& line : FProblems)
+      if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    EXPECT_EQ(FScript->Warnings, std::vector<QString>{SettingsBox(lines)});
+    for (const std::string& part : c.Parts)
+      EXPECT_EQ(FScript->Warnings.front().count(QString::fromStdString(part)), 1) << part;
+    // Told once: the same values read again, another show, a reload of every page.
+    w.hide();
+    w.show();
+    w.NotifyChange(3, false);
+    app::TAnchorRegistryUtils().GetLanguageDll();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(FScript->Warnings.size(), 1u);
+    EXPECT_TRUE(FScript->Errors.empty());
+    FWindow.reset();
+    FDM.reset();
+    FScript->Warnings.clear();
+  }
+}
+
+// A reload of the products that fails (here the database was damaged while the program ran)
+// leaves no anchors: the user is told why, with the lines the data module logged.
+TEST_F(MainWindow, AReloadOfTheProductsThatFailsIsToldWithItsReason) {
+  const TSpoiltDatabase database;
+  FDatabaseFile = database.Path();
+  TfrmAnchorMain& w = StartWindow();
+  FScript->Warnings.clear();
+  ASSERT_GT(Candidates(), 0);
+  std::ofstream(database.Path(), std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+  QAction* america = nullptr;
+  for (QAction* a : w.bpmCountry->actions())
+    if (w.CountryOf(a) && w.CountryOf(a)->ISONumber() == 840) america = a;
+  ASSERT_NE(america, nullptr);
+  america->trigger();
+  EXPECT_EQ(Candidates(), 0);
+  const std::vector<std::string>& reasons = FDM->ReloadErrors();
+  ASSERT_FALSE(reasons.empty());
+  QString box = "The products of the product database could not be loaded, so no anchors are offered:";
+  for (const std::string& line : reasons) box += "\n" + QString::fromStdString(line);
+  EXPECT_EQ(FScript->Errors, std::vector<QString>{box});
+  EXPECT_TRUE(FScript->Warnings.empty());
 }
 
 TEST_F(MainWindow, StartsOnTheMaterialPageWithSevenTabs) {

@@ -374,6 +374,9 @@ TEST_F(ResultPage, ColumnsShareTheViewsWidthAndKeepTheirHeadersWhole) {
       int right = 0;
       for (int c = 0; c < g->model()->columnCount(); ++c) {
         if (g->isColumnHidden(c)) continue;
+        // In the narrow candidate list the columns beside the name give way below their
+        // headers (their texts end in an ellipsis) so that the names show whole.
+        if (g == Page().grdAnchor && c != TfrmResult::gcAnchorName) continue;
         EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
         right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
       }
@@ -535,6 +538,48 @@ TEST_F(ShownResultPage, EveryColumnButTheNameShowsItsWidestTextWhole) {
   for (int r = 0; r < g.model()->rowCount(); ++r) {
     const QModelIndex name = g.model()->index(r, TfrmResult::gcResultAnchorName);
     EXPECT_EQ(name.data(Qt::ToolTipRole).toString(), name.data().toString());
+  }
+}
+
+// The candidate list beside the filters is narrow: there the steel, diameter and hef columns
+// give way, so that every product name of the sample database shows whole; the result grid
+// keeps its rule and its name column is the one cut.
+TEST_F(ShownResultPage, TheCandidateListShowsWholeNamesAndTheResultGridCutsItsNameFirst) {
+  TfrmAnchorMain& w = ShowCalculated();
+  ASSERT_EQ(w.size(), QSize(1024, 768));
+  struct TCase {
+    TGridView* Grid;
+    int Name;
+    bool NameWhole;
+  };
+  const TCase cases[] = {{Page().grdAnchor, TfrmResult::gcAnchorName, true},
+                         {Page().grdResult, TfrmResult::gcResultAnchorName, false}};
+  for (const TCase& c : cases) {
+    TGridView& g = *c.Grid;
+    SCOPED_TRACE(g.objectName().toStdString());
+    ASSERT_GT(g.model()->rowCount(), 1);
+    const QFontMetrics metrics = g.fontMetrics();
+    // The item view's text margin on either side of a cell's text.
+    const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    const int nameWidth = g.horizontalHeader()->sectionSize(c.Name);
+    int widest = 0;
+    QString widestName;
+    for (int r = 0; r < g.model()->rowCount(); ++r) {
+      const QString name = g.model()->index(r, c.Name).data().toString();
+      if (metrics.horizontalAdvance(name) > widest) widest = metrics.horizontalAdvance(name), widestName = name;
+    }
+    // Names of more than a few letters: a cut one would say nothing.
+    ASSERT_GE(widestName.size(), 12) << widestName.toStdString();
+    if (c.NameWhole) {
+      EXPECT_GE(nameWidth, widest + 2 * margin) << widestName.toStdString();
+      // Every column still fits the view: the others gave the room.
+      int total = 0;
+      for (int col = 0; col < g.model()->columnCount(); ++col)
+        if (!g.isColumnHidden(col)) total += g.horizontalHeader()->sectionSize(col);
+      EXPECT_LE(total, g.viewport()->width());
+    } else {
+      EXPECT_LT(nameWidth, widest + 2 * margin) << "the result grid's columns all fit: the case proves nothing";
+    }
   }
 }
 

@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "app/forms/custom_anchor_editors.h"
@@ -133,32 +135,53 @@ TEST_F(TEditorsTest, OutOfRangeValueIsClampedAndTheUserIsTold) {
   EXPECT_FALSE(edit->property("valueLimited").toBool());
 }
 
-TEST_F(TEditorsTest, TextThatIsNoNumberBecomesTheMinimumOrZero) {
+// A text that is no number is refused, not replaced: the case keeps its value (a minimum or 0
+// would reach it and the next saved file otherwise), the text stays in the field, marked, and
+// the hint says what was refused; the next value the program sets shows a number again.
+TEST_F(TEditorsTest, TextThatIsNoNumberIsRefusedAndTheCaseKeepsItsValue) {
   Show();
   struct TCase {
     int Tag;
     QString Typed;
-    double Expected;
-    QString Shown;
+    std::function<double()> Model;
   };
   const TCase cases[] = {
-      {kTagThickness, "abc", 1.0, "1.0 mm"},  // the minimum is assigned
-      {kTagTension, "abc", 0.0, "0.00 kN"},   // no minimum: 0
-      {kTagTension, "", 0.0, "0.00 kN"},
+      {kTagThickness, "abc", [] { return TTestPage::Plate().Thickness().Value(); }},  // a minimum is assigned
+      {kTagTension, "abc", [] { return TTestPage::Position().Loads().N_u().Value(); }},  // no minimum
+      {kTagTension, "", [] { return TTestPage::Position().Loads().N_u().Value(); }},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Tag);
     auto* edit = Editor<TcxCurrencyEdit>(c.Tag);
-    TCustomEditors::SilentSetValue(edit, 7.0);
+    Type(edit, "7");
+    ASSERT_DOUBLE_EQ(c.Model(), 7.0);
+    Reset();
     FLimited.clear();
     Type(edit, c.Typed);
-    EXPECT_DOUBLE_EQ(edit->Value(), c.Expected);
-    EXPECT_EQ(edit->text(), c.Shown);
+    EXPECT_DOUBLE_EQ(c.Model(), 7.0);
+    EXPECT_DOUBLE_EQ(edit->Value(), 7.0);
+    EXPECT_EQ(edit->text(), c.Typed);
+    EXPECT_TRUE(edit->property("valueLimited").toBool());
+    EXPECT_FALSE(FProject.Changed());
+    EXPECT_TRUE(std::find(FCodes.begin(), FCodes.end(), c.Tag) == FCodes.end());
     ASSERT_EQ(FLimited.size(), 1u);
     EXPECT_EQ(FLimited[0].Kind, TValueLimitKind::vlkNotANumber);
-    EXPECT_EQ(edit->LimitHint(), "The entered text is not a number; " + c.Shown + " is used instead.");
+    EXPECT_EQ(edit->LimitHint(), "The entered text " + c.Typed + " is not a number.");
+    EXPECT_EQ(edit->toolTip(), edit->LimitHint());
+    ASSERT_EQ(FPage->Editors.Unreadable().count(c.Tag), 1u);
+    EXPECT_EQ(FPage->Editors.Unreadable().at(c.Tag).Message, edit->LimitHint());
+    // Entered again, the text is there to be corrected.
+    edit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(edit->text(), c.Typed);
+    FPage->btnApply->setFocus(Qt::OtherFocusReason);
+    EXPECT_DOUBLE_EQ(c.Model(), 7.0);
+
+    // The program's next value replaces the text; the field is no longer unreadable.
+    TCustomEditors::SilentSetValue(edit, 9.0);
+    EXPECT_EQ(edit->text(), c.Tag == kTagThickness ? "9.0 mm" : "9.00 kN");
+    EXPECT_TRUE(edit->LimitHint().isEmpty());
+    EXPECT_EQ(FPage->Editors.Unreadable().count(c.Tag), 0u);
   }
-  EXPECT_DOUBLE_EQ(TTestPage::Position().Loads().N_u().Value(), 0.0);
 }
 
 TEST_F(TEditorsTest, TypedNumberMayKeepTheUnitAndUsesTheProgramsSeparator) {
@@ -558,7 +581,7 @@ TEST(TValueLimitTexts, TheLanguageLibraryHoldsThem) {
             "The entered value %s is smaller than the minimum; %s is used instead.");
   EXPECT_EQ(GetLanguageText(kTextValueAboveMaximum),
             "The entered value %s is larger than the maximum; %s is used instead.");
-  EXPECT_EQ(GetLanguageText(kTextValueNotANumber), "The entered text is not a number; %s is used instead.");
+  EXPECT_EQ(GetLanguageText(kTextValueNotANumber), "The entered text %s is not a number.");
 }
 
 }  // namespace
