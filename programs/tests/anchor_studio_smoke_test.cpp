@@ -398,9 +398,11 @@ TEST_F(AnchorStudioSmoke, NumbersFollowTheSessionsLocaleWhileTheFileKeepsItsPoin
       Settle();
     };
     // The thousands separator is no decimal separator: the text is refused, never read as 55.
+    // The case keeps the value it had and the field keeps the refused text for the user.
+    const double before = tension.Value();
     type(session.Refused);
-    EXPECT_NE(tension.Value(), 55.0);
-    EXPECT_NE(tension.Value(), 5.5);
+    EXPECT_DOUBLE_EQ(tension.Value(), before);
+    EXPECT_TRUE(edit->text().startsWith(session.Refused)) << edit->text().toStdString();
     EXPECT_FALSE(window.Action(15)->isEnabled());
     type(session.Typed);
     EXPECT_DOUBLE_EQ(tension.Value(), 5.5);

@@ -376,8 +376,8 @@ TEST_F(ResultPage, ColumnsShareTheViewsWidthAndKeepTheirHeadersWhole) {
         if (g->isColumnHidden(c)) continue;
         // In the narrow candidate list the columns beside the name give way below their
         // headers (their texts end in an ellipsis) so that the names show whole.
-        if (g == Page().grdAnchor && c != TfrmResult::gcAnchorName) continue;
-        EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
+        if (g != Page().grdAnchor || c == TfrmResult::gcAnchorName)
+          EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
         right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
       }
       // The columns end at the view's right edge: no scroll bar and no empty strip.
