@@ -132,22 +132,27 @@ TEST(CalcFields, AssignCopiesEveryListedField) {
     const auto source = c->Create();
     if (!source->CanCopy()) continue;
     SetDistinct(*source, seed += 50);
-    // The target holds values of its own, so that a field the copy skips keeps them and differs.
-    const auto target = c->Create();
-    SetDistinct(*target, seed + 25);
-    target->CopyFrom(*source);
     // The rows the class copies by a rule of its own have their own tests (result_test.cpp).
     const std::vector<std::string> own = source->CopiedByClass();
     const auto ownCopy = [&own](const std::string& aName) { return std::find(own.begin(), own.end(), aName) != own.end(); };
-    ExpectSameFields(*target, *source, *c, ownCopy);
-    if (c->Record) continue;
-    nlohmann::json copied = WithoutReports(nlohmann::json::parse(target->Save()));
-    nlohmann::json original = WithoutReports(nlohmann::json::parse(source->Save()));
-    for (const std::string& name : own) {
-      copied.erase(name);
-      original.erase(name);
+    // Into a target with values of its own (a list the copy adds to shows) and into a new one:
+    // a field the copy skips keeps its initial value there, which the source's differs from,
+    // where a flag or an enumeration set in both target and source would be alike.
+    for (const bool ownValues : {true, false}) {
+      SCOPED_TRACE(ownValues ? "into a target with values of its own" : "into a new target");
+      const auto target = c->Create();
+      if (ownValues) SetDistinct(*target, seed + 25);
+      target->CopyFrom(*source);
+      ExpectSameFields(*target, *source, *c, ownCopy);
+      if (c->Record) continue;
+      nlohmann::json copied = WithoutReports(nlohmann::json::parse(target->Save()));
+      nlohmann::json original = WithoutReports(nlohmann::json::parse(source->Save()));
+      for (const std::string& name : own) {
+        copied.erase(name);
+        original.erase(name);
+      }
+      EXPECT_EQ(copied, original) << c->Name;
     }
-    EXPECT_EQ(copied, original) << c->Name;
   }
 }
 
@@ -158,14 +163,31 @@ TEST(CalcFields, EveryListedFieldReadsBackFromTheStoredText) {
     const auto written = c->Create();
     SetDistinct(*written, seed += 50);
     const std::string text = written->Save();
-    // The reader starts from other values everywhere, which the text must all replace.
-    const auto reread = c->Create();
-    SetDistinct(*reread, seed + 25);
-    reread->Load(text);
     // The shared references are never stored.
     const std::set<std::string> stored = StoredNames(*c);
-    ExpectSameFields(*reread, *written, *c, [&stored](const std::string& aName) { return !stored.contains(aName); });
-    EXPECT_EQ(WithoutReports(nlohmann::json::parse(reread->Save())), WithoutReports(nlohmann::json::parse(text))) << c->Name;
+    const std::vector<std::string> own = written->CopiedByClass();
+    // The reader starts from other values everywhere, which the text must all replace, and from
+    // a new object, whose flags differ from the written ones. There the rows the class keeps by
+    // its own rule are left to their own tests: a job-site evaluation, for one, is read only
+    // into an existing one (result_test.cpp).
+    for (const bool ownValues : {true, false}) {
+      SCOPED_TRACE(ownValues ? "into an object with values of its own" : "into a new object");
+      const auto reread = c->Create();
+      if (ownValues) SetDistinct(*reread, seed + 25);
+      reread->Load(text);
+      const auto skipped = [&](const std::string& aName) {
+        return !stored.contains(aName) || (!ownValues && std::find(own.begin(), own.end(), aName) != own.end());
+      };
+      ExpectSameFields(*reread, *written, *c, skipped);
+      nlohmann::json readBack = WithoutReports(nlohmann::json::parse(reread->Save()));
+      nlohmann::json original = WithoutReports(nlohmann::json::parse(text));
+      if (!ownValues)
+        for (const std::string& name : own) {
+          readBack.erase(name);
+          original.erase(name);
+        }
+      EXPECT_EQ(readBack, original) << c->Name;
+    }
   }
 }
 
