@@ -14,6 +14,8 @@
 #include "calc/calc_parameter_beton_ec.h"
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
+#include "calc/plausibility.h"
+#include "calc/proof_report_result.h"
 #include "calc/result.h"
 #include "calc/schnittkraft.h"
 
@@ -106,12 +108,28 @@ std::vector<const TListedClass*> Creatable() {
   return classes;
 }
 
+// A group whose header the test no longer sees, or whose description no longer registers,
+// would leave the tests below without its classes.
 TEST(CalcFields, TheRegistryHoldsTheClassesOfEveryGroup) {
   std::set<std::string> names;
   for (const TListedClass& c : ListedClasses()) names.insert(c.Name);
-  for (const char* name : {"CalcDuebel.TCalcAnchorEN_Concrete", "CalcDuebelACI318.TCalcDuebelACI318_Adhesive",
-                           "CalcDuebelForces.TCalcDuebelForces"})
-    EXPECT_TRUE(names.contains(name)) << name;
+  const std::pair<const char*, const char*> groups[] = {
+      {"anchors", "CalcDuebel.TCalcAnchorEN_Concrete"},
+      {"ACI 318 anchors", "CalcDuebelACI318.TCalcDuebelACI318_Adhesive"},
+      {"force anchors", "CalcDuebelForces.TCalcDuebelForces"},
+      {"parameters", "CalcParameter.TCalcParameterGeometry"},
+      {"TR 029 parameters", "CalcParameterTR029.TCalcParameterTR029"},
+      {"ACI 318 parameters", "CalcParameterACI318.TCalcParameterACI318_11"},
+      {"force parameters", "CalcParameterForces.TCalcParameterForces"},
+      {"concrete parameters", "CalcParameterBetonEC.TCalcParameterBetonEC"},
+      {"force sets", "CalcSchnittkraft.TSchnittkraefte"},
+      {"results", "CalcResult.TDuebelResult"},
+      {"result records", "CalcResult.TDynamicLoadDirection"},
+      {"plausibility", "CalcPlausibility.TDuebelPlausibilityItem"},
+      {"plausibility values", "CalcPlausibility.TPlausibilityValue"},
+      {"report lines", "ProofReportResult.TProofReportLine"},
+  };
+  for (const auto& [group, name] : groups) EXPECT_TRUE(names.contains(name)) << group << ": " << name;
 }
 
 TEST(CalcFields, EveryListedFieldCanBeGivenAValueOfItsOwn) {
@@ -203,7 +221,8 @@ nlohmann::json ReadJson(const std::filesystem::path& aPath) {
 }
 
 /// Collects the keys of every object of the text by the class it is stored for: the "@Type" of a
-/// list item, else the class of the field that holds it, else aClass for the root.
+/// list item, else the class of the field that holds it (its element type for an array field),
+/// else aClass for the root.
 void CollectKeys(const nlohmann::json& aJson, const persistence::TRttiType* aClass,
                  std::map<std::string, std::set<std::string>>& aKeys) {
   if (aJson.is_array()) {
@@ -218,11 +237,19 @@ void CollectKeys(const nlohmann::json& aJson, const persistence::TRttiType* aCla
       continue;
     }
     const persistence::TRttiType* fieldClass = nullptr;
+    bool elements = false;  // an array of records or objects, each of the field's element type
     if (aClass) {
       aKeys[aClass->QualifiedName()].insert(key);
-      if (const persistence::TRttiMember* m = aClass->FindField(key); m && m->Type() &&
-                                                                       (m->Type()->IsClass() || m->Type()->Kind == persistence::TTypeKind::tkRecord))
+      if (const persistence::TRttiMember* m = aClass->FindField(key); m && m->Type()) {
         fieldClass = m->Type();
+        elements = fieldClass->Kind == persistence::TTypeKind::tkDynArray && value.is_array();
+        if (elements) fieldClass = fieldClass->ElementType();
+        if (fieldClass && !fieldClass->IsClass() && fieldClass->Kind != persistence::TTypeKind::tkRecord) fieldClass = nullptr;
+      }
+    }
+    if (elements) {
+      for (const auto& item : value) CollectKeys(item, fieldClass, aKeys);
+      continue;
     }
     CollectKeys(value, fieldClass, aKeys);
   }
