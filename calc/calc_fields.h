@@ -9,14 +9,9 @@
 //   CALC_FIELDS_DESCRIBE(TFoo, "Unit", TBase, TFoo_FIELDS)
 //   void TFoo::Assign(const TFoo& aSource) { TBase::Assign(aSource); CALC_FIELDS_COPY(TFoo_FIELDS) }
 //
-// The rows come in four kinds (a list that uses only the first ones may end in `...`):
-//   X         a field with its reader Name() and writer Set<Name>(); stored and copied;
-//   X_PLAIN   a public field without reader and writer (the libraries fill it directly);
-//             stored and copied;
-//   X_SHARED  a reference to an object that others own: the copy refers to the same object,
-//             the persistence never sees it;
-//   X_OWN     stored, and copied by the class's own code (through a reader, or by class); the
-//             list declares the member only.
+// The rows come in the four kinds of core/base/field_list.h (X, X_PLAIN, X_SHARED, X_OWN);
+// here an X_PLAIN field is public and filled by the libraries directly, an X_SHARED reference
+// is never stored, and an X_OWN row is stored like the others.
 //
 // Owned member objects and lists (std::unique_ptr) are copied into the target's own object,
 // and every listed class is registered for the tests that walk all of them
@@ -33,6 +28,7 @@
 #include <concepts>
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -303,66 +299,50 @@ bool RegisterListed(const char* aUnit, const char* aName) {
 
 /// The copy of a list's rows from `aSource` into `*this`, for the body of Assign; the shared
 /// references are copied too, the own copies are left to the class.
-#define CALC_FIELDS_COPY(FIELDS)                          \
-  {                                                       \
-    [[maybe_unused]] auto& aTarget = *this;               \
-    FIELDS(SUITE_FIELD_COPY, SUITE_FIELD_COPY, SUITE_FIELD_COPY, CALC_FIELD_SKIP_) \
-  }
+#define CALC_FIELDS_COPY(FIELDS) SUITE_FIELDS_COPY(FIELDS, *this, aSource)
 
-#define CALC_FIELD_SKIP_(Prefix, Type, Name, ...)
-#define CALC_FIELD_OWN_NAME_(Prefix, Type, Name, ...) aNames.emplace_back(SUITE_FIELD_NAME(Prefix, Name));
 #define CALC_FIELD_VISIT_(Prefix, Type, Name, ...) \
   aVisit(SUITE_FIELD_NAME(Prefix, Name), ::calc::detail::CalcFieldRefOf(aObject.Prefix##Name));
 #define CALC_FIELD_VISIT_SHARED_(Prefix, Type, Name, ...) \
   aVisit(SUITE_FIELD_NAME(Prefix, Name), ::calc::detail::SharedReferenceOf(aObject.Prefix##Name));
-#define CALC_FIELD_PERSIST_(Prefix, Type, Name, ...) \
-  ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name);
 
 /// The persistence of T (unit Unit, base Base) from its field list, the visit of the list and
 /// the registration of T. At namespace scope in calc.
-#define CALC_FIELDS_DESCRIBE(T, Unit, Base, FIELDS) CALC_FIELDS_DESCRIBE_ROWS_(T, Unit, Base, FIELDS, CALC_FIELD_PERSIST_)
+#define CALC_FIELDS_DESCRIBE(T, Unit, Base, FIELDS) \
+  CALC_FIELD_LIST_(T, Base, false, Unit, FIELDS)    \
+  PERSIST_CLASS(T, Unit, Base) { CALC_FIELDS_PERSIST_(T, FIELDS, CALC_FIELD_PERSIST_) }
 /// The same for a list class whose own fields follow its "@Items" (each row carries Persist).
 #define CALC_FIELDS_DESCRIBE_AFTER_ITEMS(T, Unit, Base, FIELDS) \
-  CALC_FIELDS_DESCRIBE_ROWS_(T, Unit, Base, FIELDS, CALC_FIELD_PERSIST_AFTER_ITEMS_)
+  CALC_FIELD_LIST_(T, Base, false, Unit, FIELDS)                \
+  PERSIST_CLASS(T, Unit, Base) { CALC_FIELDS_PERSIST_(T, FIELDS, CALC_FIELD_PERSIST_AFTER_ITEMS_) }
+/// The same for a record (no base, no registration of its own in the persistence's class chain).
+#define CALC_FIELDS_DESCRIBE_RECORD(T, Unit, FIELDS) \
+  CALC_FIELD_LIST_(T, void, true, Unit, FIELDS)      \
+  PERSIST_RECORD(T, Unit) { CALC_FIELDS_PERSIST_(T, FIELDS, CALC_FIELD_PERSIST_) }
 
+#define CALC_FIELD_PERSIST_(Prefix, Type, Name, ...) \
+  ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name);
 #define CALC_FIELD_PERSIST_AFTER_ITEMS_(Prefix, Type, Name, ...) \
   ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name, ::persistence::Persist());
-#define CALC_FIELDS_DESCRIBE_ROWS_(T, Unit, Base, FIELDS, PERSIST_ROW)                                     \
-  template <>                                                                                           \
-  struct TFieldList<T> {                                                                                \
-    static constexpr bool kListed = true;                                                               \
-    using BaseClass = Base;                                                                             \
+/// The stored rows of a description: every kind but the shared references.
+#define CALC_FIELDS_PERSIST_(T, FIELDS, PERSIST_ROW)  \
+  [[maybe_unused]] typedef T PersistedClass;          \
+  FIELDS(PERSIST_ROW, PERSIST_ROW, SUITE_FIELD_SKIP, PERSIST_ROW)
+/// What a class and a record description share: the list's visit and own-copy names, and the
+/// registration for the tests (kRecord: stored inside the objects that hold one only).
+#define CALC_FIELD_LIST_(T, Base, kRecord, Unit, FIELDS)                                                      \
+  template <>                                                                                             \
+  struct TFieldList<T> {                                                                                  \
+    static constexpr bool kListed = true;                                                                 \
+    using BaseClass = Base;                                                                               \
     static void VisitOwn([[maybe_unused]] T& aObject, [[maybe_unused]] const ::core::fields::TFieldVisit& aVisit) { \
-      FIELDS(CALC_FIELD_VISIT_, CALC_FIELD_VISIT_, CALC_FIELD_VISIT_SHARED_, CALC_FIELD_VISIT_)         \
-    }                                                                                                   \
-    static void OwnCopyNames([[maybe_unused]] std::vector<std::string>& aNames) {                       \
-      FIELDS(CALC_FIELD_SKIP_, CALC_FIELD_SKIP_, CALC_FIELD_SKIP_, CALC_FIELD_OWN_NAME_)                \
-    }                                                                                                   \
-  };                                                                                                    \
-  inline const bool kListedClass_##T = ::calc::detail::RegisterListed<T>(Unit, #T);                     \
-  PERSIST_CLASS(T, Unit, Base) {                                                                        \
-    [[maybe_unused]] typedef T PersistedClass;                                                          \
-    FIELDS(PERSIST_ROW, PERSIST_ROW, CALC_FIELD_SKIP_, PERSIST_ROW)                                     \
-  }
-
-/// The same for a record (no base, no registration of its own in the persistence's class chain).
-#define CALC_FIELDS_DESCRIBE_RECORD(T, Unit, FIELDS)                                                       \
-  template <>                                                                                           \
-  struct TFieldList<T> {                                                                                \
-    static constexpr bool kListed = true;                                                               \
-    using BaseClass = void;                                                                             \
-    static void VisitOwn([[maybe_unused]] T& aObject, [[maybe_unused]] const ::core::fields::TFieldVisit& aVisit) { \
-      FIELDS(CALC_FIELD_VISIT_, CALC_FIELD_VISIT_, CALC_FIELD_VISIT_SHARED_, CALC_FIELD_VISIT_)         \
-    }                                                                                                   \
-    static void OwnCopyNames([[maybe_unused]] std::vector<std::string>& aNames) {                       \
-      FIELDS(CALC_FIELD_SKIP_, CALC_FIELD_SKIP_, CALC_FIELD_SKIP_, CALC_FIELD_OWN_NAME_)                \
-    }                                                                                                   \
-  };                                                                                                    \
-  inline const bool kListedClass_##T = ::calc::detail::RegisterListed<T, true>(Unit, #T);               \
-  PERSIST_RECORD(T, Unit) {                                                                             \
-    [[maybe_unused]] typedef T PersistedClass;                                                          \
-    FIELDS(CALC_FIELD_PERSIST_, CALC_FIELD_PERSIST_, CALC_FIELD_SKIP_, CALC_FIELD_PERSIST_)             \
-  }
+      FIELDS(CALC_FIELD_VISIT_, CALC_FIELD_VISIT_, CALC_FIELD_VISIT_SHARED_, CALC_FIELD_VISIT_)           \
+    }                                                                                                     \
+    static void OwnCopyNames([[maybe_unused]] std::vector<std::string>& aNames) {                         \
+      for (const char* name : std::initializer_list<const char*>{SUITE_FIELDS_OWN_NAMES(FIELDS)}) aNames.emplace_back(name); \
+    }                                                                                                     \
+  };                                                                                                      \
+  inline const bool kListedClass_##T = ::calc::detail::RegisterListed<T, kRecord>(Unit, #T);
 
 /// The list of a class without fields of its own.
 #define CALC_NO_FIELDS(...)

@@ -37,6 +37,9 @@ using TLengthCustomValue = core::CustomValue<core::TLengthUnit, double, core::TL
 
 namespace persistence {
 
+// A row of a core record's field list (the record is S), stored under its name.
+#define CALC_CORE_RECORD_FIELD_(Prefix, Type, Name, ...) d.Field(SUITE_FIELD_NAME(Prefix, Name), &S::Prefix##Name);
+
 PERSIST_RECORD_NAMED(core::TPoint2D, "GeometryTypes", "TPoint2D") {
   d.Field("x", &core::TPoint2D::x);
   d.Field("y", &core::TPoint2D::y);
@@ -44,28 +47,9 @@ PERSIST_RECORD_NAMED(core::TPoint2D, "GeometryTypes", "TPoint2D") {
 
 PERSIST_RECORD_NAMED(core::TUnitSettings, "UnitHelper", "TUnitSettings") {
   using S = core::TUnitSettings;
-  d.Field("LengthUnit", &S::LengthUnit);
-  d.Field("LengthUnit_Large", &S::LengthUnit_Large);
-  d.Field("LengthUnit_VeryLarge", &S::LengthUnit_VeryLarge);
-  d.Field("AreaUnit", &S::AreaUnit);
-  d.Field("AreaUnit_Large", &S::AreaUnit_Large);
-  d.Field("SectionModulusUnit", &S::SectionModulusUnit);
-  d.Field("VolumeUnit", &S::VolumeUnit);
-  d.Field("AreaMomentOfInertiaUnit", &S::AreaMomentOfInertiaUnit);
-  d.Field("ForceUnit", &S::ForceUnit);
-  d.Field("MomentUnit", &S::MomentUnit);
-  d.Field("WeightUnit", &S::WeightUnit);
-  d.Field("LineLoadUnit", &S::LineLoadUnit);
-  d.Field("LineMomentUnit", &S::LineMomentUnit);
-  d.Field("StressUnit", &S::StressUnit);
-  d.Field("StressUnit_Large", &S::StressUnit_Large);
-  d.Field("DensityUnit", &S::DensityUnit);
-  d.Field("SpecificWeightUnit", &S::SpecificWeightUnit);
-  d.Field("TemperatureUnit", &S::TemperatureUnit);
-  d.Field("SpeedUnit", &S::SpeedUnit);
-  d.Field("SpeedUnit_Large", &S::SpeedUnit_Large);
-  d.Field("DecimalSeparator", &S::DecimalSeparator);
+  TUnitSettings_FIELDS(CALC_CORE_RECORD_FIELD_, CALC_CORE_RECORD_FIELD_)
 }
+#undef CALC_CORE_RECORD_FIELD_
 
 namespace detail {
 

@@ -47,11 +47,14 @@ PERSIST_ENUM(TPlausibilityValueKind, "CalcPlausibility")
 /// of a Boolean (0 or 1), Integer, Float or Length value, else 0), "Text" (the text of a String
 /// value, else "") and "Unit" (the TLengthUnit member of a Length value, else "lu_mm"), in this
 /// order; both sides read and write it this way.
+#define TPlausibilityValue_FIELDS(X, X_PLAIN, ...)                    \
+  X_PLAIN(, TPlausibilityValueKind, Kind, TPlausibilityValueKind::pvkEmpty) \
+  X_PLAIN(, double, Number, 0.0)                                        \
+  X_PLAIN(, std::string, Text, )                                        \
+  X_PLAIN(, core::TLengthUnit, Unit, core::TLengthUnit::lu_mm)
+
 struct TPlausibilityValue {
-  TPlausibilityValueKind Kind = TPlausibilityValueKind::pvkEmpty;
-  double Number = 0.0;
-  std::string Text;
-  core::TLengthUnit Unit = core::TLengthUnit::lu_mm;
+  CALC_FIELD_MEMBERS(TPlausibilityValue_FIELDS)
 
   static TPlausibilityValue Boolean(bool aValue);
   static TPlausibilityValue Integer(std::int32_t aValue);
@@ -62,12 +65,7 @@ struct TPlausibilityValue {
 
   bool operator==(const TPlausibilityValue&) const = default;
 };
-PERSIST_RECORD(TPlausibilityValue, "CalcPlausibility") {
-  d.Field("Kind", &TPlausibilityValue::Kind);
-  d.Field("Number", &TPlausibilityValue::Number);
-  d.Field("Text", &TPlausibilityValue::Text);
-  d.Field("Unit", &TPlausibilityValue::Unit);
-}
+CALC_FIELDS_DESCRIBE_RECORD(TPlausibilityValue, "CalcPlausibility", TPlausibilityValue_FIELDS)
 
 /// The values of a message. Copies share one array (as the platform's dynamic arrays do):
 /// an item that takes over another's values sees the same elements.

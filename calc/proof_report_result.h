@@ -2,7 +2,7 @@
 // Report lines of a verification (unit ProofReportResult): what UpdateReport of a verification
 // produces and the report prints, one line per symbol, formula and result.
 
-#include "calc/calc_property.h"
+#include "calc/calc_fields.h"
 #include "calc/object_list.h"
 #include "core/base/enums.h"
 #include "persistence/rtti/declare.h"
@@ -24,16 +24,19 @@ SUITE_ENUM(TLineType,
   ltEN1991_1_4, ltDIN_EN1991_1_4, ltNF_EN1991_1_4, ltByDefault)
 PERSIST_ENUM(TLineType, "ProofReportResult")
 
+#define TProofReportLine_FIELDS(X, ...)                      \
+  X(F, std::string, Zeichen, )            /* symbol */        \
+  X(F, std::string, VergleichsOperator, ) /* between formula and result */ \
+  X(F, std::string, Formel, )                                 \
+  X(F, std::string, Ergebnis, )                               \
+  X(F, TLineType, ZeilenTyp, TLineType::ltGeneral)            \
+  X(F, std::string, ZeilenZusatz, )                           \
+  X(F, std::string, Description, )
+
 class TProofReportLine {
- public:
-  CALC_PROPERTY(std::string, Zeichen);             // symbol
-  CALC_PROPERTY(std::string, VergleichsOperator);  // between formula and result
-  CALC_PROPERTY(std::string, Formel);
-  CALC_PROPERTY(std::string, Ergebnis);
-  CALC_PROPERTY(TLineType, ZeilenTyp, TLineType::ltGeneral);
-  CALC_PROPERTY(std::string, ZeilenZusatz);
-  CALC_PROPERTY(std::string, Description);
+  CALC_FIELD_MEMBERS(TProofReportLine_FIELDS)
 };
+CALC_FIELDS_DESCRIBE(TProofReportLine, "ProofReportResult", persistence::TObject, TProofReportLine_FIELDS)
 
 class TProofReportResult : public TObjectList<TProofReportLine> {
  public:
@@ -51,17 +54,6 @@ class TProofReportResult : public TObjectList<TProofReportLine> {
 // gives every field of every line, "null" for no report.
 void SetDistinct(std::unique_ptr<TProofReportResult>& aField, int aSeed);
 std::string FieldText(const std::unique_ptr<TProofReportResult>& aField);
-
-PERSIST_CLASS(TProofReportLine, "ProofReportResult", persistence::TObject) {
-  using T = TProofReportLine;
-  d.Field("FZeichen", &T::FZeichen);
-  d.Field("FVergleichsOperator", &T::FVergleichsOperator);
-  d.Field("FFormel", &T::FFormel);
-  d.Field("FErgebnis", &T::FErgebnis);
-  d.Field("FZeilenTyp", &T::FZeilenTyp);
-  d.Field("FZeilenZusatz", &T::FZeilenZusatz);
-  d.Field("FDescription", &T::FDescription);
-}
 
 PERSIST_CLASS(TProofReportResult, "ProofReportResult", TObjectList<TProofReportLine>) {}
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <type_traits>
 #include <unordered_map>
 
 namespace persistence {
@@ -28,6 +29,31 @@ void ListOptionsOf(const TAttribute* aAttribute, const TPersist* aPersist, bool&
     aClearBeforeLoad = true;
     aCompact = aPersist ? aPersist->Options().fAutoList_Compact : TPersist::GlobalOptions().fAutoList_Compact;
   }
+}
+
+// The automatic handling of one list kind (TInterceptor, its attribute TAttribute): when it
+// takes aInstance, an interceptor of the kind with the attribute's options does aStep (its save
+// or its load) and the answer is true.
+template <class TInterceptor, class TAttribute>
+bool HandleAuto(void (TCustomListInterceptor_Auto::*aStep)(TPersistValue_Object*, const std::string&, TInstance,
+                                                          const TRttiMember*, const TPersistInstanceOptions&),
+                TPersistValue_Object* aPersistObject, const std::string& aName, TInstance aInstance,
+                const TRttiMember* aFieldOrProperty, const TPersistInstanceOptions& aInstanceOptions,
+                const TRttiType* aType) {
+  constexpr bool kObjectList = std::is_same_v<TInterceptor, TObjectListInterceptor_Auto>;
+  TPersist* persist = aPersistObject->Persist();
+  const TAttribute* attribute = nullptr;
+  if (!TCustomListInterceptor_Auto::TakesList(persist->Options(), aInstance, aType, aFieldOrProperty,
+                                              kObjectList ? TPersist::IsObjectList : TPersist::IsList, attribute))
+    return false;
+  if constexpr (kObjectList)
+    persist->Diag_WarnIfNotObjectList(aInstance);
+  else
+    persist->Diag_WarnIfNotList(aInstance);
+  TInterceptor interceptor(persist);
+  interceptor.AssignOptions(attribute, persist);
+  (interceptor.*aStep)(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
+  return true;
 }
 
 }  // namespace
@@ -79,6 +105,36 @@ void TCustomListInterceptor_Auto::ClearListInfoCache() {
 
 void* TCustomListInterceptor_Auto::ListPointer(TInstance aInstance, const TListInfo& aInfo) {
   return Upcast(aInstance.Ptr, aInstance.Type, aInfo.DeclaringType);
+}
+
+void TCustomListInterceptor_Auto::TItemSlots::AddValue(std::size_t aIndex, std::unique_ptr<TPersistValue> aValue) const {
+  if (fArray)
+    fArray->Add_PersistValue(std::move(aValue));
+  else
+    fObject->Add_PersistValue(std::to_string(aIndex), std::move(aValue));
+}
+
+void TCustomListInterceptor_Auto::TItemSlots::AddNull(std::size_t aIndex) const {
+  if (fArray)
+    fArray->Add_Null();
+  else
+    fObject->Add_Null(std::to_string(aIndex));
+}
+
+TPersistValue_Object* TCustomListInterceptor_Auto::TItemSlots::AddObject(std::size_t aIndex) const {
+  return fArray ? fArray->Add_Object() : fObject->Add_Object(std::to_string(aIndex));
+}
+
+void TCustomListInterceptor_Auto::ForEachItem(
+    TInstance aInstance, const std::function<void(const TListInfo&, const void*, std::size_t)>& aItem) {
+  const TListInfo info = GetListInfo(aInstance.Type);
+  if (!Usable(info)) return;
+  const void* list = ListPointer(aInstance, info);
+  const std::size_t n = info.Ops->Count(list);
+  for (std::size_t i = 0; i < n; ++i) {
+    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
+    aItem(info, list, i);
+  }
 }
 
 void TCustomListInterceptor_Auto::BeforeItemsLoad(TInstance aInstance, const TListInfo& aInfo) {
@@ -183,27 +239,15 @@ void TCustomListInterceptor_Auto::Load_ItemsCompact(TPersistValue_Array* aSource
 bool TListInterceptor_Auto::HandleList_Persist(TPersistValue_Object* aPersistObject, const std::string& aName,
                                                TInstance aInstance, const TRttiMember* aFieldOrProperty,
                                                const TPersistInstanceOptions& aInstanceOptions, const TRttiType* aType) {
-  TPersist* persist = aPersistObject->Persist();
-  const PersistList* attribute = nullptr;
-  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsList, attribute)) return false;
-  persist->Diag_WarnIfNotList(aInstance);
-  TListInterceptor_Auto interceptor(persist);
-  interceptor.AssignOptions(attribute, persist);
-  interceptor.Persist_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
-  return true;
+  return HandleAuto<TListInterceptor_Auto, PersistList>(&TCustomListInterceptor_Auto::Persist_InstanceValues, aPersistObject,
+                                                        aName, aInstance, aFieldOrProperty, aInstanceOptions, aType);
 }
 
 bool TListInterceptor_Auto::HandleList_Load(TPersistValue_Object* aPersistObject, const std::string& aName,
                                             TInstance aInstance, const TRttiMember* aFieldOrProperty,
                                             const TPersistInstanceOptions& aInstanceOptions, const TRttiType* aType) {
-  TPersist* persist = aPersistObject->Persist();
-  const PersistList* attribute = nullptr;
-  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsList, attribute)) return false;
-  persist->Diag_WarnIfNotList(aInstance);
-  TListInterceptor_Auto interceptor(persist);
-  interceptor.AssignOptions(attribute, persist);
-  interceptor.Load_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
-  return true;
+  return HandleAuto<TListInterceptor_Auto, PersistList>(&TCustomListInterceptor_Auto::Load_InstanceValues, aPersistObject,
+                                                        aName, aInstance, aFieldOrProperty, aInstanceOptions, aType);
 }
 
 void TListInterceptor_Auto::AssignOptions(const PersistList* aAttribute, const TPersist* aPersist) {
@@ -212,26 +256,18 @@ void TListInterceptor_Auto::AssignOptions(const PersistList* aAttribute, const T
 
 void TListInterceptor_Auto::Persist_ItemsCompact(TPersistValue_Array* aTarget, TInstance aInstance,
                                                  const TPersistInstanceOptions& aInstanceOptions) {
-  const TListInfo info = GetListInfo(aInstance.Type);
-  if (!Usable(info)) return;
-  const void* list = ListPointer(aInstance, info);
-  const std::size_t n = info.Ops->Count(list);
-  for (std::size_t i = 0; i < n; ++i) {
-    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
-    aTarget->Add_PersistValue(fPersist->FromValue(info.Ops->ItemAddress(list, i), info.ItemType, nullptr));
-  }
+  Persist_ItemsTo(TItemSlots(aTarget), aInstance);
 }
 
 void TListInterceptor_Auto::Persist_ItemsIndexed(TPersistValue_Object* aTarget, TInstance aInstance,
                                                  const TPersistInstanceOptions& aInstanceOptions) {
-  const TListInfo info = GetListInfo(aInstance.Type);
-  if (!Usable(info)) return;
-  const void* list = ListPointer(aInstance, info);
-  const std::size_t n = info.Ops->Count(list);
-  for (std::size_t i = 0; i < n; ++i) {
-    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
-    aTarget->Add_PersistValue(std::to_string(i), fPersist->FromValue(info.Ops->ItemAddress(list, i), info.ItemType, nullptr));
-  }
+  Persist_ItemsTo(TItemSlots(aTarget), aInstance);
+}
+
+void TListInterceptor_Auto::Persist_ItemsTo(const TItemSlots& aSlots, TInstance aInstance) {
+  ForEachItem(aInstance, [&](const TListInfo& aInfo, const void* aList, std::size_t i) {
+    aSlots.AddValue(i, fPersist->FromValue(aInfo.Ops->ItemAddress(aList, i), aInfo.ItemType, nullptr));
+  });
 }
 
 void TListInterceptor_Auto::LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance,
@@ -256,28 +292,18 @@ bool TObjectListInterceptor_Auto::HandleObjectList_Persist(TPersistValue_Object*
                                                            TInstance aInstance, const TRttiMember* aFieldOrProperty,
                                                            const TPersistInstanceOptions& aInstanceOptions,
                                                            const TRttiType* aType) {
-  TPersist* persist = aPersistObject->Persist();
-  const PersistObjectList* attribute = nullptr;
-  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsObjectList, attribute)) return false;
-  persist->Diag_WarnIfNotObjectList(aInstance);
-  TObjectListInterceptor_Auto interceptor(persist);
-  interceptor.AssignOptions(attribute, persist);
-  interceptor.Persist_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
-  return true;
+  return HandleAuto<TObjectListInterceptor_Auto, PersistObjectList>(&TCustomListInterceptor_Auto::Persist_InstanceValues,
+                                                                    aPersistObject, aName, aInstance, aFieldOrProperty,
+                                                                    aInstanceOptions, aType);
 }
 
 bool TObjectListInterceptor_Auto::HandleObjectList_Load(TPersistValue_Object* aPersistObject, const std::string& aName,
                                                         TInstance aInstance, const TRttiMember* aFieldOrProperty,
                                                         const TPersistInstanceOptions& aInstanceOptions,
                                                         const TRttiType* aType) {
-  TPersist* persist = aPersistObject->Persist();
-  const PersistObjectList* attribute = nullptr;
-  if (!TakesList(persist->Options(), aInstance, aType, aFieldOrProperty, TPersist::IsObjectList, attribute)) return false;
-  persist->Diag_WarnIfNotObjectList(aInstance);
-  TObjectListInterceptor_Auto interceptor(persist);
-  interceptor.AssignOptions(attribute, persist);
-  interceptor.Load_InstanceValues(aPersistObject, aName, aInstance, aFieldOrProperty, aInstanceOptions);
-  return true;
+  return HandleAuto<TObjectListInterceptor_Auto, PersistObjectList>(&TCustomListInterceptor_Auto::Load_InstanceValues,
+                                                                    aPersistObject, aName, aInstance, aFieldOrProperty,
+                                                                    aInstanceOptions, aType);
 }
 
 void TObjectListInterceptor_Auto::AssignOptions(const PersistObjectList* aAttribute, const TPersist* aPersist) {
@@ -286,43 +312,27 @@ void TObjectListInterceptor_Auto::AssignOptions(const PersistObjectList* aAttrib
 
 void TObjectListInterceptor_Auto::Persist_ItemsCompact(TPersistValue_Array* aTarget, TInstance aInstance,
                                                        const TPersistInstanceOptions& aInstanceOptions) {
-  const TListInfo info = GetListInfo(aInstance.Type);
-  if (!Usable(info)) return;
-  const void* list = ListPointer(aInstance, info);
-  const std::size_t n = info.Ops->Count(list);
-  for (std::size_t i = 0; i < n; ++i) {
-    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
-    TInstance item = info.Ops->ItemInstance(list, i);
-    if (!item) {
-      aTarget->Add_Null();  // an empty entry
-    } else {
-      TPersistValue_Object* node = aTarget->Add_Object();
-      TPersist::Object_SaveToPersistObject(item, node, aInstanceOptions);
-      if (aInstanceOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitSaveTypeInObjectList)
-        node->Persist_TypeName(item.Type);
-    }
-  }
+  Persist_ItemsTo(TItemSlots(aTarget), aInstance, aInstanceOptions);
 }
 
 void TObjectListInterceptor_Auto::Persist_ItemsIndexed(TPersistValue_Object* aTarget, TInstance aInstance,
                                                        const TPersistInstanceOptions& aInstanceOptions) {
-  const TListInfo info = GetListInfo(aInstance.Type);
-  if (!Usable(info)) return;
-  const void* list = ListPointer(aInstance, info);
-  const std::size_t n = info.Ops->Count(list);
-  for (std::size_t i = 0; i < n; ++i) {
-    TPersist::TPathGuard path(*fPersist, static_cast<std::int64_t>(i));
-    TInstance item = info.Ops->ItemInstance(list, i);
-    const std::string key = std::to_string(i);
+  Persist_ItemsTo(TItemSlots(aTarget), aInstance, aInstanceOptions);
+}
+
+void TObjectListInterceptor_Auto::Persist_ItemsTo(const TItemSlots& aSlots, TInstance aInstance,
+                                                  const TPersistInstanceOptions& aInstanceOptions) {
+  ForEachItem(aInstance, [&](const TListInfo& aInfo, const void* aList, std::size_t i) {
+    TInstance item = aInfo.Ops->ItemInstance(aList, i);
     if (!item) {
-      aTarget->Add_Null(key);
-    } else {
-      TPersistValue_Object* node = aTarget->Add_Object(key);
-      TPersist::Object_SaveToPersistObject(item, node, aInstanceOptions);
-      if (aInstanceOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitSaveTypeInObjectList)
-        node->Persist_TypeName(item.Type);
+      aSlots.AddNull(i);  // an empty entry
+      return;
     }
-  }
+    TPersistValue_Object* node = aSlots.AddObject(i);
+    TPersist::Object_SaveToPersistObject(item, node, aInstanceOptions);
+    if (aInstanceOptions.PersistInstanceTypeName == TPersistInstanceTypeName::pitSaveTypeInObjectList)
+      node->Persist_TypeName(item.Type);
+  });
 }
 
 void TObjectListInterceptor_Auto::LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance,

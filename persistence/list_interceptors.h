@@ -3,6 +3,9 @@
 // whose "@Items" array holds the items (or, compact, as the array itself) and read back in one
 // step (count and items set together).
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,23 @@ class TCustomListInterceptor_Auto : public TInstanceInterceptor {
   bool Usable(const TListInfo& aInfo) const { return aInfo.Valid && Fits(aInfo); }
 
  protected:
+  /// Where the items of a save go: the entries of an array in turn (compact), or the entries
+  /// of an object keyed by their index.
+  class TItemSlots {
+   public:
+    explicit TItemSlots(TPersistValue_Array* aArray) : fArray(aArray) {}
+    explicit TItemSlots(TPersistValue_Object* aObject) : fObject(aObject) {}
+    void AddValue(std::size_t aIndex, std::unique_ptr<TPersistValue> aValue) const;
+    void AddNull(std::size_t aIndex) const;
+    TPersistValue_Object* AddObject(std::size_t aIndex) const;
+
+   private:
+    TPersistValue_Array* fArray = nullptr;
+    TPersistValue_Object* fObject = nullptr;
+  };
+  /// Hands each item of the list (nothing for a list this interceptor cannot take) to aItem,
+  /// with the item's index on the path.
+  void ForEachItem(TInstance aInstance, const std::function<void(const TListInfo&, const void*, std::size_t)>& aItem);
   static TListInfo SharedListInfo(const TRttiType* aListType);
   /// Fills the list from these item nodes in one step.
   virtual void LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance, const TListInfo& aInfo,
@@ -97,6 +117,7 @@ class TListInterceptor_Auto : public TCustomListInterceptor_Auto {
   void LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance, const TListInfo& aInfo,
                      const TPersistInstanceOptions& aInstanceOptions) override;
   bool Fits(const TListInfo& aInfo) const override { return !aInfo.Ops->IsObjectList; }
+  void Persist_ItemsTo(const TItemSlots& aSlots, TInstance aInstance);
 };
 
 class TObjectListInterceptor_Auto : public TCustomListInterceptor_Auto {
@@ -120,6 +141,7 @@ class TObjectListInterceptor_Auto : public TCustomListInterceptor_Auto {
   void LoadItemNodes(const std::vector<TPersistValue*>& aNodes, TInstance aInstance, const TListInfo& aInfo,
                      const TPersistInstanceOptions& aInstanceOptions) override;
   bool Fits(const TListInfo& aInfo) const override { return aInfo.Ops->IsObjectList; }
+  void Persist_ItemsTo(const TItemSlots& aSlots, TInstance aInstance, const TPersistInstanceOptions& aInstanceOptions);
 };
 
 }  // namespace persistence

@@ -393,35 +393,55 @@ TOwnedInstance TPersist::CreateInstance(const TRttiType* aInstanceType) {
 
 // --- interceptor choice ---------------------------------------------------------------------
 
+namespace {
+
+/// The interceptor class of one kind (aKind, a member of the attribute) that a member or a
+/// type names by its attribute, or none.
+template <class TClass>
+TClass AttributeInterceptor(const TAttributeList& aAttributes, TClass PersistInterceptorAttribute::*aKind) {
+  const auto* a = FindAttribute<PersistInterceptorAttribute>(aAttributes);
+  return a ? a->*aKind : nullptr;
+}
+
+/// The interceptor class of one kind for aType: the type's attribute, else the registration of
+/// the engine (aOwn), then of the process (aGlobal), for aType and, along aBase where given,
+/// for each base in turn.
+template <class TClass>
+TClass FindInterceptorClass(const TRttiType* aType, TClass PersistInterceptorAttribute::*aKind,
+                            const TRttiType* TRttiType::*aBase, const std::map<std::string, TClass>& aOwn,
+                            std::map<std::string, TClass> TGlobals::*aGlobal) {
+  if (TClass c = AttributeInterceptor(aType->Attributes, aKind)) return c;
+  TGlobals& g = Globals();
+  for (const TRttiType* t = aType; t; t = aBase ? t->*aBase : nullptr) {
+    const std::string& key = t->QualifiedName();
+    if (TClass c = Lookup(aOwn, key)) return c;
+    std::lock_guard guard(g.lock);
+    if (TClass c = Lookup(g.*aGlobal, key)) return c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 TRecordInterceptorClass TPersist::GetRecordInterceptorClass(const TRttiType* aType,
                                                             const TRttiMember* aFieldOrProperty) const {
+  constexpr auto kKind = &PersistInterceptorAttribute::fRecordInterceptorClass;
   if (aFieldOrProperty)
-    if (auto* a = FindAttribute<PersistInterceptorAttribute>(aFieldOrProperty->Attributes); a && a->fRecordInterceptorClass)
-      return a->fRecordInterceptorClass;
+    if (auto c = AttributeInterceptor(aFieldOrProperty->Attributes, kKind)) return c;
   if (!aType) return nullptr;
   if (auto it = fRecordInterceptorCache.find(aType); it != fRecordInterceptorCache.end()) return it->second;
-  TRecordInterceptorClass result = nullptr;
-  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fRecordInterceptorClass) {
-    result = a->fRecordInterceptorClass;
-  } else {
-    const std::string& key = aType->QualifiedName();
-    result = Lookup(fRecordInterceptors, key);
-    if (!result) {
-      TGlobals& g = Globals();
-      std::lock_guard guard(g.lock);
-      result = Lookup(g.recordInterceptors, key);
-    }
-  }
+  // A record class has no bases to look along.
+  const TRecordInterceptorClass result =
+      FindInterceptorClass(aType, kKind, nullptr, fRecordInterceptors, &TGlobals::recordInterceptors);
   fRecordInterceptorCache.emplace(aType, result);
   return result;
 }
 
 TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType* aType,
                                                                 const TRttiMember* aFieldOrProperty) const {
+  constexpr auto kKind = &PersistInterceptorAttribute::fInstanceInterceptorClass;
   if (aFieldOrProperty)
-    if (auto* a = FindAttribute<PersistInterceptorAttribute>(aFieldOrProperty->Attributes);
-        a && a->fInstanceInterceptorClass)
-      return a->fInstanceInterceptorClass;
+    if (auto c = AttributeInterceptor(aFieldOrProperty->Attributes, kKind)) return c;
   if (!aType) return nullptr;
   // An engine without interceptors of its own answers as the process does. Every text gets an
   // engine of its own, so those answers are kept per thread across engines, as long as no
@@ -442,20 +462,8 @@ TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType*
     keep = &shared;
   }
   if (auto it = fInstanceInterceptorCache.find(aType); it != fInstanceInterceptorCache.end()) return it->second;
-  TInstanceInterceptorClass result = nullptr;
-  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fInstanceInterceptorClass) {
-    result = a->fInstanceInterceptorClass;
-  } else {
-    TGlobals& g = Globals();
-    for (const TRttiType* t = aType; t && !result; t = t->BaseType) {
-      const std::string& key = t->QualifiedName();
-      result = Lookup(fInstanceInterceptors, key);
-      if (!result) {
-        std::lock_guard guard(g.lock);
-        result = Lookup(g.instanceInterceptors, key);
-      }
-    }
-  }
+  const TInstanceInterceptorClass result =
+      FindInterceptorClass(aType, kKind, &TRttiType::BaseType, fInstanceInterceptors, &TGlobals::instanceInterceptors);
   fInstanceInterceptorCache.emplace(aType, result);
   if (keep) keep->Answers.emplace(aType, result);
   return result;
@@ -463,21 +471,12 @@ TInstanceInterceptorClass TPersist::GetInstanceInterceptorClass(const TRttiType*
 
 TInterfaceInterceptorClass TPersist::GetInterfaceInterceptorClass(const TRttiType* aType,
                                                                   const TRttiMember* aFieldOrProperty) const {
+  constexpr auto kKind = &PersistInterceptorAttribute::fInterfaceInterceptorClass;
   if (aFieldOrProperty)
-    if (auto* a = FindAttribute<PersistInterceptorAttribute>(aFieldOrProperty->Attributes);
-        a && a->fInterfaceInterceptorClass)
-      return a->fInterfaceInterceptorClass;
+    if (auto c = AttributeInterceptor(aFieldOrProperty->Attributes, kKind)) return c;
   if (!aType) return nullptr;
-  if (auto* a = FindAttribute<PersistInterceptorAttribute>(aType->Attributes); a && a->fInterfaceInterceptorClass)
-    return a->fInterfaceInterceptorClass;
-  TGlobals& g = Globals();
-  for (const TRttiType* t = aType; t; t = t->BaseInterface) {
-    const std::string& key = t->QualifiedName();
-    if (auto c = Lookup(fInterfaceInterceptors, key)) return c;
-    std::lock_guard guard(g.lock);
-    if (auto c = Lookup(g.interfaceInterceptors, key)) return c;
-  }
-  return nullptr;
+  return FindInterceptorClass(aType, kKind, &TRttiType::BaseInterface, fInterfaceInterceptors,
+                              &TGlobals::interfaceInterceptors);
 }
 
 std::unique_ptr<TRecordInterceptor> TPersist::MakeRecordInterceptor(TRecordInterceptorClass aClass) {

@@ -3,6 +3,18 @@
 // interceptor registries, type and enumeration maps and caches, owns the value trees it
 // creates, walks objects into trees and back, and keeps the path of visited members for the
 // messages of its checks.
+//
+// Loading a JSON text (Object_LoadFromJsonString of the back ends, persistence/backend) tries
+// two readers. First the one-pass reader of persistence/backend/json_reader.cpp
+// (detail::LoadJsonObjectDirect) fills the objects straight from the text, without a value
+// tree, through the load steps below. It declines, having changed nothing, for a text it
+// cannot take as it stands (invalid JSON, over the limits, a number beyond a double, no object
+// at the top, a key given twice in an object or written with escapes) and for an engine whose
+// options check every key of an object (fValidation_AllFieldsOrPropsRequired,
+// fValidation_NoUnusedData), convert names or read untyped lists (fAllowLoadFromUntyped).
+// Then the tree reader is used: the text becomes a value tree (ParseJsonToTree: a one-pass
+// parse, else the JSON library, which also words the error) and this engine's walk fills the
+// objects from it. Streams and files (compressed or not) are always read through the tree.
 
 #include <cstdint>
 #include <functional>

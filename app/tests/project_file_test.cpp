@@ -420,6 +420,10 @@ TEST_F(ProjectFile, ValuesOfTheWrongTypeAreReported) {
 TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
   const std::string json = ReadFixture("two_cases_v1.json");
   const std::string path = "\r\nCurrent path: SaveParameter_V1.TSaveParameter1: FPositions";
+  // The fixture with the first design case's anchors stored as aList in place of their list.
+  const auto withAnchors = [&json](const std::string& aList) {
+    return ReplaceFirst(json, "(\"FArrangement\":\"da2_0\",\"FPositions\":)\\{\"@Items\":\\[[\\s\\S]*?\\]\\}", "$1" + aList);
+  };
   struct TCase {
     const char* What;
     std::string Text;
@@ -428,7 +432,7 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
   };
   const TCase cases[] = {
       {"anchors as a text",
-       ReplaceFirst(json, "(\"FArrangement\":\"da2_0\",\"FPositions\":\\{\"@Items\":)\\[[\\s\\S]*?\\]\\}", "$1\"abc\"}"), 2, 0,
+       withAnchors("{\"@Items\":\"abc\"}"), 2, 0,
        "\"@Items\": the value \"abc\" cannot be read as TAnchorPositionList_IOV1; the list is read as empty" + path +
            "[0].FAnchorGroup.FPositions"},
       {"the first of two anchors an array",
@@ -437,11 +441,11 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
            "[0].FAnchorGroup.FPositions[0]"},
       // A list is always written with its item array: null or none loses every anchor.
       {"anchors' item array null",
-       ReplaceFirst(json, "(\"FArrangement\":\"da2_0\",\"FPositions\":\\{\"@Items\":)\\[[\\s\\S]*?\\]\\}", "$1null}"), 2, 0,
+       withAnchors("{\"@Items\":null}"), 2, 0,
        "\"@Items\": the value null cannot be read as TAnchorPositionList_IOV1; the list is read as empty" + path +
            "[0].FAnchorGroup.FPositions"},
       {"anchors without their item array",
-       ReplaceFirst(json, "(\"FArrangement\":\"da2_0\",\"FPositions\":)\\{\"@Items\":\\[[\\s\\S]*?\\]\\}", "$1{}"), 2, 0,
+       withAnchors("{}"), 2, 0,
        "\"@Items\": the key is missing from TAnchorPositionList_IOV1; the list is read as empty" + path +
            "[0].FAnchorGroup.FPositions"},
       {"a design case appended as a number",

@@ -14,6 +14,8 @@
 #include "calc/calc_parameter_beton_ec.h"
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
+#include "calc/plausibility.h"
+#include "calc/proof_report_result.h"
 #include "calc/result.h"
 #include "calc/schnittkraft.h"
 
@@ -106,12 +108,28 @@ std::vector<const TListedClass*> Creatable() {
   return classes;
 }
 
+// A group whose header the test no longer sees, or whose description no longer registers,
+// would leave the tests below without its classes.
 TEST(CalcFields, TheRegistryHoldsTheClassesOfEveryGroup) {
   std::set<std::string> names;
   for (const TListedClass& c : ListedClasses()) names.insert(c.Name);
-  for (const char* name : {"CalcDuebel.TCalcAnchorEN_Concrete", "CalcDuebelACI318.TCalcDuebelACI318_Adhesive",
-                           "CalcDuebelForces.TCalcDuebelForces"})
-    EXPECT_TRUE(names.contains(name)) << name;
+  const std::pair<const char*, const char*> groups[] = {
+      {"anchors", "CalcDuebel.TCalcAnchorEN_Concrete"},
+      {"ACI 318 anchors", "CalcDuebelACI318.TCalcDuebelACI318_Adhesive"},
+      {"force anchors", "CalcDuebelForces.TCalcDuebelForces"},
+      {"parameters", "CalcParameter.TCalcParameterGeometry"},
+      {"TR 029 parameters", "CalcParameterTR029.TCalcParameterTR029"},
+      {"ACI 318 parameters", "CalcParameterACI318.TCalcParameterACI318_11"},
+      {"force parameters", "CalcParameterForces.TCalcParameterForces"},
+      {"concrete parameters", "CalcParameterBetonEC.TCalcParameterBetonEC"},
+      {"force sets", "CalcSchnittkraft.TSchnittkraefte"},
+      {"results", "CalcResult.TDuebelResult"},
+      {"result records", "CalcResult.TDynamicLoadDirection"},
+      {"plausibility", "CalcPlausibility.TDuebelPlausibilityItem"},
+      {"plausibility values", "CalcPlausibility.TPlausibilityValue"},
+      {"report lines", "ProofReportResult.TProofReportLine"},
+  };
+  for (const auto& [group, name] : groups) EXPECT_TRUE(names.contains(name)) << group << ": " << name;
 }
 
 TEST(CalcFields, EveryListedFieldCanBeGivenAValueOfItsOwn) {
@@ -132,22 +150,27 @@ TEST(CalcFields, AssignCopiesEveryListedField) {
     const auto source = c->Create();
     if (!source->CanCopy()) continue;
     SetDistinct(*source, seed += 50);
-    // The target holds values of its own, so that a field the copy skips keeps them and differs.
-    const auto target = c->Create();
-    SetDistinct(*target, seed + 25);
-    target->CopyFrom(*source);
     // The rows the class copies by a rule of its own have their own tests (result_test.cpp).
     const std::vector<std::string> own = source->CopiedByClass();
     const auto ownCopy = [&own](const std::string& aName) { return std::find(own.begin(), own.end(), aName) != own.end(); };
-    ExpectSameFields(*target, *source, *c, ownCopy);
-    if (c->Record) continue;
-    nlohmann::json copied = WithoutReports(nlohmann::json::parse(target->Save()));
-    nlohmann::json original = WithoutReports(nlohmann::json::parse(source->Save()));
-    for (const std::string& name : own) {
-      copied.erase(name);
-      original.erase(name);
+    // Into a target with values of its own (a list the copy adds to shows) and into a new one:
+    // a field the copy skips keeps its initial value there, which the source's differs from,
+    // where a flag or an enumeration set in both target and source would be alike.
+    for (const bool ownValues : {true, false}) {
+      SCOPED_TRACE(ownValues ? "into a target with values of its own" : "into a new target");
+      const auto target = c->Create();
+      if (ownValues) SetDistinct(*target, seed + 25);
+      target->CopyFrom(*source);
+      ExpectSameFields(*target, *source, *c, ownCopy);
+      if (c->Record) continue;
+      nlohmann::json copied = WithoutReports(nlohmann::json::parse(target->Save()));
+      nlohmann::json original = WithoutReports(nlohmann::json::parse(source->Save()));
+      for (const std::string& name : own) {
+        copied.erase(name);
+        original.erase(name);
+      }
+      EXPECT_EQ(copied, original) << c->Name;
     }
-    EXPECT_EQ(copied, original) << c->Name;
   }
 }
 
@@ -158,14 +181,31 @@ TEST(CalcFields, EveryListedFieldReadsBackFromTheStoredText) {
     const auto written = c->Create();
     SetDistinct(*written, seed += 50);
     const std::string text = written->Save();
-    // The reader starts from other values everywhere, which the text must all replace.
-    const auto reread = c->Create();
-    SetDistinct(*reread, seed + 25);
-    reread->Load(text);
     // The shared references are never stored.
     const std::set<std::string> stored = StoredNames(*c);
-    ExpectSameFields(*reread, *written, *c, [&stored](const std::string& aName) { return !stored.contains(aName); });
-    EXPECT_EQ(WithoutReports(nlohmann::json::parse(reread->Save())), WithoutReports(nlohmann::json::parse(text))) << c->Name;
+    const std::vector<std::string> own = written->CopiedByClass();
+    // The reader starts from other values everywhere, which the text must all replace, and from
+    // a new object, whose flags differ from the written ones. There the rows the class keeps by
+    // its own rule are left to their own tests: a job-site evaluation, for one, is read only
+    // into an existing one (result_test.cpp).
+    for (const bool ownValues : {true, false}) {
+      SCOPED_TRACE(ownValues ? "into an object with values of its own" : "into a new object");
+      const auto reread = c->Create();
+      if (ownValues) SetDistinct(*reread, seed + 25);
+      reread->Load(text);
+      const auto skipped = [&](const std::string& aName) {
+        return !stored.contains(aName) || (!ownValues && std::find(own.begin(), own.end(), aName) != own.end());
+      };
+      ExpectSameFields(*reread, *written, *c, skipped);
+      nlohmann::json readBack = WithoutReports(nlohmann::json::parse(reread->Save()));
+      nlohmann::json original = WithoutReports(nlohmann::json::parse(text));
+      if (!ownValues)
+        for (const std::string& name : own) {
+          readBack.erase(name);
+          original.erase(name);
+        }
+      EXPECT_EQ(readBack, original) << c->Name;
+    }
   }
 }
 
@@ -181,7 +221,8 @@ nlohmann::json ReadJson(const std::filesystem::path& aPath) {
 }
 
 /// Collects the keys of every object of the text by the class it is stored for: the "@Type" of a
-/// list item, else the class of the field that holds it, else aClass for the root.
+/// list item, else the class of the field that holds it (its element type for an array field),
+/// else aClass for the root.
 void CollectKeys(const nlohmann::json& aJson, const persistence::TRttiType* aClass,
                  std::map<std::string, std::set<std::string>>& aKeys) {
   if (aJson.is_array()) {
@@ -196,11 +237,19 @@ void CollectKeys(const nlohmann::json& aJson, const persistence::TRttiType* aCla
       continue;
     }
     const persistence::TRttiType* fieldClass = nullptr;
+    bool elements = false;  // an array of records or objects, each of the field's element type
     if (aClass) {
       aKeys[aClass->QualifiedName()].insert(key);
-      if (const persistence::TRttiMember* m = aClass->FindField(key); m && m->Type() &&
-                                                                       (m->Type()->IsClass() || m->Type()->Kind == persistence::TTypeKind::tkRecord))
+      if (const persistence::TRttiMember* m = aClass->FindField(key); m && m->Type()) {
         fieldClass = m->Type();
+        elements = fieldClass->Kind == persistence::TTypeKind::tkDynArray && value.is_array();
+        if (elements) fieldClass = fieldClass->ElementType();
+        if (fieldClass && !fieldClass->IsClass() && fieldClass->Kind != persistence::TTypeKind::tkRecord) fieldClass = nullptr;
+      }
+    }
+    if (elements) {
+      for (const auto& item : value) CollectKeys(item, fieldClass, aKeys);
+      continue;
     }
     CollectKeys(value, fieldClass, aKeys);
   }

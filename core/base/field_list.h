@@ -16,12 +16,25 @@
 //   FIELDS(SUITE_FIELD_VISIT)   hands every field of `aObject` with its stored name to `aVisit`.
 // The persistence description expands the rows itself (calc/nachweis_fields.h).
 //
+// A class whose copy is not plain for every field gives its list four row macros,
+// FIELDS(X, X_PLAIN, X_SHARED, X_OWN), one per kind of row (a list that uses only the first
+// ones may end in `...`):
+//   X         a field with its reader Name() and writer Set<Name>(); copied;
+//   X_PLAIN   a field without reader and writer of its name (the class has none, or readers
+//             named apart); copied;
+//   X_SHARED  a reference to an object that others own: the copy refers to the same object
+//             (and a stored form never holds it);
+//   X_OWN     copied by the class's own code (through a reader, or by class); the list
+//             declares the member only.
+// SUITE_FIELDS_COPY copies the first three kinds; SUITE_FIELDS_OWN_NAMES names the last.
+//
 // Copy goes through AssignField, the visit through FieldOps: both plain assignment and plain
 // values by default; a folder whose fields own objects (a unique_ptr to a list or to a
 // sub-object) declares overloads of AssignField, SetDistinct and FieldText in the namespace of
 // the owned type, where argument-dependent lookup finds them.
 
 #include "core/base/enums.h"
+#include "core/base/guid.h"
 #include "core/geometry/point2d.h"
 
 #include <cstdint>
@@ -85,6 +98,11 @@ inline void SetDistinct(TPoint2D& aField, int aSeed) {
   SetDistinct(aField.y, aSeed + 1);
 }
 
+inline void SetDistinct(TGUID& aField, int aSeed) {
+  SetDistinct(aField.D1, aSeed);
+  SetDistinct(aField.D4[0], aSeed + 1);
+}
+
 template <class E>
 void SetDistinct(std::vector<E>& aField, int aSeed) {
   aField.emplace_back();
@@ -114,6 +132,8 @@ std::string FieldText(const F& aField) {
 }
 
 inline std::string FieldText(const TPoint2D& aField) { return "(" + FieldText(aField.x) + "," + FieldText(aField.y) + ")"; }
+
+inline std::string FieldText(const TGUID& aField) { return GUIDToString(aField); }
 
 template <class E>
 std::string FieldText(const std::vector<E>& aField) {
@@ -171,3 +191,19 @@ void Copy(F& aTarget, const F& aSource) {
 #define SUITE_FIELD_COPY(Prefix, Type, Name, ...) ::core::fields::Copy(aTarget.Prefix##Name, aSource.Prefix##Name);
 #define SUITE_FIELD_VISIT(Prefix, Type, Name, ...) \
   aVisit(SUITE_FIELD_NAME(Prefix, Name), ::core::fields::FieldRefOf(aObject.Prefix##Name));
+
+/// A row that an expansion leaves out.
+#define SUITE_FIELD_SKIP(Prefix, Type, Name, ...)
+/// Copies the rows of a four-kind list from SOURCE into TARGET (objects of the list's class):
+/// X, X_PLAIN and X_SHARED as they stand, X_OWN left to the class.
+#define SUITE_FIELDS_COPY(FIELDS, TARGET, SOURCE)                                                \
+  {                                                                                              \
+    [[maybe_unused]] auto& suiteCopyTarget_ = (TARGET);                                          \
+    [[maybe_unused]] const auto& suiteCopySource_ = (SOURCE);                                    \
+    FIELDS(SUITE_FIELD_COPY_ROW_, SUITE_FIELD_COPY_ROW_, SUITE_FIELD_COPY_ROW_, SUITE_FIELD_SKIP) \
+  }
+#define SUITE_FIELD_COPY_ROW_(Prefix, Type, Name, ...) \
+  ::core::fields::Copy(suiteCopyTarget_.Prefix##Name, suiteCopySource_.Prefix##Name);
+/// The stored names of the X_OWN rows of a four-kind list, for a braced list of strings.
+#define SUITE_FIELDS_OWN_NAMES(FIELDS) FIELDS(SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_NAME_ITEM_)
+#define SUITE_FIELD_NAME_ITEM_(Prefix, Type, Name, ...) SUITE_FIELD_NAME(Prefix, Name),

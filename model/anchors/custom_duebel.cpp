@@ -69,27 +69,8 @@ void TCustomDuebel::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
   const auto* src = dynamic_cast<const TCustomDuebel*>(&aSource);
   if (src == nullptr || src == this) return;
-  FBezeichnung = src->FBezeichnung;
-  FVisible = src->FVisible;
-  FSupervisorOnly = src->FSupervisorOnly;
-  FMaterial = src->FMaterial;
-  FFestigkeitsklasse = src->FFestigkeitsklasse;
-  FMontageArten = src->FMontageArten;
-  FDuebelartikel = src->FDuebelartikel;
+  SUITE_FIELDS_COPY(TCUSTOMDUEBEL_FIELDS, *this, *src)
   FZubehoerartikel = src->GetZubehoerArtikel();
-  FDuebelZubehoerartikel = src->FDuebelZubehoerartikel;
-  FDuebelKopfformList = src->FDuebelKopfformList;
-  FMoertelFamilie = src->FMoertelFamilie;
-  FSchraubenFamilieList = src->FSchraubenFamilieList;
-  FProgrammeignungen = src->FProgrammeignungen;
-  FGruppe = src->FGruppe;  // a plain reference: the copy is no member of the group
-  FGUID = src->FGUID;
-  FAnkerstangen = src->FAnkerstangen;
-  FSiebhuelse = src->FSiebhuelse;
-  FBohrverfahren_Reinigungstyp = src->FBohrverfahren_Reinigungstyp;
-  FIsDemontierbar = src->FIsDemontierbar;
-  FWassergefuelltesBohrloch = src->FWassergefuelltesBohrloch;
-  FHasVariableVerankerungstiefe = src->FHasVariableVerankerungstiefe;
 }
 
 IZubehoerArtikelList TCustomDuebel::GetZubehoerArtikel() const {

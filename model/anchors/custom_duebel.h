@@ -16,24 +16,38 @@
 #include "model/records/duebel_db_utils.h"
 #include "model/records/length_value.h"
 #include "model/records/product_records.h"
+#include "model/records/record_fields.h"
 
 namespace model {
 
+// The fields of every anchor, in the order of its copy. The copy takes the source's merged
+// accessories (GetZubehoerArtikel) and refers to the source's group without entering the copy
+// into it (SetGruppe would).
+#define TCUSTOMDUEBEL_FIELDS(X, X_PLAIN, X_SHARED, X_OWN)                            \
+  X(F, std::string, Bezeichnung, )                                                   \
+  X(F, bool, Visible, false)                                                         \
+  X(F, bool, SupervisorOnly, false)                                                  \
+  X(F, TMaterialType, Material, TMaterialType::matOther)                             \
+  X(F, TFestigkeitsklasseType, Festigkeitsklasse, TFestigkeitsklasseType::fktNone)   \
+  X_PLAIN(F, TMontageArten, MontageArten, )               /* Montagearten() */       \
+  X_PLAIN(F, IDuebelArtikelList, Duebelartikel, )         /* DuebelArtikel() */      \
+  X_OWN(F, IZubehoerArtikelList, Zubehoerartikel, )                                  \
+  X_PLAIN(F, IZubehoerArtikelList, DuebelZubehoerartikel, )                          \
+  X_PLAIN(F, IDuebelKopfformList, DuebelKopfformList, )   /* DuebelKopfformen() */   \
+  X(F, TMoertelFamilie*, MoertelFamilie, nullptr)                                    \
+  X_PLAIN(F, ISchraubenfamilieList, SchraubenFamilieList, ) /* SchraubenFamilien() */ \
+  X(F, IProgrammList, Programmeignungen, )                                           \
+  X_SHARED(F, TGruppe*, Gruppe, nullptr)                                             \
+  X(F, core::TGUID, GUID, )                                                          \
+  X(F, IAnkerstangeList, Ankerstangen, )                                             \
+  X(F, TSiebhuelse*, Siebhuelse, nullptr)                                            \
+  X(F, IBohrverfahren_ReinigungstypList, Bohrverfahren_Reinigungstyp, )              \
+  X(F, bool, IsDemontierbar, false)                                                  \
+  X(F, bool, WassergefuelltesBohrloch, false)                                        \
+  X(F, bool, HasVariableVerankerungstiefe, false)
+
 class TCustomDuebel : public TDBObject {
-  MODEL_PROPERTY(std::string, Bezeichnung);
-  MODEL_PROPERTY(bool, Visible, false);
-  MODEL_PROPERTY(bool, SupervisorOnly, false);
-  MODEL_PROPERTY(TMaterialType, Material, TMaterialType::matOther);
-  MODEL_PROPERTY(TFestigkeitsklasseType, Festigkeitsklasse, TFestigkeitsklasseType::fktNone);
-  MODEL_PROPERTY(TMoertelFamilie*, MoertelFamilie, nullptr);
-  MODEL_PROPERTY(IProgrammList, Programmeignungen);
-  MODEL_PROPERTY(core::TGUID, GUID);
-  MODEL_PROPERTY(IAnkerstangeList, Ankerstangen);
-  MODEL_PROPERTY(TSiebhuelse*, Siebhuelse, nullptr);
-  MODEL_PROPERTY(IBohrverfahren_ReinigungstypList, Bohrverfahren_Reinigungstyp);
-  MODEL_PROPERTY(bool, IsDemontierbar, false);
-  MODEL_PROPERTY(bool, WassergefuelltesBohrloch, false);
-  MODEL_PROPERTY(bool, HasVariableVerankerungstiefe, false);
+  MODEL_FIELD_MEMBERS(TCUSTOMDUEBEL_FIELDS)
 
  public:
   TCustomDuebel() = default;
@@ -133,13 +147,6 @@ class TCustomDuebel : public TDBObject {
   /// The display name: mortar family, name (or the group's), diameter text, sieve sleeve.
   std::string BuildName(std::string_view aName, std::string_view aDurchmesser) const;
 
-  TMontageArten FMontageArten;
-  IDuebelArtikelList FDuebelartikel;
-  IZubehoerArtikelList FZubehoerartikel;
-  IZubehoerArtikelList FDuebelZubehoerartikel;
-  IDuebelKopfformList FDuebelKopfformList;
-  ISchraubenfamilieList FSchraubenFamilieList;
-  TGruppe* FGruppe = nullptr;
 };
 
 /// Whether the anchor's group or mortar family is a supervisor record (the anchor's own

@@ -9,6 +9,9 @@
 //   class TFoo : public TDBObject { TFOO_FIELDS(MODEL_FIELD_PROPERTY) public: ... };
 //   ... if (const auto* src = dynamic_cast<const TFoo*>(&aSource)) { TFOO_FIELDS(MODEL_FIELD_COPY) }
 //
+// A record whose copy is not plain for every field gives its list the four row kinds of
+// core/base/field_list.h instead and expands it with MODEL_FIELD_MEMBERS.
+//
 // The prefix is the field's first letter as the system spells it (F or f); the property is the
 // name without it.
 
@@ -32,6 +35,13 @@
   Type Prefix##Name { __VA_ARGS__ }
 
 #define MODEL_FIELD_PROPERTY(Prefix, Type, Name, ...) MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, __VA_ARGS__);
+/// The members of a four-kind list (core/base/field_list.h): the X rows as properties, the
+/// others as fields only, whose readers (named apart, or none) the class writes itself. Leaves
+/// the access at protected; the copy is SUITE_FIELDS_COPY(FIELDS, *this, *src).
+#define MODEL_FIELD_MEMBERS(FIELDS) FIELDS(MODEL_FIELD_PROPERTY, MODEL_FIELD_DECL, MODEL_FIELD_DECL, MODEL_FIELD_DECL)
+#define MODEL_FIELD_DECL(Prefix, Type, Name, ...) \
+ protected:                                     \
+  Type Prefix##Name{__VA_ARGS__};
 /// Copies one field from `src`, a pointer to the source of the same class.
 #define MODEL_FIELD_COPY(Prefix, Type, Name, ...) ::core::fields::Copy(Prefix##Name, src->Prefix##Name);
 /// Copies one field through the reader of `src`, a source of another class with the same field.

@@ -13,6 +13,7 @@
 #include "model/anchors/duebel_sa_ts_101_chem.h"
 #include "model/anchors/duebel_sa_ts_101_mech.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/anchors/familie.h"
 #include "model/anchors/seismic_beton_ec.h"
 #include "model/anchors/seismic_records.h"
 #include "model/anchors/temperaturbereich_sats.h"
@@ -21,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,11 +84,38 @@ void ExpectCopied(Set aSet, Read aRead) {
   ASSERT_FALSE(set.empty());
   ASSERT_EQ(set.size(), initial.size());
   for (std::size_t i = 0; i < set.size(); ++i) EXPECT_NE(set[i].second, initial[i].second) << set[i].first;
-  // The target holds values of its own, so that a field Assign skips keeps them and differs.
-  Target target;
-  aSet(target, 40);
-  target.Assign(source);
-  EXPECT_EQ(aRead(target), set);
+  // Into a target with values of its own (a list the copy adds to shows) and into a new one:
+  // a field Assign skips keeps its initial value there, which the source's differs from, where
+  // a flag or an enumeration set in both targets and source would be alike.
+  for (const bool ownValues : {true, false}) {
+    Target target;
+    if (ownValues) aSet(target, 40);
+    target.Assign(source);
+    EXPECT_EQ(aRead(target), set) << (ownValues ? "into a target with values of its own" : "into a new target");
+  }
+}
+
+// The fields of every anchor's own list (model/anchors/custom_duebel.h) through a class that
+// sees them, since most of its rows have no readers of their names; those the copy takes by its
+// own rule are left out (their test: CustomDuebelEU.AssignIsAShallowCopy).
+struct TListedDuebel : TDuebel_TR029 {
+  void Visit(const core::fields::TFieldVisit& aVisit) {
+    [[maybe_unused]] auto& aObject = *this;
+    TCUSTOMDUEBEL_FIELDS(SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT)
+  }
+};
+
+void SetListedDuebel(TListedDuebel& aObject, int aSeed) {
+  aObject.Visit([&aSeed](std::string_view, core::fields::TFieldRef aRef) { aRef.Ops->SetDistinct(aRef.Field, aSeed += 3); });
+}
+
+TFields ReadListedDuebel(const TListedDuebel& aObject) {
+  const std::vector<std::string> own{SUITE_FIELDS_OWN_NAMES(TCUSTOMDUEBEL_FIELDS)};
+  TFields fields;
+  const_cast<TListedDuebel&>(aObject).Visit([&](std::string_view aName, core::fields::TFieldRef aRef) {
+    if (std::find(own.begin(), own.end(), aName) == own.end()) fields.emplace_back(std::string(aName), aRef.Ops->Text(aRef.Field));
+  });
+  return fields;
 }
 
 struct TCase {
@@ -165,6 +195,7 @@ const TCase kCases[] = {
        ExpectCopied<TBohrverfahren_Reinigungstyp, TBohrverfahren_Reinigungstyp>(
            RECORD_LIST(TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS));
      }},
+    {"every anchor's own fields", [] { ExpectCopied<TListedDuebel, TListedDuebel>(SetListedDuebel, ReadListedDuebel); }},
     {"TR 029 anchor", [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST(TDUEBEL_TR029_FIELDS)); }},
     {"TR 029 anchor, concrete part",
      [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelBetonEC, TCUSTOMDUEBELBETONEC_FIELDS)); }},
