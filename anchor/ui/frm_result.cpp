@@ -179,7 +179,9 @@ QVariant TGridModel::data(const QModelIndex& aIndex, int aRole) const {
 }
 
 QVariant TGridModel::headerData(int aSection, Qt::Orientation aOrientation, int aRole) const {
-  if (aOrientation == Qt::Horizontal && aRole == Qt::DisplayRole && aSection >= 0 && aSection < columnCount())
+  // The tooltip keeps a caption whole that a narrow column cuts.
+  if (aOrientation == Qt::Horizontal && (aRole == Qt::DisplayRole || aRole == Qt::ToolTipRole) && aSection >= 0 &&
+      aSection < columnCount())
     return FCaptions[static_cast<std::size_t>(aSection)];
   return QAbstractTableModel::headerData(aSection, aOrientation, aRole);
 }
@@ -332,8 +334,8 @@ int TakeExcess(const std::vector<std::size_t>& aColumns, const std::vector<int>&
 
 }  // namespace
 
-void TGridView::SetNameGivesWayFirst(bool aValue) {
-  FNameGivesWayFirst = aValue;
+void TGridView::SetKeptWhole(std::vector<int> aColumns) {
+  FKeptWhole = std::move(aColumns);
   FitColumns();
 }
 
@@ -352,20 +354,34 @@ void TGridView::FitColumns() {
   }
   if (wanted > available && !sizes.empty()) {
     int excess = wanted - available;
-    std::vector<std::size_t> name{0}, others;
-    for (std::size_t c = 1; c < widths.size(); ++c) others.push_back(c);
-    if (FNameGivesWayFirst) {
-      // The result grid: the name first, down to its header (a cut name keeps its tooltip, a
-      // cut number or verdict says nothing), then the others in proportion, down to theirs.
+    std::vector<std::size_t> name{0}, others, kept;
+    std::vector<int> values = least;
+    for (std::size_t c = 1; c < widths.size(); ++c) {
+      if (std::find(FKeptWhole.begin(), FKeptWhole.end(), static_cast<int>(c)) == FKeptWhole.end()) {
+        others.push_back(c);
+      } else if (!isColumnHidden(static_cast<int>(c))) {
+        kept.push_back(c);
+        values[c] = std::min(sizes[c], std::max(least[c], sizeHintForColumn(static_cast<int>(c))));
+      }
+    }
+    if (kept.empty()) {
+      // The name first, down to its header (a cut name keeps its tooltip, a cut number or
+      // verdict says nothing), then the others in proportion, down to theirs.
       excess -= TakeExcess(name, headers, sizes, excess);
       TakeExcess(others, headers, sizes, excess);
     } else {
-      // The narrow candidate list is there to tell the products by their names: the other
-      // columns give way, down to their headers and then as far as the name needs (their
-      // tooltips keep their texts); the name only when they have nothing left.
+      // The rows differ in the kept values (a diameter, an embedment depth): those stay whole.
+      // The others give way first, down to their headers, then the name down to its; then
+      // the kept columns' headers down to their values (the header's tooltip keeps its
+      // caption), then the others and the name below their headers; the kept values only
+      // when nothing else is left.
       excess -= TakeExcess(others, headers, sizes, excess);
-      excess -= TakeExcess(others, least, sizes, excess);
-      TakeExcess(name, headers, sizes, excess);
+      excess -= TakeExcess(name, headers, sizes, excess);
+      excess -= TakeExcess(kept, values, sizes, excess);
+      std::vector<std::size_t> rest = others;
+      rest.push_back(0);
+      excess -= TakeExcess(rest, least, sizes, excess);
+      TakeExcess(kept, least, sizes, excess);
     }
   } else if (wanted < available && !sizes.empty()) {
     // Room to spare goes to the first column, the name.
@@ -422,7 +438,7 @@ void TfrmResult::Init() {
   BuildFilterGroup();
   grdAnchor = new TGridView(kAnchorColumns, -1, -1, lcMain);
   grdAnchor->setObjectName("grdAnchor");
-  grdAnchor->SetNameGivesWayFirst(false);
+  grdAnchor->SetKeptWhole({gcAnchorDiameter, gcAnchorHef});
   lgMain->addWidget(lgFilter);
   lgMain->addWidget(grdAnchor, 1);
   BuildAnchorGroup();

@@ -168,12 +168,14 @@ class TGridView : public QTableView {
   /// when they do not fit, the first column (the name, whose tooltip keeps the whole text)
   /// gives way down to its header first, then the other columns wider than their header in
   /// proportion (their texts end in an ellipsis). Runs again whenever the view's width changes.
-  /// With the name giving way last, the other columns give way first, down to their headers
-  /// and then below them as far as the name needs (down to the header's least section size),
-  /// and the name only after them.
+  /// With columns kept whole, those keep their widest value: the other columns give way
+  /// first, down to their headers, then the name down to its header, then the kept columns'
+  /// headers down to their values, then the other columns and the name below their headers
+  /// (down to the header's least section size); the kept values only after all of them.
   void FitColumns();
-  /// Whether the name gives way before the other columns (the default) or after them.
-  void SetNameGivesWayFirst(bool aValue);
+  /// The columns whose values stay whole while another column can give way (none: the name
+  /// gives way first).
+  void SetKeptWhole(std::vector<int> aColumns);
   /// The width the frame needs to show every column whole.
   int ContentWidth() const;
 
@@ -190,7 +192,7 @@ class TGridView : public QTableView {
   TGridProxy* FProxy;
   QString FEmptyText;
   bool FFitting = false;
-  bool FNameGivesWayFirst = true;
+  std::vector<int> FKeptWhole;
 };
 
 class TfrmResult : public app::TfrmCustom {

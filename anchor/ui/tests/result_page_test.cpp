@@ -19,6 +19,7 @@
 #include <limits>
 
 #include "testing/ink.h"
+#include "testing/picture_compare.h"
 #include "anchor/ui/frm_result.h"
 #include "anchor/ui/page_forms.h"
 #include "calc/custom_nachweis.h"
@@ -541,45 +542,143 @@ TEST_F(ShownResultPage, EveryColumnButTheNameShowsItsWidestTextWhole) {
   }
 }
 
-// The candidate list beside the filters is narrow: there the steel, diameter and hef columns
-// give way, so that every product name of the sample database shows whole; the result grid
-// keeps its rule and its name column is the one cut.
-TEST_F(ShownResultPage, TheCandidateListShowsWholeNamesAndTheResultGridCutsItsNameFirst) {
+// The widest text of a grid's column, by the view's font.
+QString WidestText(const TGridView& aGrid, int aColumn) {
+  const QFontMetrics metrics = aGrid.fontMetrics();
+  QString widest;
+  for (int r = 0; r < aGrid.model()->rowCount(); ++r) {
+    const QString text = aGrid.model()->index(r, aColumn).data().toString();
+    if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) widest = text;
+  }
+  return widest;
+}
+
+/// The item view's text margin on either side of a cell's text.
+int TextMargin(const TGridView& aGrid) {
+  return aGrid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &aGrid) + 1;
+}
+
+/// The first and the last column of aArea holding a pixel darker than mid grey; {-1, -1} for none.
+std::pair<int, int> InkColumns(const QImage& aPicture, const QRect& aArea) {
+  int first = -1, last = -1;
+  const QRect area = aArea & aPicture.rect();
+  for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      if (qGray(aPicture.pixel(x, y)) < 128) {
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+  return {first, last};
+}
+
+/// How wide the ink of aText is when drawn whole in aFont.
+int WholeInkWidth(const QString& aText, const QFont& aFont) {
+  const QFontMetrics metrics(aFont);
+  QImage image(metrics.horizontalAdvance(aText) + 20, metrics.height() + 8, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter p(&image);
+    p.setFont(aFont);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignCenter, aText);
+  }
+  const auto [first, last] = InkColumns(image, image.rect());
+  return first < 0 ? 0 : last - first + 1;
+}
+
+// The result grid keeps its rule at the default size: the name is the one column cut, and
+// keeps its whole text in its tooltip.
+TEST_F(ShownResultPage, TheResultGridCutsItsNameFirst) {
   TfrmAnchorMain& w = ShowCalculated();
   ASSERT_EQ(w.size(), QSize(1024, 768));
-  struct TCase {
-    TGridView* Grid;
-    int Name;
-    bool NameWhole;
+  TGridView& g = *Page().grdResult;
+  ASSERT_GT(g.model()->rowCount(), 1);
+  const QString widestName = WidestText(g, TfrmResult::gcResultAnchorName);
+  // Names of more than a few letters: a cut one would say nothing.
+  ASSERT_GE(widestName.size(), 12) << widestName.toStdString();
+  EXPECT_LT(g.horizontalHeader()->sectionSize(TfrmResult::gcResultAnchorName),
+            g.fontMetrics().horizontalAdvance(widestName) + 2 * TextMargin(g))
+      << "the result grid's columns all fit: the case proves nothing";
+}
+
+// The candidate list of each sample project at the default size 1024 x 768: its rows of one
+// product differ in diameter and embedment depth, so every diameter and hef shows whole, by the
+// font's metrics and in the drawn picture; the name gives way (its tooltip keeps it whole), the
+// steel may shorten, and every column still fits the view. The picture is kept beside the test.
+TEST_F(ShownResultPage, EachSamplesCandidateListShowsEveryDiameterAndHefWhole) {
+  struct TSample {
+    const char* File;
+    bool Aci;
+    const char* Reference;
   };
-  const TCase cases[] = {{Page().grdAnchor, TfrmResult::gcAnchorName, true},
-                         {Page().grdResult, TfrmResult::gcResultAnchorName, false}};
-  for (const TCase& c : cases) {
-    TGridView& g = *c.Grid;
-    SCOPED_TRACE(g.objectName().toStdString());
+  const TSample samples[] = {{"tr029_four_anchors_edge.tqp", false, "candidate_list_tr029.png"},
+                             {"aci318_11_imperial.tqp", true, "candidate_list_aci318.png"}};
+  const std::filesystem::path folder = std::filesystem::path(SUITE_SOURCE_DIR) / "data/samples";
+  for (const TSample& s : samples) {
+    SCOPED_TRACE(s.File);
+    FWindow.reset();
+    FDM.reset();
+    FSettingsStored = false;
+    if (s.Aci) StoreAciImperial();
+    StartDataModule();
+    TfrmAnchorMain& w = StartWindow({QString::fromStdString((folder / s.File).string())});
+    w.show();
+    w.resize(1024, 768);
+    w.ShowPage(9);
+    ASSERT_TRUE(WaitForCalculation());
+    Settle();
+    ASSERT_EQ(w.size(), QSize(1024, 768));
+    TGridView& g = *Page().grdAnchor;
     ASSERT_GT(g.model()->rowCount(), 1);
     const QFontMetrics metrics = g.fontMetrics();
-    // The item view's text margin on either side of a cell's text.
-    const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
-    const int nameWidth = g.horizontalHeader()->sectionSize(c.Name);
-    int widest = 0;
-    QString widestName;
+    const int margin = TextMargin(g);
+    const QHeaderView& header = *g.horizontalHeader();
+
+    // By the metrics: every text of the two columns fits its cell.
+    for (const int c : {TfrmResult::gcAnchorDiameter, TfrmResult::gcAnchorHef}) {
+      const QString widest = WidestText(g, c);
+      EXPECT_GE(header.sectionSize(c), metrics.horizontalAdvance(widest) + 2 * margin)
+          << "column " << c << ": " << widest.toStdString();
+    }
+    // The sample's names do not all fit beside them: the name is the column that gave way.
+    const QString widestName = WidestText(g, TfrmResult::gcAnchorName);
+    EXPECT_LT(header.sectionSize(TfrmResult::gcAnchorName), metrics.horizontalAdvance(widestName) + 2 * margin)
+        << "every name fits: the case proves nothing";
     for (int r = 0; r < g.model()->rowCount(); ++r) {
-      const QString name = g.model()->index(r, c.Name).data().toString();
-      if (metrics.horizontalAdvance(name) > widest) widest = metrics.horizontalAdvance(name), widestName = name;
+      const QModelIndex name = g.model()->index(r, TfrmResult::gcAnchorName);
+      EXPECT_EQ(name.data(Qt::ToolTipRole).toString(), name.data().toString());
     }
-    // Names of more than a few letters: a cut one would say nothing.
-    ASSERT_GE(widestName.size(), 12) << widestName.toStdString();
-    if (c.NameWhole) {
-      EXPECT_GE(nameWidth, widest + 2 * margin) << widestName.toStdString();
-      // Every column still fits the view: the others gave the room.
-      int total = 0;
-      for (int col = 0; col < g.model()->columnCount(); ++col)
-        if (!g.isColumnHidden(col)) total += g.horizontalHeader()->sectionSize(col);
-      EXPECT_LE(total, g.viewport()->width());
-    } else {
-      EXPECT_LT(nameWidth, widest + 2 * margin) << "the result grid's columns all fit: the case proves nothing";
+    int total = 0;
+    for (int c = 0; c < g.model()->columnCount(); ++c)
+      if (!g.isColumnHidden(c)) total += header.sectionSize(c);
+    EXPECT_LE(total, g.viewport()->width());
+
+    // In the picture: the ink of every shown diameter and hef is as wide as its text drawn
+    // whole (a cut one ends in an ellipsis inside a narrower cell). The focused row is drawn
+    // light on dark and is left out.
+    const QImage viewport = g.viewport()->grab().toImage();
+    const qreal ratio = viewport.devicePixelRatio();
+    ASSERT_EQ(ratio, 1.0);
+    int checked = 0;
+    for (int r = 0; r < g.model()->rowCount(); ++r) {
+      if (r == g.currentIndex().row()) continue;
+      for (const int c : {TfrmResult::gcAnchorDiameter, TfrmResult::gcAnchorHef}) {
+        const QModelIndex cell = g.model()->index(r, c);
+        const QRect rect = g.visualRect(cell).adjusted(1, 1, -1, -1);
+        if (!g.viewport()->rect().contains(rect)) continue;
+        const QString text = cell.data().toString();
+        const auto [first, last] = InkColumns(viewport, rect);
+        ASSERT_GE(first, 0) << text.toStdString();
+        EXPECT_NEAR(last - first + 1, WholeInkWidth(text, g.font()), 1) << "row " << r << ": " << text.toStdString();
+        ++checked;
+      }
     }
+    EXPECT_GE(checked, 8);
+
+    const std::string reference = std::string(SUITE_SOURCE_DIR "/anchor/ui/tests/references/") + s.Reference;
+    const auto comparison = suite::testing::CompareWithReference(g.grab().toImage(), reference);
+    EXPECT_TRUE(comparison.Matches) << comparison.Message;
   }
 }
 
