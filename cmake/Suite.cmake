@@ -1,7 +1,7 @@
 # suite_module(NAME [DEPENDS lib...] [LIBS lib...] [TEST_LIBS lib...] [TEST_ENV VAR=value...])
 #
 # One static library per subsystem folder, made of every .cpp below the folder except
-# tests/ and bench/, and except subfolders with a CMakeLists.txt of their own (those are
+# tests/, bench/ and fuzz/, and except subfolders with a CMakeLists.txt of their own (those are
 # modules of their own). Tests are tests/*_test.cpp, linked into one executable NAME_tests;
 # benchmarks are bench/*.cpp, linked into NAME_bench. Headers are included by their path
 # from the source root ("core/geometry/point3d.h").
@@ -28,6 +28,20 @@ if(SUITE_TSAN)
   list(APPEND SUITE_GL_TEST_ENV
        TSAN_OPTIONS=${suite_tsan_options}:detect_deadlocks=0:suppressions=${CMAKE_SOURCE_DIR}/scripts/tsan.supp)
 endif()
+
+# Removes from the list variable list_var every file below a tests/, bench/ or fuzz/ folder of
+# the current source folder. Only the path below that folder counts: a checkout that lies under
+# a folder named "tests" keeps its sources.
+function(suite_drop_test_sources list_var)
+  set(kept)
+  foreach(file IN LISTS ${list_var})
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${file})
+    if(NOT rel MATCHES "(^|/)(tests|bench|fuzz)/")
+      list(APPEND kept ${file})
+    endif()
+  endforeach()
+  set(${list_var} ${kept} PARENT_SCOPE)
+endfunction()
 
 # Removes from the list variable list_var every file below a subfolder of the current source
 # folder that holds a CMakeLists.txt of its own.
@@ -60,7 +74,7 @@ endfunction()
 function(suite_module name)
   cmake_parse_arguments(SM "" "" "DEPENDS;LIBS;TEST_LIBS;TEST_ENV" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER srcs EXCLUDE REGEX "/(tests|bench|fuzz)/")
+  suite_drop_test_sources(srcs)
   suite_drop_submodule_files(srcs)
   if(srcs)
     add_library(${name} STATIC ${srcs})

@@ -464,10 +464,10 @@ TEST(CustomDuebel, GroupAndFamilyLinks) {
 
 TEST(Familie, ProductRangesAndNames) {
   TFamilie familie;
-  familie.SetName("VMZ");
-  EXPECT_EQ(familie.NameTranslated(), "VMZ");
-  familie.SetNameTranslated("VMZ (en)");
-  EXPECT_EQ(familie.Name(), "VMZ");
+  familie.SetName("VBA");
+  EXPECT_EQ(familie.NameTranslated(), "VBA");
+  familie.SetNameTranslated("VBA (en)");
+  EXPECT_EQ(familie.Name(), "VBA");
   TProduktpalette a, b;
   familie.AddProduktpalette(&a, 3, true);
   familie.AddProduktpalette(&b, 1, false);
@@ -488,7 +488,7 @@ TEST(Familie, ProductRangesAndNames) {
 TEST(CustomDuebelEU, AssignIsAShallowCopy) {
   TCatalogue cat;
   auto* source = cat.Anchor(true);
-  source->SetBezeichnung("VMU-A");
+  source->SetBezeichnung("VAR");
   source->SetDurchmesser("M16");
   source->Sethnom("hef + 10");
   source->SetdfVorsteck(18);
@@ -509,7 +509,7 @@ TEST(CustomDuebelEU, AssignIsAShallowCopy) {
   const auto ownStrengths = copy.BaseMaterialStrengths();
   copy.Assign(*source);
   copy.Assign(*source);
-  EXPECT_EQ(copy.Bezeichnung(), "VMU-A");
+  EXPECT_EQ(copy.Bezeichnung(), "VAR");
   EXPECT_EQ(copy.Durchmesser(), "M16");
   EXPECT_EQ(copy.hnom(), "hef + 10");
   EXPECT_EQ(copy.GetdfVorsteck(), 18);
@@ -530,7 +530,7 @@ TEST(CustomDuebelEU, AssignIsAShallowCopy) {
 TEST(Ankerstange, AssignReplacesTheListEntries) {
   TCatalogue cat;
   TAnkerstange source;
-  source.SetName("VMU-A M12");
+  source.SetName("VAR M12x160 gvz");
   source.SetMaterial(TMaterialType::matR);
   source.Bilder()->Add(cat.Make<TBild>());
   source.Durchmesser()->Add(cat.Make<TAnkerstangeDurchmesser>());
@@ -539,7 +539,7 @@ TEST(Ankerstange, AssignReplacesTheListEntries) {
   target.Bilder()->Add(cat.Make<TBild>());
   target.Assign(source);
   target.Assign(source);
-  EXPECT_EQ(target.Name(), "VMU-A M12");
+  EXPECT_EQ(target.Name(), "VAR M12x160 gvz");
   EXPECT_EQ(target.Material(), TMaterialType::matR);
   EXPECT_EQ(Items(target.Bilder()), Items(source.Bilder()));
   EXPECT_EQ(Items(target.Durchmesser()), Items(source.Durchmesser()));

@@ -123,8 +123,8 @@ TEST(AnchorSideLists, SortsAndLookups) {
   TCatalogue cat;
   auto* g10 = cat.Make<TGruppe>();
   auto* g2 = cat.Make<TGruppe>();
-  g10->SetName("VMZ 10");
-  g2->SetName("vmz 2");
+  g10->SetName("VBA 10");
+  g2->SetName("vba 2");
   g10->SetDisplayName("a");
   g2->SetDisplayName("b");
   auto groups = ListOf<TGruppeList>({g10, g2});

@@ -332,13 +332,13 @@ TEST(ProductLists, RangesAndSortsByName) {
   EXPECT_EQ(ranges.GetStandardPalette(), &europe);
 
   TDuebelArtikel m10, m8;
-  m10.SetName("FAZ M10");
-  m8.SetName("faz M8");
+  m10.SetName("VBA M10");
+  m8.SetName("vba M8");
   m10.Produktpaletten()->Add(&europe);
   TDuebelartikelList articles;
   articles.Add(&m10);
   articles.Add(&m8);
-  EXPECT_EQ(Names(articles.SortByName()), (std::vector<std::string>{"faz M8", "FAZ M10"}));
+  EXPECT_EQ(Names(articles.SortByName()), (std::vector<std::string>{"vba M8", "VBA M10"}));
   EXPECT_EQ(articles.GetByProduktpalette(&europe)->Items(), (std::vector<TDuebelArtikel*>{&m10}));
   EXPECT_TRUE(articles.GetByProduktpalette(&asia)->IsEmpty());
 }

@@ -20,6 +20,29 @@ void AppendEscapedString(std::string& aOut, std::string_view aText);
 /// Appends the compact text of aValue, as TCompactPrinter prints it.
 void AppendCompactValue(std::string& aOut, const TPersistValue* aValue);
 
+/// The two layouts, for either printer: two blanks per level and CR LF, or nothing between tokens.
+template <class TPrinter>
+class TPrettyLayout : public TPrinter {
+ public:
+  using TPrinter::TPrinter;
+
+ protected:
+  void WriteSpace() override { this->fStringBuilder += ' '; }
+  void WriteIndent() override { this->fStringBuilder += this->fIndentString; }
+  void WriteNewLine() override { this->fStringBuilder += "\r\n"; }
+};
+
+template <class TPrinter>
+class TCompactLayout : public TPrinter {
+ public:
+  using TPrinter::TPrinter;
+
+ protected:
+  void WriteSpace() override {}
+  void WriteIndent() override {}
+  void WriteNewLine() override {}
+};
+
 class TCustomPrinter {
  public:
   explicit TCustomPrinter(const TPersistValue* aValue) : fValue(aValue) {}
@@ -39,25 +62,8 @@ class TCustomPrinter {
   std::string fIndentString;
 };
 
-class TPrettyPrinter : public TCustomPrinter {
- public:
-  using TCustomPrinter::TCustomPrinter;
-
- protected:
-  void WriteSpace() override { fStringBuilder += ' '; }
-  void WriteIndent() override { fStringBuilder += fIndentString; }
-  void WriteNewLine() override { fStringBuilder += "\r\n"; }
-};
-
-class TCompactPrinter : public TCustomPrinter {
- public:
-  using TCustomPrinter::TCustomPrinter;
-
- protected:
-  void WriteSpace() override {}
-  void WriteIndent() override {}
-  void WriteNewLine() override {}
-};
+using TPrettyPrinter = TPrettyLayout<TCustomPrinter>;
+using TCompactPrinter = TCompactLayout<TCustomPrinter>;
 
 /// The JSON document of the back ends (objects keep their pairs in order).
 using TJsonDocument = nlohmann::ordered_json;
@@ -82,25 +88,8 @@ class TCustomPrinter {
   std::string fIndentString;
 };
 
-class TPrettyPrinter : public TCustomPrinter {
- public:
-  using TCustomPrinter::TCustomPrinter;
-
- protected:
-  void WriteSpace() override { fStringBuilder += ' '; }
-  void WriteIndent() override { fStringBuilder += fIndentString; }
-  void WriteNewLine() override { fStringBuilder += "\r\n"; }
-};
-
-class TCompactPrinter : public TCustomPrinter {
- public:
-  using TCustomPrinter::TCustomPrinter;
-
- protected:
-  void WriteSpace() override {}
-  void WriteIndent() override {}
-  void WriteNewLine() override {}
-};
+using TPrettyPrinter = TPrettyLayout<TCustomPrinter>;
+using TCompactPrinter = TCompactLayout<TCustomPrinter>;
 
 }  // namespace json_document
 }  // namespace persistence

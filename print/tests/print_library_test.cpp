@@ -31,7 +31,7 @@ std::vector<std::uint8_t> MasterTree(bool aWithLogo = true) {
       .Text("Header_Version", "Version 1.0.0")
       .Text("Header_BearbeiterLabel", "Contact")
       .Text("Header_Bearbeiter", "J. Miller")
-      .Text("Header_Beschreibung", "Injection anchor VMZ 12")
+      .Text("Header_Beschreibung", "Injection anchor VAR M12")
       .Text("Footer_CompanyName", "VelkWorld Fastenings")
       .Text("Footer_Adress1", "")
       .Text("Footer_Adress2", "")
@@ -66,13 +66,13 @@ std::vector<std::uint8_t> EveryTemplate() {
   tree.Open()
       .H1("Product information")
       .Sub("SubReport_ProduktInfo")
-      .Static("ProduktInfo_Titel", "VMZ 12 injection anchor")
+      .Static("ProduktInfo_Titel", "VAR M12 injection anchor")
       .Static("ProduktInfo_Bild", Bitmap(80, 60, QColor(200, 40, 40)))
       .Static("ProduktInfo_MaterialLabel", "Material")
       .Static("ProduktInfo_TypLabel", "Type")
       .Static("ProduktInfo_hefLabel", "Effective anchor depth")
       .Static("ProduktInfo_Material", "Steel zinc plated")
-      .Static("ProduktInfo_Typ", "VMZ-A 12")
+      .Static("ProduktInfo_Typ", "VAR M12x160 gvz")
       .Static("ProduktInfo_hef", "110 mm")
       .Close();
   tree.Open().H1("Input values");
@@ -275,7 +275,7 @@ TEST_F(PrintLibraryTest, EveryTemplateRendersInOrder) {
   const std::string text = PdfText(path);
   const char* const inOrder[] = {"Project data", "City of Springfield", "Fastening of the steel beams",
                                  "The selected Anchor is applicable.", "Product information",
-                                 "VMZ 12 injection anchor", "Material", "Steel zinc plated", "Effective anchor depth",
+                                 "VAR M12 injection anchor", "Material", "Steel zinc plated", "Effective anchor depth",
                                  "110 mm", "Input values", "Concrete", "Member thickness", "200.0", "Crack state",
                                  "cracked", "Loads", "12.50", "Plate", "Profile", "Width", "300", "HEB",
                                  "Section forces", "Anchor Nr.", "Tension [kN]", "6.25", "Verifications EN 1992-4",
@@ -297,7 +297,7 @@ TEST_F(PrintLibraryTest, EveryTemplateRendersInOrder) {
     const std::string pageText = PdfText(path, page);
     EXPECT_THAT(pageText, HasSubstr("Hall North")) << page;
     EXPECT_THAT(pageText, HasSubstr("P-4711")) << page;
-    EXPECT_THAT(pageText, HasSubstr("Injection anchor VMZ 12")) << page;
+    EXPECT_THAT(pageText, HasSubstr("Injection anchor VAR M12")) << page;
     EXPECT_THAT(pageText, HasSubstr("Fax +49 1234 5679")) << page;
     EXPECT_THAT(Squeezed(pageText), HasSubstr(std::to_string(page) + "/3")) << page;
   }
