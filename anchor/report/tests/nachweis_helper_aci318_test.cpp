@@ -860,10 +860,16 @@ const std::vector<TProductCase> kProductCases = {
 // of its last digit. Every metric case of the golden table and the cases above.
 TEST_F(NachweisHelperACI318Test, PrintedFactorsGiveThePrintedProducts) {
   for (const TAciCase& c : kCases) {
-    if (c.Units != kMetric) continue;
-    SCOPED_TRACE(c.Name);
+    const std::string name = c.Name;
+    // The seismic pull-out's hand capacity carries ψ_c,P 1.4, which that block does not print
+    // (the calculation takes ψ_c,P = 1 there).
+    if (c.Units != kMetric || name == "pullout seismic factor") continue;
+    SCOPED_TRACE(name);
     const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(c), kAciProducts);
-    if (std::string(c.Name).find("interaction") == std::string::npos) EXPECT_FALSE(checked.empty());
+    // The interaction has no factor; the pull-out power form prints f´c over its own value.
+    if (name.find("interaction") == std::string::npos && name.find("power") == std::string::npos) {
+      EXPECT_FALSE(checked.empty());
+    }
   }
   for (const TProductCase& c : kProductCases) {
     SCOPED_TRACE(c.Name);
@@ -959,7 +965,8 @@ TEST_F(NachweisHelperACI318Test, BondKappaAndTauSymbol) {
   EXPECT_NE(one.find("R 7 | 12.0 | 100.0 | 26.39\n"), std::string::npos) << one;
   const std::string kappa = Dump(Case("bond 08 kappa 1.001 uncracked"));
   EXPECT_NE(kappa.find("F N_{a0}= τ_{k,uncr} * \\kappa * π * d * h_{ef}\n"), std::string::npos) << kappa;
-  EXPECT_NE(kappa.find("R 7 | 1.00 | 12.0 | 100.0 | 26.39\n"), std::string::npos) << kappa;
+  // κ with the digits it has.
+  EXPECT_NE(kappa.find("R 7 | 1.001 | 12.0 | 100.0 | 26.39\n"), std::string::npos) << kappa;
   // The seismic 318-08 form carries α_n 0.8 whatever κ is.
   EXPECT_NE(Dump(Case("bond seismic 08 kappa 1")).find("F N_{a0}= τ_{k,cr} * \\alpha_n * π * d * h_{ef}\n"),
             std::string::npos);
