@@ -1,8 +1,11 @@
 #include "anchor/report/nachweis_helper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <cstdlib>
 #include <utility>
 
 #include "anchor/data/to_str.h"
@@ -97,7 +100,85 @@ std::string FormatEta(double aEta) {
   return core::FormatFloat("%.2f", aEta);
 }
 
-std::string FormatFactor(double aValue) { return core::FormatFloat("%.2f", aValue); }
+std::string FormatDigits(double aValue, int aMinDecimals, int aDecimals) {
+  std::string text = core::FormatFloat("%." + std::to_string(std::max(aDecimals, 0)) + "f", aValue);
+  if (!std::isfinite(aValue) || aDecimals <= 0) return text;
+  int decimals = aDecimals;
+  while (decimals > aMinDecimals && text.back() == '0') {
+    text.pop_back();
+    --decimals;
+  }
+  if (decimals == 0) text.pop_back();  // the separator
+  return text;
+}
+
+std::string FormatFactor(double aValue) { return FormatDigits(aValue, 2, 4); }
+
+namespace {
+constexpr int kMostFactorDecimals = 6;
+double Relative(double aValue) { return aValue != 0.0 ? 1.0 / std::fabs(aValue) : 0.0; }
+
+// The number a cell shows and the half unit of its last digit; none for "–" and the like.
+std::optional<std::pair<double, double>> PrintedNumber(const std::string& aText) {
+  std::string number = aText;
+  int decimals = 0;
+  if (const std::size_t separator = number.find_last_of(".,"); separator != std::string::npos) {
+    decimals = static_cast<int>(number.size() - separator - 1);
+    number[separator] = '.';
+  }
+  if (number.find_first_of(".,") != number.find_last_of(".,")) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(number.c_str(), &end);
+  if (number.empty() || end != number.c_str() + number.size() || !std::isfinite(value)) return std::nullopt;
+  return std::pair{value, 0.5 * std::pow(10.0, -decimals)};
+}
+
+double RoundingError(double aValue, int aDecimals) {
+  const double scale = std::pow(10.0, aDecimals);
+  return std::fabs(std::round(aValue * scale) / scale - aValue);
+}
+}  // namespace
+
+TProductFactor TProductFactor::Factor(double aValue) { return {aValue, 2, 4, kMostFactorDecimals, Relative(aValue)}; }
+TProductFactor TProductFactor::Phi(double aValue) { return {aValue, 2, 4, 4, Relative(aValue)}; }
+TProductFactor TProductFactor::Psi(double aValue) { return {aValue, 3, 3, kMostFactorDecimals, Relative(aValue)}; }
+TProductFactor TProductFactor::Whole(double aValue) { return {aValue, 0, 0, kMostFactorDecimals, Relative(aValue)}; }
+TProductFactor TProductFactor::Fixed2(double aValue) { return {aValue, 2, 2, kMostFactorDecimals, Relative(aValue)}; }
+TProductFactor TProductFactor::Exponent(double aValue, double aBase) {
+  return {aValue, 2, 4, kMostFactorDecimals, aBase > 0.0 ? std::fabs(std::log(aBase)) : 0.0};
+}
+
+std::vector<std::string> FormatProductFactors(const std::vector<TProductFactor>& aFactors, const std::string& aProduct) {
+  std::vector<int> decimals;
+  for (const TProductFactor& f : aFactors) decimals.push_back(f.Decimals);
+  if (const auto product = PrintedNumber(aProduct)) {
+    const auto [value, half] = *product;
+    const auto error = [&](std::size_t i) {
+      const double delta = RoundingError(aFactors[i].Value, decimals[i]);
+      return delta == 0.0 || !std::isfinite(delta) ? 0.0 : delta * aFactors[i].Sensitivity * std::fabs(value);
+    };
+    // Together the factors' roundings move the product by at most half its last digit: add a
+    // digit to the factor that moves it most until they do.
+    for (;;) {
+      double total = 0.0, largest = 0.0;
+      std::size_t worst = aFactors.size();
+      for (std::size_t i = 0; i < aFactors.size(); ++i) {
+        const double e = error(i);
+        total += e;
+        if (decimals[i] < aFactors[i].MaxDecimals && e > largest) {
+          largest = e;
+          worst = i;
+        }
+      }
+      if (total <= half || worst == aFactors.size()) break;
+      ++decimals[worst];
+    }
+  }
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < aFactors.size(); ++i)
+    texts.push_back(FormatDigits(aFactors[i].Value, aFactors[i].MinDecimals, decimals[i]));
+  return texts;
+}
 std::string FormatPsi(double aValue) { return core::FormatFloat("%.3f", aValue); }
 std::string FormatWhole(double aValue) { return core::FormatFloat("%.0f", aValue); }
 std::string FormatAngle(double aRadians) { return core::FormatFloat("%.2f", aRadians * 180.0 / std::numbers::pi); }

@@ -78,7 +78,8 @@ class TCustomNachweisHelper {
 
 /// "%.2f"; "∞" for ±∞, NaN and the undetermined -1 (all read as not fulfilled).
 std::string FormatEta(double aEta);
-/// "%.2f" (factors without unit).
+/// A factor without unit with the digits it has: at least two decimals, up to four, no
+/// trailing zeros past two (0.70, 0.525, 0.4875).
 std::string FormatFactor(double aValue);
 /// "%.3f" (ψ factors of the ACI 318 writers).
 std::string FormatPsi(double aValue);
@@ -86,6 +87,38 @@ std::string FormatPsi(double aValue);
 std::string FormatWhole(double aValue);
 /// Radians shown in degrees, "%.2f".
 std::string FormatAngle(double aRadians);
+/// aValue with aDecimals decimals, trailing zeros dropped down to aMinDecimals.
+std::string FormatDigits(double aValue, int aMinDecimals, int aDecimals);
+
+/// A factor printed beside a product it enters. A checking engineer multiplies the printed
+/// factor as it stands (the quantities beside it are rounded to their unit), so the factor
+/// keeps its usual digits only where the product of the printed values stays within the
+/// printed product's last digit; otherwise it gets the digits it needs.
+struct TProductFactor {
+  double Value;
+  int MinDecimals;     // always shown
+  int Decimals;        // kept where they suffice
+  int MaxDecimals;     // at most
+  double Sensitivity;  // relative change of the product per unit of the factor
+
+  /// FormatFactor's digits (up to six where needed); a multiplier or a divisor.
+  static TProductFactor Factor(double aValue);
+  /// Φ and Φ_seismic: always FormatFactor, the digits they have.
+  static TProductFactor Phi(double aValue);
+  /// FormatPsi's three decimals.
+  static TProductFactor Psi(double aValue);
+  /// FormatWhole's no decimals (k_c, k_cp).
+  static TProductFactor Whole(double aValue);
+  /// Two decimals always (the k_cp of the mechanical group pry-out).
+  static TProductFactor Fixed2(double aValue);
+  /// An exponent of aBase (in the unit the printed base has), FormatFactor's digits.
+  static TProductFactor Exponent(double aValue, double aBase);
+};
+
+/// The texts of the factors of one product whose printed text is aProduct; a product that is
+/// no number leaves every factor at its usual digits.
+std::vector<std::string> FormatProductFactors(const std::vector<TProductFactor>& aFactors, const std::string& aProduct);
+
 /// " (Controlling anchor: 3)" / " (Controlling anchors: 1, 2)"; empty for an empty list.
 std::string GoverningAnchorsSuffix(const std::string& aAnchorList);
 /// τ_{k,cr} in cracked, τ_{k,uncr} in uncracked concrete.

@@ -27,6 +27,8 @@ using calc::TNachweisKind;
 
 namespace {
 
+using TPF = TProductFactor;
+
 // The f´c symbol of the heads and formulas.
 constexpr const char* kFc = R"(f\´_{\!\!\!\!\!\!c})";
 
@@ -141,15 +143,28 @@ void AddTable_Nb(TNachweisSink& aSink, const TValues& v, const char* aLambda, do
                DecimalSeparator() + "5}");
   aSink.Tabelle({"k_c", aLambda, SymbolHead(R"(%s \quad \Text{[%s]})", kFc), Head(R"(h_{ef} \quad \Text{[%s]})", TQuantity::Length),
                  ForceHead(R"(N_{b} \quad \Text{[%s]})")},
-                {FormatWhole(aKc), FormatFactor(aLambdaValue), v.Stress(aFc, true), v.Length(aHef), v.Force(aNb)});
+                [&] {
+                  const std::string nb = v.Force(aNb);
+                  const auto f = FormatProductFactors({TPF::Whole(aKc), TPF::Factor(aLambdaValue)}, nb);
+                  return std::vector<std::string>{f[0], f[1], v.Stress(aFc, true), v.Length(aHef), nb};
+                }());
+}
+
+// The cells before the ψ factors, then the ψ factors of the product printed as aProduct.
+std::vector<std::string> PsiRow(std::vector<std::string> aLeading, const std::vector<double>& aPsi,
+                                const std::string& aProduct) {
+  std::vector<TPF> factors;
+  for (const double psi : aPsi) factors.push_back(TPF::Psi(psi));
+  for (std::string& text : FormatProductFactors(factors, aProduct)) aLeading.push_back(std::move(text));
+  return aLeading;
 }
 
 void AddTable_Ncb(TNachweisSink& aSink, const TValues& v, const calc::TConcreteBreakout_ACI318& n) {
   aSink.Formel("N_{cb}={A_{Nc} / A_{Nc0}} * ψ_{ec,N} * ψ_{ed,N} * ψ_{c,N} * ψ_{cp,N} * N_b");
   aSink.Tabelle({Head(R"(A_{Nc} \Quad \Text{[%s]})", TQuantity::Area), Head(R"(A_{Nc0} \Quad \Text{[%s]})", TQuantity::Area),
                  "ψ_{ec,N}", "ψ_{ed,N}", "ψ_{c,N}", "ψ_{cp,N}"},
-                {v.Area(n.FA_Nc), v.Area(n.FA_Nc0), FormatPsi(n.Fpsi_ecN), FormatPsi(n.Fpsi_edN), FormatPsi(n.Fpsi_cN),
-                 FormatPsi(n.Fpsi_cpN)});
+                PsiRow({v.Area(n.FA_Nc), v.Area(n.FA_Nc0)}, {n.Fpsi_ecN, n.Fpsi_edN, n.Fpsi_cN, n.Fpsi_cpN},
+                       v.Force(n.FN_cb)));
   aSink.Tabelle({ForceHead(R"(N_b \Quad \Text{[%s]})"), ForceHead(R"(N_{cb} \Quad \Text{[%s]})")},
                 {v.Force(n.FN_b), v.Force(n.FN_cb)});
 }
@@ -173,17 +188,20 @@ void AddTable_Na0(TNachweisSink& aSink, const TValues& v, const TNachweisReportC
   const TBondSymbols s = BondSymbols(aContext, aKappa);
   std::string formel = "N_{a0}= " + s.Tau + (s.KappaIsOne ? "" : R"( * \kappa)") + (aAlpha ? R"( * \alpha_n)" : "") +
                        " * π * d * h_{ef}";
+  const std::string na0 = v.Force(aNa0);
+  const std::vector<std::string> f =
+      FormatProductFactors({TPF::Factor(aAlpha.value_or(1.0)), TPF::Factor(aKappa)}, na0);
   std::vector<std::string> heads{s.TauHead}, row{v.Stress(aTau, true)};
   if (aAlpha) {
     heads.push_back(R"(\alpha_n)");
-    row.push_back(FormatFactor(*aAlpha));
+    row.push_back(f[0]);
   }
   if (!s.KappaIsOne) {
     heads.push_back(R"(\kappa)");
-    row.push_back(FormatFactor(aKappa));
+    row.push_back(f[1]);
   }
   heads.insert(heads.end(), {DHead(), HefHead(), ForceHead(R"(N_{a0} \Quad \Text{[%s]})")});
-  row.insert(row.end(), {v.Length(aD), v.Length(aHef), v.Force(aNa0)});
+  row.insert(row.end(), {v.Length(aD), v.Length(aHef), na0});
   aSink.Formel(formel);
   aSink.Tabelle(heads, row);
 }
@@ -198,23 +216,26 @@ void AddTable_Nba(TNachweisSink& aSink, const TValues& v, const TNachweisReportC
                               : (s.KappaIsOne ? R"(N_{ba}= \lambda_a * k_{sust} * %s * π * d * h_{ef})"
                                               : R"(N_{ba}= \lambda_a * k_{sust} * %s * \kappa * π * d * h_{ef})");
   aSink.Formel(FillFormel(format, {s.Tau}));
+  const std::string nba = v.Force(aNba);
+  const std::vector<std::string> f = FormatProductFactors(
+      {TPF::Factor(aLambda), TPF::Factor(aKsust), TPF::Factor(aKappa), TPF::Factor(aAlpha.value_or(1.0))}, nba);
   std::vector<std::string> heads{R"(\lambda_a)", R"(\k_{sust})", s.TauHead};
-  std::vector<std::string> row{FormatFactor(aLambda), FormatFactor(aKsust), v.Stress(aTau, true)};
+  std::vector<std::string> row{f[0], f[1], v.Stress(aTau, true)};
   if (!s.KappaIsOne) {
     heads.push_back(R"(\kappa)");
-    row.push_back(FormatFactor(aKappa));
+    row.push_back(f[2]);
   }
   if (aAlpha) {
     heads.insert(heads.end(), {R"(\alpha_n)", DHead()});
-    row.insert(row.end(), {FormatFactor(*aAlpha), v.Length(aD)});
+    row.insert(row.end(), {f[3], v.Length(aD)});
     aSink.Tabelle(heads, row);
-    aSink.Tabelle({HefHead(), ForceHead(R"(N_{ba} \Quad \Text{[%s]})")}, {v.Length(aHef), v.Force(aNba)});
+    aSink.Tabelle({HefHead(), ForceHead(R"(N_{ba} \Quad \Text{[%s]})")}, {v.Length(aHef), nba});
     return;
   }
   heads.insert(heads.end(), {DHead(), HefHead()});
   row.insert(row.end(), {v.Length(aD), v.Length(aHef)});
   aSink.Tabelle(heads, row);
-  aSink.Tabelle({ForceHead(R"(N_{ba} \Quad \Text{[%s]})")}, {v.Force(aNba)});
+  aSink.Tabelle({ForceHead(R"(N_{ba} \Quad \Text{[%s]})")}, {nba});
 }
 
 // N_ba of the adhesive pry-out (without k_sust).
@@ -224,13 +245,15 @@ void AddTable_Nba_Pryout(TNachweisSink& aSink, const TValues& v, const TNachweis
   aSink.Formel(FillFormel(s.KappaIsOne ? R"(N_{ba}= \lambda_a * %s * π * d * h_{ef})"
                                        : R"(N_{ba}= \lambda_a * %s * \kappa * π * d * h_{ef})",
                           {s.Tau}));
-  std::vector<std::string> heads{R"(\lambda_a)", s.TauHead}, row{FormatFactor(aLambda), v.Stress(aTau, true)};
+  const std::string nba = v.Force(aNba);
+  const std::vector<std::string> f = FormatProductFactors({TPF::Factor(aLambda), TPF::Factor(aKappa)}, nba);
+  std::vector<std::string> heads{R"(\lambda_a)", s.TauHead}, row{f[0], v.Stress(aTau, true)};
   if (!s.KappaIsOne) {
     heads.push_back(R"(\kappa)");
-    row.push_back(FormatFactor(aKappa));
+    row.push_back(f[1]);
   }
   heads.insert(heads.end(), {DHead(), HefHead(), ForceHead(R"(N_{ba} \Quad \Text{[%s]})")});
-  row.insert(row.end(), {v.Length(aD), v.Length(aHef), v.Force(aNba)});
+  row.insert(row.end(), {v.Length(aD), v.Length(aHef), nba});
   aSink.Tabelle(heads, row);
 }
 
@@ -361,8 +384,8 @@ void AddTable_Na_08(TNachweisSink& aSink, const TValues& v, const calc::TBondStr
   aSink.Formel("N_a={A_{Na} / A_{Na0}} * ψ_{ed,Na} * ψ_{g,Na} * ψ_{ec,Na} * ψ_{p,Na} * N_{a0}");
   aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(R"(A_{Na0} \Quad \Text{[%s]})"), "ψ_{ed,Na}",
                  "ψ_{g,Na}", "ψ_{ec,Na}", "ψ_{p,Na}"},
-                {v.Area(n.FA_Na), v.Area(n.FA_Na0), FormatPsi(n.Fpsi_edNa), FormatPsi(n.Fpsi_gNa),
-                 FormatPsi(n.Fpsi_ecNa), FormatPsi(n.Fpsi_pNa)});
+                PsiRow({v.Area(n.FA_Na), v.Area(n.FA_Na0)}, {n.Fpsi_edNa, n.Fpsi_gNa, n.Fpsi_ecNa, n.Fpsi_pNa},
+                       v.Force(n.FN_a)));
   aSink.Tabelle({ForceHead(R"(N_{a0} \Quad \Text{[%s]})"), ForceHead(R"(N_a \Quad \Text{[%s]})")},
                 {v.Force(n.FN_a0), v.Force(n.FN_a)});
 }
@@ -371,8 +394,7 @@ void AddTable_Na_11_14(TNachweisSink& aSink, const TValues& v, const calc::TCust
   aSink.Formel("N_a={A_{Na} / A_{Na0}} * ψ_{ed,Na} * ψ_{ec,Na} * ψ_{cp,Na} * N_{ba}");
   aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(R"(A_{Na0} \Quad \Text{[%s]})"), "ψ_{ed,Na}",
                  "ψ_{ec,Na}", "ψ_{cp,Na}"},
-                {v.Area(n.FA_Na), v.Area(n.FA_Na0), FormatPsi(n.Fpsi_edNa), FormatPsi(n.Fpsi_ecNa),
-                 FormatPsi(n.Fpsi_cpNa)});
+                PsiRow({v.Area(n.FA_Na), v.Area(n.FA_Na0)}, {n.Fpsi_edNa, n.Fpsi_ecNa, n.Fpsi_cpNa}, v.Force(n.FN_a)));
   aSink.Tabelle({ForceHead(R"(N_{ba} \Quad \Text{[%s]})"), ForceHead(R"(N_a \Quad \Text{[%s]})")},
                 {v.Force(n.FN_ba), v.Force(n.FN_a)});
 }
@@ -451,22 +473,27 @@ const TSustainedTexts kSustained11_14{R"(β_N = {N_{ua} / %s * Φ N_{ba}} = {\Te
 
 void SustainedCheck(TNachweisSink& aSink, const TValues& v, const calc::TCustomBonsdStrengthSustained_ACI318& n,
                     const TSustainedTexts& aTexts, double aBasic) {
-  const std::string factor = FormatFactor(n.FFactor_Sustained);
+  const std::string capacity = v.Force(n.FCapacity);
+  const std::optional<double> seismic = SeismicFactor(n, n.FPhi * n.FFactor_Sustained * aBasic);
+  std::vector<TPF> factors{TPF::Factor(n.FFactor_Sustained), TPF::Phi(n.FPhi)};
+  if (seismic) factors.push_back(TPF::Phi(*seismic));
+  const std::vector<std::string> f = FormatProductFactors(factors, capacity);
+  const std::string& factor = f[0];
   const auto resistanceHead = [&](const char* aResistance) {
     return FillFormel(R"(%s \Quad \Text{[%s]})", {FillFormel(aResistance, {factor}), Suffix(TQuantity::Force)});
   };
-  if (const std::optional<double> seismic = SeismicFactor(n, n.FPhi * n.FFactor_Sustained * aBasic)) {
+  if (seismic) {
     aSink.Formel(BetaFormel(aTexts.SeismicFormel, v, n.FN_ua, n.FCapacity, {factor}));
     aSink.Tabelle({ForceHead(R"(N_{ua} \Quad \Text{[%s]})"), "Φ", "Φ_{seismic}", ForceHead(aTexts.BasicHead),
                    resistanceHead(aTexts.SeismicResistance)},
-                  {v.Force(n.FN_ua), FormatFactor(n.FPhi), FactorText(*seismic), v.Force(aBasic), v.Force(n.FCapacity)});
+                  {v.Force(n.FN_ua), f[1], std::isfinite(*seismic) ? f[2] : kNoValue, v.Force(aBasic), capacity});
     EtaTable(aSink, R"(β_N \Quad [\%])", n.FEta);
     return;
   }
   aSink.Formel(BetaFormel(aTexts.Formel, v, n.FN_ua, n.FCapacity, {factor}));
   aSink.Tabelle({ForceHead(R"(N_{ua} \Quad \Text{[%s]})"), "Φ", ForceHead(aTexts.BasicHead),
                  resistanceHead(aTexts.Resistance), "", R"(β_N \Quad [\%])"},
-                {v.Force(n.FN_ua), FormatFactor(n.FPhi), v.Force(aBasic), v.Force(n.FCapacity), "", FormatEta(n.FEta)});
+                {v.Force(n.FN_ua), f[1], v.Force(aBasic), capacity, "", FormatEta(n.FEta)});
 }
 
 // TBondStrengthSustainedFailure_ACI318_08Helper (its seismic kind too)
@@ -498,17 +525,22 @@ std::string SteelShearLabel(const char* aPlain, const char* aGrout, bool aGroutI
 void SteelFailureShear(const calc::TSteelFailureShear_ACI318& n, TNachweisSink& aSink, const TNachweisReportContext&) {
   const TValues v(n);
   const bool plain = IsOne(n.Fgrout);
-  const std::string grout = FormatFactor(n.Fgrout);
+  const std::optional<double> seismic = SeismicFactor(n, n.FV_sa * n.FPhi * n.Fgrout);
+  std::vector<TPF> factors{TPF::Factor(n.Fgrout), TPF::Phi(n.FPhi)};
+  if (seismic) factors.push_back(TPF::Phi(*seismic));
+  const std::vector<std::string> f = FormatProductFactors(factors, v.Force(n.FCapacity));
+  const std::string& grout = f[0];
   const std::vector<std::string> leading = plain ? std::vector<std::string>{} : std::vector<std::string>{grout};
   aSink.H2(LanguageText(20000018));
-  if (const std::optional<double> seismic = SeismicFactor(n, n.FV_sa * n.FPhi * n.Fgrout)) {
+  if (seismic) {
     aSink.Formel(BetaFormel(plain ? R"(β_V = { V_{ua} / Φ * Φ_{seismic} * V_{sa} }= { \Text{%s} / \Text{%s} })"
                                   : R"(β_V = { V_{ua} / %s * Φ * Φ_{seismic} * V_{sa} }= { \Text{%s} / \Text{%s} })",
                             v, n.FV_ua, n.FCapacity, leading));
     const std::string label = SteelShearLabel("Φ * Φ_{seismic} * V_{sa}", "%s * Φ * Φ_{seismic} * V_{sa}", plain, grout);
     aSink.Tabelle({ForceHead(R"(V_{ua} \Quad \Text{[%s]})"), "Φ", "Φ_{seismic}", ForceHead(R"(V_{sa} \Quad \Text{[%s]})"),
                    FillFormel(R"(%s \Quad \Text{[%s]})", {label, Suffix(TQuantity::Force)})},
-                  {v.Force(n.FV_ua), FormatFactor(n.FPhi), FactorText(*seismic), v.Force(n.FV_sa), v.Force(n.FCapacity)});
+                  {v.Force(n.FV_ua), f[1], std::isfinite(*seismic) ? f[2] : kNoValue, v.Force(n.FV_sa),
+                   v.Force(n.FCapacity)});
     EtaTable(aSink, R"(β_V \Quad [\%])", n.FEta);
     return;
   }
@@ -518,7 +550,7 @@ void SteelFailureShear(const calc::TSteelFailureShear_ACI318& n, TNachweisSink& 
   const std::string label = SteelShearLabel("Φ V_{sa}", "%s * Φ * V_{sa}", plain, grout);
   aSink.Tabelle({ForceHead(R"(V_{ua} \Quad \Text{[%s]})"), "Φ", ForceHead(R"(V_{sa} \Quad \Text{[%s]})"),
                  FillFormel(R"(%s \Quad \Text{[%s]})", {label, Suffix(TQuantity::Force)}), "", R"(β_V \Quad [\%])"},
-                {v.Force(n.FV_ua), FormatFactor(n.FPhi), v.Force(n.FV_sa), v.Force(n.FCapacity), "", FormatEta(n.FEta)});
+                {v.Force(n.FV_ua), f[1], v.Force(n.FV_sa), v.Force(n.FCapacity), "", FormatEta(n.FEta)});
 }
 
 // TSteelFailure_Adhesive_SeismicShear_ACI318Helper
@@ -526,12 +558,16 @@ void SteelFailureAdhesiveSeismicShear(const calc::TSteelFailure_Adhesive_Seismic
                                       const TNachweisReportContext&) {
   const TValues v(n);
   const bool plain = IsOne(n.Fgrout);
-  const std::string grout = FormatFactor(n.Fgrout);
+  const std::optional<double> seismic = SeismicFactor(n, n.Fgrout * n.FAlpha_V_seis * n.FPhi * n.FV_sa);
+  const std::vector<std::string> f =
+      FormatProductFactors({TPF::Factor(n.Fgrout), TPF::Phi(n.FPhi), TPF::Factor(n.FAlpha_V_seis),
+                            TPF::Phi(seismic.value_or(1.0))},
+                           v.Force(n.FCapacity));
+  const std::string& grout = f[0];
   const std::vector<std::string> leading = plain ? std::vector<std::string>{} : std::vector<std::string>{grout};
   aSink.H2(LanguageText(20000018));
-  const std::optional<double> seismic = SeismicFactor(n, n.Fgrout * n.FAlpha_V_seis * n.FPhi * n.FV_sa);
   std::vector<std::string> heads{ForceHead(R"(V_{ua} \Quad \Text{[%s]})"), "Φ"};
-  std::vector<std::string> row{v.Force(n.FV_ua), FormatFactor(n.FPhi)};
+  std::vector<std::string> row{v.Force(n.FV_ua), f[1]};
   std::string label;
   if (seismic) {
     aSink.Formel(
@@ -541,7 +577,7 @@ void SteelFailureAdhesiveSeismicShear(const calc::TSteelFailure_Adhesive_Seismic
     label = SteelShearLabel("α_{V,seis} * Φ * Φ_{seismic} * V_{sa}", "%s * α_{V,seis} * Φ * Φ_{seismic} * V_{sa}", plain,
                             grout);
     heads.push_back("Φ_{seismic}");
-    row.push_back(FactorText(*seismic));
+    row.push_back(std::isfinite(*seismic) ? f[3] : kNoValue);
   } else {
     aSink.Formel(BetaFormel(plain ? R"(β_V = { V_{ua} / α_{V,seis} * Φ V_{sa} }= { \Text{%s} / \Text{%s} })"
                                   : R"(β_V = { V_{ua} / %s * α_{V,seis} * Φ * V_{sa} }= { \Text{%s} / \Text{%s} })",
@@ -550,7 +586,7 @@ void SteelFailureAdhesiveSeismicShear(const calc::TSteelFailure_Adhesive_Seismic
   }
   heads.insert(heads.end(), {ForceHead(R"(V_{sa} \Quad \Text{[%s]})"), "α_{V,seis}",
                              FillFormel(R"(%s \Quad \Text{[%s]})", {label, Suffix(TQuantity::Force)})});
-  row.insert(row.end(), {v.Force(n.FV_sa), FormatFactor(n.FAlpha_V_seis), v.Force(n.FCapacity)});
+  row.insert(row.end(), {v.Force(n.FV_sa), f[2], v.Force(n.FCapacity)});
   aSink.Tabelle(heads, row);
   EtaTable(aSink, R"(β_V \Quad [\%])", n.FEta);
 }
@@ -572,16 +608,16 @@ void AddTable_Vb(TNachweisSink& aSink, const TValues& v, const calc::TCustomConc
   aSink.Formel(FillFormel(format, {core::FormatFloat("%g", n.Fk1), ds, kFc, ds}));
   aSink.Tabelle({HefHead(), DHead(), lambda, SymbolHead(R"(%s \Quad \Text{[%s]})", kFc),
                  Head(R"(c_{a1} \Quad \Text{[%s]})", TQuantity::Length), ForceHead(R"(V_b \Quad \Text{[%s]})")},
-                {v.Length(n.Fh_ef), v.Length(n.Fd), FormatFactor(n.Flambda), v.Stress(n.Ff_c, false), v.Length(n.Fc_a1),
-                 v.Force(n.FV_b)});
+                {v.Length(n.Fh_ef), v.Length(n.Fd), FormatProductFactors({TPF::Factor(n.Flambda)}, v.Force(n.FV_b))[0],
+                 v.Stress(n.Ff_c, false), v.Length(n.Fc_a1), v.Force(n.FV_b)});
 }
 
 void AddTable_Vcb(TNachweisSink& aSink, const TValues& v, const calc::TCustomConcreteEdgeFailure_ACI318& n) {
   aSink.Formel("V_{cb} ={ A_{Vc} / A_{Vc0} } * ψ_{ec,V} * ψ_{ed,V} * ψ_{c,V} * ψ_{h,V} * V_b");
   aSink.Tabelle({AreaHead(R"(A_{Vc} \Quad \Text{[%s]})"), AreaHead(R"(A_{Vc0} \Quad \Text{[%s]})"), "ψ_{ec,V}",
                  "ψ_{ed,V}", "ψ_{c,V}", "ψ_{h,V}"},
-                {v.Area(n.FA_Vc), v.Area(n.FA_Vc0), FormatPsi(n.FPsi_ecV), FormatPsi(n.FPsi_edV), FormatPsi(n.FPsi_cV),
-                 FormatPsi(n.FPsi_hV)});
+                PsiRow({v.Area(n.FA_Vc), v.Area(n.FA_Vc0)}, {n.FPsi_ecV, n.FPsi_edV, n.FPsi_cV, n.FPsi_hV},
+                       v.Force(n.FV_cb)));
   aSink.Tabelle({ForceHead(R"(V_b \Quad \Text{[%s]})"), ForceHead(R"(V_{cb} \Quad \Text{[%s]})")},
                 {v.Force(n.FV_b), v.Force(n.FV_cb)});
 }
@@ -646,7 +682,7 @@ void AddTable_Ncb_Pryout(TNachweisSink& aSink, const TValues& v, const calc::TCu
   aSink.Formel("N_{cb}={A_{Nc} / A_{Nc0}} *  ψ_{ed,N} * ψ_{c,N} * ψ_{cp,N} * N_b");
   aSink.Tabelle({AreaHead(R"(A_{Nc} \Quad \Text{[%s]})"), AreaHead(R"(A_{Nc0} \Quad \Text{[%s]})"), "ψ_{ed,N}", "ψ_{c,N}",
                  "ψ_{cp,N}"},
-                {v.Area(n.FA_Nc), v.Area(n.FA_Nc0), FormatPsi(n.Fpsi_edN), FormatPsi(n.Fpsi_cN), FormatPsi(n.Fpsi_cpN)});
+                PsiRow({v.Area(n.FA_Nc), v.Area(n.FA_Nc0)}, {n.Fpsi_edN, n.Fpsi_cN, n.Fpsi_cpN}, v.Force(n.FN_cb)));
   aSink.Tabelle({ForceHead(R"(N_b \Quad \Text{[%s]})"), ForceHead(R"(N_{cb} \Quad \Text{[%s]})")},
                 {v.Force(n.FN_b), v.Force(n.FN_cb)});
 }
@@ -655,8 +691,8 @@ void AddTable_Ncbg(TNachweisSink& aSink, const TValues& v, const calc::TCustomPr
   aSink.Formel("N_{cbg}={A_{Nc} / A_{Nc0}} * ψ_{ec,N} * ψ_{ed,N} * ψ_{c,N} * ψ_{cp,N} * N_b");
   aSink.Tabelle({AreaHead(R"(A_{Nc} \Quad \Text{[%s]})"), AreaHead(R"(A_{Nc0} \Quad \Text{[%s]})"), "{ψ}_{ec,N}",
                  "{ψ}_{ed,N}", "{ψ}_{c,N}", "{ψ}_{cp,N}"},
-                {v.Area(n.FA_Nc), v.Area(n.FA_Nc0), FormatPsi(n.FPsi_ecN), FormatPsi(n.Fpsi_edN), FormatPsi(n.Fpsi_cN),
-                 FormatPsi(n.Fpsi_cpN)});
+                PsiRow({v.Area(n.FA_Nc), v.Area(n.FA_Nc0)}, {n.FPsi_ecN, n.Fpsi_edN, n.Fpsi_cN, n.Fpsi_cpN},
+                       v.Force(n.FN_cbg)));
   aSink.Tabelle({ForceHead(R"(N_b \Quad \Text{[%s]})"), ForceHead(R"(N_{cbg} \Quad \Text{[%s]})")},
                 {v.Force(n.FN_b), v.Force(n.FN_cbg)});
 }
@@ -664,7 +700,7 @@ void AddTable_Ncbg(TNachweisSink& aSink, const TValues& v, const calc::TCustomPr
 void AddTable_Vcp(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Anchor_ACI318& n) {
   aSink.Formel("V_{cp}=k_{cp}*N_{cb}");
   aSink.Tabelle({"k_{cp}", ForceHead(R"(N_{cb} \Quad \Text{[%s]})"), ForceHead(R"(V_{cp} \Quad \Text{[%s]})")},
-                {FormatWhole(n.Fk_cp), v.Force(n.FN_cb), v.Force(n.FV_cp)});
+                {FormatProductFactors({TPF::Whole(n.Fk_cp)}, v.Force(n.FV_cp))[0], v.Force(n.FN_cb), v.Force(n.FV_cp)});
 }
 
 // The adhesive pry-out resistance: k_cp times the smaller of breakout and bond, or times the
@@ -687,15 +723,16 @@ const TAdhesivePryoutTexts kVcpgAdhesive{R"(V_{cpg}=k_{cp}* \min\!\!\!( N_{cbg} 
 
 void AdhesivePryoutResistance(TNachweisSink& aSink, const TValues& v, const TAdhesivePryoutTexts& aTexts, bool aBreakout,
                               double aKcp, double aConcrete, double aBond, double aResult) {
+  const std::string kcp = FormatProductFactors({TPF::Whole(aKcp)}, v.Force(aResult))[0];
   if (aBreakout) {
     aSink.Formel(aTexts.MinFormel);
     aSink.Tabelle({"k_{cp}", ForceHead(aTexts.ConcreteHead), ForceHead(aTexts.BondHead), ForceHead(aTexts.ResultHead)},
-                  {FormatWhole(aKcp), v.Force(aConcrete), v.Force(aBond), v.Force(aResult)});
+                  {kcp, v.Force(aConcrete), v.Force(aBond), v.Force(aResult)});
     return;
   }
   aSink.Formel(aTexts.BondFormel);
   aSink.Tabelle({"k_{cp}", ForceHead(aTexts.BondOnlyHead), ForceHead(aTexts.ResultHead)},
-                {FormatWhole(aKcp), v.Force(aBond), v.Force(aResult)});
+                {kcp, v.Force(aBond), v.Force(aResult)});
 }
 
 void AddTable_Vcp_Adhesive(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Anchor_Adehsive_ACI318& n,
@@ -706,7 +743,7 @@ void AddTable_Vcp_Adhesive(TNachweisSink& aSink, const TValues& v, const calc::T
 void AddTable_Vcpg(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Group_ACI318& n) {
   aSink.Formel("V_{cpg}=k_{cp}*N_{cbg}");
   aSink.Tabelle({"k_{cp}", ForceHead(R"(N_{cbg} \Quad \Text{[%s]})"), ForceHead(R"(V_{cpg} \Quad \Text{[%s]})")},
-                {core::FormatFloat("%.2f", n.Fk_cp), v.Force(n.FN_cbg), v.Force(n.FV_cpg)});
+                {FormatProductFactors({TPF::Fixed2(n.Fk_cp)}, v.Force(n.FV_cpg))[0], v.Force(n.FN_cbg), v.Force(n.FV_cpg)});
 }
 
 void AddTable_Vcpg_Adhesive(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Group_Adhesive_ACI318& n,
@@ -764,8 +801,12 @@ void AnchorNaTable(TNachweisSink& aSink, const TValues& v, const calc::TCustomPr
   aSink.Formel(aFormel);
   aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(R"(A_{N0} \Quad \Text{[%s]})"), R"(\Psi_{ed,Na})",
                  aPsiHead, ForceHead(aBasicHead), ForceHead(R"(N_{a} \Quad \Text{[%s]})")},
-                {v.Area(n.FA_Na), v.Area(n.FA_Na0), FormatPsi(n.Fpsi_edNa), FormatPsi(aPsi), v.Force(aBasic),
-                 v.Force(n.FN_a)});
+                [&] {
+                  std::vector<std::string> row =
+                      PsiRow({v.Area(n.FA_Na), v.Area(n.FA_Na0)}, {n.Fpsi_edNa, aPsi}, v.Force(n.FN_a));
+                  row.insert(row.end(), {v.Force(aBasic), v.Force(n.FN_a)});
+                  return row;
+                }());
 }
 
 void AdhesiveAnchorTables08(TNachweisSink& aSink, const TValues& v, const calc::TPryoutFailure_Anchor_Adhesive_ACI318_08& n,
@@ -810,8 +851,8 @@ void AdhesiveGroupTables08(TNachweisSink& aSink, const TValues& v, const calc::T
   aSink.Formel(R"(N_{ag} = {A_{Na} / A_{N0}} * \Psi_{ed,Na} * \Psi_{g,Na} * \Psi_{ec,Na} * \Psi_{p,Na} * N_{a0})");
   aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(R"(A_{N0} \Quad \Text{[%s]})"), R"(\Psi_{ed,Na})",
                  R"(\Psi_{g,Na})", R"(\Psi_{ec,Na})", R"(\Psi_{p,Na})"},
-                {v.Area(n.FA_Na), v.Area(n.FA_Na0), FormatPsi(n.Fpsi_edNa), FormatPsi(n.Fpsi_gNa), FormatPsi(n.Fpsi_ecNa),
-                 FormatPsi(n.Fpsi_cpNa)});
+                PsiRow({v.Area(n.FA_Na), v.Area(n.FA_Na0)}, {n.Fpsi_edNa, n.Fpsi_gNa, n.Fpsi_ecNa, n.Fpsi_cpNa},
+                       v.Force(n.FN_ag)));
   aSink.Tabelle({ForceHead(R"(N_{a0} \Quad \Text{[%s]})"), ForceHead(R"(N_{ag} \Quad \Text{[%s]})")},
                 {v.Force(n.FN_a0), v.Force(n.FN_ag)});
   AddTable_Vcpg_Adhesive(aSink, v, n, breakout);
@@ -830,7 +871,7 @@ void AdhesiveGroupTables11_14(TNachweisSink& aSink, const TValues& v,
   aSink.Formel(R"(N_{ag} = {A_{Na} / A_{N0}} * \Psi_{ed,Na} * \Psi_{ec,Na} * \Psi_{cp,Na} * N_{ba})");
   aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(R"(A_{N0} \Quad \Text{[%s]})"), R"(\Psi_{ed,Na})",
                  R"(\Psi_{ec,Na})", R"(\Psi_{cp,Na})"},
-                {v.Area(n.FA_Na), v.Area(n.FA_Na0), FormatPsi(n.Fpsi_edNa), FormatPsi(n.Fpsi_ecNa), FormatPsi(n.Fpsi_cpNa)});
+                PsiRow({v.Area(n.FA_Na), v.Area(n.FA_Na0)}, {n.Fpsi_edNa, n.Fpsi_ecNa, n.Fpsi_cpNa}, v.Force(n.FN_ag)));
   aSink.Tabelle({ForceHead(R"(N_{ba} \Quad \Text{[%s]})"), ForceHead(R"(N_{ag} \Quad \Text{[%s]})")},
                 {v.Force(n.FN_ba), v.Force(n.FN_ag)});
   AddTable_Vcpg_Adhesive(aSink, v, n, breakout);

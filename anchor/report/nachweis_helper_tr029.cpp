@@ -69,6 +69,18 @@ std::string ForceWithUnit(TDerived aValue) { return AsText(TQuantity::Force, aVa
 std::string Head(const std::string& aPrefix, TQuantity aQuantity) { return aPrefix + Suffix(aQuantity) + "]}"; }
 std::string ForceHead(const std::string& aPrefix) { return Head(aPrefix, TQuantity::Force); }
 
+// The factors of one product printed as aProduct, each with the digits it needs; an absent
+// factor shows kNoValue.
+std::vector<std::string> ProductFactors(const std::vector<TDerived>& aFactors, const std::string& aProduct) {
+  std::vector<TProductFactor> factors;
+  for (const TDerived& factor : aFactors) factors.push_back(TProductFactor::Factor(factor.value_or(1.0)));
+  std::vector<std::string> texts = FormatProductFactors(factors, aProduct);
+  for (std::size_t i = 0; i < aFactors.size(); ++i)
+    if (!aFactors[i]) texts[i] = kNoValue;
+  return texts;
+}
+std::string ProductFactor(TDerived aFactor, const std::string& aProduct) { return ProductFactors({aFactor}, aProduct)[0]; }
+
 // The design check: load, characteristic resistance, γ, resistance / γ, utilisation.
 struct TCheckTexts {
   const char* Formel;
@@ -81,7 +93,7 @@ void DesignCheck(TNachweisSink& aSink, const TCheckTexts& aTexts, double aLoad, 
   aSink.Formel(FillFormel(aTexts.Formel, {ForceWithUnit(aLoad), ForceWithUnit(design)}));
   aSink.Tabelle({ForceHead(aTexts.Heads[0]), ForceHead(aTexts.Heads[1]), aTexts.Heads[2], ForceHead(aTexts.Heads[3]),
                  aTexts.Heads[4]},
-                {Force(aLoad), Force(aResistance), FormatFactor(aGamma), Force(design), FormatEta(aEta)});
+                {Force(aLoad), Force(aResistance), ProductFactor(aGamma, Force(design)), Force(design), FormatEta(aEta)});
 }
 
 // A seismic verification stores its final resistance; reduced (C2 with a required
@@ -114,7 +126,7 @@ void ReducedBlocks(TNachweisSink& aSink, const TReducedTexts& aTexts, const TSei
   const TDerived reducedDesign = Quot(aStored, aGamma);
   aSink.Formel(aTexts.DesignFormel);
   aSink.Tabelle({ForceHead(aTexts.DesignHeads[0]), aTexts.DesignHeads[1], ForceHead(aTexts.DesignHeads[2])},
-                {Force(aState.RSeis), FormatFactor(aGamma), Force(seismicDesign)});
+                {Force(aState.RSeis), ProductFactor(aGamma, Force(seismicDesign)), Force(seismicDesign)});
   aSink.Formel(aTexts.ReductionFormel);
   aSink.Tabelle({Head(aTexts.ReductionHeads[0], TQuantity::Length), Head(aTexts.ReductionHeads[1], TQuantity::Length),
                  ForceHead(aTexts.ReductionHeads[2]), ForceHead(aTexts.ReductionHeads[3])},
@@ -184,8 +196,7 @@ void SeismicFactorBlock(TNachweisSink& aSink, const char* aFormel, const std::ve
                         const std::vector<double>& aFactors, const char* aBasisHead, const char* aSeisHead,
                         TDerived aBasis, TDerived aRSeis) {
   std::vector<std::string> heads = aFactorHeads;
-  std::vector<std::string> row;
-  for (const double factor : aFactors) row.push_back(FormatFactor(factor));
+  std::vector<std::string> row = ProductFactors(std::vector<TDerived>(aFactors.begin(), aFactors.end()), Force(aRSeis));
   heads.push_back(ForceHead(aBasisHead));
   heads.push_back(ForceHead(aSeisHead));
   row.push_back(Force(aBasis));
@@ -269,7 +280,7 @@ void StahlversagenVHTR029(const calc::TNachweisStahlversagenVHTR029& n, TNachwei
   aSink.Formel("V_{Rk,s}={\\alpha_M∙M_{Rk,s}/l}");
   aSink.Tabelle({"\\alpha_M", Head(R"(M_{Rk,s}\quad\Text{[)", TQuantity::Moment),
                  Head(R"(l\quad\Text{[)", TQuantity::Length), ForceHead(R"(V_{Rk,s}\quad\Text{[)")},
-                {FormatFactor(n.FAlphaM), Cell(TQuantity::Moment, n.FMrks), Cell(TQuantity::Length, n.Fe),
+                {ProductFactor(n.FAlphaM, Force(n.FVrksh)), Cell(TQuantity::Moment, n.FMrks), Cell(TQuantity::Length, n.Fe),
                  Force(n.FVrksh)});
   DesignCheck(aSink, kSteelV.Check, n.FVsdh, n.FVrksh, n.FGammaMs, n.FEta);
 }
@@ -311,14 +322,15 @@ void PulloutBlocks(TNachweisSink& aSink, const calc::TNachweisHerausziehenBetona
                  ForceHead(R"(N^{\,0}_{Rk,p}\quad\Text{[)")},
                 {Cell(TQuantity::Length, n.FDurchmesser), Cell(TQuantity::Length, n.Fhef), Cell(TQuantity::Stress, aTau),
                  Force(aNrkp0)});
+  const std::vector<std::string> psi =
+      ProductFactors({n.FPsiBeton, n.FPsisnp, n.FPsignp, n.FPsiecnp, n.FPsirenp}, Force(aNrkp));
   aSink.Formel(
       R"(N_{Rk,p}=\psi_{c}*N^{\,0}_{Rk,p}∙{A_{p,N}/A^0_{p,N}}∙\psi_{s,Np}∙\psi_{g,Np}∙\psi_{ec,Np}∙\psi_{re,Np})");
   aSink.Tabelle({R"(\psi_{c})", ForceHead(R"(N^{\,0}_{Rk,p}\quad\Text{[)"), Head(R"(A_{p,N}\quad\Text{[)", TQuantity::Area),
                  Head(R"(A^0_{p,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,Np})", R"(\psi_{g,Np})"},
-                {FormatFactor(n.FPsiBeton), Force(aNrkp0), Cell(TQuantity::Area, n.FApn), Cell(TQuantity::Area, n.FApn0),
-                 FormatFactor(n.FPsisnp), FormatFactor(n.FPsignp)});
+                {psi[0], Force(aNrkp0), Cell(TQuantity::Area, n.FApn), Cell(TQuantity::Area, n.FApn0), psi[1], psi[2]});
   aSink.Tabelle({R"(\psi_{ec,Np})", R"(\psi_{re,Np})", ForceHead(R"(N_{Rk,p}\quad\Text{[)")},
-                {FormatFactor(n.FPsiecnp), FormatFactor(n.FPsirenp), Force(aNrkp)});
+                {psi[3], psi[4], Force(aNrkp)});
 }
 
 // TNachweisHerausziehenBetonausbruchTR029Helper
@@ -419,15 +431,16 @@ void ConeBlocks(TNachweisSink& aSink, const TConeTexts& aTexts, const calc::TCus
   aSink.Formel(aTexts.BasicFormel + Exponent(1.5));
   aSink.Tabelle({"k_1", Head(R"(f_{ck,cube}\quad\Text{[)", TQuantity::Stress), Head(R"(h_{ef}\quad\Text{[)", TQuantity::Length),
                  ForceHead(aTexts.BasicResultHead)},
-                {FormatFactor(n.Fk1), Cell(TQuantity::Stress, n.Ffck_cube), Cell(TQuantity::Length, n.Fhef),
+                {ProductFactor(n.Fk1, Force(n.FNrkc0)), Cell(TQuantity::Stress, n.Ffck_cube), Cell(TQuantity::Length, n.Fhef),
                  Force(n.FNrkc0)});
+  const std::vector<std::string> psi =
+      ProductFactors({n.FPsisn, n.FPsiren, n.FPsiecn, aPsihsp.value_or(1.0)}, Force(aResistance));
   aSink.Formel(aTexts.AreaFormel);
   aSink.Tabelle({ForceHead(aTexts.BasicResultHead), Head(R"(A_{c,N}\quad\Text{[)", TQuantity::Area),
                  Head(R"(A^0_{c,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,N})", R"(\psi_{re,N})", R"(\psi_{ec,N})"},
-                {Force(n.FNrkc0), Cell(TQuantity::Area, n.FAcn), Cell(TQuantity::Area, n.FAcn0), FormatFactor(n.FPsisn),
-                 FormatFactor(n.FPsiren), FormatFactor(n.FPsiecn)});
+                {Force(n.FNrkc0), Cell(TQuantity::Area, n.FAcn), Cell(TQuantity::Area, n.FAcn0), psi[0], psi[1], psi[2]});
   if (aPsihsp)
-    aSink.Tabelle({R"(\psi_{h,sp})", ForceHead(aTexts.ResultHead)}, {FormatFactor(*aPsihsp), Force(aResistance)});
+    aSink.Tabelle({R"(\psi_{h,sp})", ForceHead(aTexts.ResultHead)}, {psi[3], Force(aResistance)});
   else
     aSink.Tabelle({ForceHead(aTexts.ResultHead)}, {Force(aResistance)});
 }
@@ -471,9 +484,6 @@ void SpaltenSeismicTR029(const calc::TNachweisSpaltenSeismicTR029& n, TNachweisS
               {n.FNsdg, n.FNrksp, n.FGammaMsp, n.FEta, n.FIsC2, n.FDeltaNReq, n.FDeltaNSeis}, n.FAlphaGap, n.FAlphaSeis);
 }
 
-
-// A factor of an object that may be missing.
-std::string Factor(TDerived aValue) { return aValue ? FormatFactor(*aValue) : kNoValue; }
 
 // A field of an owned sub-verification; absent without one.
 template <class C, class B>
@@ -528,27 +538,32 @@ void PryoutBranch(TNachweisSink& aSink, const calc::TCustomNachweisPryoutQTR029&
     aSink.Formel(R"(N_{Rk,c}=N^{\,0}_{Rk,c}∙{A_{c,N}/A^0_{c,N}}∙\psi_{s,N}∙\psi_{re,N}∙\psi_{ec,N})");
     aSink.Tabelle({ForceHead(R"(N^{\,0}_{Rk,c}\quad\Text{[)"), Head(R"(A_{c,N}\quad\Text{[)", TQuantity::Area),
                    Head(R"(A^0_{c,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,N})", R"(\psi_{re,N})", R"(\psi_{ec,N})"},
-                  {Force(Of(c, &Cone::FNrkc0)), Cell(TQuantity::Area, Of(c, &Cone::FAcn)),
-                   Cell(TQuantity::Area, Of(c, &Cone::FAcn0)), Factor(Of(c, &Cone::FPsisn)),
-                   Factor(Of(c, &Cone::FPsiren)), Factor(Of(c, &Cone::FPsiecn))});
+                  [&] {
+                    const std::vector<std::string> psi = ProductFactors(
+                        {Of(c, &Cone::FPsisn), Of(c, &Cone::FPsiren), Of(c, &Cone::FPsiecn)}, Force(n.FNRkc));
+                    return std::vector<std::string>{Force(Of(c, &Cone::FNrkc0)), Cell(TQuantity::Area, Of(c, &Cone::FAcn)),
+                                                    Cell(TQuantity::Area, Of(c, &Cone::FAcn0)), psi[0], psi[1], psi[2]};
+                  }());
     aSink.Tabelle({ForceHead(R"(N_{Rk,c}\quad\Text{[)")}, {Force(n.FNRkc)});
     aSink.Formel("V_{Rk,cp}=k∙N_{Rk,c}");
     aSink.Tabelle({"k", ForceHead(R"(N_{Rk,c}\quad\Text{[)"), ForceHead(R"(V_{Rk,cp}\quad\Text{[)")},
-                  {FormatFactor(n.Fk), Force(n.FNRkc), Force(aVrkcp)});
+                  {ProductFactor(n.Fk, Force(aVrkcp)), Force(n.FNRkc), Force(aVrkcp)});
   } else {
     const auto& p = n.FNachweisHerausziehenBetonausbruch;
+    const std::vector<std::string> psi =
+        ProductFactors({Of(p, &Pullout::FPsisnp), Of(p, &Pullout::FPsignp), Of(p, &Pullout::FPsiecnp),
+                        Of(p, &Pullout::FPsirenp)},
+                       Force(n.FNRkp));
     aSink.Formel(R"(N_{Rk,p}=N^{\,0}_{Rk,p}∙{A_{p,N}/A^0_{p,N}}∙\psi_{s,Np}∙\psi_{g,Np}∙\psi_{ec,Np}∙\psi_{re,Np})");
     aSink.Tabelle({ForceHead(R"(N^{\,0}_{Rk,p}\quad\Text{[)"), Head(R"(A_{p,N}\quad\Text{[)", TQuantity::Area),
                    Head(R"(A^0_{p,N}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,Np})", R"(\psi_{g,Np})",
                    R"(\psi_{ec,Np})"},
                   {Force(Of(p, &Pullout::FNrkp0)), Cell(TQuantity::Area, Of(p, &Pullout::FApn)),
-                   Cell(TQuantity::Area, Of(p, &Pullout::FApn0)), Factor(Of(p, &Pullout::FPsisnp)),
-                   Factor(Of(p, &Pullout::FPsignp)), Factor(Of(p, &Pullout::FPsiecnp))});
-    aSink.Tabelle({R"(\psi_{re,Np})", ForceHead(R"(N_{Rk,p}\quad\Text{[)")},
-                  {Factor(Of(p, &Pullout::FPsirenp)), Force(n.FNRkp)});
+                   Cell(TQuantity::Area, Of(p, &Pullout::FApn0)), psi[0], psi[1], psi[2]});
+    aSink.Tabelle({R"(\psi_{re,Np})", ForceHead(R"(N_{Rk,p}\quad\Text{[)")}, {psi[3], Force(n.FNRkp)});
     aSink.Formel("V_{Rk,cp}=k∙N_{Rk,p}");
     aSink.Tabelle({"k", ForceHead(R"(N_{Rk,p}\quad\Text{[)"), ForceHead(R"(V_{Rk,cp}\quad\Text{[)")},
-                  {FormatFactor(n.Fk), Force(n.FNRkp), Force(aVrkcp)});
+                  {ProductFactor(n.Fk, Force(aVrkcp)), Force(n.FNRkp), Force(aVrkcp)});
   }
 }
 
@@ -629,19 +644,26 @@ void EdgeBlocks(TNachweisSink& aSink, const calc::TCustomNachweisBetonkantenbruc
                Exponent(1.5));
   aSink.Tabelle({"k_1", Head(R"(d\quad\Text{[)", TQuantity::Length), R"(\alpha)", Head(R"(l_f\quad\Text{[)", TQuantity::Length),
                  R"(\beta)", Head(R"(f_{ck,cube}\quad\Text{[)", TQuantity::Stress)},
-                {FormatFactor(n.Fk1), Cell(TQuantity::Length, n.Fdnom), FormatFactor(n.Falpha),
-                 Cell(TQuantity::Length, n.Flf), FormatFactor(n.Fbeta), Cell(TQuantity::Stress, n.Ffck_cube)});
+                [&] {
+                  const std::vector<std::string> f =
+                      FormatProductFactors({TProductFactor::Factor(n.Fk1), TProductFactor::Exponent(n.Falpha, n.Fdnom),
+                                            TProductFactor::Exponent(n.Fbeta, n.Flf)},
+                                           Force(n.FVrkc0));
+                  return std::vector<std::string>{f[0], Cell(TQuantity::Length, n.Fdnom), f[1], Cell(TQuantity::Length, n.Flf),
+                                                  f[2], Cell(TQuantity::Stress, n.Ffck_cube)};
+                }());
   aSink.Tabelle({Head(narrow ? R"(c'_1\quad\Text{[)" : R"(c_1\quad\Text{[)", TQuantity::Length),
                  ForceHead(R"(V^0_{Rk,c}\quad\Text{[)")},
                 {Cell(TQuantity::Length, narrow ? n.Fc1_ : n.Fc1), Force(n.FVrkc0)});
+  const std::vector<std::string> psi =
+      ProductFactors({n.FPsisv, n.FPsihv, n.FPsiav, n.FPsiecv, n.FPsirev}, Force(aResistance));
   aSink.Formel(
       R"(V_{Rk,c}=V^0_{Rk,c}∙{A_{c,V}/A^0_{c,V}}∙\psi_{s,V}∙\psi_{h,V}∙\psi_{\alpha,V}∙\psi_{ec,V}∙\psi_{re,V})");
   aSink.Tabelle({ForceHead(R"(V^0_{Rk,c}\quad\Text{[)"), Head(R"(A_{c,V}\quad\Text{[)", TQuantity::Area),
                  Head(R"(A^0_{c,V}\quad\Text{[)", TQuantity::Area), R"(\psi_{s,V})", R"(\psi_{h,V})", R"(\psi_{\alpha,V})"},
-                {Force(n.FVrkc0), Cell(TQuantity::Area, n.FAcv), Cell(TQuantity::Area, n.FAcv0), FormatFactor(n.FPsisv),
-                 FormatFactor(n.FPsihv), FormatFactor(n.FPsiav)});
+                {Force(n.FVrkc0), Cell(TQuantity::Area, n.FAcv), Cell(TQuantity::Area, n.FAcv0), psi[0], psi[1], psi[2]});
   aSink.Tabelle({R"(\psi_{ec,V})", R"(\psi_{re,V})", ForceHead(R"(V_{Rk,c}\quad\Text{[)")},
-                {FormatFactor(n.FPsiecv), FormatFactor(n.FPsirev), Force(aResistance)});
+                {psi[3], psi[4], Force(aResistance)});
 }
 
 // TNachweisBetonkantenbruchTR029Helper

@@ -688,6 +688,198 @@ TEST_F(NachweisHelperACI318Test, EdgeBetaFollowsFromThePrintedFormulaAndCells) {
       }
 }
 
+// ---------------------------------------------------------------- printed products
+
+// The products of the ACI 318 blocks as a reader forms them from the printed cells (metric:
+// N/mm², mm, kN; the basic strengths in N).
+using test::TCellReader;
+const std::vector<test::TProductRule> kAciProducts = {
+    {{"ΦN_sa"}, [](TCellReader& r) { return r("Φ") * r("N_sa"); }},
+    {{"Φ*Φ_seismic*N_sa"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("N_sa"); }},
+    {{"N_b"}, [](TCellReader& r) { return r("k_c") * r("λ") * std::sqrt(r("f'c")) * std::pow(r("h_ef"), 1.5) / 1000.0; }},
+    {{"N_cb", "N_cbg"},
+     [](TCellReader& r) {
+       return r("A_Nc") / r("A_Nc0") * r.Or("ψ_ec,N", 1.0) * r("ψ_ed,N") * r("ψ_c,N") * r("ψ_cp,N") * r("N_b");
+     }},
+    {{"ΦN_cb"}, [](TCellReader& r) { return r("Φ") * r("N_cb"); }},
+    {{"Φ*Φ_seismic*N_cb"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("N_cb"); }},
+    {{"ΦN_p"}, [](TCellReader& r) { return r("Φ") * r("N_p") * r.Or("ψ_c,P", 1.0); }},
+    {{"Φ*Φ_seismic*N_p"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("N_p"); }},
+    {{"N_a0"},
+     [](TCellReader& r) {
+       return r.First({"τ_k,cr", "τ_k,uncr"}) * r.Or("κ", 1.0) * r.Or("α_n", 1.0) * std::numbers::pi * r("d") *
+              r("h_ef") / 1000.0;
+     }},
+    {{"N_ba"},
+     [](TCellReader& r) {
+       return r("λ") * r.Or("k_sust", 1.0) * r.First({"τ_k,cr", "τ_k,uncr"}) * r.Or("κ", 1.0) * r.Or("α_n", 1.0) *
+              std::numbers::pi * r("d") * r("h_ef") / 1000.0;
+     }},
+    {{"N_a", "N_ag"},
+     [](TCellReader& r) {
+       return r("A_Na") / r.First({"A_Na0", "A_N0"}) * r("ψ_ed,Na") * r.Or("ψ_g,Na", 1.0) * r.Or("ψ_ec,Na", 1.0) *
+              r.Or("ψ_p,Na", 1.0) * r.Or("ψ_cp,Na", 1.0) * r.First({"N_a0", "N_ba"});
+     }},
+    {{"ΦN_a"}, [](TCellReader& r) { return r("Φ") * r("N_a"); }},
+    {{"Φ*Φ_seismic*N_a"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("N_a"); }},
+    // The sustained part: the factor stands in the head.
+    {{"ΦN_a0"}, [](TCellReader& r) { return r("Φ") * r("N_a0"); }},
+    {{"Φ*Φ_seismic*N_a0"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("N_a0"); }},
+    {{"ΦN_ba"}, [](TCellReader& r) { return r("Φ") * r("N_ba"); }},
+    {{"Φ*Φ_seismic*N_ba"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("N_ba"); }},
+    // Steel in shear: the grout factor stands in the head.
+    {{"ΦV_sa", "Φ*V_sa"}, [](TCellReader& r) { return r("Φ") * r("V_sa"); }},
+    {{"Φ*Φ_seismic*V_sa"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("V_sa"); }},
+    {{"α_V,seisΦV_sa", "α_V,seis*Φ*V_sa"}, [](TCellReader& r) { return r("α_V,seis") * r("Φ") * r("V_sa"); }},
+    {{"α_V,seis*Φ*Φ_seismic*V_sa"},
+     [](TCellReader& r) { return r("α_V,seis") * r("Φ") * r("Φ_seismic") * r("V_sa"); }},
+    {{"V_b"},
+     [](TCellReader& r) {
+       return r("k_1") * std::pow(r("h_ef") / r("d"), 0.2) * r("λ") * std::sqrt(r("d")) * std::sqrt(r("f'c")) *
+              std::pow(r("c_a1"), 1.5) / 1000.0;
+     }},
+    {{"V_cb"},
+     [](TCellReader& r) {
+       return r("A_Vc") / r("A_Vc0") * r("ψ_ec,V") * r("ψ_ed,V") * r("ψ_c,V") * r("ψ_h,V") * r("V_b");
+     }},
+    {{"ΦV_cb"}, [](TCellReader& r) { return r("Φ") * r("V_cb"); }},
+    {{"V_cp"},
+     [](TCellReader& r) {
+       if (!r.Has("N_cb") && !r.Has("N_a")) return r("N_cb");
+       return r("k_cp") * std::min(r.Or("N_cb", kInf), r.Or("N_a", kInf));
+     }},
+    {{"V_cpg"},
+     [](TCellReader& r) {
+       if (!r.Has("N_cbg") && !r.Has("N_ag")) return r("N_cbg");
+       return r("k_cp") * std::min(r.Or("N_cbg", kInf), r.Or("N_ag", kInf));
+     }},
+    {{"ΦV_cp"}, [](TCellReader& r) { return r("Φ") * r("V_cp"); }},
+    {{"Φ*Φ_seismic*V_cp"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("V_cp"); }},
+    {{"ΦV_cpg"}, [](TCellReader& r) { return r("Φ") * r("V_cpg"); }},
+    {{"Φ*Φ_seismic*V_cpg"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("V_cpg"); }},
+};
+
+// Cases whose factors have more digits than two decimals show: in ACI 318-08 the seismic
+// design categories C to F fold 0.75 into Φ (D.3.3.3), the product data give k_c 7.1, and ψ
+// factors of an eccentric group or a near edge do not stop at the third decimal.
+struct TProductCase {
+  const char* Name;
+  TNachweisReportContext Context;
+  std::function<std::unique_ptr<calc::TCustomNachweis>()> Make;
+  std::vector<std::string> Products;  // the products the block must show
+};
+const std::vector<TProductCase> kProductCases = {
+    // Φ 0.75 · 0.75 = 0.5625: Φ N_sa = 0.5625 · 40 = 22.50 kN (0.56 · 40 would be 22.40); N_ua
+    // 12.5 kN -> 55.56 %.
+    {"318-08 SDC D steel tension, mechanical", Context(TED::dmACI318_08),
+     [] {
+       auto n = Steel<calc::TSteelFailureSeismicTension_ACI318_08>(22.5, 55.56);
+       static_cast<calc::TSteelFailureTension_ACI318&>(*n).FPhi = 0.5625;
+       return n;
+     },
+     {"ΦN_sa"}},
+    // Φ 0.65 · 0.75 = 0.4875: Φ V_sa = 0.4875 · 20 = 9.75 kN (0.49 · 20 = 9.80); 5 kN -> 51.28 %.
+    {"318-08 SDC D steel shear, mechanical", Context(TED::dmACI318_08),
+     [] {
+       auto n = SteelShear<calc::TSteelFailure_Mechanic_SeismicShear_ACI318_08>(1.0, 9.75, 51.28);
+       static_cast<calc::TSteelFailureShear_ACI318&>(*n).FPhi = 0.4875;
+       return n;
+     },
+     {"ΦV_sa"}},
+    // α_V,seis 0.7 · Φ 0.4875 · 20 = 6.825 kN; 5 kN -> 73.26 %.
+    {"318-08 SDC D steel shear, adhesive", Context(TED::dmACI318_08),
+     [] {
+       auto n = Make<calc::TSteelFailure_Adhesive_SeismicShear_ACI318_08>();
+       n->FV_ua = 5.0;
+       n->FPhi = 0.4875;
+       n->FV_sa = 20.0;
+       n->Fgrout = 1.0;
+       n->FAlpha_V_seis = 0.7;
+       n->FCapacity = 6.825;
+       n->FEta = 73.26;
+       return Up(std::move(n));
+     },
+     {"α_V,seisΦV_sa"}},
+    // The edge of Edge() with Φ 0.70 · 0.75 = 0.525: Φ V_cb = 0.525 · 16.680 = 8.757 kN (0.53 ·
+    // 16.68 = 8.84); at 45° 8.757 / √(0.5 + 0.5/4) = 11.077 kN; 7.4 kN -> 66.81 %.
+    {"318-08 SDC D edge", Context(TED::dmACI318_08),
+     [] {
+       auto n = Edge<calc::TConcreteEdgeFailure_Seismic_ACI318_08>();
+       n->FPhi = 0.525;
+       n->FCapacity = 11.077;
+       n->FEta = 66.81;
+       return Up(std::move(n));
+     },
+     {"V_b", "V_cb", "ΦV_cb"}},
+    {"318-08 SDC D bond, adhesive", Context(TED::dmACI318_08), [] { return BondSeismic08(); },
+     {"N_a0", "N_a", "Φ*Φ_seismic*N_a"}},
+    {"318-08 SDC D pry-out group, adhesive", Context(TED::dmACI318_08),
+     [] { return Up(PryoutGroupAdhesive<calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_08>()); },
+     {"N_b", "N_cbg", "N_a0", "N_ag", "V_cpg", "Φ*Φ_seismic*V_cpg"}},
+    // k_c 7.1: N_b = 7.1 · √27.58 · 100^1.5 N = 37.287 kN (k_c 7 would give 36.762). Two anchors
+    // 150 mm apart, no edge: A_Nc = 450 · 300 = 135000 mm², A_Nc0 = 9 · 100² = 90000 mm²; e'_N 20 mm:
+    // ψ_ec,N = 1 / (1 + 2 · 20 / 300) = 0.882353 (0.882 would give 49.331 kN); N_cb = 1.5 ·
+    // 0.882353 · 37.2868 = 49.350 kN; Φ 0.65: 32.078 kN; 20 kN -> 62.35 %.
+    {"318-11 breakout k_c 7.1, mechanical", Context(TED::dmACI318_11),
+     [] {
+       auto n = Breakout<calc::TConcreteBreakoutTension_ACI318_11>();
+       n->Fk_c = 7.1;
+       n->FN_b = 37.2868;
+       n->FA_Nc = 135000.0;
+       n->Fpsi_edN = 1.0;
+       n->Fpsi_ecN = 1.0 / (1.0 + 2.0 * 20.0 / 300.0);
+       n->FN_cb = 49.3502;
+       n->FN_ua = 20.0;
+       n->FCapacity = 32.0776;
+       n->FEta = 62.35;
+       return Up(std::move(n));
+     },
+     {"N_b", "N_cb", "ΦN_cb"}},
+    {"318-14 pry-out anchor seismic, mechanical", Context(),
+     [] { return Up(PryoutAnchorSeismic<calc::TPryoutFailure_Anchor_Mechanical_Seismic_ACI318_14>()); },
+     {"N_b", "N_cb", "V_cp", "Φ*Φ_seismic*V_cp"}},
+    // An edge at 100 mm, c_Na 140 mm: A_Na = 240 · 280 = 67200 mm², A_Na0 = 280² = 78400 mm², ψ_ed,Na
+    // = 0.7 + 0.3 · 100 / 140 = 0.914286; N_ba = 7 π 12 · 100 N = 26.389 kN; N_a = 67200 / 78400 ·
+    // 0.914286 · 26.3894 = 20.681 kN; Φ 0.65: 13.442 kN; 8.58 kN -> 63.83 %.
+    {"318-14 bond near an edge, adhesive", Context(),
+     [] {
+       auto n = Bond11_14();
+       n->FA_Na = 67200.0;
+       n->FA_Na0 = 78400.0;
+       n->Fpsi_edNa = 0.7 + 0.3 * 100.0 / 140.0;
+       n->FN_a = 20.6807;
+       n->FCapacity = 13.4424;
+       n->FEta = 63.83;
+       return Up(std::move(n));
+     },
+     {"N_ba", "N_a", "ΦN_a"}},
+};
+
+// A checking engineer multiplies what is printed: in every block, the printed factors times the
+// printed quantities (over the quantities' rounding) give the printed product within one unit
+// of its last digit. Every metric case of the golden table and the cases above.
+TEST_F(NachweisHelperACI318Test, PrintedFactorsGiveThePrintedProducts) {
+  for (const TAciCase& c : kCases) {
+    const std::string name = c.Name;
+    // The seismic pull-out's hand capacity carries ψ_c,P 1.4, which that block does not print
+    // (the calculation takes ψ_c,P = 1 there).
+    if (c.Units != kMetric || name == "pullout seismic factor") continue;
+    SCOPED_TRACE(name);
+    const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(c), kAciProducts);
+    // The interaction has no factor; the pull-out power form prints f´c over its own value.
+    if (name.find("interaction") == std::string::npos && name.find("power") == std::string::npos) {
+      EXPECT_FALSE(checked.empty());
+    }
+  }
+  for (const TProductCase& c : kProductCases) {
+    SCOPED_TRACE(c.Name);
+    Use(kMetric, false);
+    const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(*c.Make(), c.Context), kAciProducts);
+    for (const std::string& product : c.Products)
+      EXPECT_NE(std::find(checked.begin(), checked.end(), product), checked.end()) << product;
+  }
+}
+
 // Every case as one golden file: "== name" and the block.
 TEST_F(NachweisHelperACI318Test, GoldenBlocks) {
   std::string all;
@@ -773,7 +965,8 @@ TEST_F(NachweisHelperACI318Test, BondKappaAndTauSymbol) {
   EXPECT_NE(one.find("R 7 | 12.0 | 100.0 | 26.39\n"), std::string::npos) << one;
   const std::string kappa = Dump(Case("bond 08 kappa 1.001 uncracked"));
   EXPECT_NE(kappa.find("F N_{a0}= τ_{k,uncr} * \\kappa * π * d * h_{ef}\n"), std::string::npos) << kappa;
-  EXPECT_NE(kappa.find("R 7 | 1.00 | 12.0 | 100.0 | 26.39\n"), std::string::npos) << kappa;
+  // κ with the digits it has.
+  EXPECT_NE(kappa.find("R 7 | 1.001 | 12.0 | 100.0 | 26.39\n"), std::string::npos) << kappa;
   // The seismic 318-08 form carries α_n 0.8 whatever κ is.
   EXPECT_NE(Dump(Case("bond seismic 08 kappa 1")).find("F N_{a0}= τ_{k,cr} * \\alpha_n * π * d * h_{ef}\n"),
             std::string::npos);

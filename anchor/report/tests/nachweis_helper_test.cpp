@@ -61,7 +61,13 @@ TEST_F(NachweisHelperTest, SharedFormats) {
   EXPECT_EQ(FormatEta(0.0), "0.00");
   EXPECT_EQ(FormatEta(100.0), "100.00");
   for (const double undetermined : {kInf, -kInf, kNaN, -1.0}) EXPECT_EQ(FormatEta(undetermined), "∞") << undetermined;
+  // A factor with the digits it has: two at least, four at most, no trailing zeros past two.
   EXPECT_EQ(FormatFactor(1.5), "1.50");
+  EXPECT_EQ(FormatFactor(0.7), "0.70");
+  EXPECT_EQ(FormatFactor(0.525), "0.525");
+  EXPECT_EQ(FormatFactor(0.4875), "0.4875");
+  EXPECT_EQ(FormatFactor(1.2 * 700.0 / 450.0), "1.8667");
+  EXPECT_EQ(FormatFactor(1.0000000000001), "1.00");
   EXPECT_EQ(FormatPsi(0.8126), "0.813");
   EXPECT_EQ(FormatWhole(24.0), "24");
   EXPECT_EQ(FormatAngle(std::numbers::pi / 4), "45.00");
@@ -72,6 +78,7 @@ TEST_F(NachweisHelperTest, SharedFormats) {
   core::SetFormatSettings({u',', u'.'});
   EXPECT_EQ(FormatEta(12.345), "12,35");
   EXPECT_EQ(FormatFactor(1.2), "1,20");
+  EXPECT_EQ(FormatFactor(0.525), "0,525");
 }
 
 TEST_F(NachweisHelperTest, GoverningAnchorsSuffix) {
@@ -911,6 +918,126 @@ const TBlockCase kBlocks[] = {
      "T \\beta_{N,max}\\quad\\Text{[%]} | \\beta_{V,max}\\quad\\Text{[%]} | \\beta_{NV}\\quad\\Text{[%]}\n"
      "R 60,00 | 50,00 | 80,00\n"},
 };
+
+// ---------------------------------------------------------------- printed products
+
+// The products of the TR 029 blocks as a reader forms them from the printed cells (N/mm², mm,
+// kN, kNm; the basic resistances in N).
+using test::TCellReader;
+using test::TProductRule;
+std::vector<TProductRule> TR029Products() {
+  std::vector<TProductRule> rules;
+  // R_Rd = R_Rk / γ, the seismic R_Rk,seis = (α_seis,X) · α_gap · α_seis · R_Rk.
+  const struct {
+    std::string Load, Index, Gamma;
+  } checks[] = {{"N", "s", "γ_Ms"}, {"V", "s", "γ_Ms"}, {"N", "p", "γ_Mp"},   {"N", "c", "γ_Mc"},
+                {"N", "sp", "γ_Msp"}, {"V", "cp", "γ_Mcp"}, {"V", "c", "γ_Mc"}};
+  for (const auto& c : checks) {
+    const std::string rk = c.Load + "_Rk," + c.Index, seis = rk + "_seis", basic = c.Load + "^0_Rk," + c.Index + "_seis";
+    const std::string alpha = "α_" + c.Load + ",seis", gamma = c.Gamma;
+    rules.push_back({{c.Load + "_Rd," + c.Index},
+                     [=](TCellReader& r) { return r.First({seis.c_str(), rk.c_str()}) / r(gamma); }});
+    rules.push_back({{c.Load + "_Rd," + c.Index + "_seis"}, [=](TCellReader& r) { return r(seis) / r(gamma); }});
+    rules.push_back({{seis}, [=](TCellReader& r) {
+                       return r.Or(alpha, 1.0) * r("α_gap") * r("α_seis") * r.First({basic.c_str(), rk.c_str()});
+                     }});
+  }
+  rules.push_back({{"V_Rk,s"}, [](TCellReader& r) { return r("α_M") * r("M_Rk,s") * 1000.0 / r("l"); }});
+  rules.push_back({{"N^0_Rk,c", "N^0_Rk,sp"},
+                   [](TCellReader& r) { return r("k_1") * std::sqrt(r("f_ck,cube")) * std::pow(r("h_ef"), 1.5) / 1000.0; }});
+  rules.push_back({{"N_Rk,c"}, [](TCellReader& r) {
+                     return r("N^0_Rk,c") * r("A_c,N") / r("A^0_c,N") * r("ψ_s,N") * r("ψ_re,N") * r("ψ_ec,N");
+                   }});
+  rules.push_back({{"N_Rk,sp"}, [](TCellReader& r) {
+                     return r("N^0_Rk,sp") * r("A_c,N") / r("A^0_c,N") * r("ψ_s,N") * r("ψ_re,N") * r("ψ_ec,N") *
+                            r("ψ_h,sp");
+                   }});
+  rules.push_back({{"N_Rk,p"}, [](TCellReader& r) {
+                     return r.Or("ψ_c", 1.0) * r("N^0_Rk,p") * r("A_p,N") / r("A^0_p,N") * r("ψ_s,Np") * r("ψ_g,Np") *
+                            r("ψ_ec,Np") * r("ψ_re,Np");
+                   }});
+  rules.push_back({{"V_Rk,cp"}, [](TCellReader& r) { return r("k") * r.First({"N_Rk,c", "N_Rk,p"}); }});
+  rules.push_back({{"V^0_Rk,c"}, [](TCellReader& r) {
+                     return r("k_1") * std::pow(r("d"), r("α")) * std::pow(r("l_f"), r("β")) * std::sqrt(r("f_ck,cube")) *
+                            std::pow(r.First({"c_1", "c'_1"}), 1.5) / 1000.0;
+                   }});
+  rules.push_back({{"V_Rk,c"}, [](TCellReader& r) {
+                     return r("V^0_Rk,c") * r("A_c,V") / r("A^0_c,V") * r("ψ_s,V") * r("ψ_h,V") * r("ψ_α,V") *
+                            r("ψ_ec,V") * r("ψ_re,V");
+                   }});
+  return rules;
+}
+
+// A checking engineer multiplies what is printed: the printed factors (γ, α, ψ, k) times the
+// printed quantities (over their rounding) give the printed product within one unit of its
+// last digit. The cases, worked by hand:
+// - steel A4-70: γ_Ms = 1.2 · 700 / 450 = 1.866667 (1.87 would give 16.04 kN): N_Rd,s = 30 /
+//   1.866667 = 16.071 kN; 12.5 kN -> 77.78 %; seismic (C1, α_N,seis 0.8, α_gap 0.5, α_seis 1,
+//   N_Rk,s 20 kN): N_Rk,s,seis 8 kN, N_Rd,s = 4.286 kN; 4 kN -> 93.33 %;
+// - cone at an edge: k_1 7.2, f_ck,cube 25, h_ef 110: N0 = 7.2 · 5 · 110^1.5 N = 41.533 kN; c 100,
+//   c_cr,N 165: A_c,N = 265 · 330 = 87450 mm², A0 = 330² = 108900 mm², ψ_s,N = 0.7 + 0.3 · 100 /
+//   165 = 0.881818 (0.88 would give 29.35 kN): N_Rk,c = 29.411 kN; γ_Mc 1.5: 19.607 kN; 15 kN ->
+//   76.50 %;
+// - edge: k_1 1.7, d 12, l_f 96, c_1 100, f_ck,cube 30: α = 0.1 · √(96/100) = 0.097980 (0.10 would
+//   give 16.09 kN), β = 0.1 · (12/100)^0.2 = 0.065439: V0 = 16.013 kN; c_2 110: A_c,V = 260 · 150
+//   = 39000 mm² of 45000, ψ_s,V = 0.7 + 0.3 · 110 / 150 = 0.92: V_Rk,c = 12.767 kN; γ_Mc 1.5:
+//   8.512 kN; 5 kN -> 58.74 %.
+TEST_F(NachweisHelperTest, PrintedFactorsGiveThePrintedProducts) {
+  UseUnits(kMetric);
+  constexpr double kA470 = 1.2 * 700.0 / 450.0;
+  const struct {
+    const char* Name;
+    std::function<std::unique_ptr<calc::TCustomNachweis>()> Make;
+    std::vector<std::string> Products;
+  } cases[] = {
+      {"steel A4-70", [] { return Steel(kA470, 77.78); }, {"N_Rd,s"}},
+      {"steel A4-70 seismic",
+       [] {
+         auto n = SteelSeismic(true, false, 2.0, 4.0, kA470);
+         n->FEta = 93.33;
+         return n;
+       },
+       {"N_Rk,s_seis", "N_Rd,s"}},
+      {"cone at an edge",
+       [] {
+         auto n = Cone<calc::TNachweisBetonausbruchTR029>();
+         n->Fk1 = 7.2;
+         n->Ffck_cube = 25.0;
+         n->Fhef = 110.0;
+         n->FNrkc0 = 41.5328;
+         n->FAcn = 874.5;
+         n->FAcn0 = 1089.0;
+         n->FPsisn = 0.7 + 0.3 * 100.0 / 165.0;
+         n->FNrkc = 29.4105;
+         n->FGammaMc = 1.5;
+         n->FNsdg = 15.0;
+         n->FEta = 76.50;
+         return std::unique_ptr<calc::TCustomNachweis>(std::move(n));
+       },
+       {"N^0_Rk,c", "N_Rk,c", "N_Rd,c"}},
+      {"edge with a side edge",
+       [] {
+         auto n = Edge();
+         n->Falpha = 0.1 * std::sqrt(96.0 / 100.0);
+         n->Fbeta = 0.1 * std::pow(12.0 / 100.0, 0.2);
+         n->FVrkc0 = 16.0127;
+         n->FAcv = 390.0;
+         n->FPsisv = 0.7 + 0.3 * 110.0 / 150.0;
+         n->FVrkc = 12.7675;
+         n->FVsd = 5.0;
+         n->FEta = 58.74;
+         return std::unique_ptr<calc::TCustomNachweis>(std::move(n));
+       },
+       {"V^0_Rk,c", "V_Rk,c", "V_Rd,c"}},
+  };
+  const std::vector<TProductRule> rules = TR029Products();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(*c.Make()), rules);
+    for (const std::string& product : c.Products)
+      EXPECT_NE(std::find(checked.begin(), checked.end(), product), checked.end()) << product;
+  }
+}
 
 TEST_F(NachweisHelperTest, CrackedKindsPrintAsTheirTwins) {
   UseUnits(kMetric);
