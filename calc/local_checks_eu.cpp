@@ -7,6 +7,8 @@
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
 #include "model/anchors/anchor_lists.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/records/product_lists.h"
+#include "model/records/product_records.h"
 #include "model/formula/calc_formula.h"
 #include "model/formula/parse_class.h"
 
@@ -318,6 +320,7 @@ void TTR029LocalPlausibilities::CheckAfterCalc(TLocalCheckCandidate& aDuebelResu
   CheckCminSminHef(true);
   CheckHefMin();
   CheckHefMax();
+  CheckTfixMax();
 }
 
 void TTR029LocalPlausibilities::CheckCmin() {
@@ -452,6 +455,24 @@ void TTR029LocalPlausibilities::CheckHefMax() {
   if (Greater(hef, max))
     AddText(TSeverityType::Error, FillText(texts::HefMax, {MMText(hef), MMText(max)}),
             TPT::ptHefGroesserZulassung, MM({hef, max}));
+}
+
+void TTR029LocalPlausibilities::CheckTfixMax() {
+  const model::TDuebel_TR029& d = *Duebel();
+  const model::IDuebelArtikelList& articles = d.DuebelArtikel();
+  if (!articles || articles->IsEmpty()) return;
+  // Only the article the result carries limits the fixture; none chosen, nothing to check.
+  const model::TDuebelArtikel* article = articles->GetByID(FDuebelResult->FSelectedAnchorArticleID);
+  if (!article) return;
+  const TCalcParameterGeometry& g = *FCalcParameter->FGeometry;
+  const double hef = UsedHefMM();
+  const double max = article->GetTfixmax_WithWasher(hef, g.FAnchorGroup->FWasherThickness,
+                                                    d.HasVariableVerankerungstiefe());
+  if (max == 0.0) return;  // the article gives no limit
+  const double tfix = g.GetTfix();
+  if (Greater(tfix, max))
+    AddText(TSeverityType::Error, FillText(texts::TfixMax, {MMText(tfix), MMText(max)}), TPT::ptArticle_tfixmax,
+            MM({tfix, max}));
 }
 
 }  // namespace calc

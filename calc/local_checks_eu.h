@@ -83,6 +83,8 @@ class TTR029LocalPlausibilities : public TCustomLocalPlausibilitiesBetonEC {
   void CheckHangerReinforcement();
   void CheckCminSminHef(bool aSpacing);
   void CheckHefMin();
+  /// The fixture thickness against the largest one of the result's article.
+  void CheckTfixMax();
 };
 
 }  // namespace calc

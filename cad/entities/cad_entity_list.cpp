@@ -621,10 +621,39 @@ TText_* TCAD_EntityList::AddText(std::uint8_t LW, double LTS, std::uint8_t Visib
                                  double Thickness_, double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_,
                                  const std::string& Text_, const std::string& StyleName_, double Height_,
                                  double XScale_, double ObliqueAngle_, int Flag71_, int HorAlign_, int Flag73_) {
+  // A single-line text without characters draws nothing: none is made.
+  if (Text_.empty()) return nullptr;
   return Create<TText_>([&](std::int16_t c, int l, int t, std::string h) {
     return std::make_unique<TText_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Angle_, P1_, AlignPt_, Text_,
                                     StyleName_, Height_, XScale_, ObliqueAngle_, Flag71_, HorAlign_, Flag73_, c, l, t,
                                     this, TText_::kKind, std::move(h));
+  });
+}
+
+TAttrib_* TCAD_EntityList::AddAttrib(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                     double Thickness_, double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_,
+                                     const std::string& Text_, const std::string& TagStr_,
+                                     const std::string& StyleName_, double Height_, double XScale_,
+                                     double ObliqueAngle_, int Flag70_, int Flag71_, int HorAlign_, int Flag73_,
+                                     int Flag74_) {
+  return Create<TAttrib_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TAttrib_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Angle_, P1_, AlignPt_, Text_,
+                                      TagStr_, StyleName_, Height_, XScale_, ObliqueAngle_, Flag70_, Flag71_,
+                                      HorAlign_, Flag73_, Flag74_, c, l, t, this, TAttrib_::kKind, std::move(h));
+  });
+}
+
+TAttdef_* TCAD_EntityList::AddAttdef(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr,
+                                     double Thickness_, double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_,
+                                     const std::string& Text_, const std::string& TagStr_,
+                                     const std::string& Promptstr_, const std::string& StyleName_, double Height_,
+                                     double XScale_, double ObliqueAngle_, int Flag70_, int Flag71_, int HorAlign_,
+                                     int Flag73_, int Flag74_) {
+  return Create<TAttdef_>([&](std::int16_t c, int l, int t, std::string h) {
+    return std::make_unique<TAttdef_>(LW, LTS, Visibility_ == 0, Extr, Thickness_, Angle_, P1_, AlignPt_, Text_,
+                                      TagStr_, Promptstr_, StyleName_, Height_, XScale_, ObliqueAngle_, Flag70_,
+                                      Flag71_, HorAlign_, Flag73_, Flag74_, c, l, t, this, TAttdef_::kKind,
+                                      std::move(h));
   });
 }
 

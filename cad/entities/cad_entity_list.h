@@ -41,6 +41,8 @@ class TRoundArrow_;
 class TArrow_;
 class TText_;
 class TMText_;
+class TAttrib_;
+class TAttdef_;
 class TInsert_;
 class TDimensionAligned_;
 class TDimensionLinear_;
@@ -234,11 +236,23 @@ class TCAD_EntityList {
   TRay_* AddRay(std::uint8_t LW, double LineTypeScale_, std::uint8_t Visibility_, const TPoint3D& Extrusion_,
                 double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
 
-  /// Angle_ in degrees.
+  /// Angle_ in degrees. Null (nothing added) for an empty Text_.
   TText_* AddText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr, double Thickness_,
                   double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_, const std::string& Text_,
                   const std::string& StyleName_, double Height_, double XScale_, double ObliqueAngle_, int Flag71_,
                   int HorAlign_, int Flag73_);
+  /// An attribute: as AddText with its tag, attribute flags (Flag70_) and vertical
+  /// justification (Flag74_); Angle_ in radians. Made also for an empty text.
+  TAttrib_* AddAttrib(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr, double Thickness_,
+                      double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_, const std::string& Text_,
+                      const std::string& TagStr_, const std::string& StyleName_, double Height_, double XScale_,
+                      double ObliqueAngle_, int Flag70_, int Flag71_, int HorAlign_, int Flag73_, int Flag74_);
+  /// An attribute definition: as AddAttrib with the prompt after the tag.
+  TAttdef_* AddAttdef(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr, double Thickness_,
+                      double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_, const std::string& Text_,
+                      const std::string& TagStr_, const std::string& Promptstr_, const std::string& StyleName_,
+                      double Height_, double XScale_, double ObliqueAngle_, int Flag70_, int Flag71_, int HorAlign_,
+                      int Flag73_, int Flag74_);
   /// Flag71_ is the attachment point, AlignPt_ the x-axis direction.
   TMText_* AddMText(std::uint8_t LW, double LTS, std::uint8_t Visibility_, const TPoint3D& Extr, double Thickness_,
                     double Angle_, const TPoint3D& P1_, const TPoint3D& AlignPt_, const std::string& Text_,

@@ -5,6 +5,8 @@
 #include "calc/local_checks_eu.h"
 #include "core/units/unit_catalogue.h"
 #include "model/anchors/duebel_tr029.h"
+#include "model/records/product_lists.h"
+#include "model/records/product_records.h"
 #include "model/records/temperaturbereich.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +364,85 @@ TEST_F(LocalChecksTR029, AfterCalculation) {
     f.After();
     EXPECT_EQ(f.Codes(), s.Expected);
     if (s.Text && !f.List.IsEmpty()) EXPECT_EQ(f.List[0]->FText, s.Text);
+  }
+}
+
+TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
+  // Plate 100 x 100 mm of thickness t, washer 4 mm, no stand-off: tfix = t + 4. hef 80 mm
+  // (optimised) unless the user's depth is set. The anchor's articles:
+  //   ID 7: l 120, MSU 12, no stored tfix: tfix,max = l - hef - MSU - washer = 120 - 80 - 12 - 4 = 24 mm
+  //   ID 8: l 130, stored tfix 30, no MSU: the stored one, tfix,max = 30 - 4 = 26 mm; with a
+  //         variable depth from the length, 130 - 80 - 0 - 4 = 46 mm
+  //   ID 9: stored tfix 4, no length: 4 - 4 = 0, no limit
+  struct TCase {
+    const char* Name;
+    double Plate;        // t in mm
+    int Article;         // the result's article
+    bool WithArticles;   // the anchor has its three articles
+    double UserHef;      // 0: the optimised 80 mm
+    bool VariableDepth;  // the anchor's depth is variable: always from the length
+    const char* Text;    // nullptr: no message
+  };
+  const TCase cases[] = {
+      {"above: 25 > 24", 21, 7, true, 0, false,
+       "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 24 mm "
+       "des gewählten Artikels."},
+      {"above by 2E-5: 24.00002 > 24", 20.00002, 7, true, 0, false, ""},
+      {"at within 1E-5: 24.000005 = 24", 20.000005, 7, true, 0, false, nullptr},
+      {"at: 24 = 24", 20, 7, true, 0, false, nullptr},
+      {"below: 23 < 24", 19, 7, true, 0, false, nullptr},
+      // The user's depth 100 mm: 120 - 100 - 12 - 4 = 4 mm.
+      {"the user's depth", 21, 7, true, 100, false,
+       "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 4 mm "
+       "des gewählten Artikels."},
+      {"stored tfix: 27 > 26", 23, 8, true, 0, false, ""},
+      {"stored tfix: 25 < 26", 21, 8, true, 0, false, nullptr},
+      {"variable depth: 27 < 46", 23, 8, true, 0, true, nullptr},
+      {"tfix,max zero", 21, 9, true, 0, false, nullptr},
+      {"article not among the anchor's", 21, 6, true, 0, false, nullptr},
+      {"no article chosen", 21, 0, true, 0, false, nullptr},
+      {"anchor without articles", 21, 7, false, 0, false, nullptr},
+  };
+  model::TDuebelArtikel byLength, stored, noLimit;
+  byLength.SetID(7);
+  byLength.Setl(120);
+  byLength.SetMSU(12);
+  stored.SetID(8);
+  stored.Setl(130);
+  stored.Settfix(30);
+  noLimit.SetID(9);
+  noLimit.Settfix(4);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTR029Case f;
+    TCalcParameterAnchorPlate& plate = *f.Param.FGeometry->FAnchorPlate;
+    plate.FIsVisible = true;
+    for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) plate.FPoints->NewPoint(x, y);
+    plate.FThickness = c.Plate;
+    f.Param.FGeometry->FAnchorGroup->FWasherThickness = 4;
+    if (c.WithArticles) {
+      auto articles = std::make_shared<model::TDuebelartikelList>();
+      for (model::TDuebelArtikel* a : {&byLength, &stored, &noLimit}) articles->Add(a);
+      f.Anchor.SetDuebelArtikel(articles);
+    }
+    f.Anchor.SetHasVariableVerankerungstiefe(c.VariableDepth);
+    f.Candidate.FSelectedAnchorArticleID = c.Article;
+    if (c.UserHef > 0) {
+      f.Param.FGeometry->FAnchorGroup->FIsUserEinbindetiefe = true;
+      f.Candidate.fHefNutzerdefiniert = model::LengthInMM(c.UserHef);
+    }
+    f.After();
+    if (!c.Text) {
+      EXPECT_TRUE(f.Codes().empty());
+      continue;
+    }
+    ASSERT_EQ(f.Codes(), std::set<TPT>{TPT::ptArticle_tfixmax});
+    const TDuebelPlausibilityItem& item = *f.List[0];
+    EXPECT_EQ(item.FSeverity, TSeverityType::Error);
+    EXPECT_TRUE(CandidateStopped(f.List));
+    if (*c.Text) EXPECT_EQ(item.FText, c.Text);
+    ASSERT_EQ(item.FValues.size(), 2u);
+    EXPECT_NEAR(item.FValues[0].Number, c.Plate + 4, 1e-12);
   }
 }
 

@@ -119,8 +119,8 @@ TBulgeList TVertexList::ToBulgeList() const {
 }
 
 TPointList TVertexList::GetPolylinePoints(std::int32_t Flag70, std::uint8_t Segments) const {
+  if (FItems.empty()) throw EArgumentOutOfRangeException("GetPolylinePoints: the vertex list is empty");
   TPointList r;
-  if (FItems.empty()) return r;
   r.push_back(FItems.front()->P());
   for (std::size_t i = 0; i + 1 < FItems.size(); ++i) AppendSegment(r, *FItems[i], *FItems[i + 1], Segments, false);
   if (Flag70 & 1) AppendSegment(r, *FItems.back(), *FItems.front(), Segments, false);
@@ -128,8 +128,8 @@ TPointList TVertexList::GetPolylinePoints(std::int32_t Flag70, std::uint8_t Segm
 }
 
 TPointList TVertexList::GetPolylinePoints(std::uint8_t Flag70, bool SPLFrame, std::uint8_t Segments) const {
+  if (FItems.empty()) throw EArgumentOutOfRangeException("GetPolylinePoints: the vertex list is empty");
   TPointList r;
-  if (FItems.empty()) return r;
   const TZTVertex& first = *FItems.front();
   if (!first.IsSplineFrameControlPoint() || SPLFrame) r.push_back(first.P());
   // A segment ending at a frame point is that point alone, and only when frames are wanted.

@@ -132,10 +132,12 @@ class TVertexList : public TCAD_List {
   TBulgeList ToBulgeList() const;
 
   /// The polyline as points: straight segments by their end vertex, bulged ones by arc
-  /// points; closed (Flag70 bit 0) with the closing segment. No points for an empty list.
+  /// points; closed (Flag70 bit 0) with the closing segment. An empty list has no first
+  /// vertex to start from: EArgumentOutOfRangeException.
   TPointList GetPolylinePoints(std::int32_t Flag70, std::uint8_t Segments) const;
   /// The same with an exact zero test for straight segments, and spline frame control
-  /// points contributing (as plain points) only when SPLFrame is true.
+  /// points contributing (as plain points) only when SPLFrame is true; an empty list raises
+  /// as above.
   TPointList GetPolylinePoints(std::uint8_t Flag70, bool SPLFrame, std::uint8_t Segments) const;
 
  private:

@@ -254,4 +254,121 @@ TEST_F(UnitCatalogue, MetricUnits) {
   EXPECT_FALSE(TLengthValue::IsMetric(static_cast<TLengthUnit>(7)));
 }
 
+// One row of the catalogue as the unit tables must hold it after start.
+struct TCatalogueRow {
+  const char* Member;
+  const char* Suffix;
+  double Factor;  // the literal: compared exactly
+  int Decimals;
+  bool Metric;
+};
+
+// Every member of the value class's enumeration, in ordinal order, against its row; a row
+// count other than the enumeration's fails too.
+template <class Value>
+void ExpectCatalogue(std::initializer_list<TCatalogueRow> aRows) {
+  using U = typename Value::TUnit;
+  ASSERT_EQ(aRows.size(), EnumCount<U>()) << EnumName(U{});
+  std::size_t i = 0;
+  for (const TCatalogueRow& row : aRows) {
+    const auto unit = static_cast<U>(i++);
+    SCOPED_TRACE(row.Member);
+    EXPECT_EQ(EnumName(unit), row.Member);
+    EXPECT_EQ(Value::GetUnitSuffix(unit), row.Suffix);
+    EXPECT_EQ(Value::GetUnitSIValue(unit), row.Factor);
+    EXPECT_EQ(Value::GetDecimalPlaces(unit), row.Decimals);
+    EXPECT_EQ(Value::IsMetric(unit), row.Metric);
+  }
+}
+
+TEST_F(UnitCatalogue, EveryRowOfTheCatalogue) {
+  // Metres per unit.
+  ExpectCatalogue<TLengthValue>({{"lu_mm", "mm", 0.001, 0, true},
+                                 {"lu_cm", "cm", 0.01, 1, true},
+                                 {"lu_m", "m", 1, 3, true},
+                                 {"lu_in", "in", 0.0254, 3, false},
+                                 {"lu_ft", "ft", 0.3048, 3, false},
+                                 {"lu_km", "km", 1000, 1, true},
+                                 {"lu_mi", "mi", 1609.344, 1, false}});
+  // Square metres per unit.
+  ExpectCatalogue<TSurfaceValue>({{"su_mm2", "mm\u00B2", 0.000001, 0, true},
+                                  {"su_cm2", "cm\u00B2", 0.0001, 2, true},
+                                  {"su_m2", "m\u00B2", 1, 2, true},
+                                  {"su_in2", "in\u00B2", 0.00064516, 3, false},
+                                  {"su_ft2", "ft\u00B2", 0.09290304, 3, false}});
+  // Cubic metres per unit.
+  ExpectCatalogue<TSectionModulusValue>({{"smu_mm3", "mm\u00B3", 0.000000001, 0, true},
+                                         {"smu_cm3", "cm\u00B3", 0.000001, 1, true},
+                                         {"smu_m3", "m\u00B3", 1, 3, true},
+                                         {"smu_in3", "in\u00B3", 0.000016387064, 1, false}});
+  // Metres to the fourth power per unit.
+  ExpectCatalogue<TAreaMomentOfInertiaValue>({{"amu_mm4", "mm^4", 0.000000000001, 0, true},
+                                              {"amu_cm4", "cm^4", 0.00000001, 1, true},
+                                              {"amu_m4", "m^4", 1, 3, true},
+                                              {"amu_in4", "in^4", 0.0000004162314256, 1, false}});
+  // Kilogram-force per unit.
+  ExpectCatalogue<TForceValue>({{"fu_N", "N", 0.10197162129779283, 1, true},
+                                {"fu_daN", "daN", 1.0197162129779282, 1, true},
+                                {"fu_kN", "kN", 101.97162129779282, 2, true},
+                                {"fu_lbf", "lbf", 0.45359237, 0, false},
+                                {"fu_kipf", "kipf", 453.59237, 2, false},
+                                {"fu_kgf", "kgf", 1, 1, true}});
+  // Kilogram-force metres per unit.
+  ExpectCatalogue<TMomentValue>({{"mu_kNm", "kNm", 101.97162129779282, 2, true},
+                                 {"mu_Nm", "Nm", 0.10197162129779283, 2, true},
+                                 {"mu_kgfm", "kgf\u00B7m", 1, 2, true},
+                                 {"mu_kgfcm", "kgf\u00B7cm", 0.01, 2, true},
+                                 {"mu_lbf_in", "lbf\u00B7in", 0.011521246198, 0, false},
+                                 {"mu_lbf_ft", "lbf\u00B7ft", 0.138254954376, 1, false},
+                                 {"mu_daNm", "daNm", 1.0197162129779282, 2, true},
+                                 {"mu_Nmm", "Nmm", 0.00010197162129779283, 0, true},
+                                 {"mu_kipfft", "kipf\u00B7ft", 138.254954376, 1, false}});
+  // Kilograms per unit.
+  ExpectCatalogue<TWeightValue>({{"wu_g", "g", 0.001, 0, true},
+                                 {"wu_kg", "kg", 1, 2, true},
+                                 {"wu_lb", "lb", 0.45359237, 1, false}});
+  // Kilogram-force per metre per unit.
+  ExpectCatalogue<TLineLoadValue>({{"llu_kN_m", "kN/m", 101.97162129779282, 2, true},
+                                   {"llu_kg_m", "kg/m", 1, 1, true},
+                                   {"llu_lbf_m", "lbf/m", 0.45359237, 1, false},
+                                   {"llu_lbf_ft", "lbf/ft", 1.4881639435695537, 1, false},
+                                   {"llu_lbf_in", "lbf/in", 17.857967322834646, 1, false},
+                                   {"llu_kN_ft", "kN/ft", 334.5525633129686, 1, true},
+                                   {"llu_kN_in", "kN/in", 4014.630759755623, 1, true},
+                                   {"llu_kg_ft", "kg/ft", 3.2808398950131235, 1, true},
+                                   {"llu_kg_in", "kg/in", 39.37007874015748, 1, true},
+                                   {"llu_daN_m", "daN/m", 1.0197162129779282, 1, true},
+                                   {"llu_N_m", "N/m", 0.10197162129779283, 1, true},
+                                   {"llu_kipf_m", "kipf/m", 453.59237, 1, false},
+                                   {"llu_kipf_ft", "kipf/ft", 1488.1639435695538, 1, false},
+                                   {"llu_N_mm", "N/mm", 101.97162129779282, 2, true},
+                                   {"llu_kN_mm", "kN/mm", 101971.62129779282, 3, true},
+                                   {"llu_daN_mm", "daN/mm", 1019.7162129779282, 3, true}});
+  // Kilogram-force metres per metre per unit.
+  ExpectCatalogue<TLineMomentValue>({{"lmu_kNm_m", "kNm/m", 101.97162129779282, 0, true}});
+  // Kilogram-force per square metre per unit.
+  ExpectCatalogue<TStressValue>({{"su_kN_m2", "kN/m\u00B2", 101.97162129779282, 2, true},
+                                 {"su_N_mm2", "N/mm\u00B2", 101971.62129779282, 2, true},
+                                 {"su_psi", "psi", 703.0695796391593, 2, false},
+                                 {"su_ksi", "ksi", 703069.5796391593, 2, false},
+                                 {"su_mpa", "MPa", 101971.62129779282, 2, true},
+                                 {"su_kg_mm2", "kg/mm\u00B2", 1000000, 2, true},
+                                 {"su_psf", "lb/ft\u00B2", 4.88242763638305, 2, false},
+                                 {"su_kg_m2", "kg/m\u00B2", 1, 2, true},
+                                 {"su_Pa", "Pa", 0.10197162129779283, 2, true},
+                                 {"su_kPa", "kPa", 101.97162129779282, 2, true},
+                                 {"su_kN_mm2", "kN/mm\u00B2", 101971621.29779282, 2, true}});
+  // Kilograms per cubic metre per unit.
+  ExpectCatalogue<TDensityValue>({{"du_kg_m3", "kg/m\u00B3", 1, 0, true}, {"du_kg_dm3", "kg/dm\u00B3", 1000, 0, true}});
+  // Kilogram-force per cubic metre per unit.
+  ExpectCatalogue<TSpecificWeightValue>({{"swu_kN_m3", "kN/m\u00B3", 101.97162129779282, 2, true}});
+  // Degrees Celsius per unit (temperatures convert with the offset rule, not with these).
+  ExpectCatalogue<TTemperatureValue>({{"tu_GradCelsius", "\u00B0C", 1, 0, true},
+                                      {"tu_GradFahrenheit", "\u00B0F", 0.5555555555555556, 0, false}});
+  // Metres per second per unit.
+  ExpectCatalogue<TSpeedValue>({{"su_m_s", "m/s", 1, 0, true},
+                                {"su_mi_h", "mi/h", 0.44704, 0, false},
+                                {"su_km_h", "km/h", 0.2777777777777778, 0, true}});
+}
+
 }  // namespace

@@ -114,9 +114,9 @@ TEST(VertexList, PolylineExpansion) {
   ExpectChain(closed.GetPolylinePoints(1, 8),
               {{2, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0.5, -kS3, 0}, {1.5, -kS3, 0}, {2, 0, 0}});
 
-  // An empty list gives no points.
-  EXPECT_TRUE(TVertexList().GetPolylinePoints(1, 8).empty());
-  EXPECT_TRUE(TVertexList().GetPolylinePoints(std::uint8_t{1}, true, 8).empty());
+  // An empty list has no first vertex: a range error, not an empty chain.
+  EXPECT_THROW(TVertexList().GetPolylinePoints(1, 8), EArgumentOutOfRangeException);
+  EXPECT_THROW(TVertexList().GetPolylinePoints(std::uint8_t{1}, true, 8), EArgumentOutOfRangeException);
 }
 
 TEST(VertexList, SplineFrameFilter) {

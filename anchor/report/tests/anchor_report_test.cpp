@@ -30,15 +30,20 @@
 #include "app/tests/project_env.h"
 #include "cad/document/cad_camera.h"
 #include "cad/object/pr_misc.h"
+#include "calc/calc_parameter_tr029.h"
+#include "calc/calc_thread.h"
 #include "calc/nachweise_tr029.h"
 #include "calc/result.h"
 #include "calc/schnittkraft.h"
 #include "core/units/unit_catalogue.h"
+#include "core/units/unit_settings.h"
 #include "model/anchors/anchor_data_aci318.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/duebel_tr029.h"
 #include "model/anchors/familie.h"
 #include "model/records/dokument.h"
+#include "model/records/product_lists.h"
+#include "model/records/product_records.h"
 #include "persistence/date_time.h"
 
 namespace anchor::report {
@@ -776,6 +781,48 @@ TEST_F(AnchorReportTest, TheResultsErrorsAndWarningsGiveTheReasonInTheHints) {
   const std::string combination = "Load combination 2 is not verified";
   ASSERT_NE(text.find(combination), std::string::npos);
   EXPECT_EQ(text.find(combination, text.find(combination) + 1), std::string::npos) << "given twice: " << text;
+}
+
+TEST_F(AnchorReportTest, AnArticleTooShortForTheFixtureIsNamedInTheHints) {
+  AddCombination(model::TLoadType::ltNormal, 1, 62.5);
+  // The result carries article 31 of its anchor: l 150, MSU 10, no stored tfix, so at the
+  // result's depth 110 mm tfix,max = 150 - 110 - 10 - washer 4 = 26 mm. The plate is 30 mm
+  // thick, no stand-off: tfix = 30 + 4 = 34 mm > 26 mm.
+  model::TDuebelArtikel article;
+  article.SetID(31);
+  article.Setl(150);
+  article.SetMSU(10);
+  auto articles = std::make_shared<model::TDuebelartikelList>();
+  articles->Add(&article);
+  FBonded.SetDuebelArtikel(articles);
+  FBonded.Sethef(80);
+  FBonded.Sethefmax(200);
+  FResult.SetSelectedAnchorArticleID(31);
+  calc::TCalcParameterTR029 parameter;
+  calc::TCalcParameterAnchorPlate& plate = *parameter.FGeometry->FAnchorPlate;
+  for (auto [x, y] : {std::pair{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}) plate.FPoints->NewPoint(x, y);
+  plate.FThickness = 30;
+  parameter.FGeometry->FAnchorGroup->FWasherThickness = 4;
+  // The after-calculation checks of a run, as the calculation thread makes them.
+  std::unique_ptr<calc::ICalcLocalChecks> checks =
+      calc::DefaultCalcServices()->NewChecks(Case(), parameter, core::TUnitSettings::Make());
+  ASSERT_NE(checks, nullptr);
+  checks->CheckAfterCalc(FResult);
+  const std::string message =
+      "Die benötigte Befestigungsdicke tfix = 34 mm ist größer als die maximale Befestigungsdicke tfix,max = 26 mm "
+      "des gewählten Artikels.";
+  const calc::TDuebelPlausibilityItem* item =
+      FResult.PlausibilityList()->GetItemByType(model::TDuebelPlausibilityType::ptArticle_tfixmax);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->FSeverity, calc::TSeverityType::Error);
+  EXPECT_EQ(item->Text(), message);
+
+  const std::vector<TElement> report = Build();
+  FBonded.SetDuebelArtikel(nullptr);
+  const TElement* hints = Find(report, "Hinweise");
+  ASSERT_NE(hints, nullptr);
+  const std::string& text = hints->Rows.at(0).at(0);
+  EXPECT_NE(text.find("\r\n" + message), std::string::npos) << text;
 }
 
 TEST_F(AnchorReportTest, FractionalAnchorsInMetricCasesWarnOfRounding) {

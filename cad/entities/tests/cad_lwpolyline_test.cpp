@@ -82,6 +82,21 @@ TEST_F(LWPolylineTest, VirtualPoints) {
   EXPECT_TRUE(copy->hasBulges());
 }
 
+TEST_F(LWPolylineTest, APolylineWithoutVerticesHasNoVirtualPoints) {
+  // Created empty, as a reader or the factory makes it, then filled and emptied again: the
+  // chain is only expanded while there is a first vertex.
+  TLWPolyline_* empty = Add({}, {}, 1);
+  EXPECT_TRUE(empty->VirtualPoints().empty());
+  empty->AddPoint({1, 2, 0}, 0.0);
+  empty->NotifyChange(nullptr);
+  // Closed with one vertex: the vertex and the closing point at it.
+  EXPECT_EQ(empty->VirtualPoints(), (core::TPointList{{1, 2, 0}, {1, 2, 0}}));
+  empty->DeletePoint(0);
+  EXPECT_TRUE(empty->VirtualPoints().empty());
+  auto neutral = TLWPolyline_::NewNeutral(&List);
+  EXPECT_TRUE(dynamic_cast<TLWPolyline_&>(*neutral).VirtualPoints().empty());
+}
+
 TEST_F(LWPolylineTest, FlatOutlineAndFaces) {
   Doc.Globals->SetFillmode(1);
   TLWPolyline_* square = Add(kSquare, {}, 1);

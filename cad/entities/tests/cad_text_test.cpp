@@ -347,6 +347,131 @@ TEST_F(TextEntityTest, FactoryMakesEveryTextKind) {
   EXPECT_EQ(copy->TextStyleName(), "S");
 }
 
+// Every field the creation methods hand over, each with its own value so that two swapped
+// parameters show.
+void ExpectSameAttribute(const TAttrib_& a, const TAttrib_& b) {
+  EXPECT_EQ(a.EntityKind(), b.EntityKind());
+  EXPECT_EQ(a.LineWidth(), b.LineWidth());
+  EXPECT_EQ(a.LineTypeScale(), b.LineTypeScale());
+  EXPECT_EQ(a.Visibility(), b.Visibility());
+  EXPECT_EQ(a.Extrusion(), b.Extrusion());
+  EXPECT_EQ(a.Thickness(), b.Thickness());
+  EXPECT_NEAR(a.Angle(), b.Angle(), 1e-12);
+  EXPECT_EQ(a.P1(), b.P1());
+  EXPECT_EQ(a.Align_pt(), b.Align_pt());
+  EXPECT_EQ(a.TextStr(), b.TextStr());
+  EXPECT_EQ(a.TagStr(), b.TagStr());
+  EXPECT_EQ(a.TextStyleName(), b.TextStyleName());
+  EXPECT_EQ(a.TextHeight(), b.TextHeight());
+  EXPECT_EQ(a.XScale(), b.XScale());
+  EXPECT_EQ(a.ObliqueAngle(), b.ObliqueAngle());
+  EXPECT_EQ(a.AttribFlag(), b.AttribFlag());
+  EXPECT_EQ(a.Flag71(), b.Flag71());
+  EXPECT_EQ(a.Hor_Align(), b.Hor_Align());
+  EXPECT_EQ(a.Flag73(), b.Flag73());
+  EXPECT_EQ(a.Flag74(), b.Flag74());
+  EXPECT_EQ(a.ColIndex(), b.ColIndex());
+  EXPECT_EQ(a.LayerID(), b.LayerID());
+  EXPECT_EQ(a.LineTypeID(), b.LineTypeID());
+  EXPECT_EQ(a.Entityhandle(), b.Entityhandle());
+  const auto* da = dynamic_cast<const TAttdef_*>(&a);
+  const auto* db = dynamic_cast<const TAttdef_*>(&b);
+  ASSERT_EQ(da == nullptr, db == nullptr);
+  if (da) EXPECT_EQ(da->Promptstr(), db->Promptstr());
+}
+
+TEST_F(TextEntityTest, AttributeAndDefinitionAreCreatedWithTheirFieldsInOrder) {
+  FDoc.SetCurrentColIndex(4);
+  // Angle pi / 6 rad is stored as 30 degrees; the vertical justification is Flag74_ (6), which
+  // the text part keeps as its Flag73 too, while Flag73_ (5) is not used.
+  TAttrib_* attrib = FList.AddAttrib(2, 0.5, 1, {0, 1, 0}, 1.5, std::numbers::pi / 6, {1, 2, 3}, {4, 5, 6}, "Value",
+                                     "TAG", "Notes", 2.5, 0.8, 0.25, 1, 2, 3, 5, 6);
+  ASSERT_NE(attrib, nullptr);
+  EXPECT_EQ(attrib->EntityKind(), 6);
+  EXPECT_EQ(attrib->LineWidth(), 2);
+  EXPECT_EQ(attrib->LineTypeScale(), 0.5);
+  EXPECT_FALSE(attrib->Visibility());  // Visibility_ 1: hidden
+  EXPECT_EQ(attrib->Extrusion(), (TPoint3D{0, 1, 0}));
+  EXPECT_EQ(attrib->Thickness(), 1.5);
+  EXPECT_NEAR(attrib->Angle(), 30.0, 1e-12);
+  EXPECT_EQ(attrib->P1(), (TPoint3D{1, 2, 3}));
+  EXPECT_EQ(attrib->Align_pt(), (TPoint3D{4, 5, 6}));
+  EXPECT_EQ(attrib->TextStr(), "Value");
+  EXPECT_EQ(attrib->TagStr(), "TAG");
+  EXPECT_EQ(attrib->TextStyleName(), "Notes");
+  EXPECT_EQ(attrib->TextHeight(), 2.5);
+  EXPECT_EQ(attrib->XScale(), 0.8);
+  EXPECT_EQ(attrib->ObliqueAngle(), 0.25);
+  EXPECT_EQ(attrib->AttribFlag(), 1);
+  EXPECT_EQ(attrib->Flag71(), 2);
+  EXPECT_EQ(attrib->Hor_Align(), 3);
+  EXPECT_EQ(attrib->Flag73(), 6);
+  EXPECT_EQ(attrib->Flag74(), 6);
+  EXPECT_EQ(attrib->ColIndex(), 4);  // the document's current settings
+  EXPECT_FALSE(attrib->Entityhandle().empty());
+
+  TAttdef_* attdef = FList.AddAttdef(3, 2.0, 0, core::UnitZ3D, 0.5, std::numbers::pi / 2, {7, 8, 9}, {10, 11, 12},
+                                     "Default", "NAME", "Name?", "Titles", 3.5, 1.2, 0.125, 8, 9, 10, 11, 12);
+  ASSERT_NE(attdef, nullptr);
+  EXPECT_EQ(attdef->EntityKind(), 7);
+  EXPECT_EQ(attdef->LineWidth(), 3);
+  EXPECT_EQ(attdef->LineTypeScale(), 2.0);
+  EXPECT_TRUE(attdef->Visibility());
+  EXPECT_EQ(attdef->Thickness(), 0.5);
+  EXPECT_NEAR(attdef->Angle(), 90.0, 1e-12);
+  EXPECT_EQ(attdef->P1(), (TPoint3D{7, 8, 9}));
+  EXPECT_EQ(attdef->Align_pt(), (TPoint3D{10, 11, 12}));
+  EXPECT_EQ(attdef->TextStr(), "Default");
+  EXPECT_EQ(attdef->TagStr(), "NAME");
+  EXPECT_EQ(attdef->Promptstr(), "Name?");
+  EXPECT_EQ(attdef->TextStyleName(), "Titles");
+  EXPECT_EQ(attdef->TextHeight(), 3.5);
+  EXPECT_EQ(attdef->XScale(), 1.2);
+  EXPECT_EQ(attdef->ObliqueAngle(), 0.125);
+  EXPECT_EQ(attdef->AttribFlag(), 8);
+  EXPECT_EQ(attdef->Flag71(), 9);
+  EXPECT_EQ(attdef->Hor_Align(), 10);
+  EXPECT_EQ(attdef->Flag74(), 12);
+  EXPECT_NE(attdef->Entityhandle(), attrib->Entityhandle());
+  EXPECT_EQ(FList.Count(), 2);
+
+  // Unlike a text, both are made for an empty text: a definition without a default value, an
+  // attribute whose value is still blank.
+  EXPECT_EQ(FList.AddText(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {}, {}, "", "Standard", 1.0, 0.0, 0.0, 0, 0, 0),
+            nullptr);
+  EXPECT_EQ(FList.Count(), 2);
+  TAttrib_* blank = FList.AddAttrib(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {}, {}, "", "T", "Standard", 1.0, 0.0, 0.0, 0,
+                                    0, 0, 0, 0);
+  ASSERT_NE(blank, nullptr);
+  EXPECT_EQ(blank->TextStr(), "");
+  TAttdef_* blankDef = FList.AddAttdef(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {}, {}, "", "T", "", "Standard", 1.0, 0.0,
+                                       0.0, 0, 0, 0, 0, 0);
+  ASSERT_NE(blankDef, nullptr);
+  EXPECT_EQ(blankDef->TextStr(), "");
+  EXPECT_EQ(FList.Count(), 4);
+}
+
+TEST_F(TextEntityTest, AttributeAndDefinitionReadBackFromTheDrawingsFile) {
+  FList.AddAttrib(2, 0.5, 1, {0, 1, 0}, 1.5, std::numbers::pi / 6, {1, 2, 3}, {4, 5, 6}, "Value", "TAG", "Notes", 2.5,
+                  0.8, 0.25, 1, 2, 3, 5, 6);
+  FList.AddAttdef(3, 2.0, 0, core::UnitZ3D, 0.5, std::numbers::pi / 2, {7, 8, 9}, {10, 11, 12}, "", "NAME", "Name?",
+                  "Titles", 3.5, 1.2, 0.125, 8, 9, 10, 11, 12);
+  pugi::xml_document xml;
+  ASSERT_TRUE(FList.SaveToXML(xml, "drawing"));
+  TCAD_EntityList back(&FDoc);
+  ASSERT_TRUE(back.LoadFromXML(xml.child("entitylist")));
+  ASSERT_EQ(back.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto* original = dynamic_cast<const TAttrib_*>(FList.GetItem(i));
+    const auto* read = dynamic_cast<const TAttrib_*>(back.GetItem(i));
+    ASSERT_NE(original, nullptr);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->ClassName(), original->ClassName());
+    ExpectSameAttribute(*original, *read);
+  }
+}
+
 TEST_F(TextEntityTest, StyleUseCountsTextsOfTheTree) {
   EXPECT_FALSE(FDoc.IsStyleUsed("Notes"));
   FDoc.CurrentConstruction()->Entities()->AddText(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {}, {}, "x", "Notes", 1.0, 0.0,
