@@ -535,6 +535,25 @@ TEST(ACI318Shear, SeismicShearStrengthsOf2011And2014TakeNoThreeQuarters) {
   EXPECT_NEAR(group.FCapacity, 0.70 * group.FV_cpg, 1e-12);
 }
 
+// The adhesive sample in SDC D with the seismic types the host passes; steel strong in shear
+// (V_sa 100 kN, alpha_V,seis 1), so that the pry-out is what the case looks at.
+void AdhesiveSdcD(TCase& c) {
+  AdhesiveSample(c);
+  c.chem.FV_sa = 100.0;
+  c.chem.FAlpha_v_seis = 1.0;
+  c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+  c.parameter->FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stLegacy;
+  c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+}
+
+// The governing group's adhesive pry-out verification of the first combination, or null.
+const TCustomPryoutFailure_Group_Adhesive_ACI318* AdhesiveGroupPryout(const TCase& c) {
+  const TCustomPryoutFailure_Group_Adhesive_ACI318* g = nullptr;
+  for (const TCustomNachweis* v : c.List())
+    if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_Adhesive_ACI318>(*v)) g = p;
+  return g;
+}
+
 TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutTakesTheShearEccentricityAlsoInSeismic) {
   // ACI 318-08 D.6.3 with the bond strength of the 2008 adhesive method; D.3.3.3 scales the
   // seismic strength and changes no factor. The adhesive sample (metric), cracked f'c 27.58:
@@ -576,18 +595,11 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutTakesTheShearEccentricityAlsoInS
     SCOPED_TRACE(std::to_string(static_cast<int>(r.type)) + " at " + std::to_string(r.angle));
     const double sy = std::sin(r.angle * std::numbers::pi / 180.0), sz = std::cos(r.angle * std::numbers::pi / 180.0);
     TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
-    AdhesiveSample(c);
-    c.chem.FV_sa = 100.0;
-    c.chem.FAlpha_v_seis = 1.0;
-    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
-    c.parameter->FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stLegacy;
-    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+    AdhesiveSdcD(c);
     c.Combination({{.x = 0, .y = 0, .Vy = 15.0 * sy, .Vz = 15.0 * sz}, {.x = 150, .y = 0, .Vy = 5.0 * sy, .Vz = 5.0 * sz}},
                   r.type);
     ASSERT_EQ(c.Run(), 0);
-    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = nullptr;
-    for (const TCustomNachweis* v : c.List())
-      if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_Adhesive_ACI318>(*v)) g = p;
+    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = AdhesiveGroupPryout(c);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->IsSeismic(), r.type == TLoadType::ltSeismic);
     EXPECT_NEAR(g->FV_ua, 20.0, 1e-9);
@@ -626,26 +638,22 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutIsThatOfTheGroupsOwnAnchors) {
   //     = 0.960538; psi_ed,Na = 1: N_ag = 1.553943 * 1.038252 * 0.960538 * 27.65890 = 42.86344 kN
   //     governs, V_cpg = 2 N_ag, capacity 0.70 * 2 * 42.86344 = 60.00882 kN -> 19.779951 / 60.00882 =
   //     32.962 %;
-  //   seismic (SDC D): N_ag = 0.8 * 42.86344 = 34.29075 kN governs, capacity 0.75 * 0.70 * 2 *
+  //   seismic (SDC D): alpha_N,seis 0.8 in the basic strength, N_a0 = 0.8 * 27.65890 = 22.12712 kN,
+  //     N_ag = 0.8 * 42.86344 = 34.29075 kN governs, capacity 0.75 * 0.70 * 2 *
   //     34.29075 = 36.00529 kN -> 54.936 %.
   //   With the bond area of the whole set (227885.95 mm², ratio 3.107886, psi_g,Na of four anchors
   //   with s_max capped at s_Na: 1) N_ag would be 82.56849 kN and N_cbg 53.93036 would govern:
   //   capacity 75.50250 kN, 26.198 % (25.8 % too much); seismic 0.525 * 2 * 53.93036 = 56.62688 kN.
   //   A right edge 100 mm beyond the far pair (x = 1175) is 1100 mm from the loaded pair: its
   //   psi_ed,Na stays 1 (over the set c_a,min 100 would give 0.7 + 0.3 * 100 / 135.3930 = 0.921577).
-  struct Row { TLoadType type; bool edge; double nag, capacity, eta; };
-  const Row rows[] = {{TLoadType::ltNormal, false, 42.86344, 60.00882, 32.962},
-                      {TLoadType::ltSeismic, false, 34.29075, 36.00529, 54.936},
-                      {TLoadType::ltNormal, true, 42.86344, 60.00882, 32.962}};
+  struct Row { TLoadType type; bool edge; double na0, nag, capacity, eta; };
+  const Row rows[] = {{TLoadType::ltNormal, false, 27.65890, 42.86344, 60.00882, 32.962},
+                      {TLoadType::ltSeismic, false, 22.12712, 34.29075, 36.00529, 54.936},
+                      {TLoadType::ltNormal, true, 27.65890, 42.86344, 60.00882, 32.962}};
   for (const Row& r : rows) {
     SCOPED_TRACE(std::to_string(static_cast<int>(r.type)) + (r.edge ? " with the edge" : ""));
     TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
-    AdhesiveSample(c);
-    c.chem.FV_sa = 100.0;
-    c.chem.FAlpha_v_seis = 1.0;
-    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
-    c.parameter->FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stLegacy;
-    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+    AdhesiveSdcD(c);
     if (r.edge)
       engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -10000, -10000, 1175, 10000,
                                                    false, true, false, false);
@@ -655,11 +663,9 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutIsThatOfTheGroupsOwnAnchors) {
                    {.x = 1075, .y = 0, .Vz = 0.623472}},
                   r.type);
     ASSERT_EQ(c.Run(), 0);
-    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = nullptr;
-    for (const TCustomNachweis* v : c.List())
-      if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_Adhesive_ACI318>(*v)) g = p;
+    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = AdhesiveGroupPryout(c);
     ASSERT_NE(g, nullptr);
-    EXPECT_EQ(g->MassgebendeDuebel(), "1, 2");
+    EXPECT_EQ(g->FMassgebendeDuebel, "1, 2");
     EXPECT_EQ(g->IsSeismic(), r.type == TLoadType::ltSeismic);
     EXPECT_NEAR(g->FV_ua, 19.779951, 1e-6);
     EXPECT_NEAR(g->FPsi_ecN, 0.964243, 1e-6);
@@ -670,7 +676,7 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutIsThatOfTheGroupsOwnAnchors) {
     EXPECT_DOUBLE_EQ(g->Fpsi_edNa, 1.0);
     const auto* g08 = NachweisAs<TPryoutFailure_Group_Adhesive_ACI318_08>(*g);
     ASSERT_NE(g08, nullptr);
-    EXPECT_NEAR(g08->FN_a0, 27.65890, 1e-5);
+    EXPECT_NEAR(g08->FN_a0, r.na0, 1e-5);
     EXPECT_NEAR(g08->Fpsi_gNa, 1.038252, 1e-6);
     EXPECT_NEAR(g->FN_ag, r.nag, 1e-5);
     EXPECT_DOUBLE_EQ(g->Fk_cp, 2.0);
