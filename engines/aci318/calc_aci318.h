@@ -261,9 +261,9 @@ class TCalcACI318_Adhesive : public TCustomCalcACI318 {
                         const calc::TSchnittkraft* aAnchor, calc::TCustomPryoutFailure_ACI318& v, double aConcrete,
                         bool aSeismic) const override;
   /// The bond part of adhesive pry-out: the basic bond strength by edition and the bond value
-  /// over the area aA_Na (c_a,min over aCaSet); returns that value.
+  /// over the area aA_Na (c_a,min over aCaSet, and for a group psi_g,Na too); returns that value.
   double PryoutBond(const calc::TSchnittkraefte& aCaSet, calc::TCustomPryoutFailure_ACI318& v, double aA_Na,
-                    double aPsi_ec, bool aSeismic, bool aGroup, const calc::TSchnittkraefte& aSetC) const;
+                    double aPsi_ec, bool aSeismic, bool aGroup) const;
 
  private:
   void EvaluateCombinations(std::vector<double>& aRecordedDepths);

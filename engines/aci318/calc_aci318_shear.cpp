@@ -401,8 +401,7 @@ void TCustomCalcACI318::CalcPryoutAnchor(const TSchnittkraefte& aSet, bool aSeis
 // Adhesive anchors: the concrete part as above, then the bond part; the smaller governs.
 
 double TCalcACI318_Adhesive::PryoutBond(const TSchnittkraefte& aCaSet, calc::TCustomPryoutFailure_ACI318& v,
-                                        double aA_Na, double aPsi_ec, bool aSeismic, bool aGroup,
-                                        const TSchnittkraefte& aSetC) const {
+                                        double aA_Na, double aPsi_ec, bool aSeismic, bool aGroup) const {
   const TFactorsACI318 f = Factors();
   const bool ed2008 = FEdition == TEditionACI318::ed2008;
   const double alpha = aSeismic ? Adhesive().FAlpha_n_seis : 1.0;
@@ -416,7 +415,7 @@ double TCalcACI318_Adhesive::PryoutBond(const TSchnittkraefte& aCaSet, calc::TCu
   double lambda = 0.0, ksust = 0.0;
   if (ed2008) {
     basic = hef * d * alpha * tau * kappa * std::numbers::pi * Newton(f.IsMetric());
-    if (aGroup) psiG = f.Get_psi_g_Na(aSetC.Count(), GetSmax(aSetC, s), s, hef);
+    if (aGroup) psiG = f.Get_psi_g_Na(aCaSet.Count(), GetSmax(aCaSet, s), s, hef);
   } else {
     lambda = f.Get_lambda_a(false);
     ksust = f.Get_k_sust();
@@ -488,20 +487,19 @@ double TCalcACI318_Adhesive::PryoutStrength(const TSchnittkraefte& aSet, const T
                                             const TSchnittkraft* aAnchor, calc::TCustomPryoutFailure_ACI318& v,
                                             double aConcrete, bool aSeismic) const {
   const TFactorsACI318 f = Factors();
-  const bool ed2008 = FEdition == TEditionACI318::ed2008;
   const double s = f.Get_s_Na(FEinschraubtiefe);
   double bond = 0.0;
   if (aAnchor) {
     // A single anchor's bond strength is that of its own share of the bond area of the set,
     // in every edition and design situation (not the area of the whole set).
-    bond = PryoutBond(aSet, v, Calc_Acn_SingleAnchor(*aAnchor, aSet, s), 1.0, aSeismic, false, aSet);
+    bond = PryoutBond(aSet, v, Calc_Acn_SingleAnchor(*aAnchor, aSet, s), 1.0, aSeismic, false);
   } else {
-    // ACI 318-08 takes the bond area over the whole shear set, the later editions the group's.
-    // Pry-out is a shear check: the eccentricity is the shear's, also in a seismic combination
-    // (the seismic design changes the strength factor, not the eccentricity).
-    const TSchnittkraefte& bondSet = ed2008 ? aSet : aGroup;
+    // A group's pry-out is that of its own anchors in every edition: its bond area, c_a,min and
+    // psi_g,Na; the bond area of another group of the set is no resistance of this one.
+    // Pry-out is a shear check: the eccentricity is the group's shear's, also in a seismic
+    // combination (the seismic design changes the strength factor, not the eccentricity).
     const double psiEc = TFactorsACI318::Get_psi_ec_Shear(aGroup, s);
-    bond = PryoutBond(bondSet, v, Calc_Acn_ProjectedArea(bondSet, s), psiEc, aSeismic, true, aSet);
+    bond = PryoutBond(aGroup, v, Calc_Acn_ProjectedArea(aGroup, s), psiEc, aSeismic, true);
   }
   // The smaller of the concrete and the bond value, the larger where the smaller is not
   // positive; either takes the k_cp of the anchor's depth.

@@ -535,6 +535,25 @@ TEST(ACI318Shear, SeismicShearStrengthsOf2011And2014TakeNoThreeQuarters) {
   EXPECT_NEAR(group.FCapacity, 0.70 * group.FV_cpg, 1e-12);
 }
 
+// The adhesive sample in SDC D with the seismic types the host passes; steel strong in shear
+// (V_sa 100 kN, alpha_V,seis 1), so that the pry-out is what the case looks at.
+void AdhesiveSdcD(TCase& c) {
+  AdhesiveSample(c);
+  c.chem.FV_sa = 100.0;
+  c.chem.FAlpha_v_seis = 1.0;
+  c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
+  c.parameter->FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stLegacy;
+  c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
+}
+
+// The governing group's adhesive pry-out verification of the first combination, or null.
+const TCustomPryoutFailure_Group_Adhesive_ACI318* AdhesiveGroupPryout(const TCase& c) {
+  const TCustomPryoutFailure_Group_Adhesive_ACI318* g = nullptr;
+  for (const TCustomNachweis* v : c.List())
+    if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_Adhesive_ACI318>(*v)) g = p;
+  return g;
+}
+
 TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutTakesTheShearEccentricityAlsoInSeismic) {
   // ACI 318-08 D.6.3 with the bond strength of the 2008 adhesive method; D.3.3.3 scales the
   // seismic strength and changes no factor. The adhesive sample (metric), cracked f'c 27.58:
@@ -553,36 +572,115 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutTakesTheShearEccentricityAlsoInS
   //   seismic (SDC D): alpha_N,seis 0.8 on the bond stress: N_ag = 27.95641 kN, capacity 0.75 * 0.70 *
   //     2 * 27.95641 = 29.35423 kN -> 68.133 %. With the tension's factor (1) it would be N_ag =
   //     35.69954, capacity 37.48452 kN, 53.355 %: 27.7 % too much.
-  struct Row { TLoadType type; double tau, nag, capacity, eta; };
-  const Row rows[] = {{TLoadType::ltNormal, 7.336750, 34.94551, 48.92372, 40.880},
-                      {TLoadType::ltSeismic, 0.8 * 7.336750, 27.95641, 29.35423, 68.133}};
+  // Oblique shear: both shears turned by 45° (V_y = V_z). The line of action through x = 37.5 runs
+  // at 45°, its distance from the centroid is e = 37.5 / sqrt 2 = 26.516504 (the foot of the
+  // perpendicular 18.75 from the centroid along x and along y); the factors are those of that
+  // distance:
+  //   concrete: psi_ec,N = 1 / (1 + 53.033009 / 300) = 0.849779, N_cbg = 1.5 * 0.849779 * 37.28683 =
+  //     47.52834 kN;
+  //   bond: psi_ec,Na = 1 / (1 + 53.033009 / 270.7860) = 0.836226, N_ag = 1.553943 * 1.038252 *
+  //     0.836226 * 27.65890 = 37.31612 kN governs: capacity 0.70 * 2 * 37.31612 = 52.24257 kN ->
+  //     38.283 %; seismic N_ag = 0.8 * 37.31612 = 29.85290, capacity 0.525 * 2 * 29.85290 = 31.34554 kN
+  //     -> 63.805 %.
+  //   Per axis, as for tension (psi_x psi_y with e_x = e_y = 18.75), it would be bond 0.878360² =
+  //     0.771516, N_ag 34.42845, capacity 48.19983 kN, 41.494 % (concrete 0.888889² = 0.790123).
+  struct Row { TLoadType type; double angle, tau, psiN, ncbg, psiNa, nag, capacity, eta; };
+  const Row rows[] = {
+      {TLoadType::ltNormal, 0.0, 7.336750, 0.8, 44.74420, 0.783103, 34.94551, 48.92372, 40.880},
+      {TLoadType::ltSeismic, 0.0, 0.8 * 7.336750, 0.8, 44.74420, 0.783103, 27.95641, 29.35423, 68.133},
+      {TLoadType::ltNormal, 45.0, 7.336750, 0.849779, 47.52834, 0.836226, 37.31612, 52.24257, 38.283},
+      {TLoadType::ltSeismic, 45.0, 0.8 * 7.336750, 0.849779, 47.52834, 0.836226, 29.85290, 31.34554, 63.805},
+  };
   for (const Row& r : rows) {
-    SCOPED_TRACE(static_cast<int>(r.type));
+    SCOPED_TRACE(std::to_string(static_cast<int>(r.type)) + " at " + std::to_string(r.angle));
+    const double sy = std::sin(r.angle * std::numbers::pi / 180.0), sz = std::cos(r.angle * std::numbers::pi / 180.0);
     TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
-    AdhesiveSample(c);
-    c.chem.FV_sa = 100.0;
-    c.chem.FAlpha_v_seis = 1.0;
-    c.parameter->FLoads->FACI_SeismicCategory = model::TACI_SeismicCategory::scD;
-    c.parameter->FLoads->FSeismicTensionType = model::TACI_SeismicTensionType::stLegacy;
-    c.parameter->FLoads->FSeismicShearType = model::TACI_SeismicShearType::ssLegacy;
-    c.Combination({{.x = 0, .y = 0, .Vz = 15.0}, {.x = 150, .y = 0, .Vz = 5.0}}, r.type);
+    AdhesiveSdcD(c);
+    c.Combination({{.x = 0, .y = 0, .Vy = 15.0 * sy, .Vz = 15.0 * sz}, {.x = 150, .y = 0, .Vy = 5.0 * sy, .Vz = 5.0 * sz}},
+                  r.type);
     ASSERT_EQ(c.Run(), 0);
-    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = nullptr;
-    for (const TCustomNachweis* v : c.List())
-      if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_Adhesive_ACI318>(*v)) g = p;
+    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = AdhesiveGroupPryout(c);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->IsSeismic(), r.type == TLoadType::ltSeismic);
     EXPECT_NEAR(g->FV_ua, 20.0, 1e-9);
     EXPECT_NEAR(g->Fs_crNa, 270.7860, 1e-4);
     EXPECT_NEAR(g->FTau, r.tau, 1e-6);
-    EXPECT_NEAR(g->FPsi_ecN, 0.8, 1e-12);
-    EXPECT_NEAR(g->FN_cbg, 44.74420, 1e-5);
-    EXPECT_NEAR(g->Fpsi_ecNa, 0.783103, 1e-6);
+    EXPECT_NEAR(g->FPsi_ecN, r.psiN, 1e-6);
+    EXPECT_NEAR(g->FN_cbg, r.ncbg, 1e-5);
+    EXPECT_NEAR(g->Fpsi_ecNa, r.psiNa, 1e-6);
     EXPECT_NEAR(g->FA_Na / g->FA_Na0, 1.553943, 1e-6);
     const auto* g08 = NachweisAs<TPryoutFailure_Group_Adhesive_ACI318_08>(*g);
     ASSERT_NE(g08, nullptr);
     EXPECT_NEAR(g08->Fpsi_gNa, 1.038252, 1e-6);
     EXPECT_NEAR(g->FN_ag, r.nag, 1e-5);
+    EXPECT_NEAR(g->FCapacity, r.capacity, 1e-5);
+    EXPECT_NEAR(g->eta(), r.eta, 1e-3);
+  }
+}
+
+TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutIsThatOfTheGroupsOwnAnchors) {
+  // ACI 318-08 D.6.3: a group's pry-out strength is the smaller of its own N_ag and N_cbg; the bond
+  // area of another group of the same shear set adds nothing to it. The adhesive sample (metric,
+  // cracked, tau_cr' 7.336750 N/mm², s_Na 270.7860 mm, c_Na 135.3930 mm, N_a0 27.65890 kN, N_b
+  // 37.28683 kN) with four anchors at x = -75, 75, 925 and 1075 mm: two pairs 850 mm apart, more
+  // than 3 h_ef = 300 and s_Na, so two groups with separate cones and bond areas.
+  //   The plate's load, V_z -20 kN at x = 0, is 500 mm from the anchors' centroid x = 500: each anchor
+  //   takes -5 kN and the torsion 20 * 500 = 10000 kN mm over sum r² = 2 (575² + 425²) = 1022500 mm²,
+  //   10000 * 575 / 1022500 = 5.623472 and 10000 * 425 / 1022500 = 4.156479 kN: V_z = -10.623472,
+  //   -9.156479, -0.843521 and +0.623472 kN. The pair at ±75 carries 19.779951 kN.
+  //   Its shear acts at x = (10.623472 * -75 + 9.156479 * 75) / -19.779951 = -5.562423 mm, e = 5.562423
+  //   from its centroid x = 0 (over the whole set the line runs through x = 0, 500 mm from the set's
+  //   centroid: psi_ec,Na would be 1 / (1 + 1000 / 270.7860) = 0.213085).
+  //   concrete: A_Nc / A_Nc0 = 450 * 300 / 300² = 1.5, psi_ec,N = 1 / (1 + 11.124845 / 300) = 0.964243,
+  //     N_cbg = 1.5 * 0.964243 * 37.28683 = 53.93036 kN;
+  //   bond: A_Na = (270.7860 + 150) * 270.7860 = 113942.97 mm², / A_Na0 73325.05 = 1.553943; psi_g,Na of
+  //     the pair (n 2, s 150) 1.038252 as in the case above; psi_ec,Na = 1 / (1 + 11.124845 / 270.7860)
+  //     = 0.960538; psi_ed,Na = 1: N_ag = 1.553943 * 1.038252 * 0.960538 * 27.65890 = 42.86344 kN
+  //     governs, V_cpg = 2 N_ag, capacity 0.70 * 2 * 42.86344 = 60.00882 kN -> 19.779951 / 60.00882 =
+  //     32.962 %;
+  //   seismic (SDC D): alpha_N,seis 0.8 in the basic strength, N_a0 = 0.8 * 27.65890 = 22.12712 kN,
+  //     N_ag = 0.8 * 42.86344 = 34.29075 kN governs, capacity 0.75 * 0.70 * 2 *
+  //     34.29075 = 36.00529 kN -> 54.936 %.
+  //   With the bond area of the whole set (227885.95 mm², ratio 3.107886, psi_g,Na of four anchors
+  //   with s_max capped at s_Na: 1) N_ag would be 82.56849 kN and N_cbg 53.93036 would govern:
+  //   capacity 75.50250 kN, 26.198 % (25.8 % too much); seismic 0.525 * 2 * 53.93036 = 56.62688 kN.
+  //   A right edge 100 mm beyond the far pair (x = 1175) is 1100 mm from the loaded pair: its
+  //   psi_ed,Na stays 1 (over the set c_a,min 100 would give 0.7 + 0.3 * 100 / 135.3930 = 0.921577).
+  struct Row { TLoadType type; bool edge; double na0, nag, capacity, eta; };
+  const Row rows[] = {{TLoadType::ltNormal, false, 27.65890, 42.86344, 60.00882, 32.962},
+                      {TLoadType::ltSeismic, false, 22.12712, 34.29075, 36.00529, 54.936},
+                      {TLoadType::ltNormal, true, 27.65890, 42.86344, 60.00882, 32.962}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(r.type)) + (r.edge ? " with the edge" : ""));
+    TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
+    AdhesiveSdcD(c);
+    if (r.edge)
+      engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -10000, -10000, 1175, 10000,
+                                                   false, true, false, false);
+    c.Combination({{.x = -75, .y = 0, .Vz = -10.623472},
+                   {.x = 75, .y = 0, .Vz = -9.156479},
+                   {.x = 925, .y = 0, .Vz = -0.843521},
+                   {.x = 1075, .y = 0, .Vz = 0.623472}},
+                  r.type);
+    ASSERT_EQ(c.Run(), 0);
+    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = AdhesiveGroupPryout(c);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->FMassgebendeDuebel, "1, 2");
+    EXPECT_EQ(g->IsSeismic(), r.type == TLoadType::ltSeismic);
+    EXPECT_NEAR(g->FV_ua, 19.779951, 1e-6);
+    EXPECT_NEAR(g->FPsi_ecN, 0.964243, 1e-6);
+    EXPECT_NEAR(g->FN_cbg, 53.93036, 1e-5);
+    EXPECT_NEAR(g->FA_Na, 113942.97, 0.01);
+    EXPECT_NEAR(g->FA_Na / g->FA_Na0, 1.553943, 1e-6);
+    EXPECT_NEAR(g->Fpsi_ecNa, 0.960538, 1e-6);
+    EXPECT_DOUBLE_EQ(g->Fpsi_edNa, 1.0);
+    const auto* g08 = NachweisAs<TPryoutFailure_Group_Adhesive_ACI318_08>(*g);
+    ASSERT_NE(g08, nullptr);
+    EXPECT_NEAR(g08->FN_a0, r.na0, 1e-5);
+    EXPECT_NEAR(g08->Fpsi_gNa, 1.038252, 1e-6);
+    EXPECT_NEAR(g->FN_ag, r.nag, 1e-5);
+    EXPECT_DOUBLE_EQ(g->Fk_cp, 2.0);
+    EXPECT_NEAR(g->FV_cpg, 2.0 * r.nag, 2e-5);
     EXPECT_NEAR(g->FCapacity, r.capacity, 1e-5);
     EXPECT_NEAR(g->eta(), r.eta, 1e-3);
   }
