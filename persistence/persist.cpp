@@ -890,7 +890,7 @@ bool TPersist::StoreNumberInPlace(const TRttiMember* aField, void* aHolder, doub
   const TRttiType* type = aField->Type();
   void* field = const_cast<void*>(aField->Address(aHolder));
   return StoreScalarInPlace(type, field, [&] {
-    if (type->Kind != TTypeKind::tkFloat) return type->SetInteger(field, std::trunc(aValue));
+    if (type->Kind != TTypeKind::tkFloat) return aValue == std::trunc(aValue) && type->SetInteger(field, aValue);
     type->SetFloat(field, aValue);
     return true;
   });

@@ -234,8 +234,9 @@ bool TPersist::ToBooleanDirect(const TPersistValue* aSource, bool& aValue) {
 
 bool TPersist::ToIntegerDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue) {
   if (auto* n = As<TPersistValue_Number>(aSource)) {
-    if (!std::isfinite(n->Value())) return false;
-    aValue = std::trunc(n->Value());
+    // A fraction is no value of an integer: cut to a whole number it would be another one.
+    if (!std::isfinite(n->Value()) || n->Value() != std::trunc(n->Value())) return false;
+    aValue = n->Value();
     return true;
   }
   if (As<TPersistValue_Null>(aSource)) {
@@ -254,8 +255,8 @@ bool TPersist::ToIntegerDirect(const TPersistValue* aSource, const TRttiType* aT
     }
     if (!fOptions.fAllowLoadFromUntyped) return false;
     double d = TUtils::String_ToDouble(s->Value(), this);
-    if (!std::isfinite(d)) return false;
-    aValue = std::trunc(d);
+    if (!std::isfinite(d) || d != std::trunc(d)) return false;
+    aValue = d;
     return true;
   }
   return false;

@@ -224,12 +224,17 @@ std::string TJsonPersist::Path_Print() const {
 
 void TJsonPersist::WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType,
                               std::string_view aOutcome) {
+  WarnUnread(aKey, aJson, aType ? std::string_view(aType->Name) : std::string_view("?"), aOutcome);
+}
+
+void TJsonPersist::WarnUnread(const std::string& aKey, const TJSONValue* aJson, std::string_view aTypeName,
+                              std::string_view aOutcome) {
   // Long values are cut: the line names the place, it does not repeat the document.
   constexpr std::size_t kShown = 60;
   std::string text = JsonToText(aJson, false);
   if (text.size() > kShown) text = text.substr(0, kShown) + "...";
   std::string line = aKey.empty() ? std::string() : "\"" + aKey + "\": ";
-  line += "the value " + text + " cannot be read as " + (aType ? aType->Name : "?") + "; ";
+  line.append("the value ").append(text).append(" cannot be read as ").append(aTypeName).append("; ");
   fWarnings.push_back(line.append(aOutcome) + Path_Print());
 }
 
@@ -555,9 +560,11 @@ TValue TJsonPersist::JsonToValue(const TJSONValue* aJson, const TRttiType* aType
       const TJSONNumber* n = AsNumber(aJson);
       if (!n || !aType->SetInteger) return {};
       const double v = n->AsDouble();
-      if (std::isnan(v)) return {};
+      // A fraction is no value of an integer field: cut to a whole number it would be another
+      // one than the file holds.
+      if (std::isnan(v) || (std::isfinite(v) && v != std::trunc(v))) return {};
       TValue value = TValue::Make(aType);
-      if (!aType->SetInteger(value.Data(), std::trunc(v)))
+      if (!aType->SetInteger(value.Data(), v))
         throw EConvertError("TJsonPersist.JsonToValue: Value " + n->Value() + " is out of range for " + aType->Name +
                             Path_Print());
       return value;
@@ -826,6 +833,16 @@ TJsonArrayProxy* TJsonObjectProxy::GetArray(const std::string& aName) {
   return a ? TJsonArrayProxy::Create(a, fJsonPersist) : nullptr;
 }
 
+TJsonArrayProxy* TJsonObjectProxy::GetArray(TInstance aOwner, const std::string& aName, const TRttiType* aItemType) {
+  const TJSONValue* json = fJsonObject->GetValue(aName);
+  if (!json || json->Kind() == TJSONKind::jkArray) return GetArray(aName);
+  TJsonPersist& p = *fJsonPersist;
+  TJsonPersist::TWalkGuard walk(p, aOwner);
+  TJsonPersist::TPathGuard path(p, aName);
+  p.WarnUnread(aName, json, "a list of " + (aItemType ? aItemType->Name : std::string("?")), "the list is read as empty");
+  return nullptr;
+}
+
 bool TJsonObjectProxy::GetValue(const std::string& aName, const TRttiType* aType, TValue& aValue) {
   aValue.Reset();
   const TJSONValue* json = fJsonObject->GetValue(aName);
@@ -896,11 +913,15 @@ void TJsonObjectProxy::SetInstanceValues(TInstance aInstance, const TPersistInst
       }
       if (child) {
         // Without an interceptor a nested instance is read from an object only: any other
-        // value leaves it as it is.
+        // value leaves it as it is. Null is what an empty reference was written as, but a
+        // list is always written as an object holding its items: null there has lost them.
         const TJSONValue* json = fJsonObject->GetValue(key);
-        if (json && json->Kind() != TJSONKind::jkObject && json->Kind() != TJSONKind::jkNull &&
-            !p.FindInstanceInterceptor(child.Type, m))
-          p.WarnUnread(key, json, m->Type());
+        if (json && json->Kind() != TJSONKind::jkObject && !p.FindInstanceInterceptor(child.Type, m)) {
+          if (json->Kind() != TJSONKind::jkNull)
+            p.WarnUnread(key, json, m->Type());
+          else if (MemberOrTypeMarker<PersistList>(m, child.Type) || MemberOrTypeMarker<PersistObjectList>(m, child.Type))
+            p.WarnUnread(key, json, m->Type(), "the list stays as it was");
+        }
         p.SetNestedInstance(this, key, child, m, aOptions);
       }
     } else if (m->IsInterfaceMember()) {

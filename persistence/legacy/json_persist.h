@@ -142,6 +142,8 @@ class TJsonPersist {
   /// aOutcome says what the reader did instead.
   void WarnUnread(const std::string& aKey, const TJSONValue* aJson, const TRttiType* aType,
                   std::string_view aOutcome = "the default is used");
+  void WarnUnread(const std::string& aKey, const TJSONValue* aJson, std::string_view aTypeName,
+                  std::string_view aOutcome);
   /// Records a key that an object of aType must hold and does not.
   void WarnMissing(const std::string& aKey, const TRttiType* aType, std::string_view aOutcome);
 
@@ -204,6 +206,9 @@ class TJsonObjectProxy : public TCustomJsonProxy {
   /// A new proxy when the value under aName is an object (an array), else nullptr.
   TJsonObjectProxy* GetObject(const std::string& aName);
   TJsonArrayProxy* GetArray(const std::string& aName);
+  /// The same for the array of aOwner's aItemType items, read by hand: a present value that is
+  /// no array is recorded in the engine's warnings with its place (a missing key is not).
+  TJsonArrayProxy* GetArray(TInstance aOwner, const std::string& aName, const TRttiType* aItemType);
   /// True when the key exists; aValue is then the converted value (possibly empty).
   bool GetValue(const std::string& aName, const TRttiType* aType, TValue& aValue);
   bool GetValue(const std::string& aName, std::string& aValue);

@@ -205,8 +205,11 @@ struct LoadCase {
 TEST(LoadForms, NodesIntoMembers) {
   const TValues initial;
   const LoadCase cases[] = {
-      {"number truncates toward zero", [](auto* o) { o->Add_Number("FInt", 1.5); }, [](auto& v) { return v.FInt == 1; }},
-      {"negative truncates toward zero", [](auto* o) { o->Add_Number("FInt", -1.5); }, [](auto& v) { return v.FInt == -1; }},
+      // A fraction is no integer: the member keeps its value (-7) instead of taking 1 or -1.
+      {"fraction into integer fails", [](auto* o) { o->Add_Number("FInt", 1.5); }, [](auto& v) { return v.FInt == -7; }},
+      {"negative fraction into integer fails", [](auto* o) { o->Add_Number("FInt", -1.5); }, [](auto& v) { return v.FInt == -7; }},
+      {"fraction into int64 fails", [](auto* o) { o->Add_Number("FInt64", 0.5); }, [](auto& v) { return v.FInt64 == -7; }},
+      {"whole number in exponent form", [](auto* o) { o->Add_Number("FInt", 1.2e1); }, [](auto& v) { return v.FInt == 12; }},
       {"null is 0", [](auto* o) { o->Add_Null("FInt"); }, [](auto& v) { return v.FInt == 0; }},
       {"string into integer fails", [](auto* o) { o->Add_String("FInt", "12"); }, [](auto& v) { return v.FInt == -7; }},
       {"out of a byte's range fails", [](auto* o) { o->Add_Number("FByte", 300); }, [](auto& v) { return v.FByte == 7; }},
@@ -256,7 +259,8 @@ TEST(LoadForms, UntypedInputIsAcceptedWithTheOption) {
   TPersist p;
   p.Options().fAllowLoadFromUntyped = true;
   auto* root = p.CreateRootObject();
-  root->Add_String("FInt", "12.9");
+  root->Add_String("FInt", "12");
+  root->Add_String("FInt64", "12.9");  // a fraction is no integer, from a text either
   root->Add_String("FBool", "true");
   root->Add_String("FKind", "2");
   root->Add_String("FDouble", "2.5");
@@ -266,6 +270,7 @@ TEST(LoadForms, UntypedInputIsAcceptedWithTheOption) {
   TValues v;
   Load(root, v);
   EXPECT_EQ(v.FInt, 12);
+  EXPECT_EQ(v.FInt64, -7);
   EXPECT_TRUE(v.FBool);
   EXPECT_EQ(v.FKind, TShapeKind::skFill);
   EXPECT_EQ(v.FDouble, 2.5);

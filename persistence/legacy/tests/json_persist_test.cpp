@@ -432,6 +432,11 @@ TEST(JsonPersist, ListElementsThatCannotBeReadAreNamed) {
        {"\"@Items\": the value null cannot be read as TList<System.Double>; the list is read as empty\r\n" + loads}},
       // A list the file does not hold at all stays as it was.
       {R"({})", 3, {1, 2}, {}},
+      // Null in place of a list (always written as an object with its items) has lost them.
+      {R"({"FParts":null})", 3, {1, 2},
+       {"\"FParts\": the value null cannot be read as TPartList; the list stays as it was\r\n" + parts}},
+      {R"({"FLoads":null})", 3, {1, 2},
+       {"\"FLoads\": the value null cannot be read as TList<System.Double>; the list stays as it was\r\n" + loads}},
       {R"({"FLoads":{"@Items":[4,true,null,"5",6]}})", 3, {4, 0, 0, 0, 6},
        {"\"@Items\": the value true cannot be read as Double; the default is used\r\n" + loads + "[1]",
         "\"@Items\": the value \"5\" cannot be read as Double; the default is used\r\n" + loads + "[3]"}},
@@ -459,6 +464,34 @@ TEST(JsonPersist, ListElementsThatCannotBeReadAreNamed) {
   EXPECT_EQ(persist.Warnings(),
             std::vector<std::string>{"\"@Items\": the value 5 cannot be read as TList<System.Double>; the list stays as "
                                      "it was\r\nCurrent path: System.Generics.Collections.TList<System.Double>"});
+}
+
+// A fraction is no value of an integer member, element or item: it takes the zero value and is
+// named, as a value of the wrong kind is; a whole number in any form is read.
+TEST(JsonPersist, AFractionForAnIntegerIsNamedAndTakesTheDefault) {
+  struct TCase {
+    const char* Json;
+    int Count;
+    std::vector<std::string> Warnings;
+  };
+  const TCase cases[] = {
+      {R"({"FCount":0.5})", 0,
+       {"\"FCount\": the value 0.5 cannot be read as Integer; the default is used\r\nCurrent path: LegacyTest.TPart: FCount"}},
+      {R"({"FCount":-345.5})", 0,
+       {"\"FCount\": the value -345.5 cannot be read as Integer; the default is used\r\nCurrent path: LegacyTest.TPart: FCount"}},
+      {R"({"FCount":1E-3})", 0,
+       {"\"FCount\": the value 1E-3 cannot be read as Integer; the default is used\r\nCurrent path: LegacyTest.TPart: FCount"}},
+      {R"({"FCount":345.0})", 345, {}},
+      {R"({"FCount":3.45E2})", 345, {}},
+      {R"({"FCount":-0.0})", 0, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Json);
+    TPart p;
+    p.FCount = 9;
+    EXPECT_EQ(WarningsOf(c.Json, InstanceOf(p)), c.Warnings);
+    EXPECT_EQ(p.FCount, c.Count);
+  }
 }
 
 // Array elements and record fields that do not fit take their zero value, named as members are.
