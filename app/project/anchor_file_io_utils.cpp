@@ -205,7 +205,7 @@ void TAnchorFileIOUtils::RegisterEnumerationAliases() {
   });
 }
 
-TLoadProjectStatus TAnchorFileIOUtils::Load(const TReadDocument& aRead) {
+TLoadProjectStatus TAnchorFileIOUtils::Load(const TReadDocument& aRead, const std::string& aSource) {
   RegisterEnumerationAliases();
   FLoadError.clear();
   FLoadWarnings.clear();
@@ -216,7 +216,13 @@ TLoadProjectStatus TAnchorFileIOUtils::Load(const TReadDocument& aRead) {
   TSaveParameter1 mirror;
   std::vector<std::string> warnings;
   const TLoadProjectStatus status = mirror.LoadFromJSON(proxy, &FLoadError, &warnings);
-  if (status != TLoadProjectStatus::lpSuccess) return status;
+  if (status != TLoadProjectStatus::lpSuccess) {
+    // As the reader's own refusals read: the file, then why (a place ends the line itself).
+    if (!aSource.empty())
+      FLoadError = "Cannot read " + aSource + ": " + FLoadError +
+                   (FLoadError.find("\r\n") == std::string::npos ? "." : "");
+    return status;
+  }
   CopyFromSaveParameter(mirror);
   FLoadWarnings = std::move(warnings);
   return status;
@@ -228,15 +234,19 @@ TLoadProjectStatus TAnchorFileIOUtils::Refused(TLoadProjectStatus aStatus, std::
 }
 
 TLoadProjectStatus TAnchorFileIOUtils::LoadFromFile(const std::filesystem::path& aFileName) {
-  return Load([&](TJsonPersist* aPersist, TJsonObjectProxy*& aProxy, std::string* aError) {
-    return TPersistUtils::Json_LoadFromFile(aFileName, aPersist, aProxy, aError);
-  });
+  return Load(
+      [&](TJsonPersist* aPersist, TJsonObjectProxy*& aProxy, std::string* aError) {
+        return TPersistUtils::Json_LoadFromFile(aFileName, aPersist, aProxy, aError);
+      },
+      "the file \"" + aFileName.string() + "\"");
 }
 
 TLoadProjectStatus TAnchorFileIOUtils::LoadFromStream(persistence::TStream* aStream) {
-  return Load([&](TJsonPersist* aPersist, TJsonObjectProxy*& aProxy, std::string* aError) {
-    return TPersistUtils::Json_LoadFromStream(aStream, aPersist, aProxy, aError);
-  });
+  return Load(
+      [&](TJsonPersist* aPersist, TJsonObjectProxy*& aProxy, std::string* aError) {
+        return TPersistUtils::Json_LoadFromStream(aStream, aPersist, aProxy, aError);
+      },
+      {});
 }
 
 void TAnchorFileIOUtils::SaveToFile(const std::filesystem::path& aFileName) {

@@ -47,7 +47,8 @@ class TAnchorFileIOUtils {
   using TReadDocument = std::function<bool(persistence::legacy::TJsonPersist* aPersist,
                                            persistence::legacy::TJsonObjectProxy*& aProxy, std::string* aError)>;
   /// What a load from a file and one from a stream share: the document read, then the mirror.
-  TLoadProjectStatus Load(const TReadDocument& aRead);
+  /// aSource ("the file ...") is named in a refusal of the document's content.
+  TLoadProjectStatus Load(const TReadDocument& aRead, const std::string& aSource);
   TLoadProjectStatus Refused(TLoadProjectStatus aStatus, std::string aReason);
 
   TAnchorProject* FProject;

@@ -59,7 +59,9 @@ bool TOld_AnchorGroup::LoadFromJson(TJsonObjectProxy* aJson) {
   if (!TOld_EingabeSerializable::LoadFromJson(aJson)) return false;
   fAnchorPositions.Clear();
   TJsonObjectProxy& json = *aJson;
-  if (persistence::legacy::TJsonArrayProxy* anchors = json.GetArray("fAnchorPositions")) {
+  // A value that is no array loses every anchor: the import says so, as it does for an element.
+  if (persistence::legacy::TJsonArrayProxy* anchors =
+          json.GetArray(persistence::InstanceOf(*this), "fAnchorPositions", persistence::TypeOf<TOld_AnchorPosition>())) {
     // An element that is no object is left out, and said so: the import would lose that anchor.
     for (TJsonObjectProxy* element :
          anchors->GetObjects(persistence::InstanceOf(*this), "fAnchorPositions", persistence::TypeOf<TOld_AnchorPosition>())) {
@@ -132,6 +134,13 @@ bool TOld_Eingabe::LoadFromStream(persistence::TStream* aStream, std::string* aR
 
 bool TOld_Eingabe::LoadFromFile(const std::filesystem::path& aFileName, std::string* aReason,
                                 std::vector<std::string>* aWarnings) {
+  // What is no regular file is refused before it is opened: a FIFO would block the read for
+  // ever, a device never end it.
+  std::error_code ec;
+  if (std::filesystem::exists(aFileName, ec) && !std::filesystem::is_regular_file(aFileName, ec)) {
+    if (aReason) *aReason = "it is no file";
+    return false;
+  }
   persistence::TMemoryStream stream;
   try {
     persistence::TFileStream file(aFileName, persistence::TFileMode::fmOpenRead);

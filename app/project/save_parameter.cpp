@@ -51,7 +51,7 @@ TLoadProjectStatus TCustomSaveParameter::LoadFromJSON(TJsonObjectProxy* aJsonObj
                                             cPersistOptionsNestedCreate, persistence::legacy::TPersistInstanceBehavior::pibObject,
                                             aWarnings))
       return refused(TLoadProjectStatus::lpError_InvalidFile, "the file holds no JSON object");
-    if (!IsComplete()) return refused(TLoadProjectStatus::lpError_InvalidFile, "it holds no design case");
+    if (!IsComplete()) return refused(TLoadProjectStatus::lpError_InvalidFile, IncompleteReason());
     return TLoadProjectStatus::lpSuccess;
   } catch (const std::exception& e) {
     // A value that does not convert: the file is damaged, not the program.
@@ -67,6 +67,12 @@ TLoadProjectStatus TSaveParameter1::LoadOlderVersion(TJsonObjectProxy* aJsonObje
     return TLoadProjectStatus::lpSuccess;
   // Version 0 brings no design case; such a file cannot be opened as a project.
   return TLoadProjectStatus::lpError_InvalidFile;
+}
+
+std::string TSaveParameter1::IncompleteReason() const {
+  // The place as the reader's own messages give it.
+  return "it holds no design case (\"FPositions\" has no item)\r\nCurrent path: " +
+         persistence::TypeOf<TSaveParameter1>()->QualifiedName() + ": FPositions";
 }
 
 bool TSaveParameter1::TakeOverOlderVersion(const TCustomSaveParameter& aOlder) { return FromJson(aOlder.ToJson()); }

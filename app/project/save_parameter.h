@@ -61,6 +61,8 @@ class TCustomSaveParameter : public TCustomParameter_IO {
  protected:
   /// Whether a document read at this object's own version makes a usable file.
   virtual bool IsComplete() const { return true; }
+  /// Why it does not, with the place in the document.
+  virtual std::string IncompleteReason() const { return "it is incomplete"; }
 
   core::TGUID FSoftwareGUID;
   TSoftwareType FSoftware = TSoftwareType::stNone;
@@ -349,6 +351,7 @@ class TSaveParameter1 : public TSaveParameter_V0 {
  protected:
   /// A project holds at least one design case.
   bool IsComplete() const override { return FPositions.Count() > 0; }
+  std::string IncompleteReason() const override;
 };
 PERSIST_CLASS(TSaveParameter1, APP_SAVE_PARAMETER_UNIT, TSaveParameter_V0) {
   d.Field("FPositions", &TSaveParameter1::FPositions);

@@ -27,6 +27,7 @@
 #include "persistence/legacy/persist_utils.h"
 #include "persistence/rtti/rtti.h"
 #include "platform/date_time.h"
+#include "testing/fifo_feeder.h"
 #include "mirror_values.h"
 #include "project_env.h"
 
@@ -329,6 +330,38 @@ TEST_F(ProjectFile, HeaderDecidesWhetherTheFileIsRead) {
   }
 }
 
+// A file refused for what it holds names the file, why, and where in the document, as a file
+// refused for its form does: the user can find the place, or tell which file it was.
+TEST_F(ProjectFile, ARefusalOfTheContentNamesTheFileAndThePlace) {
+  const std::string json = ReadFixture("two_cases_v1.json");
+  const std::string noCases = "it holds no design case (\"FPositions\" has no item)\r\nCurrent path: "
+                              "SaveParameter_V1.TSaveParameter1: FPositions";
+  struct TCase {
+    const char* What;
+    std::string Text;
+    std::string Reason;  // after "Cannot read the file "...": "
+  };
+  const TCase cases[] = {
+      {"no design case", ReplaceFirst(json, "\\{\"FPositions\":\\{\"@Items\":\\[[\\s\\S]*\\]\\},\n\"FCurrentPositionID\"",
+                                      "{\"FPositions\":{\"@Items\":[]},\n\"FCurrentPositionID\""),
+       noCases},
+      {"the design cases null", ReplaceFirst(json, "\\{\"FPositions\":\\{\"@Items\":\\[[\\s\\S]*\\]\\},\n\"FCurrentPositionID\"",
+                                             "{\"FPositions\":null,\n\"FCurrentPositionID\""),
+       noCases},
+      {"anchor ID outside Integer", ReplaceFirst(json, "\"FAnchorID\":345", "\"FAnchorID\":1E12"),
+       "TJsonPersist.JsonToValue: Value 1E12 is out of range for Integer\r\nCurrent path: "
+       "SaveParameter_V1.TSaveParameter1: FPositions[0].FAnchorID"},
+      {"another program", ReplaceFirst(json, "5C9C\\}", "5C9D}"), "its \"FSoftwareGUID\" is not this program's."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_NE(c.Text, json);
+    const fs::path file = WriteFile("refused.tqp", c.Text);
+    EXPECT_EQ(FProject.LoadFromFile(file), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_EQ(FProject.LoadError(), "Cannot read the file \"" + file.string() + "\": " + c.Reason);
+  }
+}
+
 TEST_F(ProjectFile, DamagedAndForeignFilesAreRefused) {
   FillProject();
   const fs::path good = FRoot / "good.tqp";
@@ -448,6 +481,18 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
        withAnchors("{}"), 2, 0,
        "\"@Items\": the key is missing from TAnchorPositionList_IOV1; the list is read as empty" + path +
            "[0].FAnchorGroup.FPositions"},
+      // The list itself null: no anchor is read, as for its item array null.
+      {"the anchor list null",
+       withAnchors("null"), 2, 0,
+       "\"FPositions\": the value null cannot be read as TAnchorPositionList_IOV1; the list stays as it was" + path +
+           "[0].FAnchorGroup.FPositions"},
+      // An integer stored as a fraction is no value of it: cut to 345 or 0 it would name another
+      // anchor product or anchor than the file does.
+      {"the anchor product's ID a fraction", ReplaceFirst(json, "\"FAnchorID\":345", "\"FAnchorID\":345.5"), 2, 2,
+       "\"FAnchorID\": the value 345.5 cannot be read as Integer; the default is used" + path + "[0].FAnchorID"},
+      {"an anchor's ID a fraction", ReplaceFirst(json, "\"FID\":1,", "\"FID\":0.5,"), 2, 2,
+       "\"FID\": the value 0.5 cannot be read as Integer; the default is used" + path +
+           "[0].FAnchorGroup.FPositions[1].FID"},
       {"a design case appended as a number",
        ReplaceFirst(json, "\\}\\]\\},\n\"FCurrentPositionID\"", "},7]},\n\"FCurrentPositionID\""), 2, 2,
        "\"@Items\": the value 7 cannot be read as TDuebelPosition_IOV1; it is left out" + path + "[2]"},
@@ -480,6 +525,16 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
   }
   EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().Thickness().InternalUnit(), TLengthUnit::lu_mm);
   EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().Thickness().StoredValue(), 300);
+
+  // A fraction takes the default, 0, not the whole number below it; a whole number written
+  // with a point is that number.
+  for (const auto& [stored, id] : {std::pair{"345.5", 0}, std::pair{"345.0", 345}, std::pair{"3.45E2", 345}}) {
+    SCOPED_TRACE(stored);
+    const std::string text = ReplaceFirst(json, "\"FAnchorID\":345", std::string("\"FAnchorID\":") + stored);
+    ASSERT_EQ(FProject.LoadFromFile(WriteFile("id.tqp", text)), TLoadProjectStatus::lpSuccess);
+    EXPECT_EQ(FProject.LoadWarnings().size(), id == 0 ? 1u : 0u);
+    EXPECT_EQ(FProject.Positions()[0]->AnchorID(), id);
+  }
 
   // An ordinal within the members is that member: 5 is lu_km, also written as 5.0.
   for (const char* five : {"5", "5.0"}) {
@@ -525,6 +580,26 @@ TEST_F(ProjectFile, SaveReplacesTheFileAsAWhole) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"blocked.tqp", "p.tqp"}));
+}
+
+// A project the user made read-only is not replaced: the save raises with the reason, and the
+// file keeps its bytes and its mode (the tests run as root, whom the system would let replace it).
+TEST_F(ProjectFile, AReadOnlyProjectIsNotReplaced) {
+  FillProject();
+  const fs::path file = FRoot / "read-only.tqp";
+  FProject.SaveToFile(file);
+  const std::string bytes = Read(file);
+  fs::permissions(file, fs::perms(0444));
+  FProject.ProjectInfo().SetName("renamed");
+  try {
+    FProject.SaveToFile(file);
+    ADD_FAILURE() << "replaced";
+  } catch (const persistence::EFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + file.string() + "\". The file is read-only");
+  }
+  EXPECT_EQ(Read(file), bytes);
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms(0444));
+  fs::permissions(file, fs::perms(0644));
 }
 
 // A project opened through a link (a shortcut to a project of a shared folder, say) and saved is
@@ -783,6 +858,43 @@ TEST_F(OldProjectFile, AnchorEntriesThatAreNoObjectsAreNamed) {
   }
 }
 
+// An anchor list that is no array loses every anchor: the import names it with its place. A
+// group without the key (an old file of a group of no anchors) imports silently. An anchor's ID
+// stored as a fraction takes the default.
+TEST_F(OldProjectFile, AnAnchorListThatIsNoArrayIsNamed) {
+  const std::string json = ReadFixture("old_us.json");
+  const std::string list = "\"fAnchorPositions\":\\[[^\\]]*\\]";
+  const std::string warning = "\"fAnchorPositions\": the value %s cannot be read as a list of TOld_AnchorPosition; the "
+                              "list is read as empty\r\nCurrent path: OldProjectFile.TOld_AnchorGroup: fAnchorPositions";
+  const auto named = [&warning](const std::string& aValue) {
+    return std::vector<std::string>{ReplaceFirst(warning, "%s", aValue)};
+  };
+  struct TCase {
+    const char* What;
+    std::string Text;
+    std::vector<std::string> Warnings;
+    std::size_t Anchors;
+  };
+  const TCase cases[] = {
+      {"null", ReplaceFirst(json, list, "\"fAnchorPositions\":null"), named("null"), 0},
+      {"a number", ReplaceFirst(json, list, "\"fAnchorPositions\":7"), named("7"), 0},
+      {"an object", ReplaceFirst(json, list, "\"fAnchorPositions\":{\"a\":1}"), named("{\"a\":1}"), 0},
+      {"missing", ReplaceFirst(json, ",\n" + list, ""), {}, 0},
+      {"an ID a fraction", ReplaceFirst(json, "\"fID\":7", "\"fID\":7.5"),
+       {"\"fID\": the value 7.5 cannot be read as Integer; the default is used\r\nCurrent path: "
+        "OldProjectFile.TOld_AnchorPosition: fID"},
+       4},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_NE(c.Text, json);
+    ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.json", c.Text)), TLoadProjectStatus::lpSuccess)
+        << FProject.LoadError();
+    EXPECT_EQ(FProject.LoadWarnings(), c.Warnings);
+    EXPECT_EQ(FProject.CurrentPosition()->Geometry().AnchorGroup().Count(), c.Anchors);
+  }
+}
+
 // The project files of every earlier form the tests hold open as cleanly: the report's cases,
 // the hand-written file of version 1 and the old project files (imported).
 TEST_F(OldProjectFile, EarlierFormsOpenWithoutWarnings) {
@@ -834,6 +946,27 @@ TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {
   app::TOldFileLoader loader(&FProject);
   EXPECT_EQ(loader.LoadFromFile(FRoot / "missing.dat"), TLoadProjectStatus::lpError_InvalidFile);
   EXPECT_EQ(loader.LoadError(), "it cannot be opened for reading");
+}
+
+// What is no regular file is refused unopened, by both loaders: a FIFO once held the import for
+// ever, waiting for a writer. A link to a file is read as that file.
+TEST_F(OldProjectFile, WhatIsNoFileIsRefusedUnopened) {
+  FillProject();
+  const std::string before = ProjectText(FProject);
+  const suite::testing::TFifoFeeder fifo(FRoot / "old.fifo");
+  fs::create_directories(FRoot / "folder.dat");
+  for (const fs::path& file : {fifo.Path(), FRoot / "folder.dat", fs::path("/dev/zero")}) {
+    SCOPED_TRACE(file.string());
+    app::TOldFileLoader loader(&FProject);
+    EXPECT_EQ(loader.LoadFromFile(file), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_EQ(loader.LoadError(), "it is no file");
+    EXPECT_EQ(FProject.LoadFromFile(file), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_EQ(FProject.LoadError(), "Cannot read the file \"" + file.string() + "\": it is no file.");
+    EXPECT_EQ(ProjectText(FProject), before);
+  }
+  EXPECT_EQ(fifo.Opened(), 0);
+  fs::create_symlink(WriteFile("old.json", ReadFixture("old_us.json")), FRoot / "link.json");
+  EXPECT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(FRoot / "link.json"), TLoadProjectStatus::lpSuccess);
 }
 
 // Random cuts and bit flips of valid files through both loaders: every load answers a status,
