@@ -68,12 +68,25 @@ class TTemporaryFile {
 // As many links as the system follows in one path (SYMLOOP_MAX on Linux).
 constexpr int kMaxLinks = 40;
 
+// Whether the file at aPath (described by aStat, not followed) is one the user may not write.
+// The rename would replace it all the same, since that takes only the folder's permission. The
+// system decides whom it lets write (owner, group, others, access lists); root it lets write
+// whatever the bits, so for root the owner's write bit decides: a file made read-only stays as
+// it is, as an editor leaves it.
+bool IsReadOnlyFile(const fs::path& aPath, const struct stat& aStat) {
+  if (!S_ISREG(aStat.st_mode)) return false;
+  if (::geteuid() == 0) return (aStat.st_mode & S_IWUSR) == 0;
+  return ::faccessat(AT_FDCWD, aPath.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 }  // namespace
 
 EAtomicWriteError::EAtomicWriteError(const std::string& aStep, const fs::path& aFile, int aErrno)
-    : std::runtime_error(aStep + " \"" + aFile.string() + "\". " + std::strerror(aErrno)),
-      FErrno(aErrno),
-      FReason(std::strerror(aErrno)) {}
+    : EAtomicWriteError(aStep, aFile, aErrno, std::strerror(aErrno)) {}
+
+EAtomicWriteError::EAtomicWriteError(const std::string& aStep, const fs::path& aFile, int aErrno,
+                                     const std::string& aReason)
+    : std::runtime_error(aStep + " \"" + aFile.string() + "\". " + aReason), FErrno(aErrno), FReason(aReason) {}
 
 TWriteCall SetWriteCallForTests(TWriteCall aCall) { return gWriteCall.exchange(aCall); }
 
@@ -109,6 +122,8 @@ void WriteFileAtomically(const fs::path& aFile, std::span<const std::uint8_t> aD
     if (S_ISDIR(st.st_mode)) throw EAtomicWriteError("Cannot create file", aFile, EISDIR);
     if (!aOptions.Mode) mode = st.st_mode & 07777;
   }
+  if (::lstat(target.c_str(), &st) == 0 && IsReadOnlyFile(target, st))
+    throw EAtomicWriteError("Cannot create file", aFile, EACCES, "The file is read-only");
 
   TTemporaryFile temp(target, aFile);
   const TWriteCall writeCall = gWriteCall.load();

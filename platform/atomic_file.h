@@ -26,6 +26,9 @@ namespace platform {
 class EAtomicWriteError : public std::runtime_error {
  public:
   EAtomicWriteError(const std::string& aStep, const std::filesystem::path& aFile, int aErrno);
+  /// With a reason of the writer's own in place of the errno's text.
+  EAtomicWriteError(const std::string& aStep, const std::filesystem::path& aFile, int aErrno,
+                    const std::string& aReason);
   int Errno() const { return FErrno; }
   /// The system's text of the errno.
   const std::string& Reason() const { return FReason; }
@@ -49,7 +52,9 @@ struct TAtomicWriteOptions {
 };
 
 /// Replaces aFile (or the file its links lead to) by aData. The folder of that file must exist;
-/// a link to a file that does not exist yet creates that file. Raises EAtomicWriteError: "Cannot create
+/// a link to a file that does not exist yet creates that file. A file the user may not write
+/// (for root: one without the owner's write bit) is refused as "The file is read-only" and
+/// stays as it is. Raises EAtomicWriteError: "Cannot create
 /// file" when the temporary file or the rename fails, "Stream write error" when writing or
 /// flushing it does.
 void WriteFileAtomically(const std::filesystem::path& aFile, std::span<const std::uint8_t> aData,

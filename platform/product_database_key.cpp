@@ -33,8 +33,11 @@ std::string GetProductDatabaseKey() {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec))
     throw ESettingsError("The product database key is not set up (" + file.string() + " is missing)");
-  if (fs::file_size(file, ec) > kMaxKeyFileSize)
+  const auto size = fs::file_size(file, ec);
+  if (!ec && size > kMaxKeyFileSize)
     throw ESettingsError("The product database key file " + file.string() + " is not a key file");
+  // An empty file is read without error: it holds no key, which is what is wrong with it.
+  if (!ec && size == 0) throw ESettingsError("The product database key file " + file.string() + " is empty");
   std::ifstream in(file, std::ios::binary);
   std::string line;
   if (!in || !std::getline(in, line))

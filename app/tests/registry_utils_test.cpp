@@ -329,6 +329,25 @@ TEST_F(RegistryUtils, SettingsThatCannotBeWrittenAreReportedOnce) {
   EXPECT_EQ(notKept, 1) << ::testing::PrintToString(FProblems);
 }
 
+// A settings file the user made read-only keeps its bytes and its mode: its values are read,
+// writes are not kept, and the user hears once, with the reason, that the settings are not kept.
+TEST_F(RegistryUtils, AReadOnlySettingsFileIsNotReplacedAndReportedOnce) {
+  const std::string text = R"({"Software\\VelkWorld\\AnchorEngine": {"CountryID": 40}})";
+  Write(FFiles.User, text);
+  std::filesystem::permissions(FFiles.User, std::filesystem::perms(0444));
+  TAnchorRegistryUtils reg;
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_NO_THROW(reg.SetCountryID(276));
+    EXPECT_NO_THROW(reg.SetWindowMaximized(true));
+    EXPECT_EQ(reg.GetCountryID(), 40);
+  }
+  EXPECT_EQ(Read(FFiles.User), text);
+  EXPECT_EQ(std::filesystem::status(FFiles.User).permissions(), std::filesystem::perms(0444));
+  EXPECT_EQ(FProblems, std::vector<std::string>{"Cannot write the settings file " + FFiles.User.string() +
+                                                ": The file is read-only; the setting is not kept."});
+  std::filesystem::permissions(FFiles.User, std::filesystem::perms(0644));
+}
+
 TEST_F(RegistryUtils, DamagedUserFileMeansDefaultsAndIsNotOverwrittenSilently) {
   Write(FFiles.User, "{\"Software\\\\VelkWorld\\\\AnchorEngine\": {\"WindowWidth\": 1600");
   TAnchorRegistryUtils reg;

@@ -168,6 +168,46 @@ TEST(AtomicFile, AHardLinkIsSplit) {
   EXPECT_EQ(fs::hard_link_count(other), 1u);
 }
 
+// A file the user made read-only stays as it is, also where the system would let the rename
+// replace it (the folder is writable, and root may write anything): the save is refused with
+// the reason, by the link the user saved through as well. A writable file beside it is replaced.
+TEST(AtomicFile, AReadOnlyFileIsNotReplaced) {
+  struct TCase {
+    const char* Name;
+    mode_t Mode;
+    bool ThroughLink;
+    bool Refused;
+  };
+  const TCase cases[] = {
+      {"read-only for all", 0444, false, true},
+      {"read-only for the owner alone", 0400, false, true},
+      {"read-only, saved through a link", 0444, true, true},
+      {"writable for the owner alone", 0600, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder folder;
+    const fs::path file = folder / "project.tqp";
+    TTempFolder::Write(file, "old");
+    ::chmod(file.c_str(), c.Mode);
+    const fs::path saved = c.ThroughLink ? folder / "link.tqp" : file;
+    if (c.ThroughLink) fs::create_symlink("project.tqp", saved);
+    const std::set<std::string> before = Names(folder.Path());
+    try {
+      WriteFileAtomically(saved, std::string_view("new"));
+      EXPECT_FALSE(c.Refused) << "replaced";
+    } catch (const EAtomicWriteError& e) {
+      EXPECT_TRUE(c.Refused) << e.what();
+      EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + saved.string() + "\". The file is read-only");
+      EXPECT_EQ(e.Reason(), "The file is read-only");
+    }
+    EXPECT_EQ(TTempFolder::Read(file), c.Refused ? "old" : "new");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(c.Mode));
+    EXPECT_EQ(Names(folder.Path()), before);  // no temporary file left
+    ::chmod(file.c_str(), 0600);              // for the folder's removal by any user
+  }
+}
+
 TEST(AtomicFile, AFolderThatTakesNoFileAndAFolderAsTargetAreNamed) {
   TTempFolder folder;
   struct TCase {

@@ -373,9 +373,19 @@ TEST_F(SettingsStore, ProductDatabaseKeyFromSettingOrKeyFile) {
   ASSERT_EQ(FProblems.size(), 1u);
   EXPECT_NE(FProblems[0].find("wrong type for \"ProductDatabaseKey\""), std::string::npos) << FProblems[0];
 
-  TTempFolder::Write(platform::ProductDatabaseKeyFile(), " \n");
+  // A file without a key says so, in words, whether it holds blanks or nothing at all.
   TTempFolder::Write(FFiles.Machine, "{}");
-  EXPECT_THROW(platform::GetProductDatabaseKey(), ESettingsError);
+  for (const char* text : {" \n", ""}) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    TTempFolder::Write(platform::ProductDatabaseKeyFile(), text);
+    try {
+      platform::GetProductDatabaseKey();
+      ADD_FAILURE() << "a key from a file that holds none";
+    } catch (const ESettingsError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "The product database key file " + platform::ProductDatabaseKeyFile().string() + " is empty");
+    }
+  }
 }
 
 TEST_F(SettingsStore, EveryCutOffFileReadsAsValidOrDamaged) {
