@@ -99,10 +99,18 @@ TDuebelDB::~TDuebelDB() {
   if (FOwnConnection && FOwnedConnection) FOwnedConnection->Disconnect();
 }
 
+std::string DatabaseFileProblem(const std::string& aPath) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(aPath, ec);
+  if (std::filesystem::is_regular_file(status)) return {};
+  if (std::filesystem::is_directory(status)) return "DB File " + aPath + " is a folder, not a database file.";
+  if (std::filesystem::exists(status)) return "DB File " + aPath + " is no regular file.";
+  return "DB File " + aPath + " not found.";
+}
+
 void TDuebelDB::Open() {
   const std::string path = FConnection->GetDatabase();
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) throw EDuebelDBError("DB File " + path + " not found.");
+  if (std::string problem = DatabaseFileProblem(path); !problem.empty()) throw EDuebelDBError(problem);
   if (FConnection->Connected()) return;
   FConnection->Connect();
   if (!FConnection->Connected())
@@ -116,7 +124,7 @@ std::string DatabaseReasonLine(const std::exception& aError) {
 
 void TDuebelDB::AddErrorLog(const std::exception& aError, const std::string& aWhere) {
   FErrorLog.emplace_back(aError.what());
-  FErrorLog.push_back(aWhere);
+  if (!aWhere.empty()) FErrorLog.push_back(aWhere);
   if (std::string reason = DatabaseReasonLine(aError); !reason.empty()) FErrorLog.push_back(std::move(reason));
 }
 

@@ -34,6 +34,10 @@ class EDuebelDBError : public std::runtime_error {
 /// empty when the error carries none: a wrong key and a damaged file then log apart.
 std::string DatabaseReasonLine(const std::exception& aError);
 
+/// Why aPath cannot be opened as the database file, in words ("DB File ... not found.", "... is
+/// a folder, not a database file."); empty when it names a file.
+std::string DatabaseFileProblem(const std::string& aPath);
+
 /// Prepared queries by their SQL text (the text's first line); owns the queries.
 class TQueryList {
  public:
@@ -70,8 +74,8 @@ class TDuebelDB {
   const std::vector<std::string>& ErrorLog() const { return FErrorLog; }
   /// Adds one line to the failure log (a message text, or a tab and where it happened).
   void AddErrorLog(std::string aLine) { FErrorLog.push_back(std::move(aLine)); }
-  /// Adds a failure: its message, where it happened, and the database's own reason when the
-  /// failure carries one.
+  /// Adds a failure: its message, where it happened (unless aWhere is empty), and the
+  /// database's own reason when the failure carries one.
   void AddErrorLog(const std::exception& aError, const std::string& aWhere);
   TQueryList& QueryList() { return FQueryList; }
 

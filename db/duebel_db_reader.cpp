@@ -60,10 +60,9 @@ bool TDuebelDBReader::LoadAnchorTables(model::TProduktpalette* aProduktpalette) 
   // Every view lets go of the anchors before they are freed, whatever the load then does.
   for (const auto& observer : FDBLoadObservers) observer->OnUnloadDB();
 
-  auto logged = [this](const std::string& aMessage) {
-    AddErrorLog(aMessage);
-    AddErrorLog("\tLoadAnchorTables");
-  };
+  // The lines reach the user as they stand (the reload's message box): the reasons alone, no
+  // name of this routine.
+  auto logged = [this](const std::string& aMessage) { AddErrorLog(aMessage); };
   bool opened = false;
   bool started = false;
   bool result = false;
@@ -82,7 +81,7 @@ bool TDuebelDBReader::LoadAnchorTables(model::TProduktpalette* aProduktpalette) 
       for (const auto& observer : observers) observer->OnLoadDB(FAllDuebelList);
     }
   } catch (const std::exception& e) {
-    AddErrorLog(e, "\tLoadAnchorTables");
+    AddErrorLog(e, {});
     result = false;
   }
   // Nothing is written: the transaction only gives the load one consistent view.

@@ -152,9 +152,8 @@ bool TdmAnchor::OpenDatabase() {
   const std::string file = FEnvironment.DatabaseFile.empty()
                                ? TAnchorUtils::GetDLLDirectoryData() + "VelkAnchor.db"
                                : FEnvironment.DatabaseFile;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    LogError("DB File " + file + " not found.");
+  if (const std::string problem = db::DatabaseFileProblem(file); !problem.empty()) {
+    LogError(problem);
     return false;
   }
   FConnection.SetDatabase(file);

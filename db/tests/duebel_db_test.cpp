@@ -96,6 +96,26 @@ TEST(DuebelDBOpen, MissingFileFailsWithoutConnecting) {
             "DB File " + path + " not found.");
 }
 
+// What stands in the database's place is named in words, and nothing is connected.
+TEST(DuebelDBOpen, AFolderOrAnotherKindOfFileIsNamed) {
+  TTempDir dir;
+  const std::string folder = dir.File("folder.db");
+  std::filesystem::create_directories(folder);
+  const std::pair<std::string, std::string> cases[] = {
+      {folder, "DB File " + folder + " is a folder, not a database file."},
+      {"/dev/null", "DB File /dev/null is no regular file."},
+  };
+  for (const auto& [path, message] : cases) {
+    SCOPED_TRACE(path);
+    TLiteConnection c;
+    c.SetDatabase(path);
+    c.SetEncryptionKey(testing::ThrowawayKey());
+    EXPECT_EQ(MessageOf([&] { TDuebelDB db(c); }), message);
+    EXPECT_FALSE(c.Connected());
+    EXPECT_EQ(db::DatabaseFileProblem(path), message);
+  }
+}
+
 TEST(DuebelDBOpen, DestroyClosesOnlyItsOwnConnection) {
   TTempDir dir;
   const std::string path = dir.File("own.db");

@@ -233,6 +233,8 @@ TEST_F(ReaderTest, AFailedReloadLeavesNoViewOnFreedAnchors) {
   EXPECT_FALSE(reader->LoadAnchorTables(nullptr));
   ExpectClosed(*reader);
   EXPECT_FALSE(reader->ErrorLog().empty());
+  // The log reaches the user as it stands: the reasons, not the name of the routine.
+  for (const std::string& line : reader->ErrorLog()) EXPECT_EQ(line.find("LoadAnchorTables"), std::string::npos) << line;
   EXPECT_EQ(reader->AllDuebelList(), nullptr);
   EXPECT_EQ(observer->FLast, nullptr);
   EXPECT_EQ(observer->FLoads, 1);

@@ -272,8 +272,14 @@ TEST_F(TdmAnchorTest, FailedStartUpShowsTheMessageOnceAndEnds) {
   fs::copy_file(fs::path(SUITE_BINARY_DIR) / "bin/data/VelkAnchor.db", truncated);
   fs::resize_file(truncated, fs::file_size(truncated) - 1000);
   const char* notADatabase = "\tDatabase: file is encrypted or is not a database";
+  fs::create_directories(FRoot / "folder.db");
   const TCase cases[] = {
       {"missing database", {}, (FRoot / "VelkAnchor.db").string(), "not found", nullptr},
+      // What is wrong, in words: not "not found" for what is there.
+      {"a folder in place of the database", {}, (FRoot / "folder.db").string(),
+       "folder.db is a folder, not a database file.", nullptr},
+      {"an empty key file", [](TdmAnchorTest& t) { std::ofstream(t.KeyFile(), std::ios::trunc); }, "",
+       "product-db.key is empty", nullptr},
       {"wrong key",
        [](TdmAnchorTest& t) { std::ofstream(t.KeyFile(), std::ios::trunc) << std::string(64, 'a') << "\n"; }, "",
        "Connection Error", notADatabase},
