@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/common_registry_utils.h"
 #include "platform/directories.h"
 #include "platform/file_version.h"
 #include "platform/screen.h"
@@ -11,6 +12,11 @@
 namespace app {
 
 std::string TUtils::GetDirectoryLanguage() { return platform::ProgramDirectory() + "lib/"; }
+
+std::string TUtils::GetLanguageLibrary(std::string_view aName) {
+  if (!TCommonRegistryUtils::IsLanguageLibraryName(aName)) return {};
+  return GetDirectoryLanguage() + std::string(aName);
+}
 
 std::string TUtils::GetDirectoryPrintDll() { return platform::ProgramDirectory() + "lib/"; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -13,6 +14,10 @@ class TUtils {
 
   /// Program directory + "lib/": the language libraries.
   static std::string GetDirectoryLanguage();
+  /// The language library aName in that folder; empty when aName is no bare file name (a name
+  /// with a folder, "..", control characters): such a library is never loaded, wherever the
+  /// name comes from (the settings, the product database's language rows).
+  static std::string GetLanguageLibrary(std::string_view aName);
   /// Program directory + "lib/": the print library.
   static std::string GetDirectoryPrintDll();
   /// Program directory + "UpdateAgent" (the update tray client).

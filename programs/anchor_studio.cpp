@@ -1,12 +1,17 @@
 // AnchorStudio: binds the calculation libraries, starts the data module on the product
 // database, shows the main window and runs until it closes. The first argument, when it names
 // an existing file, is opened as a project; "-L" shows every text with its alias. Numbers take
-// the separators of the environment's numeric locale (LC_NUMERIC).
+// the separators of the environment's numeric locale (LC_NUMERIC). Without an OpenGL context
+// (a platform without OpenGL, a display without GLX) the scene cannot draw: the program says so
+// and ends with kExitNoOpenGL.
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <exception>
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_report.h"
@@ -19,10 +24,35 @@
 
 namespace {
 
+/// The exit status when no OpenGL context can be had.
+constexpr int kExitNoOpenGL = 3;
+
 void ShowError(const std::string& aText) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(app::MsgDlgText(app::TMsgDlgText::mdtError)),
                   QString::fromStdString(aText), QMessageBox::Ok);
   box.exec();
+}
+
+// Whether the scene's kind of context (the kit's share group, GL 2.1 or later) can be had;
+// else why not.
+bool HasOpenGL(std::string& aReason) {
+  try {
+    const cad::document::TGLOffscreenContext context;
+    return true;
+  } catch (const std::exception& e) {
+    aReason = e.what();
+    return false;
+  }
+}
+
+// Standard error always; a box as well where there is a display to show it on (not on the
+// platforms that draw into memory only, where no one could close it).
+void ReportNoOpenGL(const std::string& aReason) {
+  const std::string text = "AnchorStudio needs an OpenGL display (OpenGL 2.1 or later); none is available here (" +
+                           aReason + ").";
+  std::cerr << text << std::endl;
+  const QString platform = QGuiApplication::platformName();
+  if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) ShowError(text);
 }
 
 }  // namespace
@@ -31,6 +61,11 @@ int main(int argc, char** argv) {
   // The scene's views and its exports share one GL context group, set up before the application.
   cad::document::PrepareOpenGL();
   QApplication application(argc, argv);
+  // Before anything else starts: the first paint of the scene would end the program.
+  if (std::string reason; !HasOpenGL(reason)) {
+    ReportNoOpenGL(reason);
+    return kExitNoOpenGL;
+  }
   // Numbers are typed and shown with the separators of the user's locale.
   app::ApplyUserNumberFormat();
   calc::LoadCalculationLibraries(calc::TCalcLibraryDirectories::Installed(), ShowError);

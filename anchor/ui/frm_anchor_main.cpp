@@ -281,7 +281,9 @@ void TfrmAnchorMain::AfterCreate() {
   ApplyStartupSettings();
   CreatePageForms();
   FStarted = true;
-  if (!FArguments.isEmpty() && QFileInfo(FArguments.front()).isFile()) {
+  // A name of nothing is passed over; anything else is opened, and what is no project file (a
+  // folder, a FIFO) is told with the reason, as a damaged file is.
+  if (!FArguments.isEmpty() && QFileInfo::exists(FArguments.front())) {
     LoadProject(FArguments.front());
     FFormGraphic->Aktualisize();
   }

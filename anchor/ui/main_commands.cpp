@@ -188,8 +188,9 @@ void TfrmAnchorMain::LanguageItemClick(QAction* aEntry) {
   }
   // The language library would fall back to English without a word: a language whose
   // library is missing is refused, and the choice stays as it was.
-  const std::string library = app::TUtils::GetDirectoryLanguage() + language->SprachDllName();
-  if (!QFileInfo(QString::fromStdString(library)).isFile()) {
+  // Nor is one whose name leads out of the library folder: such a library is never loaded.
+  const std::string library = app::TUtils::GetLanguageLibrary(language->SprachDllName());
+  if (library.empty() || !QFileInfo(QString::fromStdString(library)).isFile()) {
     UpdateLanguageButton();
     FDialogs->ShowError(app::FormatText(app::LanguageTextOr(kTextLanguageNotInstalled, kBuiltInLanguageNotInstalled),
                                         {aEntry->text()}));
@@ -197,7 +198,7 @@ void TfrmAnchorMain::LanguageItemClick(QAction* aEntry) {
   }
   dm->SetCurrentLanguage(language);
   if (app::TLanguageResources* resources = app::TLanguageResources::ProgramWide())
-    resources->Initialize(app::TUtils::GetDirectoryLanguage() + language->SprachDllName());
+    resources->Initialize(library);
   LoadResStrings();
   dm->Project()->QueueNotifyChange(3);
   dm->Project()->QueueNotifyChange(23);

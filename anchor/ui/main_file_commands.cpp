@@ -109,7 +109,6 @@ void TfrmAnchorMain::OpenProject() {
 
 bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   app::TdmAnchor* dm = app::dmAnchor();
-  if (!QFileInfo(aFileName).isFile()) return false;
   SetTabIndex(1);
   const model::TLand* country = dm->GetCurrentPosition() ? dm->GetCurrentPosition()->Country() : nullptr;
   if (LoadProjectFile(aFileName) != model::TLoadProjectStatus::lpSuccess) {
@@ -118,7 +117,8 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
     const std::string reason = dm->Project()->LoadError();
     NewProject();
     QString message = Text(20000648);
-    if (!reason.empty()) message += "\n" + QString::fromStdString(reason);
+    // The place in the document ends the reason on a line of its own: one line here.
+    if (!reason.empty()) message += "\n" + QString::fromStdString(reason).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
     FDialogs->ShowError(message);
     return false;
   }

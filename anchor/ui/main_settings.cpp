@@ -5,6 +5,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <iostream>
+#include <set>
+#include <string>
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
@@ -43,6 +46,17 @@ model::TSprache* FindLanguage(const app::TdmAnchor& aDM, int aLCID) {
   return first;
 }
 
+// Once for each name: the start works its settings out more than once.
+void ReportUnsafeLanguageLibrary(const model::TSprache& aLanguage) {
+  static std::set<std::string> reported;
+  if (!reported.insert(aLanguage.SprachDllName()).second) return;
+  std::string shown = aLanguage.SprachDllName();
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  std::cerr << "The product database names \"" << shown << "\" as the language library of "
+            << aLanguage.NameTranslated() << ", which is no file name in the program's library folder; it is not loaded.\n";
+}
+
 }  // namespace
 
 void TfrmAnchorMain::ApplyStartupSettings() {
@@ -59,11 +73,18 @@ void TfrmAnchorMain::ApplyStartupSettings() {
     languageID = config->DefaultLanguage();
     candidate = languageID;
   }
-  if (model::TSprache* language = FindLanguage(*dm, candidate)) {
+  model::TSprache* language = FindLanguage(*dm, candidate);
+  // The library is loaded and run, and its name written to the settings: a name from the
+  // database passes the check the setting's does, else the language is not taken.
+  const std::string library = language ? app::TUtils::GetLanguageLibrary(language->SprachDllName()) : std::string();
+  if (language && library.empty()) {
+    ReportUnsafeLanguageLibrary(*language);
+    language = nullptr;
+  }
+  if (language) {
     dm->SetCurrentLanguage(language);
     if (app::TLanguageResources* resources = app::TLanguageResources::ProgramWide()) {
-      const std::string file = app::TUtils::GetDirectoryLanguage() + language->SprachDllName();
-      if (resources->DllName() != file) resources->Initialize(file);
+      if (resources->DllName() != library) resources->Initialize(library);
     }
     registry.SetLanguageID(language->LCID());
     registry.SetLanguageDll(language->SprachDllName());
@@ -194,7 +215,7 @@ void TfrmAnchorMain::SaveSettings() {
 
 void TfrmAnchorMain::StoreLanguage() {
   const model::TSprache* language = app::dmAnchor()->GetCurrentLanguage();
-  if (!language) return;
+  if (!language || app::TUtils::GetLanguageLibrary(language->SprachDllName()).empty()) return;
   app::TAnchorRegistryUtils registry;
   registry.SetLanguageID(language->LCID());
   registry.SetLanguageDll(language->SprachDllName());

@@ -240,5 +240,30 @@ TEST_F(AnchorStudioStart, SettingsThatCannotBeWrittenDoNotStopIt) {
   EXPECT_TRUE(fs::is_symlink(UserFile()));
 }
 
+// On a platform without OpenGL (here the one that draws into memory) the scene cannot draw, and
+// its first paint once ended the program with a segmentation fault: it says why on standard
+// error and ends with a status of its own, before it shows or changes anything.
+TEST(AnchorStudioWithoutOpenGL, EndsWithItsOwnMessageAndStatus) {
+  const fs::path root = fs::temp_directory_path() / ("anchor-studio-no-gl-" + platform::CreateGuidText());
+  fs::create_directories(root);
+  const fs::path errors = root / "stderr.txt";
+  {
+    TProgram program(fs::path(SUITE_BINARY_DIR) / "bin/AnchorStudio",
+                     {{"XDG_CONFIG_HOME", (root / "config").string()}, {"QT_QPA_PLATFORM", "offscreen"}}, errors);
+    ASSERT_GE(program.Pid(), 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (program.Running() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // 3: the program's own status, below the 128 + n of a signal.
+    EXPECT_EQ(program.HowItEnded(), "exit code 3") << ReadFile(errors);
+  }
+  const std::string text = ReadFile(errors);
+  EXPECT_EQ(Count(text, "AnchorStudio needs an OpenGL display (OpenGL 2.1 or later); none is available here ("), 1u)
+      << text;
+  EXPECT_FALSE(fs::exists(root / "config")) << "settings were written";
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+
 }  // namespace
 }  // namespace programs::test

@@ -379,6 +379,31 @@ TEST_F(MainCommands, ALanguageWithoutItsLibraryIsRefusedAndTheChoiceStays) {
             "The language " + missing->text() + " is not installed; the program keeps the language in use.");
 }
 
+// A language whose library name in the product database leads out of the library folder is
+// refused as one whose library is missing, even where that path names a library: it is
+// neither loaded nor written to the settings.
+TEST_F(MainCommands, ALanguageWhoseLibraryNameHasAFolderIsRefused) {
+  TfrmAnchorMain& w = StartWindow();
+  const model::TSprache* before = FDM->GetCurrentLanguage();
+  QAction* other = nullptr;
+  for (QAction* a : w.bpmLanguage->actions())
+    if (w.LanguageOf(a) != before) other = a;
+  ASSERT_NE(other, nullptr);
+  const std::string loaded = app::TLanguageResources::ProgramWide()->DllName();
+  const std::string outside = "../lib/" + fs::path(app::TLanguageResources::DefaultLibrary()).filename().string();
+  ASSERT_TRUE(fs::is_regular_file(app::TUtils::GetDirectoryLanguage() + outside));
+  w.LanguageOf(other)->SetSprachDllName(outside);
+  const int storedID = app::TAnchorRegistryUtils().GetLanguageID();
+  other->trigger();
+  EXPECT_EQ(FDM->GetCurrentLanguage(), before);
+  EXPECT_EQ(app::TLanguageResources::ProgramWide()->DllName(), loaded);
+  EXPECT_EQ(app::TAnchorRegistryUtils().GetLanguageID(), storedID);
+  EXPECT_NE(app::TAnchorRegistryUtils().GetLanguageDll(), outside);
+  ASSERT_EQ(FScript->Errors.size(), 1u);
+  EXPECT_EQ(FScript->Errors.front(),
+            "The language " + other->text() + " is not installed; the program keeps the language in use.");
+}
+
 TEST_F(MainCommands, SettingsTheProjectFileKeepsMarkTheProjectChanged) {
   struct TCase {
     const char* Name;

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <regex>
 
+#include "testing/fifo_feeder.h"
+
 namespace anchor::ui::test {
 namespace {
 
@@ -160,6 +162,38 @@ TEST_F(MainFileCommands, AFileArgumentIsOpenedAtStart) {
   TfrmAnchorMain& fresh = StartWindow({File("missing.tqp")});
   EXPECT_EQ(fresh.windowTitle(), "Velk - Anchors - New project");
   EXPECT_TRUE(FScript->Errors.empty());
+}
+
+// A project named at start that is no file (a folder, a FIFO) is told with the reason, not
+// passed over as a name of nothing is; the FIFO is not opened (that once waited for ever).
+TEST_F(MainFileCommands, AFileArgumentThatIsNoFileIsTold) {
+  const suite::testing::TFifoFeeder fifo(FRoot / "fifo.tqp");
+  std::filesystem::create_directories(FRoot / "folder.tqp");
+  for (const char* name : {"fifo.tqp", "folder.tqp"}) {
+    SCOPED_TRACE(name);
+    FWindow.reset();
+    FDM.reset();
+    FScript->Errors.clear();
+    TfrmAnchorMain& w = StartWindow({File(name)});
+    EXPECT_EQ(w.windowTitle(), "Velk - Anchors - New project");
+    ASSERT_EQ(FScript->Errors.size(), 1u);
+    EXPECT_EQ(FScript->Errors[0], "An error occurred while loading the project.\nCannot read the file \"" + File(name) +
+                                      "\": it is no file.");
+  }
+  EXPECT_EQ(fifo.Opened(), 0);
+}
+
+// A file refused for what it holds is named with the place, on one line under the message.
+TEST_F(MainFileCommands, ARefusedFileIsNamedWithThePlace) {
+  TfrmAnchorMain& w = StartWindow();
+  std::ofstream(FRoot / "empty.tqp", std::ios::binary)
+      << R"({"FPositions":{"@Items":[]},"FCurrentPositionID":-1,"FProjectInfo":{"FName":"x"},)"
+         R"("FSoftwareGUID":"{872C5F89-A42A-4944-BB02-F1E5E0BE5C9C}","FSoftware":"stAnchorEngine","FVersion":1})";
+  FScript->OpenNames.push_back(File("empty.tqp"));
+  w.ActButtonExecute(w.Action(27));
+  EXPECT_EQ(FScript->Errors, std::vector<QString>{"An error occurred while loading the project.\nCannot read the file \"" +
+                                                  File("empty.tqp") + "\": it holds no design case (\"FPositions\" has "
+                                                  "no item); Current path: SaveParameter_V1.TSaveParameter1: FPositions"});
 }
 
 }  // namespace

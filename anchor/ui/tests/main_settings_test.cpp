@@ -6,7 +6,10 @@
 #include <QResizeEvent>
 
 #include "app/config_parameters.h"
+#include "app/language_resources.h"
+#include "app/utils.h"
 #include "model/records/land.h"
+#include "platform/settings_file.h"
 
 namespace anchor::ui::test {
 namespace {
@@ -151,6 +154,30 @@ TEST_F(MainSettings, AStoredSizeIsBoundedByTheWorkAreaOnBothSidesBeforeTheWindow
     EXPECT_EQ(bool(w.windowState() & Qt::WindowMaximized), c.Maximized);
     FWindow.reset();
   }
+}
+
+// The language the start takes (here English, 1033, the default) is not taken when its row
+// names its library with a folder, even where that path names a library: the library is not
+// loaded and the name is not written to the settings.
+TEST_F(MainSettings, ALanguageWhoseLibraryNameHasAFolderIsNotTakenAtStart) {
+  StartDataModule();
+  model::TSprache* english = nullptr;
+  for (model::TLand* country : *FDM->DuebelDBReader()->Laender()) {
+    if (!country->Sprachen()) continue;
+    for (model::TSprache* language : *country->Sprachen())
+      if (!english && language->LCID() == 1033) english = language;
+  }
+  ASSERT_NE(english, nullptr);
+  const std::string loaded = app::TLanguageResources::ProgramWide()->DllName();
+  const std::string outside = "../lib/" + std::filesystem::path(loaded).filename().string();
+  ASSERT_TRUE(std::filesystem::is_regular_file(app::TUtils::GetDirectoryLanguage() + outside));
+  english->SetSprachDllName(outside);
+  StartWindow();
+  EXPECT_NE(FDM->GetCurrentLanguage(), english);
+  EXPECT_EQ(app::TLanguageResources::ProgramWide()->DllName(), loaded);
+  const platform::TSettingsJson stored = platform::TSettingsFile(FFiles.User, true).Load();
+  const platform::TSettingsJson* dll = platform::TSettingsFile::FindValue(stored, "Software\\VelkWorld", "LanguageDll");
+  EXPECT_TRUE(!dll || *dll != outside) << stored.dump();
 }
 
 TEST_F(MainSettings, ClosingWritesTheWorkingSettings) {

@@ -158,6 +158,8 @@ TEST_F(MainWindow, AReloadOfTheProductsThatFailsIsToldWithItsReason) {
   EXPECT_EQ(Candidates(), 0);
   const std::vector<std::string>& reasons = FDM->ReloadErrors();
   ASSERT_FALSE(reasons.empty());
+  // The reasons in words: no line names a routine of the readers.
+  for (const std::string& line : reasons) EXPECT_EQ(line.find("LoadAnchorTables"), std::string::npos) << line;
   QString box = "The products of the product database could not be loaded, so no anchors are offered:";
   for (const std::string& line : reasons) box += "\n" + QString::fromStdString(line);
   EXPECT_EQ(FScript->Errors, std::vector<QString>{box});
