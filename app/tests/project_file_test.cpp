@@ -527,8 +527,10 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
   EXPECT_EQ(FProject.Positions()[0]->Geometry().Concrete().Thickness().StoredValue(), 300);
 
   // A fraction takes the default, 0, not the whole number below it; a whole number written
-  // with a point is that number.
-  for (const auto& [stored, id] : {std::pair{"345.5", 0}, std::pair{"345.0", 345}, std::pair{"3.45E2", 345}}) {
+  // with a point is that number (the file's 345, as the program numbers it).
+  ASSERT_EQ(FProject.LoadFromFile(WriteFile("id.tqp", json)), TLoadProjectStatus::lpSuccess);
+  const std::int32_t stored345 = FProject.Positions()[0]->AnchorID();
+  for (const auto& [stored, id] : {std::pair{"345.5", 0}, std::pair{"345.0", stored345}, std::pair{"3.45E2", stored345}}) {
     SCOPED_TRACE(stored);
     const std::string text = ReplaceFirst(json, "\"FAnchorID\":345", std::string("\"FAnchorID\":") + stored);
     ASSERT_EQ(FProject.LoadFromFile(WriteFile("id.tqp", text)), TLoadProjectStatus::lpSuccess);

@@ -88,8 +88,8 @@ TEST(Robustness, DamagedFilesGiveTheConnectionError) {
   const std::string plain = dir.File("plain.db");
   testing::MakeDatabase(plain, "", "CREATE TABLE Land (ID INTEGER PRIMARY KEY, Name TEXT);");
   EXPECT_EQ(OpenAndRead(plain, key), "Connection Error (DB: " + plain + ")");
-  // A folder in place of the file.
-  EXPECT_EQ(OpenAndRead(dir.Path().string(), key), "Connection Error (DB: " + dir.Path().string() + ")");
+  // A folder in place of the file is named as one, without a try to connect.
+  EXPECT_EQ(OpenAndRead(dir.Path().string(), key), "DB File " + dir.Path().string() + " is a folder, not a database file.");
 }
 
 

@@ -257,17 +257,20 @@ TEST(ValueTree, BinaryFromBase64) {
 TEST(ValueTree, GetValueConvertsThroughTheEngine) {
   TPersist p;
   auto* o = p.CreateRootObject();
-  o->Add_Number("n", 2.75);
+  o->Add_Number("n", 2);
   o->Add_String("s", "x");
+  o->Add_Number("f", 2.75);
   TValue v;
   EXPECT_TRUE(o->GetValue("n", TypeOf<int>(), nullptr, v));
   EXPECT_EQ(v.As<int>(), 2);
   EXPECT_TRUE(o->GetValue("s", TypeOf<int>(), nullptr, v));  // the key exists, the value does not convert
   EXPECT_TRUE(v.IsEmpty());
+  EXPECT_TRUE(o->GetValue("f", TypeOf<int>(), nullptr, v));  // nor does a fraction into an integer
+  EXPECT_TRUE(v.IsEmpty());
   EXPECT_FALSE(o->GetValue("missing", TypeOf<int>(), nullptr, v));
   EXPECT_EQ(o->GetValueOrDefault("missing", TypeOf<int>()).As<int>(), 0);
   EXPECT_EQ(o->GetValueOrDefault("missing", TypeOf<int>(), TValue::From(41)).As<int>(), 41);
-  EXPECT_EQ(o->GetAllValues(TypeOf<double>()).size(), 1u);  // the string is left out
+  EXPECT_EQ(o->GetAllValues(TypeOf<double>()).size(), 2u);  // the string is left out
 }
 
 }  // namespace

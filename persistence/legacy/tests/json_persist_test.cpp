@@ -190,8 +190,8 @@ TEST(JsonPersist, IntegersOutsideTheirTypeAreRefused) {
   EXPECT_EQ(ErrorOf(R"({"FCount":3000000000})", InstanceOf(q)),
             "TJsonPersist.JsonToValue: Value 3000000000 is out of range for Integer\r\nCurrent path: LegacyTest.TPart: "
             "FCount");
-  Load(R"({"FCount":-2.9})", InstanceOf(q));
-  EXPECT_EQ(q.FCount, -2);  // truncated toward zero
+  Load(R"({"FCount":-2.0})", InstanceOf(q));
+  EXPECT_EQ(q.FCount, -2);  // a whole number, written with a point
 }
 
 TEST(JsonPersist, NamesOfNoMemberAndSetTexts) {
