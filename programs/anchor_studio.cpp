@@ -33,9 +33,17 @@ void ShowError(const std::string& aText) {
   box.exec();
 }
 
-// Whether the scene's kind of context (the kit's share group, GL 2.1 or later) can be had;
-// else why not.
+// Whether the scene can draw: the platform shows OpenGL widgets (its windows are composited
+// through OpenGL, which those drawing into memory are not, even where they can make a context)
+// and the scene's kind of context (the kit's share group, GL 2.1 or later) can be had; else why
+// not.
 bool HasOpenGL(std::string& aReason) {
+  static const QStringList kOpenGLPlatforms{"xcb", "wayland", "wayland-egl", "eglfs", "windows", "cocoa"};
+  const QString platform = QGuiApplication::platformName();
+  if (!kOpenGLPlatforms.contains(platform)) {
+    aReason = "the platform \"" + platform.toStdString() + "\" shows no OpenGL views";
+    return false;
+  }
   try {
     const cad::document::TGLOffscreenContext context;
     return true;

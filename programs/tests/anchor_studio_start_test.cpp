@@ -260,7 +260,8 @@ TEST(AnchorStudioWithoutOpenGL, EndsWithItsOwnMessageAndStatus) {
   const std::string text = ReadFile(errors);
   EXPECT_EQ(Count(text, "AnchorStudio needs an OpenGL display (OpenGL 2.1 or later); none is available here ("), 1u)
       << text;
-  EXPECT_FALSE(fs::exists(root / "config")) << "settings were written";
+  // Nothing of the program's own: no settings (the folder of another library's cache aside).
+  EXPECT_FALSE(fs::exists(root / "config/VelkWorld")) << "settings were written";
   std::error_code ec;
   fs::remove_all(root, ec);
 }
