@@ -10,18 +10,14 @@ namespace calc {
 
 namespace {
 
-/// A back end whose engines read into a target of the given kind and, when strict, report
-/// "@Type" names that name no class and object-list items they cannot read.
+/// A back end whose engines read into a target of the given kind, strictly or leniently.
 template <class B>
 class TCalcBackEnd : public B {
  public:
   TCalcBackEnd(bool aStrict, TCalcJsonTarget aTargetKind) : fStrict(aStrict), fTargetKind(aTargetKind) {}
   std::unique_ptr<persistence::TPersist> MakePersist() const override {
     std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
-    if (fStrict) {
-      persist->Options().fDiag_TypeNotFound = true;
-      persist->Options().fDiag_ListItemNotRead = true;
-    }
+    if (fStrict) CalcJson_StrictOptions(persist->Options());
     persist->SetRollbackOnFailure(fTargetKind == TCalcJsonTarget::cjtExisting);
     return persist;
   }
@@ -45,6 +41,16 @@ std::string WhyNoObject(std::string_view aText) {
 }
 
 }  // namespace
+
+void CalcJson_StrictOptions(persistence::TPersist::TOptions& aOptions) {
+  aOptions.fDiag_TypeNotFound = true;
+  aOptions.fDiag_ListItemNotRead = true;
+  aOptions.fDiag_EnumConvertError = true;
+  // Every member its key: the host writes each one (an object it lacks as null), so a key left
+  // out, or a value of another form, is damage that would otherwise keep the member's default.
+  // A double still takes null, "Infinity", "-Infinity" and "NaN", as they are written.
+  aOptions.fValidation_AllFieldsOrPropsRequired = true;
+}
 
 std::string CalcJson_Save(persistence::TInstance aSource, TCalcJsonBackEnd aBackEnd) {
   // Both back ends write the same text with the framework's printer.

@@ -6,13 +6,18 @@
 // A calculation library must not go on with data it could not read, so reading raises where
 // the back ends would only answer false or fall back silently: for text that is no JSON object
 // (persistence::EJsonParserException), for a list item whose "@Type" names no known class
-// (persistence::ETypeNotFound) or a class of another kind (persistence::EInvalidCast), and for
-// an object-list item that is no object or names a class that cannot be made
-// (persistence::EListItemNotRead: a lost edge or anchor changes the answer); the engine's own
-// errors (EConvertError for a number outside an enumeration) pass through. The target is left
-// as it was in every such case. A value-list item is read as ever (null is how a non-finite
-// number is written), and the lenient read of a result skips what it cannot read.
+// (persistence::ETypeNotFound) or a class of another kind (persistence::EInvalidCast), for an
+// object-list item that is no object or names a class that cannot be made
+// (persistence::EListItemNotRead: a lost edge or anchor changes the answer), for a member whose
+// key is missing or whose value does not convert (a string for a number, null into an existing
+// object, a list object without its item array: persistence::EMissingDataForFieldOrProp), and
+// for an enumeration name that names no member (EConvertError, as for a number outside an
+// enumeration). Each message ends with the place ("Current path: ..."). The target is left as
+// it was in every such case. A double takes null, "Infinity", "-Infinity" and "NaN", as the
+// writer writes non-finite values; a value-list item is read as ever, and the lenient read of
+// a result skips what it cannot read.
 
+#include "persistence/persist.h"
 #include "persistence/rtti/rtti.h"
 
 #include <string>
@@ -33,6 +38,8 @@ enum class TCalcJsonTarget {
   cjtNew,       // the target was just made and is dropped on failure: no undo
 };
 
+/// The options of the engine of a strict read (a test reads with them through either reader).
+void CalcJson_StrictOptions(persistence::TPersist::TOptions& aOptions);
 std::string CalcJson_Save(persistence::TInstance aSource, TCalcJsonBackEnd aBackEnd);
 void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd,
                    TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);

@@ -2,6 +2,7 @@
 
 #include "calc/anchor_calc_utils.h"
 #include "calc/calc_json.h"
+#include "core/base/errors.h"
 #include "core/base/tolerance.h"
 #include "core/geometry/point_utils.h"
 #include "persistence/exceptions.h"
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace calc {
 
@@ -463,8 +466,39 @@ std::string TCustomCalcParameter::ToJson() const {
   return CalcJson_Save(persistence::InstanceOf(const_cast<TCustomCalcParameter&>(*this)), TCalcJsonBackEnd::cjbLibrary);
 }
 
+namespace {
+
+/// An edge from or to a point the member outline does not have: every distance to it would stop
+/// the calculation with "Argument out of range" and no word of where. Refused when read, with the
+/// edge's place in the text.
+void CheckEdgePoints(TCustomCalcParameter& aParameter) {
+  const TCalcParameterMember& member = *aParameter.FGeometry->FMember;
+  const int points = member.FPoints->Count();
+  for (int i = 0; i < member.FEdges->Count(); ++i) {
+    const TCalcEdge& edge = *(*member.FEdges)[i];
+    for (const auto& [key, index] : {std::pair{"FP1", edge.FP1}, std::pair{"FP2", edge.FP2}}) {
+      if (index >= 0 && index < points) continue;
+      throw core::EArgumentOutOfRangeException(
+          "Argument out of range: the member outline has no point " + std::to_string(index) + " (it has " +
+          std::to_string(points) + ")\r\nCurrent path: " + persistence::InstanceOf(aParameter).Type->QualifiedName() +
+          ": FGeometry.FMember.FEdges[" + std::to_string(i) + "]." + key);
+    }
+  }
+}
+
+}  // namespace
+
 void TCustomCalcParameter::FromJson(std::string_view aValue, TCalcJsonTarget aTargetKind) {
+  // The edges are checked once the text is read; an object that existed gets back what it held.
+  const std::string before = aTargetKind == TCalcJsonTarget::cjtExisting ? ToJson() : std::string();
   CalcJson_Load(aValue, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbLibrary, aTargetKind);
+  try {
+    CheckEdgePoints(*this);
+  } catch (...) {
+    if (aTargetKind == TCalcJsonTarget::cjtExisting)
+      CalcJson_Load(before, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbLibrary, TCalcJsonTarget::cjtNew);
+    throw;
+  }
 }
 
 }  // namespace calc

@@ -354,10 +354,12 @@ class TCustomCalcParameter {
 
   /// The object's calculation JSON: compact, uncompressed.
   std::string ToJson() const;
-  /// Fills this object from calculation JSON. Text that is no JSON object, or a list item whose
-  /// "@Type" names no class of the item's kind, raises (see calc_json.h) and leaves the
-  /// object as it was. Missing keys keep their fields, unknown keys are ignored.
-  /// A library reading into an object it has just made says so (cjtNew): no undo then.
+  /// Fills this object from calculation JSON. Text that is no JSON object, a missing key, a
+  /// value of another form, a list item whose "@Type" names no class of the item's kind (see
+  /// calc_json.h), and an edge from or to a point the member outline lacks
+  /// (core::EArgumentOutOfRangeException) raise with the place and leave the object as it was.
+  /// Unknown keys are ignored. A library reading into an object it has just made says so
+  /// (cjtNew): no undo then.
   void FromJson(std::string_view aValue, TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);
 
   template <class T>

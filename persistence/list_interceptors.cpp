@@ -345,6 +345,7 @@ void TObjectListInterceptor_Auto::LoadItemNodes(const std::vector<TPersistValue*
       continue;
     }
     const TRttiType* type = object->Load_TypeAsRttiType(aInfo.ItemType);
+    fPersist->Check_ListItemClass(static_cast<std::int64_t>(i), type, aInfo.ItemType);
     TOwnedInstance item = fPersist->CreateInstance(type);
     if (!item) {
       fPersist->Diag_ListItemNotRead(static_cast<std::int64_t>(i), type);

@@ -633,6 +633,13 @@ void TPersist::Diag_ListItemNotRead(std::int64_t aIndex, const TRttiType* aType)
   throw EListItemNotRead("vOduruzodozu: Object list item not read: " + what + Path_Print());
 }
 
+void TPersist::Check_ListItemClass(std::int64_t aIndex, const TRttiType* aType, const TRttiType* aItemType) {
+  if (!aType || !aItemType || !aType->IsClass() || aType->InheritsFrom(aItemType)) return;
+  TPathGuard path(*this, aIndex);
+  throw EInvalidCast("Invalid class typecast: " + aType->QualifiedName() + " is no " + aItemType->QualifiedName() +
+                     Path_Print());
+}
+
 void TPersist::Diag_WarnNoInterfaceInterceptor(const TRttiType* aInterfaceType, const std::string& aName,
                                                const TRttiMember* aFieldOrProperty) {
   if (!fOptions.fDiag_NoInterfaceInterceptor) return;

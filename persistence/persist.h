@@ -10,8 +10,10 @@
 // tree, through the load steps below. It declines, having changed nothing, for a text it
 // cannot take as it stands (invalid JSON, over the limits, a number beyond a double, no object
 // at the top, a key given twice in an object or written with escapes) and for an engine whose
-// options check every key of an object (fValidation_AllFieldsOrPropsRequired,
-// fValidation_NoUnusedData), convert names or read untyped lists (fAllowLoadFromUntyped).
+// options check for keys no member takes (fValidation_NoUnusedData), convert names or read
+// untyped lists (fAllowLoadFromUntyped). With every member required
+// (fValidation_AllFieldsOrPropsRequired) it reads the text and hands a text it refuses to the
+// tree reader, which names the first fault in member order.
 // Then the tree reader is used: the text becomes a value tree (ParseJsonToTree: a one-pass
 // parse, else the JSON library, which also words the error) and this engine's walk fills the
 // objects from it. Streams and files (compressed or not) are always read through the tree.
@@ -338,6 +340,9 @@ class TPersist {
   /// (nullptr for an item that is no object). Raises under fDiag_ListItemNotRead; else the
   /// item is left out without a word.
   void Diag_ListItemNotRead(std::int64_t aIndex, const TRttiType* aType);
+  /// The object-list item at aIndex names aType, which is no aItemType (the list's item class):
+  /// raises EInvalidCast with the item's place, whatever the options (the list could not hold it).
+  void Check_ListItemClass(std::int64_t aIndex, const TRttiType* aType, const TRttiType* aItemType);
   void Diag_WarnNoInterfaceInterceptor(const TRttiType* aInterfaceType, const std::string& aName,
                                        const TRttiMember* aFieldOrProperty);
   void Diag_InfiniteLoopCheckAndWarn(TInstance aObject, const std::string& aName, const TRttiMember* aFieldOrProperty);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace calc {
 namespace {
@@ -138,6 +139,15 @@ TEST(CalcAnchorJson, ReadingRefusesWhatItCannotTakeAndChangesNothing) {
   TCalcAnchorEN_Concrete sample;
   FillEN(sample);
   const std::string golden = ReadGolden("anchor_en_concrete.json");
+  // aPiece of the golden text replaced; a valid value before the damage must not stay behind.
+  const auto with = [&](const std::string& aPiece, const std::string& aReplacement) {
+    std::string text = golden;
+    text.replace(text.find(R"("Fhef":70)"), 9, R"("Fhef":1)");
+    const std::size_t at = text.find(aPiece);
+    EXPECT_NE(at, std::string::npos) << aPiece;
+    return at == std::string::npos ? text : text.replace(at, aPiece.size(), aReplacement);
+  };
+  const std::string rangeType = R"("@Type":"CalcDuebel.TTemperatureRange")";
   struct Case {
     const char* name;
     std::string text;
@@ -146,16 +156,19 @@ TEST(CalcAnchorJson, ReadingRefusesWhatItCannotTakeAndChangesNothing) {
       {"cut text", golden.substr(0, golden.size() - 3)},
       {"no object", R"(["FLaenge"])"},
       {"text", R"("FLaenge")"},
-      {"unknown range class",
-       R"({"Fhef":1,"FTemperaturbereiche":{"@Items":[{"FLongTermTemperature":1,"@Type":"CalcDuebel.TTemperaturRange"}]}})"},
-      {"item of another kind",
-       R"({"Fhef":1,"FTemperaturbereiche":{"@Items":[{"FLongTermTemperature":1,"@Type":"CalcDuebelForces.TCalcDuebelForces"}]}})"},
+      {"unknown range class", with(rangeType, R"("@Type":"CalcDuebel.TTemperaturRange")")},
+      {"item of another kind", with(rangeType, R"("@Type":"CalcDuebelForces.TCalcDuebelForces")")},
+      {"a key left out", with(R"("FGammaMcV":1.5,)", "")},
+      {"a number as a string", with(R"("FLaenge":125)", R"("FLaenge":"125")")},
+      {"a name that names no member", with(R"("matA2")", R"("matX")")},
+      {"a set member that names none", with(R"("[maDurchsteck,maVorsteck]")", R"("[maDurchsteck,maX]")")},
+      {"the range list without its items", with(R"("FTemperaturbereiche":{"@Items":)", R"("FTemperaturbereiche":{"Items":)")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TCalcAnchorEN_Concrete a;
     FillEN(a);
-    EXPECT_THROW(a.FromJson(c.text), persistence::Exception);
+    EXPECT_THROW(a.FromJson(c.text), std::exception);  // the engine's or the conversion's
     EXPECT_EQ(a.ToJson(), golden);
   }
   TCalcAnchorEN_Concrete a;
@@ -163,6 +176,30 @@ TEST(CalcAnchorJson, ReadingRefusesWhatItCannotTakeAndChangesNothing) {
   EXPECT_THROW(a.FromJson(cases[2].text), persistence::EJsonParserException);
   EXPECT_THROW(a.FromJson(cases[4].text), persistence::ETypeNotFound);
   EXPECT_THROW(a.FromJson(cases[5].text), persistence::EInvalidCast);
+  // Each with its place.
+  const std::string path = "\r\nCurrent path: CalcDuebel.TCalcAnchorEN_Concrete: ";
+  const std::string required = "vOduruzodozu: Required field or prop is missing or of wrong type\r\nClass: "
+                               "CalcDuebel.TCalcAnchorEN_Concrete\r\nField or property: ";
+  const std::pair<const Case*, std::string> messages[] = {
+      {&cases[5], "Invalid class typecast: CalcDuebelForces.TCalcDuebelForces is no CalcDuebel.TTemperatureRange" + path +
+                      "FTemperaturbereiche[0]"},
+      {&cases[6], required + "FGammaMcV" + path + "FGammaMcV"},
+      {&cases[7], required + "FLaenge" + path + "FLaenge"},
+      {&cases[8], "TPersist.ToEnumerationDirect: Invalid value -1 for TMaterialType" + path + "FMaterial"},
+      {&cases[9], "TPersist.ToSetInternal: Invalid value -1 for set of TMontageArt" + path + "FMontagearten"},
+      {&cases[10], "vOduruzodozu: Required field or prop is missing or of wrong type\r\nClass: "
+                   "CalcDuebel.TTemperatureRangeList\r\nField or property: FTemperaturbereiche" + path +
+                       "FTemperaturbereiche"},
+  };
+  for (const auto& [c, message] : messages) {
+    SCOPED_TRACE(c->name);
+    try {
+      a.FromJson(c->text);
+      ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
 }
 
 TEST(CalcAnchor, ClassReferences) {

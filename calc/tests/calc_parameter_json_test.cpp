@@ -8,6 +8,7 @@
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
 #include "calc/result.h"
+#include "core/base/errors.h"
 #include "golden_file.h"
 #include "persistence/backend/json_reader.h"
 #include "persistence/backend/persist_json.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -227,21 +229,61 @@ TEST(CalcParameterJson, AClassReferenceCreatesItsClass) {
   EXPECT_EQ(static_cast<TCustomCalcParameterACI318*>(aci.get())->FLoads->FOmega, 2.5);
 }
 
-TEST(CalcParameterJson, MissingKeysKeepTheirFieldsUnknownKeysAreIgnored) {
+/// aText with the first aPiece replaced by aReplacement (the piece must be there).
+std::string With(const std::string& aText, const std::string& aPiece, const std::string& aReplacement) {
+  const std::size_t at = aText.find(aPiece);
+  EXPECT_NE(at, std::string::npos) << aPiece;
+  if (at == std::string::npos) return aText;
+  return aText.substr(0, at) + aReplacement + aText.substr(at + aPiece.size());
+}
+
+const std::string kRequired = "vOduruzodozu: Required field or prop is missing or of wrong type";
+const std::string kTR029Path = "\r\nCurrent path: CalcParameterTR029.TCalcParameterTR029: ";
+
+// Keys no field has are passed over. Every field's key must be there (the host writes each one):
+// a text that leaves one out is refused with the field's place, and the object keeps what it held.
+TEST(CalcParameterJson, UnknownKeysArePassedOverAMissingKeyIsRefusedWithItsPlace) {
+  const std::string golden = ReadGolden("parameter_tr029.json");
   TCalcParameterTR029 p;
-  FillTR029(p);
-  p.FromJson(R"({"FUtilisationMax":80,"FNoSuchField":1,"FConcrete":{"FFck":25,"FSomethingElse":"x"}})");
-  EXPECT_EQ(p.FUtilisationMax, 80);
-  EXPECT_EQ(p.FConcrete->FFck, 25);
-  EXPECT_EQ(p.FConcrete->FFck_cube, 37);
-  EXPECT_EQ(p.FGeometry->FAnchorGroup->FPoints->Count(), 4);
-  EXPECT_EQ(p.FBemessungsmethode, model::TBemessungsmethodeType::Li);
+  p.FromJson(R"({"FNoSuchField":1,)" + With(golden, R"("FFck":30,)", R"("FFck":30,"FSomethingElse":{"x":[1]},)").substr(1));
+  EXPECT_EQ(p.ToJson(), golden);
+
+  struct TRow {
+    const char* Piece;  // left out
+    const char* Class;  // the object that misses it
+    const char* Field;
+    const char* Place;
+  };
+  const TRow rows[] = {
+      {R"("FUtilisationMax":95,)", "CalcParameterTR029.TCalcParameterTR029", "FUtilisationMax", "FUtilisationMax"},
+      {R"(,"FFck_cube":37)", "CalcParameterBetonEC.TCalcParameterConcrete", "FFck_cube", "FConcrete.FFck_cube"},
+      {R"("FHoleAngle":90,)", "CalcParameter.TCalcParameterAnchorPoint2D", "FHoleAngle",
+       "FGeometry.FAnchorGroup.FPoints[1].FHoleAngle"},
+      {R"("FLastangriffspunkt":{"Fx":10,"Fy":-20},)", "CalcParameter.TCalcParameterPoint2D", "FLastangriffspunkt",
+       "FGeometry.FAnchorPlate.FLastangriffspunkt"},
+      {R"("BreakMatrix":[],)", "CalcParameter.TCalcEdge", "BreakMatrix", "FGeometry.FMember.FEdges[0].BreakMatrix"},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Piece);
+    TCalcParameterTR029 q;
+    FillTR029(q);
+    try {
+      q.FromJson(With(golden, r.Piece, ""));
+      ADD_FAILURE() << "read";
+    } catch (const persistence::EMissingDataForFieldOrProp& e) {
+      EXPECT_EQ(e.what(), kRequired + "\r\nClass: " + r.Class + "\r\nField or property: " + r.Field + kTR029Path + r.Place);
+    }
+    EXPECT_EQ(q.ToJson(), golden);
+  }
 }
 
 TEST(CalcParameterJson, ReadingRefusesWhatItCannotTakeAndChangesNothing) {
   const std::string golden = ReadGolden("parameter_tr029.json");
   // Valid values before the damage must not stay behind either.
-  const std::string before = R"({"FUtilisationMax":80,"FShortTimeTemperature":99,"FGeometry":{"FAnchorGroup":{"FPoints":)";
+  const std::string before =
+      With(With(golden, R"("FShortTimeTemperature":40)", R"("FShortTimeTemperature":99)"), R"("FUtilisationMax":95)",
+           R"("FUtilisationMax":80)");
+  const std::string anchorType = R"("@Type":"CalcParameter.TCalcParameterAnchorPoint2D")";
   struct Case {
     const char* name;
     std::string text;
@@ -250,13 +292,12 @@ TEST(CalcParameterJson, ReadingRefusesWhatItCannotTakeAndChangesNothing) {
       {"cut text", golden.substr(0, golden.size() / 2)},
       {"no object", "[1,2,3]"},
       {"a number", "42"},
-      {"unknown item class",
-       before + R"({"@Items":[{"Fx":1,"Fy":2,"@Type":"CalcParameter.TCalcParameterAnchorPoint2DX"}]}}}})"},
-      {"item of another kind", before + R"({"@Items":[{"FP1":0,"FP2":1,"@Type":"CalcParameter.TCalcEdge"}]}}}})"},
-      {"base class where anchors belong",
-       before + R"({"@Items":[{"Fx":1,"Fy":2,"@Type":"CalcParameter.TCalcParameterPoint2D"}]}}}})"},
-      {"unknown edge class",
-       R"({"FUtilisationMax":80,"FGeometry":{"FMember":{"FEdges":{"@Items":[{"FP1":0,"@Type":"Foo.TEdge"}]}}}})"},
+      {"unknown item class", With(before, anchorType, R"("@Type":"CalcParameter.TCalcParameterAnchorPoint2DX")")},
+      {"item of another kind", With(before, anchorType, R"("@Type":"CalcParameter.TCalcEdge")")},
+      {"base class where anchors belong", With(before, anchorType, R"("@Type":"CalcParameter.TCalcParameterPoint2D")")},
+      {"unknown edge class", With(before, R"("@Type":"CalcParameter.TCalcEdge")", R"("@Type":"Foo.TEdge")")},
+      {"a list object without its items", With(before, R"("FEdges":{"@Items":)", R"("FEdges":{"Items":)")},
+      {"a number as a string", With(before, R"("FThickness":250)", R"("FThickness":"250")")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,15 +309,70 @@ TEST(CalcParameterJson, ReadingRefusesWhatItCannotTakeAndChangesNothing) {
   TCalcParameterTR029 p;
   FillTR029(p);
   EXPECT_THROW(p.FromJson(cases[4].text), persistence::ETypeNotFound);
-  EXPECT_THROW(p.FromJson(cases[5].text), persistence::EInvalidCast);
   EXPECT_THROW(p.FromJson("{\"FUtilisationMax\":"), persistence::EJsonParserException);
+  // A class of another kind, named where it stands.
+  const std::string anchorsPath = kTR029Path + "FGeometry.FAnchorGroup.FPoints[0]";
+  for (const auto& [text, message] :
+       {std::pair{cases[5].text, "Invalid class typecast: CalcParameter.TCalcEdge is no "
+                                 "CalcParameter.TCalcParameterAnchorPoint2D" + anchorsPath},
+        std::pair{cases[6].text, "Invalid class typecast: CalcParameter.TCalcParameterPoint2D is no "
+                                 "CalcParameter.TCalcParameterAnchorPoint2D" + anchorsPath}}) {
+    try {
+      p.FromJson(text);
+      ADD_FAILURE() << "read";
+    } catch (const persistence::EInvalidCast& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
 }
 
+// An item without "@Type" is an item of the list's own class.
 TEST(CalcParameterJson, AnItemWithoutTypeIsAnItemOfTheList) {
+  const std::string golden = ReadGolden("parameter_tr029.json");
   TCalcParameterTR029 p;
-  p.FromJson(R"({"FGeometry":{"FAnchorGroup":{"FPoints":{"@Items":[{"Fx":1,"Fy":2,"FIsSlottedHole":true}]}}}})");
-  ASSERT_EQ(p.FGeometry->FAnchorGroup->FPoints->Count(), 1);
-  EXPECT_TRUE((*p.FGeometry->FAnchorGroup->FPoints)[0]->FIsSlottedHole);
+  p.FromJson(With(golden, R"("Fy":-50,"@Type":"CalcParameter.TCalcParameterAnchorPoint2D")", R"("Fy":-50)"));
+  ASSERT_EQ(p.FGeometry->FAnchorGroup->FPoints->Count(), 4);
+  EXPECT_TRUE((*p.FGeometry->FAnchorGroup->FPoints)[1]->FIsSlottedHole);
+  EXPECT_EQ((*p.FGeometry->FAnchorGroup->FPoints)[1]->FHoleAngle, 90);
+  EXPECT_EQ(p.ToJson(), golden);
+}
+
+// An edge from or to a point the member outline lacks would stop every distance to it; the read
+// refuses it with the edge's place, and an object that existed keeps what it held.
+TEST(CalcParameterJson, AnEdgeFromAPointTheOutlineLacksIsRefusedWithItsPlace) {
+  const std::string golden = ReadGolden("parameter_tr029.json");
+  const std::string fourth = R"(,{"Fx":0,"Fy":600,"@Type":"CalcParameter.TCalcParameterPoint2D"})";
+  struct TRow {
+    std::string Text;
+    const char* Message;
+  };
+  const TRow rows[] = {
+      // the fourth edge runs from point 3 back to point 0 of the four
+      {With(golden, R"({"FP1":3,"FP2":0,)", R"({"FP1":3,"FP2":4,)"),
+       "the member outline has no point 4 (it has 4)\r\nCurrent path: CalcParameterTR029.TCalcParameterTR029: "
+       "FGeometry.FMember.FEdges[3].FP2"},
+      {With(golden, R"({"FP1":0,"FP2":1,)", R"({"FP1":-1,"FP2":1,)"),
+       "the member outline has no point -1 (it has 4)\r\nCurrent path: CalcParameterTR029.TCalcParameterTR029: "
+       "FGeometry.FMember.FEdges[0].FP1"},
+      // three points: the third edge (2, 3) is the first to name the missing one
+      {With(golden, fourth, ""),
+       "the member outline has no point 3 (it has 3)\r\nCurrent path: CalcParameterTR029.TCalcParameterTR029: "
+       "FGeometry.FMember.FEdges[2].FP2"},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Message);
+    for (TCalcJsonTarget kind : {TCalcJsonTarget::cjtExisting, TCalcJsonTarget::cjtNew}) {
+      TCalcParameterTR029 p;
+      FillTR029(p);
+      try {
+        p.FromJson(r.Text, kind);
+        ADD_FAILURE() << "read";
+      } catch (const core::EArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.what(), std::string("Argument out of range: ") + r.Message);
+      }
+      if (kind == TCalcJsonTarget::cjtExisting) EXPECT_EQ(p.ToJson(), golden);
+    }
+  }
 }
 
 TEST(CalcParameterJson, DamagedTextNeverHalfLoads) {

@@ -1152,6 +1152,7 @@ class TObjectReader : private TDirectReader {
         const TRttiType* type = nullptr;
         if (*fPos == '{') {
           type = ItemType(aList.Info.ItemType);
+          P.Check_ListItemClass(index, type, aList.Info.ItemType);
           item = P.CreateInstance(type);
         }
         if (!item) {
@@ -1247,16 +1248,32 @@ bool detail::ParseJsonObjectDirect(std::string_view aText, TPersist* aPersist, T
 bool detail::LoadJsonObjectDirect(std::string_view aText, TPersist& aPersist, TJsonFlavor aFlavor, TInstance aTarget,
                                   const TPersistInstanceOptions& aOptions) {
   const TPersist::TOptions& o = aPersist.Options();
-  // The checks over all keys of an object, converted names and untyped lists stay the tree's.
-  if (o.fValidation_AllFieldsOrPropsRequired || o.fValidation_NoUnusedData || o.fAllowLoadFromUntyped ||
-      o.fNameConversion != TPersistNameConversion::pncNone)
+  // The check of the keys an object has left over, converted names and untyped lists stay the
+  // tree's.
+  if (o.fValidation_NoUnusedData || o.fAllowLoadFromUntyped || o.fNameConversion != TPersistNameConversion::pncNone)
     return false;
   TObjectReader reader(aText, aPersist, aFlavor);
   if (!reader.Check()) return false;
-  aPersist.LoadUndoable([&] {
-    reader.Fill(aTarget, aOptions);
+  if (!o.fValidation_AllFieldsOrPropsRequired) {
+    aPersist.LoadUndoable([&] {
+      reader.Fill(aTarget, aOptions);
+      return true;
+    });
     return true;
-  });
+  }
+  // Every member required: this reader finds a missing one when its object closes, the tree's
+  // walk at its place among the members. A text with more than one fault is refused for the
+  // first one in member order by either reader: on a refusal the tree's walk reads it again and
+  // words it. (Where nothing is undone, the target is a new one that a refusal drops; a tree
+  // load that succeeds sets every required member again.)
+  try {
+    aPersist.LoadUndoable([&] {
+      reader.Fill(aTarget, aOptions);
+      return true;
+    });
+  } catch (const std::exception&) {
+    return false;
+  }
   return true;
 }
 

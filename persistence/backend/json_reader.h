@@ -49,8 +49,10 @@ TJsonParseResult ParseJsonToTreeByLibrary(std::string_view aText, TPersist* aPer
 /// Fills aTarget from aText without a value tree, as the tree's walk fills it from the tree of
 /// the text, and rolls back on failure as the engine says; false, with nothing read or changed,
 /// for a text the tree's reader does not take as it stands (then also for a key given twice in
-/// an object or written with escapes) and for engines whose options check every key of an
-/// object, convert names or read untyped lists.
+/// an object or written with escapes) and for engines whose options check for keys no member
+/// takes, convert names or read untyped lists. With every member required, a text it refuses
+/// is false too, so that the tree's walk refuses it for the same fault (the first in member
+/// order); the target is then as a failed load leaves it.
 bool LoadJsonObjectDirect(std::string_view aText, TPersist& aPersist, TJsonFlavor aFlavor, TInstance aTarget,
                           const TPersistInstanceOptions& aOptions);
 /// The same kinds, keys in the same order and the same values (numbers bit for bit, so 0 and -0

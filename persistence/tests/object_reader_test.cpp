@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -27,6 +29,36 @@ class TOrderLog : public persistence::TObject {
 PERSIST_CLASS(TOrderLog, "TestUnit", persistence::TObject) {
   d.Property("A", &TOrderLog::GetA, &TOrderLog::SetA);
   d.Property("B", &TOrderLog::GetB, &TOrderLog::SetB);
+}
+
+// Fields only, so that the one-pass reader reads every object of it itself.
+class TPart : public persistence::TObject {
+ public:
+  double FLength = 0;
+  TShapeKind FKind = TShapeKind::skLine;
+  int FCount = 0;
+};
+PERSIST_CLASS(TPart, "TestUnit", persistence::TObject) {
+  d.Field("FLength", &TPart::FLength);
+  d.Field("FKind", &TPart::FKind);
+  d.Field("FCount", &TPart::FCount);
+}
+
+class TPartList : public persistence::TObjectList<TPart> {};
+PERSIST_CLASS(TPartList, "TestUnit", persistence::TObjectList<TPart>) {}
+
+class TAssembly : public persistence::TObject {
+ public:
+  std::unique_ptr<TPart> FMain = std::make_unique<TPart>();
+  std::unique_ptr<TPartList> FParts = std::make_unique<TPartList>();
+  TPoint FAt;
+  double FWidth = 0;
+};
+PERSIST_CLASS(TAssembly, "TestUnit", persistence::TObject) {
+  d.Field("FMain", &TAssembly::FMain);
+  d.Field("FParts", &TAssembly::FParts);
+  d.Field("FAt", &TAssembly::FAt);
+  d.Field("FWidth", &TAssembly::FWidth);
 }
 
 }  // namespace testunit
@@ -216,7 +248,6 @@ TEST(ObjectReader, LeavesToTheTreeWhatItCannotVouchFor) {
 
   const std::function<void(TPersist::TOptions&)> options[] = {
       [](TPersist::TOptions& o) { o.fValidation_NoUnusedData = true; },
-      [](TPersist::TOptions& o) { o.fValidation_AllFieldsOrPropsRequired = true; },
       [](TPersist::TOptions& o) { o.fAllowLoadFromUntyped = true; },
       [](TPersist::TOptions& o) { o.fNameConversion = TPersistNameConversion::pncPascalCase_CamelCase; },
   };
@@ -328,6 +359,138 @@ TEST(ObjectReader, ListItemsThatGiveNoItemAreRefusedWithTheirPlaceUnderTheOption
     EXPECT_EQ(Text(*direct), Text(*tree));
     EXPECT_EQ(Text(*direct), c.Error.empty() ? Text(*lenientDirect) : Text(*Prepared()));
   }
+}
+
+// Every member required, as the calculation texts are read: a text that leaves a member out or
+// gives it in a form it does not take (a list object without its items, null into an object, a
+// number as a string, a name that names no member) is refused with the member's place, by both
+// readers for the same member (the first in member order where there are several), and the
+// objects stay as they were; the one-pass reader takes every text it reads; a double takes what
+// the writer writes for a value that is not finite.
+template <class B>
+class TRequiringReader : public B {
+ public:
+  explicit TRequiringReader(bool aOnePass) : fOnePass(aOnePass) {}
+  mutable bool Taken = false;
+  std::unique_ptr<TPersist> MakePersist() const override {
+    std::unique_ptr<TPersist> persist = B::MakePersist();
+    persist->Options().fValidation_AllFieldsOrPropsRequired = true;
+    return persist;
+  }
+
+ protected:
+  bool LoadWithoutTree(std::string_view aText, TPersist& aPersist, TInstance aTarget,
+                       const TPersistInstanceOptions& aOptions) const override {
+    Taken = fOnePass && B::LoadWithoutTree(aText, aPersist, aTarget, aOptions);
+    return Taken;
+  }
+
+ private:
+  bool fOnePass;
+};
+
+std::unique_ptr<TAssembly> PreparedAssembly() {
+  auto a = std::make_unique<TAssembly>();
+  a->FMain->FLength = 9;
+  a->FMain->FKind = TShapeKind::skFill;
+  a->FParts->Add(std::make_unique<TPart>());
+  a->FAt = {7, 8};
+  a->FWidth = 6;
+  return a;
+}
+
+TEST(ObjectReader, EveryMemberRequiredBothReadersRefuseAtTheSamePlace) {
+  const std::string main = R"({"FLength":2.5,"FKind":"skArc","FCount":3})";
+  const std::string item = R"({"FLength":1,"FKind":"skLine","FCount":1,"@Type":"TestUnit.TPart"})";
+  const std::string parts = R"({"@Items":[)" + item + "]}";
+  const std::string sound =
+      R"({"FMain":)" + main + R"(,"FParts":)" + parts + R"(,"FAt":{"x":1,"y":2},"FWidth":4})";
+  const auto with = [&](const std::string& aPiece, const std::string& aReplacement) {
+    const std::size_t at = sound.find(aPiece);
+    EXPECT_NE(at, std::string::npos) << aPiece;
+    return at == std::string::npos ? sound : sound.substr(0, at) + aReplacement + sound.substr(at + aPiece.size());
+  };
+  const std::string required = "vOduruzodozu: Required field or prop is missing or of wrong type";
+  const std::string path = "\r\nCurrent path: TestUnit.TAssembly: ";
+  const std::string length = required + "\r\nClass: TestUnit.TPart\r\nField or property: FLength" + path;
+  const std::string mainMember = required + "\r\nClass: TestUnit.TPart\r\nField or property: FMain" + path + "FMain";
+  const std::string list = required + "\r\nClass: TestUnit.TPartList\r\nField or property: FParts" + path + "FParts";
+  struct TCase {
+    const char* What;
+    std::string Text;
+    std::string Error;  // empty: read
+  };
+  const TCase cases[] = {
+      {"the sound text", sound, ""},
+      {"members in another order",
+       R"({"FWidth":4,"FAt":{"y":2,"x":1},"FParts":{"@Items":[{"@Type":"TestUnit.TPart","FCount":1,"FLength":1,)"
+       R"("FKind":"skLine"}]},"FMain":{"FCount":3,"FKind":"skArc","FLength":2.5}})",
+       ""},
+      {"keys no member takes", with(R"("FWidth":4)", R"("FWidth":4,"FOther":[1,{"x":2}])"), ""},
+      {"a number left out", with(R"("FLength":2.5,)", ""), length + "FMain.FLength"},
+      {"a number as a string", with(R"("FLength":2.5)", R"("FLength":"2.5")"), length + "FMain.FLength"},
+      {"a number as a word", with(R"("FLength":2.5)", R"("FLength":"x")"), length + "FMain.FLength"},
+      {"a name that names no member", with(R"("skArc")", R"("skX")"),
+       required + "\r\nClass: TestUnit.TPart\r\nField or property: FKind" + path + "FMain.FKind"},
+      {"null into an object", with(main, "null"), mainMember},
+      {"an object left out", with(R"("FMain":)" + main + ",", ""), mainMember},
+      {"the item array null", with(parts, R"({"@Items":null})"), list},
+      {"no item array", with(parts, "{}"), list},
+      {"a number for the list", with(parts, "7"), list},
+      {"the list left out", with(R"("FParts":)" + parts + ",", ""), list},
+      {"an empty item", with(item, "{}"), length + "FParts[0].FLength"},
+      {"an item of another class", with("\"@Type\":\"TestUnit.TPart\"", "\"@Type\":\"TestUnit.TAssembly\""),
+       "Invalid class typecast: TestUnit.TAssembly is no TestUnit.TPart" + path + "FParts[0]"},
+      {"a record field left out", with(R"({"x":1,"y":2})", R"({"x":1})"),
+       required + "\r\nField or property: y" + path + "FAt.y"},
+      // The one-pass reader meets the name first, the missing number only where the object ends.
+      {"two faults in one object", with(main, R"({"FKind":"skX","FCount":3})"), length + "FMain.FLength"},
+  };
+  const auto read = [](const std::string& aText, auto aReader, bool& aTaken) {
+    std::unique_ptr<TAssembly> target = PreparedAssembly();
+    std::string error;
+    try {
+      EXPECT_TRUE(aReader.Object_LoadFromJsonString(aText, *target));
+    } catch (const std::exception& e) {
+      error = e.what();
+      EXPECT_EQ(TPersist_Json().Object_SaveToJsonString(*target), TPersist_Json().Object_SaveToJsonString(*PreparedAssembly()));
+    }
+    aTaken = aReader.Taken;
+    return std::make_pair(error, TPersist_Json().Object_SaveToJsonString(*target));
+  };
+  const auto both = [&](const TCase& c, auto aBackEnd) {
+    using B = decltype(aBackEnd);
+    bool taken = false, unused = false;
+    const auto onePass = read(c.Text, TRequiringReader<B>(true), taken);
+    const auto tree = read(c.Text, TRequiringReader<B>(false), unused);
+    EXPECT_EQ(onePass.first, c.Error);
+    EXPECT_EQ(tree.first, c.Error);
+    EXPECT_EQ(onePass.second, tree.second);
+    EXPECT_EQ(taken, c.Error.empty());
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    both(c, TPersist_Json());
+    both(c, TPersist_Json_Jdo());
+  }
+  std::unique_ptr<TAssembly> sample = PreparedAssembly();
+  ASSERT_TRUE(TRequiringReader<TPersist_Json_Jdo>(true).Object_LoadFromJsonString(cases[1].Text, *sample));
+  EXPECT_EQ(TPersist_Json().Object_SaveToJsonString(*sample), sound);
+
+  // What the writer writes for the values that are not finite, and null (an undefined value).
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const std::pair<const char*, double> doubles[] = {
+      {R"("Infinity")", kInf}, {R"("-Infinity")", -kInf}, {R"("NaN")", std::numeric_limits<double>::quiet_NaN()}, {"null", std::numeric_limits<double>::quiet_NaN()}};
+  for (const auto& [text, value] : doubles)
+    for (bool onePass : {true, false}) {
+      SCOPED_TRACE(text);
+      TRequiringReader<TPersist_Json_Jdo> reader(onePass);
+      std::unique_ptr<TAssembly> a = PreparedAssembly();
+      ASSERT_TRUE(reader.Object_LoadFromJsonString(with(R"("FWidth":4)", std::string(R"("FWidth":)") + text), *a));
+      EXPECT_EQ(reader.Taken, onePass);
+      if (std::isnan(value)) EXPECT_TRUE(std::isnan(a->FWidth));
+      else EXPECT_EQ(a->FWidth, value);
+    }
 }
 
 // A value that fails half way: every member, list and item the load had changed is as before.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -139,22 +140,48 @@ class ACI318Library : public ::testing::Test {
   platform::TDynamicLibrary FLibrary;
 };
 
+// Whole texts as the host writes them (a library refuses a text that leaves a key out).
+std::string ParameterText(model::TUnitSystem aUnits) {
+  calc::TCalcParameterACI318_14 p;
+  p.FUnitSystem = aUnits;
+  return p.ToJson();
+}
+std::string MechanicText(double aHef) {
+  calc::TCalcDuebelACI318_Mechanic a;
+  a.Seth_ef(aHef);
+  return a.ToJson();
+}
+std::string AdhesiveText(double aHefMin, double aHefMax) {
+  calc::TCalcDuebelACI318_Adhesive a;
+  a.Seth_ef_min(aHefMin);
+  a.Seth_ef_max(aHefMax);
+  return a.ToJson();
+}
+
 const char* const kMech[] = {calc::CalcACI318_08_MechName, calc::CalcACI318_11_MechName, calc::CalcACI318_14_MechName};
 const char* const kChem[] = {calc::CalcACI318_08_ChemName, calc::CalcACI318_11_ChemName, calc::CalcACI318_14_ChemName};
 
 TEST_F(ACI318Library, FailuresAnswerNonZeroAndKeepTheResultWithTheReason) {
   const std::string good = R"({"FLastkombinationen":[]})";
-  const std::string param = R"({"FUnitSystem":"usMetric"})";
+  const std::string param = ParameterText(model::TUnitSystem::usMetric);
+  // A parameter list item of no known class (the result itself is read leniently).
+  calc::TCalcParameterACI318_14 withAnchor;
+  withAnchor.FGeometry->FAnchorGroup->FPoints->NewPoint(0, 0, false, 0);
+  std::string unknownItem = withAnchor.ToJson();
+  const std::string itemType = R"("@Type":"CalcParameter.TCalcParameterAnchorPoint2D")";
+  ASSERT_NE(unknownItem.find(itemType), std::string::npos);
+  unknownItem.replace(unknownItem.find(itemType), itemType.size(), R"("@Type":"CalcParameter.TNoSuchClass")");
   for (const char* name : {kMech[0], kMech[1], kMech[2], kChem[0], kChem[1], kChem[2]}) {
     const calc::TCalcJsonProc f = Entry(name);
     ASSERT_NE(f, nullptr);
+    const std::string anchor = std::string_view(name).ends_with("Chem") ? AdhesiveText(60, 120) : MechanicText(100);
     struct Bad { std::string p, a, r; };
     const Bad bad[] = {
-        {"{", "{}", good},                      // parameter no JSON
-        {param, "[1,", good},                   // anchor no JSON
-        {param, "{}", "not json"},              // result no JSON
-        // A parameter list item of no known class (the result itself is read leniently).
-        {R"({"FGeometry":{"FAnchorGroup":{"FPoints":{"@Items":[{"@Type":"CalcParameter.TNoSuchClass"}]}}}})", "{}", good},
+        {"{", anchor, good},          // parameter no JSON
+        {param, "[1,", good},         // anchor no JSON
+        {param, anchor, "not json"},  // result no JSON
+        {unknownItem, anchor, good},
+        {param, "{}", good},          // an anchor without its keys
     };
     for (const Bad& b : bad) {
       const TCall call = Call(f, b.p, b.a, b.r);
@@ -187,8 +214,8 @@ TEST_F(ACI318Library, ADepthRangeTheOptimisationCannotWalkFails) {
   calc::TDuebelResult one;
   one.LastKombinationen()->NewLastkombination()->SetGrenzZustand(model::TGrenzZustandType::gzTragfaehigkeit);
   const std::string result = one.ToJson();
-  for (const char* anchor : {R"({"Fh_ef_min":60,"Fh_ef_max":1e300})", R"({"Fh_ef_min":-5,"Fh_ef_max":120})"}) {
-    const TCall call = Call(Entry(kChem[2]), R"({"FUnitSystem":"usMetric"})", anchor, result);
+  for (const std::string& anchor : {AdhesiveText(60, 1e300), AdhesiveText(-5, 120)}) {
+    const TCall call = Call(Entry(kChem[2]), ParameterText(model::TUnitSystem::usMetric), anchor, result);
     EXPECT_EQ(call.rc, kCalcFailed) << anchor;
     calc::TDuebelResult back;
     ASSERT_TRUE(back.FromJson(call.result));
@@ -214,7 +241,7 @@ TEST_F(ACI318Library, TheLibraryCreatesEveryTensionClassByItsName) {
       classes.push_back(info);
     }
   }
-  const TCall call = Call(Entry(kMech[2]), R"({"FUnitSystem":"usMetric"})", R"({"Fh_ef":100})", in.ToJson());
+  const TCall call = Call(Entry(kMech[2]), ParameterText(model::TUnitSystem::usMetric), MechanicText(100), in.ToJson());
   ASSERT_EQ(call.rc, 0);
   calc::TDuebelResult out;
   ASSERT_TRUE(out.FromJson(call.result));
@@ -229,7 +256,7 @@ TEST_F(ACI318Library, TheLibraryCreatesEveryTensionClassByItsName) {
 TEST_F(ACI318Library, EmptyResultAnswersOne) {
   // Mechanical: the depths become h_ef (in, imperial); adhesive: they keep their values.
   for (const char* name : kMech) {
-    const TCall call = Call(Entry(name), R"({"FUnitSystem":"usImperial"})", R"({"Fh_ef":4})",
+    const TCall call = Call(Entry(name), ParameterText(model::TUnitSystem::usImperial), MechanicText(4),
                             R"({"FLastkombinationen":[]})");
     EXPECT_EQ(call.rc, 1) << name;
     calc::TDuebelResult r;
@@ -239,7 +266,7 @@ TEST_F(ACI318Library, EmptyResultAnswersOne) {
     EXPECT_DOUBLE_EQ(r.HefNutzerdefiniert().StoredValue(), 4);
   }
   for (const char* name : kChem) {
-    const TCall call = Call(Entry(name), R"({"FUnitSystem":"usMetric"})", R"({"Fh_ef_min":60,"Fh_ef_max":120})",
+    const TCall call = Call(Entry(name), ParameterText(model::TUnitSystem::usMetric), AdhesiveText(60, 120),
                             R"({"FLastkombinationen":[]})");
     EXPECT_EQ(call.rc, 1) << name;
     calc::TDuebelResult r;

@@ -2,6 +2,8 @@
 // a small valid result. Built only with clang (-DSUITE_FUZZ=ON); not part of the test run.
 // CalcJson catches everything itself: a crash, a leak or a hang here is a fault.
 
+#include "calc/calc_duebel_forces.h"
+#include "calc/calc_parameter_forces.h"
 #include "engines/forces/exports.h"
 #include "platform/wide_string.h"
 
@@ -12,9 +14,22 @@
 
 namespace {
 
-const char kParameter[] =
-    R"({"FGeometry":{"FAnchorGroup":{"FPoints":[{"Fx":-100,"Fy":0},{"Fx":100,"Fy":0}]}},"FEs":210000,"FEcm":30000})";
-const char kAnchor[] = R"({"FCoreDiameter":12})";
+// Whole texts as the host writes them: a text that leaves a key out is refused before any step.
+std::string ParameterText() {
+  calc::TCalcParameterForces p;
+  p.FGeometry->FAnchorGroup->FPoints->NewPoint(-100, 0, false, 0);
+  p.FGeometry->FAnchorGroup->FPoints->NewPoint(100, 0, false, 0);
+  p.FEs = 210000;
+  p.FEcm = 30000;
+  return p.ToJson();
+}
+std::string AnchorText() {
+  calc::TCalcDuebelForces a;
+  a.SetCoreDiameter(12);
+  return a.ToJson();
+}
+const std::string kParameter = ParameterText();
+const std::string kAnchor = AnchorText();
 const char kResult[] = R"({"FLastkombinationen":[]})";
 
 void Run(const std::string& aParameter, const std::string& aAnchor, const std::string& aResult) {

@@ -1,0 +1,320 @@
+// The calculation goldens handed to the built libraries, each damaged as a transfer or a hand may
+// damage it: the member's edge list no list (its item array null or missing, a number, left out),
+// an edge or an anchor coordinate left out or given as a word, a unit name that names no unit, a
+// number given as a string, a list item of another class, an edge from a point the outline lacks.
+// Read as it stood, each would calculate another fastening (no edge, an anchor moved to 0, f'c in
+// another unit, the thickness's default). The ACI 318 and resulting-forces libraries answer their
+// failure code with the reason and the place in the text; the host's read of the TR 029
+// parameters (that library takes the objects themselves) refuses them alike; and both JSON readers
+// refuse each text for the same reason at the same place. The forms the writer gives a double
+// that is not finite still read.
+
+#include "calc/calc_duebel_aci318.h"
+#include "calc/calc_duebel_forces.h"
+#include "calc/calc_json.h"
+#include "calc/calc_parameter_aci318.h"
+#include "calc/calc_parameter_forces.h"
+#include "calc/calc_parameter_tr029.h"
+#include "calc/engine_exports.h"
+#include "calc/result.h"
+#include "calc/tests/golden_file.h"
+#include "core/base/errors.h"
+#include "persistence/backend/persist_json.h"
+#include "platform/dynamic_library.h"
+#include "platform/wide_string.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calc::golden::ReadGolden;
+
+const std::string kLibraryDir = SUITE_BINARY_DIR "/bin/lib/";
+
+// A back end reading as the libraries read (strictly), through the one-pass reader where it takes
+// the text or through the tree's walk alone.
+template <class B>
+class TStrictReader : public B {
+ public:
+  explicit TStrictReader(bool aOnePass) : fOnePass(aOnePass) {}
+  std::unique_ptr<persistence::TPersist> MakePersist() const override {
+    std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
+    calc::CalcJson_StrictOptions(persist->Options());
+    return persist;
+  }
+
+ protected:
+  bool LoadWithoutTree(std::string_view aText, persistence::TPersist& aPersist, persistence::TInstance aTarget,
+                       const persistence::TPersistInstanceOptions& aOptions) const override {
+    return fOnePass && B::LoadWithoutTree(aText, aPersist, aTarget, aOptions);
+  }
+
+ private:
+  bool fOnePass;
+};
+
+// What a strict read of aText into a new T raises, by one reader ("" when it reads).
+template <class T, class B>
+std::string StrictRead(const std::string& aText, bool aOnePass) {
+  T target;
+  try {
+    TStrictReader<B>(aOnePass).Object_LoadFromJsonString(aText, target);
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
+struct TAnswer {
+  std::int32_t Code;
+  std::string Result;
+  std::string Reported;  // on the standard error stream
+};
+
+TAnswer Call(calc::TCalcJsonProc aEntry, const std::string& aParameter, const std::string& aAnchor,
+             const std::string& aResult) {
+  const std::u16string parameter = platform::Utf8ToUtf16(aParameter), anchor = platform::Utf8ToUtf16(aAnchor);
+  char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(aResult));
+  ::testing::internal::CaptureStderr();
+  const std::int32_t code = aEntry(parameter.c_str(), anchor.c_str(), &text);
+  TAnswer answer{code, platform::WideToUtf8(text), ::testing::internal::GetCapturedStderr()};
+  platform::FreeWideString(text);
+  return answer;
+}
+
+// aText with its first aPiece replaced; empty when the piece is not there.
+std::string Damaged(const std::string& aText, const std::string& aPiece, const std::string& aReplacement) {
+  const std::size_t at = aText.find(aPiece);
+  if (at == std::string::npos) return {};
+  return aText.substr(0, at) + aReplacement + aText.substr(at + aPiece.size());
+}
+
+const std::string kRequired = "vOduruzodozu: Required field or prop is missing or of wrong type";
+
+// The three parameter texts share one fastening (a member 1000 x 600 with four edges, the upper
+// one infinite, four anchors, the second of them in a slotted hole).
+struct TDamage {
+  const char* What;
+  const char* Piece;
+  const char* Replacement;
+  std::string Reason;  // the message before its place
+  const char* Place;   // below the text's root
+  bool Read = false;   // the readers take the text; the check of the read parameters refuses it
+};
+
+std::vector<TDamage> GeometryDamages() {
+  const std::string edges = kRequired + "\r\nClass: CalcParameter.TCalcEdgeList\r\nField or property: FEdges";
+  const std::string edge = kRequired + "\r\nClass: CalcParameter.TCalcEdge\r\nField or property: ";
+  const std::string anchor = kRequired + "\r\nClass: CalcParameter.TCalcParameterAnchorPoint2D\r\nField or property: Fy";
+  const char* second = R"("FIsSlottedHole":true,"FHoleAngle":90,"Fx":75,"Fy":-50)";
+  return {
+      // The item array moved under a key no member has: the list object's own one is null or
+      // missing; or the list's key holds a number, or is missing.
+      {"the edges' item array null", R"("FEdges":{"@Items":[)", R"("FEdges":{"@Items":null,"FOld":[)", edges,
+       "FGeometry.FMember.FEdges"},
+      {"the edges without their item array", R"("FEdges":{"@Items":[)", R"("FEdges":{"FOld":[)", edges,
+       "FGeometry.FMember.FEdges"},
+      {"a number for the edges", R"("FEdges":{"@Items":[)", R"("FEdges":7,"FOld":{"@Items":[)", edges,
+       "FGeometry.FMember.FEdges"},
+      {"the edges left out", R"("FEdges":{"@Items":[)", R"("FOldEdges":{"@Items":[)", edges, "FGeometry.FMember.FEdges"},
+      // Its default true would mean "no edge here".
+      {"an edge without FIsInfinite", R"({"FP1":0,"FP2":1,"FIsInfinite":false,)", R"({"FP1":0,"FP2":1,)",
+       edge + "FIsInfinite", "FGeometry.FMember.FEdges[0].FIsInfinite"},
+      {"an empty edge",
+       R"({"FP1":0,"FP2":1,"FIsInfinite":false,"BreakPointsTop":[],"BreakPointsBottom":[],"BreakMatrix":[],)"
+       R"("@Type":"CalcParameter.TCalcEdge"})",
+       "{}", edge + "FP1", "FGeometry.FMember.FEdges[0].FP1"},
+      {"an anchor's y as a word", second, R"("FIsSlottedHole":true,"FHoleAngle":90,"Fx":75,"Fy":"x")", anchor,
+       "FGeometry.FAnchorGroup.FPoints[1].Fy"},
+      {"an anchor's y left out", second, R"("FIsSlottedHole":true,"FHoleAngle":90,"Fx":75)", anchor,
+       "FGeometry.FAnchorGroup.FPoints[1].Fy"},
+      {"the thickness as a string", R"("FThickness":250)", R"("FThickness":"250")",
+       kRequired + "\r\nClass: CalcParameter.TCalcParameterMember\r\nField or property: FThickness",
+       "FGeometry.FMember.FThickness"},
+      {"an anchor of another class", R"("Fx":75,"Fy":-50,"@Type":"CalcParameter.TCalcParameterAnchorPoint2D")",
+       R"("Fx":75,"Fy":-50,"@Type":"CalcParameter.TCalcEdge")",
+       "Invalid class typecast: CalcParameter.TCalcEdge is no CalcParameter.TCalcParameterAnchorPoint2D",
+       "FGeometry.FAnchorGroup.FPoints[1]"},
+      // The fourth edge runs from point 3 back to point 0 of the four.
+      {"an edge to a point the outline lacks", R"({"FP1":3,"FP2":0,)", R"({"FP1":3,"FP2":4,)",
+       "Argument out of range: the member outline has no point 4 (it has 4)", "FGeometry.FMember.FEdges[3].FP2", true},
+  };
+}
+
+std::string Message(const TDamage& aDamage, const char* aRoot) {
+  return aDamage.Reason + "\r\nCurrent path: " + aRoot + ": " + aDamage.Place;
+}
+
+class DamagedGoldenTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FAci.Load(kLibraryDir + calc::ACI318LibraryName, true)) << FAci.LastError();
+    ASSERT_TRUE(FForces.Load(kLibraryDir + calc::ResultingForcesLibraryName, true)) << FForces.LastError();
+    FAciEntry = FAci.Function<calc::TCalcJsonProc>(calc::CalcACI318_14_MechName);
+    FForcesEntry = FForces.Function<calc::TCalcJsonProc>(calc::CalcJsonName);
+    ASSERT_NE(FAciEntry, nullptr);
+    ASSERT_NE(FForcesEntry, nullptr);
+  }
+
+  // The ACI 318 answer to a refused text: the failure code, the result with the reason as its
+  // one error item.
+  void ExpectAciRefusal(const TAnswer& aAnswer, const std::string& aMessage) const {
+    EXPECT_EQ(aAnswer.Code, calc::kCalcJsonFailed);
+    calc::TDuebelResult back;
+    ASSERT_TRUE(back.FromJson(aAnswer.Result)) << aAnswer.Result.substr(0, 300);
+    ASSERT_EQ(back.PlausibilityList()->Count(), 1);
+    EXPECT_EQ((*back.PlausibilityList())[0]->Text(), std::string(calc::CalcACI318_14_MechName) + ": " + aMessage);
+  }
+  // The resulting-forces answer: the failure code, the result as it came, the reason reported.
+  void ExpectForcesRefusal(const TAnswer& aAnswer, const std::string& aMessage) const {
+    EXPECT_EQ(aAnswer.Code, calc::kCalcJsonFailed);
+    EXPECT_EQ(aAnswer.Result, FResult);
+    EXPECT_NE(aAnswer.Reported.find(std::string(calc::CalcJsonName) + ": " + aMessage + "\n"), std::string::npos)
+        << aAnswer.Reported;
+  }
+
+  const std::string FAciParameter = ReadGolden("parameter_aci318.json");
+  const std::string FAciAnchor = ReadGolden("anchor_aci318_mechanic.json");
+  const std::string FForcesParameter = ReadGolden("parameter_forces.json");
+  const std::string FForcesAnchor = ReadGolden("anchor_forces_default.json");
+  const std::string FTR029Parameter = ReadGolden("parameter_tr029.json");
+  const std::string FResult = ReadGolden("result_full.json");
+  platform::TDynamicLibrary FAci, FForces;
+  calc::TCalcJsonProc FAciEntry = nullptr, FForcesEntry = nullptr;
+};
+
+TEST_F(DamagedGoldenTexts, AreRefusedWithTheReasonAndThePlace) {
+  // The sound texts calculate.
+  const TAnswer aci = Call(FAciEntry, FAciParameter, FAciAnchor, FResult);
+  ASSERT_NE(aci.Code, calc::kCalcJsonFailed) << aci.Reported << aci.Result.substr(0, 300);
+  const TAnswer forces = Call(FForcesEntry, FForcesParameter, FForcesAnchor, FResult);
+  ASSERT_NE(forces.Code, calc::kCalcJsonFailed) << forces.Reported;
+
+  using persistence::TPersist_Json;
+  using persistence::TPersist_Json_Jdo;
+  const char* aciRoot = "CalcParameterACI318.TCalcParameterACI318_14";
+  const char* forcesRoot = "CalcParameterForces.TCalcParameterForces";
+  const char* tr029Root = "CalcParameterTR029.TCalcParameterTR029";
+  for (const TDamage& d : GeometryDamages()) {
+    SCOPED_TRACE(d.What);
+    const std::string aciText = Damaged(FAciParameter, d.Piece, d.Replacement);
+    const std::string forcesText = Damaged(FForcesParameter, d.Piece, d.Replacement);
+    const std::string tr029Text = Damaged(FTR029Parameter, d.Piece, d.Replacement);
+    ASSERT_FALSE(aciText.empty() || forcesText.empty() || tr029Text.empty()) << d.Piece;
+
+    ExpectAciRefusal(Call(FAciEntry, aciText, FAciAnchor, FResult), Message(d, aciRoot));
+    ExpectForcesRefusal(Call(FForcesEntry, forcesText, FForcesAnchor, FResult), Message(d, forcesRoot));
+
+    // The host's read of the TR 029 parameters; the object read before keeps its values.
+    calc::TCalcParameterTR029 tr029;
+    tr029.FromJson(FTR029Parameter);
+    try {
+      tr029.FromJson(tr029Text);
+      ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+      EXPECT_EQ(e.what(), Message(d, tr029Root));
+    }
+    EXPECT_EQ(tr029.ToJson(), FTR029Parameter);
+
+    // Either reader, the same answer.
+    for (bool onePass : {true, false}) {
+      SCOPED_TRACE(onePass ? "one-pass reader" : "tree reader");
+      const auto expected = [&](const char* aRoot) { return d.Read ? std::string() : Message(d, aRoot); };
+      EXPECT_EQ((StrictRead<calc::TCalcParameterACI318_14, TPersist_Json_Jdo>(aciText, onePass)), expected(aciRoot));
+      EXPECT_EQ((StrictRead<calc::TCalcParameterForces, TPersist_Json_Jdo>(forcesText, onePass)), expected(forcesRoot));
+      EXPECT_EQ((StrictRead<calc::TCalcParameterTR029, TPersist_Json_Jdo>(tr029Text, onePass)), expected(tr029Root));
+    }
+  }
+}
+
+// The ACI 318 texts alone: the member's material and the anchor.
+TEST_F(DamagedGoldenTexts, ACI318MaterialAndAnchorAreRefusedWithTheReasonAndThePlace) {
+  using persistence::TPersist_Json;
+  using persistence::TPersist_Json_Jdo;
+  // f'c read in psi is 4000 psi; with no unit named it would be read in another.
+  const std::string unit = Damaged(FAciParameter, R"("FUnit":"su_psi")", R"("FUnit":"x")");
+  ASSERT_FALSE(unit.empty());
+  const std::string unitMessage =
+      "TPersist.ToEnumerationDirect: Invalid value -1 for TStressUnit\r\nCurrent path: "
+      "CalcParameterACI318.TCalcParameterACI318_14: FMaterial.FCompressiveStrength.FUnit";
+  ExpectAciRefusal(Call(FAciEntry, unit, FAciAnchor, FResult), unitMessage);
+  for (bool onePass : {true, false})
+    EXPECT_EQ((StrictRead<calc::TCalcParameterACI318_14, TPersist_Json_Jdo>(unit, onePass)), unitMessage) << onePass;
+
+  const std::string anchorPath = "\r\nCurrent path: CalcDuebelACI318.TCalcDuebelACI318_Mechanic: ";
+  const std::string anchorField =
+      kRequired + "\r\nClass: CalcDuebelACI318.TCalcDuebelACI318_Mechanic\r\nField or property: ";
+  struct TRow {
+    const char* Piece;
+    const char* Replacement;
+    std::string Message;
+  };
+  const TRow rows[] = {
+      {R"("Fh_ef":80)", R"("Fh_ef":"80")", anchorField + "Fh_ef" + anchorPath + "Fh_ef"},
+      {R"("Fk_cr":17,)", "", anchorField + "Fk_cr" + anchorPath + "Fk_cr"},
+      {R"("[maVorsteck]")", R"("[maX]")",
+       "TPersist.ToSetInternal: Invalid value -1 for set of TMontageArt" + anchorPath + "FMontagearten"},
+  };
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.Piece);
+    const std::string text = Damaged(FAciAnchor, r.Piece, r.Replacement);
+    ASSERT_FALSE(text.empty());
+    ExpectAciRefusal(Call(FAciEntry, FAciParameter, text, FResult), r.Message);
+    for (bool onePass : {true, false})
+      EXPECT_EQ((StrictRead<calc::TCalcDuebelACI318_Mechanic, TPersist_Json>(text, onePass)), r.Message) << onePass;
+  }
+
+  // The resulting-forces anchor.
+  const std::string forcesAnchor = Damaged(FForcesAnchor, R"("FCoreDiameter":0,)", "");
+  const std::string forcesMessage = kRequired +
+                                    "\r\nClass: CalcDuebelForces.TCalcDuebelForces\r\nField or property: FCoreDiameter"
+                                    "\r\nCurrent path: CalcDuebelForces.TCalcDuebelForces: FCoreDiameter";
+  ExpectForcesRefusal(Call(FForcesEntry, FForcesParameter, forcesAnchor, FResult), forcesMessage);
+  for (bool onePass : {true, false})
+    EXPECT_EQ((StrictRead<calc::TCalcDuebelForces, TPersist_Json>(forcesAnchor, onePass)), forcesMessage) << onePass;
+}
+
+// A double takes what the writer writes for a value that is not finite (the infinite lengths of
+// an anchor), and null, as an undefined value: the libraries calculate as with the sound text.
+TEST_F(DamagedGoldenTexts, TheFormsOfADoubleThatIsNotFiniteStillRead) {
+  const TAnswer sound = Call(FAciEntry, FAciParameter, FAciAnchor, FResult);
+  ASSERT_NE(sound.Code, calc::kCalcJsonFailed);
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* Text;
+    double Value;
+  } forms[] = {{R"("Infinity")", kInf}, {R"("-Infinity")", -kInf}, {R"("NaN")", std::numeric_limits<double>::quiet_NaN()}, {"null", std::numeric_limits<double>::quiet_NaN()}};
+  for (const auto& f : forms) {
+    SCOPED_TRACE(f.Text);
+    // The anchor's fixture length, infinite in the golden.
+    const std::string anchor =
+        Damaged(FAciAnchor, R"("FLaenge_Befestigung":"Infinity")", std::string(R"("FLaenge_Befestigung":)") + f.Text);
+    ASSERT_FALSE(anchor.empty());
+    const TAnswer a = Call(FAciEntry, FAciParameter, anchor, FResult);
+    EXPECT_NE(a.Code, calc::kCalcJsonFailed) << a.Reported;
+    EXPECT_EQ(a.Reported.find("vOduruzodozu"), std::string::npos) << a.Reported;
+    calc::TCalcDuebelACI318_Mechanic m;
+    m.FromJson(anchor);
+    if (std::isnan(f.Value)) EXPECT_TRUE(std::isnan(m.Laenge_Befestigung()));
+    else EXPECT_EQ(m.Laenge_Befestigung(), f.Value);
+
+    // The resulting-forces anchor's length; the TR 029 parameters' long-term temperature.
+    const std::string forcesAnchor =
+        Damaged(FForcesAnchor, R"("FLaenge":"Infinity")", std::string(R"("FLaenge":)") + f.Text);
+    ASSERT_FALSE(forcesAnchor.empty());
+    const TAnswer b = Call(FForcesEntry, FForcesParameter, forcesAnchor, FResult);
+    EXPECT_NE(b.Code, calc::kCalcJsonFailed) << b.Reported;
+    calc::TCalcParameterTR029 p;
+    p.FromJson(Damaged(FTR029Parameter, R"("FLongTimeTemperature":24)", std::string(R"("FLongTimeTemperature":)") + f.Text));
+    if (std::isnan(f.Value)) EXPECT_TRUE(std::isnan(p.FLongTimeTemperature));
+    else EXPECT_EQ(p.FLongTimeTemperature, f.Value);
+  }
+}
+
+}  // namespace
