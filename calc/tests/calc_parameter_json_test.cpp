@@ -370,7 +370,9 @@ TEST(CalcParameterJson, AnEdgeFromAPointTheOutlineLacksIsRefusedWithItsPlace) {
       } catch (const core::EArgumentOutOfRangeException& e) {
         EXPECT_EQ(e.what(), std::string("Argument out of range: ") + r.Message);
       }
-      if (kind == TCalcJsonTarget::cjtExisting) EXPECT_EQ(p.ToJson(), golden);
+      if (kind == TCalcJsonTarget::cjtExisting) {
+        EXPECT_EQ(p.ToJson(), golden);
+      }
     }
   }
 }

@@ -488,8 +488,11 @@ TEST(ObjectReader, EveryMemberRequiredBothReadersRefuseAtTheSamePlace) {
       std::unique_ptr<TAssembly> a = PreparedAssembly();
       ASSERT_TRUE(reader.Object_LoadFromJsonString(with(R"("FWidth":4)", std::string(R"("FWidth":)") + text), *a));
       EXPECT_EQ(reader.Taken, onePass);
-      if (std::isnan(value)) EXPECT_TRUE(std::isnan(a->FWidth));
-      else EXPECT_EQ(a->FWidth, value);
+      if (std::isnan(value)) {
+        EXPECT_TRUE(std::isnan(a->FWidth));
+      } else {
+        EXPECT_EQ(a->FWidth, value);
+      }
     }
 }
 

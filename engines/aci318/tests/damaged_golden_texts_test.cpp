@@ -301,8 +301,11 @@ TEST_F(DamagedGoldenTexts, TheFormsOfADoubleThatIsNotFiniteStillRead) {
     EXPECT_EQ(a.Reported.find("vOduruzodozu"), std::string::npos) << a.Reported;
     calc::TCalcDuebelACI318_Mechanic m;
     m.FromJson(anchor);
-    if (std::isnan(f.Value)) EXPECT_TRUE(std::isnan(m.Laenge_Befestigung()));
-    else EXPECT_EQ(m.Laenge_Befestigung(), f.Value);
+    if (std::isnan(f.Value)) {
+      EXPECT_TRUE(std::isnan(m.Laenge_Befestigung()));
+    } else {
+      EXPECT_EQ(m.Laenge_Befestigung(), f.Value);
+    }
 
     // The resulting-forces anchor's length; the TR 029 parameters' long-term temperature.
     const std::string forcesAnchor =
@@ -312,8 +315,11 @@ TEST_F(DamagedGoldenTexts, TheFormsOfADoubleThatIsNotFiniteStillRead) {
     EXPECT_NE(b.Code, calc::kCalcJsonFailed) << b.Reported;
     calc::TCalcParameterTR029 p;
     p.FromJson(Damaged(FTR029Parameter, R"("FLongTimeTemperature":24)", std::string(R"("FLongTimeTemperature":)") + f.Text));
-    if (std::isnan(f.Value)) EXPECT_TRUE(std::isnan(p.FLongTimeTemperature));
-    else EXPECT_EQ(p.FLongTimeTemperature, f.Value);
+    if (std::isnan(f.Value)) {
+      EXPECT_TRUE(std::isnan(p.FLongTimeTemperature));
+    } else {
+      EXPECT_EQ(p.FLongTimeTemperature, f.Value);
+    }
   }
 }
 
