@@ -162,14 +162,18 @@ class DamagedGoldenTexts : public ::testing::Test {
     ASSERT_NE(FForcesEntry, nullptr);
   }
 
-  // The ACI 318 answer to a refused text: the failure code, the result with the reason as its
-  // one error item.
+  // The ACI 318 answer to a refused text: the failure code, the result as it came with the reason
+  // as one error item more.
   void ExpectAciRefusal(const TAnswer& aAnswer, const std::string& aMessage) const {
     EXPECT_EQ(aAnswer.Code, calc::kCalcJsonFailed);
-    calc::TDuebelResult back;
+    calc::TDuebelResult back, sent;
     ASSERT_TRUE(back.FromJson(aAnswer.Result)) << aAnswer.Result.substr(0, 300);
-    ASSERT_EQ(back.PlausibilityList()->Count(), 1);
-    EXPECT_EQ((*back.PlausibilityList())[0]->Text(), std::string(calc::CalcACI318_14_MechName) + ": " + aMessage);
+    ASSERT_TRUE(sent.FromJson(FResult));
+    const int count = sent.PlausibilityList()->Count();
+    ASSERT_EQ(back.PlausibilityList()->Count(), count + 1);
+    EXPECT_EQ((*back.PlausibilityList())[count]->Text(), std::string(calc::CalcACI318_14_MechName) + ": " + aMessage);
+    back.PlausibilityList()->Delete(count);
+    EXPECT_EQ(back.ToJson(), sent.ToJson());
   }
   // The resulting-forces answer: the failure code, the result as it came, the reason reported.
   void ExpectForcesRefusal(const TAnswer& aAnswer, const std::string& aMessage) const {
