@@ -8,6 +8,7 @@
 #include "app/project/anchor_project.h"
 #include "app/project/anchor_project_host.h"
 #include "app/project/load_predicates.h"
+#include "app/project/page_values.h"
 #include "cad/document/cad_view.h"
 #include "cad/entities/cad_circle.h"
 #include "cad/entities/cad_entity_list.h"
@@ -68,9 +69,9 @@ struct TLoadComponent {
   int Attachment;
 };
 constexpr TLoadComponent kLoads[6] = {
-    {"cTensile", 3002, {0, 0, 1}, false, 4},        {"cShearY", 3003, {1, 0, 0}, false, 1},
-    {"cShearZ", 3004, {0, 1, 0}, false, 6},         {"cBendingMomentX", 3005, {0, 0, 1}, true, 7},
-    {"cBendingMomentY", 3006, {1, 0, 0}, true, 9},  {"cBendingMomentZ", 3007, {0, 1, 0}, true, 4},
+    {"cTensile", app::tagLoadN, {0, 0, 1}, false, 4},        {"cShearY", app::tagLoadVy, {1, 0, 0}, false, 1},
+    {"cShearZ", app::tagLoadVz, {0, 1, 0}, false, 6},         {"cBendingMomentX", app::tagLoadMx, {0, 0, 1}, true, 7},
+    {"cBendingMomentY", app::tagLoadMy, {1, 0, 0}, true, 9},  {"cBendingMomentZ", app::tagLoadMz, {0, 1, 0}, true, 4},
 };
 
 }  // namespace
@@ -181,54 +182,22 @@ TLoadInput LoadInput(const app::TAnchorPosition& aCase, int k) {
 
 namespace {
 
-// What a pickable construction means: the binder its click goes to and its hint.
+// What a pickable construction means: the binder its click goes to, by its page value.
 enum class TBinder { None, Geometry, Loads, Edge };
-enum class THintUnit { None, Length, Force, Moment };
-struct TConstructionMeaning {
-  int Identifier;
-  TBinder Binder;
-  int TextID;    // language text; 0: the load name LoadIndex, or no hint at all
-  int LoadIndex;  // -1 unless a load label
-  THintUnit Unit;
-};
-constexpr TConstructionMeaning kMeanings[] = {
-    {2001, TBinder::Geometry, 20000038, -1, THintUnit::Length},
-    {2002, TBinder::Edge, 20000106, -1, THintUnit::None},
-    {2003, TBinder::Geometry, 20000010, -1, THintUnit::Length},
-    {2004, TBinder::Edge, 20000107, -1, THintUnit::None},
-    {2005, TBinder::Geometry, 20000011, -1, THintUnit::Length},
-    {2006, TBinder::Edge, 20000108, -1, THintUnit::None},
-    {2007, TBinder::Geometry, 20000012, -1, THintUnit::Length},
-    {2008, TBinder::Edge, 20000109, -1, THintUnit::None},
-    {2009, TBinder::Geometry, 20000013, -1, THintUnit::Length},
-    {2011, TBinder::Geometry, 20000033, -1, THintUnit::Length},
-    {2012, TBinder::Geometry, 20000091, -1, THintUnit::Length},
-    {2013, TBinder::Geometry, 20000865, -1, THintUnit::Length},
-    {2014, TBinder::Geometry, 0, -1, THintUnit::None},
-    {2018, TBinder::Geometry, 20000081, -1, THintUnit::Length},
-    {2019, TBinder::Geometry, 20000081, -1, THintUnit::Length},
-    {2020, TBinder::Geometry, 20000082, -1, THintUnit::Length},
-    {2021, TBinder::Geometry, 20000082, -1, THintUnit::Length},
-    {3002, TBinder::Loads, 0, 0, THintUnit::Force},
-    {3003, TBinder::Loads, 0, 1, THintUnit::Force},
-    {3004, TBinder::Loads, 0, 2, THintUnit::Force},
-    {3005, TBinder::Loads, 0, 3, THintUnit::Moment},
-    {3006, TBinder::Loads, 0, 4, THintUnit::Moment},
-    {3007, TBinder::Loads, 0, 5, THintUnit::Moment},
-};
 
-const TConstructionMeaning* MeaningOf(int aIdentifier) {
-  for (const TConstructionMeaning& m : kMeanings)
-    if (m.Identifier == aIdentifier) return &m;
-  return nullptr;
+TBinder BinderOf(int aIdentifier) {
+  const app::TPageValue* value = app::PageValueOf(aIdentifier);
+  if (!value || value->Scene == app::TSceneUse::None) return TBinder::None;
+  if (value->Scene == app::TSceneUse::Toggle) return TBinder::Edge;
+  return value->Page == app::TValuePage::Loads ? TBinder::Loads : TBinder::Geometry;
 }
 
-std::string UnitSuffix(THintUnit aUnit) {
+std::string UnitSuffix(app::TValueUnit aUnit) {
   switch (aUnit) {
-    case THintUnit::Length: return core::TLengthValue::GetUnitSuffix();
-    case THintUnit::Force: return core::TForceValue::GetUnitSuffix();
-    case THintUnit::Moment: return core::TMomentValue::GetUnitSuffix();
-    case THintUnit::None: break;
+    case app::TValueUnit::Length: return core::TLengthValue::GetUnitSuffix();
+    case app::TValueUnit::Force: return core::TForceValue::GetUnitSuffix();
+    case app::TValueUnit::Moment: return core::TMomentValue::GetUnitSuffix();
+    default: break;
   }
   return {};
 }
@@ -241,19 +210,22 @@ app::TAnchorPosition* CurrentCase() {
 }  // namespace
 
 std::string ConstructionHintText(const app::TAnchorPosition* aCase, int aIdentifier) {
-  const TConstructionMeaning* m = MeaningOf(aIdentifier);
-  if (!m) return {};
+  const app::TPageValue* m = app::PageValueOf(aIdentifier);
+  if (!m || m->Scene == app::TSceneUse::None) return {};
   std::string text;
-  if (m->LoadIndex >= 0) {
+  if (m->HintID == app::kHintLoadName) {
     static const char* const kEuro[6] = {"Nd", "Vyd", "Vzd", "Mxd", "Myd", "Mzd"};
-    text = aCase ? LoadName(*aCase, m->LoadIndex) : kEuro[m->LoadIndex];
-  } else if (m->TextID != 0) {
-    text = app::GetLanguageText(m->TextID);
+    const int index = m->Tag - app::tagLoadN;
+    if (index < 0 || index > 5) return {};
+    text = aCase ? LoadName(*aCase, index) : kEuro[index];
+  } else if (m->HintID != 0) {
+    text = app::GetLanguageText(m->HintID);
   } else {
     return {};
   }
-  if (m->Unit == THintUnit::None) return text;
-  return text + " [" + UnitSuffix(m->Unit) + "]";
+  const std::string unit = UnitSuffix(m->Unit);
+  if (unit.empty()) return text;
+  return text + " [" + unit + "]";
 }
 
 TGrafik::TGrafik(QWidget* panelOwner, cad::document::TGLMaterialLibrary* glMaterialLibrary,
@@ -299,8 +271,7 @@ void TGrafik::DoConstructionsSelected() {
     if (FEdit) FEdit->hide();
     return;
   }
-  const TConstructionMeaning* m = MeaningOf(fCurConstruction->SortOrder());
-  if (m && m->Binder == TBinder::Edge)
+  if (BinderOf(fCurConstruction->SortOrder()) == TBinder::Edge)
     ToggleEdge();
   else
     OpenEditor(fCurConstruction->SortOrder());
@@ -317,11 +288,11 @@ void TGrafik::DoMouseMoving(cad::document::TShiftState Shift, int X, int Y) {
 
 void TGrafik::OpenEditor(int aIdentifier) {
   if (!FEdit) return;
-  const TConstructionMeaning* m = MeaningOf(aIdentifier);
+  const TBinder binder = BinderOf(aIdentifier);
   app::TCustomEditors* editors = nullptr;
-  if (m && m->Binder == TBinder::Geometry) editors = FEditorsGeometry.get();
-  if (m && m->Binder == TBinder::Loads) editors = FEditorsLoads.get();
-  if (!m || (m->Binder != TBinder::Geometry && m->Binder != TBinder::Loads)) {
+  if (binder == TBinder::Geometry) editors = FEditorsGeometry.get();
+  if (binder == TBinder::Loads) editors = FEditorsLoads.get();
+  if (binder != TBinder::Geometry && binder != TBinder::Loads) {
     // Nothing to edit: an editor still bound to the previous value would write into it.
     HideEditor();
     return;
@@ -342,10 +313,10 @@ void TGrafik::ToggleEdge() {
   if (!position) return;
   app::TConcrete& concrete = position->Geometry().Concrete();
   switch (identifier) {
-    case 2002: concrete.SetEdgeLeft(!concrete.EdgeLeft()); break;
-    case 2004: concrete.SetEdgeRight(!concrete.EdgeRight()); break;
-    case 2006: concrete.SetEdgeBottom(!concrete.EdgeBottom()); break;
-    case 2008: concrete.SetEdgeTop(!concrete.EdgeTop()); break;
+    case app::tagEdgeLeft: concrete.SetEdgeLeft(!concrete.EdgeLeft()); break;
+    case app::tagEdgeRight: concrete.SetEdgeRight(!concrete.EdgeRight()); break;
+    case app::tagEdgeBottom: concrete.SetEdgeBottom(!concrete.EdgeBottom()); break;
+    case app::tagEdgeTop: concrete.SetEdgeTop(!concrete.EdgeTop()); break;
     default: return;
   }
   if (const app::IAnchorProjectHost* projects = app::GetAnchorProjectHost())
@@ -602,39 +573,39 @@ void TGrafik::BuildMassketten(const app::TAnchorPosition& aCase) {
   };
   if (m.PlateVisible) {
     if (plate.Shape() == TAnchorPlateShape::apsViereck || plate.Shape() == TAnchorPlateShape::apsEllipse) {
-      chain("cAnchorPlateWidth", 2011, {-W / 2, -L / 2 - 65, zM}, {W / 2, -L / 2 - 65, zM}, plate.Width().Value());
-      chain("cAnchorPlateLength", 2012, {-W / 2 - 65, -L / 2, zM}, {-W / 2 - 65, L / 2, zM}, plate.Length().Value(),
+      chain("cAnchorPlateWidth", app::tagPlateWidth, {-W / 2, -L / 2 - 65, zM}, {W / 2, -L / 2 - 65, zM}, plate.Width().Value());
+      chain("cAnchorPlateLength", app::tagPlateLength, {-W / 2 - 65, -L / 2, zM}, {-W / 2 - 65, L / 2, zM}, plate.Length().Value(),
             true);
     } else if (plate.Shape() == TAnchorPlateShape::apsKreis) {
-      chain("cAnchorPlateWidth", 2013, {-W / 2, -L / 2 - 65, zM}, {W / 2, -L / 2 - 65, zM}, plate.Width().Value());
+      chain("cAnchorPlateWidth", app::tagPlateWidth2, {-W / 2, -L / 2 - 65, zM}, {W / 2, -L / 2 - 65, zM}, plate.Width().Value());
     }
   }
-  chain("cMKConcreteThickness", 2001, {W / 2 + 65, m.yBottom - 1, -m.D}, {W / 2 + 65, m.yBottom - 1, 0},
+  chain("cMKConcreteThickness", app::tagConcreteThickness, {W / 2 + 65, m.yBottom - 1, -m.D}, {W / 2 + 65, m.yBottom - 1, 0},
         concrete.Thickness().Value(), false, m.T == 0);
   if (concrete.EdgeLeft())
-    chain("cMKEdgeLeft", 2003, {m.xLeft, L / 2 + 140, zM}, {m.yL, L / 2 + 140, zM}, concrete.EdgeDistanceLeft().Value());
+    chain("cMKEdgeLeft", app::tagEdgeDistanceLeft, {m.xLeft, L / 2 + 140, zM}, {m.yL, L / 2 + 140, zM}, concrete.EdgeDistanceLeft().Value());
   if (concrete.EdgeRight())
-    chain("cMKEdgeRight", 2005, {m.yR, L / 2 + 140, zM}, {m.xRight, L / 2 + 140, zM},
+    chain("cMKEdgeRight", app::tagEdgeDistanceRight, {m.yR, L / 2 + 140, zM}, {m.xRight, L / 2 + 140, zM},
           concrete.EdgeDistanceRight().Value());
   if (concrete.EdgeBottom())
-    chain("cMKEdgeBottom", 2007, {W / 2 + 140, m.yBottom, zM}, {W / 2 + 140, m.zB, zM},
+    chain("cMKEdgeBottom", app::tagEdgeDistanceBottom, {W / 2 + 140, m.yBottom, zM}, {W / 2 + 140, m.zB, zM},
           concrete.EdgeDistanceBottom().Value());
   if (concrete.EdgeTop())
-    chain("cMKEdgeTop", 2009, {W / 2 + 140, m.yTop, zM}, {W / 2 + 140, m.zT, zM}, concrete.EdgeDistanceTop().Value());
+    chain("cMKEdgeTop", app::tagEdgeDistanceTop, {W / 2 + 140, m.yTop, zM}, {W / 2 + 140, m.zT, zM}, concrete.EdgeDistanceTop().Value());
 
   const double sy1 = Mm(group.Achsabstand_Sy1()), sy2 = Mm(group.Achsabstand_Sy2());
   const double sz1 = Mm(group.Achsabstand_Sz1()), sz2 = Mm(group.Achsabstand_Sz2());
   if (!core::IsZero(sy1))
-    chain("cAchsabstandSy1", 2018, {m.yL, L / 2 + 65, zM}, {m.yL + sy1, L / 2 + 65, zM},
+    chain("cAchsabstandSy1", app::tagAnchorSpacingY1, {m.yL, L / 2 + 65, zM}, {m.yL + sy1, L / 2 + 65, zM},
           group.Achsabstand_Sy1().Value());
   if (!core::IsZero(sy2))
-    chain("cAchsabstandSy2", 2019, {m.yL + sy1, L / 2 + 65, zM}, {m.yR, L / 2 + 65, zM},
+    chain("cAchsabstandSy2", app::tagAnchorSpacingY2, {m.yL + sy1, L / 2 + 65, zM}, {m.yR, L / 2 + 65, zM},
           group.Achsabstand_Sy2().Value());
   if (!core::IsZero(sz1))
-    chain("cAchsabstandSz1", 2020, {W / 2 + 65, m.zT, zM}, {W / 2 + 65, m.zT - sz1, zM},
+    chain("cAchsabstandSz1", app::tagAnchorSpacingZ1, {W / 2 + 65, m.zT, zM}, {W / 2 + 65, m.zT - sz1, zM},
           group.Achsabstand_Sz1().Value());
   if (!core::IsZero(sz2))
-    chain("cAchsabstandSz2", 2021, {W / 2 + 65, m.zB, zM}, {W / 2 + 65, m.zB + sz2, zM},
+    chain("cAchsabstandSz2", app::tagAnchorSpacingZ2, {W / 2 + 65, m.zB, zM}, {W / 2 + 65, m.zB + sz2, zM},
           group.Achsabstand_Sz2().Value());
 
   // The offset legs join the current construction (the last chain's lines): not pickable.
@@ -711,10 +682,10 @@ void TGrafik::BuildConcrete(const app::TAnchorPosition& aCase) {
   };
   // In the order of the cover's outline: bottom, left, top, right.
   const TSide sides[4] = {
-      {"cConcreteBottom", 2006, concrete.EdgeBottom(), RB, LB, -m.D, m.D},
-      {"cConcreteLeft", 2002, concrete.EdgeLeft(), LB, LT, 0, -m.D},
-      {"cConcreteTop", 2008, concrete.EdgeTop(), LT, RT, -m.D, m.D},
-      {"cConcreteRight", 2004, concrete.EdgeRight(), RT, RB, -m.D, m.D},
+      {"cConcreteBottom", app::tagEdgeBottom, concrete.EdgeBottom(), RB, LB, -m.D, m.D},
+      {"cConcreteLeft", app::tagEdgeLeft, concrete.EdgeLeft(), LB, LT, 0, -m.D},
+      {"cConcreteTop", app::tagEdgeTop, concrete.EdgeTop(), LT, RT, -m.D, m.D},
+      {"cConcreteRight", app::tagEdgeRight, concrete.EdgeRight(), RT, RB, -m.D, m.D},
   };
   core::TPointList outline;
   for (const TSide& side : sides) {

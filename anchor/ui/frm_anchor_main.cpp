@@ -316,11 +316,8 @@ void TfrmAnchorMain::CreatePageForms() {
   page(FFormGeometry);
   page(FFormAnchorPlate);
   page(FFormLoads);
-  for (const auto& [editors, form] : InputEditors()) {
-    std::function<QString(int)> caption;
-    if (form == FFormGeometry.get()) caption = [this](int aTag) { return FFormGeometry->EditorCaption(aTag); };
-    NameUnreadableFields(*editors, std::move(caption));
-  }
+  // The fields are named by their page values' captions, or else by their rows.
+  for (const auto& [editors, form] : InputEditors()) NameUnreadableFields(*editors);
   FFormMaterial->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
   FFormGeometry->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
   FFormAnchorPlate->SetOnFindingsChanged([this] { RunGlobalPlausibility(); });
@@ -448,9 +445,9 @@ void TfrmAnchorMain::RunGlobalPlausibility() {
   calc::TDuebelPlausibilityList& list = *dm->Result()->PlausibilityGlobalList();
   list.Clear();
   if (FGlobalCheck) FGlobalCheck(list);
-  // The input pages add what they noticed themselves (limited values, a stored temperature
-  // range that no product offers); loads typed beyond their limit hold the calculation back
-  // until they are in range.
+  // The input pages add what they noticed themselves (stored values beyond their limits, a
+  // stored temperature range that no product offers); a value beyond its limits, typed or
+  // stored, holds the calculation back until it is in range.
   if (FFormMaterial) {
     FFormMaterial->AddPlausibilities(list);
     FFormGeometry->AddPlausibilities(list);

@@ -175,6 +175,8 @@ class TfrmAnchorMain : public TfrmCustomMain {
   virtual bool LoadProject(const QString& aFileName);
   /// Tells the user which values of the opened file could not be read (they have their defaults).
   void ShowLoadWarnings(const std::vector<std::string>& aWarnings);
+  /// Tells which stored values lie beyond their fields' limits (kept as stored).
+  void ShowLimitWarnings(const std::vector<std::string>& aWarnings);
   /// Tells the user, once, which products the last load of the product database refused for
   /// their data (the data module's product warnings); nothing when there are none.
   void ShowProductWarnings();

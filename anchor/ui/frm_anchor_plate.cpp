@@ -9,6 +9,7 @@
 #include "anchor/ui/input_page_layout.h"
 #include "anchor/ui/main_common.h"
 #include "app/project/anchor_position.h"
+#include "app/project/page_values.h"
 
 namespace anchor::ui {
 
@@ -22,16 +23,6 @@ app::TAnchorPosition* Case() {
 }
 
 app::TAnchorPlate& Plate() { return Case()->Geometry().AnchorPlate(); }
-
-// The length of the plate an edit shows; the diameter of a circle is its width.
-core::TLengthValue& LengthOf(int aTag) {
-  switch (aTag) {
-    case 2012: return Plate().Length();
-    case 2014: return Plate().Thickness();
-    case 2026: return Plate().StandOffDistance();
-    default: return Plate().Width();
-  }
-}
 
 // Everything that needs a plate goes when the plate does.
 void ResetWithoutPlate(app::TAnchorPosition& aCase) {
@@ -53,15 +44,15 @@ void TAnchorPlateEditors::Modified() {
   app::TAnchorProject* project = GetProject();
   if (!project) return;
   switch (project->LastChangedItem()) {
-    case 2015:
+    case app::tagPlateVisible:
       for (int code : {3, 12, 11}) project->QueueNotifyChange(code);
       break;
-    case 2010:
-    case 2011:
-    case 2012:
-    case 2013:
-    case 2014:
-    case 2026: project->QueueNotifyChange(11); break;
+    case app::tagPlateShape:
+    case app::tagPlateWidth:
+    case app::tagPlateLength:
+    case app::tagPlateWidth2:
+    case app::tagPlateThickness:
+    case app::tagStandOffDistance: project->QueueNotifyChange(11); break;
     default: break;
   }
 }
@@ -113,7 +104,7 @@ TfrmAnchorPlate::TfrmAnchorPlate(QWidget* aOwner)
   AddInputRow(lgStandOff, "lgStandOffRestraint", {li_lblStandOffRestraint = NewCaption("li_lblStandOffRestraint")},
               edtStandOffRestraint = edit("edtStandOffRestraint"));
   EndInputGroups(*this);
-  // The binder tells the panel about limited sizes.
+  // The binder tells the panel about refused sizes.
   FEditorsObject->SetOnLimitHintChanged([this] { FindingsChanged(); });
 }
 
@@ -121,7 +112,7 @@ TfrmAnchorPlate::TfrmAnchorPlate(QWidget* aOwner)
 TfrmAnchorPlate::~TfrmAnchorPlate() = default;
 
 void TfrmAnchorPlate::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
-  AddLimitedFields(*FEditorsObject, *this, aList);
+  AddStoredValuesBeyondLimits(*FEditorsObject, *this, app::TValuePage::AnchorPlate, aList);
 }
 
 void TfrmAnchorPlate::Init() {
@@ -129,23 +120,16 @@ void TfrmAnchorPlate::Init() {
   SetInputPageColor(*this);
 }
 
-double TfrmAnchorPlate::LengthLimit() {
-  const app::TAnchorPosition* position = Case();
-  return position && position->GetUnitSystem() == model::TUnitSystem::usImperial ? 40.0 : 1000.0;
-}
-
-void TfrmAnchorPlate::InitLengthEdit(int aTag) {
-  app::TcxCurrencyEdit* edit = aTag == 2011   ? edtWidth
-                               : aTag == 2012 ? edtLength
-                               : aTag == 2013 ? edtDiameter
-                               : aTag == 2014 ? edtThickness
-                                              : edtStandOffDistance;
-  const app::TcxCurrencyEditProxy proxy = FEditorsObject->InitCxCurrencyEdit(edit, aTag);
-  app::TCustomEditors::InitCxCurrencyEditPropertiesForUnit<core::TLengthValue>(proxy, 0.0, true, LengthLimit(), true);
-  FEditorsObject->BindValue(
-      proxy, [aTag] { return LengthOf(aTag).Value(); },
-      [aTag](const double& aValue) { LengthOf(aTag).SetValueInGlobalUnit(aValue); });
-  app::TCustomEditors::SilentSetValue(proxy, LengthOf(aTag).Value());
+app::TcxCurrencyEdit* TfrmAnchorPlate::NumberEdit(int aTag) const {
+  switch (aTag) {
+    case app::tagPlateWidth: return edtWidth;
+    case app::tagPlateLength: return edtLength;
+    case app::tagPlateWidth2: return edtDiameter;
+    case app::tagPlateThickness: return edtThickness;
+    case app::tagStandOffDistance: return edtStandOffDistance;
+    case app::tagStandOffRestraint: return edtStandOffRestraint;
+    default: return nullptr;
+  }
 }
 
 void TfrmAnchorPlate::InitEditors() {
@@ -153,7 +137,7 @@ void TfrmAnchorPlate::InitEditors() {
   if (!Case()) return;
   TAnchorPlateEditors& editors = *FEditorsObject;
 
-  const app::TcxCheckBoxProxy visible = editors.InitCxCheckBox(chkVisible, 2015);
+  const app::TcxCheckBoxProxy visible = editors.InitCxCheckBox(chkVisible, app::tagPlateVisible);
   app::TCustomAnchorEditors::TEditorBinding presence;
   presence.Fill = [visible] { app::TCustomEditors::SilentCheck_Box(visible, Plate().Visible()); };
   presence.Apply = [visible] {
@@ -162,9 +146,9 @@ void TfrmAnchorPlate::InitEditors() {
     if (!Plate().Visible()) ResetWithoutPlate(*Case());
     return true;
   };
-  editors.Bind(2015, std::move(presence));
+  editors.Bind(app::tagPlateVisible, std::move(presence));
 
-  editors.InitCxImageComboBox(cmbShapeType, 2010);
+  editors.InitCxImageComboBox(cmbShapeType, app::tagPlateShape);
   {
     using model::TAnchorPlateShape;
     const QSignalBlocker blocker(cmbShapeType);
@@ -173,18 +157,13 @@ void TfrmAnchorPlate::InitEditors() {
       cmbShapeType->AddItem(QString::fromStdString(app::TToStr::AnchorPlateShape(shape)), static_cast<int>(shape));
   }
   BindValueList(
-      editors, cmbShapeType, 2010, [] { return static_cast<int>(Plate().Shape()); },
+      editors, cmbShapeType, app::tagPlateShape, [] { return static_cast<int>(Plate().Shape()); },
       [](int v) { Plate().SetShape(static_cast<model::TAnchorPlateShape>(v)); });
 
-  for (int tag : {2011, 2012, 2013, 2014}) InitLengthEdit(tag);
-  editors.InitStandOffType(cmbStandOffType, 2025);
-  InitLengthEdit(2026);
-
-  const app::TcxCurrencyEditProxy restraint = editors.InitCxCurrencyEdit(edtStandOffRestraint, 2027);
-  app::TCustomEditors::InitCxCurrencyEditProperties(restraint, 2, 1.0, true, 2.0, true);
-  editors.BindValue(
-      restraint, [] { return Plate().StandOffRestraint(); },
-      [](const double& aValue) { Plate().SetStandOffRestraint(aValue); });
+  for (int tag : {app::tagPlateWidth, app::tagPlateLength, app::tagPlateWidth2, app::tagPlateThickness})
+    editors.BindPageValue(NumberEdit(tag), tag);
+  editors.InitStandOffType(cmbStandOffType, app::tagStandOffType);
+  for (int tag : {app::tagStandOffDistance, app::tagStandOffRestraint}) editors.BindPageValue(NumberEdit(tag), tag);
   editors.FillEditors();
 }
 
@@ -193,12 +172,12 @@ void TfrmAnchorPlate::NotifyChange(int aLastChangedItem) {
   if (!Case()) return;
   switch (aLastChangedItem) {
     case 3: InitEditors(); break;
-    case 2011:
-    case 2013:
-      InitLengthEdit(2011);
-      InitLengthEdit(2013);
+    // The width and the diameter are one member.
+    case app::tagPlateWidth:
+    case app::tagPlateWidth2:
+      for (int tag : {app::tagPlateWidth, app::tagPlateWidth2}) FEditorsObject->BindPageValue(NumberEdit(tag), tag);
       break;
-    case 2012: InitLengthEdit(2012); break;
+    case app::tagPlateLength: FEditorsObject->BindPageValue(edtLength, app::tagPlateLength); break;
     default: break;
   }
 }

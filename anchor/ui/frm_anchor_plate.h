@@ -2,8 +2,8 @@
 // TfrmAnchorPlate: whether the design case has an anchor plate, its shape, size and thickness,
 // and (TR 029 / EN 1992-4) the stand-off installation. Removing the plate also resets what
 // only a plate can carry: the anchor group becomes one anchor at the origin, the eccentricity
-// and the moments go to 0. A size typed beyond its limits is limited, and the panel names the
-// field until it holds a value in range.
+// and the moments go to 0. A size typed beyond its limits is refused: the field keeps the typed
+// text, the case its value, and the panel names the field until it holds a value in range.
 
 #include <memory>
 
@@ -40,12 +40,10 @@ class TfrmAnchorPlate : public app::TfrmCustom, public IPageFindings {
   void NotifyChange(int aLastChangedItem) override;
   void LoadResStrings() override;
   void UpdateVisibilities() override;
-  /// One warning per size whose typed value was limited, naming the field, as the geometry
-  /// page has them.
+  /// One error per size whose stored value lies beyond its limits, naming the field, as the
+  /// geometry page has them.
   void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const override;
 
-  /// The largest plate length of the case's unit system: 1000 mm or 40 in.
-  static double LengthLimit();
   TAnchorPlateEditors* FEditors() const { return FEditorsObject.get(); }
   /// A row (layout item) by its name.
   QWidget* Row(const char* aName) const;
@@ -73,7 +71,8 @@ class TfrmAnchorPlate : public app::TfrmCustom, public IPageFindings {
   app::TcxCurrencyEdit* edtStandOffRestraint = nullptr;
 
  private:
-  void InitLengthEdit(int aTag);
+  /// The number editor of a tag; nullptr for another tag.
+  app::TcxCurrencyEdit* NumberEdit(int aTag) const;
 
   std::unique_ptr<TAnchorPlateEditors> FEditorsObject;
 };

@@ -47,54 +47,16 @@ QIcon ArrangementPicture(int aIndex) {
   return QIcon(QString(":/anchor_ui/ilAnkeranordnung/%1.png").arg(aIndex));
 }
 
-bool IsLengthTag(int aTag) {
-  return (aTag >= tagConcreteThickness && aTag <= tagEdgeDistanceTop && aTag % 2 == 1) ||
-         (aTag >= tagPlateWidth && aTag <= tagPlateThickness) ||
-         (aTag >= tagAnchorSpacingY1 && aTag <= tagAnchorSpacingZ2) || aTag == tagAnchorGroupEccentricityY ||
-         aTag == tagAnchorGroupEccentricityZ || aTag == tagEccentricityY || aTag == tagEccentricityZ;
-}
-
-// Lengths that can only be positive: thickness, edge distances, plate sizes.
-bool IsPositiveLength(int aTag) { return aTag <= tagPlateThickness; }
-
 }  // namespace
-
-double GeometryLengthLimit(model::TUnitSystem aUnitSystem) {
-  return aUnitSystem == model::TUnitSystem::usImperial ? 40.0 : 1000.0;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Binder
 
 TGeometryEditors::TGeometryEditors() : TLimitHintEditors(nullptr) {}
 
-core::TLengthValue* TGeometryEditors::LengthOf(int aTag) const {
-  app::TAnchorPosition* position = GetCurrentPosition();
-  if (!position) return nullptr;
-  app::TConcrete& c = position->Geometry().Concrete();
-  app::TAnchorGroup& g = position->Geometry().AnchorGroup();
-  app::TAnchorPlate& p = position->Geometry().AnchorPlate();
-  switch (aTag) {
-    case tagConcreteThickness: return &c.Thickness();
-    case tagEdgeDistanceLeft: return &c.EdgeDistanceLeft();
-    case tagEdgeDistanceRight: return &c.EdgeDistanceRight();
-    case tagEdgeDistanceBottom: return &c.EdgeDistanceBottom();
-    case tagEdgeDistanceTop: return &c.EdgeDistanceTop();
-    case tagPlateWidth:
-    case tagPlateWidth2: return &p.Width();
-    case tagPlateLength: return &p.Length();
-    case tagPlateThickness: return &p.Thickness();
-    case tagAnchorSpacingY1: return &g.Achsabstand_Sy1();
-    case tagAnchorSpacingY2: return &g.Achsabstand_Sy2();
-    case tagAnchorSpacingZ1: return &g.Achsabstand_Sz1();
-    case tagAnchorSpacingZ2: return &g.Achsabstand_Sz2();
-    // The group's reference point is written through the group, which moves the anchors.
-    case tagAnchorGroupEccentricityY: return const_cast<core::TLengthValue*>(&g.PositionY());
-    case tagAnchorGroupEccentricityZ: return const_cast<core::TLengthValue*>(&g.PositionZ());
-    case tagEccentricityY: return &position->Profile().PositionY();
-    case tagEccentricityZ: return &position->Profile().PositionZ();
-    default: return nullptr;
-  }
+void TGeometryEditors::Modified() {
+  TLimitHintEditors::Modified();
+  if (app::TAnchorProject* project = GetProject()) project->QueueNotifyChange(11);
 }
 
 app::TcxCheckBoxProxy TGeometryEditors::InitCxCheckBox(app::TcxCheckBoxProxy aProxy, int aTag) {
@@ -109,18 +71,6 @@ app::TcxCheckBoxProxy TGeometryEditors::InitCxCheckBox(app::TcxCheckBoxProxy aPr
     case tagEdgeTop: SilentCheck_Box(aProxy, c.EdgeTop()); break;
     default: break;
   }
-  return aProxy;
-}
-
-app::TcxCurrencyEditProxy TGeometryEditors::InitCxCurrencyEdit(app::TcxCurrencyEditProxy aProxy, int aTag) {
-  TCustomAnchorEditors::InitCxCurrencyEdit(aProxy, aTag);
-  const app::TAnchorPosition* position = GetCurrentPosition();
-  const int tag = aProxy.GetTag();
-  if (!position || !IsLengthTag(tag)) return aProxy;
-  const double limit = GeometryLengthLimit(position->GetUnitSystem());
-  InitCxCurrencyEditPropertiesForUnit<core::TLengthValue>(aProxy, IsPositiveLength(tag) ? 0.0 : -limit, true, limit,
-                                                          true);
-  if (const core::TLengthValue* value = LengthOf(tag)) SilentSetValue(aProxy, value->Value());
   return aProxy;
 }
 
@@ -141,27 +91,6 @@ app::TcxSpinEditProxy TGeometryEditors::InitCxSpinEdit(app::TcxSpinEditProxy aPr
   return aProxy;
 }
 
-void TGeometryEditors::ModifiedAndRedraw() {
-  Modified();
-  if (app::TAnchorProject* project = GetProject()) project->QueueNotifyChange(11);
-}
-
-void TGeometryEditors::cxCurrencyEditExit(QObject* aSender) {
-  TCustomAnchorEditors::cxCurrencyEditExit(aSender);
-  const app::TcxCurrencyEditProxy proxy(aSender);
-  const int tag = proxy.GetTag();
-  app::TAnchorPosition* position = GetCurrentPosition();
-  core::TLengthValue* length = LengthOf(tag);
-  if (!position || !length) return;
-  const double value = proxy.GetValue();
-  if (value == length->Value()) return;
-  app::TAnchorGroup& group = position->Geometry().AnchorGroup();
-  if (tag == tagAnchorGroupEccentricityY) group.SetPositionY(value);
-  else if (tag == tagAnchorGroupEccentricityZ) group.SetPositionZ(value);
-  else length->SetValueInGlobalUnit(value);
-  ModifiedAndRedraw();
-}
-
 void TGeometryEditors::cxCheckBoxClick(QObject* aSender) {
   TCustomAnchorEditors::cxCheckBoxClick(aSender);
   const app::TcxCheckBoxProxy proxy(aSender);
@@ -180,7 +109,7 @@ void TGeometryEditors::cxCheckBoxClick(QObject* aSender) {
   }
   if (checked == current) return;
   write(checked);
-  ModifiedAndRedraw();
+  Modified();
 }
 
 void TGeometryEditors::cxSpinEditExit(QObject* aSender) {
@@ -198,7 +127,7 @@ void TGeometryEditors::cxSpinEditExit(QObject* aSender) {
   if (value == group.RotationAngle()) return;
   group.SetRotationAngle(value);
   SilentSetValue(proxy, group.RotationAngle());
-  ModifiedAndRedraw();
+  Modified();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -494,7 +423,6 @@ void TfrmGeometry::gcAnchorGroupArrangementItemClick(QListWidgetItem* aItem) {
   // The mark queues 2016, which reloads the spacings and the rotation.
   FEditors.EditorChanged(tagAnchorGroupArrangement);
   FEditors.Modified();
-  project->QueueNotifyChange(11);
 }
 
 void TfrmGeometry::InitEditors() {
@@ -517,7 +445,7 @@ void TfrmGeometry::InitEditors() {
       {edtConcreteThickness, tagConcreteThickness},
       {edtEccentricityY, tagEccentricityY},
       {edtEccentricityZ, tagEccentricityZ}};
-  for (const auto& [edit, tag] : lengths) e.InitCxCurrencyEdit(edit, tag);
+  for (const auto& [edit, tag] : lengths) e.BindPageValue(edit, tag);
   e.InitCxSpinEdit(edtAnchorGroupRotationAngle, tagAnchorGroupRotationAngle);
   icbAnchorGroupArrangement->setProperty("tag", static_cast<int>(tagAnchorGroupArrangement));
   FillArrangementGallery();
@@ -526,7 +454,7 @@ void TfrmGeometry::InitEditors() {
 void TfrmGeometry::ReloadEditor(int aTag) {
   QObject* editor = app::FindByTag(this, aTag);
   if (auto* box = qobject_cast<app::TcxCheckBox*>(editor)) FEditors.InitCxCheckBox(box, aTag);
-  else if (auto* edit = qobject_cast<app::TcxCurrencyEdit*>(editor)) FEditors.InitCxCurrencyEdit(edit, aTag);
+  else if (auto* edit = qobject_cast<app::TcxCurrencyEdit*>(editor)) FEditors.BindPageValue(edit, aTag);
   else if (auto* spin = qobject_cast<app::TcxSpinEdit*>(editor)) FEditors.InitCxSpinEdit(spin, aTag);
 }
 
@@ -545,30 +473,8 @@ void TfrmGeometry::NotifyChange(int aLastChangedItem) {
   }
 }
 
-QString TfrmGeometry::EditorCaption(int aTag) const {
-  const QString spacing = lblAnchorSpacingHeadline->text();
-  const QString eccentricity = lblAnchorGroupEccentricityHeadline->text().trimmed();
-  const QString position = lblPositionHeadline->text();
-  switch (aTag) {
-    case tagConcreteThickness: return liConcreteThickness1->text();
-    case tagEdgeDistanceLeft: return chkEdgeLeft->text();
-    case tagEdgeDistanceRight: return chkEdgeRight->text();
-    case tagEdgeDistanceBottom: return chkEdgeBottom->text();
-    case tagEdgeDistanceTop: return chkEdgeTop->text();
-    case tagAnchorSpacingY1: return spacing + " y1";
-    case tagAnchorSpacingY2: return spacing + " y2";
-    case tagAnchorSpacingZ1: return spacing + " z1";
-    case tagAnchorSpacingZ2: return spacing + " z2";
-    case tagAnchorGroupEccentricityY: return eccentricity + " y";
-    case tagAnchorGroupEccentricityZ: return eccentricity + " z";
-    case tagEccentricityY: return position + " y";
-    case tagEccentricityZ: return position + " z";
-    default: return {};
-  }
-}
-
 void TfrmGeometry::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
-  AddLimitedFields(FEditors, *this, aList, [this](int aTag) { return EditorCaption(aTag); });
+  AddStoredValuesBeyondLimits(FEditors, *this, app::TValuePage::Geometry, aList);
 }
 
 void TfrmGeometry::LoadResStrings() {

@@ -4,8 +4,9 @@
 // member thickness and the eccentricity of the connected profile. Every value change also
 // queues change 11, which redraws the scene.
 //
-// A typed length outside its range is limited; the editor keeps its hint and the panel shows a
-// warning naming the editor and the limit until the editor takes a value in range.
+// A typed length outside its range is refused: the field keeps the typed text, marked, the case
+// keeps its value, and the panel shows an error naming the field and its limits until the
+// field takes a value in range.
 
 #include <QListWidget>
 
@@ -23,54 +24,19 @@ class TLengthValue;
 
 namespace anchor::ui {
 
-enum TGeometryTag : int {
-  tagConcreteThickness = 2001,
-  tagEdgeLeft = 2002,
-  tagEdgeDistanceLeft = 2003,
-  tagEdgeRight = 2004,
-  tagEdgeDistanceRight = 2005,
-  tagEdgeBottom = 2006,
-  tagEdgeDistanceBottom = 2007,
-  tagEdgeTop = 2008,
-  tagEdgeDistanceTop = 2009,
-  tagPlateWidth = 2011,
-  tagPlateLength = 2012,
-  tagPlateWidth2 = 2013,
-  tagPlateThickness = 2014,
-  tagAnchorGroupArrangement = 2016,
-  tagAnchorSpacingY1 = 2018,
-  tagAnchorSpacingY2 = 2019,
-  tagAnchorSpacingZ1 = 2020,
-  tagAnchorSpacingZ2 = 2021,
-  tagAnchorGroupRotationAngle = 2022,
-  tagAnchorGroupEccentricityY = 2023,
-  tagAnchorGroupEccentricityZ = 2024,
-  tagEccentricityY = 4001,
-  tagEccentricityZ = 4002,
-};
 
-/// The largest length of the page in the display unit: 40 in (imperial), 1000 mm otherwise.
-double GeometryLengthLimit(model::TUnitSystem aUnitSystem);
-
-/// The binder of the geometry page (and of the plate sizes, which the plate page shows).
+/// The binder of the geometry page; its lengths are bound from their page values.
 class TGeometryEditors : public TLimitHintEditors {
   Q_OBJECT
  public:
   TGeometryEditors();
 
+  /// Every change of the page redraws the scene: change 11 follows.
+  void Modified() override;
   app::TcxCheckBoxProxy InitCxCheckBox(app::TcxCheckBoxProxy aProxy, int aTag) override;
-  app::TcxCurrencyEditProxy InitCxCurrencyEdit(app::TcxCurrencyEditProxy aProxy, int aTag) override;
   app::TcxSpinEditProxy InitCxSpinEdit(app::TcxSpinEditProxy aProxy, int aTag) override;
-  void cxCurrencyEditExit(QObject* aSender) override;
   void cxCheckBoxClick(QObject* aSender) override;
   void cxSpinEditExit(QObject* aSender) override;
-
-  /// The case's length of a length editor id; nullptr for another id.
-  core::TLengthValue* LengthOf(int aTag) const;
-
- private:
-  // Modified, then change 11.
-  void ModifiedAndRedraw();
 };
 
 /// The arrangement chooser: an image combo box whose drop-down is the gallery.
@@ -102,7 +68,7 @@ class TfrmGeometry : public app::TfrmCustom, public IPageFindings {
   void NotifyChange(int aLastChangedItem) override;
   void LoadResStrings() override;
   void UpdateVisibilities() override;
-  /// One warning per length editor whose typed value was limited.
+  /// One error per length whose stored value lies beyond its limits.
   void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const override;
 
   void InitColors();
@@ -120,8 +86,6 @@ class TfrmGeometry : public app::TfrmCustom, public IPageFindings {
   QListWidgetItem* ArrangementItem(int aArrangement) const;
 
   TGeometryEditors& Editors() { return FEditors; }
-  /// The caption under which the panel names a length editor.
-  QString EditorCaption(int aTag) const;
 
   // Members of the form description.
   TPageGroup *lgAnchor = nullptr, *lgEdgeConcrete = nullptr, *lgEccentricity = nullptr;

@@ -8,6 +8,7 @@
 #include "anchor/graphics/formel_editor.h"
 #include "anchor/ui/input_page_layout.h"
 #include "anchor/ui/main_common.h"
+#include "anchor/ui/page_layout.h"
 #include "app/project/anchor_position.h"
 #include "app/project/load_predicates.h"
 #include "calc/plausibility.h"
@@ -19,16 +20,12 @@ using model::TVerfahrenSelect;
 
 namespace {
 
-constexpr int kTextLoadLimited = 20090004;
-constexpr const char* kBuiltInLoadLimited =
-    "%s: load limited to %s. No calculation runs until this load lies within the limits.";
-
 app::TAnchorPosition* Case() {
   const app::TdmAnchor* dm = app::dmAnchor();
   return dm ? dm->GetCurrentPosition() : nullptr;
 }
 
-bool IsLoadTag(int aTag) { return aTag >= 3002 && aTag <= 3007; }
+bool IsLoadTag(int aTag) { return aTag >= tagLoadN && aTag <= tagLoadMz; }
 
 // The formula labels by method: ACI 318 and the others.
 struct TLoadRow {
@@ -36,51 +33,23 @@ struct TLoadRow {
   const char* AciFormula;
   const char* EuFormula;
 };
-constexpr TLoadRow kLoadRows[] = {{3002, "{N}_{u}", "{N}_{d}"},   {3003, "{V}_{uy}", "{V}_{yd}"},
-                                  {3004, "{V}_{uz}", "{V}_{zd}"}, {3005, "{M}_{ux}", "{M}_{xd}"},
-                                  {3006, "{M}_{uy}", "{M}_{yd}"}, {3007, "{M}_{uz}", "{M}_{zd}"}};
+constexpr TLoadRow kLoadRows[] = {{tagLoadN, "{N}_{u}", "{N}_{d}"},   {tagLoadVy, "{V}_{uy}", "{V}_{yd}"},
+                                  {tagLoadVz, "{V}_{uz}", "{V}_{zd}"}, {tagLoadMx, "{M}_{ux}", "{M}_{xd}"},
+                                  {tagLoadMy, "{M}_{uy}", "{M}_{yd}"}, {tagLoadMz, "{M}_{uz}", "{M}_{zd}"}};
 
 bool IsACI(const app::TAnchorPosition& aCase) { return aCase.DesignMethod() == TVerfahrenSelect::veACI318; }
-
-// The value object of an edit of the page.
-core::TForceValue* ForceOf(app::TAnchorPosition& aCase, int aTag) {
-  switch (aTag) {
-    case 3002: return &aCase.Loads().N_u();
-    case 3003: return &aCase.Loads().V_uy();
-    case 3004: return &aCase.Loads().V_uz();
-    default: return nullptr;
-  }
-}
-core::TMomentValue* MomentOf(app::TAnchorPosition& aCase, int aTag) {
-  switch (aTag) {
-    case 3005: return &aCase.Loads().M_ux();
-    case 3006: return &aCase.Loads().M_uy();
-    case 3007: return &aCase.Loads().M_uz();
-    default: return nullptr;
-  }
-}
-core::TLengthValue* LengthOf(app::TAnchorPosition& aCase, int aTag) {
-  switch (aTag) {
-    case 10006: return &aCase.Seismic().DLSTensionEU();
-    case 10007: return &aCase.Seismic().DLSShearEU();
-    default: return nullptr;
-  }
-}
 
 // Whether the load component of an edit can act on the case's anchor layout (its row shows).
 bool IsLoadUsed(const app::TAnchorPosition& aCase, int aTag) {
   switch (aTag) {
-    case 3003: return app::IsLoadVyUsed(aCase);
-    case 3004: return app::IsLoadVzUsed(aCase);
-    case 3005: return app::IsLoadMxUsed(aCase.Geometry().AnchorGroup().Arrangement());
-    case 3006:
-    case 3007: return aCase.Geometry().AnchorPlate().Visible();
+    case tagLoadVy: return app::IsLoadVyUsed(aCase);
+    case tagLoadVz: return app::IsLoadVzUsed(aCase);
+    case tagLoadMx: return app::IsLoadMxUsed(aCase.Geometry().AnchorGroup().Arrangement());
+    case tagLoadMy:
+    case tagLoadMz: return aCase.Geometry().AnchorPlate().Visible();
     default: return true;
   }
 }
-
-// The formula without its braces, as the panel names the editor: "{V}_{uy}" -> "V_uy".
-QString EditorName(const QString& aFormula) { return QString(aFormula).remove('{').remove('}'); }
 
 }  // namespace
 
@@ -91,49 +60,8 @@ TLoadsEditors::TLoadsEditors() = default;
 
 void TLoadsEditors::Modified() {
   TCustomAnchorEditors::Modified();
-  FWrote = true;
   app::TAnchorProject* project = GetProject();
   if (project && IsLoadTag(project->LastChangedItem())) project->QueueNotifyChange(11);
-}
-
-void TLoadsEditors::EditorChanged(int aTag) {
-  FWrote = false;
-  TCustomAnchorEditors::EditorChanged(aTag);
-  // A limit that came or went without a new value still has to reach the panel.
-  if (FLimitsChanged && !FWrote)
-    if (app::TAnchorProject* project = GetProject()) project->QueueNotifyChange(12);
-  FLimitsChanged = false;
-}
-
-void TLoadsEditors::ValueLimited(QObject* aEditor, const app::TValueLimit& aLimit) {
-  TCustomAnchorEditors::ValueLimited(aEditor, aLimit);
-  const int tag = app::GetTag(aEditor);
-  auto* edit = qobject_cast<app::TcxCurrencyEdit*>(aEditor);
-  if (!IsLoadTag(tag) || !edit || aLimit.Kind == app::TValueLimitKind::vlkNotANumber) return;
-  QString name;
-  for (const TLoadRow& row : kLoadRows)
-    if (row.Tag == tag) {
-      const app::TAnchorPosition* position = Case();
-      name = EditorName(QString::fromLatin1(position && IsACI(*position) ? row.AciFormula : row.EuFormula));
-    }
-  FLimited[tag] = app::FormatText(app::LanguageTextOr(kTextLoadLimited, kBuiltInLoadLimited),
-                                  {name, edit->Properties().DisplayText(aLimit.Value)});
-  FLimitsChanged = true;
-}
-
-void TLoadsEditors::ValueAccepted(QObject* aEditor) {
-  TCustomAnchorEditors::ValueAccepted(aEditor);
-  if (FLimited.erase(app::GetTag(aEditor)) != 0) FLimitsChanged = true;
-}
-
-void TLoadsEditors::ForgetLimit(int aTag) {
-  FLimited.erase(aTag);
-  ForgetUnreadable(aTag);
-}
-
-void TLoadsEditors::ForgetLimits() {
-  FLimited.clear();
-  ForgetUnreadable();
 }
 
 void TLoadsEditors::InitList(app::TcxComboBox* aComboBox, int aTag,
@@ -145,11 +73,11 @@ void TLoadsEditors::InitList(app::TcxComboBox* aComboBox, int aTag,
   std::function<int()> value;
   std::function<void(int)> setValue;
   switch (aTag) {
-    case 3001:
+    case tagLoadFactor:
       value = [] { return static_cast<int>(Case()->Loads().ACI_LoadFactor()); };
       setValue = [](int v) { Case()->Loads().SetACI_LoadFactor(static_cast<model::TAmerica_LoadFactors>(v)); };
       break;
-    case 10002:
+    case tagSeismicCategory:
       value = [] { return static_cast<int>(Case()->Seismic().PerformanceCategoryEU()); };
       setValue = [](int v) {
         app::TSeismic& seismic = Case()->Seismic();
@@ -161,7 +89,7 @@ void TLoadsEditors::InitList(app::TcxComboBox* aComboBox, int aTag,
           seismic.SetDesignOptionsEU(TErdbebenLastermittlungsArtType::elatA1);
       };
       break;
-    case 10004:
+    case tagSeismicDesignOptions:
       value = [] { return static_cast<int>(Case()->Seismic().DesignOptionsEU()); };
       setValue = [](int v) { Case()->Seismic().SetDesignOptionsEU(static_cast<TErdbebenLastermittlungsArtType>(v)); };
       break;
@@ -276,43 +204,12 @@ void TfrmLoads::Init() {
   InitEditors();
 }
 
-double TfrmLoads::LoadLimit() {
-  const app::TAnchorPosition* position = Case();
-  if (!position) return 2147483647.0;
-  switch (position->GetUnitSystem()) {
-    case model::TUnitSystem::usImperial: return 1000000.0;
-    case model::TUnitSystem::usMetric: return 1000.0;
-  }
-  return 2147483647.0;
-}
-
-void TfrmLoads::InitLoadEdit(int aTag) {
-  app::TAnchorPosition* position = Case();
-  app::TcxCurrencyEdit* edits[] = {edtNu, edtVuy, edtVuz, edtMux, edtMuy, edtMuz};
-  app::TcxCurrencyEdit* edit = IsLoadTag(aTag) ? edits[aTag - 3002]
-                               : aTag == 10006 ? edtSeismicDisplacementLimitTension
-                                               : edtSeismicDisplacementLimitShear;
-  const app::TcxCurrencyEditProxy proxy = FEditorsObject->InitCxCurrencyEdit(edit, aTag);
-  const double limit = LoadLimit();
-  const double minimum = IsLoadTag(aTag) ? -limit : 0.0;
-  // The value in the display unit, read and written through the case's value object.
-  std::function<double()> value;
-  std::function<void(const double&)> setValue;
-  if (ForceOf(*position, aTag)) {
-    app::TCustomEditors::InitCxCurrencyEditPropertiesForUnit<core::TForceValue>(proxy, minimum, true, limit, true);
-    value = [aTag] { return ForceOf(*Case(), aTag)->Value(); };
-    setValue = [aTag](const double& v) { ForceOf(*Case(), aTag)->SetValueInGlobalUnit(v); };
-  } else if (MomentOf(*position, aTag)) {
-    app::TCustomEditors::InitCxCurrencyEditPropertiesForUnit<core::TMomentValue>(proxy, minimum, true, limit, true);
-    value = [aTag] { return MomentOf(*Case(), aTag)->Value(); };
-    setValue = [aTag](const double& v) { MomentOf(*Case(), aTag)->SetValueInGlobalUnit(v); };
-  } else {
-    app::TCustomEditors::InitCxCurrencyEditPropertiesForUnit<core::TLengthValue>(proxy, minimum, true, limit, true);
-    value = [aTag] { return LengthOf(*Case(), aTag)->Value(); };
-    setValue = [aTag](const double& v) { LengthOf(*Case(), aTag)->SetValueInGlobalUnit(v); };
-  }
-  FEditorsObject->BindValue(proxy, value, setValue);
-  app::TCustomEditors::SilentSetValue(proxy, value());
+app::TcxCurrencyEdit* TfrmLoads::NumberEdit(int aTag) const {
+  app::TcxCurrencyEdit* const loads[] = {edtNu, edtVuy, edtVuz, edtMux, edtMuy, edtMuz};
+  if (IsLoadTag(aTag)) return loads[aTag - tagLoadN];
+  if (aTag == tagDLSTension) return edtSeismicDisplacementLimitTension;
+  if (aTag == tagDLSShear) return edtSeismicDisplacementLimitShear;
+  return nullptr;
 }
 
 void TfrmLoads::InitEditors() {
@@ -320,28 +217,31 @@ void TfrmLoads::InitEditors() {
   app::TAnchorPosition* position = Case();
   if (!position) return;
   TLoadsEditors& editors = *FEditorsObject;
-  editors.ForgetLimits();
-  for (int tag : {3002, 3003, 3004, 3005, 3006, 3007, 10006, 10007}) InitLoadEdit(tag);
+  editors.ForgetUnreadable();
+  for (int tag : {tagLoadN, tagLoadVy, tagLoadVz, tagLoadMx, tagLoadMy, tagLoadMz, tagDLSTension, tagDLSShear})
+    editors.BindPageValue(NumberEdit(tag), tag);
 
-  const std::pair<app::TcxCheckBox*, int> checks[] = {
-      {chkSustainedTension, 3009}, {chkBuiltUpGroutPads, 3008}, {chkIsSeismicEU, 10001}, {chkLoadLessThan20Percent, 10003}};
+  const std::pair<app::TcxCheckBox*, int> checks[] = {{chkSustainedTension, tagSustainedLoad},
+                                                      {chkBuiltUpGroutPads, tagBuiltUpGroutPads},
+                                                      {chkIsSeismicEU, tagIsSeismicEU},
+                                                      {chkLoadLessThan20Percent, tagLoadLessThan20Percent}};
   for (const auto& [box, tag] : checks) {
     const int t = tag;
     auto flag = [t]() -> bool {
       const app::TAnchorPosition& c = *Case();
       switch (t) {
-        case 3009: return c.Loads().SustainedLoad();
-        case 3008: return c.Loads().BuiltUpGroutPads();
-        case 10001: return c.Seismic().IsSeismicEU();
+        case tagSustainedLoad: return c.Loads().SustainedLoad();
+        case tagBuiltUpGroutPads: return c.Loads().BuiltUpGroutPads();
+        case tagIsSeismicEU: return c.Seismic().IsSeismicEU();
         default: return c.Seismic().LoadLessThan20PercentEU();
       }
     };
     auto setFlag = [t](const bool& aValue) {
       app::TAnchorPosition& c = *Case();
       switch (t) {
-        case 3009: c.Loads().SetSustainedLoad(aValue); break;
-        case 3008: c.Loads().SetBuiltUpGroutPads(aValue); break;
-        case 10001: c.Seismic().SetIsSeismicEU(aValue); break;
+        case tagSustainedLoad: c.Loads().SetSustainedLoad(aValue); break;
+        case tagBuiltUpGroutPads: c.Loads().SetBuiltUpGroutPads(aValue); break;
+        case tagIsSeismicEU: c.Seismic().SetIsSeismicEU(aValue); break;
         default: c.Seismic().SetLoadLessThan20PercentEU(aValue); break;
       }
     };
@@ -349,7 +249,7 @@ void TfrmLoads::InitEditors() {
     app::TCustomEditors::SilentCheck_Box(box, flag());
   }
   // "Seismic category C, D, E or F" writes C or A, and marks the case changed every time.
-  const app::TcxCheckBoxProxy seismicACI = editors.InitCxCheckBox(chkSeismicCategoryCDEF, 10000);
+  const app::TcxCheckBoxProxy seismicACI = editors.InitCxCheckBox(chkSeismicCategoryCDEF, tagSeismicCategoryCDEF);
   app::TCustomAnchorEditors::TEditorBinding binding;
   binding.Fill = [seismicACI] {
     app::TCustomEditors::SilentCheck_Box(seismicACI,
@@ -361,12 +261,12 @@ void TfrmLoads::InitEditors() {
     return true;
   };
   binding.Fill();
-  editors.Bind(10000, std::move(binding));
+  editors.Bind(tagSeismicCategoryCDEF, std::move(binding));
 
-  editors.InitLoadFactors(cbLoadFactor, 3001);
-  editors.InitSeismicCategorie(cbSeismicCategory, 10002);
-  editors.InitSeismicDesignOptions(cbSeismicDesignOptions, 10004);
-  editors.InitSeismicCondition(cbSeismicCondition, 10005);
+  editors.InitLoadFactors(cbLoadFactor, tagLoadFactor);
+  editors.InitSeismicCategorie(cbSeismicCategory, tagSeismicCategory);
+  editors.InitSeismicDesignOptions(cbSeismicDesignOptions, tagSeismicDesignOptions);
+  editors.InitSeismicCondition(cbSeismicCondition, tagSeismicCondition);
   editors.FillEditors();
 }
 
@@ -376,14 +276,13 @@ void TfrmLoads::NotifyChange(int aLastChangedItem) {
   if (aLastChangedItem == 3) {
     InitEditors();
   } else if (IsLoadTag(aLastChangedItem)) {
-    // A load changed elsewhere (the scene) replaces what was typed, and its limit with it.
-    app::TcxCurrencyEdit* edits[] = {edtNu, edtVuy, edtVuz, edtMux, edtMuy, edtMuz};
-    app::TcxCurrencyEdit* edit = edits[aLastChangedItem - 3002];
+    // A load changed elsewhere replaces what was typed.
+    app::TcxCurrencyEdit* edit = NumberEdit(aLastChangedItem);
     const double before = edit->Value();
-    InitLoadEdit(aLastChangedItem);
-    if (!core::SameValue(before, edit->Value())) FEditorsObject->ForgetLimit(aLastChangedItem);
-  } else if (aLastChangedItem == 10002) {
-    FEditorsObject->InitSeismicDesignOptions(cbSeismicDesignOptions, 10004);
+    FEditorsObject->BindPageValue(edit, aLastChangedItem);
+    if (!core::SameValue(before, edit->Value())) FEditorsObject->ForgetUnreadable(aLastChangedItem);
+  } else if (aLastChangedItem == tagSeismicCategory) {
+    FEditorsObject->InitSeismicDesignOptions(cbSeismicDesignOptions, tagSeismicDesignOptions);
     FEditorsObject->FillEditors();
   }
 }
@@ -427,12 +326,12 @@ void TfrmLoads::UpdateVisibilities() {
   const app::TSeismic& seismic = position->Seismic();
   const bool s = tr029 && seismic.IsSeismicEU();
   const bool c2 = seismic.PerformanceCategoryEU() == model::TErdbebenLeistungskategorieType::elktC2;
-  const bool plate = IsLoadUsed(*position, 3006);
-  const bool mx = IsLoadUsed(*position, 3005);
+  const bool plate = IsLoadUsed(*position, tagLoadMy);
+  const bool mx = IsLoadUsed(*position, tagLoadMx);
   const auto edition = position->DesignMethodACI318();
   const std::pair<const char*, bool> rows[] = {
-      {"lgVuy", IsLoadUsed(*position, 3003)},
-      {"lgVuz", IsLoadUsed(*position, 3004)},
+      {"lgVuy", IsLoadUsed(*position, tagLoadVy)},
+      {"lgVuz", IsLoadUsed(*position, tagLoadVz)},
       {"lgMux", mx},
       {"lgMuy", plate},
       {"lgMuz", plate},
@@ -457,10 +356,8 @@ void TfrmLoads::UpdateVisibilities() {
 }
 
 void TfrmLoads::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
-  // A component that cannot act is hidden and not calculated: its limit holds nothing back.
-  const app::TAnchorPosition* position = Case();
-  for (const auto& [tag, text] : FEditorsObject->LimitedLoads())
-    if (position && IsLoadUsed(*position, tag)) aList.AddError(text.toStdString());
+  // A component that cannot act is hidden and not calculated: its value holds nothing back.
+  AddStoredValuesBeyondLimits(*FEditorsObject, *this, app::TValuePage::Loads, aList);
 }
 
 }  // namespace anchor::ui

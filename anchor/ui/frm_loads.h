@@ -4,9 +4,9 @@
 // methods. Rows of load components that cannot act on the anchor layout are hidden; their
 // stored values stay.
 //
-// A load typed beyond the limit is taken at the limit, and besides the editor's hint the page
-// keeps an error for the plausibility panel until that editor holds a value in range: the
-// calculation must not run on a smaller load than the one the user typed.
+// A load typed beyond the limit is refused: the field keeps the typed text, the case its load,
+// and the panel holds an error until the field holds a value in range: the calculation must
+// not run on another load than the one the user typed.
 
 #include <QString>
 
@@ -34,26 +34,14 @@ class TLoadsEditors : public app::TCustomAnchorEditors {
 
   /// The loads queue 11 as well (their arrows in the scene).
   void Modified() override;
-  void EditorChanged(int aTag) override;
-  void ValueLimited(QObject* aEditor, const app::TValueLimit& aLimit) override;
-  void ValueAccepted(QObject* aEditor) override;
 
   void InitLoadFactors(app::TcxComboBox* aComboBox, int aTag);
   void InitSeismicCategorie(app::TcxComboBox* aComboBox, int aTag);
   void InitSeismicDesignOptions(app::TcxComboBox* aComboBox, int aTag);
   void InitSeismicCondition(app::TcxComboBox* aComboBox, int aTag);
 
-  /// The panel texts of the loads that were limited, by editor id.
-  const std::map<int, QString>& LimitedLoads() const { return FLimited; }
-  void ForgetLimit(int aTag);
-  void ForgetLimits();
-
  private:
   void InitList(app::TcxComboBox* aComboBox, int aTag, const std::vector<std::pair<QString, int>>& aItems);
-
-  std::map<int, QString> FLimited;
-  bool FWrote = false;
-  bool FLimitsChanged = false;
 };
 
 class TfrmLoads : public app::TfrmCustom {
@@ -68,9 +56,9 @@ class TfrmLoads : public app::TfrmCustom {
   void LoadResStrings() override;
   void UpdateVisibilities() override;
 
-  /// The load limit of the case's unit system: 1 000 000 imperial, 1000 metric.
-  static double LoadLimit();
-  /// Adds an error per load that was typed beyond its limit.
+  /// The number editor of a tag (a load, a displacement limit); nullptr for another tag.
+  app::TcxCurrencyEdit* NumberEdit(int aTag) const;
+  /// Adds an error per shown value whose stored value lies beyond its limits.
   void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const;
 
   TLoadsEditors* FEditors() const { return FEditorsObject.get(); }
@@ -117,7 +105,6 @@ class TfrmLoads : public app::TfrmCustom {
 
  private:
   friend class TLoadsEditors;
-  void InitLoadEdit(int aTag);
 
   std::unique_ptr<TLoadsEditors> FEditorsObject;
 };

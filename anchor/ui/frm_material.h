@@ -23,24 +23,6 @@ class QTableView;
 
 namespace anchor::ui {
 
-/// Editor ids of the material page. The temperature range has no id of its own; a pick is
-/// reported as 1003, which no other editor uses.
-enum TMaterialTag : int {
-  tagCompressiveStrength = 1001,
-  tagZone = 1002,
-  tagTemperatureRange = 1003,
-  tagInspection = 1005,
-  tagInstallationCondition = 1006,
-  tagReinforcementTension = 1007,
-  tagReinforcementShear = 1008,
-  tagReinforcementShearStirrups = 1009,
-  tagReinforcementSplitting = 1010,
-  tagInstallDirection = 1011,
-  tagConcreteReinforcement = 1012,
-  tagEdgeReinforcement = 1013,
-  tagNotEvaluateConcreteBreakoutTension = 1014,
-  tagNotEvaluateConcreteBreakoutShear = 1015,
-};
 
 /// One selectable pair of maximum temperatures.
 class TTemperatureRange {

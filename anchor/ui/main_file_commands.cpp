@@ -13,6 +13,8 @@
 #include "anchor/ui/page_forms.h"
 #include "app/anchor_registry_utils.h"
 #include "app/language_resources.h"
+#include "app/project/anchor_project.h"
+#include "app/project/page_values.h"
 
 namespace anchor::ui {
 
@@ -135,6 +137,9 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   UpdateCaption();
   UpdateVisibilities();
   ShowLoadWarnings(dm->Project()->LoadWarnings());
+  // Values beyond their fields' limits are kept as stored, not replaced: the pages mark them
+  // and hold the calculation back until they are corrected.
+  ShowLimitWarnings(app::ValuesBeyondLimits(*dm->Project(), aFileName.toStdString(), dm->Project()->LoadedOldFormat()));
   return true;
 }
 
@@ -158,6 +163,14 @@ void TfrmAnchorMain::ShowLoadWarnings(const std::vector<std::string>& aWarnings)
   // The place in the file the reader adds on a line of its own follows the value.
   FDialogs->ShowWarning(FirstLines(QStringLiteral("The project was opened, but some of its values could not be read "
                                                   "and have their default values. Check them before you calculate:"),
+                                   aWarnings));
+}
+
+void TfrmAnchorMain::ShowLimitWarnings(const std::vector<std::string>& aWarnings) {
+  if (aWarnings.empty()) return;
+  FDialogs->ShowWarning(FirstLines(QStringLiteral("The project was opened, but some of its values lie outside the "
+                                                  "limits of their fields. No calculation runs until they are "
+                                                  "corrected:"),
                                    aWarnings));
 }
 

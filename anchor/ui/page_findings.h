@@ -1,6 +1,6 @@
 #pragma once
-// What an input page adds to the panel of findings beside the project checks: values that its
-// editors limited, and the binder that tells the page when such a limit came or went.
+// What an input page adds to the panel of findings beside the project checks, and the binder
+// that tells the page when an editor's hint came or went.
 
 #include <QWidget>
 
@@ -14,14 +14,8 @@ class TDuebelPlausibilityList;
 
 namespace anchor::ui {
 
-/// One warning per currency editor of aPage whose typed value was limited (its limit hint),
-/// "<field>: <hint>", while its row shows and its text was a number; aCaption as for
-/// NameUnreadableFields.
-void AddLimitedFields(const app::TCustomEditors& aEditors, const QWidget& aPage, calc::TDuebelPlausibilityList& aList,
-                      const std::function<QString(int)>& aCaption = {});
-
-/// The binder of a page whose limited values the panel names: it tells the page when an
-/// editor's limit hint came or went.
+/// The binder of a page whose refused values the panel names: it tells the page when an
+/// editor's hint came or went.
 class TLimitHintEditors : public app::TCustomAnchorEditors {
   Q_OBJECT
  public:

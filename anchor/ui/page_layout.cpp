@@ -15,6 +15,8 @@
 #include "app/forms/control_tag.h"
 #include "app/forms/custom_editors.h"
 #include "app/forms/frm_custom.h"
+#include "app/project/anchor_position.h"
+#include "app/project/page_values.h"
 #include "calc/plausibility.h"
 
 namespace anchor::ui {
@@ -24,6 +26,13 @@ namespace {
 constexpr int kTextNotANumberField = 20090006;
 constexpr const char* kBuiltInNotANumberField =
     "%s: the entered text %s is not a number. No calculation runs until a number is entered.";
+constexpr int kTextBeyondLimitsField = 20090010;
+constexpr const char* kBuiltInBeyondLimitsField =
+    "%s: the entered value %s lies outside the limits %s. No calculation runs until a value within the limits is "
+    "entered.";
+constexpr int kTextStoredBeyondLimits = 20090011;
+constexpr const char* kBuiltInStoredBeyondLimits =
+    "%s: the value %s lies outside the limits %s. No calculation runs until a value within the limits is entered.";
 
 }  // namespace
 
@@ -48,12 +57,48 @@ QString FieldCaption(const QWidget* aEditor) {
   return parts.join(u' ');
 }
 
+QString PageValueCaption(int aTag) {
+  const app::TPageValue* row = app::PageValueOf(aTag);
+  return row ? QString::fromStdString(app::PageValueCaption(*row, CurrentCase())) : QString();
+}
+
 void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(int)> aCaption) {
-  aEditors.SetOnUnreadableMessage([aCaption = std::move(aCaption)](QObject* aEditor, const QString& aTypedText) {
+  aEditors.SetOnUnreadableMessage([aCaption = std::move(aCaption)](QObject* aEditor, const app::TValueLimit& aLimit) {
     QString caption = aCaption ? aCaption(app::GetTag(aEditor)) : QString();
+    if (caption.isEmpty()) caption = PageValueCaption(app::GetTag(aEditor));
     if (caption.isEmpty()) caption = FieldCaption(qobject_cast<const QWidget*>(aEditor));
-    return app::FormatText(app::LanguageTextOr(kTextNotANumberField, kBuiltInNotANumberField), {caption, aTypedText});
+    if (aLimit.Kind == app::TValueLimitKind::vlkNotANumber)
+      return app::FormatText(app::LanguageTextOr(kTextNotANumberField, kBuiltInNotANumberField),
+                             {caption, aLimit.TypedText});
+    return app::FormatText(app::LanguageTextOr(kTextBeyondLimitsField, kBuiltInBeyondLimitsField),
+                           {caption, aLimit.TypedText, aLimit.LimitsText});
   });
+}
+
+void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWidget& aPage, app::TValuePage aPageKind,
+                                 calc::TDuebelPlausibilityList& aList) {
+  const app::TAnchorPosition* position = CurrentCase();
+  for (const app::TPageValue& row : app::PageValues()) {
+    if (row.Page != aPageKind || !row.Get || row.Limits == app::TValueLimits::None) continue;
+    auto* field = app::FindByTag<app::TcxCurrencyEdit>(&aPage, row.Tag);
+    // A field showing a refused text has its own finding; the case keeps its value under it.
+    if (!field || aEditors.IsUnreadable(row.Tag)) continue;
+    const model::TUnitSystem system = position ? position->GetUnitSystem() : model::TUnitSystem::usMetric;
+    const double value = position ? row.Get(*position) : 0.0;
+    if (!position || app::IsWithinLimits(row, value, system)) {
+      // Only this check marks a field whose text is a number.
+      if (!field->LimitHint().isEmpty()) field->SetLimitHint({});
+      continue;
+    }
+    const QString message = app::FormatText(
+        app::LanguageTextOr(kTextStoredBeyondLimits, kBuiltInStoredBeyondLimits),
+        {PageValueCaption(row.Tag), QString::fromStdString(app::PageValueText(row, value, system)),
+         QString::fromStdString(app::PageValueRangeText(row, system))});
+    // The field shows the stored value, marked, and tells why.
+    if (field->LimitHint() != message) field->SetLimitHint(message);
+    // A hidden row's value is not calculated: it holds nothing back.
+    if (field->isVisibleTo(&aPage)) aList.AddError(message.toStdString());
+  }
 }
 
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "anchor/ui/page_findings.h"
+#include "app/project/page_values.h"
 
 class QFormLayout;
 class QHBoxLayout;
@@ -26,6 +27,9 @@ class TDuebelPlausibilityList;
 }
 
 namespace anchor::ui {
+
+// The pages name their editors by the tags of the page values.
+using enum app::TPageValueTag;
 
 /// The data module's current design case; nullptr without one.
 app::TAnchorPosition* CurrentCase();
@@ -84,11 +88,19 @@ class TPopupEdit : public QLineEdit {
 /// The caption of an editor as its row shows it: the texts of the row's labels and formulas
 /// ("Edge distance left c1", "N_d"), empty when the row has none.
 QString FieldCaption(const QWidget* aEditor);
-/// Words what the editors of aEditors tell about a typed text that is no number (the field's
-/// hint and its finding): "<field>: the entered text <text> is not a number. No calculation
-/// runs ...". aCaption names the editor of a tag where the page has names of its own;
-/// otherwise its row names it.
+/// Words what the editors of aEditors tell about a refused text (the field's hint and its
+/// finding): "<field>: the entered text <text> is not a number. No calculation runs ..." or
+/// "<field>: the entered value <text> lies outside the limits <limits>. No calculation runs
+/// ...". aCaption names the editor of a tag where the page has names of its own; otherwise
+/// the page value's caption, or else its row, names it.
 void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(int)> aCaption = {});
+/// The caption of a page value for the current case; empty for a tag that is none.
+QString PageValueCaption(int aTag);
+/// One error per number of the page whose value in the design case lies beyond its limits (a
+/// project stored so): its field shows the value marked, and no calculation runs until it is
+/// corrected. A field showing a refused text is left to its own finding.
+void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWidget& aPage, app::TValuePage aPageKind,
+                                 calc::TDuebelPlausibilityList& aList);
 /// One error per editor of aEditors whose typed text was no number and that shows on aPage,
 /// in the words of the field's hint: such a field holds the calculation back until a number
 /// is typed.

@@ -15,34 +15,6 @@ namespace {
 
 using app::TAnchorPosition;
 
-const app::TConcrete& Concrete(const TAnchorPosition& c) { return c.Geometry().Concrete(); }
-const app::TAnchorGroup& Group(const TAnchorPosition& c) { return c.Geometry().AnchorGroup(); }
-const app::TAnchorPlate& Plate(const TAnchorPosition& c) { return c.Geometry().AnchorPlate(); }
-
-// The scene's editable items: the dimension chains and the load labels.
-const TSceneValue kSceneValues[] = {
-    {2001, TScenePage::Geometry, [](const TAnchorPosition& c) { return Concrete(c).Thickness().Value(); }},
-    {2003, TScenePage::Geometry, [](const TAnchorPosition& c) { return Concrete(c).EdgeDistanceLeft().Value(); }},
-    {2005, TScenePage::Geometry, [](const TAnchorPosition& c) { return Concrete(c).EdgeDistanceRight().Value(); }},
-    {2007, TScenePage::Geometry, [](const TAnchorPosition& c) { return Concrete(c).EdgeDistanceBottom().Value(); }},
-    {2009, TScenePage::Geometry, [](const TAnchorPosition& c) { return Concrete(c).EdgeDistanceTop().Value(); }},
-    {2011, TScenePage::AnchorPlate, [](const TAnchorPosition& c) { return Plate(c).Width().Value(); }},
-    {2012, TScenePage::AnchorPlate, [](const TAnchorPosition& c) { return Plate(c).Length().Value(); }},
-    // The diameter of a circular plate is its width.
-    {2013, TScenePage::AnchorPlate, [](const TAnchorPosition& c) { return Plate(c).Width().Value(); }},
-    {2014, TScenePage::AnchorPlate, [](const TAnchorPosition& c) { return Plate(c).Thickness().Value(); }},
-    {2018, TScenePage::Geometry, [](const TAnchorPosition& c) { return Group(c).Achsabstand_Sy1().Value(); }},
-    {2019, TScenePage::Geometry, [](const TAnchorPosition& c) { return Group(c).Achsabstand_Sy2().Value(); }},
-    {2020, TScenePage::Geometry, [](const TAnchorPosition& c) { return Group(c).Achsabstand_Sz1().Value(); }},
-    {2021, TScenePage::Geometry, [](const TAnchorPosition& c) { return Group(c).Achsabstand_Sz2().Value(); }},
-    {3002, TScenePage::Loads, [](const TAnchorPosition& c) { return c.Loads().N_u().Value(); }},
-    {3003, TScenePage::Loads, [](const TAnchorPosition& c) { return c.Loads().V_uy().Value(); }},
-    {3004, TScenePage::Loads, [](const TAnchorPosition& c) { return c.Loads().V_uz().Value(); }},
-    {3005, TScenePage::Loads, [](const TAnchorPosition& c) { return c.Loads().M_ux().Value(); }},
-    {3006, TScenePage::Loads, [](const TAnchorPosition& c) { return c.Loads().M_uy().Value(); }},
-    {3007, TScenePage::Loads, [](const TAnchorPosition& c) { return c.Loads().M_uz().Value(); }},
-};
-
 const TAnchorPosition* CurrentCase() {
   const app::IAnchorModelHost* host = app::GetAnchorModelHost();
   return host ? host->GetCurrentPosition() : nullptr;
@@ -71,17 +43,24 @@ void CopyFormat(const app::TcxCurrencyEditProperties& aFrom, app::TcxCurrencyEdi
 
 }  // namespace
 
-const TSceneValue* SceneValueOf(int aTag) {
-  for (const TSceneValue& value : kSceneValues)
-    if (value.Tag == aTag) return &value;
-  return nullptr;
+const app::TPageValue* SceneValueOf(int aTag) {
+  const app::TPageValue* value = app::PageValueOf(aTag);
+  return value && value->Scene == app::TSceneUse::Edit && value->Get ? value : nullptr;
+}
+
+TScenePage ScenePageOf(const app::TPageValue& aValue) {
+  switch (aValue.Page) {
+    case app::TValuePage::AnchorPlate: return TScenePage::AnchorPlate;
+    case app::TValuePage::Loads: return TScenePage::Loads;
+    default: return TScenePage::Geometry;
+  }
 }
 
 TSceneEditors::TSceneEditors(TScenePages aPages) : FPages(std::move(aPages)) {}
 
 app::TcxCurrencyEdit* TSceneEditors::Field(int aTag) const {
-  const TSceneValue* value = SceneValueOf(aTag);
-  QWidget* page = value && FPages ? FPages(value->Page) : nullptr;
+  const app::TPageValue* value = SceneValueOf(aTag);
+  QWidget* page = value && FPages ? FPages(ScenePageOf(*value)) : nullptr;
   return page ? app::FindByTag<app::TcxCurrencyEdit>(page, aTag) : nullptr;
 }
 
@@ -99,7 +78,7 @@ void TSceneEditors::InitCxCurrencyEdit_Grafik(app::TcxCurrencyEdit* aCurrencyEdi
   FTyped.reset();
   aCurrencyEdit->setModified(false);
   aCurrencyEdit->SetLimitHint({});
-  const TSceneValue* item = SceneValueOf(aTag);
+  const app::TPageValue* item = SceneValueOf(aTag);
   const app::TcxCurrencyEdit* field = Field(aTag);
   const TAnchorPosition* position = CurrentCase();
   if (!item || !field || !position) {
@@ -110,7 +89,7 @@ void TSceneEditors::InitCxCurrencyEdit_Grafik(app::TcxCurrencyEdit* aCurrencyEdi
   }
   CopyFormat(field->Properties(), aCurrencyEdit->Properties());
   const QSignalBlocker blocker(aCurrencyEdit);
-  aCurrencyEdit->SetValue(item->Value(*position));
+  aCurrencyEdit->SetValue(item->Get(*position));
   if (aCurrencyEdit->hasFocus()) aCurrencyEdit->selectAll();
 }
 

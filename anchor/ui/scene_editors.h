@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/forms/custom_editors.h"
+#include "app/project/page_values.h"
 
 class QWidget;
 
@@ -26,16 +27,11 @@ namespace anchor::ui {
 /// The input page whose field shows a value of the scene.
 enum class TScenePage { Geometry, AnchorPlate, Loads };
 
-/// One editable item of the scene: its identifier (the tag of the page's field), the page of
-/// the field and the design case's value in its display unit.
-struct TSceneValue {
-  int Tag;
-  TScenePage Page;
-  double (*Value)(const app::TAnchorPosition& aCase);
-};
-
-/// The item of an identifier; nullptr for one that cannot be edited in the scene.
-const TSceneValue* SceneValueOf(int aTag);
+/// The page value of a scene item's identifier (the tag of the page's field); nullptr for one
+/// that cannot be edited in the scene.
+const app::TPageValue* SceneValueOf(int aTag);
+/// The page whose field shows a page value of the scene.
+TScenePage ScenePageOf(const app::TPageValue& aValue);
 
 /// The page of each kind; a missing page leaves its items without an editor.
 using TScenePages = std::function<QWidget*(TScenePage aPage)>;

@@ -5,6 +5,8 @@
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_project.h"
 #include "app/project/anchor_project_host.h"
+#include "app/project/page_values.h"
+#include "core/units/quantity_values.h"
 
 namespace app {
 
@@ -114,6 +116,33 @@ void TCustomAnchorEditors::BindText(TcxMemo* aMemo, std::function<std::string()>
       GetTag(aMemo), [memo] { return memo ? memo->Text().toStdString() : std::string(); },
       [memo](const std::string& aValue) { SilentSetText(memo.data(), QString::fromStdString(aValue)); },
       std::move(aModelValue), std::move(aSetModelValue));
+}
+
+TcxCurrencyEditProxy TCustomAnchorEditors::BindPageValue(TcxCurrencyEdit* aEdit, int aTag) {
+  const TcxCurrencyEditProxy proxy = InitCxCurrencyEdit(aEdit, aTag);
+  const TPageValue* row = PageValueOf(aTag);
+  const TAnchorPosition* position = GetCurrentPosition();
+  if (!row || !row->Get || !position) return proxy;
+  const std::optional<TValueRange> range = PageValueRange(*row, position->GetUnitSystem());
+  const bool limited = range.has_value();
+  const double low = limited ? range->Min : 0.0, high = limited ? range->Max : 0.0;
+  switch (row->Unit) {
+    case TValueUnit::Length:
+      InitCxCurrencyEditPropertiesForUnit<core::TLengthValue>(proxy, low, limited, high, limited);
+      break;
+    case TValueUnit::Force:
+      InitCxCurrencyEditPropertiesForUnit<core::TForceValue>(proxy, low, limited, high, limited);
+      break;
+    case TValueUnit::Moment:
+      InitCxCurrencyEditPropertiesForUnit<core::TMomentValue>(proxy, low, limited, high, limited);
+      break;
+    default: InitCxCurrencyEditProperties(proxy, 2, low, limited, high, limited); break;
+  }
+  BindValue(
+      proxy, [this, row] { return row->Get(*GetCurrentPosition()); },
+      [this, row](const double& aValue) { row->Set(*GetCurrentPosition(), aValue); });
+  SilentSetValue(proxy, row->Get(*position));
+  return proxy;
 }
 
 void TCustomAnchorEditors::BindDate(TcxDateEdit* aDateEdit, std::function<persistence::TDate()> aModelValue,

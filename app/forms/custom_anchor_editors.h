@@ -78,6 +78,11 @@ class TCustomAnchorEditors : public TCustomEditors {
                 std::function<void(const std::string&)> aSetModelValue);
   void BindText(TcxMemo* aMemo, std::function<std::string()> aModelValue,
                 std::function<void(const std::string&)> aSetModelValue);
+  /// Binds a number editor to its page value (PageValueOf(aTag)): the tag, the number format
+  /// and unit of the value, its limits in the case's unit system and its member, and fills the
+  /// editor. An editor of a tag without a number row is only given its tag.
+  TcxCurrencyEditProxy BindPageValue(TcxCurrencyEdit* aEdit, int aTag);
+
   void BindDate(TcxDateEdit* aDateEdit, std::function<persistence::TDate()> aModelValue,
                 std::function<void(const persistence::TDate&)> aSetModelValue);
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/language_resources.h"
 
@@ -19,8 +20,8 @@ namespace app {
 namespace {
 
 // The messages when the language library has no text for them.
-constexpr const char* kBuiltInBelowMinimum = "The entered value %s is smaller than the minimum; %s is used instead.";
-constexpr const char* kBuiltInAboveMaximum = "The entered value %s is larger than the maximum; %s is used instead.";
+constexpr const char* kBuiltInBelowMinimum = "The entered value %s is smaller than the minimum; the limits are %s.";
+constexpr const char* kBuiltInAboveMaximum = "The entered value %s is larger than the maximum; the limits are %s.";
 constexpr const char* kBuiltInNotANumber = "The entered text %s is not a number.";
 
 }  // namespace
@@ -45,16 +46,27 @@ QString FormatText(QString aFormat, std::initializer_list<QString> aArgs) {
 
 namespace {
 
-QString ValueLimitMessage(const TValueLimit& aLimit, const QString& aValueText) {
+QString ValueLimitMessage(const TValueLimit& aLimit) {
   switch (aLimit.Kind) {
     case TValueLimitKind::vlkBelowMinimum:
-      return FormatText(LanguageTextOr(kTextValueBelowMinimum, kBuiltInBelowMinimum), {aLimit.TypedText, aValueText});
+      return FormatText(LanguageTextOr(kTextValueBelowMinimum, kBuiltInBelowMinimum),
+                        {aLimit.TypedText, aLimit.LimitsText});
     case TValueLimitKind::vlkAboveMaximum:
-      return FormatText(LanguageTextOr(kTextValueAboveMaximum, kBuiltInAboveMaximum), {aLimit.TypedText, aValueText});
+      return FormatText(LanguageTextOr(kTextValueAboveMaximum, kBuiltInAboveMaximum),
+                        {aLimit.TypedText, aLimit.LimitsText});
     case TValueLimitKind::vlkNotANumber:
       return FormatText(LanguageTextOr(kTextValueNotANumber, kBuiltInNotANumber), {aLimit.TypedText});
   }
   return {};
+}
+
+// The limits as the editor shows numbers: "0.0 mm … 1000.0 mm".
+QString LimitsText(const TcxCurrencyEditProperties& aProperties) {
+  const bool min = aProperties.AssignedMinValue(), max = aProperties.AssignedMaxValue();
+  const QString low = aProperties.DisplayText(aProperties.MinValue());
+  const QString high = aProperties.DisplayText(aProperties.MaxValue());
+  if (min && max) return low + QStringLiteral(" … ") + high;
+  return min ? QStringLiteral("≥ ") + low : QStringLiteral("≤ ") + high;
 }
 
 // The key of a key press as the character the handlers look at.
@@ -429,47 +441,32 @@ void TCustomEditors::cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant
     limit.TypedText = aDisplayValue.toString().trimmed();
     converted = properties->TextToValue(limit.TypedText, value);
   }
-  if (!converted) {
-    // Refused, not replaced: a value the user never typed must not reach the design case, and
-    // the text stays for the user to correct.
-    limit.Kind = TValueLimitKind::vlkNotANumber;
-    limit.Value = proxy.GetValue();
-    limit.Message = FOnUnreadableMessage ? FOnUnreadableMessage(aSender, limit.TypedText)
-                                         : ValueLimitMessage(limit, QString());
-    aErrorText = limit.Message;
-    aError = true;
-    ValueLimited(aSender, limit);
-    return;
-  }
-  bool replaced = false;
-  if (properties->AssignedMinValue() && value < properties->MinValue()) {
-    value = properties->MinValue();
+  // "inf" and "nan" are no values of a field.
+  converted = converted && std::isfinite(value);
+  if (properties->AssignedMinValue() && converted && value < properties->MinValue())
     limit.Kind = TValueLimitKind::vlkBelowMinimum;
-    replaced = true;
-  }
-  if (properties->AssignedMaxValue() && value > properties->MaxValue()) {
-    value = properties->MaxValue();
+  else if (properties->AssignedMaxValue() && converted && value > properties->MaxValue())
     limit.Kind = TValueLimitKind::vlkAboveMaximum;
-    replaced = true;
-  }
-  aDisplayValue = value;
-  if (!replaced) {
+  else if (converted) {
+    aDisplayValue = value;
     ValueAccepted(aSender);
     return;
   }
-  limit.Value = value;
-  limit.Message = ValueLimitMessage(limit, properties->DisplayText(value));
+  // Refused, not replaced: a value the user never typed must not reach the design case (a
+  // limit in place of a stand-off of -20 mm calculates another case), and the text stays for
+  // the user to correct.
+  if (limit.Kind != TValueLimitKind::vlkNotANumber) limit.LimitsText = LimitsText(*properties);
+  limit.Value = proxy.GetValue();
+  limit.Message = FOnUnreadableMessage ? FOnUnreadableMessage(aSender, limit) : ValueLimitMessage(limit);
+  aErrorText = limit.Message;
+  aError = true;
   ValueLimited(aSender, limit);
 }
 
 void TCustomEditors::ValueLimited(QObject* aEditor, const TValueLimit& aLimit) {
   // The unreadable text first: forgetting one drops its hint, and the new hint must stay.
-  if (aLimit.Kind == TValueLimitKind::vlkNotANumber) {
-    FUnreadable[GetTag(aEditor)] = {aEditor, aLimit.TypedText, aLimit.Message};
-    FUnreadableChanged = true;
-  } else {
-    ForgetUnreadable(GetTag(aEditor));
-  }
+  FUnreadable[GetTag(aEditor)] = {aEditor, aLimit.TypedText, aLimit.Message};
+  FUnreadableChanged = true;
   if (auto* edit = qobject_cast<TcxCurrencyEdit*>(aEditor)) edit->SetLimitHint(aLimit.Message);
   else if (auto* item = qobject_cast<TcxBarEditItem*>(aEditor)) item->SetLimitHint(aLimit.Message);
   if (FOnValueLimited) FOnValueLimited(aEditor, aLimit);

@@ -32,14 +32,19 @@ class QWidget;
 
 namespace app {
 
-/// Why a typed value was replaced.
+/// Why a typed text was refused.
 SUITE_ENUM(TValueLimitKind, vlkBelowMinimum, vlkAboveMaximum, vlkNotANumber)
 
-/// A typed value that the editor replaced: what was typed and the value taken instead.
+/// A typed text that the editor refused: what was typed, the value the editor keeps and the
+/// editor's limits.
 struct TValueLimit {
   TValueLimitKind Kind = TValueLimitKind::vlkNotANumber;
   QString TypedText;
+  /// The value the editor (and the design case) keeps.
   double Value = 0.0;
+  /// The limits as the editor shows numbers ("0.0 mm … 1000.0 mm"); empty for text that is
+  /// no number.
+  QString LimitsText;
   /// The text told to the user (from the language library).
   QString Message;
 };
@@ -49,9 +54,9 @@ QString LanguageTextOr(int aID, const char* aBuiltIn);
 /// Puts the arguments in place of the "%s" of a language text, in order.
 QString FormatText(QString aFormat, std::initializer_list<QString> aArgs);
 
-/// Text IDs of the messages about replaced values.
-inline constexpr int kTextValueBelowMinimum = 20090001;
-inline constexpr int kTextValueAboveMaximum = 20090002;
+/// Text IDs of the messages about refused values.
+inline constexpr int kTextValueBelowMinimum = 20090008;
+inline constexpr int kTextValueAboveMaximum = 20090009;
 inline constexpr int kTextValueNotANumber = 20090003;
 
 class TCustomEditors : public QObject {
@@ -61,7 +66,7 @@ class TCustomEditors : public QObject {
   using TGetWindowHandleEvent = std::function<QWidget*()>;
   using TComponentEvent = std::function<void(QObject* aComponent)>;
   using TValueLimitedEvent = std::function<void(QObject* aEditor, const TValueLimit& aLimit)>;
-  using TUnreadableMessageEvent = std::function<QString(QObject* aEditor, const QString& aTypedText)>;
+  using TUnreadableMessageEvent = std::function<QString(QObject* aEditor, const TValueLimit& aLimit)>;
 
   /// All callbacks empty, FIsFocusChanged false.
   explicit TCustomEditors(QObject* aParent = nullptr);
@@ -73,12 +78,12 @@ class TCustomEditors : public QObject {
   void SetOnEditEnter(TComponentEvent aValue) { FOnEditEnter = std::move(aValue); }
   const TComponentEvent& OnGrafikEditExit() const { return FOnGrafikEditExit; }
   void SetOnGrafikEditExit(TComponentEvent aValue) { FOnGrafikEditExit = std::move(aValue); }
-  /// Called whenever a typed value was replaced by a limit (or by the fallback for text that
-  /// is no number), after the editor itself shows the message; a page may show it besides.
+  /// Called whenever a typed text was refused (a number beyond the limits, a text that is no
+  /// number), after the editor itself shows the message; a page may show it besides.
   const TValueLimitedEvent& OnValueLimited() const { return FOnValueLimited; }
   void SetOnValueLimited(TValueLimitedEvent aValue) { FOnValueLimited = std::move(aValue); }
-  /// Words what the user is told about a typed text that is no number (the editor's hint and
-  /// the page's finding); text 20090003 without the field's name when not set.
+  /// Words what the user is told about a refused text (the editor's hint and the page's
+  /// finding); the texts without the field's name when not set.
   void SetOnUnreadableMessage(TUnreadableMessageEvent aValue) { FOnUnreadableMessage = std::move(aValue); }
   bool IsFocusChanged() const { return FIsFocusChanged; }
 
@@ -111,8 +116,10 @@ class TCustomEditors : public QObject {
   virtual void cxCurrencyEditExit(QObject* aSender);
   virtual void cxCurrencyEditGrafikExit(QObject* aSender);
   virtual void cxCurrencyEditClick(QObject* aSender);
-  /// Takes the typed number into the editor's limits; a replaced value is told to the user.
-  /// A text that is no number is refused: it stays in the editor, the value stays as it was.
+  /// Takes the typed number when it lies within the editor's limits. A number beyond them, and
+  /// a text that is no number, is refused: it stays in the editor, marked, and the value stays
+  /// as it was. A limit never stands in for what was typed: it would calculate a case the user
+  /// did not give.
   virtual void cxCurrencyEditPropertiesValidate(QObject* aSender, QVariant& aDisplayValue, QString& aErrorText,
                                                 bool& aError);
   virtual void cxBarEditItemCurChange(QObject* aSender);
@@ -170,16 +177,16 @@ class TCustomEditors : public QObject {
   /// A bar item with radio-group properties; the tag goes to its first item as well.
   virtual void InitCxRadioGroup(TcxBarEditItem* aRadioGroup, int aTag);
 
-  /// A typed value was replaced: the editor shows Message as its own hint, then
-  /// OnValueLimited runs.
+  /// A typed text was refused: the editor shows Message as its own hint, then OnValueLimited
+  /// runs.
   virtual void ValueLimited(QObject* aEditor, const TValueLimit& aLimit);
   /// The typed value was taken as it is: the editor's hint goes.
   virtual void ValueAccepted(QObject* aEditor);
 
-  /// A number editor whose typed text could not be read, by tag: the editor, the text and
-  /// what the user is told about it. The text stands in the field while the model keeps its
-  /// value: the pages report it as an error that holds the calculation back until a number
-  /// is typed.
+  /// A number editor whose typed text was refused (no number, or beyond the limits), by tag:
+  /// the editor, the text and what the user is told about it. The text stands in the field
+  /// while the model keeps its value: the pages report it as an error that holds the
+  /// calculation back until a value within the limits is typed.
   struct TUnreadable {
     QPointer<QObject> Editor;
     QString TypedText;

@@ -75,6 +75,7 @@ model::TLoadProjectStatus TAnchorProject::LoadFromFile(const std::filesystem::pa
   const model::TLoadProjectStatus status = io.LoadFromFile(aFileName);
   FLoadError = io.LoadError();
   FLoadWarnings = io.LoadWarnings();
+  FLoadedOldFormat = false;
   return status;
 }
 

@@ -66,6 +66,8 @@ class TAnchorProject {
   model::TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
   const std::string& LoadError() const { return FLoadError; }
   const std::vector<std::string>& LoadWarnings() const { return FLoadWarnings; }
+  /// Whether the last load imported a file of the previous program generation.
+  bool LoadedOldFormat() const { return FLoadedOldFormat; }
   void SaveToFile(const std::filesystem::path& aFileName);
 
   /// Queues aCode as a user action.
@@ -89,6 +91,7 @@ class TAnchorProject {
   std::int32_t FLastChangedItem = -1;
   std::string FLoadError;
   std::vector<std::string> FLoadWarnings;
+  bool FLoadedOldFormat = false;
 };
 
 }  // namespace app

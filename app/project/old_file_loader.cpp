@@ -173,6 +173,7 @@ TLoadProjectStatus TOldFileLoader::Imported(const TOld_Eingabe& aOld, std::vecto
   ConvertOldInput(aOld);
   FProject->FLoadError.clear();
   FProject->FLoadWarnings = std::move(aWarnings);
+  FProject->FLoadedOldFormat = true;
   return TLoadProjectStatus::lpSuccess;
 }
 

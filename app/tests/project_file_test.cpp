@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/project/anchor_file_io_utils.h"
 #include "app/project/anchor_project.h"
 #include "app/project/old_file_loader.h"
+#include "app/project/page_values.h"
 #include "persistence/backend/zlib_codec.h"
 #include "persistence/exceptions.h"
 #include "persistence/legacy/json_dom.h"
@@ -559,6 +561,7 @@ TEST_F(ProjectFile, ShippedSamplesOpenWithoutWarnings) {
     ++samples;
     ASSERT_EQ(FProject.LoadFromFile(entry.path()), TLoadProjectStatus::lpSuccess) << FProject.LoadError();
     EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+    EXPECT_EQ(app::ValuesBeyondLimits(FProject, entry.path().string(), false), std::vector<std::string>{});
   }
   EXPECT_GT(samples, 0);  // the folder was found
 }
@@ -907,6 +910,7 @@ TEST_F(OldProjectFile, EarlierFormsOpenWithoutWarnings) {
     SCOPED_TRACE(file.filename().string());
     ASSERT_EQ(FProject.LoadFromFile(file), TLoadProjectStatus::lpSuccess) << FProject.LoadError();
     EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+    EXPECT_EQ(app::ValuesBeyondLimits(FProject, file.string(), FProject.LoadedOldFormat()), std::vector<std::string>{});
   }
   for (const char* old : {"old_us.json", "old_metric.json"}) {
     SCOPED_TRACE(old);
@@ -914,7 +918,56 @@ TEST_F(OldProjectFile, EarlierFormsOpenWithoutWarnings) {
               TLoadProjectStatus::lpSuccess)
         << FProject.LoadError();
     EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+    EXPECT_TRUE(FProject.LoadedOldFormat());
+    EXPECT_EQ(app::ValuesBeyondLimits(FProject, old, true), std::vector<std::string>{});
   }
+}
+
+// A stored value beyond its field's limits is read as it stands (the reader has nothing to
+// say about it) and named with the file and its place; it is never replaced. The member
+// thickness may be 0 ... 1000 mm (0 ... 40 in).
+TEST_F(OldProjectFile, StoredValuesBeyondTheirLimitsAreNamedAndKept) {
+  struct TCase {
+    const char* Name;
+    const char* Fixture;
+    const char* From;
+    const char* To;
+    bool Old;
+    const char* Line;
+  };
+  const TCase cases[] = {
+      {"project file", "two_cases_v1.json", R"("FThickness":{"FValue":300,"FUnit":"lu_mm"})",
+       R"("FThickness":{"FValue":1e308,"FUnit":"lu_mm"})", false,
+       ": FPositions[0].FConcrete.FThickness: Concrete thickness 1e+308 mm lies outside its limits 0.0 mm … "
+       "1000.0 mm; the value is kept as stored."},
+      {"old project file", "old_metric.json", R"("fThickness":250)", R"("fThickness":1e308)", true,
+       ": fGeometry.fConcrete.fThickness: Concrete thickness 1e+308 mm lies outside its limits 0.0 mm … 1000.0 mm; "
+       "the value is kept as stored."},
+      // -20 mm stand-off would be 0 mm if it were limited.
+      {"negative stand-off", "two_cases_v1.json", R"("FStandOffDistance":{"FValue":25,"FUnit":"lu_mm"})",
+       R"("FStandOffDistance":{"FValue":-20,"FUnit":"lu_mm"})", false,
+       ": FPositions[0].FAnchorPlate.FStandOffDistance: Distance -20.0 mm lies outside its limits 0.0 mm … "
+       "1000.0 mm; the value is kept as stored."},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::string json = ReadFixture(c.Fixture);
+    const std::size_t at = json.find(c.From);
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, std::strlen(c.From), c.To);
+    const fs::path file = WriteFile("beyond.json", json);
+    const TLoadProjectStatus status =
+        c.Old ? app::TOldFileLoader(&FProject).LoadFromFile(file) : FProject.LoadFromFile(file);
+    ASSERT_EQ(status, TLoadProjectStatus::lpSuccess) << FProject.LoadError();
+    // Not a reader's warning: the text reads cleanly, so the calculation's snapshot takes it.
+    EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+    EXPECT_EQ(FProject.LoadedOldFormat(), c.Old);
+    EXPECT_EQ(app::ValuesBeyondLimits(FProject, file.string(), c.Old),
+              std::vector<std::string>{file.string() + c.Line});
+  }
+  // Kept as stored.
+  EXPECT_DOUBLE_EQ(FProject.Positions()[0]->Geometry().AnchorPlate().StandOffDistance().GetValueIn(TLengthUnit::lu_mm),
+                   -20.0);
 }
 
 TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {

@@ -89,43 +89,53 @@ TEST_F(AnchorPlatePage, TheDiameterOfACircleIsItsWidthAndTheLengthStays) {
   EXPECT_EQ(FCodes, (std::vector<int>{2010, 11, 2013, 11}));
 }
 
-TEST_F(AnchorPlatePage, LengthsAreLimitedToTheUnitSystemsLargestPlate) {
+// The largest plate length is 1000 mm or 40 in: a length beyond it is refused, the case keeps
+// its size, and the panel names the field and its limits until it fits.
+TEST_F(AnchorPlatePage, LengthsBeyondTheUnitSystemsLargestPlateAreRefused) {
   StartWindow();
-  TypeAndLeave(Page(), 2014, "1500");
+  const double thickness = Plate().Thickness().Value();
+  TypeAndLeave(Page(), app::tagPlateThickness, "1500");
+  EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), thickness);
+  TypeAndLeave(Page(), app::tagPlateThickness, "1000");
   EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), 1000.0);
   FWindow->SetDesignMethod(model::TVerfahrenSelect::veACI318, model::TDesignMethodACI318Type::dmACI318_11);
   FWindow->SetUnitSystem(model::TUnitSystem::usImperial);
-  TypeAndLeave(Page(), 2012, "50");
+  const double length = Plate().Length().Value();
+  TypeAndLeave(Page(), app::tagPlateLength, "50");
+  EXPECT_DOUBLE_EQ(Plate().Length().Value(), length);
+  TypeAndLeave(Page(), app::tagPlateLength, "40");
   EXPECT_DOUBLE_EQ(Plate().Length().Value(), 40.0);
 }
 
-TEST_F(AnchorPlatePage, ALimitedSizeIsNamedInThePanelUntilItFits) {
+TEST_F(AnchorPlatePage, ARefusedSizeIsNamedInThePanelUntilItFits) {
   StartWindow();
   FWindow->SetTabIndex(3);
   const auto panel = [this] {
     std::vector<std::string> rows;
     for (const calc::TDuebelPlausibilityItem* item : *FDM->Result()->PlausibilityGlobalList())
-      if (item->Text().find("The entered value") != std::string::npos) rows.push_back(item->Text());
+      if (item->Text().find("the entered value") != std::string::npos) rows.push_back(item->Text());
     return rows;
   };
-  TypeAndLeave(Page(), 2014, "-100");
-  EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), 0.0);
-  EXPECT_EQ(panel(), std::vector<std::string>{
-                         "Anchor plate thickness: The entered value -100 is smaller than the minimum; 0.0 mm is used instead."});
+  const double thickness = Plate().Thickness().Value();
+  TypeAndLeave(Page(), app::tagPlateThickness, "-100");
+  EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), thickness);
+  EXPECT_EQ(panel(), std::vector<std::string>{"Anchor plate thickness: the entered value -100 lies outside the limits "
+                                              "0.0 mm … 1000.0 mm. No calculation runs until a value within the "
+                                              "limits is entered."});
   // The panel shows what the window's checks found.
   const QListWidget& shown = *FWindow->FormPlausibility()->grdPlausibilities;
   bool inPanel = false;
   for (int i = 0; i < shown.count(); ++i) inPanel = inPanel || shown.item(i)->text().startsWith("Anchor plate thickness: ");
   EXPECT_TRUE(inPanel);
-  TypeAndLeave(Page(), 2011, "1200");
+  TypeAndLeave(Page(), app::tagPlateWidth, "1200");
   EXPECT_EQ(panel().size(), 2u);
-  TypeAndLeave(Page(), 2014, "15");
+  TypeAndLeave(Page(), app::tagPlateThickness, "15");
   EXPECT_DOUBLE_EQ(Plate().Thickness().Value(), 15.0);
-  TypeAndLeave(Page(), 2011, "300");
+  TypeAndLeave(Page(), app::tagPlateWidth, "300");
   EXPECT_TRUE(panel().empty());
 }
 
-TEST_F(AnchorPlatePage, TheRestraintStaysWithinOneAndTwoWithoutARedraw) {
+TEST_F(AnchorPlatePage, TheRestraintLiesWithinOneAndTwoWithoutARedraw) {
   StartWindow();
   Plate().SetStandOffType(model::TDuebelBiegungType::dbtAbstandMitKlemmung);
   Reload();
@@ -135,10 +145,14 @@ TEST_F(AnchorPlatePage, TheRestraintStaysWithinOneAndTwoWithoutARedraw) {
   RecordCodes();
   TypeAndLeave(Page(), 2027, "1.5");
   EXPECT_DOUBLE_EQ(Plate().StandOffRestraint(), 1.5);
+  // 2.5 lies beyond 2: refused, the case keeps 1.5 and nothing is written.
   TypeAndLeave(Page(), 2027, "2.5");
+  EXPECT_DOUBLE_EQ(Plate().StandOffRestraint(), 1.5);
+  EXPECT_EQ(Page().edtStandOffRestraint->text(), "2.5");
+  TypeAndLeave(Page(), 2027, "2");
   EXPECT_DOUBLE_EQ(Plate().StandOffRestraint(), 2.0);
   EXPECT_EQ(Page().edtStandOffRestraint->text(), "2.00");
-  EXPECT_EQ(FCodes, (std::vector<int>{2027, 2027}));
+  EXPECT_EQ(FCodes, (std::vector<int>{2027, 12, 2027}));
   EXPECT_TRUE(Project().Changed());
   // The list shows the types in the order without, stand-off, clamped, grouted.
   Pick(Page(), 2025, 3);

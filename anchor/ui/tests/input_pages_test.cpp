@@ -146,31 +146,37 @@ TEST_F(InputPages, TheZoneMarksModifiedOnEveryPickOtherListsOnlyOnAChange) {
   EXPECT_EQ(FCodes, Codes{tagCompressiveStrength});
 }
 
-TEST_F(InputPages, TypedLengthsAreLimitedAndThePanelNamesTheEditorUntilAValueFits) {
+// A length beyond its limits is refused: the case keeps its value and the panel names the
+// field and its limits (metric: 0 ... 1000 mm, one decimal) until a value within them is typed.
+TEST_F(InputPages, TypedLengthsBeyondTheLimitsAreRefusedAndThePanelNamesTheFieldUntilAValueFits) {
   Start(2);
+  const double before = Case().Geometry().Concrete().Thickness().Value();
   Type(tagConcreteThickness, "1200");
-  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 1000.0);
-  EXPECT_EQ(FCodes, (Codes{tagConcreteThickness, 11}));
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), before);
+  // Nothing written: only the panel hears of it.
+  EXPECT_EQ(FCodes, (Codes{12}));
+  EXPECT_EQ(Editor<app::TcxCurrencyEdit>(tagConcreteThickness)->text(), "1200");
   EXPECT_EQ(Editor<app::TcxCurrencyEdit>(tagConcreteThickness)->LimitHint(),
-            "The entered value 1200 is larger than the maximum; 1000.0 mm is used instead.");
-  EXPECT_TRUE(PanelHas("Concrete thickness: The entered value 1200 is larger than the maximum; 1000.0 mm"));
-  // The same limit again changes nothing in the case, yet the panel still tells it.
+            "Concrete thickness: the entered value 1200 lies outside the limits 0.0 mm … 1000.0 mm. No calculation "
+            "runs until a value within the limits is entered.");
+  EXPECT_TRUE(PanelHas("Concrete thickness: the entered value 1200 lies outside the limits 0.0 mm … 1000.0 mm."));
   Reset();
   Type(tagConcreteThickness, "5000");
-  EXPECT_TRUE(FCodes.empty());
-  EXPECT_TRUE(PanelHas("Concrete thickness: The entered value 5000 is larger"));
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), before);
+  EXPECT_TRUE(PanelHas("Concrete thickness: the entered value 5000 lies outside"));
 
   Type(tagConcreteThickness, "-5");
-  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 0.0);
-  EXPECT_TRUE(PanelHas("Concrete thickness: The entered value -5 is smaller than the minimum; 0.0 mm"));
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), before);
+  EXPECT_TRUE(PanelHas("Concrete thickness: the entered value -5 lies outside the limits 0.0 mm … 1000.0 mm."));
 
   Type(tagConcreteThickness, "300");
   EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 300.0);
   EXPECT_FALSE(PanelHas("Concrete thickness"));
-  // Spacings go from -L to L.
+  // Eccentricities go from -L to L.
+  const double y = Case().Profile().PositionY().Value();
   Type(tagEccentricityY, "-1500");
-  EXPECT_DOUBLE_EQ(Case().Profile().PositionY().Value(), -1000.0);
-  EXPECT_TRUE(PanelHas("Position y: The entered value -1500 is smaller"));
+  EXPECT_DOUBLE_EQ(Case().Profile().PositionY().Value(), y);
+  EXPECT_TRUE(PanelHas("Position y: the entered value -1500 lies outside the limits -1000.0 mm … 1000.0 mm."));
 }
 
 TEST_F(InputPages, NegativeEdgeDistancesAndPlateSizesStopAtZero) {
@@ -415,14 +421,18 @@ TEST_F(InputPages, UnderACI318TheRangesComeFromTheAdhesiveAnchorsDataSets) {
             "Enclosed in stirrups with distance of no more than 4 inches");
 }
 
-TEST_F(InputPages, ImperialLengthsStopAtFortyInches) {
+TEST_F(InputPages, ImperialLengthsEndAtFortyInches) {
   StoreAciImperial();
   Start(2);
+  const double thickness = Case().Geometry().Concrete().Thickness().Value();
   Type(tagConcreteThickness, "50");
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), thickness);
+  Type(tagConcreteThickness, "40");
   EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().Thickness().Value(), 40.0);
+  const double z = Group().PositionZ().Value();
   Type(tagAnchorGroupEccentricityZ, "-41");
-  EXPECT_DOUBLE_EQ(Group().PositionZ().Value(), -40.0);
-  EXPECT_TRUE(PanelHas("Eccentricity z: The entered value -41 is smaller than the minimum"));
+  EXPECT_DOUBLE_EQ(Group().PositionZ().Value(), z);
+  EXPECT_TRUE(PanelHas("Eccentricity z: the entered value -41 lies outside the limits -40."));
 }
 
 TEST_F(InputPages, ASubmergedConditionUnderTR029SelectsNothing) {

@@ -19,12 +19,12 @@ class LoadsPage : public TWindowTest {
   TfrmLoads& Page() { return *FWindow->FormLoads(); }
   app::TAnchorPosition& Case() { return *FDM->GetCurrentPosition(); }
   app::TAnchorProject& Project() { return *FDM->Project(); }
-  /// The panel rows that tell of a limited load.
+  /// The panel rows that tell of a load beyond its limits.
   std::vector<QString> LimitRows() {
     std::vector<QString> rows;
     QListWidget* grid = FWindow->FormPlausibility()->grdPlausibilities;
     for (int i = 0; i < grid->count(); ++i)
-      if (grid->item(i)->text().contains("load limited to")) rows.push_back(grid->item(i)->text());
+      if (grid->item(i)->text().contains("lies outside the limits")) rows.push_back(grid->item(i)->text());
     return rows;
   }
   void Reload() { FWindow->NotifyChange(3, false); }
@@ -52,16 +52,18 @@ TEST_F(LoadsPage, AShearBeyondTheImperialLimitHoldsTheCalculationBackUntilItIsIn
   EXPECT_EQ(Page().feVuy->Formel(), "{V}_{uy}");
   const bool couldCalculate = FWindow->CanCalculate();
 
+  const double before = Case().Loads().V_uy().Value();
   TypeAndLeave(Page(), 3003, "2000000");
-  EXPECT_DOUBLE_EQ(Case().Loads().V_uy().Value(), 1000000.0);
+  // Refused: the case keeps its shear.
+  EXPECT_DOUBLE_EQ(Case().Loads().V_uy().Value(), before);
   EXPECT_FALSE(Page().edtVuy->LimitHint().isEmpty());
   const std::vector<QString> rows = LimitRows();
   ASSERT_EQ(rows.size(), 1U);
-  EXPECT_TRUE(rows[0].startsWith("V_uy: load limited to ")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[0].startsWith("V_uy: the entered value 2000000 lies outside the limits ")) << rows[0].toStdString();
   EXPECT_FALSE(FWindow->CanCalculate());
   EXPECT_FALSE(FWindow->Action(15)->isEnabled());
 
-  // The same value again changes nothing in the case; the error stays.
+  // Another value beyond the limit changes nothing in the case; the error stays.
   TypeAndLeave(Page(), 3003, "3000000");
   EXPECT_EQ(LimitRows().size(), 1U);
 
@@ -72,24 +74,27 @@ TEST_F(LoadsPage, AShearBeyondTheImperialLimitHoldsTheCalculationBackUntilItIsIn
   EXPECT_EQ(FWindow->CanCalculate(), couldCalculate);
 }
 
-TEST_F(LoadsPage, TypingTheLimitItselfAfterALimitedLoadClearsTheError) {
+TEST_F(LoadsPage, TypingTheLimitItselfAfterARefusedLoadClearsTheError) {
   StartWindow();
+  const double tension = Case().Loads().N_u().Value();
   TypeAndLeave(Page(), 3002, "5000");
-  EXPECT_DOUBLE_EQ(Case().Loads().N_u().Value(), 1000.0);
+  EXPECT_DOUBLE_EQ(Case().Loads().N_u().Value(), tension);
   EXPECT_EQ(LimitRows().size(), 1U);
-  // Nothing changes in the case, but the load now is what was typed.
+  // The limit itself lies within the limits.
   TypeAndLeave(Page(), 3002, "1000");
+  EXPECT_DOUBLE_EQ(Case().Loads().N_u().Value(), 1000.0);
   EXPECT_TRUE(LimitRows().empty());
-  // A new project forgets the limited editors.
+  // A new project forgets the refused texts.
   ASSERT_TRUE(Case().Geometry().AnchorPlate().Visible());
+  const double moment = Case().Loads().M_uz().Value();
   TypeAndLeave(Page(), 3007, "-5000");
-  EXPECT_DOUBLE_EQ(Case().Loads().M_uz().Value(), -1000.0);
+  EXPECT_DOUBLE_EQ(Case().Loads().M_uz().Value(), moment);
   EXPECT_EQ(LimitRows().size(), 1U);
   Reload();
   EXPECT_TRUE(LimitRows().empty());
 }
 
-TEST_F(LoadsPage, ALimitedMomentOfARemovedPlateHoldsNothingBack) {
+TEST_F(LoadsPage, ARefusedMomentOfARemovedPlateHoldsNothingBack) {
   StartWindow();
   Case().Geometry().AnchorPlate().SetVisible(true);
   Reload();

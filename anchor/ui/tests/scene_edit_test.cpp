@@ -162,22 +162,27 @@ TEST_F(SceneEdit, APickedValueOpensWithItsOwnValueEscapeKeepsItAndEnterTakesIt) 
   }
 }
 
-// The page's limit applies to what is typed in the scene, and the panel names the field.
-TEST_F(SceneEdit, AValueBeyondThePagesLimitIsLimitedAndThePanelNamesTheField) {
+// The page's limits apply to what is typed in the scene: the value is refused, the field shows
+// it marked, and the panel names the field and its limits.
+TEST_F(SceneEdit, AValueBeyondThePagesLimitsIsRefusedAndThePanelNamesTheField) {
   Start();
+  const double edge = Case().Geometry().Concrete().EdgeDistanceLeft().GetValueIn(core::TLengthUnit::lu_mm);
+  const std::string label = LabelText("cMKEdgeLeft");
   ClickLabel("cMKEdgeLeft");
   TypeInEditor("2500", Qt::Key_Return);
-  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().EdgeDistanceLeft().GetValueIn(core::TLengthUnit::lu_mm), 1000.0);
+  EXPECT_DOUBLE_EQ(Case().Geometry().Concrete().EdgeDistanceLeft().GetValueIn(core::TLengthUnit::lu_mm), edge);
+  EXPECT_EQ(Field(tagEdgeDistanceLeft)->text(), "2500");
   EXPECT_EQ(Field(tagEdgeDistanceLeft)->LimitHint(),
-            "The entered value 2500 is larger than the maximum; 1000.0 mm is used instead.");
-  EXPECT_TRUE(PanelHas(": The entered value 2500 is larger than the maximum; 1000.0 mm"));
-  EXPECT_EQ(LabelText("cMKEdgeLeft"), "1000");
+            "Edge left: the entered value 2500 lies outside the limits 0.0 mm … 1000.0 mm. No calculation runs "
+            "until a value within the limits is entered.");
+  EXPECT_TRUE(PanelHas("Edge left: the entered value 2500 lies outside the limits 0.0 mm … 1000.0 mm."));
+  EXPECT_EQ(LabelText("cMKEdgeLeft"), label);
   // A load beyond 1000 kN holds the calculation back, as typed on the loads page.
   ClickLabel("cTensile");
   EXPECT_EQ(Edit().text().toStdString(), "20.00");
   TypeInEditor("1500", Qt::Key_Return);
-  EXPECT_DOUBLE_EQ(Case().Loads().N_u().GetValueIn(core::TForceUnit::fu_kN), 1000.0);
-  EXPECT_TRUE(PanelHas("N_d: load limited to 1000.00 kN"));
+  EXPECT_DOUBLE_EQ(Case().Loads().N_u().GetValueIn(core::TForceUnit::fu_kN), 20.0);
+  EXPECT_TRUE(PanelHas("N_d: the entered value 1500 lies outside the limits -1000.00 kN … 1000.00 kN."));
   EXPECT_TRUE(FDM->Result()->PlausibilityGlobalList()->HasError());
 }
 

@@ -99,40 +99,49 @@ TEST_F(TEditorsTest, TypedValueReachesModelQueueAndModifiedFlag) {
   EXPECT_FALSE(FProject.Changed());
 }
 
-TEST_F(TEditorsTest, OutOfRangeValueIsClampedAndTheUserIsTold) {
+// A value beyond the limits (1 ... 200 mm here) is refused, not replaced by the limit: a limit
+// in its place calculates a case the user did not give. The text stays, marked, and the case
+// keeps its value.
+TEST_F(TEditorsTest, OutOfRangeValueIsRefusedAndTheUserIsToldTheLimits) {
   Show();
   auto* edit = Editor<TcxCurrencyEdit>(kTagThickness);
+  Type(edit, "7");
+  ASSERT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 7.0);
+  Reset();
 
   Type(edit, "250");
-  EXPECT_DOUBLE_EQ(edit->Value(), 200.0);
-  EXPECT_EQ(edit->text(), "200.0 mm");
-  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 200.0);
-  EXPECT_EQ(FCodes, std::vector<std::int32_t>{kTagThickness});
+  EXPECT_DOUBLE_EQ(edit->Value(), 7.0);
+  EXPECT_EQ(edit->text(), "250");
+  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 7.0);
+  EXPECT_TRUE(std::find(FCodes.begin(), FCodes.end(), kTagThickness) == FCodes.end());
   ASSERT_EQ(FLimited.size(), 1u);
   EXPECT_EQ(FLimitedEditors[0], edit);
   EXPECT_EQ(FLimited[0].Kind, TValueLimitKind::vlkAboveMaximum);
   EXPECT_EQ(FLimited[0].TypedText, "250");
-  EXPECT_DOUBLE_EQ(FLimited[0].Value, 200.0);
-  const QString above = "The entered value 250 is larger than the maximum; 200.0 mm is used instead.";
+  EXPECT_DOUBLE_EQ(FLimited[0].Value, 7.0);
+  EXPECT_EQ(FLimited[0].LimitsText, "1.0 mm … 200.0 mm");
+  const QString above = "The entered value 250 is larger than the maximum; the limits are 1.0 mm … 200.0 mm.";
   EXPECT_EQ(FLimited[0].Message, above);
   // The editor keeps telling it: its hint and its mark.
   EXPECT_EQ(edit->LimitHint(), above);
   EXPECT_EQ(edit->toolTip(), above);
   EXPECT_TRUE(edit->property("valueLimited").toBool());
+  EXPECT_EQ(FPage->Editors.Unreadable().count(kTagThickness), 1u);
 
   Type(edit, "0.2");
-  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 1.0);
+  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 7.0);
   ASSERT_EQ(FLimited.size(), 2u);
   EXPECT_EQ(FLimited[1].Kind, TValueLimitKind::vlkBelowMinimum);
-  EXPECT_EQ(edit->LimitHint(), "The entered value 0.2 is smaller than the minimum; 1.0 mm is used instead.");
+  EXPECT_EQ(edit->LimitHint(), "The entered value 0.2 is smaller than the minimum; the limits are 1.0 mm … 200.0 mm.");
 
-  // A value within the limits is taken as it is and the hint goes.
-  Type(edit, "12");
-  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 12.0);
+  // A value within the limits, the limit itself too, is taken as it is and the hint goes.
+  Type(edit, "200");
+  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 200.0);
   EXPECT_EQ(FLimited.size(), 2u);
   EXPECT_TRUE(edit->LimitHint().isEmpty());
   EXPECT_TRUE(edit->toolTip().isEmpty());
   EXPECT_FALSE(edit->property("valueLimited").toBool());
+  EXPECT_EQ(FPage->Editors.Unreadable().count(kTagThickness), 0u);
 }
 
 // A text that is no number is refused, not replaced: the case keeps its value (a minimum or 0
@@ -463,10 +472,15 @@ TEST_F(TEditorsTest, BarItemsReportAndValidateAsTheControls) {
   EXPECT_TRUE(FPage->Editors.Reports.empty());
 
   thickness->SetEditValue(QStringLiteral("300"));  // what the ribbon's editor posts
-  EXPECT_DOUBLE_EQ(thickness->EditValue().toDouble(), 200.0);
-  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 200.0);
-  EXPECT_EQ(FCodes, std::vector<std::int32_t>{2001});
-  EXPECT_EQ(thickness->LimitHint(), "The entered value 300 is larger than the maximum; 200.0 mm is used instead.");
+  // Beyond 200 mm: refused, the item keeps what was posted and the case its value.
+  EXPECT_EQ(thickness->EditValue().toString(), "300");
+  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 10.0);
+  EXPECT_TRUE(std::find(FCodes.begin(), FCodes.end(), 2001) == FCodes.end());
+  EXPECT_EQ(thickness->LimitHint(),
+            "The entered value 300 is larger than the maximum; the limits are 1.0 mm … 200.0 mm.");
+  thickness->SetEditValue(QStringLiteral("150"));
+  EXPECT_DOUBLE_EQ(TTestPage::Plate().Thickness().Value(), 150.0);
+  EXPECT_EQ(FCodes.back(), 2001);
 
   // Check box and radio group on the ribbon.
   auto* check = TcxBarEditItem::Create<TcxCheckBoxProperties>(&bar);
@@ -578,9 +592,9 @@ TEST(TValueLimitTexts, TheLanguageLibraryHoldsThem) {
   const TLanguageResources resources(TLanguageResources::DefaultLibrary());
   ASSERT_TRUE(resources.IsLoaded()) << resources.LastError();
   EXPECT_EQ(GetLanguageText(kTextValueBelowMinimum),
-            "The entered value %s is smaller than the minimum; %s is used instead.");
+            "The entered value %s is smaller than the minimum; the limits are %s.");
   EXPECT_EQ(GetLanguageText(kTextValueAboveMaximum),
-            "The entered value %s is larger than the maximum; %s is used instead.");
+            "The entered value %s is larger than the maximum; the limits are %s.");
   EXPECT_EQ(GetLanguageText(kTextValueNotANumber), "The entered text %s is not a number.");
 }
 

@@ -1,0 +1,288 @@
+#include "app/project/page_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/language_resources.h"
+#include "app/project/anchor_position.h"
+#include "app/project/anchor_project.h"
+#include "core/format/number_format.h"
+#include "core/units/quantity_values.h"
+
+namespace app {
+
+namespace {
+
+using model::TUnitSystem;
+using C = const TAnchorPosition&;
+using M = TAnchorPosition&;
+
+const TConcrete& Concrete(C c) { return c.Geometry().Concrete(); }
+TAnchorGroup& Group(C c) { return c.Geometry().AnchorGroup(); }
+TAnchorPlate& Plate(C c) { return c.Geometry().AnchorPlate(); }
+
+// Shorthands for the rows.
+constexpr auto kGeo = TValuePage::Geometry;
+constexpr auto kPlate = TValuePage::AnchorPlate;
+constexpr auto kLoads = TValuePage::Loads;
+constexpr auto kMat = TValuePage::Material;
+constexpr auto kLen = TValueUnit::Length;
+constexpr auto kNone = TValueUnit::None;
+
+// A choice of a page: no unit, no limits, nothing to read as a number.
+constexpr TPageValue Choice(int aTag, TValuePage aPage, const char* aMember, int aCaptionID = 0,
+                            TSceneUse aScene = TSceneUse::None, int aHintID = 0) {
+  return {aTag, aPage, aMember, nullptr, kNone, aCaptionID, "", TValueLimits::None, aScene, aHintID, nullptr, nullptr};
+}
+
+#define APP_VALUE(EXPR) \
+  [](C c) { return (EXPR).Value(); }, [](M c, double v) { (EXPR).SetValueInGlobalUnit(v); }
+
+const TPageValue kPageValues[] = {
+    Choice(tagCompressiveStrength, kMat, "FMaterial.FEC_CompressiveStrength"),
+    Choice(tagZone, kMat, "FMaterial.FIsCracked"),
+    Choice(tagTemperatureRange, kMat, "FMaterial.FMaxShortTermTemperature"),
+    Choice(tagInspection, kMat, "FMaterial.FACI_Inspection"),
+    Choice(tagInstallationCondition, kMat, "FMaterial.FACI_ConcreteCondition"),
+    Choice(tagReinforcementTension, kMat, "FMaterial.FIsReinforcementTension"),
+    Choice(tagReinforcementShear, kMat, "FMaterial.FIsReinforcementShear"),
+    Choice(tagReinforcementShearStirrups, kMat, "FMaterial.FIsReinforcementShearStirrups"),
+    Choice(tagReinforcementSplitting, kMat, "FMaterial.FIsReinforcementSplitting"),
+    Choice(tagInstallDirection, kMat, "FMaterial.FInstallDirection"),
+    Choice(tagConcreteReinforcement, kMat, "FMaterial.FConcreteReinforcement"),
+    Choice(tagEdgeReinforcement, kMat, "FMaterial.FEdgeReinforcement"),
+    Choice(tagNotEvaluateConcreteBreakoutTension, kMat, "FMaterial.FDoNotEvaluateConcreteTension"),
+    Choice(tagNotEvaluateConcreteBreakoutShear, kMat, "FMaterial.FDoNotEvaluateConcreteShear"),
+
+    {tagConcreteThickness, kGeo, "FConcrete.FThickness", "fGeometry.fConcrete.fThickness", kLen, 20000038, "",
+     TValueLimits::Length, TSceneUse::Edit, 20000038, APP_VALUE(Concrete(c).Thickness())},
+    Choice(tagEdgeLeft, kGeo, "FConcrete.FEdgeLeft", 20000106, TSceneUse::Toggle, 20000106),
+    {tagEdgeDistanceLeft, kGeo, "FConcrete.FEdgeDistanceLeft", "fGeometry.fConcrete.fEdgeDistanceLeft", kLen,
+     20000106, "", TValueLimits::Length, TSceneUse::Edit, 20000010, APP_VALUE(Concrete(c).EdgeDistanceLeft())},
+    Choice(tagEdgeRight, kGeo, "FConcrete.FEdgeRight", 20000107, TSceneUse::Toggle, 20000107),
+    {tagEdgeDistanceRight, kGeo, "FConcrete.FEdgeDistanceRight", "fGeometry.fConcrete.fEdgeDistanceRight", kLen,
+     20000107, "", TValueLimits::Length, TSceneUse::Edit, 20000011, APP_VALUE(Concrete(c).EdgeDistanceRight())},
+    Choice(tagEdgeBottom, kGeo, "FConcrete.FEdgeBottom", 20000108, TSceneUse::Toggle, 20000108),
+    {tagEdgeDistanceBottom, kGeo, "FConcrete.FEdgeDistanceBottom", "fGeometry.fConcrete.fEdgeDistanceBottom", kLen,
+     20000108, "", TValueLimits::Length, TSceneUse::Edit, 20000012, APP_VALUE(Concrete(c).EdgeDistanceBottom())},
+    Choice(tagEdgeTop, kGeo, "FConcrete.FEdgeTop", 20000109, TSceneUse::Toggle, 20000109),
+    {tagEdgeDistanceTop, kGeo, "FConcrete.FEdgeDistanceTop", "fGeometry.fConcrete.fEdgeDistanceTop", kLen, 20000109,
+     "", TValueLimits::Length, TSceneUse::Edit, 20000013, APP_VALUE(Concrete(c).EdgeDistanceTop())},
+
+    Choice(tagPlateShape, kPlate, "FAnchorPlate.FShape", 20000864),
+    {tagPlateWidth, kPlate, "FAnchorPlate.FWidth", "fGeometry.fAnchorPlate.fWidth", kLen, 20000156, "",
+     TValueLimits::Length, TSceneUse::Edit, 20000033, APP_VALUE(Plate(c).Width())},
+    {tagPlateLength, kPlate, "FAnchorPlate.FLength", "fGeometry.fAnchorPlate.fLength", kLen, 20000157, "",
+     TValueLimits::Length, TSceneUse::Edit, 20000091, APP_VALUE(Plate(c).Length())},
+    // The diameter of a circular plate is its width: one member, shown by two fields.
+    {tagPlateWidth2, kPlate, "FAnchorPlate.FWidth", "fGeometry.fAnchorPlate.fWidth", kLen, 20000865, "",
+     TValueLimits::Length, TSceneUse::Edit, 20000865, APP_VALUE(Plate(c).Width())},
+    {tagPlateThickness, kPlate, "FAnchorPlate.FThickness", "fGeometry.fAnchorPlate.fThickness", kLen, 20000258, "",
+     TValueLimits::Length, TSceneUse::Edit, 0, APP_VALUE(Plate(c).Thickness())},
+    Choice(tagPlateVisible, kPlate, "FAnchorPlate.FVisible", 20000647),
+
+    Choice(tagAnchorGroupArrangement, kGeo, "FAnchorGroup.FArrangement", 20000049),
+    {tagAnchorSpacingY1, kGeo, "FAnchorGroup.FSy1", "fGeometry.fAnchorGroup.fSy1", kLen, 20000629, " y1",
+     TValueLimits::Length, TSceneUse::Edit, 20000081, APP_VALUE(Group(c).Achsabstand_Sy1())},
+    {tagAnchorSpacingY2, kGeo, "FAnchorGroup.FSy2", "fGeometry.fAnchorGroup.fSy2", kLen, 20000629, " y2",
+     TValueLimits::Length, TSceneUse::Edit, 20000081, APP_VALUE(Group(c).Achsabstand_Sy2())},
+    {tagAnchorSpacingZ1, kGeo, "FAnchorGroup.FSz1", "fGeometry.fAnchorGroup.fSz1", kLen, 20000629, " z1",
+     TValueLimits::Length, TSceneUse::Edit, 20000082, APP_VALUE(Group(c).Achsabstand_Sz1())},
+    {tagAnchorSpacingZ2, kGeo, "FAnchorGroup.FSz2", "fGeometry.fAnchorGroup.fSz2", kLen, 20000629, " z2",
+     TValueLimits::Length, TSceneUse::Edit, 20000082, APP_VALUE(Group(c).Achsabstand_Sz2())},
+    {tagAnchorGroupRotationAngle, kGeo, "FAnchorGroup.FRotationAngle", "fGeometry.fAnchorGroup.fRotationAngle",
+     TValueUnit::Angle, 20000134, "", TValueLimits::Angle, TSceneUse::None, 0,
+     [](C c) { return Group(c).RotationAngle(); }, [](M c, double v) { Group(c).SetRotationAngle(v); }},
+    // The group's reference point is written through the group, which moves the anchors.
+    {tagAnchorGroupEccentricityY, kGeo, "FAnchorGroup.FPositionY", "fGeometry.fAnchorGroup.fPositionY", kLen,
+     20000215, " y", TValueLimits::SignedLength, TSceneUse::None, 0, [](C c) { return Group(c).PositionY().Value(); },
+     [](M c, double v) { Group(c).SetPositionY(v); }},
+    {tagAnchorGroupEccentricityZ, kGeo, "FAnchorGroup.FPositionZ", "fGeometry.fAnchorGroup.fPositionZ", kLen,
+     20000215, " z", TValueLimits::SignedLength, TSceneUse::None, 0, [](C c) { return Group(c).PositionZ().Value(); },
+     [](M c, double v) { Group(c).SetPositionZ(v); }},
+
+    Choice(tagStandOffType, kPlate, "FAnchorPlate.FStandOffType", 20000808),
+    {tagStandOffDistance, kPlate, "FAnchorPlate.FStandOffDistance", nullptr, kLen, 20000814, "",
+     TValueLimits::Length, TSceneUse::None, 0, APP_VALUE(Plate(c).StandOffDistance())},
+    {tagStandOffRestraint, kPlate, "FAnchorPlate.FStandOffRestraint", nullptr, TValueUnit::Number, 20000815, "",
+     TValueLimits::Restraint, TSceneUse::None, 0, [](C c) { return Plate(c).StandOffRestraint(); },
+     [](M c, double v) { Plate(c).SetStandOffRestraint(v); }},
+
+    Choice(tagLoadFactor, kLoads, "FLoads.FACI_LoadFactor", 20000659),
+    {tagLoadN, kLoads, "FLoads.FNu", "fLoads.fN_u", TValueUnit::Force, 0, "", TValueLimits::Load, TSceneUse::Edit,
+     kHintLoadName, APP_VALUE(c.Loads().N_u())},
+    {tagLoadVy, kLoads, "FLoads.FVuy", "fLoads.fV_uy", TValueUnit::Force, 0, "", TValueLimits::Load, TSceneUse::Edit,
+     kHintLoadName, APP_VALUE(c.Loads().V_uy())},
+    {tagLoadVz, kLoads, "FLoads.FVuz", "fLoads.fV_uz", TValueUnit::Force, 0, "", TValueLimits::Load, TSceneUse::Edit,
+     kHintLoadName, APP_VALUE(c.Loads().V_uz())},
+    {tagLoadMx, kLoads, "FLoads.FMux", "fLoads.fM_ux", TValueUnit::Moment, 0, "", TValueLimits::Load,
+     TSceneUse::Edit, kHintLoadName, APP_VALUE(c.Loads().M_ux())},
+    {tagLoadMy, kLoads, "FLoads.FMuy", "fLoads.fM_uy", TValueUnit::Moment, 0, "", TValueLimits::Load,
+     TSceneUse::Edit, kHintLoadName, APP_VALUE(c.Loads().M_uy())},
+    {tagLoadMz, kLoads, "FLoads.FMuz", "fLoads.fM_uz", TValueUnit::Moment, 0, "", TValueLimits::Load,
+     TSceneUse::Edit, kHintLoadName, APP_VALUE(c.Loads().M_uz())},
+    Choice(tagBuiltUpGroutPads, kLoads, "FLoads.FBuiltUpGroutPads", 20000230),
+    Choice(tagSustainedLoad, kLoads, "FLoads.FSustainedLoad", 20000622),
+
+    {tagEccentricityY, kGeo, "FProfile.FPositionY", "fProfile.fPositionY", kLen, 20000101, " y",
+     TValueLimits::SignedLength, TSceneUse::None, 0, APP_VALUE(c.Profile().PositionY())},
+    {tagEccentricityZ, kGeo, "FProfile.FPositionZ", "fProfile.fPositionZ", kLen, 20000101, " z",
+     TValueLimits::SignedLength, TSceneUse::None, 0, APP_VALUE(c.Profile().PositionZ())},
+
+    Choice(tagSeismicCategoryCDEF, kLoads, "FSeismic.FCategoryACI", 20000245),
+    Choice(tagIsSeismicEU, kLoads, "FSeismic.FIsSeismicEU", 20000620),
+    Choice(tagSeismicCategory, kLoads, "FSeismic.FPerformanceCategoryEU", 20000653),
+    Choice(tagLoadLessThan20Percent, kLoads, "FSeismic.FLoadLessThan20PercentEU", 20000658),
+    Choice(tagSeismicDesignOptions, kLoads, "FSeismic.FDesignOptionsEU", 20000612),
+    Choice(tagSeismicCondition, kLoads, "FSeismic.FSourceOfDLSValuesEU", 20000657),
+    {tagDLSTension, kLoads, "FSeismic.FDLSTensionEU", nullptr, kLen, 20000614, "", TValueLimits::LoadLength,
+     TSceneUse::None, 0, APP_VALUE(c.Seismic().DLSTensionEU())},
+    {tagDLSShear, kLoads, "FSeismic.FDLSShearEU", nullptr, kLen, 20000615, "", TValueLimits::LoadLength,
+     TSceneUse::None, 0, APP_VALUE(c.Seismic().DLSShearEU())},
+};
+
+#undef APP_VALUE
+
+bool Imperial(TUnitSystem aUnitSystem) { return aUnitSystem == TUnitSystem::usImperial; }
+
+// The display unit of a quantity in a unit system (the unit catalogue's switch).
+core::TLengthUnit LengthUnit(TUnitSystem s) { return Imperial(s) ? core::TLengthUnit::lu_in : core::TLengthUnit::lu_mm; }
+core::TForceUnit ForceUnit(TUnitSystem s) { return Imperial(s) ? core::TForceUnit::fu_lbf : core::TForceUnit::fu_kN; }
+core::TMomentUnit MomentUnit(TUnitSystem s) {
+  return Imperial(s) ? core::TMomentUnit::mu_lbf_ft : core::TMomentUnit::mu_kNm;
+}
+
+int DecimalPlaces(const TPageValue& aRow, TUnitSystem s) {
+  switch (aRow.Unit) {
+    case TValueUnit::Length: return core::TLengthValue::GetDecimalPlaces(LengthUnit(s));
+    case TValueUnit::Force: return core::TForceValue::GetDecimalPlaces(ForceUnit(s));
+    case TValueUnit::Moment: return core::TMomentValue::GetDecimalPlaces(MomentUnit(s));
+    case TValueUnit::Number: return 2;
+    case TValueUnit::Angle:
+    case TValueUnit::None: break;
+  }
+  return 0;
+}
+
+// A value read in the current display unit, in the display unit of aUnitSystem.
+double InUnitSystem(const TPageValue& aRow, double aValue, TUnitSystem s) {
+  switch (aRow.Unit) {
+    case TValueUnit::Length:
+      return core::TLengthValue::ConvertValue(aValue, core::TLengthValue::GlobalUnit(), LengthUnit(s));
+    case TValueUnit::Force:
+      return core::TForceValue::ConvertValue(aValue, core::TForceValue::GlobalUnit(), ForceUnit(s));
+    case TValueUnit::Moment:
+      return core::TMomentValue::ConvertValue(aValue, core::TMomentValue::GlobalUnit(), MomentUnit(s));
+    default: return aValue;
+  }
+}
+
+std::string TextOr(int aID, const std::string& aFallback) {
+  std::string text = GetLanguageText(aID);
+  // "?" is what the library answers for a text it does not know ("[?] ?" with the aliases shown).
+  if (text.empty() || text == "?" || text == "[?] ?") return aFallback;
+  return text;
+}
+
+}  // namespace
+
+std::span<const TPageValue> PageValues() { return kPageValues; }
+
+const TPageValue* PageValueOf(int aTag) {
+  const auto it = std::find_if(std::begin(kPageValues), std::end(kPageValues),
+                               [aTag](const TPageValue& aRow) { return aRow.Tag == aTag; });
+  return it == std::end(kPageValues) ? nullptr : &*it;
+}
+
+std::optional<TValueRange> PageValueRange(const TPageValue& aRow, TUnitSystem aUnitSystem) {
+  const double length = Imperial(aUnitSystem) ? 40.0 : 1000.0;
+  const double load = Imperial(aUnitSystem) ? 1000000.0 : 1000.0;
+  switch (aRow.Limits) {
+    case TValueLimits::None: return std::nullopt;
+    case TValueLimits::Length: return TValueRange{0.0, length};
+    case TValueLimits::SignedLength: return TValueRange{-length, length};
+    case TValueLimits::Load: return TValueRange{-load, load};
+    case TValueLimits::LoadLength: return TValueRange{0.0, load};
+    case TValueLimits::Restraint: return TValueRange{1.0, 2.0};
+    case TValueLimits::Angle: return TValueRange{-360.0, 360.0};
+  }
+  return std::nullopt;
+}
+
+bool IsWithinLimits(const TPageValue& aRow, double aValue, TUnitSystem aUnitSystem) {
+  if (!std::isfinite(aValue)) return false;
+  const std::optional<TValueRange> range = PageValueRange(aRow, aUnitSystem);
+  return !range || (aValue >= range->Min && aValue <= range->Max);
+}
+
+std::string PageValueCaption(const TPageValue& aRow, const TAnchorPosition* aCase) {
+  if (aRow.CaptionID != 0) {
+    std::string text = TextOr(aRow.CaptionID, aRow.Member);
+    // Some captions end in a blank to stand before a formula.
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text + aRow.Suffix;
+  }
+  // The loads are named by their formulas, which differ by design method.
+  static const char* const kAci[] = {"N_u", "V_uy", "V_uz", "M_ux", "M_uy", "M_uz"};
+  static const char* const kEuro[] = {"N_d", "V_yd", "V_zd", "M_xd", "M_yd", "M_zd"};
+  const int index = aRow.Tag - tagLoadN;
+  if (index < 0 || index > 5) return aRow.Member;
+  const bool aci = aCase && aCase->DesignMethod() == model::TVerfahrenSelect::veACI318;
+  return aci ? kAci[index] : kEuro[index];
+}
+
+std::string PageValueUnitText(const TPageValue& aRow, TUnitSystem s) {
+  switch (aRow.Unit) {
+    case TValueUnit::Length: return core::TLengthValue::GetUnitSuffix(LengthUnit(s));
+    case TValueUnit::Force: return core::TForceValue::GetUnitSuffix(ForceUnit(s));
+    case TValueUnit::Moment: return core::TMomentValue::GetUnitSuffix(MomentUnit(s));
+    case TValueUnit::Angle: return "°";
+    default: return {};
+  }
+}
+
+std::string PageValueText(const TPageValue& aRow, double aValue, TUnitSystem s) {
+  std::string text;
+  // Fixed decimals up to a size a field shows; beyond it the general form, not 300 digits.
+  if (std::isfinite(aValue) && std::fabs(aValue) < 1e15)
+    text = core::FormatFloat("%." + std::to_string(DecimalPlaces(aRow, s)) + "f", aValue);
+  else
+    text = core::FormatGeneral(aValue);
+  const std::string unit = PageValueUnitText(aRow, s);
+  if (unit.empty()) return text;
+  return aRow.Unit == TValueUnit::Angle ? text + unit : text + " " + unit;
+}
+
+std::string PageValueRangeText(const TPageValue& aRow, TUnitSystem s) {
+  const std::optional<TValueRange> range = PageValueRange(aRow, s);
+  if (!range) return {};
+  return PageValueText(aRow, range->Min, s) + " … " + PageValueText(aRow, range->Max, s);
+}
+
+std::vector<std::string> ValuesBeyondLimits(const TAnchorProject& aProject, const std::string& aFileName,
+                                            bool aOldFormat) {
+  std::vector<std::string> lines;
+  std::size_t i = 0;
+  for (const auto& stored : aProject.Positions()) {
+    const TAnchorPosition& position = *stored;
+    const TUnitSystem system = position.GetUnitSystem();
+    for (const TPageValue& row : kPageValues) {
+      if (!row.Get || row.Limits == TValueLimits::None) continue;
+      // The diameter is the width: its row names the same member once more.
+      if (row.Tag == tagPlateWidth2) continue;
+      const char* member = aOldFormat ? row.OldMember : row.Member;
+      if (!member) continue;
+      const double value = InUnitSystem(row, row.Get(position), system);
+      if (IsWithinLimits(row, value, system)) continue;
+      const std::string place = aOldFormat ? std::string(member)
+                                           : "FPositions[" + std::to_string(i) + "]." + member;
+      lines.push_back(aFileName + ": " + place + ": " + PageValueCaption(row, &position) + " " +
+                      PageValueText(row, value, system) + " lies outside its limits " +
+                      PageValueRangeText(row, system) + "; the value is kept as stored.");
+    }
+    ++i;
+  }
+  return lines;
+}
+
+}  // namespace app
