@@ -420,7 +420,7 @@ void TfrmGeometry::gcAnchorGroupArrangementItemClick(QListWidgetItem* aItem) {
     project->QueueNotifyChange(12);
   }
   // The pick is an edit of the case: recorded and marked, so that closing asks to save it.
-  // The mark queues 2016, which reloads the spacings and the rotation.
+  // The mark queues the arrangement's tag, which reloads the spacings and the rotation.
   FEditors.EditorChanged(tagAnchorGroupArrangement);
   FEditors.Modified();
 }

@@ -80,7 +80,7 @@ void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWid
   const app::TAnchorPosition* position = CurrentCase();
   for (const app::TPageValue& row : app::PageValues()) {
     if (row.Page != aPageKind || !row.Get || row.Limits == app::TValueLimits::None) continue;
-    auto* field = app::FindByTag<app::TcxCurrencyEdit>(&aPage, row.Tag);
+    auto* field = app::FindByTag<app::TcxCurrencyEdit>(const_cast<QWidget*>(&aPage), row.Tag);
     // A field showing a refused text has its own finding; the case keeps its value under it.
     if (!field || aEditors.IsUnreadable(row.Tag)) continue;
     const model::TUnitSystem system = position ? position->GetUnitSystem() : model::TUnitSystem::usMetric;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 
 #include "app/project/anchor_model_host.h"
+#include "app/project/anchor_position.h"
 #include "app/project/anchor_project.h"
 #include "app/project/anchor_project_host.h"
 #include "app/project/page_values.h"

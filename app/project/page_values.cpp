@@ -17,7 +17,7 @@ using model::TUnitSystem;
 using C = const TAnchorPosition&;
 using M = TAnchorPosition&;
 
-const TConcrete& Concrete(C c) { return c.Geometry().Concrete(); }
+TConcrete& Concrete(C c) { return c.Geometry().Concrete(); }
 TAnchorGroup& Group(C c) { return c.Geometry().AnchorGroup(); }
 TAnchorPlate& Plate(C c) { return c.Geometry().AnchorPlate(); }
 

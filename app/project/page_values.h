@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/enums/anchor_types.h"
+#include "model/enums/duebel_types.h"
 
 namespace app {
 
