@@ -8,12 +8,14 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/data/to_str.h"
 #include "anchor/ui/main_common.h"
 #include "app/project/anchor_position.h"
 #include "app/project/anchor_project.h"
+#include "app/project/page_values.h"
 #include "app/utils.h"
 #include "calc/plausibility.h"
 #include "core/base/tolerance.h"
@@ -82,8 +84,12 @@ app::TcxSpinEditProxy TGeometryEditors::InitCxSpinEdit(app::TcxSpinEditProxy aPr
     properties->BeginUpdate();
     properties->SetValueType(app::TcxSpinEditValueType::vtInt);
     properties->SetIncrement(90);
-    properties->SetMaxValue(360);
-    properties->SetMinValue(-360);
+    // The turn's limits are its page value's.
+    if (const app::TPageValue* row = app::PageValueOf(tagAnchorGroupRotationAngle))
+      if (const std::optional<app::TValueRange> range = app::PageValueRange(*row, position->GetUnitSystem())) {
+        properties->SetMaxValue(range->Max);
+        properties->SetMinValue(range->Min);
+      }
     properties->EndUpdate();
   }
   if (app::TcxSpinEdit* edit = aProxy.Control()) edit->setSuffix(QStringLiteral("°"));

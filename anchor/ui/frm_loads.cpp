@@ -8,7 +8,7 @@
 #include "anchor/graphics/formel_editor.h"
 #include "anchor/ui/input_page_layout.h"
 #include "anchor/ui/main_common.h"
-#include "anchor/ui/page_layout.h"
+#include "anchor/ui/page_findings.h"
 #include "app/project/anchor_position.h"
 #include "app/project/load_predicates.h"
 #include "calc/plausibility.h"

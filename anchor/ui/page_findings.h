@@ -7,12 +7,22 @@
 #include <functional>
 
 #include "app/forms/custom_anchor_editors.h"
+#include "app/project/page_values.h"
 
 namespace calc {
 class TDuebelPlausibilityList;
 }
 
 namespace anchor::ui {
+
+// The pages name their editors by the tags of the page values.
+using enum app::TPageValueTag;
+
+/// One error per number of the page whose value in the design case lies beyond its limits (a
+/// project stored so): its field shows the value marked, and no calculation runs until it is
+/// corrected. A field showing a refused text is left to its own finding.
+void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWidget& aPage, app::TValuePage aPageKind,
+                                 calc::TDuebelPlausibilityList& aList);
 
 /// The binder of a page whose refused values the panel names: it tells the page when an
 /// editor's hint came or went.

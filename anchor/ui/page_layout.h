@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "anchor/ui/page_findings.h"
-#include "app/project/page_values.h"
 
 class QFormLayout;
 class QHBoxLayout;
@@ -27,9 +26,6 @@ class TDuebelPlausibilityList;
 }
 
 namespace anchor::ui {
-
-// The pages name their editors by the tags of the page values.
-using enum app::TPageValueTag;
 
 /// The data module's current design case; nullptr without one.
 app::TAnchorPosition* CurrentCase();
@@ -96,11 +92,6 @@ QString FieldCaption(const QWidget* aEditor);
 void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(int)> aCaption = {});
 /// The caption of a page value for the current case; empty for a tag that is none.
 QString PageValueCaption(int aTag);
-/// One error per number of the page whose value in the design case lies beyond its limits (a
-/// project stored so): its field shows the value marked, and no calculation runs until it is
-/// corrected. A field showing a refused text is left to its own finding.
-void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWidget& aPage, app::TValuePage aPageKind,
-                                 calc::TDuebelPlausibilityList& aList);
 /// One error per editor of aEditors whose typed text was no number and that shows on aPage,
 /// in the words of the field's hint: such a field holds the calculation back until a number
 /// is typed.
