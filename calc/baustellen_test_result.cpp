@@ -36,12 +36,8 @@ bool IsPullOutType(TWiderstandsermittlungType aType) {
 TCustomBaustellenTestResult::TCustomBaustellenTestResult() = default;
 
 void TCustomBaustellenTestResult::Assign(const TCustomNachweis& aSourceObject) {
-  // The verification's own fields stay; UseTestN and UseTestV are the target's choice.
-  const bool useTestN = FUseTestN;
-  const bool useTestV = FUseTestV;
+  // The verification's own fields stay (the base's Assign is not called).
   CALC_NACHWEIS_COPY_FIELDS(TCustomBaustellenTestResult, TCustomBaustellenTestResult_FIELDS)
-  FUseTestN = useTestN;
-  FUseTestV = useTestV;
 }
 
 void TCustomBaustellenTestResult::UpdateReport(TReportFormat aReportFormat) {

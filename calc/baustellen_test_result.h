@@ -42,7 +42,8 @@ class EBaustellenTestError : public std::runtime_error {
   Type Name() const { return Field; }       \
   void Set##Name(Type aValue) { Field = aValue; }
 
-#define TCustomBaustellenTestResult_FIELDS(X)                                                      \
+// UseTestN and UseTestV are the user's choice of series: a copy keeps the target's.
+#define TCustomBaustellenTestResult_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                       \
   X(F, TWiderstandsermittlungType, WiderstandsermittlungType, TWiderstandsermittlungType::ETAG029) \
   X(F, double, beta, 0.0)                                                                          \
   X(F, double, NRk_ETA, 0.0)                                                                       \
@@ -50,8 +51,8 @@ class EBaustellenTestError : public std::runtime_error {
   X(F, double, Result_NRk, 0.0)                                                                    \
   X(F, double, Result_VRk, 0.0)                                                                    \
   X(F, double, GammaM, 0.0)                                                                        \
-  X(F, bool, UseTestN, true)                                                                       \
-  X(F, bool, UseTestV, true)                                                                       \
+  X_BY_CLASS(F, bool, UseTestN, true)                                                              \
+  X_BY_CLASS(F, bool, UseTestV, true)                                                              \
   X(F, std::vector<std::string>, ReportList, )
 class TCustomBaustellenTestResult : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomBaustellenTestResult);
@@ -80,7 +81,7 @@ class TCustomBaustellenTestResult : public TCustomNachweis {
                        const std::vector<core::TFormatUnit>& aUnits,
                        const std::vector<int>& aAdditionalDecimalPlaces = {}) const;
 
-  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResult_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomBaustellenTestResult_FIELDS)
 
  protected:
   virtual void DoCalc() = 0;
@@ -119,13 +120,13 @@ class TCustomBaustellenTestResult : public TCustomNachweis {
   void RatioLines(const std::string& aZeichen, const std::string& aLessFormel, const std::string& aLessRef,
                   const std::string& aNotLessFormel, const std::string& aNotLessRef, TLineType aKind);
 };
-// Assign by hand: the verification's own fields and UseTestN/UseTestV stay the target's.
+// The evaluation copies the results, not the fields of the verification it stands for.
 CALC_NACHWEIS_DESCRIBE_FIELDS(TCustomBaustellenTestResult, "CalcBaustellenversuche", TCustomNachweis,
-                              TCustomBaustellenTestResult_FIELDS)
+                              TCustomBaustellenTestResult_FIELDS, false)
 
 // ---------------------------------------------------------------- pull-out tests
 
-#define TCustomBaustellenTestResultAuszug_FIELDS(X) \
+#define TCustomBaustellenTestResultAuszug_FIELDS(X, ...) \
   X(F, double, NRm, 0.0)                            \
   X(F, double, N1, 0.0)                             \
   X(F, double, vN, 0.0)                             \
@@ -137,7 +138,7 @@ class TCustomBaustellenTestResultAuszug : public TCustomBaustellenTestResult {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultAuszug_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomBaustellenTestResultAuszug_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultAuszug, "CalcBaustellenversuche", TCustomBaustellenTestResult, TCustomBaustellenTestResultAuszug_FIELDS)
 
@@ -180,7 +181,7 @@ class TBaustellenTestResultAuszugInjectionTR053_2016 : public TCustomBaustellenT
 CALC_NACHWEIS_PERSIST(TBaustellenTestResultAuszugInjectionTR053_2016, "CalcBaustellenversuche",
                       TCustomBaustellenTestResultAuszug) {}
 
-#define TCustomBaustellenTestResultAuszug2019_FIELDS(X) \
+#define TCustomBaustellenTestResultAuszug2019_FIELDS(X, ...) \
   X(F, int, AnzahlTestwerteV, 0)                        \
   X(F, double, ksv, 0.0)                                \
   X(F, double, V1, 0.0)                                 \
@@ -193,12 +194,12 @@ class TCustomBaustellenTestResultAuszug2019 : public TCustomBaustellenTestResult
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultAuszug2019_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomBaustellenTestResultAuszug2019_FIELDS)
   CALC_PROPERTY_OF(double, ksV, Fksv)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultAuszug2019, "CalcBaustellenversuche", TCustomBaustellenTestResultAuszug, TCustomBaustellenTestResultAuszug2019_FIELDS)
 
-#define TBaustellenTestResultAuszugInjection2019_FIELDS(X) \
+#define TBaustellenTestResultAuszugInjection2019_FIELDS(X, ...) \
   X(F, double, AlphaDist, 0.0)                             \
   X(F, double, adist, 0.0)                                 \
   X(F, double, hef, 0.0)
@@ -210,7 +211,7 @@ class TBaustellenTestResultAuszugInjection2019 : public TCustomBaustellenTestRes
   void UpdateReportList() override;
   std::string InputError() const override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultAuszugInjection2019_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultAuszugInjection2019_FIELDS)
   CALC_PROPERTY_OF(double, aDist, Fadist)
 
  protected:
@@ -235,7 +236,7 @@ CALC_NACHWEIS_PERSIST(TBaustellenTestResultAuszugPlastic2019, "CalcBaustellenver
 
 // ---------------------------------------------------------------- acceptance tests
 
-#define TCustomBaustellenTestResultAbnahme_FIELDS(X)         \
+#define TCustomBaustellenTestResultAbnahme_FIELDS(X, ...)    \
   X(F, double, Nu_m, 0.0) /* N_u,1 when there is one test */ \
   X(F, double, NpA, 0.0)                                     \
   X(F, double, alpha_Probe, 0.0)                             \
@@ -248,7 +249,7 @@ class TCustomBaustellenTestResultAbnahme : public TCustomBaustellenTestResult {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultAbnahme_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomBaustellenTestResultAbnahme_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultAbnahme, "CalcBaustellenversuche", TCustomBaustellenTestResult, TCustomBaustellenTestResultAbnahme_FIELDS)
 
@@ -264,7 +265,7 @@ class TBaustellenTestResultAbnahme2016 : public TCustomBaustellenTestResultAbnah
 };
 CALC_NACHWEIS_PERSIST(TBaustellenTestResultAbnahme2016, "CalcBaustellenversuche", TCustomBaustellenTestResultAbnahme) {}
 
-#define TBaustellenTestResultAbnahmeInjection2019_FIELDS(X) \
+#define TBaustellenTestResultAbnahmeInjection2019_FIELDS(X, ...) \
   X(F, double, hef, 0.0)                                    \
   X(F, double, adist, 0.0)                                  \
   X(F, double, AlphaDist, 0.0)                              \
@@ -276,7 +277,7 @@ class TBaustellenTestResultAbnahmeInjection2019 : public TCustomBaustellenTestRe
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultAbnahmeInjection2019_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultAbnahmeInjection2019_FIELDS)
 
  protected:
   void DoCalc() override;
@@ -286,7 +287,7 @@ CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultAbnahmeInjection2019, "CalcBaustelle
 
 // ---------------------------------------------------------------- proof-load tests
 
-#define TCustomBaustellenTestResultProbe_FIELDS(X)                        \
+#define TCustomBaustellenTestResultProbe_FIELDS(X, ...)                   \
   X(F, double, NppTest, 0.0)                                              \
   X(F, double, Nppmin, 0.0)                                               \
   X(F, double, Npp, 0.0)                                                  \
@@ -299,7 +300,7 @@ class TCustomBaustellenTestResultProbe : public TCustomBaustellenTestResult {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TCustomBaustellenTestResultProbe_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomBaustellenTestResultProbe_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomBaustellenTestResultProbe, "CalcBaustellenversuche", TCustomBaustellenTestResult, TCustomBaustellenTestResultProbe_FIELDS)
 
@@ -316,7 +317,7 @@ class TBaustellenTestResultProbe2016 : public TCustomBaustellenTestResultProbe {
 };
 CALC_NACHWEIS_PERSIST(TBaustellenTestResultProbe2016, "CalcBaustellenversuche", TCustomBaustellenTestResultProbe) {}
 
-#define TBaustellenTestResultProbeInjection2019_FIELDS(X) \
+#define TBaustellenTestResultProbeInjection2019_FIELDS(X, ...) \
   X(F, double, Vp, 0.0)                                   \
   X(F, double, Vpmin, 0.0)                                \
   X(F, double, Ved, 0.0)                                  \
@@ -331,7 +332,7 @@ class TBaustellenTestResultProbeInjection2019 : public TCustomBaustellenTestResu
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultProbeInjection2019_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultProbeInjection2019_FIELDS)
   CALC_PROPERTY_OF(double, VEd, FVed)
 
  protected:
@@ -340,7 +341,7 @@ class TBaustellenTestResultProbeInjection2019 : public TCustomBaustellenTestResu
 };
 CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultProbeInjection2019, "CalcBaustellenversuche", TCustomBaustellenTestResultProbe, TBaustellenTestResultProbeInjection2019_FIELDS)
 
-#define TBaustellenTestResultProbeInjectionTR053_2016_FIELDS(X) \
+#define TBaustellenTestResultProbeInjectionTR053_2016_FIELDS(X, ...) \
   X(F, double, Npmin, 0.0)                                      \
   X(F, double, Nptest, 0.0)
 class TBaustellenTestResultProbeInjectionTR053_2016 : public TCustomBaustellenTestResultProbe {
@@ -350,7 +351,7 @@ class TBaustellenTestResultProbeInjectionTR053_2016 : public TCustomBaustellenTe
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultProbeInjectionTR053_2016_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultProbeInjectionTR053_2016_FIELDS)
 
  protected:
   void DoCalc() override;
@@ -358,7 +359,7 @@ class TBaustellenTestResultProbeInjectionTR053_2016 : public TCustomBaustellenTe
 };
 CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultProbeInjectionTR053_2016, "CalcBaustellenversuche", TCustomBaustellenTestResultProbe, TBaustellenTestResultProbeInjectionTR053_2016_FIELDS)
 
-#define TBaustellenTestResultProbePlastic2019_FIELDS(X) \
+#define TBaustellenTestResultProbePlastic2019_FIELDS(X, ...) \
   X(F, int, AnzahlTestwerteN, 0)                        \
   X(F, double, ksn, 0.0)                                \
   X(F, double, n1, 0.0)                                 \
@@ -378,7 +379,7 @@ class TBaustellenTestResultProbePlastic2019 : public TCustomBaustellenTestResult
   void Assign(const TCustomNachweis& aSource) override;
   std::string InputError() const override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultProbePlastic2019_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultProbePlastic2019_FIELDS)
   CALC_PROPERTY_OF(double, N1, Fn1)
   CALC_PROPERTY_OF(double, VEd, FVed)
 
@@ -389,7 +390,7 @@ CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultProbePlastic2019, "CalcBaustellenver
 
 // ---------------------------------------------------------------- direct input
 
-#define TBaustellenTestResultEingabe2016_FIELDS(X) \
+#define TBaustellenTestResultEingabe2016_FIELDS(X, ...) \
   X(F, double, FRK, 0.0)
 /// One entered resistance for tension and shear, without a cap.
 class TBaustellenTestResultEingabe2016 : public TCustomBaustellenTestResult {
@@ -398,14 +399,14 @@ class TBaustellenTestResultEingabe2016 : public TCustomBaustellenTestResult {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultEingabe2016_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultEingabe2016_FIELDS)
 
  protected:
   void DoCalc() override;
 };
 CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultEingabe2016, "CalcBaustellenversuche", TCustomBaustellenTestResult, TBaustellenTestResultEingabe2016_FIELDS)
 
-#define TBaustellenTestResultEingabeInjection2019_FIELDS(X) \
+#define TBaustellenTestResultEingabeInjection2019_FIELDS(X, ...) \
   X(F, double, NRK, 0.0)                                    \
   X(F, double, VRK, 0.0)
 class TBaustellenTestResultEingabeInjection2019 : public TCustomBaustellenTestResult {
@@ -414,7 +415,7 @@ class TBaustellenTestResultEingabeInjection2019 : public TCustomBaustellenTestRe
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultEingabeInjection2019_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultEingabeInjection2019_FIELDS)
 
  protected:
   void DoCalc() override;
@@ -422,7 +423,7 @@ class TBaustellenTestResultEingabeInjection2019 : public TCustomBaustellenTestRe
 };
 CALC_NACHWEIS_DESCRIBE(TBaustellenTestResultEingabeInjection2019, "CalcBaustellenversuche", TCustomBaustellenTestResult, TBaustellenTestResultEingabeInjection2019_FIELDS)
 
-#define TBaustellenTestResultEingabePlastic2019_FIELDS(X) \
+#define TBaustellenTestResultEingabePlastic2019_FIELDS(X, ...) \
   X(F, double, NRK, 0.0)                                  \
   X(F, double, VRK, 0.0)
 class TBaustellenTestResultEingabePlastic2019 : public TCustomBaustellenTestResult {
@@ -431,7 +432,7 @@ class TBaustellenTestResultEingabePlastic2019 : public TCustomBaustellenTestResu
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TBaustellenTestResultEingabePlastic2019_FIELDS)
+  CALC_FIELD_MEMBERS(TBaustellenTestResultEingabePlastic2019_FIELDS)
 
  protected:
   void DoCalc() override;

@@ -10,7 +10,6 @@
 
 #include "calc/calc_json.h"
 #include "calc/calc_fields.h"
-#include "calc/calc_property.h"
 #include "calc/object_list.h"
 #include "model/enums/duebel_types.h"
 #include "persistence/rtti/declare.h"
@@ -26,7 +25,7 @@ class TCustomCalcAnchor;
 /// A class reference: makes a new calculation anchor of its class with its defaults.
 using TCustomCalcAnchorClass = std::unique_ptr<TCustomCalcAnchor> (*)();
 
-#define TCustomCalcAnchor_FIELDS(X, X_PLAIN, ...) \
+#define TCustomCalcAnchor_FIELDS(X, X_FIELD, ...) \
   X(F, double, df, 0.0) /* clearance-hole diameter in the fixture */ \
   X(F, model::TMontageArten, Montagearten, ) \
   X(F, double, Laenge, std::numeric_limits<double>::infinity()) \
@@ -64,7 +63,7 @@ class TCustomCalcAnchor {
   CALC_FIELD_MEMBERS(TCustomCalcAnchor_FIELDS)
 };
 
-#define TTemperatureRange_FIELDS(X, X_PLAIN, ...) \
+#define TTemperatureRange_FIELDS(X, X_FIELD, ...) \
   X(F, double, LongTermTemperature, 0.0) \
   X(F, double, ShortTermTemperature, 0.0)
 
@@ -87,7 +86,7 @@ class TTemperatureRangeList : public TObjectList<TTemperatureRange> {
   TTemperatureRange* GetByTemperature(double aLongTermTemperature, double aShortTermTemperature) const;
 };
 
-#define TCalcAnchorEN_FIELDS(X, X_PLAIN, ...) \
+#define TCalcAnchorEN_FIELDS(X, X_FIELD, ...) \
   X(F, double, hef, 0.0) \
   X(F, double, Nrks, 0.0) \
   X(F, double, GammaMsN, 0.0) \
@@ -109,7 +108,7 @@ class TTemperatureRangeList : public TObjectList<TTemperatureRange> {
   X(F, model::TBohrlochTypeSet, Nutzungskategorien, ) \
   X(F, model::TFeuerwiderstaende, Feuerklassen, ) \
   X(F, model::TErdbebenLeistungskategorieTypeSet, Erdbebenkategorien, ) \
-  X_PLAIN(F, std::unique_ptr<TTemperatureRangeList>, Temperaturbereiche, ) \
+  X_FIELD(F, std::unique_ptr<TTemperatureRangeList>, Temperaturbereiche, ) \
   X(F, bool, FuerAbstandsmontage, false) \
   X(F, bool, FuerAbstandsmontageKlemmung, false)
 
@@ -125,7 +124,7 @@ class TCalcAnchorEN : public TCustomCalcAnchor {
   TTemperatureRangeList* Temperaturbereiche() const { return FTemperaturbereiche.get(); }
 };
 
-#define TCalcAnchorEN_Concrete_FIELDS(X, X_PLAIN, ...) \
+#define TCalcAnchorEN_Concrete_FIELDS(X, X_FIELD, ...) \
   X(F, model::TBetonTypeSet, Betonzustaende, ) \
   X(F, double, FactorConcrete, 0.0) \
   X(F, double, FactorDuctility, 0.0) \

@@ -14,7 +14,7 @@ class TExpressionParser;
 
 namespace calc {
 
-#define TCustomCalcDuebelACI318_FIELDS(X, X_PLAIN, ...) \
+#define TCustomCalcDuebelACI318_FIELDS(X, X_FIELD, ...) \
   X(F, double, k_ucr, 0.0) \
   X(F, double, k_cr, 0.0) \
   X(F, double, d, 0.0) \
@@ -49,7 +49,7 @@ class TCustomCalcDuebelACI318 : public TCustomCalcAnchor {
   double Get_phi_Concrete_Shear(model::TAmerica_LoadFactors aLoadFactors, bool aSupplementaryReinforcement) const;
 };
 
-#define TCalcDuebelACI318_Mechanic_FIELDS(X, X_PLAIN, ...) \
+#define TCalcDuebelACI318_Mechanic_FIELDS(X, X_FIELD, ...) \
   X(F, double, n_cr, 0.0) \
   X(F, double, n_uncr, 0.0) \
   X(F, double, N_eq, 0.0) \
@@ -65,7 +65,7 @@ class TCalcDuebelACI318_Mechanic : public TCustomCalcDuebelACI318 {
   CALC_FIELD_MEMBERS(TCalcDuebelACI318_Mechanic_FIELDS)
 };
 
-#define TCalcDuebelACI318_Adhesive_FIELDS(X, X_PLAIN, ...) \
+#define TCalcDuebelACI318_Adhesive_FIELDS(X, X_FIELD, ...) \
   X(F, double, Tau_uncr, 0.0) \
   X(F, double, Lambda_BondStrength, 0.0) /* 0 or less: not given */ \
   X(F, double, h_ef_min, 0.0) \

@@ -5,7 +5,7 @@
 
 namespace calc {
 
-#define TCalcDuebelForces_FIELDS(X, X_PLAIN, ...) \
+#define TCalcDuebelForces_FIELDS(X, X_FIELD, ...) \
   X(F, double, CoreDiameter, 0.0) /* the product anchor's Kerndurchmesser */ \
   X(F, double, CrossSectionStress, 0.0) /* the product anchor's Spannungsquerschnitt */
 

@@ -1,17 +1,17 @@
 #pragma once
-// Field lists of the calculation's data classes: parameters, calculation anchors, force sets
-// and results. A class names each stored field once, in its stored order, in the rows of
-// core/base/field_list.h, and the list gives its members, its persistence, its copy and the
-// visit of its fields, so none of them can leave a field out:
+// Field lists of the calculation's data classes: parameters, calculation anchors, force sets,
+// results and verifications. A class names each stored field once, in its stored order, in the
+// rows of core/base/field_list.h, and the list gives its members, its persistence, its copy and
+// the visit of its fields, so none of them can leave a field out:
 //
-//   #define TFoo_FIELDS(X, X_PLAIN, X_SHARED, X_OWN) X(F, double, A, 0.0) X_PLAIN(F, int, B, 1)
+//   #define TFoo_FIELDS(X, X_FIELD, ...) X(F, double, A, 0.0) X_FIELD(F, int, B, 1)
 //   class TFoo : public TBase { public: void Assign(const TFoo&); CALC_FIELD_MEMBERS(TFoo_FIELDS) };
 //   CALC_FIELDS_DESCRIBE(TFoo, "Unit", TBase, TFoo_FIELDS)
-//   void TFoo::Assign(const TFoo& aSource) { TBase::Assign(aSource); CALC_FIELDS_COPY(TFoo_FIELDS) }
+//   void TFoo::Assign(const TFoo& aSource) { TBase::Assign(aSource); SUITE_FIELDS_COPY(TFoo_FIELDS, *this, aSource) }
 //
-// The rows come in the four kinds of core/base/field_list.h (X, X_PLAIN, X_SHARED, X_OWN);
-// here an X_PLAIN field is public and filled by the libraries directly, an X_SHARED reference
-// is never stored, and an X_OWN row is stored like the others.
+// Here an X_FIELD field is public and filled by the libraries directly, an X_SHARED reference
+// is never stored, and an X_BY_CLASS row is stored like the others. The verifications
+// (calc/custom_nachweis.h) share the member, persistence and visit rows of this header.
 //
 // Owned member objects and lists (std::unique_ptr) are copied into the target's own object,
 // and every listed class is registered for the tests that walk all of them
@@ -76,12 +76,17 @@ void VisitFields(T& aObject, const core::fields::TFieldVisit& aVisit) {
   if constexpr (ListedFields<BaseClass>) VisitFields<BaseClass>(aObject, aVisit);
 }
 
-/// The names of the X_OWN rows of T's list and its listed bases' lists.
+/// The names of the X_BY_CLASS rows of T's list and its listed bases' lists.
 template <ListedFields T>
-void OwnCopyNames(std::vector<std::string>& aNames) {
-  TFieldList<T>::OwnCopyNames(aNames);
+void ByClassNames(std::vector<std::string>& aNames) {
+  TFieldList<T>::ByClassNames(aNames);
   using BaseClass = typename TFieldList<T>::BaseClass;
-  if constexpr (ListedFields<BaseClass>) OwnCopyNames<BaseClass>(aNames);
+  if constexpr (ListedFields<BaseClass>) ByClassNames<BaseClass>(aNames);
+}
+
+/// Appends aRowNames (the expansion of SUITE_FIELDS_BY_CLASS_NAMES) to aNames.
+inline void AppendRowNames(std::vector<std::string>& aNames, std::initializer_list<const char*> aRowNames) {
+  aNames.insert(aNames.end(), aRowNames.begin(), aRowNames.end());
 }
 
 /// The field lists of the calculation's own object lists (TObjectList<Item>).
@@ -172,27 +177,6 @@ struct TSharedReferenceTarget {
 };
 
 namespace detail {
-/// The visit's operations of a field: those of core/base/field_list.h, but an infinite number
-/// (a length without limit) takes a finite test value, which an infinite one plus a step is not.
-template <class F>
-const core::fields::TFieldOps& CalcFieldOps() {
-  if constexpr (std::is_floating_point_v<F>) {
-    static const core::fields::TFieldOps ops{[](void* aField, int aSeed) {
-                                               F& value = *static_cast<F*>(aField);
-                                               if (!std::isfinite(value)) value = F(0);
-                                               core::fields::SetDistinct(value, aSeed);
-                                             },
-                                             core::fields::FieldOps<F>().Text};
-    return ops;
-  } else {
-    return core::fields::FieldOps<F>();
-  }
-}
-template <class F>
-core::fields::TFieldRef CalcFieldRefOf(F& aField) {
-  return {&aField, &CalcFieldOps<F>()};
-}
-
 template <class T>
 const core::fields::TFieldOps& SharedReferenceOps() {
   static const core::fields::TFieldOps ops{
@@ -217,7 +201,7 @@ class TListedObject {
   virtual ~TListedObject() = default;
   /// The fields of the class's list and its bases' lists, as stored.
   virtual void Visit(const core::fields::TFieldVisit& aVisit) = 0;
-  /// The rows that the class's copy takes by its own rule (X_OWN), its bases' too.
+  /// The rows that the class's copy takes by its own rule (X_BY_CLASS), its bases' too.
   virtual std::vector<std::string> CopiedByClass() const = 0;
   /// The class has a copy (Assign); CopyFrom takes aSource's fields with it.
   virtual bool CanCopy() const = 0;
@@ -247,7 +231,7 @@ class TListedObjectOf final : public TListedObject {
   void Visit(const core::fields::TFieldVisit& aVisit) override { VisitFields(*FObject, aVisit); }
   std::vector<std::string> CopiedByClass() const override {
     std::vector<std::string> names;
-    OwnCopyNames<T>(names);
+    ByClassNames<T>(names);
     return names;
   }
   bool CanCopy() const override {
@@ -295,14 +279,10 @@ bool RegisterListed(const char* aUnit, const char* aName) {
 /// The members of a field list, inside the class body (the access is public).
 #define CALC_FIELD_MEMBERS(FIELDS) \
  public:                           \
-  FIELDS(SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
+  SUITE_FIELDS(FIELDS, SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
 
-/// The copy of a list's rows from `aSource` into `*this`, for the body of Assign; the shared
-/// references are copied too, the own copies are left to the class.
-#define CALC_FIELDS_COPY(FIELDS) SUITE_FIELDS_COPY(FIELDS, *this, aSource)
-
-#define CALC_FIELD_VISIT_(Prefix, Type, Name, ...) \
-  aVisit(SUITE_FIELD_NAME(Prefix, Name), ::calc::detail::CalcFieldRefOf(aObject.Prefix##Name));
+/// The visit of a list's rows of `aObject`; a shared reference is visited as a reference.
+#define CALC_FIELDS_VISIT_(FIELDS) SUITE_FIELDS(FIELDS, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, CALC_FIELD_VISIT_SHARED_)
 #define CALC_FIELD_VISIT_SHARED_(Prefix, Type, Name, ...) \
   aVisit(SUITE_FIELD_NAME(Prefix, Name), ::calc::detail::SharedReferenceOf(aObject.Prefix##Name));
 
@@ -320,15 +300,16 @@ bool RegisterListed(const char* aUnit, const char* aName) {
   CALC_FIELD_LIST_(T, void, true, Unit, FIELDS)      \
   PERSIST_RECORD(T, Unit) { CALC_FIELDS_PERSIST_(T, FIELDS, CALC_FIELD_PERSIST_) }
 
+/// A stored row, under its name.
 #define CALC_FIELD_PERSIST_(Prefix, Type, Name, ...) \
   ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name);
 #define CALC_FIELD_PERSIST_AFTER_ITEMS_(Prefix, Type, Name, ...) \
   ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name, ::persistence::Persist());
 /// The stored rows of a description: every kind but the shared references.
-#define CALC_FIELDS_PERSIST_(T, FIELDS, PERSIST_ROW)  \
-  [[maybe_unused]] typedef T PersistedClass;          \
-  FIELDS(PERSIST_ROW, PERSIST_ROW, SUITE_FIELD_SKIP, PERSIST_ROW)
-/// What a class and a record description share: the list's visit and own-copy names, and the
+#define CALC_FIELDS_PERSIST_(T, FIELDS, PERSIST_ROW) \
+  [[maybe_unused]] typedef T PersistedClass;         \
+  SUITE_FIELDS(FIELDS, PERSIST_ROW, PERSIST_ROW, SUITE_FIELD_SKIP, PERSIST_ROW)
+/// What a class and a record description share: the list's visit and by-class names, and the
 /// registration for the tests (kRecord: stored inside the objects that hold one only).
 #define CALC_FIELD_LIST_(T, Base, kRecord, Unit, FIELDS)                                                      \
   template <>                                                                                             \
@@ -336,10 +317,10 @@ bool RegisterListed(const char* aUnit, const char* aName) {
     static constexpr bool kListed = true;                                                                 \
     using BaseClass = Base;                                                                               \
     static void VisitOwn([[maybe_unused]] T& aObject, [[maybe_unused]] const ::core::fields::TFieldVisit& aVisit) { \
-      FIELDS(CALC_FIELD_VISIT_, CALC_FIELD_VISIT_, CALC_FIELD_VISIT_SHARED_, CALC_FIELD_VISIT_)           \
+      CALC_FIELDS_VISIT_(FIELDS)                                                                          \
     }                                                                                                     \
-    static void OwnCopyNames([[maybe_unused]] std::vector<std::string>& aNames) {                         \
-      for (const char* name : std::initializer_list<const char*>{SUITE_FIELDS_OWN_NAMES(FIELDS)}) aNames.emplace_back(name); \
+    static void ByClassNames(std::vector<std::string>& aNames) {                                          \
+      ::calc::AppendRowNames(aNames, {SUITE_FIELDS_BY_CLASS_NAMES(FIELDS)});                               \
     }                                                                                                     \
   };                                                                                                      \
   inline const bool kListedClass_##T = ::calc::detail::RegisterListed<T, kRecord>(Unit, #T);

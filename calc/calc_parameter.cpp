@@ -28,13 +28,15 @@ double DistanceToSegment(const core::TPoint2D& aPoint, const core::TPoint2D& aP1
 
 // --- points ---
 
-void TCalcParameterPoint2D::Assign(const TCalcParameterPoint2D& aSource) { CALC_FIELDS_COPY(TCalcParameterPoint2D_FIELDS) }
+void TCalcParameterPoint2D::Assign(const TCalcParameterPoint2D& aSource) {
+  SUITE_FIELDS_COPY(TCalcParameterPoint2D_FIELDS, *this, aSource)
+}
 
 void TCalcParameterAnchorPoint2D::Assign(const TCalcParameterPoint2D& aSource) {
   TCalcParameterPoint2D::Assign(aSource);
   const auto* anchor = dynamic_cast<const TCalcParameterAnchorPoint2D*>(&aSource);
   if (!anchor) throw persistence::EInvalidCast("Invalid class typecast");
-  [this](const TCalcParameterAnchorPoint2D& aSource) { CALC_FIELDS_COPY(TCalcParameterAnchorPoint2D_FIELDS) }(*anchor);
+  SUITE_FIELDS_COPY(TCalcParameterAnchorPoint2D_FIELDS, *this, *anchor)
 }
 
 bool TCalcParameterAnchorPoint2D::IsSlottedHoleDirY() const {
@@ -48,11 +50,7 @@ bool TCalcParameterAnchorPoint2D::IsSlottedHoleDirZ() const {
 
 // --- point lists ---
 
-void TCalcParameterPoint2DList::Assign(const TCalcParameterPoint2DList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TCalcParameterPoint2D* p : aSource) Add(std::make_unique<TCalcParameterPoint2D>())->Assign(*p);
-}
+void TCalcParameterPoint2DList::Assign(const TCalcParameterPoint2DList& aSource) { AssignCopies(aSource); }
 
 void TCalcParameterPoint2DList::FromList(const core::TPointList& aList) {
   Clear();
@@ -99,11 +97,7 @@ bool TCalcParameterPoint2DList::PointInside(double x, double y) const {
   return inside;
 }
 
-void TCalcParameterDuebelPoint2DList::Assign(const TCalcParameterDuebelPoint2DList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TCalcParameterAnchorPoint2D* p : aSource) Add(std::make_unique<TCalcParameterAnchorPoint2D>())->Assign(*p);
-}
+void TCalcParameterDuebelPoint2DList::Assign(const TCalcParameterDuebelPoint2DList& aSource) { AssignCopies(aSource); }
 
 TCalcParameterAnchorPoint2D* TCalcParameterDuebelPoint2DList::NewPoint(double x, double y, bool IsSlottedHole,
                                                                        double HoleAngle) {
@@ -126,12 +120,7 @@ bool TCalcParameterDuebelPoint2DList::HasSlottedHole() const {
   return std::any_of(begin(), end(), [](const TCalcParameterAnchorPoint2D* p) { return p->FIsSlottedHole; });
 }
 
-void TCalcParameterPoint2DPolyList::Assign(const TCalcParameterPoint2DPolyList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TCalcParameterPoint2DList* outline : aSource)
-    Add(std::make_unique<TCalcParameterPoint2DList>())->Assign(*outline);
-}
+void TCalcParameterPoint2DPolyList::Assign(const TCalcParameterPoint2DPolyList& aSource) { AssignCopies(aSource); }
 
 void TCalcParameterPoint2DPolyList::GetExtrema(double& aMinX, double& aMinY, double& aMaxX, double& aMaxY) const {
   aMinX = aMinY = aMaxX = aMaxY = 0.0;

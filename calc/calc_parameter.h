@@ -28,9 +28,9 @@ namespace calc {
 
 // --- points and outlines ---
 
-#define TCalcParameterPoint2D_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, double, x, 0.0) \
-  X_PLAIN(F, double, y, 0.0)
+#define TCalcParameterPoint2D_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, double, x, 0.0) \
+  X_FIELD(F, double, y, 0.0)
 
 /// A point of the calculation plane.
 class TCalcParameterPoint2D {
@@ -48,9 +48,9 @@ class TCalcParameterPoint2D {
   CALC_FIELD_MEMBERS(TCalcParameterPoint2D_FIELDS)
 };
 
-#define TCalcParameterAnchorPoint2D_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, bool, IsSlottedHole, false) \
-  X_PLAIN(F, double, HoleAngle, 0.0) /* degrees */
+#define TCalcParameterAnchorPoint2D_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, bool, IsSlottedHole, false) \
+  X_FIELD(F, double, HoleAngle, 0.0) /* degrees */
 
 /// An anchor position, possibly in a slotted hole of the plate.
 class TCalcParameterAnchorPoint2D : public TCalcParameterPoint2D {
@@ -118,13 +118,13 @@ class TCalcParameterPoint2DPolyList : public TObjectList<TCalcParameterPoint2DLi
 
 // --- member edges ---
 
-#define TCalcEdge_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, int, P1, 0) \
-  X_PLAIN(F, int, P2, 1) \
-  X_PLAIN(F, bool, IsInfinite, true) /* no edge here: the member continues */ \
-  X_PLAIN(, std::vector<double>, BreakPointsTop, ) \
-  X_PLAIN(, std::vector<double>, BreakPointsBottom, ) \
-  X_PLAIN(, std::vector<std::vector<std::uint8_t>>, BreakMatrix, )
+#define TCalcEdge_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, int, P1, 0) \
+  X_FIELD(F, int, P2, 1) \
+  X_FIELD(F, bool, IsInfinite, true) /* no edge here: the member continues */ \
+  X_FIELD(, std::vector<double>, BreakPointsTop, ) \
+  X_FIELD(, std::vector<double>, BreakPointsBottom, ) \
+  X_FIELD(, std::vector<std::vector<std::uint8_t>>, BreakMatrix, )
 
 /// One side of the member outline, from point P1 to point P2 of the outline.
 class TCalcEdge {
@@ -156,22 +156,22 @@ class TCalcEdgeList : public TObjectList<TCalcEdge> {
 
 // --- the parts of the geometry ---
 
-#define TCalcParameterAnchorGroup_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, model::TAnchorGroupLayout, Layout, model::TAnchorGroupLayout::agl_Custom) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterDuebelPoint2DList>, Points, ) \
-  X_PLAIN(F, model::TDuebelBiegungType, DuebelBiegung, model::TDuebelBiegungType::dbtNone) \
-  X_PLAIN(F, bool, ConstructiveMeasures, false) \
-  X_PLAIN(F, bool, Ringspalt, false) \
-  X_PLAIN(F, double, MountingDistance, 0.0) \
-  X_PLAIN(F, double, AlphaM, 1.0) \
-  X_PLAIN(F, double, MortarStrength, 60.0) \
-  X_PLAIN(F, bool, IsUserEinbindetiefe, false) \
-  X_PLAIN(F, double, HefNutzerdefiniert, 0.0) \
-  X_PLAIN(F, model::TSlottedHoleSizeType, SlottedHoleSizeType, model::TSlottedHoleSizeType::sht2) \
-  X_PLAIN(F, double, FaktorRandabstandRundloch, 1.2) \
-  X_PLAIN(F, double, FaktorRandabstandLangloch, 1.5) \
-  X_PLAIN(F, bool, CalcDuebelbiegung, true) \
-  X_PLAIN(F, double, WasherThickness, 0.0)
+#define TCalcParameterAnchorGroup_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, model::TAnchorGroupLayout, Layout, model::TAnchorGroupLayout::agl_Custom) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterDuebelPoint2DList>, Points, ) \
+  X_FIELD(F, model::TDuebelBiegungType, DuebelBiegung, model::TDuebelBiegungType::dbtNone) \
+  X_FIELD(F, bool, ConstructiveMeasures, false) \
+  X_FIELD(F, bool, Ringspalt, false) \
+  X_FIELD(F, double, MountingDistance, 0.0) \
+  X_FIELD(F, double, AlphaM, 1.0) \
+  X_FIELD(F, double, MortarStrength, 60.0) \
+  X_FIELD(F, bool, IsUserEinbindetiefe, false) \
+  X_FIELD(F, double, HefNutzerdefiniert, 0.0) \
+  X_FIELD(F, model::TSlottedHoleSizeType, SlottedHoleSizeType, model::TSlottedHoleSizeType::sht2) \
+  X_FIELD(F, double, FaktorRandabstandRundloch, 1.2) \
+  X_FIELD(F, double, FaktorRandabstandLangloch, 1.5) \
+  X_FIELD(F, bool, CalcDuebelbiegung, true) \
+  X_FIELD(F, double, WasherThickness, 0.0)
 
 class TCalcParameterAnchorGroup {
  public:
@@ -196,16 +196,16 @@ class TCalcParameterAnchorGroup {
   CALC_FIELD_MEMBERS(TCalcParameterAnchorGroup_FIELDS)
 };
 
-#define TCalcParameterAnchorPlate_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2DList>, Points, ) /* closed outline */ \
-  X_PLAIN(F, double, Thickness, 0.0) \
-  X_PLAIN(F, double, Height, 0.0) \
-  X_PLAIN(F, double, EccentricityUp, 0.0) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2D>, Lastangriffspunkt, ) /* point of load application */ \
-  X_PLAIN(F, bool, IsVisible, true) /* a plate exists */ \
-  X_PLAIN(F, double, df, 0.0) /* hole diameter */ \
-  X_PLAIN(F, bool, IsUserDefinedLeverArm, false) \
-  X_PLAIN(F, double, UserDefinedLeverArmValue, 0.0)
+#define TCalcParameterAnchorPlate_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterPoint2DList>, Points, ) /* closed outline */ \
+  X_FIELD(F, double, Thickness, 0.0) \
+  X_FIELD(F, double, Height, 0.0) \
+  X_FIELD(F, double, EccentricityUp, 0.0) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterPoint2D>, Lastangriffspunkt, ) /* point of load application */ \
+  X_FIELD(F, bool, IsVisible, true) /* a plate exists */ \
+  X_FIELD(F, double, df, 0.0) /* hole diameter */ \
+  X_FIELD(F, bool, IsUserDefinedLeverArm, false) \
+  X_FIELD(F, double, UserDefinedLeverArmValue, 0.0)
 
 class TCalcParameterAnchorPlate {
  public:
@@ -214,11 +214,11 @@ class TCalcParameterAnchorPlate {
   CALC_FIELD_MEMBERS(TCalcParameterAnchorPlate_FIELDS)
 };
 
-#define TCalcParameterMember_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2DList>, Points, ) /* counter-clockwise closed outline */ \
-  X_PLAIN(F, std::unique_ptr<TCalcEdgeList>, Edges, ) \
-  X_PLAIN(F, double, Thickness, 0.0) \
-  X_PLAIN(F, double, BevelWidth, 0.0)
+#define TCalcParameterMember_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterPoint2DList>, Points, ) /* counter-clockwise closed outline */ \
+  X_FIELD(F, std::unique_ptr<TCalcEdgeList>, Edges, ) \
+  X_FIELD(F, double, Thickness, 0.0) \
+  X_FIELD(F, double, BevelWidth, 0.0)
 
 class TCalcParameterMember {
  public:
@@ -248,10 +248,10 @@ class TCalcParameterMember {
   TCalcEdge* FindEdge(Select aSelect) const;
 };
 
-#define TCalcParameterGeometry_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterAnchorGroup>, AnchorGroup, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterAnchorPlate>, AnchorPlate, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterMember>, Member, )
+#define TCalcParameterGeometry_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterAnchorGroup>, AnchorGroup, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterAnchorPlate>, AnchorPlate, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterMember>, Member, )
 
 /// The geometry of the fastening with its distance queries.
 class TCalcParameterGeometry {
@@ -290,38 +290,38 @@ class TCalcParameterGeometry {
 
 // --- parts shared by the European parameters ---
 
-#define TCalcParameterReinforcement_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, model::TFlaechenbewehrungType, AreaReinforcement, model::TFlaechenbewehrungType::fbtNone) \
-  X_PLAIN(F, model::TRandbewehrungType, EdgeReinforcement, model::TRandbewehrungType::rbtNone) \
-  X_PLAIN(F, model::TZusatzbewehrungType, SuppReinforcement, model::TZusatzbewehrungType::zbt_None) \
-  X_PLAIN(F, bool, ReinforcementSplitting, false) \
-  X_PLAIN(F, double, Zugfestigkeit, 0.0) \
-  X_PLAIN(F, double, Betondeckung, 0.0) \
-  X_PLAIN(F, double, ZusatzZugfestigkeit, 0.0) \
-  X_PLAIN(F, double, ZusatzBetondeckung, 0.0) \
-  X_PLAIN(F, double, ZusatzDurchmesser, 0.0) \
-  X_PLAIN(F, int, ZusatzStabanzahl, 0) \
-  X_PLAIN(F, model::TZusatzbewehrungQuerType, ZusatzQuerForm, model::TZusatzbewehrungQuerType::zqt_None) \
-  X_PLAIN(F, double, ZusatzNeigung, 0.0)
+#define TCalcParameterReinforcement_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, model::TFlaechenbewehrungType, AreaReinforcement, model::TFlaechenbewehrungType::fbtNone) \
+  X_FIELD(F, model::TRandbewehrungType, EdgeReinforcement, model::TRandbewehrungType::rbtNone) \
+  X_FIELD(F, model::TZusatzbewehrungType, SuppReinforcement, model::TZusatzbewehrungType::zbt_None) \
+  X_FIELD(F, bool, ReinforcementSplitting, false) \
+  X_FIELD(F, double, Zugfestigkeit, 0.0) \
+  X_FIELD(F, double, Betondeckung, 0.0) \
+  X_FIELD(F, double, ZusatzZugfestigkeit, 0.0) \
+  X_FIELD(F, double, ZusatzBetondeckung, 0.0) \
+  X_FIELD(F, double, ZusatzDurchmesser, 0.0) \
+  X_FIELD(F, int, ZusatzStabanzahl, 0) \
+  X_FIELD(F, model::TZusatzbewehrungQuerType, ZusatzQuerForm, model::TZusatzbewehrungQuerType::zqt_None) \
+  X_FIELD(F, double, ZusatzNeigung, 0.0)
 
 class TCalcParameterReinforcement {
  public:
   CALC_FIELD_MEMBERS(TCalcParameterReinforcement_FIELDS)
 };
 
-#define TCalcParameterInstallationsbedingung_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, model::TBohrlochType, BohrlochType, model::TBohrlochType::bltTrocken) \
-  X_PLAIN(F, model::TBohrverfahrenType, DrillingKind, model::TBohrverfahrenType::bvtHammerbohren) \
-  X_PLAIN(F, model::TReinigungsType, ReinigungsType, model::TReinigungsType::rtStandard) \
-  X_PLAIN(F, model::TAnchorInstallDirection, InstallDirection, model::TAnchorInstallDirection::aid_Down)
+#define TCalcParameterInstallationsbedingung_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, model::TBohrlochType, BohrlochType, model::TBohrlochType::bltTrocken) \
+  X_FIELD(F, model::TBohrverfahrenType, DrillingKind, model::TBohrverfahrenType::bvtHammerbohren) \
+  X_FIELD(F, model::TReinigungsType, ReinigungsType, model::TReinigungsType::rtStandard) \
+  X_FIELD(F, model::TAnchorInstallDirection, InstallDirection, model::TAnchorInstallDirection::aid_Down)
 
 class TCalcParameterInstallationsbedingung {
  public:
   CALC_FIELD_MEMBERS(TCalcParameterInstallationsbedingung_FIELDS)
 };
 
-#define TCustomCalcParameterBelastung_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, bool, Bemessungslasten, false) /* the loads are design loads */
+#define TCustomCalcParameterBelastung_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, bool, Bemessungslasten, false) /* the loads are design loads */
 
 class TCustomCalcParameterBelastung {
  public:
@@ -335,15 +335,15 @@ class TCustomCalcParameter;
 /// A class reference: makes a new parameter object of its class with its defaults.
 using TCustomCalcParameterClass = std::unique_ptr<TCustomCalcParameter> (*)();
 
-#define TCustomCalcParameter_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterGeometry>, Geometry, ) \
-  X_PLAIN(F, model::TBemessungsmethodeType, Bemessungsmethode, model::TBemessungsmethodeType::Default) \
-  X_PLAIN(F, bool, ConsiderDisplacement, true) \
-  X_PLAIN(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric) \
-  X_PLAIN(F, model::TMontageArt, InstallationType, model::TMontageArt::maAuto) \
-  X_PLAIN(F, double, UtilisationMax, 100.0) /* percent */ \
-  X_PLAIN(F, model::TNutzungsdauer, Nutzungsdauer, model::TNutzungsdauer::nd50Jahre) \
-  X_PLAIN(F, bool, ParallelLoadsOnlyFirstRow, false)
+#define TCustomCalcParameter_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterGeometry>, Geometry, ) \
+  X_FIELD(F, model::TBemessungsmethodeType, Bemessungsmethode, model::TBemessungsmethodeType::Default) \
+  X_FIELD(F, bool, ConsiderDisplacement, true) \
+  X_FIELD(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric) \
+  X_FIELD(F, model::TMontageArt, InstallationType, model::TMontageArt::maAuto) \
+  X_FIELD(F, double, UtilisationMax, 100.0) /* percent */ \
+  X_FIELD(F, model::TNutzungsdauer, Nutzungsdauer, model::TNutzungsdauer::nd50Jahre) \
+  X_FIELD(F, bool, ParallelLoadsOnlyFirstRow, false)
 
 class TCustomCalcParameter {
  public:

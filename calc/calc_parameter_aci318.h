@@ -9,32 +9,32 @@
 
 namespace calc {
 
-#define TCalcParameterLoads_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, model::TAmerica_LoadFactors, LoadFactors, model::TAmerica_LoadFactors::lfACI318_Section_9_2) \
-  X_PLAIN(F, model::TACI_SeismicCategory, ACI_SeismicCategory, model::TACI_SeismicCategory::scA) \
-  X_PLAIN(F, bool, BuiltUpGroutPads, false) \
-  X_PLAIN(F, bool, SustainedLoad, false) \
-  X_PLAIN(F, model::TACI_SeismicTensionType, SeismicTensionType, model::TACI_SeismicTensionType::stb) \
-  X_PLAIN(F, model::TACI_SeismicShearType, SeismicShearType, model::TACI_SeismicShearType::ssb) \
-  X_PLAIN(F, double, Omega, 2.5) /* overstrength factor */
+#define TCalcParameterLoads_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, model::TAmerica_LoadFactors, LoadFactors, model::TAmerica_LoadFactors::lfACI318_Section_9_2) \
+  X_FIELD(F, model::TACI_SeismicCategory, ACI_SeismicCategory, model::TACI_SeismicCategory::scA) \
+  X_FIELD(F, bool, BuiltUpGroutPads, false) \
+  X_FIELD(F, bool, SustainedLoad, false) \
+  X_FIELD(F, model::TACI_SeismicTensionType, SeismicTensionType, model::TACI_SeismicTensionType::stb) \
+  X_FIELD(F, model::TACI_SeismicShearType, SeismicShearType, model::TACI_SeismicShearType::ssb) \
+  X_FIELD(F, double, Omega, 2.5) /* overstrength factor */
 
 class TCalcParameterLoads {
  public:
   CALC_FIELD_MEMBERS(TCalcParameterLoads_FIELDS)
 };
 
-#define TCalcParameterMaterial_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, bool, Cracked, true) \
-  X_PLAIN(F, TStressRecord, CompressiveStrength, ) \
-  X_PLAIN(F, bool, ReinforcementTension, false) \
-  X_PLAIN(F, model::TACI_Inspection, Inspection, model::TACI_Inspection::inContinuous) \
-  X_PLAIN(F, model::TACI_ConcreteCondition, ConcreteCondition, model::TACI_ConcreteCondition::ccDry) \
-  X_PLAIN(F, model::TAnchorInstallDirection, InstallDirection, model::TAnchorInstallDirection::aid_Down) \
-  X_PLAIN(F, bool, ReinforcementShear, false) \
-  X_PLAIN(F, bool, ReinforcementShearStirrups, false) \
-  X_PLAIN(F, bool, ReinforcementSplitting, false) \
-  X_PLAIN(F, double, Lambda, 0.0) /* lightweight-concrete factor */ \
-  X_PLAIN(F, model::TACI_ConcreteType, ConcreteType, model::TACI_ConcreteType::Normalbeton)
+#define TCalcParameterMaterial_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, bool, Cracked, true) \
+  X_FIELD(F, TStressRecord, CompressiveStrength, ) \
+  X_FIELD(F, bool, ReinforcementTension, false) \
+  X_FIELD(F, model::TACI_Inspection, Inspection, model::TACI_Inspection::inContinuous) \
+  X_FIELD(F, model::TACI_ConcreteCondition, ConcreteCondition, model::TACI_ConcreteCondition::ccDry) \
+  X_FIELD(F, model::TAnchorInstallDirection, InstallDirection, model::TAnchorInstallDirection::aid_Down) \
+  X_FIELD(F, bool, ReinforcementShear, false) \
+  X_FIELD(F, bool, ReinforcementShearStirrups, false) \
+  X_FIELD(F, bool, ReinforcementSplitting, false) \
+  X_FIELD(F, double, Lambda, 0.0) /* lightweight-concrete factor */ \
+  X_FIELD(F, model::TACI_ConcreteType, ConcreteType, model::TACI_ConcreteType::Normalbeton)
 
 class TCalcParameterMaterial {
  public:
@@ -45,21 +45,21 @@ class TCalcParameterMaterial {
   CALC_FIELD_MEMBERS(TCalcParameterMaterial_FIELDS)
 };
 
-#define TCalcParameterProofs_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, bool, DoNotEvaluateConcreteShear, false) \
-  X_PLAIN(F, bool, DoNotEvaluateConcreteTension, false)
+#define TCalcParameterProofs_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, bool, DoNotEvaluateConcreteShear, false) \
+  X_FIELD(F, bool, DoNotEvaluateConcreteTension, false)
 
 class TCalcParameterProofs {
  public:
   CALC_FIELD_MEMBERS(TCalcParameterProofs_FIELDS)
 };
 
-#define TCustomCalcParameterACI318_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterLoads>, Loads, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterMaterial>, Material, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterProofs>, Proofs, ) \
-  X_PLAIN(F, double, ShortTimeTemperature, 0.0) \
-  X_PLAIN(F, double, LongTimeTemperature, 0.0)
+#define TCustomCalcParameterACI318_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterLoads>, Loads, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterMaterial>, Material, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterProofs>, Proofs, ) \
+  X_FIELD(F, double, ShortTimeTemperature, 0.0) \
+  X_FIELD(F, double, LongTimeTemperature, 0.0)
 
 class TCustomCalcParameterACI318 : public TCustomCalcParameter {
  public:

@@ -8,44 +8,44 @@
 
 namespace calc {
 
-#define TCalcParameterSeismic_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, model::TErdbebenLeistungskategorieType, Leistungskategorie, model::TErdbebenLeistungskategorieType::elktC1) \
-  X_PLAIN(F, double, DLSZugkraft, 0.0) /* displacement limit in tension */ \
-  X_PLAIN(F, double, DLSQuerkraft, 0.0) /* displacement limit in shear */ \
-  X_PLAIN(F, model::TErdbebenVerfahrenType, ErdbebenVerfahren, model::TErdbebenVerfahrenType::evtETA) \
-  X_PLAIN(F, bool, IsSeismic, false) \
-  X_PLAIN(F, bool, LastanteilKleiner20Prozent, false) \
-  X_PLAIN(F, bool, IsVerschiebungBenutzerdefiniert, false) \
-  X_PLAIN(F, model::TErdbebenLastermittlungsArtType, Lastermittlungsart, model::TErdbebenLastermittlungsArtType::elatA1)
+#define TCalcParameterSeismic_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, model::TErdbebenLeistungskategorieType, Leistungskategorie, model::TErdbebenLeistungskategorieType::elktC1) \
+  X_FIELD(F, double, DLSZugkraft, 0.0) /* displacement limit in tension */ \
+  X_FIELD(F, double, DLSQuerkraft, 0.0) /* displacement limit in shear */ \
+  X_FIELD(F, model::TErdbebenVerfahrenType, ErdbebenVerfahren, model::TErdbebenVerfahrenType::evtETA) \
+  X_FIELD(F, bool, IsSeismic, false) \
+  X_FIELD(F, bool, LastanteilKleiner20Prozent, false) \
+  X_FIELD(F, bool, IsVerschiebungBenutzerdefiniert, false) \
+  X_FIELD(F, model::TErdbebenLastermittlungsArtType, Lastermittlungsart, model::TErdbebenLastermittlungsArtType::elatA1)
 
 class TCalcParameterSeismic {
  public:
   CALC_FIELD_MEMBERS(TCalcParameterSeismic_FIELDS)
 };
 
-#define TCalcParameterFire_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, model::TFeuerwiderstandsklasseType, Feuerwiderstandsklasse, model::TFeuerwiderstandsklasseType::fwtR30) \
-  X_PLAIN(F, bool, IsFire, false) \
-  X_PLAIN(F, model::TFeuerArtType, Feuerart, model::TFeuerArtType::fatEinseitig)
+#define TCalcParameterFire_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, model::TFeuerwiderstandsklasseType, Feuerwiderstandsklasse, model::TFeuerwiderstandsklasseType::fwtR30) \
+  X_FIELD(F, bool, IsFire, false) \
+  X_FIELD(F, model::TFeuerArtType, Feuerart, model::TFeuerArtType::fatEinseitig)
 
 class TCalcParameterFire {
  public:
   CALC_FIELD_MEMBERS(TCalcParameterFire_FIELDS)
 };
 
-#define TCalcParameterFatique_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, model::TDynamicType, DynamicType, model::TDynamicType::dtschwellend) \
-  X_PLAIN(F, bool, IsFatique, false)
+#define TCalcParameterFatique_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, model::TDynamicType, DynamicType, model::TDynamicType::dtschwellend) \
+  X_FIELD(F, bool, IsFatique, false)
 
 class TCalcParameterFatique {
  public:
   CALC_FIELD_MEMBERS(TCalcParameterFatique_FIELDS)
 };
 
-#define TCalcParameterBelastung_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterSeismic>, Seismic, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterFire>, Fire, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterFatique>, Fatique, )
+#define TCalcParameterBelastung_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterSeismic>, Seismic, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterFire>, Fire, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterFatique>, Fatique, )
 
 class TCalcParameterBelastung : public TCustomCalcParameterBelastung {
  public:
@@ -57,15 +57,15 @@ class TCalcParameterBelastung : public TCustomCalcParameterBelastung {
   CALC_FIELD_MEMBERS(TCalcParameterBelastung_FIELDS)
 };
 
-#define TCalcParameterConcrete_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, bool, CrackedWhenExposed, false) \
-  X_PLAIN(F, double, Es, 0.0) \
-  X_PLAIN(F, double, Ecm, 0.0) \
-  X_PLAIN(F, model::TBetonType, Typ, model::TBetonType::btGerissen) \
-  X_PLAIN(F, model::TMemberStrengthClassType, Festigkeitsklasse, model::TMemberStrengthClassType::C20_25) \
-  X_PLAIN(F, model::TWuerfelZylinderType, WuerfelZylinderGroesse, model::TWuerfelZylinderType::wzt200_200_200) \
-  X_PLAIN(F, double, Fck, 0.0) /* cylinder strength */ \
-  X_PLAIN(F, double, Fck_cube, 0.0) /* cube strength */
+#define TCalcParameterConcrete_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, bool, CrackedWhenExposed, false) \
+  X_FIELD(F, double, Es, 0.0) \
+  X_FIELD(F, double, Ecm, 0.0) \
+  X_FIELD(F, model::TBetonType, Typ, model::TBetonType::btGerissen) \
+  X_FIELD(F, model::TMemberStrengthClassType, Festigkeitsklasse, model::TMemberStrengthClassType::C20_25) \
+  X_FIELD(F, model::TWuerfelZylinderType, WuerfelZylinderGroesse, model::TWuerfelZylinderType::wzt200_200_200) \
+  X_FIELD(F, double, Fck, 0.0) /* cylinder strength */ \
+  X_FIELD(F, double, Fck_cube, 0.0) /* cube strength */
 
 class TCalcParameterConcrete {
  public:
@@ -75,11 +75,11 @@ class TCalcParameterConcrete {
   CALC_FIELD_MEMBERS(TCalcParameterConcrete_FIELDS)
 };
 
-#define TCalcParameterBetonEC_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterBelastung>, Belastung, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterInstallationsbedingung>, Inst, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterReinforcement>, Reinforcement, ) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterConcrete>, Concrete, )
+#define TCalcParameterBetonEC_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterBelastung>, Belastung, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterInstallationsbedingung>, Inst, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterReinforcement>, Reinforcement, ) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterConcrete>, Concrete, )
 
 class TCalcParameterBetonEC : public TCustomCalcParameter {
  public:

@@ -7,10 +7,10 @@
 
 namespace calc {
 
-#define TCalcParameterProfil_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, double, Angle, 0.0) /* degrees */ \
-  X_PLAIN(F, bool, IsVisible, true) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterPoint2DPolyList>, OutlineList, )
+#define TCalcParameterProfil_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, double, Angle, 0.0) /* degrees */ \
+  X_FIELD(F, bool, IsVisible, true) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterPoint2DPolyList>, OutlineList, )
 
 /// The profile welded onto the plate, as outlines in the calculation plane.
 class TCalcParameterProfil {
@@ -20,13 +20,13 @@ class TCalcParameterProfil {
   CALC_FIELD_MEMBERS(TCalcParameterProfil_FIELDS)
 };
 
-#define TCalcParameterForces_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TCalcParameterProfil>, Profile, ) \
-  X_PLAIN(F, double, Es, 0.0) /* modulus of elasticity of steel */ \
-  X_PLAIN(F, double, Ecm, 0.0) /* modulus of elasticity of concrete */ \
-  X_PLAIN(F, bool, AbweichungQuerkraftUnguenstigsteDuebel, false) \
-  X_PLAIN(F, bool, DuebelCanDruck, false) \
-  X_PLAIN(F, bool, UseSpannungsquerschnitt, false)
+#define TCalcParameterForces_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TCalcParameterProfil>, Profile, ) \
+  X_FIELD(F, double, Es, 0.0) /* modulus of elasticity of steel */ \
+  X_FIELD(F, double, Ecm, 0.0) /* modulus of elasticity of concrete */ \
+  X_FIELD(F, bool, AbweichungQuerkraftUnguenstigsteDuebel, false) \
+  X_FIELD(F, bool, DuebelCanDruck, false) \
+  X_FIELD(F, bool, UseSpannungsquerschnitt, false)
 
 class TCalcParameterForces : public TCustomCalcParameter {
  public:

@@ -5,9 +5,9 @@
 
 namespace calc {
 
-#define TCalcParameterTR029_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, double, ShortTimeTemperature, 0.0) /* short-term temperature of the base material */ \
-  X_PLAIN(F, double, LongTimeTemperature, 0.0) /* long-term temperature of the base material */
+#define TCalcParameterTR029_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, double, ShortTimeTemperature, 0.0) /* short-term temperature of the base material */ \
+  X_FIELD(F, double, LongTimeTemperature, 0.0) /* long-term temperature of the base material */
 
 class TCalcParameterTR029 : public TCalcParameterBetonEC {
  public:

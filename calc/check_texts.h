@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "calc/local_plausibilities.h"
+#include "calc/local_plausibility_text.h"
 
 namespace calc {
 

@@ -169,13 +169,17 @@ bool TNachweisClassInfo::InheritsFrom(const TNachweisClassInfo& aClass) const {
 
 namespace {
 void VisitCommonFields(TCustomNachweis& aObject, [[maybe_unused]] const core::fields::TFieldVisit& aVisit) {
-  TCustomNachweis_FIELDS(SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT)
+  CALC_FIELDS_VISIT_(TCustomNachweis_FIELDS)
+}
+void CommonByClassNames(std::vector<std::string>& aNames) {
+  AppendRowNames(aNames, {SUITE_FIELDS_BY_CLASS_NAMES(TCustomNachweis_FIELDS)});
 }
 }  // namespace
 
 const TNachweisClassInfo& TCustomNachweis::StaticClass() {
   static const TNachweisClassInfo info{"CustomCalcNachweise", "TCustomNachweis", nullptr,
-                                       detail::NachweisFactory<TCustomNachweis>(), &VisitCommonFields};
+                                       detail::NachweisFactory<TCustomNachweis>(), &VisitCommonFields,
+                                       &CommonByClassNames};
   return info;
 }
 
@@ -188,8 +192,7 @@ TCustomNachweis::~TCustomNachweis() = default;
 std::string TCustomNachweis::ShortName() const { return {}; }
 
 void TCustomNachweis::Assign(const TCustomNachweis& aSource) {
-  TCustomNachweis& aTarget = *this;
-  TCustomNachweis_FIELDS(SUITE_FIELD_COPY, SUITE_FIELD_COPY, CALC_NACHWEIS_NO_COPY_)
+  SUITE_FIELDS_COPY(TCustomNachweis_FIELDS, *this, aSource)
 }
 
 void TCustomNachweis::UpdateReport(TReportFormat) {

@@ -22,7 +22,7 @@
 // "@Type" of its actual class. "FReportResult" is null until the first UpdateReport and is read
 // only into an existing report. A class the reader does not know is read as TCustomNachweis.
 
-#include "calc/calc_property.h"
+#include "calc/calc_fields.h"
 #include "calc/nachweis_kind.h"
 #include "calc/object_list.h"
 #include "calc/proof_report_result.h"
@@ -82,6 +82,11 @@ struct TNachweisClassInfo {
   /// Hands the fields of the class's own field list (not its bases') to the visit; none for a
   /// class without a list (calc/nachweis_fields.h).
   void (*VisitOwnFields)(TCustomNachweis& aObject, const core::fields::TFieldVisit& aVisit) = nullptr;
+  /// Appends the stored names of the X_BY_CLASS rows of the class's own field list: the
+  /// fields its Assign leaves to its own code. None for a class without a list.
+  void (*ByClassNames)(std::vector<std::string>& aNames) = nullptr;
+  /// The class's Assign takes its base's fields first (false: they stay the target's).
+  bool AssignTakesBase = true;
   /// The hash of "Unit.Class", made with the record: the checks ask for the class of every
   /// verification they look through, and most answers are a no that the hashes give at once.
   std::uint64_t NameHash = detail::QualifiedNameHash(UnitName, ClassName);
@@ -113,59 +118,54 @@ constexpr auto NachweisFactory() -> std::unique_ptr<TCustomNachweis> (*)() {
 
 /// Defines the class record of T and describes T for the persistence; the field list follows
 /// as the body, with the builder `d`. Use it at namespace scope in T's own namespace.
-#define CALC_NACHWEIS_PERSIST(T, Unit, Base) CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, nullptr)
-/// The same for a class with a field list: aVisitOwnFields visits the list's fields.
-#define CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, aVisitOwnFields)                     \
-  inline const ::calc::TNachweisClassInfo& T::StaticClass() {                          \
-    static const ::calc::TNachweisClassInfo info{Unit, #T, &Base::StaticClass(),       \
-                                                 ::calc::detail::NachweisFactory<T>(), \
-                                                 aVisitOwnFields};                     \
-    return info;                                                                       \
-  }                                                                                    \
-  inline const ::calc::TNachweisClassInfo& T::ClassType() const { return StaticClass(); } \
+#define CALC_NACHWEIS_PERSIST(T, Unit, Base) CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, nullptr, nullptr, true)
+/// The same for a class with a field list: aVisitOwnFields visits the list's fields,
+/// aByClassNames names its X_BY_CLASS rows.
+#define CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, aVisitOwnFields, aByClassNames, kAssignTakesBase) \
+  inline const ::calc::TNachweisClassInfo& T::StaticClass() {                                      \
+    static const ::calc::TNachweisClassInfo info{Unit,                                             \
+                                                 #T,                                               \
+                                                 &Base::StaticClass(),                             \
+                                                 ::calc::detail::NachweisFactory<T>(),             \
+                                                 aVisitOwnFields,                                  \
+                                                 aByClassNames,                                    \
+                                                 kAssignTakesBase};                                \
+    return info;                                                                                   \
+  }                                                                                                \
+  inline const ::calc::TNachweisClassInfo& T::ClassType() const { return StaticClass(); }          \
   PERSIST_CLASS(T, Unit, Base)
 
 // One field list per class, for its members, its Assign, its persistence and the visit of its
-// fields (the rows of core/base/field_list.h). A class names its own fields once, in their
-// stored order, before its declaration:
-//   #define TFoo_FIELDS(X) X(F, double, A, 0.0) X(F, std::string, B, )
+// fields, in the rows and by the expansions of the data classes (calc/calc_fields.h). A class
+// names its own fields once, in their stored order, before its declaration:
+//   #define TFoo_FIELDS(X, ...) X(F, double, A, 0.0) X(F, std::string, B, )
 //   class TFoo : public TBase { ...  void Assign(const TCustomNachweis&) override;
-//                               CALC_NACHWEIS_FIELDS(TFoo_FIELDS) };
+//                               CALC_FIELD_MEMBERS(TFoo_FIELDS) };
 //   CALC_NACHWEIS_DESCRIBE(TFoo, "Unit", TBase, TFoo_FIELDS)
 // which gives the members, the class record with the visit of the list, the persistence
-// description and the body of TFoo::Assign: the base's Assign, then every listed field from a
-// source of the same class. Fields that own objects need calc/nachweis_fields.h.
-#define CALC_NACHWEIS_PERSIST_FIELD_(Prefix, Type, Name, ...) \
-  d.Field(SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name);
+// description and the body of TFoo::Assign: the base's Assign, then every listed field but the
+// X_BY_CLASS ones from a source of the same class. Fields that own objects need
+// calc/nachweis_fields.h.
 
-/// The members of a field list, inside the class body.
-#define CALC_NACHWEIS_FIELDS(FIELDS) \
- public:                             \
-  FIELDS(SUITE_FIELD_DECL)
-
-/// The members of a field list with their readers Name() and writers Set<Name>().
-#define CALC_NACHWEIS_PROPERTIES(FIELDS) \
- public:                                 \
-  FIELDS(SUITE_FIELD_PROPERTY)
-
-/// The class record, the persistence and the visit of T's field list (without Assign).
-#define CALC_NACHWEIS_DESCRIBE_FIELDS(T, Unit, Base, FIELDS)                                          \
-  inline void CalcVisitOwnFields_##T(::calc::TCustomNachweis& aVisited,                               \
-                                     [[maybe_unused]] const ::core::fields::TFieldVisit& aVisit) {    \
-    [[maybe_unused]] T& aObject = static_cast<T&>(aVisited);                                          \
-    FIELDS(SUITE_FIELD_VISIT)                                                                          \
-  }                                                                                                    \
-  CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, &CalcVisitOwnFields_##T) {                               \
-    [[maybe_unused]] typedef T PersistedClass;                                                       \
-    FIELDS(CALC_NACHWEIS_PERSIST_FIELD_)                                                              \
+/// The class record, the persistence and the visit of T's field list (without Assign);
+/// kAssignTakesBase: T's Assign starts with its base's.
+#define CALC_NACHWEIS_DESCRIBE_FIELDS(T, Unit, Base, FIELDS, kAssignTakesBase)                  \
+  inline void CalcVisitOwnFields_##T(::calc::TCustomNachweis& aVisited,                         \
+                                     [[maybe_unused]] const ::core::fields::TFieldVisit& aVisit) { \
+    [[maybe_unused]] T& aObject = static_cast<T&>(aVisited);                                    \
+    CALC_FIELDS_VISIT_(FIELDS)                                                                  \
+  }                                                                                             \
+  inline void CalcByClassNames_##T(std::vector<std::string>& aNames) {                          \
+    ::calc::AppendRowNames(aNames, {SUITE_FIELDS_BY_CLASS_NAMES(FIELDS)});                       \
+  }                                                                                             \
+  CALC_NACHWEIS_PERSIST_VISIT(T, Unit, Base, &CalcVisitOwnFields_##T, &CalcByClassNames_##T, kAssignTakesBase) { \
+    CALC_FIELDS_PERSIST_(T, FIELDS, CALC_FIELD_PERSIST_)                                        \
   }
 
-/// The copy of T's own fields, for the body of its Assign: `aTarget` and `aSource` are T.
-#define CALC_NACHWEIS_COPY_FIELDS(T, FIELDS)                        \
-  if (const T* source = ::calc::NachweisAs<T>(aSourceObject)) {     \
-    [[maybe_unused]] T& aTarget = *this;                            \
-    [[maybe_unused]] const T& aSource = *source;                    \
-    FIELDS(SUITE_FIELD_COPY)                                        \
+/// The copy of T's own fields, for the body of its Assign from `aSourceObject`.
+#define CALC_NACHWEIS_COPY_FIELDS(T, FIELDS)                    \
+  if (const T* source = ::calc::NachweisAs<T>(aSourceObject)) { \
+    SUITE_FIELDS_COPY(FIELDS, *this, *source)                   \
   }
 
 #define CALC_NACHWEIS_DESCRIBE(T, Unit, Base, FIELDS)                   \
@@ -173,33 +173,28 @@ constexpr auto NachweisFactory() -> std::unique_ptr<TCustomNachweis> (*)() {
     Base::Assign(aSourceObject);                                        \
     CALC_NACHWEIS_COPY_FIELDS(T, FIELDS)                                \
   }                                                                     \
-  CALC_NACHWEIS_DESCRIBE_FIELDS(T, Unit, Base, FIELDS)
+  CALC_NACHWEIS_DESCRIBE_FIELDS(T, Unit, Base, FIELDS, true)
 
 // Unit-qualified names of the library base classes that the program selects by name.
 inline constexpr std::string_view kCustomNachweisBetonkantenbruchName = "CalcNachweiseEC.TCustomNachweisBetonkantenbruch";
 inline constexpr std::string_view kCustomNachweisStahlVersagenName = "CalcNachweiseEC.TCustomNachweisStahlVersagen";
 inline constexpr std::string_view kSteelFailureTension_ACI318Name = "CalcNachweiseACI318.TSteelFailureTension_ACI318";
 
-/// The fields every verification has, in their stored order, in rows of three kinds:
-///   X             a field with its reader Name() and writer Set<Name>(), copied by Assign;
-///   X_OWN         copied by Assign, with a reader and writer of its own in the class
-///                 (eta(), Seteta());
-///   X_NOT_COPIED  persisted, never copied: a copy keeps its own report; the reader
-///                 ReportResult() hands out the report itself (none before UpdateReport).
-#define TCustomNachweis_FIELDS(X, X_OWN, X_NOT_COPIED)                  \
-  X_OWN(F, double, Eta, 0.0) /* utilisation in percent */               \
-  X(F, bool, NachweisGefuehrt, false)                                   \
-  X(F, TNachweisType, NachweisType, TNachweisType::nwtNone)             \
-  X(F, TNachweisKind, NachweisKind, TNachweisKind::nkNone)              \
-  X_NOT_COPIED(F, std::unique_ptr<TProofReportResult>, ReportResult, )  \
-  X(F, double, Load, 0.0)                                               \
-  X(F, double, Capacity, 0.0)                                           \
-  X(F, TFailureKind, FailureKind, TFailureKind::fkNone)                 \
-  X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal)          \
-  X(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric)    \
+/// The fields every verification has, in their stored order. Eta has the readers eta() and
+/// Seteta(); a copy keeps its own report: the reader ReportResult() hands out the report itself
+/// (none before UpdateReport).
+#define TCustomNachweis_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)       \
+  X_FIELD(F, double, Eta, 0.0) /* utilisation in percent */            \
+  X(F, bool, NachweisGefuehrt, false)                                  \
+  X(F, TNachweisType, NachweisType, TNachweisType::nwtNone)            \
+  X(F, TNachweisKind, NachweisKind, TNachweisKind::nkNone)             \
+  X_BY_CLASS(F, std::unique_ptr<TProofReportResult>, ReportResult, )   \
+  X(F, double, Load, 0.0)                                              \
+  X(F, double, Capacity, 0.0)                                          \
+  X(F, TFailureKind, FailureKind, TFailureKind::fkNone)                \
+  X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal)         \
+  X(F, model::TUnitSystem, UnitSystem, model::TUnitSystem::usMetric)   \
   X(F, core::TUnitSettings, UnitSettings, )
-/// The expansion of a row that Assign does not copy.
-#define CALC_NACHWEIS_NO_COPY_(Prefix, Type, Name, ...)
 
 /// One value of the array-of-const ValueStr: a number, a text or a Boolean.
 class TFormatArg {
@@ -240,7 +235,7 @@ class TCustomNachweis {
   void Seteta(double aValue) { FEta = aValue; }
   TProofReportResult* ReportResult() const { return FReportResult.get(); }
   // The common fields in their stored order; FUnitSettings is set by the constructor.
-  TCustomNachweis_FIELDS(SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
+  CALC_FIELD_MEMBERS(TCustomNachweis_FIELDS)
 
   bool HasCapacity() const;
   /// The utilisation marks a verification that was not possible: negative or no finite number.
@@ -279,8 +274,7 @@ class TCustomNachweis {
 };
 
 PERSIST_CLASS(TCustomNachweis, "CustomCalcNachweise", persistence::TObject) {
-  [[maybe_unused]] typedef TCustomNachweis PersistedClass;
-  TCustomNachweis_FIELDS(CALC_NACHWEIS_PERSIST_FIELD_, CALC_NACHWEIS_PERSIST_FIELD_, CALC_NACHWEIS_PERSIST_FIELD_)
+  CALC_FIELDS_PERSIST_(TCustomNachweis, TCustomNachweis_FIELDS, CALC_FIELD_PERSIST_)
 }
 
 /// The object as the verification class C, when it is of that class by name (see IsClass); the
@@ -295,7 +289,7 @@ C* NachweisAs(TCustomNachweis& aNachweis) {
 }
 
 /// Interaction of tension and shear.
-#define TCustomNachweisInteraktion_FIELDS(X)                       \
+#define TCustomNachweisInteraktion_FIELDS(X, ...)                  \
   X(F, double, BetaV, 0.0) /* share from shear */                  \
   X(F, double, BetaN, 0.0) /* share from tension */                \
   X(F, double, Alpha, 0.0) /* exponent of the interaction equation */ \
@@ -309,24 +303,20 @@ class TCustomNachweisInteraktion : public TCustomNachweis {
   std::string ShortName() const override;
   void Assign(const TCustomNachweis& aSource) override;
 
-  double betaV() const { return FBetaV; }
-  void SetbetaV(double aValue) { FBetaV = aValue; }
-  double betaN() const { return FBetaN; }
-  void SetbetaN(double aValue) { FBetaN = aValue; }
-  CALC_NACHWEIS_PROPERTIES(TCustomNachweisInteraktion_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisInteraktion_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisInteraktion, "CustomCalcNachweise", TCustomNachweis,
                        TCustomNachweisInteraktion_FIELDS)
 
 /// Displacement; each concrete class tells whether it is long-term or short-term.
-#define TCustomNachweisVerschiebungen_FIELDS(X) X(F, double, VerschiebungNV, 0.0)
+#define TCustomNachweisVerschiebungen_FIELDS(X, ...) X(F, double, VerschiebungNV, 0.0)
 class TCustomNachweisVerschiebungen : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisVerschiebungen);
 
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_PROPERTIES(TCustomNachweisVerschiebungen_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisVerschiebungen_FIELDS)
   TPeriodType PeriodType() const { return GetPeriodType(); }
 
  protected:

@@ -8,6 +8,7 @@
 // calculation result that the after-calculation checks need. The calculation driver fills it
 // from its anchor result.
 
+#include "calc/local_plausibility_text.h"
 #include "calc/plausibility.h"
 #include "core/units/unit_enums.h"
 #include "model/records/length_value.h"
@@ -63,12 +64,6 @@ struct TMinValues {
   double c2 = 0.0;
   double s1 = 0.0;
   double s2 = 0.0;
-};
-
-/// A built-in message text with the language text that replaces it (0: stays German).
-struct TLocalPlausibilityText {
-  const char* Text;
-  int TextID;
 };
 
 namespace texts {

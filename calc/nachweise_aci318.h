@@ -21,7 +21,7 @@ namespace calc {
 
 using model::TAmerica_LoadFactors;
 
-#define CALC_ACI318_NO_FIELDS(X)
+#define CALC_ACI318_NO_FIELDS(X, ...)
 
 /// A verification class of this unit: Name derives from Base, Fields is its field list
 /// (core/base/field_list.h), Init the constructor's settings after the parent's, Extra further
@@ -36,9 +36,9 @@ using model::TAmerica_LoadFactors;
       Base::Assign(aSourceObject);                                      \
       CALC_NACHWEIS_COPY_FIELDS(Name, Fields)                           \
     }                                                                   \
-    Extra Fields(SUITE_FIELD_DECL)                                      \
+    Extra CALC_FIELD_MEMBERS(Fields)                                    \
   };                                                                    \
-  CALC_NACHWEIS_DESCRIBE_FIELDS(Name, "CalcNachweiseACI318", Base, Fields)
+  CALC_NACHWEIS_DESCRIBE_FIELDS(Name, "CalcNachweiseACI318", Base, Fields, true)
 
 #define CALC_ACI318_SHORTNAME(Text) \
   std::string ShortName() const override { return Text; }
@@ -55,20 +55,20 @@ CALC_ACI318_NACHWEIS(TCustomNachweis_Shear_ACI318, TCustomNachweis_ACI318, CALC_
 
 // --- steel in tension ---
 
-#define CALC_ACI318_STEEL_TENSION_FIELDS(X) \
+#define CALC_ACI318_STEEL_TENSION_FIELDS(X, ...) \
   X(F, double, N_ua, 0.0)                      \
   X(F, double, Phi, 0.0)                       \
   X(F, double, N_sa, 0.0)                      \
   X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)
 CALC_ACI318_NACHWEIS(TSteelFailureTension_ACI318, TCustomNachweis_Tension_ACI318, CALC_ACI318_STEEL_TENSION_FIELDS,
                      FLoadFactor = TAmerica_LoadFactors::lfACI318_Section_5_3;, CALC_ACI318_SHORTNAME("β_N,s"))
-#define CALC_ACI318_STEEL_SEISMIC_TENSION_FIELDS(X) X(F, bool, ConsiderPhiSteel, false)
+#define CALC_ACI318_STEEL_SEISMIC_TENSION_FIELDS(X, ...) X(F, bool, ConsiderPhiSteel, false)
 CALC_ACI318_NACHWEIS(TSteelFailureSeismicTension_ACI318, TSteelFailureTension_ACI318,
                      CALC_ACI318_STEEL_SEISMIC_TENSION_FIELDS, CALC_ACI318_SEISMIC, )
 
 // --- steel in shear ---
 
-#define CALC_ACI318_STEEL_SHEAR_FIELDS(X) \
+#define CALC_ACI318_STEEL_SHEAR_FIELDS(X, ...) \
   X(F, double, V_ua, 0.0)                    \
   X(F, double, Phi, 0.0)                     \
   X(F, double, V_sa, 0.0)                    \
@@ -78,11 +78,11 @@ CALC_ACI318_NACHWEIS(TSteelFailureShear_ACI318, TCustomNachweis_Shear_ACI318, CA
                      CALC_ACI318_SHORTNAME("β_V,s"))
 CALC_ACI318_NACHWEIS(TSteelFailure_Mechanic_SeismicShear_ACI318, TSteelFailureShear_ACI318, CALC_ACI318_NO_FIELDS,
                      CALC_ACI318_SEISMIC, )
-#define CALC_ACI318_STEEL_ADHESIVE_SEISMIC_SHEAR_FIELDS(X) X(F, double, Alpha_V_seis, 0.0)
+#define CALC_ACI318_STEEL_ADHESIVE_SEISMIC_SHEAR_FIELDS(X, ...) X(F, double, Alpha_V_seis, 0.0)
 CALC_ACI318_NACHWEIS(TSteelFailure_Adhesive_SeismicShear_ACI318, TSteelFailureShear_ACI318,
                      CALC_ACI318_STEEL_ADHESIVE_SEISMIC_SHEAR_FIELDS, CALC_ACI318_SEISMIC, )
 
-#define CALC_ACI318_LEVER_ARM_FIELDS(X) \
+#define CALC_ACI318_LEVER_ARM_FIELDS(X, ...) \
   X(F, double, V_ua, 0.0)                  \
   X(F, double, Phi, 0.0)                   \
   X(F, double, V_sa, 0.0)                  \
@@ -102,7 +102,7 @@ CALC_ACI318_NACHWEIS(TSteelFailureLeverArmShear_ACI318, TCustomNachweis_Shear_AC
 
 // --- concrete breakout in tension ---
 
-#define CALC_ACI318_BREAKOUT_FIELDS(X) \
+#define CALC_ACI318_BREAKOUT_FIELDS(X, ...) \
   X(F, double, N_ua, 0.0)                 \
   X(F, double, Phi, 0.0)                  \
   X(F, std::string, MassgebendeDuebel, ) \
@@ -124,13 +124,13 @@ CALC_ACI318_NACHWEIS(TSteelFailureLeverArmShear_ACI318, TCustomNachweis_Shear_AC
   X(F, double, cac, 0.0)
 CALC_ACI318_NACHWEIS(TConcreteBreakout_ACI318, TCustomNachweis_Tension_ACI318, CALC_ACI318_BREAKOUT_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_N,c"))
-#define CALC_ACI318_PHI_SEISMIC_FIELDS(X) X(F, double, Phi_Seismic, 0.0)
+#define CALC_ACI318_PHI_SEISMIC_FIELDS(X, ...) X(F, double, Phi_Seismic, 0.0)
 CALC_ACI318_NACHWEIS(TConcreteBreakout_Seismic_ACI318, TConcreteBreakout_ACI318, CALC_ACI318_PHI_SEISMIC_FIELDS,
                      CALC_ACI318_SEISMIC, )
 
 // --- pull-out ---
 
-#define CALC_ACI318_PULLOUT_FIELDS(X) \
+#define CALC_ACI318_PULLOUT_FIELDS(X, ...) \
   X(F, double, f_c, 0.0)                 \
   X(F, double, N_ua, 0.0)                \
   X(F, double, Phi, 0.0)                 \
@@ -148,7 +148,7 @@ CALC_ACI318_NACHWEIS(TPulloutFailure_Seismic_ACI318, TPulloutFailure_ACI318, CAL
 
 // --- bond strength ---
 
-#define CALC_ACI318_BOND_FIELDS(X) \
+#define CALC_ACI318_BOND_FIELDS(X, ...) \
   X(F, double, A_Na, 0.0)             \
   X(F, double, A_Na0, 0.0)            \
   X(F, double, c_Na, 0.0)             \
@@ -165,20 +165,20 @@ CALC_ACI318_NACHWEIS(TPulloutFailure_Seismic_ACI318, TPulloutFailure_ACI318, CAL
   X(F, std::string, MassgebendeDuebel, )
 CALC_ACI318_NACHWEIS(TCustomBondStrengthFailure_ACI318, TCustomNachweis_Tension_ACI318, CALC_ACI318_BOND_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_N,b"))
-#define CALC_ACI318_BOND_08_FIELDS(X) \
+#define CALC_ACI318_BOND_08_FIELDS(X, ...) \
   X(F, double, psi_gNa, 0.0)             \
   X(F, double, psi_pNa, 0.0)             \
   X(F, double, N_a0, 0.0)
 CALC_ACI318_NACHWEIS(TBondStrengthFailure_ACI318_08, TCustomBondStrengthFailure_ACI318, CALC_ACI318_BOND_08_FIELDS,
                      CALC_ACI318_KIND(nkBondStrength_ACI318_08), )
-#define CALC_ACI318_BOND_SEISMIC_08_FIELDS(X) \
+#define CALC_ACI318_BOND_SEISMIC_08_FIELDS(X, ...) \
   X(F, double, phi_seismic, 0.0)                 \
   X(F, double, Alpha_N_Seis, 0.0)                \
   X(F, double, Tau_BondStrength, 0.0)
 CALC_ACI318_NACHWEIS(TBondStrengthFailure_Seismic_ACI318_08, TBondStrengthFailure_ACI318_08,
                      CALC_ACI318_BOND_SEISMIC_08_FIELDS,
                      CALC_ACI318_KIND(nkBondStrength_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
-#define CALC_ACI318_BOND_11_14_FIELDS(X) \
+#define CALC_ACI318_BOND_11_14_FIELDS(X, ...) \
   X(F, double, Lambda, 0.0)                 \
   X(F, double, N_ba, 0.0)                   \
   X(F, double, psi_cpNa, 0.0)               \
@@ -188,7 +188,7 @@ CALC_ACI318_NACHWEIS(TBondStrengthFailure_Seismic_ACI318_08, TBondStrengthFailur
   X(F, double, c_ac, 0.0)
 CALC_ACI318_NACHWEIS(TCustomBondStrengthFailure_ACI318_11_14, TCustomBondStrengthFailure_ACI318,
                      CALC_ACI318_BOND_11_14_FIELDS, , )
-#define CALC_ACI318_BOND_SEISMIC_11_14_FIELDS(X) \
+#define CALC_ACI318_BOND_SEISMIC_11_14_FIELDS(X, ...) \
   X(F, double, phi_seismic, 0.0)                    \
   X(F, double, Alpha_N_seis, 0.0)                   \
   X(F, double, Tau_BondStrength, 0.0)
@@ -197,7 +197,7 @@ CALC_ACI318_NACHWEIS(TCustomBondStrengthFailure_Seismic_ACI318_11_14, TCustomBon
 
 // --- bond under sustained tension ---
 
-#define CALC_ACI318_SUSTAINED_FIELDS(X) \
+#define CALC_ACI318_SUSTAINED_FIELDS(X, ...) \
   X(F, double, Tau, 0.0)                   \
   X(F, double, d, 0.0)                     \
   X(F, double, h_ef, 0.0)                  \
@@ -207,7 +207,7 @@ CALC_ACI318_NACHWEIS(TCustomBondStrengthFailure_Seismic_ACI318_11_14, TCustomBon
   X(F, double, Kappa, 0.0)
 CALC_ACI318_NACHWEIS(TCustomBonsdStrengthSustained_ACI318, TCustomNachweis_Tension_ACI318,
                      CALC_ACI318_SUSTAINED_FIELDS, , CALC_ACI318_SHORTNAME("β_N,ba"))
-#define CALC_ACI318_SUSTAINED_08_FIELDS(X) \
+#define CALC_ACI318_SUSTAINED_08_FIELDS(X, ...) \
   X(F, double, N_a0, 0.0)                     \
   X(F, double, Tau_BondStrength, 0.0)         \
   X(F, double, Alpha_N_seis, 0.0)
@@ -216,7 +216,7 @@ CALC_ACI318_NACHWEIS(TBondStrengthSustainedFailure_ACI318_08, TCustomBonsdStreng
 CALC_ACI318_NACHWEIS(TBondStrengthSustainedFailure_Seismic_ACI318_08, TBondStrengthSustainedFailure_ACI318_08,
                      CALC_ACI318_NO_FIELDS,
                      CALC_ACI318_KIND(nkBondStrengthSustained_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
-#define CALC_ACI318_SUSTAINED_11_14_FIELDS(X) \
+#define CALC_ACI318_SUSTAINED_11_14_FIELDS(X, ...) \
   X(F, double, ksust, 0.0)                       \
   X(F, double, N_ba, 0.0)                        \
   X(F, double, Lambda, 0.0)                      \
@@ -231,7 +231,7 @@ CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_Seismic_ACI318_11_14,
 
 // The edge verification holds the decisive and the fully bearing anchors as index lists of
 // its own; a copy copies their numbers into its own lists.
-#define CALC_ACI318_EDGE_FIELDS(X)                                                             \
+#define CALC_ACI318_EDGE_FIELDS(X, X_FIELD, ...)                                               \
   X(F, double, V_ua, 0.0)                                                                      \
   X(F, double, Phi, 0.0)                                                                       \
   X(F, double, Psi_ecV, 0.0)                                                                   \
@@ -254,15 +254,15 @@ CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_Seismic_ACI318_11_14,
   X(F, double, lambda, 0.0)                                                                    \
   X(f, std::uint8_t, n, 0)                                                                     \
   X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)           \
-  X(F, std::unique_ptr<TIndexList>, MassgebendeDuebelIndizes, std::make_unique<TIndexList>())  \
-  X(F, std::unique_ptr<TIndexList>, VollTragendeDuebelIndizes, std::make_unique<TIndexList>())
+  X_FIELD(F, std::unique_ptr<TIndexList>, MassgebendeDuebelIndizes, std::make_unique<TIndexList>()) \
+  X_FIELD(F, std::unique_ptr<TIndexList>, VollTragendeDuebelIndizes, std::make_unique<TIndexList>())
 // The decisive and the fully bearing anchors as text.
 #define CALC_ACI318_EDGE_TEXTS                                                                  \
   std::string MassgebendeDuebel() const { return FMassgebendeDuebelIndizes->AsString(); }   \
   std::string VollTragendeDuebel() const { return FVollTragendeDuebelIndizes->AsString(); }
 CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_ACI318, TCustomNachweis_Shear_ACI318, CALC_ACI318_EDGE_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_V,c") CALC_ACI318_EDGE_TEXTS)
-#define CALC_ACI318_EDGE_11_14_FIELDS(X) X(F, double, k2, 0.0)
+#define CALC_ACI318_EDGE_11_14_FIELDS(X, ...) X(F, double, k2, 0.0)
 CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_ACI318_11_14, TCustomConcreteEdgeFailure_ACI318,
                      CALC_ACI318_EDGE_11_14_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_Seismic_ACI318_11_14, TCustomConcreteEdgeFailure_ACI318_11_14,
@@ -270,7 +270,7 @@ CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_Seismic_ACI318_11_14, TCustomCon
 
 // --- pry-out ---
 
-#define CALC_ACI318_PRYOUT_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_FIELDS(X, ...) \
   X(F, double, A_Nc0, 0.0)              \
   X(F, double, A_Nc, 0.0)               \
   X(F, double, f_c, 0.0)                \
@@ -289,13 +289,13 @@ CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_Seismic_ACI318_11_14, TCustomCon
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_ACI318, TCustomNachweis_Shear_ACI318, CALC_ACI318_PRYOUT_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_V,cp"))
 
-#define CALC_ACI318_PRYOUT_ANCHOR_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_ANCHOR_FIELDS(X, ...) \
   X(F, double, N_cp, 0.0)                      \
   X(F, double, V_cp, 0.0)                      \
   X(F, double, N_cb, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_ACI318, TCustomPryoutFailure_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_FIELDS, , )
-#define CALC_ACI318_PRYOUT_GROUP_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_GROUP_FIELDS(X, ...) \
   X(F, double, N_cpg, 0.0)                    \
   X(F, double, V_cpg, 0.0)                    \
   X(F, std::string, MassgebendeDuebel, )    \
@@ -303,7 +303,7 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_ACI318, TCustomPryoutFailure_AC
   X(F, double, N_cbg, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_ACI318, TCustomPryoutFailure_ACI318, CALC_ACI318_PRYOUT_GROUP_FIELDS, , )
 
-#define CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS(X) X(F, double, phi_Seismic, 0.0)
+#define CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS(X, ...) X(F, double, phi_Seismic, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Mechanical_ACI318, TCustomPryoutFailure_Anchor_ACI318,
                      CALC_ACI318_NO_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Mechanical_Seismic_ACI318, TCustomPryoutFailure_Anchor_ACI318,
@@ -313,7 +313,7 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Mechanical_ACI318, TCustomPryout
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Mechanical_Seismic_ACI318, TCustomPryoutFailure_Group_ACI318,
                      CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS, CALC_ACI318_SEISMIC, )
 
-#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_FIELDS(X, ...) \
   X(F, double, A_Na, 0.0)                               \
   X(F, double, A_Na0, 0.0)                              \
   X(F, double, c_crNa, 0.0)                             \
@@ -328,24 +328,24 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Mechanical_Seismic_ACI318, TCust
   X(F, double, Ksust, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Adehsive_ACI318, TCustomPryoutFailure_Anchor_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_FIELDS, Fkappa = 1.0;, )
-#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_08_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_08_FIELDS(X, ...) \
   X(F, double, N_a0, 0.0)                                  \
   X(F, double, psi_pNa, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Anchor_Adhesive_ACI318_08, TCustomPryoutFailure_Anchor_Adehsive_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_08_FIELDS, CALC_ACI318_KIND(nkPryoutAnchor_Adhesive_ACI318_08), )
-#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_08_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_08_FIELDS(X, ...) \
   X(F, double, Psi_Seismic, 0.0)                                   \
   X(F, double, Alpha_N_seis, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08, TPryoutFailure_Anchor_Adhesive_ACI318_08,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_08_FIELDS,
                      CALC_ACI318_KIND(nkPryoutAnchor_Adhesive_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
-#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_11_14_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_11_14_FIELDS(X, ...) \
   X(F, double, Lambda_b, 0.0)                                 \
   X(F, double, N_ba, 0.0)                                     \
   X(F, double, psi_cpNa, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14, TCustomPryoutFailure_Anchor_Adehsive_ACI318,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_11_14_FIELDS, , )
-#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_11_14_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_11_14_FIELDS(X, ...) \
   X(F, double, Phi_Seismic, 0.0)                                      \
   X(F, double, Alpha_N_seis, 0.0)                                     \
   X(F, double, Tau_Bondstrength, 0.0)
@@ -353,7 +353,7 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Adhesive_Seismic_ACI318_11_14,
                      TCustomPryoutFailure_Anchor_Adhesive_ACI318_11_14,
                      CALC_ACI318_PRYOUT_ANCHOR_ADHESIVE_SEISMIC_11_14_FIELDS, CALC_ACI318_SEISMIC, )
 
-#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_FIELDS(X, ...) \
   X(F, double, A_Na0, 0.0)                             \
   X(F, double, A_Na, 0.0)                              \
   X(F, double, c_crNa, 0.0)                            \
@@ -370,23 +370,23 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Adhesive_Seismic_ACI318_11_14,
   X(F, double, Ksust, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Adhesive_ACI318, TCustomPryoutFailure_Group_ACI318,
                      CALC_ACI318_PRYOUT_GROUP_ADHESIVE_FIELDS, FKappa = 1.0;, )
-#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_08_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_08_FIELDS(X, ...) \
   X(F, double, N_a0, 0.0)                                 \
   X(F, double, psi_gNa, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Group_Adhesive_ACI318_08, TCustomPryoutFailure_Group_Adhesive_ACI318,
                      CALC_ACI318_PRYOUT_GROUP_ADHESIVE_08_FIELDS, CALC_ACI318_KIND(nkPryoutGroup_Adhesive_ACI318_08), )
-#define CALC_ACI318_ALPHA_PHI_SEISMIC_FIELDS(X) \
+#define CALC_ACI318_ALPHA_PHI_SEISMIC_FIELDS(X, ...) \
   X(F, double, Alpha_N_Seis, 0.0)                  \
   X(F, double, Phi_Seismic, 0.0)
 CALC_ACI318_NACHWEIS(TPryoutFailure_Group_Adhesive_Seismic_ACI318_08, TPryoutFailure_Group_Adhesive_ACI318_08,
                      CALC_ACI318_ALPHA_PHI_SEISMIC_FIELDS,
                      CALC_ACI318_KIND(nkPryoutGroup_Adhesive_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
-#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_11_14_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_11_14_FIELDS(X, ...) \
   X(F, double, Lambda_b, 0.0)                                \
   X(F, double, N_ba, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Adhesive_ACI318_11_14, TCustomPryoutFailure_Group_Adhesive_ACI318,
                      CALC_ACI318_PRYOUT_GROUP_ADHESIVE_11_14_FIELDS, , )
-#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_SEISMIC_11_14_FIELDS(X) \
+#define CALC_ACI318_PRYOUT_GROUP_ADHESIVE_SEISMIC_11_14_FIELDS(X, ...) \
   X(F, double, Alpha_N_Seis, 0.0)                                    \
   X(F, double, Phi_Seismic, 0.0)                                     \
   X(F, double, Tau_Bondstrength, 0.0)

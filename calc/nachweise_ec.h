@@ -20,13 +20,13 @@ using TNachweisAreas = std::vector<std::vector<core::TPoint2D>>;
 
 // The seismic fields that the variants share: factors, required and seismic displacement (mm)
 // and performance category C2.
-#define CALC_SEISMIC_N_FIELDS(X) \
+#define CALC_SEISMIC_N_FIELDS(X, ...) \
   X(F, double, AlphaGap, 0.0)    \
   X(F, double, DeltaNReq, 0.0)   \
   X(F, double, DeltaNSeis, 0.0)  \
   X(F, double, AlphaSeis, 0.0)   \
   X(F, bool, IsC2, false)
-#define CALC_SEISMIC_V_FIELDS(X) \
+#define CALC_SEISMIC_V_FIELDS(X, ...) \
   X(F, double, AlphaGap, 0.0)    \
   X(F, double, DeltaVReq, 0.0)   \
   X(F, double, DeltaVSeis, 0.0)  \
@@ -35,7 +35,7 @@ using TNachweisAreas = std::vector<std::vector<core::TPoint2D>>;
 
 // ---------------------------------------------------------------- steel in tension
 
-#define TCustomNachweisStahlVersagen_FIELDS(X)         \
+#define TCustomNachweisStahlVersagen_FIELDS(X, ...)    \
   X(F, double, Nsdh, 0.0) /* largest anchor tension */ \
   X(F, double, GammaMs, 0.0)                           \
   X(F, double, Nrks, 0.0)
@@ -46,12 +46,12 @@ class TCustomNachweisStahlVersagen : public TCustomNachweis {
   TCustomNachweisStahlVersagen();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagen_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisStahlVersagen_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagen, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisStahlVersagen_FIELDS)
 
-#define TCustomNachweisStahlVersagenSeismic_FIELDS(X) \
+#define TCustomNachweisStahlVersagenSeismic_FIELDS(X, ...) \
   CALC_SEISMIC_N_FIELDS(X)                            \
   X(F, double, RkconcSeis, 0.0)                       \
   X(F, double, NRks0Seis, 0.0)
@@ -62,14 +62,14 @@ class TCustomNachweisStahlVersagenSeismic : public TCustomNachweisStahlVersagen 
   TCustomNachweisStahlVersagenSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagenSeismic_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisStahlVersagenSeismic_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenSeismic, "CalcNachweiseEC", TCustomNachweisStahlVersagen,
                        TCustomNachweisStahlVersagenSeismic_FIELDS)
 
 // ---------------------------------------------------------------- concrete in tension
 
-#define TCustomNachweisBeton_FIELDS(X) \
+#define TCustomNachweisBeton_FIELDS(X, ...) \
   X(F, double, Acn, 0.0) /* cm² */     \
   X(F, double, Acn0, 0.0) /* cm² */    \
   X(F, double, Cmin, 0.0)              \
@@ -94,11 +94,11 @@ class TCustomNachweisBeton : public TCustomNachweis {
   TCustomNachweisBeton();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisBeton_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisBeton_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBeton, "CalcNachweiseEC", TCustomNachweis, TCustomNachweisBeton_FIELDS)
 
-#define TCustomNachweisBetonausbruch_FIELDS(X)                  \
+#define TCustomNachweisBetonausbruch_FIELDS(X, ...)             \
   X(F, double, GammaMc, 0.0)                                    \
   X(F, double, Nrkc, 0.0)                                       \
   X(F, double, Nsdg, 0.0) /* sum of tension */                  \
@@ -116,7 +116,7 @@ class TCustomNachweisBetonausbruch : public TCustomNachweisBeton {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisBetonausbruch_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisBetonausbruch_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonausbruch, "CalcNachweiseEC", TCustomNachweisBeton,
                        TCustomNachweisBetonausbruch_FIELDS)
@@ -128,14 +128,14 @@ class TCustomNachweisBetonausbruchSeismic : public TCustomNachweisBetonausbruch 
   TCustomNachweisBetonausbruchSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_N_FIELDS)
+  CALC_FIELD_MEMBERS(CALC_SEISMIC_N_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonausbruchSeismic, "CalcNachweiseEC", TCustomNachweisBetonausbruch,
                        CALC_SEISMIC_N_FIELDS)
 
 // ---------------------------------------------------------------- combined pull-out and cone
 
-#define TCustomNachweisHerausziehenBetonausbruch_FIELDS(X) \
+#define TCustomNachweisHerausziehenBetonausbruch_FIELDS(X, ...) \
   X(F, double, Nsdg, 0.0)                                  \
   X(F, double, GammaMp, 0.0)                               \
   X(F, double, Nrkp, 0.0)                                  \
@@ -179,14 +179,14 @@ class TCustomNachweisHerausziehenBetonausbruch : public TCustomNachweis {
   TCustomNachweisHerausziehenBetonausbruch();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisHerausziehenBetonausbruch_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisHerausziehenBetonausbruch_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisHerausziehenBetonausbruch, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisHerausziehenBetonausbruch_FIELDS)
 
 // ---------------------------------------------------------------- splitting
 
-#define TCustomNachweisSpalten_FIELDS(X)      \
+#define TCustomNachweisSpalten_FIELDS(X, ...) \
   X(F, double, GammaMsp, 0.0)                 \
   X(F, double, Psihsp, 0.0)                   \
   X(F, double, Nsdg, 0.0)                     \
@@ -203,7 +203,7 @@ class TCustomNachweisSpalten : public TCustomNachweisBeton {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisSpalten_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisSpalten_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisSpalten, "CalcNachweiseEC", TCustomNachweisBeton, TCustomNachweisSpalten_FIELDS)
 
@@ -214,13 +214,13 @@ class TCustomNachweisSpaltenSeismic : public TCustomNachweisSpalten {
   TCustomNachweisSpaltenSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_N_FIELDS)
+  CALC_FIELD_MEMBERS(CALC_SEISMIC_N_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisSpaltenSeismic, "CalcNachweiseEC", TCustomNachweisSpalten, CALC_SEISMIC_N_FIELDS)
 
 // ---------------------------------------------------------------- steel in shear
 
-#define TCustomNachweisStahlVersagenV_FIELDS(X) \
+#define TCustomNachweisStahlVersagenV_FIELDS(X, ...) \
   X(F, double, Vsdh, 0.0)                       \
   X(F, double, GammaMs, 0.0)                    \
   X(F, double, Vrks, 0.0)                       \
@@ -232,7 +232,7 @@ class TCustomNachweisStahlVersagenV : public TCustomNachweis {
   TCustomNachweisStahlVersagenV();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagenV_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisStahlVersagenV_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenV, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisStahlVersagenV_FIELDS)
@@ -244,12 +244,12 @@ class TCustomNachweisStahlVersagenVSeismic : public TCustomNachweisStahlVersagen
   TCustomNachweisStahlVersagenVSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_V_FIELDS)
+  CALC_FIELD_MEMBERS(CALC_SEISMIC_V_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVSeismic, "CalcNachweiseEC", TCustomNachweisStahlVersagenV,
                        CALC_SEISMIC_V_FIELDS)
 
-#define TCustomNachweisStahlVersagenVH_FIELDS(X) \
+#define TCustomNachweisStahlVersagenVH_FIELDS(X, ...) \
   X(F, double, Vsdh, 0.0)                        \
   X(F, double, GammaMs, 0.0)                     \
   X(F, double, Vrksh, 0.0)                       \
@@ -267,14 +267,14 @@ class TCustomNachweisStahlVersagenVH : public TCustomNachweis {
   TCustomNachweisStahlVersagenVH();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisStahlVersagenVH_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisStahlVersagenVH_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVH, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisStahlVersagenVH_FIELDS)
 
 // ---------------------------------------------------------------- concrete edge failure
 
-#define TCustomNachweisBetonkantenbruch_FIELDS(X)                              \
+#define TCustomNachweisBetonkantenbruch_FIELDS(X, X_FIELD, ...)                \
   X(F, double, Psiecv, 0.0)                                                    \
   X(F, double, Psisv, 0.0)                                                     \
   X(F, double, Acv0, 0.0) /* cm² */                                            \
@@ -303,8 +303,8 @@ CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVH, "CalcNachweiseEC", TCusto
   X(F, double, c1_, 0.0) /* c1' of a narrow thin member */                     \
   X(F, bool, ConsiderFactorInteraction, false)                                 \
   X(F, int, NumberOfAlternatingLoadAnchor, -1)                                 \
-  X(F, std::unique_ptr<TIndexList>, VollTragendeDuebelIndizes, )               \
-  X(F, std::unique_ptr<TIndexList>, MassgebendeDuebelIndizes, )                \
+  X_FIELD(F, std::unique_ptr<TIndexList>, VollTragendeDuebelIndizes, )         \
+  X_FIELD(F, std::unique_ptr<TIndexList>, MassgebendeDuebelIndizes, )          \
   X(F, double, k1, 0.0)
 class TCustomNachweisBetonkantenbruch : public TCustomNachweis {
   CALC_NACHWEIS_CLASS(TCustomNachweisBetonkantenbruch);
@@ -319,7 +319,7 @@ class TCustomNachweisBetonkantenbruch : public TCustomNachweis {
     return FVollTragendeDuebelIndizes ? FVollTragendeDuebelIndizes->AsString() : "";
   }
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisBetonkantenbruch_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisBetonkantenbruch_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonkantenbruch, "CalcNachweiseEC", TCustomNachweis,
                        TCustomNachweisBetonkantenbruch_FIELDS)
@@ -331,7 +331,7 @@ class TCustomNachweisBetonkantenbruchSeismic : public TCustomNachweisBetonkanten
   TCustomNachweisBetonkantenbruchSeismic();
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_V_FIELDS)
+  CALC_FIELD_MEMBERS(CALC_SEISMIC_V_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisBetonkantenbruchSeismic, "CalcNachweiseEC", TCustomNachweisBetonkantenbruch,
                        CALC_SEISMIC_V_FIELDS)
@@ -346,7 +346,7 @@ class TCustomNachweisInteraktionSeismic : public TCustomNachweisInteraktion {
 };
 CALC_NACHWEIS_PERSIST(TCustomNachweisInteraktionSeismic, "CalcNachweiseEC", TCustomNachweisInteraktion) {}
 
-#define TCustomNachweisVerschiebungenEC_FIELDS(X) \
+#define TCustomNachweisVerschiebungenEC_FIELDS(X, ...) \
   X(F, double, VerschiebungV, 0.0)                \
   X(F, double, DeltaV, 0.0)                       \
   X(F, double, VerschiebungN, 0.0)                \
@@ -360,7 +360,7 @@ class TCustomNachweisVerschiebungenEC : public TCustomNachweisVerschiebungen {
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisVerschiebungenEC_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisVerschiebungenEC_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisVerschiebungenEC, "CalcNachweiseEC", TCustomNachweisVerschiebungen,
                        TCustomNachweisVerschiebungenEC_FIELDS)

@@ -57,7 +57,7 @@ namespace calc {
 
 CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisStahlversagenTR029, TCustomNachweisStahlVersagen)
 
-#define TNachweisStahlVersagenSeismicTR029_FIELDS(X)                                                 \
+#define TNachweisStahlVersagenSeismicTR029_FIELDS(X, ...)                                            \
   X(F, bool, UseAlphaFactor, false) /* the seismic resistance is the static one times FAlphaNSeis */ \
   X(F, double, AlphaNSeis, 0.0)
 class TNachweisStahlVersagenSeismicTR029 : public TCustomNachweisStahlVersagenSeismic {
@@ -65,24 +65,24 @@ class TNachweisStahlVersagenSeismicTR029 : public TCustomNachweisStahlVersagenSe
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(TNachweisStahlVersagenSeismicTR029_FIELDS)
+  CALC_FIELD_MEMBERS(TNachweisStahlVersagenSeismicTR029_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenSeismic,
                        TNachweisStahlVersagenSeismicTR029_FIELDS)
 
-#define TNachweisStahlversagenVTR029_FIELDS(X) \
+#define TNachweisStahlversagenVTR029_FIELDS(X, ...) \
   X(f, double, k2, 0.0)
 class TNachweisStahlversagenVTR029 : public TCustomNachweisStahlVersagenV {
   CALC_TR029_CLASS(TNachweisStahlversagenVTR029);
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(TNachweisStahlversagenVTR029_FIELDS)
+  CALC_FIELD_MEMBERS(TNachweisStahlversagenVTR029_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlversagenVTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenV,
                        TNachweisStahlversagenVTR029_FIELDS)
 
-#define TNachweisStahlVersagenVSeismicTR029_FIELDS(X) \
+#define TNachweisStahlVersagenVSeismicTR029_FIELDS(X, ...) \
   X(F, bool, UseAlphaFactor, false)                   \
   X(F, double, AlphaVSeis, 0.0)                       \
   X(F, double, VRks0Seis, 0.0)
@@ -91,7 +91,7 @@ class TNachweisStahlVersagenVSeismicTR029 : public TCustomNachweisStahlVersagenV
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(TNachweisStahlVersagenVSeismicTR029_FIELDS)
+  CALC_FIELD_MEMBERS(TNachweisStahlVersagenVSeismicTR029_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisStahlVersagenVSeismicTR029, "CalcNachweiseTR029", TCustomNachweisStahlVersagenVSeismic,
                        TNachweisStahlVersagenVSeismicTR029_FIELDS)
@@ -118,7 +118,7 @@ CALC_TR029_SIMPLE_REPORT_CLASS(TNachweisHerausziehenBetonausbruchTR029, TCustomN
 
 CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchGerissenTR029, TNachweisHerausziehenBetonausbruchTR029)
 
-#define TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS(X) \
+#define TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS(X, ...) \
   CALC_SEISMIC_N_FIELDS(X)                                       \
   X(F, double, AlphaNSeis, 0.0)                                  \
   X(F, bool, UseAlphaFactor, false)                              \
@@ -131,7 +131,7 @@ class TNachweisHerausziehenBetonausbruchSeismicTR029 : public TNachweisHerauszie
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS)
+  CALC_FIELD_MEMBERS(TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisHerausziehenBetonausbruchSeismicTR029, "CalcNachweiseTR029",
                        TNachweisHerausziehenBetonausbruchTR029, TNachweisHerausziehenBetonausbruchSeismicTR029_FIELDS)
@@ -140,11 +140,11 @@ CALC_TR029_KIND_CLASS(TNachweisHerausziehenBetonausbruchSeismicGerissenTR029, TN
 
 // ---------------------------------------------------------------- pry-out
 
-#define TCustomNachweisPryoutQTR029_FIELDS(X)                                                         \
+#define TCustomNachweisPryoutQTR029_FIELDS(X, X_FIELD, ...)                                           \
   X(F, double, NRkp, 0.0)                                                                             \
   X(F, double, NRkc, 0.0)                                                                             \
-  X(F, std::unique_ptr<TNachweisHerausziehenBetonausbruchTR029>, NachweisHerausziehenBetonausbruch, ) \
-  X(F, std::unique_ptr<TNachweisBetonausbruchTR029>, NachweisBetonausbruch, )                         \
+  X_FIELD(F, std::unique_ptr<TNachweisHerausziehenBetonausbruchTR029>, NachweisHerausziehenBetonausbruch, ) \
+  X_FIELD(F, std::unique_ptr<TNachweisBetonausbruchTR029>, NachweisBetonausbruch, )                   \
   X(F, double, k, 0.0)                                                                                \
   X(F, double, Vrkcp, 0.0)                                                                            \
   X(F, double, GammaMcp, 0.0)
@@ -154,12 +154,12 @@ class TCustomNachweisPryoutQTR029 : public TCustomNachweis {
   CALC_TR029_CLASS(TCustomNachweisPryoutQTR029);
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisPryoutQTR029_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisPryoutQTR029_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029, "CalcNachweiseTR029", TCustomNachweis,
                        TCustomNachweisPryoutQTR029_FIELDS)
 
-#define TNachweisPryoutDuebelTR029_FIELDS(X) \
+#define TNachweisPryoutDuebelTR029_FIELDS(X, ...) \
   X(F, int, Duebelnummer, 0)                 \
   X(F, double, Vsdh, 0.0)
 class TNachweisPryoutDuebelTR029 : public TCustomNachweisPryoutQTR029 {
@@ -167,13 +167,13 @@ class TNachweisPryoutDuebelTR029 : public TCustomNachweisPryoutQTR029 {
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(TNachweisPryoutDuebelTR029_FIELDS)
+  CALC_FIELD_MEMBERS(TNachweisPryoutDuebelTR029_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelTR029, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029,
                        TNachweisPryoutDuebelTR029_FIELDS)
 
 // The pry-out classes list their seismic fields in this order.
-#define CALC_SEISMIC_PRYOUT_FIELDS(X) \
+#define CALC_SEISMIC_PRYOUT_FIELDS(X, ...) \
   X(F, double, DeltaVReq, 0.0)        \
   X(F, double, DeltaVSeis, 0.0)       \
   X(F, double, AlphaGap, 0.0)         \
@@ -188,12 +188,12 @@ class TNachweisPryoutDuebelSeismicTR029 : public TNachweisPryoutDuebelTR029 {
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_PRYOUT_FIELDS)
+  CALC_FIELD_MEMBERS(CALC_SEISMIC_PRYOUT_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutDuebelSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutDuebelTR029,
                        CALC_SEISMIC_PRYOUT_FIELDS)
 
-#define TCustomNachweisPryoutQTR029Group_FIELDS(X) \
+#define TCustomNachweisPryoutQTR029Group_FIELDS(X, ...) \
   X(F, double, Vsdg, 0.0)                          \
   X(F, std::string, MassgebendeDuebel, )
 class TCustomNachweisPryoutQTR029Group : public TCustomNachweisPryoutQTR029 {
@@ -201,7 +201,7 @@ class TCustomNachweisPryoutQTR029Group : public TCustomNachweisPryoutQTR029 {
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisPryoutQTR029Group_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisPryoutQTR029Group_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisPryoutQTR029Group, "CalcNachweiseTR029", TCustomNachweisPryoutQTR029,
                        TCustomNachweisPryoutQTR029Group_FIELDS)
@@ -216,7 +216,7 @@ class TNachweisPryoutGruppeSeismicTR029 : public TNachweisPryoutGruppeTR029 {
   void Assign(const TCustomNachweis& aSource) override;
   void UpdateReport(TReportFormat aReportFormat) override;
 
-  CALC_NACHWEIS_FIELDS(CALC_SEISMIC_PRYOUT_FIELDS)
+  CALC_FIELD_MEMBERS(CALC_SEISMIC_PRYOUT_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TNachweisPryoutGruppeSeismicTR029, "CalcNachweiseTR029", TNachweisPryoutGruppeTR029,
                        CALC_SEISMIC_PRYOUT_FIELDS)
@@ -235,7 +235,7 @@ CALC_TR029_KIND_REPORT_CLASS(TNachweisInteraktionSeismicTR029, TCustomNachweisIn
 
 // ---------------------------------------------------------------- displacements
 
-#define TCustomNachweisVerschiebungenTR029_FIELDS(X)      \
+#define TCustomNachweisVerschiebungenTR029_FIELDS(X, ...) \
   X(F, double, TauSd, 0.0) /* bond stress τ_Ed (N/mm²) */
 class TCustomNachweisVerschiebungenTR029 : public TCustomNachweisVerschiebungenEC {
   CALC_NACHWEIS_CLASS(TCustomNachweisVerschiebungenTR029);
@@ -243,7 +243,7 @@ class TCustomNachweisVerschiebungenTR029 : public TCustomNachweisVerschiebungenE
  public:
   void Assign(const TCustomNachweis& aSource) override;
 
-  CALC_NACHWEIS_FIELDS(TCustomNachweisVerschiebungenTR029_FIELDS)
+  CALC_FIELD_MEMBERS(TCustomNachweisVerschiebungenTR029_FIELDS)
 };
 CALC_NACHWEIS_DESCRIBE(TCustomNachweisVerschiebungenTR029, "CalcNachweiseTR029", TCustomNachweisVerschiebungenEC,
                        TCustomNachweisVerschiebungenTR029_FIELDS)

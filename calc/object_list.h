@@ -79,6 +79,14 @@ class TObjectList {
       for (T* p : items) delete p;
   }
 
+  /// Replaces the items by copies of aSource's: each a new T that takes its source item by
+  /// T::Assign, so the copy never shares what the source owns.
+  void AssignCopies(const TObjectList& aSource) {
+    if (&aSource == this) return;
+    Clear();
+    for (const T* item : aSource) Add(std::make_unique<T>())->Assign(*item);
+  }
+
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }
   const std::vector<T*>& Items() const { return FItems; }

@@ -3,6 +3,7 @@
 // settings as one key per display unit and the decimal separator, a value-with-unit record as
 // {"FValue", "FUnit"} (its change handler is not written; loading sets both silently).
 
+#include "calc/calc_fields.h"
 #include "core/base/field_list.h"
 #include "core/geometry/point2d.h"
 #include "core/units/custom_value.h"
@@ -37,19 +38,14 @@ using TLengthCustomValue = core::CustomValue<core::TLengthUnit, double, core::TL
 
 namespace persistence {
 
-// A row of a core record's field list (the record is S), stored under its name.
-#define CALC_CORE_RECORD_FIELD_(Prefix, Type, Name, ...) d.Field(SUITE_FIELD_NAME(Prefix, Name), &S::Prefix##Name);
-
 PERSIST_RECORD_NAMED(core::TPoint2D, "GeometryTypes", "TPoint2D") {
   d.Field("x", &core::TPoint2D::x);
   d.Field("y", &core::TPoint2D::y);
 }
 
 PERSIST_RECORD_NAMED(core::TUnitSettings, "UnitHelper", "TUnitSettings") {
-  using S = core::TUnitSettings;
-  TUnitSettings_FIELDS(CALC_CORE_RECORD_FIELD_, CALC_CORE_RECORD_FIELD_)
+  CALC_FIELDS_PERSIST_(core::TUnitSettings, TUnitSettings_FIELDS, CALC_FIELD_PERSIST_)
 }
-#undef CALC_CORE_RECORD_FIELD_
 
 namespace detail {
 

@@ -61,12 +61,14 @@ std::string FieldText(const TValueArray& aField) {
   return text + "]";
 }
 
-void TPlausibilityItem::Assign(const TPlausibilityItem& aSource) { CALC_FIELDS_COPY(TPlausibilityItem_FIELDS) }
+void TPlausibilityItem::Assign(const TPlausibilityItem& aSource) {
+  SUITE_FIELDS_COPY(TPlausibilityItem_FIELDS, *this, aSource)
+}
 
 void TDuebelPlausibilityItem::Assign(const TPlausibilityItem& aSource) {
   TPlausibilityItem::Assign(aSource);
   if (auto* source = dynamic_cast<const TDuebelPlausibilityItem*>(&aSource)) {
-    [this](const TDuebelPlausibilityItem& aSource) { CALC_FIELDS_COPY(TDuebelPlausibilityItem_FIELDS) }(*source);
+    SUITE_FIELDS_COPY(TDuebelPlausibilityItem_FIELDS, *this, *source)
     FValues = source->FValues;
   } else {
     FType = TDuebelPlausibilityType::ptNone;

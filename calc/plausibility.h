@@ -47,11 +47,11 @@ PERSIST_ENUM(TPlausibilityValueKind, "CalcPlausibility")
 /// of a Boolean (0 or 1), Integer, Float or Length value, else 0), "Text" (the text of a String
 /// value, else "") and "Unit" (the TLengthUnit member of a Length value, else "lu_mm"), in this
 /// order; both sides read and write it this way.
-#define TPlausibilityValue_FIELDS(X, X_PLAIN, ...)                    \
-  X_PLAIN(, TPlausibilityValueKind, Kind, TPlausibilityValueKind::pvkEmpty) \
-  X_PLAIN(, double, Number, 0.0)                                        \
-  X_PLAIN(, std::string, Text, )                                        \
-  X_PLAIN(, core::TLengthUnit, Unit, core::TLengthUnit::lu_mm)
+#define TPlausibilityValue_FIELDS(X, X_FIELD, ...)                    \
+  X_FIELD(, TPlausibilityValueKind, Kind, TPlausibilityValueKind::pvkEmpty) \
+  X_FIELD(, double, Number, 0.0)                                        \
+  X_FIELD(, std::string, Text, )                                        \
+  X_FIELD(, core::TLengthUnit, Unit, core::TLengthUnit::lu_mm)
 
 struct TPlausibilityValue {
   CALC_FIELD_MEMBERS(TPlausibilityValue_FIELDS)
@@ -93,7 +93,7 @@ class TValueArray {
 
 // --- items ---
 
-#define TPlausibilityItem_FIELDS(X, X_PLAIN, ...) \
+#define TPlausibilityItem_FIELDS(X, X_FIELD, ...) \
   X(F, TSeverityType, Severity, TSeverityType::Note) \
   X(F, std::string, Text, ) /* complete, placeholders filled */
 
@@ -112,9 +112,9 @@ CALC_FIELDS_DESCRIBE(TPlausibilityItem, "CalcPlausibility", persistence::TObject
 void SetDistinct(TValueArray& aField, int aSeed);
 std::string FieldText(const TValueArray& aField);
 
-#define TDuebelPlausibilityItem_FIELDS(X, X_PLAIN, X_SHARED, X_OWN) \
-  X_PLAIN(F, TDuebelPlausibilityType, Type, TDuebelPlausibilityType::ptNone) \
-  X_OWN(F, TValueArray, Values, )
+#define TDuebelPlausibilityItem_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS) \
+  X_FIELD(F, TDuebelPlausibilityType, Type, TDuebelPlausibilityType::ptNone) \
+  X_BY_CLASS(F, TValueArray, Values, )
 
 class TDuebelPlausibilityItem : public TPlausibilityItem {
  public:

@@ -86,7 +86,9 @@ const TNachweisList* GoverningNachweise(const TLastKombination* aKombination) {
 
 // ============================================================== load cases
 
-void TCustomLastfalLoad::Assign(const TCustomLastfalLoad& aSource) { CALC_FIELDS_COPY(TCustomLastfalLoad_FIELDS) }
+void TCustomLastfalLoad::Assign(const TCustomLastfalLoad& aSource) {
+  SUITE_FIELDS_COPY(TCustomLastfalLoad_FIELDS, *this, aSource)
+}
 
 bool TCustomLastfalLoad::HasTension() const {
   for (double v : {FN, FN_sus, FMy, FMy_sus, FMz, FMz_sus})
@@ -109,7 +111,7 @@ bool TCustomLastfalLoad::HasCompression() const {
 
 void TLastfallItem::Assign(const TLastfallItem& aSource) {
   TCustomLastfalLoad::Assign(aSource);
-  CALC_FIELDS_COPY(TLastfallItem_FIELDS)
+  SUITE_FIELDS_COPY(TLastfallItem_FIELDS, *this, aSource)
 }
 
 double TLastfallItem::CalcLoad(TLastfallItemType atype) const {
@@ -153,11 +155,7 @@ std::string TLastfallItem::LoadAliasAsValueString(bool aAsRTFString) const {
   }
 }
 
-void TLastfallItemList::Assign(const TLastfallItemList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TLastfallItem* item : aSource) NewItem()->Assign(*item);
-}
+void TLastfallItemList::Assign(const TLastfallItemList& aSource) { AssignCopies(aSource); }
 
 bool TLastfallItemList::HasTension() const {
   for (const TLastfallItem* item : *this)
@@ -186,7 +184,7 @@ TLastfallResult::TLastfallResult()
 
 void TLastfallResult::Assign(const TLastfallResult& aSource) {
   if (&aSource == this) return;
-  CALC_FIELDS_COPY(TLastfallResult_FIELDS)
+  SUITE_FIELDS_COPY(TLastfallResult_FIELDS, *this, aSource)
 }
 
 TSchnittkraefte* TLastfallResult::SchnittkraefteDefault() const { return FSchnittkraftList->GetDefaultSchnittkraft(); }
@@ -239,11 +237,7 @@ bool TLastfallResult::HasNachweisGefuehrt() const {
   return false;
 }
 
-void TLastfallResultList::Assign(const TLastfallResultList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TLastfallResult* r : aSource) Add(std::make_unique<TLastfallResult>())->Assign(*r);
-}
+void TLastfallResultList::Assign(const TLastfallResultList& aSource) { AssignCopies(aSource); }
 
 TLastfallResult* TLastfallResultList::GetLastfallResultMaxEta() const {
   TLastfallResult* best = nullptr;
@@ -307,7 +301,7 @@ TLastfallItem* TLastKombination::Init(double aN, double aVy, double aVz, double 
 
 void TLastKombination::Assign(const TLastKombination& aSource) {
   if (&aSource == this) return;
-  CALC_FIELDS_COPY(TLastKombination_FIELDS)
+  SUITE_FIELDS_COPY(TLastKombination_FIELDS, *this, aSource)
 }
 
 double TLastKombination::CalcLoad(TLastfallItemType atype) const {
@@ -375,11 +369,7 @@ std::string TLastKombination::AsValueStringDefault(bool aAsRTFString) const {
 
 // --- the list ---
 
-void TLastKombinationList::Assign(const TLastKombinationList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TLastKombination* k : aSource) NewLastkombination()->Assign(*k);
-}
+void TLastKombinationList::Assign(const TLastKombinationList& aSource) { AssignCopies(aSource); }
 
 template <class Pred>
 TLastKombination* TLastKombinationList::GetMax(TMeasure aMeasure, bool aFirstIsStart, Pred aIsCandidate) const {
@@ -609,7 +599,7 @@ bool TDuebelResult::FromJson(const std::string& aValue, TCalcJsonTarget aTargetK
 
 void TDuebelResult::Assign(const TDuebelResult& aSource) {
   if (&aSource == this) return;
-  CALC_FIELDS_COPY(TDuebelResult_FIELDS)
+  SUITE_FIELDS_COPY(TDuebelResult_FIELDS, *this, aSource)
   FSelectedAnchorID = aSource.SelectedAnchorID();
   AssignBaustellenTestResult(aSource);
 }
@@ -741,11 +731,7 @@ int TDuebelResult::SelectedAnchorID() const { return FCustomDuebel ? FCustomDueb
 
 // --- the list ---
 
-void TDuebelResultList::Assign(const TDuebelResultList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TDuebelResult* r : aSource) Add(std::make_unique<TDuebelResult>())->Assign(*r);
-}
+void TDuebelResultList::Assign(const TDuebelResultList& aSource) { AssignCopies(aSource); }
 
 TDuebelResult* TDuebelResultList::GetFirstPossibleResult() const {
   for (TDuebelResult* r : *this)

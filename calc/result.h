@@ -48,13 +48,13 @@ class TCustomCalcAnchor;
 /// A load component of a load case.
 SUITE_ENUM(TLastfallItemType, litNone, litN, litN_sus, litVy, litVz, litMx, litMy, litMy_sus, litMz, litMz_sus)
 
-#define TDynamicLoadDirection_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(, int, N, 1) \
-  X_PLAIN(, int, Vy, 1) \
-  X_PLAIN(, int, Vz, 1) \
-  X_PLAIN(, int, Mx, 1) \
-  X_PLAIN(, int, My, 1) \
-  X_PLAIN(, int, Mz, 1)
+#define TDynamicLoadDirection_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(, int, N, 1) \
+  X_FIELD(, int, Vy, 1) \
+  X_FIELD(, int, Vz, 1) \
+  X_FIELD(, int, Mx, 1) \
+  X_FIELD(, int, My, 1) \
+  X_FIELD(, int, Mz, 1)
 
 /// Direction of each load component of a dynamic load case (1 or -1).
 struct TDynamicLoadDirection {
@@ -63,7 +63,7 @@ struct TDynamicLoadDirection {
 
 // ---------------------------------------------------------------- load cases
 
-#define TCustomLastfalLoad_FIELDS(X, X_PLAIN, ...) \
+#define TCustomLastfalLoad_FIELDS(X, X_FIELD, ...) \
   X(F, double, N, 0.0) \
   X(F, double, N_sus, 0.0) \
   X(F, double, Vz, 0.0) \
@@ -90,7 +90,7 @@ class TCustomLastfalLoad {
   CALC_FIELD_MEMBERS(TCustomLastfalLoad_FIELDS)
 };
 
-#define TLastfallItem_FIELDS(X, X_PLAIN, ...) \
+#define TLastfallItem_FIELDS(X, X_FIELD, ...) \
   X(F, double, Gamma, 1.0) \
   X(F, model::TLoadKind, LoadKind, model::TLoadKind::lkNone) \
   X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal) \
@@ -132,10 +132,10 @@ class TLastfallItemList : public TObjectList<TLastfallItem> {
 
 // ---------------------------------------------------------------- load-case results
 
-#define TLastfallResult_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TSchnittkraftList>, SchnittkraftList, ) \
-  X_PLAIN(F, std::unique_ptr<TNachweisList>, Nachweise, ) \
-  X_PLAIN(F, std::unique_ptr<TNachweisList>, BetonkantenNachweise, ) /* sorted by ascending utilisation */ \
+#define TLastfallResult_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TSchnittkraftList>, SchnittkraftList, ) \
+  X_FIELD(F, std::unique_ptr<TNachweisList>, Nachweise, ) \
+  X_FIELD(F, std::unique_ptr<TNachweisList>, BetonkantenNachweise, ) /* sorted by ascending utilisation */ \
   X(F, int, Kombinationsindex, 0)
 
 class TLastfallResult {
@@ -183,9 +183,9 @@ class TLastfallResultList : public TObjectList<TLastfallResult> {
 
 // ---------------------------------------------------------------- load combinations
 
-#define TLastKombination_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TLastfallResultList>, LastfallResultList, ) \
-  X_PLAIN(F, std::unique_ptr<TLastfallItemList>, LastfallItemList, ) \
+#define TLastKombination_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TLastfallResultList>, LastfallResultList, ) \
+  X_FIELD(F, std::unique_ptr<TLastfallItemList>, LastfallItemList, ) \
   X(F, model::TLoadType, LoadType, model::TLoadType::ltNormal) \
   X(F, model::TGrenzZustandType, GrenzZustand, model::TGrenzZustandType::gzNone) \
   X(F, int, Lastkombinationsnummer, 0) \
@@ -281,18 +281,18 @@ class TLastKombinationList : public TObjectList<TLastKombination> {
 // The product anchor and the calculation anchor are the candidate's, shared by every copy of
 // its result and never stored; the anchor's id is copied through its reader, the job-site test
 // evaluation by its class (AssignBaustellenTestResult).
-#define TDuebelResult_FIELDS(X, X_PLAIN, X_SHARED, X_OWN) \
+#define TDuebelResult_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS) \
   X_SHARED(F, model::TCustomDuebel*, CustomDuebel, nullptr) \
   X_SHARED(F, TCustomCalcAnchor*, CalcAnchor, nullptr) \
-  X_PLAIN(F, std::unique_ptr<TLastKombinationList>, Lastkombinationen, ) \
-  X_OWN(F, int, SelectedAnchorID, 0) \
+  X_FIELD(F, std::unique_ptr<TLastKombinationList>, Lastkombinationen, ) \
+  X_BY_CLASS(F, int, SelectedAnchorID, 0) \
   X(F, int, SelectedAnchorArticleID, 0) \
   X(F, int, SelectedSrewArticleID, 0) \
   X(F, int, SelectedKopfformID, 0) \
-  X_PLAIN(F, std::unique_ptr<TDuebelPlausibilityList>, PlausibilityList, ) \
-  X_PLAIN(F, TLengthCustomValue, HefOptimiert, ) \
-  X_PLAIN(f, TLengthCustomValue, HefNutzerdefiniert, ) \
-  X_OWN(F, std::unique_ptr<TCustomBaustellenTestResult>, BaustellenTestResult, )
+  X_FIELD(F, std::unique_ptr<TDuebelPlausibilityList>, PlausibilityList, ) \
+  X_FIELD(F, TLengthCustomValue, HefOptimiert, ) \
+  X_FIELD(f, TLengthCustomValue, HefNutzerdefiniert, ) \
+  X_BY_CLASS(F, std::unique_ptr<TCustomBaustellenTestResult>, BaustellenTestResult, )
 
 class TDuebelResult {
  public:

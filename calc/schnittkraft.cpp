@@ -80,7 +80,7 @@ void TSchnittkraefte::Assign(const TSchnittkraefte& aSource) {
     copy->Assign(*source);
     Add(std::move(copy));
   }
-  CALC_FIELDS_COPY(TSchnittkraefte_FIELDS)
+  SUITE_FIELDS_COPY(TSchnittkraefte_FIELDS, *this, aSource)
 }
 
 double TSchnittkraefte::Nsdg() const {
@@ -330,15 +330,7 @@ bool TSchnittkraefte::WithoutSlottedHoleVertikal() const {
 
 // --- TSchnittkraftList ---
 
-void TSchnittkraftList::Assign(const TSchnittkraftList& aSource) {
-  if (&aSource == this) return;
-  Clear();
-  for (const TSchnittkraefte* source : aSource) {
-    auto copy = std::make_unique<TSchnittkraefte>();
-    copy->Assign(*source);
-    Add(std::move(copy));
-  }
-}
+void TSchnittkraftList::Assign(const TSchnittkraftList& aSource) { AssignCopies(aSource); }
 
 TSchnittkraefte* TSchnittkraftList::GetDefaultSchnittkraft() const {
   for (TSchnittkraefte* set : *this)

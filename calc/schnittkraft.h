@@ -9,7 +9,6 @@
 // tension.
 
 #include "calc/calc_fields.h"
-#include "calc/calc_property.h"
 #include "calc/object_list.h"
 #include "calc/persist_core_records.h"
 #include "core/base/enums.h"
@@ -25,7 +24,7 @@ namespace calc {
 SUITE_ENUM(TSKNachweisType, skDefault, skEdge)
 PERSIST_ENUM(TSKNachweisType, "CalcSchnittkraft")
 
-#define TSchnittkraft_FIELDS(X, X_PLAIN, ...) \
+#define TSchnittkraft_FIELDS(X, X_FIELD, ...) \
   X(F, double, VziMx, 0.0) /* shear in z from the torsion moment Mx */ \
   X(F, double, VyiMx, 0.0) /* shear in y from Mx */ \
   X(F, double, VziVz, 0.0) /* shear in z from the shear load Vz */ \
@@ -69,7 +68,7 @@ class TSchnittkraft {
   int GetAnzahlRaender(double aDistance, const core::TDblRect& aConcreteRect, double& cmax) const;
 };
 
-#define TSKType_FIELDS(X, X_PLAIN, ...) \
+#define TSKType_FIELDS(X, X_FIELD, ...) \
   X(F, TSKNachweisType, SKNachweisType, TSKNachweisType::skDefault) \
   X(F, int, EdgeIndex, 0) /* index of the edge in the member's edge list */ \
   X(F, bool, ForRandnahOnly, false)
@@ -84,17 +83,17 @@ class TSKType {
 
 using TPoint2DItems = persistence::TList<core::TPoint2D>;
 
-#define TSchnittkraefte_FIELDS(X, X_PLAIN, ...) \
-  X_PLAIN(F, std::unique_ptr<TSKType>, SKType, ) \
+#define TSchnittkraefte_FIELDS(X, X_FIELD, ...) \
+  X_FIELD(F, std::unique_ptr<TSKType>, SKType, ) \
   X(F, core::TPoint2D, SchwerpunktDruck, 0.0, 0.0) \
   X(F, bool, HasSchwerpunktDruck, false) \
-  X_PLAIN(F, std::unique_ptr<TPoint2DItems>, InPointsDruck, ) \
+  X_FIELD(F, std::unique_ptr<TPoint2DItems>, InPointsDruck, ) \
   X(F, core::TPoint2D, SchwerpunktZug, 0.0, 0.0) \
   X(F, bool, HasSchwerpunktZug, false) \
   X(F, core::TPoint2D, NulllinienPunkt1, 0.0, 0.0) \
   X(F, core::TPoint2D, NulllinienPunkt2, 0.0, 0.0) \
   X(F, double, SigmaB, 0.0) \
-  X_PLAIN(F, double, BetonKraft, 0.0) /* kN in every unit system */
+  X_FIELD(F, double, BetonKraft, 0.0) /* kN in every unit system */
 
 /// One force set: the forces of the anchors and the compression zone of the plate.
 class TSchnittkraefte : public TObjectList<TSchnittkraft> {

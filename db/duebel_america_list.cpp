@@ -54,7 +54,7 @@ auto TDuebelAmericaList<T>::Where(const TPredicate& aPredicate) const -> IList {
 
 template <class T>
 auto TDuebelAmericaList<T>::GetDuebelByVerfahren(TVerfahrenSet aVerfahrenSet) const -> IList {
-  return Select([&](const T* d) { return aVerfahrenSet.Contains(d->GetVerfahren()); });
+  return this->template ByVerfahrenAs<TDuebelAmericaList<T>>(aVerfahrenSet);
 }
 
 template <class T>
@@ -120,7 +120,7 @@ auto TDuebelAmericaList<T>::GetDuebelByNotSupervisor() const -> IList {
 
 template <class T>
 auto TDuebelAmericaList<T>::GetVisible() const -> IList {
-  return Select([](const T* d) { return d->Visible(); });
+  return this->template VisibleAs<TDuebelAmericaList<T>>();
 }
 
 template <class T>
@@ -220,7 +220,7 @@ auto TDuebelAmericaList<T>::GetDuebelByFestigkeitsklasse(TFestigkeitsklasseTypeS
 
 template <class T>
 auto TDuebelAmericaList<T>::GetDuebelByGruppe(const TGruppe* aGruppe) const -> IList {
-  return Select([&](const T* d) { return d->Gruppe() != nullptr && d->Gruppe() == aGruppe; });
+  return this->template ByGruppeAs<TDuebelAmericaList<T>>(aGruppe);
 }
 
 template <class T>
@@ -234,7 +234,7 @@ auto TDuebelAmericaList<T>::GetDuebelByAnkerstangenProduktpalette(const TProdukt
 
 template <class T>
 auto TDuebelAmericaList<T>::GetDuebelByDemontierbar(bool aIsDemontierbar) const -> IList {
-  return Select([&](const T* d) { return d->IsDemontierbar() == aIsDemontierbar; });
+  return this->template ByDemontierbarAs<TDuebelAmericaList<T>>(aIsDemontierbar);
 }
 
 template <class T>

@@ -247,7 +247,7 @@ auto TDuebelEUList<T>::GetDuebelByFeuerwiderstand(TFeuerwiderstand aFeuerwiderst
 
 template <class T>
 auto TDuebelEUList<T>::GetDuebelByGruppe(const TGruppe* aGruppe) const -> IList {
-  return Select([&](const T* d) { return d->Gruppe() != nullptr && d->Gruppe() == aGruppe; });
+  return this->template ByGruppeAs<TDuebelEUList<T>>(aGruppe);
 }
 
 template <class T>
@@ -396,7 +396,7 @@ auto TDuebelEUList<T>::GetDuebelByUseForAutoCalculation(const TProduktpalette* a
 
 template <class T>
 auto TDuebelEUList<T>::GetDuebelByVerfahren(TVerfahrenSet aVerfahrenSet) const -> IList {
-  return Select([&](const T* d) { return aVerfahrenSet.Contains(d->GetVerfahren()); });
+  return this->template ByVerfahrenAs<TDuebelEUList<T>>(aVerfahrenSet);
 }
 
 template <class T>
@@ -414,7 +414,7 @@ auto TDuebelEUList<T>::GetDuebelByMehrfachbefestigung(bool aIsMehrfachbefestigun
 
 template <class T>
 auto TDuebelEUList<T>::GetVisible() const -> IList {
-  return Select([](const T* d) { return d->Visible(); });
+  return this->template VisibleAs<TDuebelEUList<T>>();
 }
 
 template <class T>
@@ -431,7 +431,7 @@ auto TDuebelEUList<T>::GetDuebelByBohrverfahrenReinigungstyp(TBohrverfahrenType 
 
 template <class T>
 auto TDuebelEUList<T>::GetDuebelByDemontierbar(bool aIsDemontierbar) const -> IList {
-  return Select([&](const T* d) { return d->IsDemontierbar() == aIsDemontierbar; });
+  return this->template ByDemontierbarAs<TDuebelEUList<T>>(aIsDemontierbar);
 }
 
 template <class T>

@@ -14,6 +14,9 @@
 #include "calc/calc_parameter_beton_ec.h"
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
+#include "calc/nachweis_fields.h"
+#include "calc/nachweise_aci318.h"
+#include "calc/nachweise_tr029.h"
 #include "calc/plausibility.h"
 #include "calc/proof_report_result.h"
 #include "calc/result.h"
@@ -25,6 +28,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <fstream>
 #include <map>
 #include <set>
@@ -38,7 +42,7 @@ namespace {
 
 using TFields = std::vector<std::pair<std::string, std::string>>;
 
-TFields Fields(TListedObject& aObject) {
+TFields ListedFieldValues(TListedObject& aObject) {
   TFields fields;
   aObject.Visit([&fields](std::string_view aName, core::fields::TFieldRef aRef) {
     fields.emplace_back(std::string(aName), aRef.Ops->Text(aRef.Field));
@@ -46,7 +50,7 @@ TFields Fields(TListedObject& aObject) {
   return fields;
 }
 
-void SetDistinct(TListedObject& aObject, int aSeed) {
+void SetListedDistinct(TListedObject& aObject, int aSeed) {
   aObject.Visit([&aSeed](std::string_view, core::fields::TFieldRef aRef) { aRef.Ops->SetDistinct(aRef.Field, aSeed += 3); });
 }
 
@@ -90,8 +94,8 @@ std::set<std::string> StoredNames(const TListedClass& aClass) {
 /// aActual has every field of aExpected with the same value, but those of aSkipped.
 void ExpectSameFields(TListedObject& aActual, TListedObject& aExpected, const TListedClass& aClass,
                       const std::function<bool(const std::string&)>& aSkipped) {
-  const TFields actual = Fields(aActual);
-  const TFields expected = Fields(aExpected);
+  const TFields actual = ListedFieldValues(aActual);
+  const TFields expected = ListedFieldValues(aExpected);
   ASSERT_EQ(actual.size(), expected.size()) << aClass.Name;
   for (std::size_t i = 0; i < actual.size(); ++i) {
     ASSERT_EQ(actual[i].first, expected[i].first) << aClass.Name;
@@ -135,9 +139,9 @@ TEST(CalcFields, TheRegistryHoldsTheClassesOfEveryGroup) {
 TEST(CalcFields, EveryListedFieldCanBeGivenAValueOfItsOwn) {
   for (const TListedClass* c : Creatable()) {
     const auto object = c->Create();
-    const TFields initial = Fields(*object);
-    SetDistinct(*object, 10);
-    const TFields set = Fields(*object);
+    const TFields initial = ListedFieldValues(*object);
+    SetListedDistinct(*object, 10);
+    const TFields set = ListedFieldValues(*object);
     ASSERT_EQ(set.size(), initial.size()) << c->Name;
     for (std::size_t i = 0; i < set.size(); ++i)
       EXPECT_NE(set[i].second, initial[i].second) << c->Name << ": field " << set[i].first;
@@ -149,7 +153,7 @@ TEST(CalcFields, AssignCopiesEveryListedField) {
   for (const TListedClass* c : Creatable()) {
     const auto source = c->Create();
     if (!source->CanCopy()) continue;
-    SetDistinct(*source, seed += 50);
+    SetListedDistinct(*source, seed += 50);
     // The rows the class copies by a rule of its own have their own tests (result_test.cpp).
     const std::vector<std::string> own = source->CopiedByClass();
     const auto ownCopy = [&own](const std::string& aName) { return std::find(own.begin(), own.end(), aName) != own.end(); };
@@ -159,7 +163,7 @@ TEST(CalcFields, AssignCopiesEveryListedField) {
     for (const bool ownValues : {true, false}) {
       SCOPED_TRACE(ownValues ? "into a target with values of its own" : "into a new target");
       const auto target = c->Create();
-      if (ownValues) SetDistinct(*target, seed + 25);
+      if (ownValues) SetListedDistinct(*target, seed + 25);
       target->CopyFrom(*source);
       ExpectSameFields(*target, *source, *c, ownCopy);
       if (c->Record) continue;
@@ -179,7 +183,7 @@ TEST(CalcFields, EveryListedFieldReadsBackFromTheStoredText) {
   for (const TListedClass* c : Creatable()) {
     if (c->Record) continue;
     const auto written = c->Create();
-    SetDistinct(*written, seed += 50);
+    SetListedDistinct(*written, seed += 50);
     const std::string text = written->Save();
     // The shared references are never stored.
     const std::set<std::string> stored = StoredNames(*c);
@@ -191,7 +195,7 @@ TEST(CalcFields, EveryListedFieldReadsBackFromTheStoredText) {
     for (const bool ownValues : {true, false}) {
       SCOPED_TRACE(ownValues ? "into an object with values of its own" : "into a new object");
       const auto reread = c->Create();
-      if (ownValues) SetDistinct(*reread, seed + 25);
+      if (ownValues) SetListedDistinct(*reread, seed + 25);
       reread->Load(text);
       const auto skipped = [&](const std::string& aName) {
         return !stored.contains(aName) || (!ownValues && std::find(own.begin(), own.end(), aName) != own.end());
@@ -303,6 +307,22 @@ TEST(CalcFields, EveryKeyOfTheStoredTextsIsARowOfItsClass) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+
+  // The verifications that the results hold, through the visit of their classes' lists.
+  const persistence::TRttiType* nachweis = persistence::TypeOf<TCustomNachweis>();
+  int nachweise = 0;
+  for (const auto& [name, stored] : keys) {
+    const persistence::TRttiType* type = persistence::FindType(name);
+    if (!type || !type->IsClass() || !type->CreateRaw || !type->InheritsFrom(nachweis)) continue;
+    const std::unique_ptr<TCustomNachweis> object(
+        static_cast<TCustomNachweis*>(persistence::Upcast(type->CreateRaw(), type, nachweis)));
+    std::set<std::string> rows;
+    VisitNachweisFields(*object, [&rows](std::string_view aName, core::fields::TFieldRef) { rows.emplace(aName); });
+    for (const std::string& key : stored) EXPECT_TRUE(rows.contains(key)) << name << ": stored key " << key;
+    ++nachweise;
+  }
+  EXPECT_GT(nachweise, 0);
+  std::cout << "verification classes compared: " << nachweise << "\n";
 }
 
 }  // namespace

@@ -362,8 +362,8 @@ TEST_F(NachweisTest, ListAssignRecreatesEachItemsOwnClass) {
   }
   EXPECT_EQ(static_cast<TTestZug*>(copy[0])->FNrks, 22);
   const auto* i = static_cast<TTestInteraktion*>(copy[1]);
-  EXPECT_EQ(i->betaN(), 0.4);
-  EXPECT_EQ(i->betaV(), 0.5);
+  EXPECT_EQ(i->BetaN(), 0.4);
+  EXPECT_EQ(i->BetaV(), 0.5);
   EXPECT_EQ(i->Alpha(), 1.5);
   EXPECT_TRUE(i->Interaktion120Prozent());
   EXPECT_EQ(static_cast<TTestVerschiebung*>(copy[2])->VerschiebungNV(), 0.7);

@@ -28,31 +28,45 @@ const std::vector<std::string> kCommonFields = {"FEta",          "FNachweisGefue
                                                 "FReportResult", "FLoad",             "FCapacity",     "FFailureKind",
                                                 "FLoadType",     "FUnitSystem",       "FUnitSettings"};
 
-// Fields a class's Assign leaves as the target has them, on purpose.
-const std::map<std::string, std::set<std::string>>& KeptByAssign() {
-  static const std::map<std::string, std::set<std::string>> kept = [] {
-    std::map<std::string, std::set<std::string>> result = {
-        // A copy keeps its own report; only the text of a verification carries one over.
-        {"CustomCalcNachweise.TCustomNachweis", {"FReportResult"}},
-        // The evaluation of the site tests copies the results, not the user's choice of series
-        // nor the verification it stands for.
-        {"CalcBaustellenversuche.TCustomBaustellenTestResult", {"FUseTestN", "FUseTestV"}},
-    };
-    result["CalcBaustellenversuche.TCustomBaustellenTestResult"].insert(kCommonFields.begin(), kCommonFields.end());
-    return result;
-  }();
+/// The fields that aObject's Assign leaves as the target has them, as its class's rows say: the
+/// X_BY_CLASS rows of its lists, and all of its bases' fields where a class's Assign does not
+/// start with its base's.
+std::set<std::string> KeptByAssign(const TCustomNachweis& aObject) {
+  auto& object = const_cast<TCustomNachweis&>(aObject);
+  std::set<std::string> kept;
+  for (const TNachweisClassInfo* c = &aObject.ClassType(); c; c = c->Parent) {
+    if (c->ByClassNames) {
+      std::vector<std::string> names;
+      c->ByClassNames(names);
+      kept.insert(names.begin(), names.end());
+    }
+    if (c->AssignTakesBase) continue;
+    for (const TNachweisClassInfo* base = c->Parent; base; base = base->Parent)
+      if (base->VisitOwnFields)
+        base->VisitOwnFields(object, [&kept](std::string_view aName, core::fields::TFieldRef) { kept.emplace(aName); });
+    break;
+  }
   return kept;
 }
 
-struct TListedClass {
+TEST(NachweisFields, TheRowsNameWhatAssignLeaves) {
+  // A copy keeps its own report; the evaluation of the site tests copies the results, not the
+  // user's choice of series nor the verification it stands for.
+  EXPECT_EQ(KeptByAssign(TNachweisStahlversagenTR029()), std::set<std::string>{"FReportResult"});
+  std::set<std::string> siteTest(kCommonFields.begin(), kCommonFields.end());
+  siteTest.insert({"FUseTestN", "FUseTestV"});
+  EXPECT_EQ(KeptByAssign(TBaustellenTestResultEingabe2016()), siteTest);
+}
+
+struct TNachweisClassRef {
   std::string Name;  // "Unit.Class"
   const persistence::TRttiType* Type;
 };
 
 /// Every registered class that can be created and is a verification.
-std::vector<TListedClass> ListedClasses() {
+std::vector<TNachweisClassRef> NachweisClasses() {
   const persistence::TRttiType* base = persistence::TypeOf<TCustomNachweis>();
-  std::vector<TListedClass> classes;
+  std::vector<TNachweisClassRef> classes;
   for (const persistence::TRttiType* t : persistence::RegisteredTypes()) {
     if (t->Kind != persistence::TTypeKind::tkClass || !t->CreateRaw) continue;
     if (!t->InheritsFrom(base)) continue;
@@ -61,7 +75,7 @@ std::vector<TListedClass> ListedClasses() {
   return classes;
 }
 
-std::unique_ptr<TCustomNachweis> Create(const TListedClass& aClass) {
+std::unique_ptr<TCustomNachweis> Create(const TNachweisClassRef& aClass) {
   void* raw = aClass.Type->CreateRaw();
   return std::unique_ptr<TCustomNachweis>(
       static_cast<TCustomNachweis*>(persistence::Upcast(raw, aClass.Type, persistence::TypeOf<TCustomNachweis>())));
@@ -69,7 +83,7 @@ std::unique_ptr<TCustomNachweis> Create(const TListedClass& aClass) {
 
 /// The listed fields of the object, by stored name, with the sub-verifications' fields in the
 /// value of the field that owns them.
-std::vector<std::pair<std::string, std::string>> Fields(const TCustomNachweis& aObject) {
+std::vector<std::pair<std::string, std::string>> NachweisFieldValues(const TCustomNachweis& aObject) {
   std::vector<std::pair<std::string, std::string>> fields;
   VisitNachweisFields(const_cast<TCustomNachweis&>(aObject), [&fields](std::string_view aName, core::fields::TFieldRef aField) {
     fields.emplace_back(std::string(aName), aField.Ops->Text(aField.Field));
@@ -102,9 +116,9 @@ std::string WithReportsOf(const std::string& aValue, const std::string& aKeptFro
 /// aKept, and the reports of the sub-verifications, keep the value of aKeptFrom instead.
 void ExpectSameFields(const TCustomNachweis& aActual, const TCustomNachweis& aExpected, const std::string& aWhat,
                       const std::set<std::string>& aKept = {}, const TCustomNachweis* aKeptFrom = nullptr) {
-  const auto actual = Fields(aActual);
-  const auto expected = Fields(aExpected);
-  const auto keptFrom = aKeptFrom ? Fields(*aKeptFrom) : expected;
+  const auto actual = NachweisFieldValues(aActual);
+  const auto expected = NachweisFieldValues(aExpected);
+  const auto keptFrom = aKeptFrom ? NachweisFieldValues(*aKeptFrom) : expected;
   ASSERT_EQ(actual.size(), expected.size()) << aWhat;
   ASSERT_EQ(keptFrom.size(), expected.size()) << aWhat;
   for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -121,9 +135,9 @@ std::string Save(const TNachweisList& aList) { return persistence::TPersist_Json
 TEST(NachweisFields, TheRegistryHoldsTheClassesOfEveryUnit) {
   std::set<std::string> units;
   std::size_t withFields = 0;
-  for (const TListedClass& c : ListedClasses()) {
+  for (const TNachweisClassRef& c : NachweisClasses()) {
     units.insert(c.Name.substr(0, c.Name.find('.')));
-    if (!Fields(*Create(c)).empty()) ++withFields;
+    if (!NachweisFieldValues(*Create(c)).empty()) ++withFields;
   }
   for (const char* unit : {"CalcNachweiseEC", "CalcNachweiseTR029", "CalcNachweiseACI318", "CalcBaustellenversuche"})
     EXPECT_TRUE(units.contains(unit)) << unit;
@@ -131,8 +145,8 @@ TEST(NachweisFields, TheRegistryHoldsTheClassesOfEveryUnit) {
 }
 
 TEST(NachweisFields, EveryClassListsTheCommonFieldsLast) {
-  for (const TListedClass& c : ListedClasses()) {
-    const auto fields = Fields(*Create(c));
+  for (const TNachweisClassRef& c : NachweisClasses()) {
+    const auto fields = NachweisFieldValues(*Create(c));
     ASSERT_GE(fields.size(), kCommonFields.size()) << c.Name;
     for (std::size_t i = 0; i < kCommonFields.size(); ++i)
       EXPECT_EQ(fields[fields.size() - kCommonFields.size() + i].first, kCommonFields[i]) << c.Name;
@@ -140,11 +154,11 @@ TEST(NachweisFields, EveryClassListsTheCommonFieldsLast) {
 }
 
 TEST(NachweisFields, EveryListedFieldCanBeGivenAValueOfItsOwn) {
-  for (const TListedClass& c : ListedClasses()) {
-    const auto initial = Fields(*Create(c));
+  for (const TNachweisClassRef& c : NachweisClasses()) {
+    const auto initial = NachweisFieldValues(*Create(c));
     const std::unique_ptr<TCustomNachweis> set = Create(c);
     SetNachweisFieldsDistinct(*set, 1);
-    const auto changed = Fields(*set);
+    const auto changed = NachweisFieldValues(*set);
     ASSERT_EQ(changed.size(), initial.size()) << c.Name;
     for (std::size_t i = 0; i < changed.size(); ++i)
       EXPECT_NE(changed[i].second, initial[i].second) << c.Name << ": field " << changed[i].first;
@@ -152,7 +166,7 @@ TEST(NachweisFields, EveryListedFieldCanBeGivenAValueOfItsOwn) {
 }
 
 TEST(NachweisFields, AssignCopiesEveryListedField) {
-  for (const TListedClass& c : ListedClasses()) {
+  for (const TNachweisClassRef& c : NachweisClasses()) {
     const std::unique_ptr<TCustomNachweis> source = Create(c);
     SetNachweisFieldsDistinct(*source, 1);
     // The target holds other values of its own, so that a field Assign skips keeps them.
@@ -161,21 +175,19 @@ TEST(NachweisFields, AssignCopiesEveryListedField) {
     const std::unique_ptr<TCustomNachweis> targetAsSet = Create(c);
     SetNachweisFieldsDistinct(*targetAsSet, 7);
     target->Assign(*source);
-    std::set<std::string> kept;
-    for (const auto& [name, fields] : KeptByAssign())
-      if (target->IsClass(name)) kept.insert(fields.begin(), fields.end());
+    const std::set<std::string> kept = KeptByAssign(*target);
     ExpectSameFields(*target, *source, c.Name + " copied", kept, targetAsSet.get());
     // A copy owns what it holds: changing the source leaves it as it was.
-    const auto copied = Fields(*target);
+    const auto copied = NachweisFieldValues(*target);
     SetNachweisFieldsDistinct(*source, 20);
-    EXPECT_EQ(Fields(*target), copied) << c.Name;
+    EXPECT_EQ(NachweisFieldValues(*target), copied) << c.Name;
   }
 }
 
 TEST(NachweisFields, EveryListedFieldReadsBackFromTheStoredText) {
   const persistence::TPersist_Json_Jdo json;
   int seed = 0;
-  for (const TListedClass& c : ListedClasses()) {
+  for (const TNachweisClassRef& c : NachweisClasses()) {
     const std::unique_ptr<TCustomNachweis> written = Create(c);
     SetNachweisFieldsDistinct(*written, seed += 50);
     const std::string text = json.Object_SaveToJsonString(*written);
@@ -193,8 +205,8 @@ TEST(NachweisFields, AListReadsBackItsItemsWithTheirClasses) {
   // Items are created on reading, so without their reports.
   TNachweisList list;
   int seed = 0;
-  const std::vector<TListedClass> classes = ListedClasses();
-  for (const TListedClass& c : classes) SetNachweisFieldsDistinct(*list.Add(Create(c)), seed += 50);
+  const std::vector<TNachweisClassRef> classes = NachweisClasses();
+  for (const TNachweisClassRef& c : classes) SetNachweisFieldsDistinct(*list.Add(Create(c)), seed += 50);
   TNachweisList reread;
   ASSERT_TRUE(persistence::TPersist_Json_Jdo().Object_LoadFromJsonString(Save(list), reread));
   ASSERT_EQ(reread.Count(), list.Count());

@@ -2,31 +2,40 @@
 // The field list of a persisted class: one row per field, from which the class gets its
 // members, its copy, its persisted fields and the visit that compares two objects.
 //
+// The rules every list lives by:
+//   - the stored order is the list order: a row is stored under its name, where it stands;
+//   - a copy never shares what it owns: an owned object or list is copied into the target's
+//     own one (AssignField), only an X_SHARED reference refers to the same object;
+//   - the row kind decides copy and storage, never the expansion: every expansion of a list
+//     treats a kind the same way in every class.
+//
 // A class names its own fields once, in their stored order, as an X-macro list of rows
 // X(Prefix, Type, Name, initial value...):
 //
-//   #define TFOO_FIELDS(X) X(F, double, NRk, 0.0) X(f, bool, Allowed, false) X(F, std::string, Text, )
+//   #define TFOO_FIELDS(X, ...) X(F, double, NRk, 0.0) X(f, bool, Allowed, false) X(F, std::string, Text, )
 //
 // The field is <Prefix><Name> (FNRk), stored under that name; the prefix is the field's first
-// letter as the system spells it, so that the product records can also derive their readers
-// Name() and writers Set<Name>() from the same row (model/records/record_fields.h). Expansions:
-//   FIELDS(SUITE_FIELD_DECL)    the members, in list order;
-//   FIELDS(SUITE_FIELD_PROPERTY) the members with their readers and writers;
-//   FIELDS(SUITE_FIELD_COPY)    copies every field from `aSource` into `aTarget` (same class);
-//   FIELDS(SUITE_FIELD_VISIT)   hands every field of `aObject` with its stored name to `aVisit`.
-// The persistence description expands the rows itself (calc/nachweis_fields.h).
-//
-// A class whose copy is not plain for every field gives its list four row macros,
-// FIELDS(X, X_PLAIN, X_SHARED, X_OWN), one per kind of row (a list that uses only the first
-// ones may end in `...`):
-//   X         a field with its reader Name() and writer Set<Name>(); copied;
-//   X_PLAIN   a field without reader and writer of its name (the class has none, or readers
-//             named apart); copied;
-//   X_SHARED  a reference to an object that others own: the copy refers to the same object
-//             (and a stored form never holds it);
-//   X_OWN     copied by the class's own code (through a reader, or by class); the list
-//             declares the member only.
-// SUITE_FIELDS_COPY copies the first three kinds; SUITE_FIELDS_OWN_NAMES names the last.
+// letter as the system spells it. A list is expanded with SUITE_FIELDS(FIELDS, X, X_FIELD,
+// X_SHARED, X_BY_CLASS), and a list whose rows are all of the general kind names only X (the
+// `...` takes the others). The kinds:
+//   X           the general row: a field with its reader Name() and writer Set<Name>();
+//               copied and stored;
+//   X_FIELD     a field without reader and writer of its name (the class has none, or
+//               readers named apart); copied and stored;
+//   X_SHARED    a reference to an object that others own: the copy refers to the same object,
+//               and a stored form never holds it;
+//   X_BY_CLASS  stored, but left out of the list's copy: the class's own code copies it (through
+//               a reader, by class) or keeps the target's own (a verification's report).
+// An expansion that gives fewer than the four falls back to its X for the kinds it leaves out,
+// as an undefined kind of a .def file falls back to the general one. Expansions:
+//   SUITE_FIELDS(FIELDS, SUITE_FIELD_DECL)      the members, in list order;
+//   SUITE_FIELDS(FIELDS, SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
+//                                               the X rows with reader and writer;
+//   SUITE_FIELDS_COPY(FIELDS, TARGET, SOURCE)   copies all but the X_BY_CLASS rows;
+//   SUITE_FIELDS(FIELDS, SUITE_FIELD_VISIT)     hands every field of `aObject` with its stored
+//                                               name to `aVisit`;
+//   SUITE_FIELDS_BY_CLASS_NAMES(FIELDS)         the stored names of the X_BY_CLASS rows.
+// The persistence descriptions expand the rows themselves (calc/field_rows.h).
 //
 // Copy goes through AssignField, the visit through FieldOps: both plain assignment and plain
 // values by default; a folder whose fields own objects (a unique_ptr to a list or to a
@@ -37,6 +46,7 @@
 #include "core/base/guid.h"
 #include "core/geometry/point2d.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -59,8 +69,8 @@ void SetDistinct(EnumSet<E>& aField, int aSeed) {
 template <NamedEnum E>
 std::string FieldText(const EnumSet<E>& aField) {
   std::string text = "{";
-  aField.ForEach([&text](E aMember) { text += "#" + std::to_string(static_cast<long long>(aMember)) + ";"; });
-  return text + "}";
+  aField.ForEach([&text](E aMember) { text.append("#").append(std::to_string(static_cast<long long>(aMember))).append(";"); });
+  return text.append("}");
 }
 
 }  // namespace core
@@ -85,9 +95,11 @@ void SetDistinct(F& aField, int aSeed) {
   } else if constexpr (std::is_integral_v<F>) {
     aField = static_cast<F>(aField + 1 + aSeed % 100);
   } else if constexpr (std::is_floating_point_v<F>) {
+    // An infinite value (a length without limit) plus a step is the same value: start at 0.
+    if (!std::isfinite(aField)) aField = F(0);
     aField = aField + 1.25 + aSeed;
   } else if constexpr (std::is_same_v<F, std::string>) {
-    aField += "v" + std::to_string(aSeed);
+    aField.append("v").append(std::to_string(aSeed));
   } else {
     static_assert(sizeof(F) == 0, "no SetDistinct for this field type");
   }
@@ -117,7 +129,8 @@ std::string FieldText(const F& aField) {
   if constexpr (std::is_same_v<F, bool>) {
     return aField ? "true" : "false";
   } else if constexpr (std::is_enum_v<F>) {
-    return "#" + std::to_string(static_cast<long long>(aField));
+    // Appended, not prefixed: a literal before a string trips GCC 12's -Wrestrict at -O2.
+    return std::string("#").append(std::to_string(static_cast<long long>(aField)));
   } else if constexpr (std::is_integral_v<F>) {
     return std::to_string(static_cast<long long>(aField));
   } else if constexpr (std::is_floating_point_v<F>) {
@@ -125,21 +138,23 @@ std::string FieldText(const F& aField) {
     std::snprintf(text, sizeof text, "%.17g", static_cast<double>(aField));
     return text;
   } else if constexpr (std::is_same_v<F, std::string>) {
-    return "\"" + aField + "\"";
+    return std::string("\"").append(aField).append("\"");
   } else {
     static_assert(sizeof(F) == 0, "no FieldText for this field type");
   }
 }
 
-inline std::string FieldText(const TPoint2D& aField) { return "(" + FieldText(aField.x) + "," + FieldText(aField.y) + ")"; }
+inline std::string FieldText(const TPoint2D& aField) {
+  return std::string("(").append(FieldText(aField.x)).append(",").append(FieldText(aField.y)).append(")");
+}
 
 inline std::string FieldText(const TGUID& aField) { return GUIDToString(aField); }
 
 template <class E>
 std::string FieldText(const std::vector<E>& aField) {
   std::string text = "[";
-  for (const E& element : aField) text += FieldText(element) + ";";
-  return text + "]";
+  for (const E& element : aField) text.append(FieldText(element)).append(";");
+  return text.append("]");
 }
 
 /// What a visit can do with a field whose type it does not know.
@@ -188,22 +203,26 @@ void Copy(F& aTarget, const F& aSource) {
 #define SUITE_FIELD_PROPERTY(Prefix, Type, Name, ...) \
   SUITE_FIELD_ACCESSORS(Prefix, Type, Name)           \
   SUITE_FIELD_DECL(Prefix, Type, Name, __VA_ARGS__)
-#define SUITE_FIELD_COPY(Prefix, Type, Name, ...) ::core::fields::Copy(aTarget.Prefix##Name, aSource.Prefix##Name);
 #define SUITE_FIELD_VISIT(Prefix, Type, Name, ...) \
   aVisit(SUITE_FIELD_NAME(Prefix, Name), ::core::fields::FieldRefOf(aObject.Prefix##Name));
-
 /// A row that an expansion leaves out.
 #define SUITE_FIELD_SKIP(Prefix, Type, Name, ...)
-/// Copies the rows of a four-kind list from SOURCE into TARGET (objects of the list's class):
-/// X, X_PLAIN and X_SHARED as they stand, X_OWN left to the class.
-#define SUITE_FIELDS_COPY(FIELDS, TARGET, SOURCE)                                                \
-  {                                                                                              \
-    [[maybe_unused]] auto& suiteCopyTarget_ = (TARGET);                                          \
-    [[maybe_unused]] const auto& suiteCopySource_ = (SOURCE);                                    \
-    FIELDS(SUITE_FIELD_COPY_ROW_, SUITE_FIELD_COPY_ROW_, SUITE_FIELD_COPY_ROW_, SUITE_FIELD_SKIP) \
+
+/// The rows of FIELDS, each kind through its macro; the kinds left out take X.
+#define SUITE_FIELDS(FIELDS, X, ...) SUITE_FIELDS_(FIELDS, X, __VA_ARGS__ __VA_OPT__(, ) X, X, X)
+#define SUITE_FIELDS_(FIELDS, X, X_FIELD, X_SHARED, X_BY_CLASS, ...) FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)
+
+/// Copies the rows of FIELDS from SOURCE into TARGET (objects of the list's class), all but the
+/// X_BY_CLASS rows, which are the class's.
+#define SUITE_FIELDS_COPY(FIELDS, TARGET, SOURCE)                                                  \
+  {                                                                                                \
+    [[maybe_unused]] auto& suiteCopyTarget_ = (TARGET);                                            \
+    [[maybe_unused]] const auto& suiteCopySource_ = (SOURCE);                                      \
+    SUITE_FIELDS(FIELDS, SUITE_FIELD_COPY_, SUITE_FIELD_COPY_, SUITE_FIELD_COPY_, SUITE_FIELD_SKIP) \
   }
-#define SUITE_FIELD_COPY_ROW_(Prefix, Type, Name, ...) \
+#define SUITE_FIELD_COPY_(Prefix, Type, Name, ...) \
   ::core::fields::Copy(suiteCopyTarget_.Prefix##Name, suiteCopySource_.Prefix##Name);
-/// The stored names of the X_OWN rows of a four-kind list, for a braced list of strings.
-#define SUITE_FIELDS_OWN_NAMES(FIELDS) FIELDS(SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_NAME_ITEM_)
+/// The stored names of the X_BY_CLASS rows of FIELDS, for a braced list of strings.
+#define SUITE_FIELDS_BY_CLASS_NAMES(FIELDS) \
+  SUITE_FIELDS(FIELDS, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_NAME_ITEM_)
 #define SUITE_FIELD_NAME_ITEM_(Prefix, Type, Name, ...) SUITE_FIELD_NAME(Prefix, Name),

@@ -11,31 +11,31 @@ namespace core {
 
 // The members, in their stored order (calc/persist_core_records.h): the rows of
 // core/base/field_list.h, stored under their own names.
-#define TUnitSettings_FIELDS(X, X_PLAIN, ...)                   \
-  X_PLAIN(, TLengthUnit, LengthUnit, )                          \
-  X_PLAIN(, TLengthUnit_Large, LengthUnit_Large, )              \
-  X_PLAIN(, TLengthUnit_VeryLarge, LengthUnit_VeryLarge, )      \
-  X_PLAIN(, TSurfaceUnit, AreaUnit, )                           \
-  X_PLAIN(, TSurfaceUnit_Large, AreaUnit_Large, )               \
-  X_PLAIN(, TSectionModulusUnit, SectionModulusUnit, )          \
-  X_PLAIN(, TVolumeUnit, VolumeUnit, )                          \
-  X_PLAIN(, TAreaMomentOfInertiaUnit, AreaMomentOfInertiaUnit, ) \
-  X_PLAIN(, TForceUnit, ForceUnit, )                            \
-  X_PLAIN(, TMomentUnit, MomentUnit, )                          \
-  X_PLAIN(, TWeightUnit, WeightUnit, )                          \
-  X_PLAIN(, TLineLoadUnit, LineLoadUnit, )                      \
-  X_PLAIN(, TLineMomentUnit, LineMomentUnit, )                  \
-  X_PLAIN(, TStressUnit, StressUnit, )                          \
-  X_PLAIN(, TStressUnit_Large, StressUnit_Large, )              \
-  X_PLAIN(, TDensityUnit, DensityUnit, )                        \
-  X_PLAIN(, TSpecificWeightUnit, SpecificWeightUnit, )          \
-  X_PLAIN(, TTemperatureUnit, TemperatureUnit, )                \
-  X_PLAIN(, TSpeedUnit, SpeedUnit, )                            \
-  X_PLAIN(, TSpeedUnit_Large, SpeedUnit_Large, )                \
-  X_PLAIN(, char16_t, DecimalSeparator, u'\0')
+#define TUnitSettings_FIELDS(X, X_FIELD, ...)                   \
+  X_FIELD(, TLengthUnit, LengthUnit, )                          \
+  X_FIELD(, TLengthUnit_Large, LengthUnit_Large, )              \
+  X_FIELD(, TLengthUnit_VeryLarge, LengthUnit_VeryLarge, )      \
+  X_FIELD(, TSurfaceUnit, AreaUnit, )                           \
+  X_FIELD(, TSurfaceUnit_Large, AreaUnit_Large, )               \
+  X_FIELD(, TSectionModulusUnit, SectionModulusUnit, )          \
+  X_FIELD(, TVolumeUnit, VolumeUnit, )                          \
+  X_FIELD(, TAreaMomentOfInertiaUnit, AreaMomentOfInertiaUnit, ) \
+  X_FIELD(, TForceUnit, ForceUnit, )                            \
+  X_FIELD(, TMomentUnit, MomentUnit, )                          \
+  X_FIELD(, TWeightUnit, WeightUnit, )                          \
+  X_FIELD(, TLineLoadUnit, LineLoadUnit, )                      \
+  X_FIELD(, TLineMomentUnit, LineMomentUnit, )                  \
+  X_FIELD(, TStressUnit, StressUnit, )                          \
+  X_FIELD(, TStressUnit_Large, StressUnit_Large, )              \
+  X_FIELD(, TDensityUnit, DensityUnit, )                        \
+  X_FIELD(, TSpecificWeightUnit, SpecificWeightUnit, )          \
+  X_FIELD(, TTemperatureUnit, TemperatureUnit, )                \
+  X_FIELD(, TSpeedUnit, SpeedUnit, )                            \
+  X_FIELD(, TSpeedUnit_Large, SpeedUnit_Large, )                \
+  X_FIELD(, char16_t, DecimalSeparator, u'\0')
 
 struct TUnitSettings {
-  TUnitSettings_FIELDS(SUITE_FIELD_DECL, SUITE_FIELD_DECL)
+  SUITE_FIELDS(TUnitSettings_FIELDS, SUITE_FIELD_DECL)
 
   /// The display unit of every scalar table set (read as of one moment, never half before and
   /// half after a unit-system switch) and the process-wide decimal separator.

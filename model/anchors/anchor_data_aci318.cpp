@@ -8,7 +8,7 @@ void TCustomAnchorData_ACI318::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
   const auto* src = dynamic_cast<const TCustomAnchorData_ACI318*>(&aSource);
   if (src == nullptr || src == this) return;
-  TCUSTOMANCHORDATA_ACI318_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TCUSTOMANCHORDATA_ACI318_FIELDS, *this, *src)
   fKerndurchmesser = src->Kerndurchmesser();
 }
 
@@ -70,7 +70,7 @@ void TAnchorData_ACI318_Mechanical::Assign(const TDBObject& aSource) {
   TCustomAnchorData_ACI318::Assign(aSource);
   const auto* src = dynamic_cast<const TAnchorData_ACI318_Mechanical*>(&aSource);
   if (src == nullptr || src == this) return;
-  TANCHORDATA_ACI318_MECHANICAL_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TANCHORDATA_ACI318_MECHANICAL_FIELDS, *this, *src)
 }
 
 }  // namespace model

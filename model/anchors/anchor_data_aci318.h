@@ -11,7 +11,7 @@
 
 namespace model {
 
-#define TCUSTOMANCHORDATA_ACI318_FIELDS(X) \
+#define TCUSTOMANCHORDATA_ACI318_FIELDS(X, ...) \
   X(f, std::string, DiameterName, )        \
   X(f, double, d, 0.0)                     \
   X(f, double, d_bit, 0.0)                 \
@@ -34,7 +34,7 @@ namespace model {
   X(f, double, fut, 0.0)
 
 class TCustomAnchorData_ACI318 : public TDBObject {
-  TCUSTOMANCHORDATA_ACI318_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TCUSTOMANCHORDATA_ACI318_FIELDS)
 
  public:
   /// The core diameter; the anchor diameter d when none is stored.
@@ -85,7 +85,7 @@ class TAnchorData_ACI318_Adhesive : public TCustomAnchorData_ACI318 {
   TTemperaturbereichACI318List fTemperatureRanges;
 };
 
-#define TANCHORDATA_ACI318_MECHANICAL_FIELDS(X) \
+#define TANCHORDATA_ACI318_MECHANICAL_FIELDS(X, ...) \
   X(f, double, h_0, 0.0)                        \
   X(f, double, T_inst, 0.0)                     \
   X(f, double, h_ef, 0.0)                       \
@@ -111,7 +111,7 @@ class TAnchorData_ACI318_Adhesive : public TCustomAnchorData_ACI318 {
   X(f, std::string, ConcreteFactor_8500, "0")
 
 class TAnchorData_ACI318_Mechanical : public TCustomAnchorData_ACI318 {
-  TANCHORDATA_ACI318_MECHANICAL_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TANCHORDATA_ACI318_MECHANICAL_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

@@ -8,7 +8,7 @@
 
 namespace model {
 
-#define TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS(X)                       \
+#define TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS(X, ...)                  \
   X(F, TBohrverfahrenType, BohrverfahrenTyp, TBohrverfahrenType{}) \
   X(F, TReinigungsType, ReinigungsTyp, TReinigungsType::rtStandard) \
   X(F, double, Gamma_instN, 0.0)                                    \
@@ -21,14 +21,14 @@ namespace model {
   X(F, double, Gamma_MspWaterfilled, 0.0)
 
 class TBohrverfahren_Reinigungstyp : public TDBObject {
-  TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS)
 
  public:
   /// Every field, when the source is a drilling method with its cleaning.
   void Assign(const TDBObject& aSource) override {
     TDBObject::Assign(aSource);
     if (const auto* src = dynamic_cast<const TBohrverfahren_Reinigungstyp*>(&aSource)) {
-      TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS(MODEL_FIELD_COPY)
+      SUITE_FIELDS_COPY(TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS, *this, *src)
     }
   }
 };

@@ -23,19 +23,19 @@ namespace model {
 // The fields of every anchor, in the order of its copy. The copy takes the source's merged
 // accessories (GetZubehoerArtikel) and refers to the source's group without entering the copy
 // into it (SetGruppe would).
-#define TCUSTOMDUEBEL_FIELDS(X, X_PLAIN, X_SHARED, X_OWN)                            \
+#define TCUSTOMDUEBEL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                            \
   X(F, std::string, Bezeichnung, )                                                   \
   X(F, bool, Visible, false)                                                         \
   X(F, bool, SupervisorOnly, false)                                                  \
   X(F, TMaterialType, Material, TMaterialType::matOther)                             \
   X(F, TFestigkeitsklasseType, Festigkeitsklasse, TFestigkeitsklasseType::fktNone)   \
-  X_PLAIN(F, TMontageArten, MontageArten, )               /* Montagearten() */       \
-  X_PLAIN(F, IDuebelArtikelList, Duebelartikel, )         /* DuebelArtikel() */      \
-  X_OWN(F, IZubehoerArtikelList, Zubehoerartikel, )                                  \
-  X_PLAIN(F, IZubehoerArtikelList, DuebelZubehoerartikel, )                          \
-  X_PLAIN(F, IDuebelKopfformList, DuebelKopfformList, )   /* DuebelKopfformen() */   \
+  X_FIELD(F, TMontageArten, MontageArten, )               /* Montagearten() */       \
+  X_FIELD(F, IDuebelArtikelList, Duebelartikel, )         /* DuebelArtikel() */      \
+  X_BY_CLASS(F, IZubehoerArtikelList, Zubehoerartikel, )                                  \
+  X_FIELD(F, IZubehoerArtikelList, DuebelZubehoerartikel, )                          \
+  X_FIELD(F, IDuebelKopfformList, DuebelKopfformList, )   /* DuebelKopfformen() */   \
   X(F, TMoertelFamilie*, MoertelFamilie, nullptr)                                    \
-  X_PLAIN(F, ISchraubenfamilieList, SchraubenFamilieList, ) /* SchraubenFamilien() */ \
+  X_FIELD(F, ISchraubenfamilieList, SchraubenFamilieList, ) /* SchraubenFamilien() */ \
   X(F, IProgrammList, Programmeignungen, )                                           \
   X_SHARED(F, TGruppe*, Gruppe, nullptr)                                             \
   X(F, core::TGUID, GUID, )                                                          \

@@ -6,7 +6,7 @@ void TCustomDuebelAmerica::Assign(const TDBObject& aSource) {
   TCustomDuebel::Assign(aSource);
   const auto* src = dynamic_cast<const TCustomDuebelAmerica*>(&aSource);
   if (src == nullptr || src == this) return;
-  TCUSTOMDUEBELAMERICA_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TCUSTOMDUEBELAMERICA_FIELDS, *this, *src)
   flambda_concrete = src->flambda_concrete;
 }
 

@@ -9,7 +9,7 @@
 namespace model {
 
 // The fields that Assign copies (all but the unit system).
-#define TCUSTOMDUEBELAMERICA_FIELDS(X)                                             \
+#define TCUSTOMDUEBELAMERICA_FIELDS(X, ...)                                        \
   X(f, TACI_SeismicCategories, AllowedSeismicCategories, )                         \
   X(f, TAnchorDiameterType, DiameterType, TAnchorDiameterType::adFractional)       \
   X(f, TSteelDuctility, SteelDuctility, TSteelDuctility::sdDuctile)                \
@@ -22,7 +22,7 @@ namespace model {
   X(F, TBohrverfahrenTypeSet, BohrverfahrenTypeSet, )
 
 class TCustomDuebelAmerica : public TCustomDuebel {
-  TCUSTOMDUEBELAMERICA_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELAMERICA_FIELDS)
 
  public:
   TCustomDuebelAmerica() = default;

@@ -8,7 +8,7 @@
 
 namespace model {
 
-#define TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS(X) \
+#define TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS(X, ...) \
   X(F, double, GammaMsqm, 0.0)                  \
   X(F, std::int32_t, smin, 0)                   \
   X(F, std::int32_t, cmin, 0)                   \
@@ -19,13 +19,13 @@ namespace model {
   X(F, double, ccrn, 0.0)
 
 class TCustomDuebelSimpleConcreteEC : public TCustomDuebelEU {
-  TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
-#define TCUSTOMDUEBELBETONEC_FIELDS(X)                         \
+#define TCUSTOMDUEBELBETONEC_FIELDS(X, ...)                    \
   X(F, bool, Abweichungfckcube, false)                         \
   X(F, bool, AbweichungSpaltenNachW_VI, false)                 \
   X(F, bool, AbweichungSpaltenNachW_FAZ, false)                \
@@ -69,7 +69,7 @@ class TCustomDuebelSimpleConcreteEC : public TCustomDuebelEU {
 
 /// Concrete data with the psi table read from the cube or the cylinder strength.
 class TCustomDuebelBetonEC : public TCustomDuebelSimpleConcreteEC, public TPsiValues {
-  TCUSTOMDUEBELBETONEC_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELBETONEC_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

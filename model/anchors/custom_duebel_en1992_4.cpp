@@ -6,7 +6,7 @@ void TCustomDuebelEN1992_4::Assign(const TDBObject& aSource) {
   TCustomDuebelEU::Assign(aSource);
   const auto* src = dynamic_cast<const TCustomDuebelEN1992_4*>(&aSource);
   if (src == nullptr || src == this) return;
-  TCUSTOMDUEBELEN1992_4_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TCUSTOMDUEBELEN1992_4_FIELDS, *this, *src)
   AssignPsiValues(*src);
 }
 

@@ -9,7 +9,7 @@
 
 namespace model {
 
-#define TCUSTOMDUEBELEN1992_4_FIELDS(X)                          \
+#define TCUSTOMDUEBELEN1992_4_FIELDS(X, ...)                     \
   X(F, double, dnom, 0.0)                                        \
   X(F, double, smin, 0.0)                                        \
   X(F, double, cminRand, 0.0)                                    \
@@ -32,7 +32,7 @@ namespace model {
   X(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr)
 
 class TCustomDuebelEN1992_4 : public TCustomDuebelEU, public TPsiValues {
-  TCUSTOMDUEBELEN1992_4_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELEN1992_4_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

@@ -98,7 +98,7 @@ void TCustomDuebelEU::Assign(const TDBObject& aSource) {
   TCustomDuebel::Assign(aSource);
   const auto* src = dynamic_cast<const TCustomDuebelEU*>(&aSource);
   if (src == nullptr || src == this) return;
-  TCUSTOMDUEBELEU_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TCUSTOMDUEBELEU_FIELDS, *this, *src)
   FdfVorsteck = src->GetdfVorsteck();
   FdfDurchsteck = src->GetdfDurchsteck();
   FBaseMaterialStrengths->Clear();

@@ -14,7 +14,7 @@
 namespace model {
 
 // The fields that Assign copies as they stand.
-#define TCUSTOMDUEBELEU_FIELDS(X)                                          \
+#define TCUSTOMDUEBELEU_FIELDS(X, ...)                                     \
   X(F, std::string, Durchmesser, )                                         \
   X(F, double, Kerndurchmesser, 0.0)                                       \
   X(F, double, TInst, 0.0)                                                 \
@@ -41,7 +41,7 @@ namespace model {
   X(F, std::string, hnom, )
 
 class TCustomDuebelEU : public TCustomDuebel {
-  TCUSTOMDUEBELEU_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELEU_FIELDS)
 
  public:
   TCustomDuebelEU();

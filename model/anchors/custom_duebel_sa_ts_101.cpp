@@ -22,7 +22,7 @@ void TCustomDuebel_SA_TS_101::Assign(const TDBObject& aSource) {
   if (&aSource == this) return;
 
   if (const auto* src = dynamic_cast<const TCustomDuebel_SA_TS_101*>(&aSource)) {
-    TCUSTOMDUEBEL_SA_TS_101_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(TCUSTOMDUEBEL_SA_TS_101_FIELDS, *this, *src)
     AssignPsiValues(*src);
     return;
   }

@@ -6,7 +6,7 @@ void TDuebel_ACI318_Adhesive::Assign(const TDBObject& aSource) {
   TCustomDuebel_ACI318::Assign(aSource);
   const auto* src = dynamic_cast<const TDuebel_ACI318_Adhesive*>(&aSource);
   if (src == nullptr || src == this) return;
-  TDUEBEL_ACI318_ADHESIVE_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TDUEBEL_ACI318_ADHESIVE_FIELDS, *this, *src)
   flambda_BondStrength = src->flambda_BondStrength;
 }
 

@@ -7,7 +7,7 @@ namespace model {
 
 // phi and kappa per concrete condition (dry, water-saturated, water-filled hole, submerged),
 // first for continuous, then for periodic inspection.
-#define TDUEBEL_ACI318_ADHESIVE_FIELDS(X) \
+#define TDUEBEL_ACI318_ADHESIVE_FIELDS(X, ...) \
   X(f, double, alpha_N_seis, 0.0)         \
   X(f, double, alpha_V_seis, 0.0)         \
   X(f, double, n_cr, 0.0)                 \
@@ -30,7 +30,7 @@ namespace model {
   X(f, double, kappa_sub_pi, 0.0)
 
 class TDuebel_ACI318_Adhesive : public TCustomDuebel_ACI318 {
-  TDUEBEL_ACI318_ADHESIVE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDUEBEL_ACI318_ADHESIVE_FIELDS)
 
  public:
   double Lambda_BondStrength() const { return flambda_BondStrength; }

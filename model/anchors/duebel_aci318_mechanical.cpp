@@ -6,7 +6,7 @@ void TDuebel_ACI318_Mechanical::Assign(const TDBObject& aSource) {
   TCustomDuebel_ACI318::Assign(aSource);
   const auto* src = dynamic_cast<const TDuebel_ACI318_Mechanical*>(&aSource);
   if (src == nullptr || src == this) return;
-  TDUEBEL_ACI318_MECHANICAL_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TDUEBEL_ACI318_MECHANICAL_FIELDS, *this, *src)
 }
 
 TLengthCustomValue TDuebel_ACI318_Mechanical::GetHnom(const TLengthCustomValue& aEinbindetiefe,

@@ -7,7 +7,7 @@ namespace model {
 
 // FHasVariableVerankerungstiefe hides the anchor's field of the same name
 // (TCustomDuebel::HasVariableVerankerungstiefe()).
-#define TDUEBEL_ACI318_MECHANICAL_FIELDS(X)                             \
+#define TDUEBEL_ACI318_MECHANICAL_FIELDS(X, ...)                        \
   X(f, bool, PullOutUsesConcreteFactor, false)                          \
   X(f, bool, AllowedOverhead, false)                                    \
   X(f, bool, AllowedInWall, false)                                      \
@@ -17,7 +17,7 @@ namespace model {
   X(F, bool, HasVariableVerankerungstiefe, false)
 
 class TDuebel_ACI318_Mechanical : public TCustomDuebel_ACI318 {
-  TDUEBEL_ACI318_MECHANICAL_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDUEBEL_ACI318_MECHANICAL_FIELDS)
 
  public:
   // The data sets as the mechanical kind (nullptr for a set of another kind).

@@ -6,7 +6,7 @@ void TDuebel_EN1992_4Adhesive::Assign(const TDBObject& aSource) {
   TCustomDuebelEN1992_4::Assign(aSource);
   const auto* src = dynamic_cast<const TDuebel_EN1992_4Adhesive*>(&aSource);
   if (src == nullptr || src == this) return;
-  TDUEBEL_EN1992_4ADHESIVE_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TDUEBEL_EN1992_4ADHESIVE_FIELDS, *this, *src)
   FPsic_Formel = src->FPsic_Formel;
   FTemperaturbereiche.AssignReferences(src->FTemperaturbereiche);
 }

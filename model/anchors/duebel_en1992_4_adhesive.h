@@ -8,7 +8,7 @@
 
 namespace model {
 
-#define TDUEBEL_EN1992_4ADHESIVE_FIELDS(X)                 \
+#define TDUEBEL_EN1992_4ADHESIVE_FIELDS(X, ...)            \
   X(F, TSeismicEN1992_4Adhesive*, Seismic, nullptr)        \
   X(F, double, Gamma2_N_Trocken, 0.0)                      \
   X(F, double, Gamma2_N_Wassergefuellt, 0.0)               \
@@ -29,7 +29,7 @@ namespace model {
   X(F, double, GammaMsqm, 0.0)
 
 class TDuebel_EN1992_4Adhesive : public TCustomDuebelEN1992_4 {
-  TDUEBEL_EN1992_4ADHESIVE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDUEBEL_EN1992_4ADHESIVE_FIELDS)
 
  public:
   const std::string& Psi_c() const { return FPsic_Formel; }

@@ -8,7 +8,7 @@
 
 namespace model {
 
-#define TDUEBEL_EN1992_4MECHANICAL_FIELDS(X)                       \
+#define TDUEBEL_EN1992_4MECHANICAL_FIELDS(X, ...)                  \
   X(F, TSeismicEN1992_4Mechanical*, Seismic, nullptr)              \
   X(F, double, fyk, 0.0)                                           \
   X(F, double, fuk, 0.0)                                           \
@@ -55,7 +55,7 @@ namespace model {
   X(F, double, KeineMehrfachbemAb, 0.0)
 
 class TDuebel_EN1992_4Mechanical : public TCustomDuebelEN1992_4 {
-  TDUEBEL_EN1992_4MECHANICAL_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDUEBEL_EN1992_4MECHANICAL_FIELDS)
 
  public:
   /// The fatigue data, or nullptr.

@@ -82,11 +82,28 @@ class TDuebelList : public TExtendedList<T> {
       return d->Programmeignungen() != nullptr && d->Programmeignungen()->Contains(aProgrammeignung);
     });
   }
-  IDuebelList<T> GetVisible() const {
-    return Filter([](const T* d) { return d->Visible(); });
-  }
+  IDuebelList<T> GetVisible() const { return VisibleAs<TDuebelList<T>>(); }
 
  protected:
+  // The filters that the lists of the design methods share, each giving a list of the kind L
+  // (a list of the receiver's own kind, for their queries to follow).
+  template <class L>
+  std::shared_ptr<L> VisibleAs() const {
+    return this->template FilterAs<L>([](const T* d) { return d->Visible(); });
+  }
+  template <class L>
+  std::shared_ptr<L> ByGruppeAs(const TGruppe* aGruppe) const {
+    return this->template FilterAs<L>([aGruppe](const T* d) { return d->Gruppe() != nullptr && d->Gruppe() == aGruppe; });
+  }
+  template <class L>
+  std::shared_ptr<L> ByDemontierbarAs(bool aIsDemontierbar) const {
+    return this->template FilterAs<L>([aIsDemontierbar](const T* d) { return d->IsDemontierbar() == aIsDemontierbar; });
+  }
+  template <class L>
+  std::shared_ptr<L> ByVerfahrenAs(TVerfahrenSet aVerfahrenSet) const {
+    return this->template FilterAs<L>([aVerfahrenSet](const T* d) { return aVerfahrenSet.Contains(d->GetVerfahren()); });
+  }
+
   template <class Pred>
   IDuebelList<T> Filter(Pred&& aTest) const {
     auto result = std::make_shared<TDuebelList<T>>();

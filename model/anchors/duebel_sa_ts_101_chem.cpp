@@ -28,7 +28,7 @@ void TDuebel_SA_TS_101_Chem::Assign(const TDBObject& aSource) {
   TCustomDuebel_SA_TS_101::Assign(aSource);
   if (&aSource == this) return;
   if (const auto* src = dynamic_cast<const TDuebel_SA_TS_101_Chem*>(&aSource)) {
-    TDUEBEL_SA_TS_101_CHEM_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(TDUEBEL_SA_TS_101_CHEM_FIELDS, *this, *src)
     FTemperaturbereiche.Assign(src->FTemperaturbereiche);
     return;
   }

@@ -9,7 +9,7 @@
 
 namespace model {
 
-#define TDUEBEL_SA_TS_101_CHEM_FIELDS(X)                     \
+#define TDUEBEL_SA_TS_101_CHEM_FIELDS(X, ...)                \
   X(F, TSeismicBetonEC*, Seismic, nullptr)                   \
   X(F, double, Gamma2_N_Trocken, 0.0)                        \
   X(F, double, Gamma2_N_Wassergefuellt, 0.0)                 \
@@ -30,7 +30,7 @@ namespace model {
   X(F, double, PhiMsqm, 0.0)
 
 class TDuebel_SA_TS_101_Chem : public TCustomDuebel_SA_TS_101 {
-  TDUEBEL_SA_TS_101_CHEM_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDUEBEL_SA_TS_101_CHEM_FIELDS)
 
  public:
   TTemperaturbereichSATS_ChemList& Temperaturbereiche() { return FTemperaturbereiche; }

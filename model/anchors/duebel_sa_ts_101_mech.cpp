@@ -28,7 +28,7 @@ void TDuebel_SA_TS_101_Mech::Assign(const TDBObject& aSource) {
   TCustomDuebel_SA_TS_101::Assign(aSource);
   if (&aSource == this) return;
   if (const auto* src = dynamic_cast<const TDuebel_SA_TS_101_Mech*>(&aSource)) {
-    TDUEBEL_SA_TS_101_MECH_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(TDUEBEL_SA_TS_101_MECH_FIELDS, *this, *src)
     FTemperaturbereiche.Assign(src->FTemperaturbereiche);
     return;
   }

@@ -10,7 +10,7 @@
 namespace model {
 
 // FApr_req hides the European anchor's field of the same name.
-#define TDUEBEL_SA_TS_101_MECH_FIELDS(X)                     \
+#define TDUEBEL_SA_TS_101_MECH_FIELDS(X, ...)                \
   X(F, TSeismicBetonEC*, Seismic, nullptr)                   \
   X(F, std::string, scrn, )                                  \
   X(F, std::string, ccrn, )                                  \
@@ -52,7 +52,7 @@ namespace model {
   X(F, std::string, PhiMsqm, "0")
 
 class TDuebel_SA_TS_101_Mech : public TCustomDuebel_SA_TS_101 {
-  TDUEBEL_SA_TS_101_MECH_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDUEBEL_SA_TS_101_MECH_FIELDS)
 
  public:
   /// The temperature ranges; after an Assign they are the anchor's own copies.

@@ -9,7 +9,7 @@ void TDuebel_TR029::Assign(const TDBObject& aSource) {
   TCustomDuebelBetonEC::Assign(aSource);
   const auto* src = dynamic_cast<const TDuebel_TR029*>(&aSource);
   if (src == nullptr || src == this) return;
-  TDUEBEL_TR029_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TDUEBEL_TR029_FIELDS, *this, *src)
   FK = src->FK;
   FTemperaturbereiche.AssignReferences(src->FTemperaturbereiche);
 }

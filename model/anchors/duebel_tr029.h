@@ -11,7 +11,7 @@ namespace model {
 
 // Fccrsp and Fmind are texts here; they hide the numbers of the same names of the concrete
 // data (TCustomDuebelBetonEC::ccrsp(), TCustomDuebelBetonEC::mind()).
-#define TDUEBEL_TR029_FIELDS(X)                            \
+#define TDUEBEL_TR029_FIELDS(X, ...)                       \
   X(F, TSeismicTR029*, Seismic, nullptr)                   \
   X(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr) \
   X(F, std::string, ccrsp, )                               \
@@ -28,7 +28,7 @@ namespace model {
   X(F, double, Flankendurchmesser, 0.0)
 
 class TDuebel_TR029 : public TCustomDuebelBetonEC {
-  TDUEBEL_TR029_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDUEBEL_TR029_FIELDS)
 
  public:
   double k() const { return FK; }

@@ -5,14 +5,14 @@ namespace model {
 void TSeismicBetonEC::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
   if (const auto* src = dynamic_cast<const TSeismicBetonEC*>(&aSource)) {
-    TSEISMICBETONEC_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(TSEISMICBETONEC_FIELDS, *this, *src)
   }
 }
 
 void TBrandbeanspruchungEC::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
   if (const auto* src = dynamic_cast<const TBrandbeanspruchungEC*>(&aSource)) {
-    TBRANDBEANSPRUCHUNGEC_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(TBRANDBEANSPRUCHUNGEC_FIELDS, *this, *src)
   }
 }
 

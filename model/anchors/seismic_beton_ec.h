@@ -8,7 +8,7 @@ namespace model {
 
 // Per failure mode Ns, Np, Nc, Nsp, Vs, Vc, Vcp: the gap factors with and without hole
 // clearance, then the seismic factors for a single anchor and a group.
-#define TSEISMICBETONEC_FIELDS(X)                  \
+#define TSEISMICBETONEC_FIELDS(X, ...)             \
   X(F, bool, GeeignetFuerSeismicC1, false)         \
   X(F, bool, GeeignetFuerSeismicC2, false)         \
   X(F, double, NRks0Seis_C1, 0.0)                  \
@@ -47,7 +47,7 @@ namespace model {
 /// the gap and seismic reduction factors and the drilling methods admissible under seismic
 /// actions.
 class TSeismicBetonEC : public TDBObject {
-  TSEISMICBETONEC_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TSEISMICBETONEC_FIELDS)
 
  public:
   /// Every field, when the source is seismic data.
@@ -55,7 +55,7 @@ class TSeismicBetonEC : public TDBObject {
 };
 
 // Characteristic resistances under fire per fire duration (30, 60, 90, 120 minutes).
-#define TBRANDBEANSPRUCHUNGEC_FIELDS(X) \
+#define TBRANDBEANSPRUCHUNGEC_FIELDS(X, ...) \
   X(F, double, Nrksfi30, 0.0)           \
   X(F, double, Nrksfi120, 0.0)          \
   X(F, double, Nrksfi90, 0.0)           \
@@ -85,7 +85,7 @@ class TSeismicBetonEC : public TDBObject {
 /// Fire data: steel, pull-out and concrete-cone resistances and the spacing and edge
 /// distances under fire.
 class TBrandbeanspruchungEC : public TDBObject {
-  TBRANDBEANSPRUCHUNGEC_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TBRANDBEANSPRUCHUNGEC_FIELDS)
 
  public:
   /// Every field, when the source is fire data.

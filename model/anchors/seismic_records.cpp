@@ -19,7 +19,7 @@ void TSeismicTR029::Assign(const TDBObject& aSource) {
   TSeismicBetonEC::Assign(aSource);
   const auto* src = dynamic_cast<const TSeismicTR029*>(&aSource);
   if (src == nullptr || src == this) return;
-  TSEISMICTR029_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TSEISMICTR029_FIELDS, *this, *src)
   FTemperaturbereicheC1.Assign(src->FTemperaturbereicheC1);
   FTemperaturbereicheC2.Assign(src->FTemperaturbereicheC2);
 }
@@ -28,7 +28,7 @@ void TSeismicEN1992_4Adhesive::Assign(const TDBObject& aSource) {
   TSeismicBetonEC::Assign(aSource);
   const auto* src = dynamic_cast<const TSeismicEN1992_4Adhesive*>(&aSource);
   if (src == nullptr || src == this) return;
-  TSEISMICEN1992_4ADHESIVE_FIELDS(MODEL_FIELD_COPY)
+  SUITE_FIELDS_COPY(TSEISMICEN1992_4ADHESIVE_FIELDS, *this, *src)
   FTemperaturbereicheC1.Assign(src->FTemperaturbereicheC1);
   FTemperaturbereicheC2.Assign(src->FTemperaturbereicheC2);
 }
@@ -36,14 +36,14 @@ void TSeismicEN1992_4Adhesive::Assign(const TDBObject& aSource) {
 void TSeismicEN1992_4Mechanical::Assign(const TDBObject& aSource) {
   TSeismicBetonEC::Assign(aSource);
   if (const auto* src = dynamic_cast<const TSeismicEN1992_4Mechanical*>(&aSource)) {
-    TSEISMICEN1992_4MECHANICAL_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(TSEISMICEN1992_4MECHANICAL_FIELDS, *this, *src)
   }
 }
 
 void TDynamicEN1992_4Mechanical::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
   if (const auto* src = dynamic_cast<const TDynamicEN1992_4Mechanical*>(&aSource)) {
-    TDYNAMICEN1992_4MECHANICAL_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(TDYNAMICEN1992_4MECHANICAL_FIELDS, *this, *src)
   }
 }
 

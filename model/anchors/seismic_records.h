@@ -10,7 +10,7 @@
 
 namespace model {
 
-#define TSEISMIC_ALPHA_FIELDS(X)     \
+#define TSEISMIC_ALPHA_FIELDS(X, ...) \
   X(F, double, AlphaNsSeis_C1, 0.0)  \
   X(F, double, AlphaNsSeis_C2, 0.0)  \
   X(F, double, AlphaNpSeis_C1, 0.0)  \
@@ -20,11 +20,11 @@ namespace model {
   X(F, double, VRks0Seis_C1, 0.0)    \
   X(F, double, VRks0Seis_C2, 0.0)
 
-#define TSEISMICTR029_FIELDS(X) X(F, bool, UseAlphaFactors, false) TSEISMIC_ALPHA_FIELDS(X)
+#define TSEISMICTR029_FIELDS(X, ...) X(F, bool, UseAlphaFactors, false) TSEISMIC_ALPHA_FIELDS(X)
 
 /// TR 029 seismic data with the bond-strength ranges per performance category (own copies).
 class TSeismicTR029 : public TSeismicBetonEC {
-  TSEISMICTR029_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TSEISMICTR029_FIELDS)
 
  public:
   TTemperaturbereichTR029SeismicList& TemperaturbereicheC1() { return FTemperaturbereicheC1; }
@@ -39,14 +39,14 @@ class TSeismicTR029 : public TSeismicBetonEC {
   TTemperaturbereichTR029SeismicList FTemperaturbereicheC2;
 };
 
-#define TSEISMICEN1992_4ADHESIVE_FIELDS(X)     \
+#define TSEISMICEN1992_4ADHESIVE_FIELDS(X, ...) \
   X(F, bool, UseAlphaFactorsSteel, false)      \
   X(F, bool, UseAlphaFactorsConcrete, false)   \
   TSEISMIC_ALPHA_FIELDS(X)                     \
   X(F, bool, IsPsiCSeisAbweichung, false)
 
 class TSeismicEN1992_4Adhesive : public TSeismicBetonEC {
-  TSEISMICEN1992_4ADHESIVE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TSEISMICEN1992_4ADHESIVE_FIELDS)
 
  public:
   TTemperaturbereichEN1992_4AdhesiveSeismicList& TemperaturbereicheC1() { return FTemperaturbereicheC1; }
@@ -61,7 +61,7 @@ class TSeismicEN1992_4Adhesive : public TSeismicBetonEC {
   TTemperaturbereichEN1992_4AdhesiveSeismicList FTemperaturbereicheC2;
 };
 
-#define TSEISMICEN1992_4MECHANICAL_FIELDS(X)     \
+#define TSEISMICEN1992_4MECHANICAL_FIELDS(X, ...) \
   X(F, std::string, NRkp0Seis_C1, )              \
   X(F, std::string, NRkp0Seis_C1_72_120, )       \
   X(F, std::string, NRkp0Seis_C2, )              \
@@ -87,13 +87,13 @@ class TSeismicEN1992_4Adhesive : public TSeismicBetonEC {
   X(F, std::string, VRks0Seis_C2, )
 
 class TSeismicEN1992_4Mechanical : public TSeismicBetonEC {
-  TSEISMICEN1992_4MECHANICAL_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TSEISMICEN1992_4MECHANICAL_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
-#define TDYNAMICEN1992_4MECHANICAL_FIELDS(X) \
+#define TDYNAMICEN1992_4MECHANICAL_FIELDS(X, ...) \
   X(f, double, df, 0.0)                      \
   X(F, double, tfix_min, 0.0)                \
   X(F, double, cmin, 0.0)                    \
@@ -117,7 +117,7 @@ class TSeismicEN1992_4Mechanical : public TSeismicBetonEC {
 
 /// Fatigue data of an EN 1992-4 mechanical anchor.
 class TDynamicEN1992_4Mechanical : public TDBObject {
-  TDYNAMICEN1992_4MECHANICAL_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(TDYNAMICEN1992_4MECHANICAL_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

@@ -1,19 +1,17 @@
 #pragma once
 // Field lists of the product records.
 //
-// A record with many plain fields names them once, in the rows of core/base/field_list.h,
-// X(Prefix, Type, Name, initial value...), and expands that list into its properties and into
+// A record names its fields once, in the rows of core/base/field_list.h,
+// X(Prefix, Type, Name, initial value...), and expands that list into its members and into
 // the field copy of its Assign, so the two can never drift apart:
 //
-//   #define TFOO_FIELDS(X) X(F, double, NRks, 0.0) X(f, bool, Allowed, false)
-//   class TFoo : public TDBObject { TFOO_FIELDS(MODEL_FIELD_PROPERTY) public: ... };
-//   ... if (const auto* src = dynamic_cast<const TFoo*>(&aSource)) { TFOO_FIELDS(MODEL_FIELD_COPY) }
+//   #define TFOO_FIELDS(X, ...) X(F, double, NRks, 0.0) X(f, bool, Allowed, false)
+//   class TFoo : public TDBObject { MODEL_FIELD_MEMBERS(TFOO_FIELDS) public: ... };
+//   ... if (const auto* src = dynamic_cast<const TFoo*>(&aSource)) SUITE_FIELDS_COPY(TFOO_FIELDS, *this, *src)
 //
-// A record whose copy is not plain for every field gives its list the four row kinds of
-// core/base/field_list.h instead and expands it with MODEL_FIELD_MEMBERS.
-//
-// The prefix is the field's first letter as the system spells it (F or f); the property is the
-// name without it.
+// The X rows are properties: the field <Prefix><Name> (protected), its reader Name() and its
+// writer Set<Name>(); the other kinds are fields only, whose readers (named apart, or none) the
+// class writes itself. The prefix is the field's first letter as the system spells it (F or f).
 
 #include <concepts>
 #include <cstdint>
@@ -35,15 +33,11 @@
   Type Prefix##Name { __VA_ARGS__ }
 
 #define MODEL_FIELD_PROPERTY(Prefix, Type, Name, ...) MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, __VA_ARGS__);
-/// The members of a four-kind list (core/base/field_list.h): the X rows as properties, the
-/// others as fields only, whose readers (named apart, or none) the class writes itself. Leaves
-/// the access at protected; the copy is SUITE_FIELDS_COPY(FIELDS, *this, *src).
-#define MODEL_FIELD_MEMBERS(FIELDS) FIELDS(MODEL_FIELD_PROPERTY, MODEL_FIELD_DECL, MODEL_FIELD_DECL, MODEL_FIELD_DECL)
+/// The members of a field list. Leaves the access at protected.
+#define MODEL_FIELD_MEMBERS(FIELDS) SUITE_FIELDS(FIELDS, MODEL_FIELD_PROPERTY, MODEL_FIELD_DECL, MODEL_FIELD_DECL, MODEL_FIELD_DECL)
 #define MODEL_FIELD_DECL(Prefix, Type, Name, ...) \
  protected:                                     \
   Type Prefix##Name{__VA_ARGS__};
-/// Copies one field from `src`, a pointer to the source of the same class.
-#define MODEL_FIELD_COPY(Prefix, Type, Name, ...) ::core::fields::Copy(Prefix##Name, src->Prefix##Name);
 /// Copies one field through the reader of `src`, a source of another class with the same field.
 #define MODEL_FIELD_COPY_READER(Prefix, Type, Name, ...) Prefix##Name = src.Name();
 

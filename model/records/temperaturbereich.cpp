@@ -14,44 +14,21 @@ void TCustomTemperaturbereich::Assign(const TDBObject& aSource) {
 void TTemperaturbereichTR029::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
   if (const auto* src = dynamic_cast<const TTemperaturbereichTR029*>(&aSource)) {
-    MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(MODEL_BOND_RANGE_FIELDS, *this, *src)
   }
 }
 
 void TTemperaturbereichTR029Seismic::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
   if (const auto* src = dynamic_cast<const TTemperaturbereichTR029Seismic*>(&aSource)) {
-    MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(MODEL_SEISMIC_BOND_RANGE_FIELDS, *this, *src)
   }
 }
 
 void TTemperaturbereichACI318::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  if (const auto* s = dynamic_cast<const TTemperaturbereichACI318*>(&aSource)) {
-    FAllowedOverhead = s->FAllowedOverhead;
-    FAllowedInWall = s->FAllowedInWall;
-    FContinousInspectionRequiredForOverheadInstallation =
-        s->FContinousInspectionRequiredForOverheadInstallation;
-    FContinousInspectionRequiredForInWallInstallation =
-        s->FContinousInspectionRequiredForInWallInstallation;
-    FTau_Rk_cr_dry_ci = s->FTau_Rk_cr_dry_ci;
-    FTau_Rk_cr_dry_pi = s->FTau_Rk_cr_dry_pi;
-    FTau_Rk_cr_sat_ci = s->FTau_Rk_cr_sat_ci;
-    FTau_Rk_cr_sat_pi = s->FTau_Rk_cr_sat_pi;
-    FTau_Rk_cr_sub_ci = s->FTau_Rk_cr_sub_ci;
-    FTau_Rk_cr_sub_pi = s->FTau_Rk_cr_sub_pi;
-    FTau_Rk_cr_wf_ci = s->FTau_Rk_cr_wf_ci;
-    FTau_Rk_cr_wf_pi = s->FTau_Rk_cr_wf_pi;
-    FTau_Rk_ucr_dry_ci = s->FTau_Rk_ucr_dry_ci;
-    FTau_Rk_ucr_dry_pi = s->FTau_Rk_ucr_dry_pi;
-    FTau_Rk_ucr_sat_ci = s->FTau_Rk_ucr_sat_ci;
-    FTau_Rk_ucr_sat_pi = s->FTau_Rk_ucr_sat_pi;
-    FTau_Rk_ucr_sub_ci = s->FTau_Rk_ucr_sub_ci;
-    FTau_Rk_ucr_sub_pi = s->FTau_Rk_ucr_sub_pi;
-    FTau_Rk_ucr_wf_ci = s->FTau_Rk_ucr_wf_ci;
-    FTau_Rk_ucr_wf_pi = s->FTau_Rk_ucr_wf_pi;
-    FKsust = s->FKsust;
-  }
+  if (const auto* src = dynamic_cast<const TTemperaturbereichACI318*>(&aSource))
+    SUITE_FIELDS_COPY(TTEMPERATURBEREICH_ACI318_FIELDS, *this, *src)
 }
 
 namespace {
@@ -97,14 +74,14 @@ double TTemperaturbereichACI318::GetTau_Rk_ucr(TACI_Inspection aInspection,
 void TTemperaturbereichEN1992_4Mechanical::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
   if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4Mechanical*>(&aSource)) {
-    MODEL_PULLOUT_RANGE_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(MODEL_PULLOUT_RANGE_FIELDS, *this, *src)
   }
 }
 
 void TTemperaturbereichEN1992_4Adhesive::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
   if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4Adhesive*>(&aSource)) {
-    MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(MODEL_BOND_RANGE_FIELDS, *this, *src)
     Fpsisus0 = src->Fpsisus0;
   }
 }
@@ -112,7 +89,7 @@ void TTemperaturbereichEN1992_4Adhesive::Assign(const TDBObject& aSource) {
 void TTemperaturbereichEN1992_4AdhesiveSeismic::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
   if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4AdhesiveSeismic*>(&aSource)) {
-    MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_COPY)
+    SUITE_FIELDS_COPY(MODEL_SEISMIC_BOND_RANGE_FIELDS, *this, *src)
     Fpsisus0 = src->Fpsisus0;
   }
 }

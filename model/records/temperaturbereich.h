@@ -15,18 +15,18 @@
 
 // The value groups that several kinds of range share, as field lists (record_fields.h).
 // Bond strengths and displacements of bonded anchors:
-#define MODEL_BOND_RANGE_FIELDS(X)                                                      \
+#define MODEL_BOND_RANGE_FIELDS(X, ...)                                                 \
   X(F, double, TauRk_Trocken, 0.0) X(F, double, TauRk_Wassergefuellt, 0.0)              \
   X(F, double, TauRk_UnterWasser, 0.0) X(F, double, Delta_N_0, 0.0)                     \
   X(F, double, Delta_N_Unendlich, 0.0) X(F, double, Delta_V_0, 0.0)                     \
   X(F, double, Delta_V_Unendlich, 0.0)
 // Seismic bond strengths and displacements:
-#define MODEL_SEISMIC_BOND_RANGE_FIELDS(X)                                              \
+#define MODEL_SEISMIC_BOND_RANGE_FIELDS(X, ...)                                         \
   X(F, double, TauRk0Seis_Trocken, 0.0) X(F, double, TauRk0Seis_Wassergefuellt, 0.0)    \
   X(F, double, DeltaNSeis_DLS, 0.0) X(F, double, DeltaNSeis_ULS, 0.0)                   \
   X(F, double, DeltaVSeis_DLS, 0.0) X(F, double, DeltaVSeis_ULS, 0.0)
 // Pull-out resistances of mechanical anchors:
-#define MODEL_PULLOUT_RANGE_FIELDS(X)                                                   \
+#define MODEL_PULLOUT_RANGE_FIELDS(X, ...)                                              \
   X(F, double, NRkp_StandardDicke, 0.0) X(F, double, NRkp_MindestDicke, 0.0)            \
   X(F, double, NRkp_MaxN, 0.0)
 
@@ -43,41 +43,43 @@ class TCustomTemperaturbereich : public TDBObject {
 };
 
 class TTemperaturbereichTR029 : public TCustomTemperaturbereich {
-  MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(MODEL_BOND_RANGE_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
 class TTemperaturbereichTR029Seismic : public TCustomTemperaturbereich {
-  MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(MODEL_SEISMIC_BOND_RANGE_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
+#define TTEMPERATURBEREICH_ACI318_FIELDS(X, ...)                        \
+  X(F, bool, AllowedOverhead, false)                                    \
+  X(F, bool, AllowedInWall, false)                                      \
+  X(F, bool, ContinousInspectionRequiredForOverheadInstallation, false) \
+  X(F, bool, ContinousInspectionRequiredForInWallInstallation, false)   \
+  X(F, double, Tau_Rk_cr_dry_ci, 0.0)                                   \
+  X(F, double, Tau_Rk_cr_dry_pi, 0.0)                                   \
+  X(F, double, Tau_Rk_cr_sat_ci, 0.0)                                   \
+  X(F, double, Tau_Rk_cr_sat_pi, 0.0)                                   \
+  X(F, double, Tau_Rk_cr_sub_ci, 0.0)                                   \
+  X(F, double, Tau_Rk_cr_sub_pi, 0.0)                                   \
+  X(F, double, Tau_Rk_cr_wf_ci, 0.0)                                    \
+  X(F, double, Tau_Rk_cr_wf_pi, 0.0)                                    \
+  X(F, double, Tau_Rk_ucr_dry_ci, 0.0)                                  \
+  X(F, double, Tau_Rk_ucr_dry_pi, 0.0)                                  \
+  X(F, double, Tau_Rk_ucr_sat_ci, 0.0)                                  \
+  X(F, double, Tau_Rk_ucr_sat_pi, 0.0)                                  \
+  X(F, double, Tau_Rk_ucr_sub_ci, 0.0)                                  \
+  X(F, double, Tau_Rk_ucr_sub_pi, 0.0)                                  \
+  X(F, double, Tau_Rk_ucr_wf_ci, 0.0)                                   \
+  X(F, double, Tau_Rk_ucr_wf_pi, 0.0)                                   \
+  X(F, double, Ksust, 0.0)
 class TTemperaturbereichACI318 : public TCustomTemperaturbereich {
-  MODEL_PROPERTY(bool, AllowedOverhead, false);
-  MODEL_PROPERTY(bool, AllowedInWall, false);
-  MODEL_PROPERTY(bool, ContinousInspectionRequiredForOverheadInstallation, false);
-  MODEL_PROPERTY(bool, ContinousInspectionRequiredForInWallInstallation, false);
-  MODEL_PROPERTY(double, Tau_Rk_cr_dry_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_cr_dry_pi, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_cr_sat_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_cr_sat_pi, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_cr_sub_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_cr_sub_pi, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_cr_wf_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_cr_wf_pi, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_dry_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_dry_pi, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_sat_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_sat_pi, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_sub_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_sub_pi, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_wf_ci, 0.0);
-  MODEL_PROPERTY(double, Tau_Rk_ucr_wf_pi, 0.0);
-  MODEL_PROPERTY(double, Ksust, 0.0);
+  MODEL_FIELD_MEMBERS(TTEMPERATURBEREICH_ACI318_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
@@ -89,14 +91,14 @@ class TTemperaturbereichACI318 : public TCustomTemperaturbereich {
 };
 
 class TTemperaturbereichEN1992_4Mechanical : public TCustomTemperaturbereich {
-  MODEL_PULLOUT_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(MODEL_PULLOUT_RANGE_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
 class TTemperaturbereichEN1992_4Adhesive : public TCustomTemperaturbereich {
-  MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(MODEL_BOND_RANGE_FIELDS)
   MODEL_PROPERTY(double, psisus0, 0.0);
 
  public:
@@ -104,7 +106,7 @@ class TTemperaturbereichEN1992_4Adhesive : public TCustomTemperaturbereich {
 };
 
 class TTemperaturbereichEN1992_4AdhesiveSeismic : public TCustomTemperaturbereich {
-  MODEL_SEISMIC_BOND_RANGE_FIELDS(MODEL_FIELD_PROPERTY)
+  MODEL_FIELD_MEMBERS(MODEL_SEISMIC_BOND_RANGE_FIELDS)
   MODEL_PROPERTY(double, psisus0, 0.0);
 
  public:

@@ -101,7 +101,7 @@ void ExpectCopied(Set aSet, Read aRead) {
 struct TListedDuebel : TDuebel_TR029 {
   void Visit(const core::fields::TFieldVisit& aVisit) {
     [[maybe_unused]] auto& aObject = *this;
-    TCUSTOMDUEBEL_FIELDS(SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT)
+    SUITE_FIELDS(TCUSTOMDUEBEL_FIELDS, SUITE_FIELD_VISIT)
   }
 };
 
@@ -110,7 +110,7 @@ void SetListedDuebel(TListedDuebel& aObject, int aSeed) {
 }
 
 TFields ReadListedDuebel(const TListedDuebel& aObject) {
-  const std::vector<std::string> own{SUITE_FIELDS_OWN_NAMES(TCUSTOMDUEBEL_FIELDS)};
+  const std::vector<std::string> own{SUITE_FIELDS_BY_CLASS_NAMES(TCUSTOMDUEBEL_FIELDS)};
   TFields fields;
   const_cast<TListedDuebel&>(aObject).Visit([&](std::string_view aName, core::fields::TFieldRef aRef) {
     if (std::find(own.begin(), own.end(), aName) == own.end()) fields.emplace_back(std::string(aName), aRef.Ops->Text(aRef.Field));
