@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <fstream>
 #include <map>
 #include <set>
@@ -322,7 +321,6 @@ TEST(CalcFields, EveryKeyOfTheStoredTextsIsARowOfItsClass) {
     ++nachweise;
   }
   EXPECT_GT(nachweise, 0);
-  std::cout << "verification classes compared: " << nachweise << "\n";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@ void TDuebel_EN1992_4Adhesive::Assign(const TDBObject& aSource) {
   const auto* src = dynamic_cast<const TDuebel_EN1992_4Adhesive*>(&aSource);
   if (src == nullptr || src == this) return;
   SUITE_FIELDS_COPY(TDUEBEL_EN1992_4ADHESIVE_FIELDS, *this, *src)
-  FPsic_Formel = src->FPsic_Formel;
   FTemperaturbereiche.AssignReferences(src->FTemperaturbereiche);
 }
 

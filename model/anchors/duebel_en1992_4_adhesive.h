@@ -8,7 +8,7 @@
 
 namespace model {
 
-#define TDUEBEL_EN1992_4ADHESIVE_FIELDS(X, ...)            \
+#define TDUEBEL_EN1992_4ADHESIVE_FIELDS(X, X_FIELD, ...)   \
   X(F, TSeismicEN1992_4Adhesive*, Seismic, nullptr)        \
   X(F, double, Gamma2_N_Trocken, 0.0)                      \
   X(F, double, Gamma2_N_Wassergefuellt, 0.0)               \
@@ -26,7 +26,8 @@ namespace model {
   X(F, double, Bohrernenndurchmesser_Opt, 0.0)             \
   X(F, double, Mrks0, 0.0)                                 \
   X(F, double, k8, 0.0)                                    \
-  X(F, double, GammaMsqm, 0.0)
+  X(F, double, GammaMsqm, 0.0)                             \
+  X_FIELD(F, std::string, Psic_Formel, ) /* Psi_c() */
 
 class TDuebel_EN1992_4Adhesive : public TCustomDuebelEN1992_4 {
   MODEL_FIELD_MEMBERS(TDUEBEL_EN1992_4ADHESIVE_FIELDS)
@@ -58,7 +59,6 @@ class TDuebel_EN1992_4Adhesive : public TCustomDuebelEN1992_4 {
   double GetPsiBetonfck(double afck) const override { return PsiByFormulaOrTable(FPsic_Formel, afck); }
 
  protected:
-  std::string FPsic_Formel;
   TTemperaturbereichEN1992_4AdhesiveList FTemperaturbereiche;
 };
 

@@ -7,8 +7,6 @@ void TDuebel_EN1992_4Mechanical::Assign(const TDBObject& aSource) {
   const auto* src = dynamic_cast<const TDuebel_EN1992_4Mechanical*>(&aSource);
   if (src == nullptr || src == this) return;
   SUITE_FIELDS_COPY(TDUEBEL_EN1992_4MECHANICAL_FIELDS, *this, *src)
-  FDynamic = src->FDynamic;
-  FPsic_Formel = src->FPsic_Formel;
   FTemperaturbereiche.AssignReferences(src->FTemperaturbereiche);
 }
 

@@ -8,7 +8,7 @@
 
 namespace model {
 
-#define TDUEBEL_EN1992_4MECHANICAL_FIELDS(X, ...)                  \
+#define TDUEBEL_EN1992_4MECHANICAL_FIELDS(X, X_FIELD, ...)         \
   X(F, TSeismicEN1992_4Mechanical*, Seismic, nullptr)              \
   X(F, double, fyk, 0.0)                                           \
   X(F, double, fuk, 0.0)                                           \
@@ -52,7 +52,9 @@ namespace model {
   X(F, std::string, k8, "0")                                       \
   X(F, std::string, GammaMsqm, "0")                                \
   X(F, bool, IsSandwich, false)                                    \
-  X(F, double, KeineMehrfachbemAb, 0.0)
+  X(F, double, KeineMehrfachbemAb, 0.0)                            \
+  X_FIELD(F, TDynamicEN1992_4Mechanical*, Dynamic, nullptr) /* Fatique() */ \
+  X_FIELD(F, std::string, Psic_Formel, ) /* Psi_c() */
 
 class TDuebel_EN1992_4Mechanical : public TCustomDuebelEN1992_4 {
   MODEL_FIELD_MEMBERS(TDUEBEL_EN1992_4MECHANICAL_FIELDS)
@@ -89,8 +91,6 @@ class TDuebel_EN1992_4Mechanical : public TCustomDuebelEN1992_4 {
   double GetPsiBetonfck(double afck) const override { return PsiByFormulaOrTable(FPsic_Formel, afck); }
 
  protected:
-  TDynamicEN1992_4Mechanical* FDynamic = nullptr;
-  std::string FPsic_Formel;
   TTemperaturbereichEN1992_4MechanicalList FTemperaturbereiche;
 };
 

@@ -10,7 +10,6 @@ void TDuebel_TR029::Assign(const TDBObject& aSource) {
   const auto* src = dynamic_cast<const TDuebel_TR029*>(&aSource);
   if (src == nullptr || src == this) return;
   SUITE_FIELDS_COPY(TDUEBEL_TR029_FIELDS, *this, *src)
-  FK = src->FK;
   FTemperaturbereiche.AssignReferences(src->FTemperaturbereiche);
 }
 

@@ -11,7 +11,7 @@ namespace model {
 
 // Fccrsp and Fmind are texts here; they hide the numbers of the same names of the concrete
 // data (TCustomDuebelBetonEC::ccrsp(), TCustomDuebelBetonEC::mind()).
-#define TDUEBEL_TR029_FIELDS(X, ...)                       \
+#define TDUEBEL_TR029_FIELDS(X, X_FIELD, ...)              \
   X(F, TSeismicTR029*, Seismic, nullptr)                   \
   X(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr) \
   X(F, std::string, ccrsp, )                               \
@@ -25,7 +25,8 @@ namespace model {
   X(F, double, smin_hefmax, 0.0)                           \
   X(F, double, cmin_hefmax, 0.0)                           \
   X(F, std::string, mind, )                                \
-  X(F, double, Flankendurchmesser, 0.0)
+  X(F, double, Flankendurchmesser, 0.0)                    \
+  X_FIELD(F, double, K, 0.0) /* k() */
 
 class TDuebel_TR029 : public TCustomDuebelBetonEC {
   MODEL_FIELD_MEMBERS(TDUEBEL_TR029_FIELDS)
@@ -53,7 +54,6 @@ class TDuebel_TR029 : public TCustomDuebelBetonEC {
   }
 
  protected:
-  double FK = 0.0;
   TTemperaturbereichTR029List FTemperaturbereiche;
 };
 

@@ -11,7 +11,7 @@ constexpr double kPsiSus0TR029 = 0.6;
 
 void TTemperaturbereichSATS_Mech::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  const auto copy = [this](const auto& src) { MODEL_PULLOUT_RANGE_FIELDS(MODEL_FIELD_COPY_READER) };
+  const auto copy = [this](const auto& src) { SUITE_FIELDS(MODEL_PULLOUT_RANGE_FIELDS, MODEL_FIELD_COPY_READER) };
   if (const auto* src = dynamic_cast<const TTemperaturbereichSATS_Mech*>(&aSource))
     copy(*src);
   else if (const auto* en = dynamic_cast<const TTemperaturbereichEN1992_4Mechanical*>(&aSource))
@@ -20,7 +20,7 @@ void TTemperaturbereichSATS_Mech::Assign(const TDBObject& aSource) {
 
 void TTemperaturbereichSATS_Chem::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
-  const auto copy = [this](const auto& src) { MODEL_BOND_RANGE_FIELDS(MODEL_FIELD_COPY_READER) };
+  const auto copy = [this](const auto& src) { SUITE_FIELDS(MODEL_BOND_RANGE_FIELDS, MODEL_FIELD_COPY_READER) };
   if (const auto* src = dynamic_cast<const TTemperaturbereichSATS_Chem*>(&aSource)) {
     copy(*src);
     FPsiSus0 = src->PsiSus0();

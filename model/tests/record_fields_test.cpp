@@ -64,14 +64,16 @@ using TFields = std::vector<std::pair<std::string, std::string>>;
 #define RECORD_LIST_OF(Base, LIST)             \
   [](auto& aObject, int aSeed) {               \
     Base& aRecord = aObject;                   \
-    LIST(RECORD_SET_DISTINCT)                  \
+    RECORD_ROWS_(LIST, RECORD_SET_DISTINCT)    \
   },                                           \
       [](const auto& aObject) {                \
         const Base& aRecord = aObject;         \
         TFields fields;                        \
-        LIST(RECORD_FIELD_TEXT)                \
+        RECORD_ROWS_(LIST, RECORD_FIELD_TEXT)  \
         return fields;                         \
       }
+// The rows with reader and writer (X): the others are read through readers named apart.
+#define RECORD_ROWS_(LIST, X) SUITE_FIELDS(LIST, X, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP)
 // The same through the record's own class.
 #define RECORD_LIST(LIST) RECORD_LIST_OF(auto, LIST)
 
