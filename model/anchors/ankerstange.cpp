@@ -39,10 +39,7 @@ void TAnkerstange::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
   const auto* src = dynamic_cast<const TAnkerstange*>(&aSource);
   if (src == nullptr || src == this) return;
-  FName = src->FName;
-  FGruppe = src->FGruppe;
-  FMaterial = src->FMaterial;
-  FFestigkeitsklasse = src->FFestigkeitsklasse;
+  SUITE_FIELDS_COPY(TANKERSTANGE_FIELDS, *this, *src)
   // Cleared first: a second Assign must not leave every entry twice.
   ReplaceEntries(FBilder, src->FBilder);
   ReplaceEntries(FDurchmesser, src->FDurchmesser);

@@ -34,18 +34,27 @@ class TAnkerstangeDurchmesser : public TDBObject {
   double DurchmesserAsFloat() const;
 };
 
+#define TANKERSTANGE_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                      \
+  X(F, std::string, Name, )                                                        \
+  X(F, TGruppe*, Gruppe, nullptr)                                                  \
+  X(F, TMaterialType, Material, TMaterialType::matOther)                           \
+  X(F, TFestigkeitsklasseType, Festigkeitsklasse, TFestigkeitsklasseType::fktNone) \
+  X_BY_CLASS(F, IBildList, Bilder, )                                               \
+  X_BY_CLASS(F, IAnkerstangeDurchmesserList, Durchmesser, )                        \
+  X_BY_CLASS(F, IProduktpaletteList, Produktpaletten, )
 /// An anchor rod.
 class TAnkerstange : public TDBObject {
-  MODEL_PROPERTY(std::string, Name);
-  MODEL_PROPERTY(TGruppe*, Gruppe, nullptr);
-  MODEL_PROPERTY(TMaterialType, Material, TMaterialType::matOther);
-  MODEL_PROPERTY(TFestigkeitsklasseType, Festigkeitsklasse, TFestigkeitsklasseType::fktNone);
-  MODEL_PROPERTY(IBildList, Bilder);
-  MODEL_PROPERTY(IAnkerstangeDurchmesserList, Durchmesser);
-  MODEL_PROPERTY(IProduktpaletteList, Produktpaletten);
+  MODEL_FIELD_MEMBERS(TANKERSTANGE_FIELDS)
 
  public:
   TAnkerstange();
+
+  const IBildList& Bilder() const { return FBilder; }
+  void SetBilder(const IBildList& aValue) { FBilder = aValue; }
+  const IAnkerstangeDurchmesserList& Durchmesser() const { return FDurchmesser; }
+  void SetDurchmesser(const IAnkerstangeDurchmesserList& aValue) { FDurchmesser = aValue; }
+  const IProduktpaletteList& Produktpaletten() const { return FProduktpaletten; }
+  void SetProduktpaletten(const IProduktpaletteList& aValue) { FProduktpaletten = aValue; }
 
   /// From another rod: name, group, material and strength class; its pictures, diameters and
   /// product ranges replace the own entries (the own list objects stay; a list the target does

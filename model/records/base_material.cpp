@@ -99,15 +99,7 @@ void TDBBaseMaterial::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
   const auto* s = dynamic_cast<const TDBBaseMaterial*>(&aSource);
   if (s == nullptr || s == this) return;
-  FName = s->FName;
-  FResID = s->FResID;
-  FStandard = s->FStandard;
-  FMaterialType = s->FMaterialType;
-  FVerankerungsgrundMaterial = s->FVerankerungsgrundMaterial;
-  FVerankerungsgrundFormat = s->FVerankerungsgrundFormat;
-  FBrickLength = s->FBrickLength;
-  FBrickWidth = s->FBrickWidth;
-  FBrickHeight = s->FBrickHeight;
+  SUITE_FIELDS_COPY(TDBBASEMATERIAL_FIELDS, *this, *s)
   // A list of its own: the one held may be shared with the database layer.
   if (s->FStrengths) {
     auto strengths = std::make_shared<TDBBaseMaterialStrengthList>();
@@ -116,12 +108,6 @@ void TDBBaseMaterial::Assign(const TDBObject& aSource) {
   } else {
     FStrengths = nullptr;
   }
-  FIsBrickSizeMinimum = s->FIsBrickSizeMinimum;
-  FIsStrengthAndDensityMinimum = s->FIsStrengthAndDensityMinimum;
-  FIsOnlyStretcherBond = s->FIsOnlyStretcherBond;
-  FStandardStossfugenBreite = s->FStandardStossfugenBreite;
-  FFormat = s->FFormat;
-  FHersteller = s->FHersteller;
 }
 
 TMemberCategoryType TDBBaseMaterial::GetCategory() const {

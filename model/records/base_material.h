@@ -48,25 +48,26 @@ class TDBBaseMaterialStrength : public TDBObject {
   double GetCompressiveStrength() const { return model::GetCompressiveStrength(FStrengthClass); }
 };
 
+#define TDBBASEMATERIAL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                                                 \
+  X(F, std::string, Name, ) /* may carry a suffix after a comma */                                               \
+  X(F, std::int32_t, ResID, 0)                                                                                   \
+  X(F, std::string, Standard, )                                                                                  \
+  X(F, TMemberMaterialType, MaterialType, TMemberMaterialType::mmt_ConcreteNormalUcr)                            \
+  X(F, TVerankerungsgrundMaterialType, VerankerungsgrundMaterial, TVerankerungsgrundMaterialType::Normalbeton)   \
+  X(F, TVerankerungsgrundFormatType, VerankerungsgrundFormat, TVerankerungsgrundFormatType::Ungerissen)          \
+  X(F, double, BrickLength, 0.0)                                                                                 \
+  X(F, double, BrickWidth, 0.0)                                                                                  \
+  X(F, double, BrickHeight, 0.0)                                                                                 \
+  X(F, bool, IsBrickSizeMinimum, false)                                                                          \
+  X(F, bool, IsStrengthAndDensityMinimum, false)                                                                 \
+  X(F, bool, IsOnlyStretcherBond, false)                                                                         \
+  X(F, double, StandardStossfugenBreite, 0.0)                                                                    \
+  X(F, std::string, Format, )                                                                                    \
+  X(F, std::string, Hersteller, )                                                                                \
+  X_BY_CLASS(F, IDBBaseMaterialStrengthList, Strengths, ) /* Strengths(); a list of its own */
 /// One base material: concrete or a kind of masonry brick.
 class TDBBaseMaterial : public TPicturedDBObject {
-  MODEL_PROPERTY(std::string, Name);  // may carry a suffix after a comma
-  MODEL_PROPERTY(std::int32_t, ResID, 0);
-  MODEL_PROPERTY(std::string, Standard);
-  MODEL_PROPERTY(TMemberMaterialType, MaterialType, TMemberMaterialType::mmt_ConcreteNormalUcr);
-  MODEL_PROPERTY(TVerankerungsgrundMaterialType, VerankerungsgrundMaterial,
-                 TVerankerungsgrundMaterialType::Normalbeton);
-  MODEL_PROPERTY(TVerankerungsgrundFormatType, VerankerungsgrundFormat,
-                 TVerankerungsgrundFormatType::Ungerissen);
-  MODEL_PROPERTY(double, BrickLength, 0.0);
-  MODEL_PROPERTY(double, BrickWidth, 0.0);
-  MODEL_PROPERTY(double, BrickHeight, 0.0);
-  MODEL_PROPERTY(bool, IsBrickSizeMinimum, false);
-  MODEL_PROPERTY(bool, IsStrengthAndDensityMinimum, false);
-  MODEL_PROPERTY(bool, IsOnlyStretcherBond, false);
-  MODEL_PROPERTY(double, StandardStossfugenBreite, 0.0);
-  MODEL_PROPERTY(std::string, Format);
-  MODEL_PROPERTY(std::string, Hersteller);
+  MODEL_FIELD_MEMBERS(TDBBASEMATERIAL_FIELDS)
 
  public:
   TDBBaseMaterial();
@@ -85,8 +86,6 @@ class TDBBaseMaterial : public TPicturedDBObject {
   bool IsBeton() const;
   bool IsVerankerungsgrundFormatTypeLochstein() const;
 
- protected:
-  IDBBaseMaterialStrengthList FStrengths;
 };
 
 class TDBMaterialTypeList : public TExtendedList<TDBMaterialType> {};

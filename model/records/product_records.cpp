@@ -59,19 +59,8 @@ void TProduktpaletteZuordnung::Clear() {
 
 void TDBProfil::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
-  if (const auto* source = dynamic_cast<const TDBProfil*>(&aSource)) {
-    FTyp = source->FTyp;
-    FBreite = source->FBreite;
-    FHoehe = source->FHoehe;
-    FDicke = source->FDicke;
-    FName = source->FName;
-    FA = source->FA;
-    FWy = source->FWy;
-    FWz = source->FWz;
-    FIy = source->FIy;
-    FIz = source->FIz;
-    Fey = source->Fey;
-  }
+  if (const auto* source = dynamic_cast<const TDBProfil*>(&aSource))
+    SUITE_FIELDS_COPY(TDBPROFIL_FIELDS, *this, *source)
 }
 
 std::string TDBProfil::GetName(std::string_view aProfiltypName) const {

@@ -15,6 +15,7 @@
 #include "model/records/db_object.h"
 #include "model/records/land.h"
 #include "model/records/product_lists.h"
+#include "model/records/record_fields.h"
 
 namespace model {
 
@@ -73,19 +74,21 @@ class TProduktpaletteZuordnung {
   std::unordered_map<const TProduktpalette*, bool> FUseForAutoCalculation;
 };
 
+#define TDBPROFIL_FIELDS(X, ...)             \
+  X(F, TProfilType, Typ, TProfilType::ptHEB) \
+  X(F, double, Breite, 0.0)                  \
+  X(F, double, Hoehe, 0.0)                   \
+  X(F, double, Dicke, 0.0)                   \
+  X(F, std::string, Name, )                  \
+  X(F, double, A, 0.0)                       \
+  X(F, double, Wy, 0.0)                      \
+  X(F, double, Wz, 0.0)                      \
+  X(F, double, Iy, 0.0)                      \
+  X(F, double, Iz, 0.0)                      \
+  X(F, double, ey, 0.0)
 /// A steel section profile.
 class TDBProfil : public TDBObject {
-  MODEL_PROPERTY(TProfilType, Typ, TProfilType::ptHEB);
-  MODEL_PROPERTY(double, Breite, 0.0);
-  MODEL_PROPERTY(double, Hoehe, 0.0);
-  MODEL_PROPERTY(double, Dicke, 0.0);
-  MODEL_PROPERTY(std::string, Name);
-  MODEL_PROPERTY(double, A, 0.0);
-  MODEL_PROPERTY(double, Wy, 0.0);
-  MODEL_PROPERTY(double, Wz, 0.0);
-  MODEL_PROPERTY(double, Iy, 0.0);
-  MODEL_PROPERTY(double, Iz, 0.0);
-  MODEL_PROPERTY(double, ey, 0.0);
+  MODEL_FIELD_MEMBERS(TDBPROFIL_FIELDS)
 
  public:
   TDBProfil() : TDBObject(0) {}
