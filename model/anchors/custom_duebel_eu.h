@@ -13,8 +13,9 @@
 
 namespace model {
 
-// The fields that Assign copies as they stand.
-#define TCUSTOMDUEBELEU_FIELDS(X, ...)                                     \
+// The fields of the anchor; Assign takes the clearance holes through their virtual readers and
+// puts the source's entries into the anchor's own list objects.
+#define TCUSTOMDUEBELEU_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)           \
   X(F, std::string, Durchmesser, )                                         \
   X(F, double, Kerndurchmesser, 0.0)                                       \
   X(F, double, TInst, 0.0)                                                 \
@@ -38,7 +39,11 @@ namespace model {
   X(F, double, Apr_req, 0.0)                                               \
   X(F, bool, GeeignetFuerDynamic, false)                                   \
   X(F, TNutzungsdauer, Nutzungsdauer, TNutzungsdauer::nd50Jahre)           \
-  X(F, std::string, hnom, )
+  X(F, std::string, hnom, )                                                \
+  X_BY_CLASS(F, double, dfVorsteck, 0.0)                                   \
+  X_BY_CLASS(F, double, dfDurchsteck, 0.0)                                 \
+  X_BY_CLASS(F, IDBBaseMaterialStrengthList, BaseMaterialStrengths, )      \
+  X_BY_CLASS(F, IDuebelList<TCustomDuebelEU>, PartnerDuebelVerankerungstiefe, )
 
 class TCustomDuebelEU : public TCustomDuebel {
   MODEL_FIELD_MEMBERS(TCUSTOMDUEBELEU_FIELDS)
@@ -119,11 +124,6 @@ class TCustomDuebelEU : public TCustomDuebel {
                                         std::string_view aBohrlochtiefe) const;
   /// hmin(aMind; hef, h0 = hef, d0).
   TLengthCustomValue GetHminByEmbedment(const TLengthCustomValue& aEinbindetiefe, std::string_view aMind) const;
-
-  double FdfVorsteck = 0.0;
-  double FdfDurchsteck = 0.0;
-  IDBBaseMaterialStrengthList FBaseMaterialStrengths;
-  IDuebelList<TCustomDuebelEU> FPartnerDuebelVerankerungstiefe;
 };
 
 /// The tensile and yield strength of a steel strength class (N/mm²); 0 and 0 for a class
