@@ -35,7 +35,8 @@
 //   SUITE_FIELDS(FIELDS, SUITE_FIELD_VISIT)     hands every field of `aObject` with its stored
 //                                               name to `aVisit`;
 //   SUITE_FIELDS_BY_CLASS_NAMES(FIELDS)         the stored names of the X_BY_CLASS rows.
-// The persistence descriptions expand the rows themselves (calc/field_rows.h).
+// The persistence descriptions expand the rows themselves (calc/calc_fields.h); "stored" is
+// for the classes that persist, the product records are read by their mappers.
 //
 // Copy goes through AssignField, the visit through FieldOps: both plain assignment and plain
 // values by default; a folder whose fields own objects (a unique_ptr to a list or to a
