@@ -21,7 +21,6 @@ namespace calc {
 
 using model::TAmerica_LoadFactors;
 
-#define CALC_ACI318_NO_FIELDS(X, ...)
 
 /// A verification class of this unit: Name derives from Base, Fields is its field list
 /// (core/base/field_list.h), Init the constructor's settings after the parent's, Extra further
@@ -47,10 +46,10 @@ using model::TAmerica_LoadFactors;
 
 // --- bases ---
 
-CALC_ACI318_NACHWEIS(TCustomNachweis_ACI318, TCustomNachweis, CALC_ACI318_NO_FIELDS, , )
-CALC_ACI318_NACHWEIS(TCustomNachweis_Tension_ACI318, TCustomNachweis_ACI318, CALC_ACI318_NO_FIELDS,
+CALC_ACI318_NACHWEIS(TCustomNachweis_ACI318, TCustomNachweis, CALC_NO_FIELDS, , )
+CALC_ACI318_NACHWEIS(TCustomNachweis_Tension_ACI318, TCustomNachweis_ACI318, CALC_NO_FIELDS,
                      FNachweisType = TNachweisType::nwtTension;, )
-CALC_ACI318_NACHWEIS(TCustomNachweis_Shear_ACI318, TCustomNachweis_ACI318, CALC_ACI318_NO_FIELDS,
+CALC_ACI318_NACHWEIS(TCustomNachweis_Shear_ACI318, TCustomNachweis_ACI318, CALC_NO_FIELDS,
                      FNachweisType = TNachweisType::nwtShear;, )
 
 // --- steel in tension ---
@@ -76,7 +75,7 @@ CALC_ACI318_NACHWEIS(TSteelFailureSeismicTension_ACI318, TSteelFailureTension_AC
   X(F, TAmerica_LoadFactors, LoadFactor, TAmerica_LoadFactors::lfACI318_Section_9_2)
 CALC_ACI318_NACHWEIS(TSteelFailureShear_ACI318, TCustomNachweis_Shear_ACI318, CALC_ACI318_STEEL_SHEAR_FIELDS, ,
                      CALC_ACI318_SHORTNAME("β_V,s"))
-CALC_ACI318_NACHWEIS(TSteelFailure_Mechanic_SeismicShear_ACI318, TSteelFailureShear_ACI318, CALC_ACI318_NO_FIELDS,
+CALC_ACI318_NACHWEIS(TSteelFailure_Mechanic_SeismicShear_ACI318, TSteelFailureShear_ACI318, CALC_NO_FIELDS,
                      CALC_ACI318_SEISMIC, )
 #define CALC_ACI318_STEEL_ADHESIVE_SEISMIC_SHEAR_FIELDS(X, ...) X(F, double, Alpha_V_seis, 0.0)
 CALC_ACI318_NACHWEIS(TSteelFailure_Adhesive_SeismicShear_ACI318, TSteelFailureShear_ACI318,
@@ -214,7 +213,7 @@ CALC_ACI318_NACHWEIS(TCustomBonsdStrengthSustained_ACI318, TCustomNachweis_Tensi
 CALC_ACI318_NACHWEIS(TBondStrengthSustainedFailure_ACI318_08, TCustomBonsdStrengthSustained_ACI318,
                      CALC_ACI318_SUSTAINED_08_FIELDS, CALC_ACI318_KIND(nkBondStrengthSustained_ACI318_08), )
 CALC_ACI318_NACHWEIS(TBondStrengthSustainedFailure_Seismic_ACI318_08, TBondStrengthSustainedFailure_ACI318_08,
-                     CALC_ACI318_NO_FIELDS,
+                     CALC_NO_FIELDS,
                      CALC_ACI318_KIND(nkBondStrengthSustained_Seismic_ACI318_08) CALC_ACI318_SEISMIC, )
 #define CALC_ACI318_SUSTAINED_11_14_FIELDS(X, ...) \
   X(F, double, ksust, 0.0)                       \
@@ -225,7 +224,7 @@ CALC_ACI318_NACHWEIS(TBondStrengthSustainedFailure_Seismic_ACI318_08, TBondStren
 CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_ACI318_11_14, TCustomBonsdStrengthSustained_ACI318,
                      CALC_ACI318_SUSTAINED_11_14_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_Seismic_ACI318_11_14,
-                     TCustomBondStrengthSustainedFailure_ACI318_11_14, CALC_ACI318_NO_FIELDS, CALC_ACI318_SEISMIC, )
+                     TCustomBondStrengthSustainedFailure_ACI318_11_14, CALC_NO_FIELDS, CALC_ACI318_SEISMIC, )
 
 // --- concrete edge failure ---
 
@@ -266,7 +265,7 @@ CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_ACI318, TCustomNachweis_Shear_AC
 CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_ACI318_11_14, TCustomConcreteEdgeFailure_ACI318,
                      CALC_ACI318_EDGE_11_14_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomConcreteEdgeFailure_Seismic_ACI318_11_14, TCustomConcreteEdgeFailure_ACI318_11_14,
-                     CALC_ACI318_NO_FIELDS, CALC_ACI318_SEISMIC, )
+                     CALC_NO_FIELDS, CALC_ACI318_SEISMIC, )
 
 // --- pry-out ---
 
@@ -305,11 +304,11 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_ACI318, TCustomPryoutFailure_ACI
 
 #define CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS(X, ...) X(F, double, phi_Seismic, 0.0)
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Mechanical_ACI318, TCustomPryoutFailure_Anchor_ACI318,
-                     CALC_ACI318_NO_FIELDS, , )
+                     CALC_NO_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Anchor_Mechanical_Seismic_ACI318, TCustomPryoutFailure_Anchor_ACI318,
                      CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS, CALC_ACI318_SEISMIC, )
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Mechanical_ACI318, TCustomPryoutFailure_Group_ACI318,
-                     CALC_ACI318_NO_FIELDS, , )
+                     CALC_NO_FIELDS, , )
 CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Mechanical_Seismic_ACI318, TCustomPryoutFailure_Group_ACI318,
                      CALC_ACI318_PHI_SEISMIC_LOWER_FIELDS, CALC_ACI318_SEISMIC, )
 
@@ -397,16 +396,16 @@ CALC_ACI318_NACHWEIS(TCustomPryoutFailure_Group_Adhesive_Seismic_ACI318_11_14,
 // --- the classes the steps create, by edition: a kind of their own, no fields ---
 
 #define CALC_ACI318_EDITION(Name, Base, Kind) \
-  CALC_ACI318_NACHWEIS(Name, Base, CALC_ACI318_NO_FIELDS, CALC_ACI318_KIND(Kind), )
+  CALC_ACI318_NACHWEIS(Name, Base, CALC_NO_FIELDS, CALC_ACI318_KIND(Kind), )
 #define CALC_ACI318_EDITION_SEISMIC(Name, Base, Kind) \
-  CALC_ACI318_NACHWEIS(Name, Base, CALC_ACI318_NO_FIELDS, CALC_ACI318_KIND(Kind) CALC_ACI318_SEISMIC, )
+  CALC_ACI318_NACHWEIS(Name, Base, CALC_NO_FIELDS, CALC_ACI318_KIND(Kind) CALC_ACI318_SEISMIC, )
 // The 2011 and 2014 classes write their report lines (nachweise_aci318_report.cpp); the 2008
 // classes keep the base's empty list.
 #define CALC_ACI318_REPORT_DECL void UpdateReport(TReportFormat aReportFormat) override;
 #define CALC_ACI318_EDITION_REPORT(Name, Base, Kind) \
-  CALC_ACI318_NACHWEIS(Name, Base, CALC_ACI318_NO_FIELDS, CALC_ACI318_KIND(Kind), CALC_ACI318_REPORT_DECL)
+  CALC_ACI318_NACHWEIS(Name, Base, CALC_NO_FIELDS, CALC_ACI318_KIND(Kind), CALC_ACI318_REPORT_DECL)
 #define CALC_ACI318_EDITION_SEISMIC_REPORT(Name, Base, Kind)                                                \
-  CALC_ACI318_NACHWEIS(Name, Base, CALC_ACI318_NO_FIELDS, CALC_ACI318_KIND(Kind) CALC_ACI318_SEISMIC, \
+  CALC_ACI318_NACHWEIS(Name, Base, CALC_NO_FIELDS, CALC_ACI318_KIND(Kind) CALC_ACI318_SEISMIC, \
                        CALC_ACI318_REPORT_DECL)
 
 CALC_ACI318_EDITION(TSteelFailureTension_ACI318_08, TSteelFailureTension_ACI318, nkStahlversagen_ACI318_08)
