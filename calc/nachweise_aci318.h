@@ -21,7 +21,6 @@ namespace calc {
 
 using model::TAmerica_LoadFactors;
 
-
 /// A verification class of this unit: Name derives from Base, Fields is its field list
 /// (core/base/field_list.h), Init the constructor's settings after the parent's, Extra further
 /// members of the body.
