@@ -307,10 +307,12 @@ TEST(CalcFields, EveryKeyOfTheStoredTextsIsARowOfItsClass) {
   }
   EXPECT_GT(checked, 0);
 
-  // The verifications that the results hold, through the visit of their classes' lists.
+  // The verifications that the results hold, through the visit of their classes' lists (the
+  // classes of the verification tests' own unit describe their fields by hand).
   const persistence::TRttiType* nachweis = persistence::TypeOf<TCustomNachweis>();
   int nachweise = 0;
   for (const auto& [name, stored] : keys) {
+    if (name.starts_with("TestNachweise.")) continue;
     const persistence::TRttiType* type = persistence::FindType(name);
     if (!type || !type->IsClass() || !type->CreateRaw || !type->InheritsFrom(nachweis)) continue;
     const std::unique_ptr<TCustomNachweis> object(
