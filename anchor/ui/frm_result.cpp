@@ -15,6 +15,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/class_registry.h"
+#include "anchor/ui/main_common.h"
 #include "anchor/ui/result_editors.h"
 #include "app/forms/cx_editors.h"
 #include "app/project/filter.h"
@@ -40,7 +41,7 @@ int Cmp(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 bool InRange(double e) { return e >= 0.0 && e <= 100.0; }
 
-QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
+using detail::Text;
 
 QString Str(const std::string& s) { return QString::fromStdString(s); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window's source files share: the action tags, the design-method numbers of the
-// settings and the configuration, the language lookup as a QString.
+// settings and the configuration, the language lookup as a QString (which the result page and
+// its documents use too).
 
 #include <QString>
 

@@ -13,6 +13,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_result.h"
+#include "anchor/ui/main_common.h"
 #include "anchor/ui/result_editors.h"
 #include "app/anchor_utils.h"
 #include "app/forms/cx_editors.h"
@@ -27,7 +28,7 @@ namespace anchor::ui {
 
 namespace {
 
-QString Text(int aID) { return QString::fromStdString(app::GetLanguageText(aID)); }
+using detail::Text;
 
 // The file a document entry opens; the entries own nothing.
 const model::TDokumentDatei* FileOf(const QAction* aEntry) {
