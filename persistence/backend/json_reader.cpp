@@ -932,9 +932,10 @@ class TObjectReader : private TDirectReader {
     switch (aVisit.Scalar) {
       case TScalar::skNumber: {
         if (*fPos != '-' && !IsDigit(*fPos)) return false;
-        double value;
-        bool present;
-        ScanNumber(value, present);  // finite: the check took it
+        double value = 0.0;
+        bool present = false;
+        // The check took the text, so the number scans; should it not, the node's load decides.
+        if (!ScanNumber(value, present)) break;
         stored = present && P.StoreNumberInPlace(aVisit.Member, aHolder, value);
         break;
       }
@@ -995,9 +996,9 @@ class TObjectReader : private TDirectReader {
         return true;
       }
       default: {
-        double value;
-        bool present;
-        ScanNumber(value, present);
+        double value = 0.0;
+        bool present = false;
+        if (!ScanNumber(value, present)) throw EReadError("invalid JSON");  // checked: cannot happen
         if (!present) return false;
         const TPersistValue_Number node(&P, value);  // finite: the check took it
         aUse(&node);
