@@ -170,7 +170,7 @@ void RunSituations(const TSituation* aBegin, const TSituation* aEnd, bool aBefor
     std::string texts;
     for (const TDuebelPlausibilityItem* i : f.List) texts += i->FText + "\n";
     EXPECT_EQ(f.Codes(), s->Expected) << texts;
-    if (s->Text && !f.List.IsEmpty()) EXPECT_EQ(f.List[0]->FText, s->Text);
+    if (s->Text && !f.List.IsEmpty()) { EXPECT_EQ(f.List[0]->FText, s->Text); }
   }
 }
 

@@ -186,7 +186,7 @@ TEST_F(LocalChecksTR029, BeforeCalculation) {
     s.Set(f);
     ASSERT_NO_THROW(f.Before());
     EXPECT_EQ(f.Codes(), s.Expected);
-    if (s.Text && !f.List.IsEmpty()) EXPECT_EQ(f.List[0]->FText, s.Text);
+    if (s.Text && !f.List.IsEmpty()) { EXPECT_EQ(f.List[0]->FText, s.Text); }
     if (std::string(s.Name) == "unknown name in the thickness formula") {
       ASSERT_EQ(f.List.Count(), 1u);
       EXPECT_EQ(f.List[0]->FSeverity, TSeverityType::Error);
@@ -363,7 +363,7 @@ TEST_F(LocalChecksTR029, AfterCalculation) {
     s.Set(f);
     f.After();
     EXPECT_EQ(f.Codes(), s.Expected);
-    if (s.Text && !f.List.IsEmpty()) EXPECT_EQ(f.List[0]->FText, s.Text);
+    if (s.Text && !f.List.IsEmpty()) { EXPECT_EQ(f.List[0]->FText, s.Text); }
   }
 }
 
@@ -440,7 +440,7 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
     const TDuebelPlausibilityItem& item = *f.List[0];
     EXPECT_EQ(item.FSeverity, TSeverityType::Error);
     EXPECT_TRUE(CandidateStopped(f.List));
-    if (*c.Text) EXPECT_EQ(item.FText, c.Text);
+    if (*c.Text) { EXPECT_EQ(item.FText, c.Text); }
     ASSERT_EQ(item.FValues.size(), 2u);
     EXPECT_NEAR(item.FValues[0].Number, c.Plate + 4, 1e-12);
   }

@@ -238,7 +238,7 @@ TEST(VerdictRule, AReportWithoutNumbersShowsADashNeverNaN) {
         EXPECT_FALSE(std::regex_match(line->Formel(), bareZero));
         EXPECT_FALSE(std::regex_match(line->Ergebnis(), bareZero));
       }
-      if (line->ZeilenTyp() != TLineType::ltFinalResult) EXPECT_EQ(line->Ergebnis().find("∞"), std::string::npos);
+      if (line->ZeilenTyp() != TLineType::ltFinalResult) { EXPECT_EQ(line->Ergebnis().find("∞"), std::string::npos); }
     }
   }
 }

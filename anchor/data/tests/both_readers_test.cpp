@@ -284,8 +284,9 @@ TEST_P(LibraryAnswers, GiveTheSameResultsByEitherReader) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
       SCOPED_TRACE(library + " answer " + std::to_string(i));
       // An ACI 318 answer brings verifications: it is not the result sent back unchanged.
-      if (library == calc::ACI318LibraryName)
+      if (library == calc::ACI318LibraryName) {
         EXPECT_NE(texts[i].find("FNachweise\":{\"@Items\":[{"), std::string::npos) << texts[i].substr(0, 300);
+      }
       compare(texts[i]);
     }
 }

@@ -257,7 +257,7 @@ TEST_F(GrafikPictureTest, NoLabelIsCutByTheMemberOrThePlate) {
           ASSERT_TRUE(t->Max_Min_Extents(eMax, eMin));
           EXPECT_TRUE(eMin.z >= -1e-6 || eMax.y <= yBottom) << eMin.z << " " << eMax.y;
           const bool overPlate = eMax.x > -100 && eMin.x < 100 && eMax.y > -150 && eMin.y < 150;
-          if (overPlate) EXPECT_GE(eMin.z, 15 - 1e-6);
+          if (overPlate) { EXPECT_GE(eMin.z, 15 - 1e-6); }
         }
       }
     }

@@ -133,7 +133,7 @@ TEST_F(GrafikTest, GroupsAndConstructionsWithTheirIdentifiers) {
     TUniversalCADObject* o = Find(r.Name);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->ShellFang(), r.ShellFang);
-    if (r.Name[0] == 'c' && std::string(r.Name).back() != '_') EXPECT_EQ(o->SortOrder(), r.SortOrder);
+    if (r.Name[0] == 'c' && std::string(r.Name).back() != '_') { EXPECT_EQ(o->SortOrder(), r.SortOrder); }
   }
   for (const char* absent : {"cMKEdgeRight", "cMKEdgeBottom", "cMKEdgeTop", "cAchsabstandSy2", "cAchsabstandSz2",
                              "cAnchor 5"})

@@ -138,8 +138,9 @@ TEST_P(ReportPdf, IsTheCalculatedCaseOnA4PagesInOrder) {
     const std::string pageText = PdfText(path, page);
     EXPECT_THAT(pageText, HasSubstr(expected.Project)) << page;
     EXPECT_THAT(Squeezed(pageText), HasSubstr(Squeezed("Version " SUITE_PROJECT_VERSION))) << page;
-    if (page > 1)
+    if (page > 1) {
       EXPECT_THAT(Squeezed(pageText), HasSubstr(std::to_string(page - 1) + "/" + std::to_string(pages - 1))) << page;
+    }
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(MainSettings, StartValuesFromStoreConfigurationAndLanguage) {
     StartWindow();
     const app::TAnchorPosition& p = *FDM->GetCurrentPosition();
     ASSERT_NE(p.Country(), nullptr);
-    if (c.ExpCountry) EXPECT_EQ(p.Country()->ISONumber(), c.ExpCountry);
+    if (c.ExpCountry) { EXPECT_EQ(p.Country()->ISONumber(), c.ExpCountry); }
     EXPECT_EQ(p.DesignMethod(), c.ExpMethod);
     EXPECT_EQ(p.DesignMethodACI318(), c.ExpEdition);
     EXPECT_EQ(p.GetUnitSystem(), c.ExpUnits);

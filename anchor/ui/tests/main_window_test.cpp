@@ -187,7 +187,7 @@ TEST_F(MainWindow, TheGraphicPageShowsOnlyBesideTheInputPages) {
     w.ShowPage(tab + 4);
     const bool input = tab >= 1 && tab <= 4;
     EXPECT_EQ(!w.pnlGraphic->isHidden(), input);
-    if (input) EXPECT_GE(w.pnlInput->width(), 325);
+    if (input) { EXPECT_GE(w.pnlInput->width(), 325); }
     WaitForCalculation();
   }
 }

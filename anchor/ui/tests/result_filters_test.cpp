@@ -162,8 +162,9 @@ TEST_F(DocumentAddresses, OnlyWebAddressesWithAHostAndPlainDocumentsInsideTheFol
     SCOPED_TRACE(c.Pfad);
     const auto address = DocumentAddress(c.Pfad, Doc());
     EXPECT_EQ(address.has_value(), c.Opens);
-    if (address && std::string(c.Pfad).rfind("http", 0) != 0)
+    if (address && std::string(c.Pfad).rfind("http", 0) != 0) {
       EXPECT_EQ(address->toLocalFile().toStdString(), fs::canonical(FRoot / "doc" / c.Pfad).string());
+    }
   }
 }
 

@@ -137,8 +137,8 @@ TEST(UtilizationBar, PaintsTheShareOfTheCellWidth) {
     const int to = std::max(c.GreenTo, c.RedTo);
     const QColor bar = c.GreenTo >= 0 ? green : red;
     // The top row stays clear of the caption.
-    if (to >= 0) EXPECT_EQ(image.pixelColor(to, 0), bar);
-    if (to < 199) EXPECT_EQ(image.pixelColor(to + 1, 0), white);
+    if (to >= 0) { EXPECT_EQ(image.pixelColor(to, 0), bar); }
+    if (to < 199) { EXPECT_EQ(image.pixelColor(to + 1, 0), white); }
     EXPECT_EQ(image.pixelColor(0, 0), to >= 0 ? bar : white);
     EXPECT_EQ(UtilizationCaption(c.Cell), QString::fromUtf8(c.Caption));
   }
@@ -377,8 +377,9 @@ TEST_F(ResultPage, ColumnsShareTheViewsWidthAndKeepTheirHeadersWhole) {
         if (g->isColumnHidden(c)) continue;
         // In the narrow candidate list the columns beside the name give way below their
         // headers (their texts end in an ellipsis) so that the names show whole.
-        if (g != Page().grdAnchor || c == TfrmResult::gcAnchorName)
+        if (g != Page().grdAnchor || c == TfrmResult::gcAnchorName) {
           EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << "column " << c;
+        }
         right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
       }
       // The columns end at the view's right edge: no scroll bar and no empty strip.

@@ -336,7 +336,7 @@ TEST_F(FangViewTest, TheMarkerComesOnceTheMouseHasRested) {
   Doc->DoCADViewMouseMove(0, end.x + 2, end.y - 1);
   QTest::qWait(100);
   // Only when the machine kept to the wait: a busy one may have slept past the 200 ms.
-  if (rest.elapsed() < 190) EXPECT_FALSE(fang.PunktGefangen());
+  if (rest.elapsed() < 190) { EXPECT_FALSE(fang.PunktGefangen()); }
   QTest::qWait(150);
   ASSERT_TRUE(fang.PunktGefangen());
   EXPECT_EQ(fang.FangTag(), 1);

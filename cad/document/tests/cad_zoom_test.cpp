@@ -106,15 +106,16 @@ TEST_F(ZoomStateTest, EveryStatusAnswersPressMoveReleaseAndCancel) {
       case evCancel: zoom.Zoom_Cancel(); break;
     }
     EXPECT_EQ(zoom.ZoomStatus(), c.To);
-    if (c.Event == evPress || c.Event == evMove) EXPECT_EQ(handled, c.Handled);
+    if (c.Event == evPress || c.Event == evMove) { EXPECT_EQ(handled, c.Handled); }
     // The band follows the mouse only while the window waits for its second corner.
     if (c.From == S::zsWindow_TO && c.Event == evMove) {
       EXPECT_TRUE(zoom.ZoomRect().Dragging());
       EXPECT_EQ(zoom.ZoomRect().ZoomEndPoint(), (core::TPoint{30, 40}));
     }
     // Every way out of a window or button pan gives the snap options back once.
-    if (c.To == S::zsNothing && c.From != S::zsNothing && c.From != S::zsPanNew && c.From != S::zsRotateNew)
+    if (c.To == S::zsNothing && c.From != S::zsNothing && c.From != S::zsPanNew && c.From != S::zsRotateNew) {
       EXPECT_EQ(doc.FangStack().Count(), 0);
+    }
   }
 }
 

@@ -128,7 +128,7 @@ TEST_F(FontManagerTest, ListsAreMadeAnewThroughADoorOfAnotherShareGroup) {
   EXPECT_EQ(other.CountOf(TGLRecordKind::rkNewList), 3u);
   EXPECT_EQ(entry->glyphMetricsDict.Count(), 3u);
   for (char16_t c : u"abc")
-    if (c) EXPECT_TRUE(other.IsList(Glyph(*entry, c).Base));
+    if (c) { EXPECT_TRUE(other.IsList(Glyph(*entry, c).Base)); }
   EXPECT_EQ(FGL.ListCount(), 0u);  // the first door's lists were freed
   EXPECT_EQ(FFonts.TessellatedGlyphs(), 3u);
   FFonts.Release(entry, &second);

@@ -87,7 +87,7 @@ TEST_F(LensFlareTest, ResolutionRebuildsTheTablesOnlyWhenItChanges) {
     EXPECT_EQ(flare.Changes, c.Changes);
     EXPECT_EQ(flare.SinRes().size(), c.Entries);
     EXPECT_EQ(flare.Sin20Res().size(), 20 * c.Entries);
-    if (c.Changes == 0) EXPECT_EQ(flare.SinRes().data(), sines);
+    if (c.Changes == 0) { EXPECT_EQ(flare.SinRes().data(), sines); }
   }
 }
 

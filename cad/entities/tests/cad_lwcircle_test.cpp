@@ -310,7 +310,7 @@ TEST_F(LWCircleTest, FactoryXMLAndCopiesKeepTheKindsValues) {
   TLWCircle_* lw = LW(2.5, 1.5, {1, 2, 0}, 30.0);
   lw->SetSegments(12);
   lw->SetLoops(3);
-  TDisc_* disc = Disc(6.0, 2.0, 0.5);
+  Disc(6.0, 2.0, 0.5);  // checked through the list below
   TSphere_* sphere = List.AddSphere(1, 1.0, 0, core::UnitZ3D, {3, 0, 0}, 4.0);
   sphere->SetSegments(10);
   TXLine_* xline = List.AddXLine(1, 1.0, 0, core::UnitZ3D, 0.0, {0, 1, 0}, {1, 0, 0});

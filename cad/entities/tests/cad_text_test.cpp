@@ -377,7 +377,7 @@ void ExpectSameAttribute(const TAttrib_& a, const TAttrib_& b) {
   const auto* da = dynamic_cast<const TAttdef_*>(&a);
   const auto* db = dynamic_cast<const TAttdef_*>(&b);
   ASSERT_EQ(da == nullptr, db == nullptr);
-  if (da) EXPECT_EQ(da->Promptstr(), db->Promptstr());
+  if (da) { EXPECT_EQ(da->Promptstr(), db->Promptstr()); }
 }
 
 TEST_F(TextEntityTest, AttributeAndDefinitionAreCreatedWithTheirFieldsInOrder) {

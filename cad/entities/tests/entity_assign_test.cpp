@@ -172,12 +172,14 @@ class EntityAssignTest : public ::testing::Test, public testing::TStandardDocume
     const TKindRule dimension{
         {}, [](TCAD_Entity& e) { static_cast<TDimension_&>(e).RebuildBlock(); },
         // Taken, then marked dirty again: a copy always draws after a rebuild.
-        {"FDimOptions", "Fp4"}};
+        {"FDimOptions", "Fp4"},
+        {}};
     TKindRule angular = dimension;
     angular.Left = {"FDimOptions"};
     const TKindRule plane{{{"FStyle", "<int name='FStyle' value='1'/>"},
                            {"FXTiles", "<float name='FXTiles' value='2'/>"},
                            {"FYTiles", "<float name='FYTiles' value='3'/>"}},
+                          {},
                           {},
                           {}};
     TKindRule shadow = plane;
@@ -193,7 +195,7 @@ class EntityAssignTest : public ::testing::Test, public testing::TStandardDocume
       s.OnEndRenderingShadows = [](TGLPersistent*) {};
     };
     return {
-        {"TRay_", {{}, {}, {"FLength"}}},
+        {"TRay_", {{}, {}, {"FLength"}, {}}},
         {"TDimensionAligned_", dimension},
         {"TDimensionLinear_", dimension},
         {"TDimensionAngular_", angular},
@@ -213,6 +215,7 @@ class EntityAssignTest : public ::testing::Test, public testing::TStandardDocume
         {"TViewport_",
          {{{"FStatusflags", "<str name='FStatusflags' value='5'/>"}},
           [](TCAD_Entity& e) { static_cast<TViewport_&>(e).FrozenLayers().push_back("0"); },
+          {},
           {}}},
         {"TInsert_",
          {{},
@@ -223,6 +226,7 @@ class EntityAssignTest : public ::testing::Test, public testing::TStandardDocume
             Doc.Blockliste->NewItem()->SetBlockName(insert.BlockName());
             ASSERT_NE(insert.Block(), nullptr);
           },
+          {},
           {}}},
         {"THatch_",
          {{},
@@ -246,6 +250,7 @@ class EntityAssignTest : public ::testing::Test, public testing::TStandardDocume
             const std::vector<std::string> boundaries = {"1A"};
             hatch.SetSourceBoundaries(&boundaries);
           },
+          {},
           {}}},
         {"TLight_",
          {{},
@@ -264,6 +269,7 @@ class EntityAssignTest : public ::testing::Test, public testing::TStandardDocume
             light.SetSpotDirection({1, 0, 0});
             light.SetP1({1, 2, 3});
           },
+          {},
           {}}},
     };
   }

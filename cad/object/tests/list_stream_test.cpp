@@ -156,7 +156,7 @@ TEST_F(ListStreamTest, OlderVersionsReadTheFieldsTheyHave) {
     EXPECT_EQ(o->ServerInfo(), TServerInfo::siPrivateNew);
     EXPECT_EQ(o->ChildList(), nullptr);
     // Written back, a 15 or 16 stream equals the fixture: writers write the newest layout.
-    if (v == 15 || v == 16) EXPECT_EQ(ToHex(Save(l, false, v)), ToHex(f.Bytes()));
+    if (v == 15 || v == 16) { EXPECT_EQ(ToHex(Save(l, false, v)), ToHex(f.Bytes())); }
   }
 }
 
@@ -477,7 +477,7 @@ TEST_F(ListStreamTest, FuzzSeedsAreSoundStreams) {
     const TBytes bytes = FileBytes(e.path());
     if (e.path().filename().string().rfind("crash_", 0) == 0) {
       // Inputs that once broke the loader: any answer, the list empty after a failure.
-      if (Load(l, bytes) != 0) EXPECT_EQ(l.Count(), 0);
+      if (Load(l, bytes) != 0) { EXPECT_EQ(l.Count(), 0); }
       continue;
     }
     ASSERT_EQ(Load(l, bytes), 0) << e.path() << LastText();

@@ -462,8 +462,9 @@ TEST(ACI318Shear, SeismicCombinationOf2011And2014WithTypesNoneTakesTheStaticStep
     const TPulloutFailure_ACI318* pull = nullptr;
     for (const TCustomNachweis* v : c.List()) {
       // The interaction keeps its seismic class in every seismic combination.
-      if (!NachweisAs<TCustomNachweisInteraktion>(*v))
+      if (!NachweisAs<TCustomNachweisInteraktion>(*v)) {
         EXPECT_EQ(v->ClassType().ClassName.find("Seismic"), std::string::npos) << v->ClassType().ClassName;
+      }
       if (NachweisAs<TSteelFailureShear_ACI318>(*v)) steel = v;
       if (const auto* e = NachweisAs<TCustomConcreteEdgeFailure_ACI318>(*v)) edge = e;
       if (const auto* p = NachweisAs<TCustomPryoutFailure_Group_ACI318>(*v)) pryout = p;

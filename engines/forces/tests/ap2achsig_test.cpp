@@ -458,8 +458,8 @@ TEST(AP, RandomLayoutsKeepEquilibrium) {
     ExpectEquilibrium(ap, plate, loads, 1e-3);
     for (int i = 0; i < ap.DuebelCount(); ++i) {
       const engines::forces::TDuebelrec& rec = ap.Duebel()[static_cast<std::size_t>(i)];
-      if (rec.Kraft > 0) EXPECT_GT(ap.PlattenSpannung(rec.Position.x, rec.Position.y), 0.0);
-      if (!canDruck) EXPECT_GE(rec.Kraft, 0.0);
+      if (rec.Kraft > 0) { EXPECT_GT(ap.PlattenSpannung(rec.Position.x, rec.Position.y), 0.0); }
+      if (!canDruck) { EXPECT_GE(rec.Kraft, 0.0); }
     }
     core::TPolygon compressed;
     ap.PlattenInPoints(compressed);

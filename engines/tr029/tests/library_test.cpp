@@ -432,7 +432,7 @@ TEST_F(HandWorked, NoBondStrengthMakesPullOutImpossible) {
     for (const TProofReportLine* line : *p.ReportResult()) {
       SCOPED_TRACE(line->Zeichen() + " = " + line->Formel() + " = " + line->Ergebnis());
       EXPECT_FALSE(std::regex_search(line->Formel() + line->Ergebnis(), noNumber));
-      if (line->ZeilenTyp() != calc::TLineType::ltInput) EXPECT_FALSE(std::regex_match(line->Ergebnis(), bareZero));
+      if (line->ZeilenTyp() != calc::TLineType::ltInput) { EXPECT_FALSE(std::regex_match(line->Ergebnis(), bareZero)); }
     }
     EXPECT_EQ(p.ReportResult()->Last()->Ergebnis(), "∞");
   }
@@ -461,7 +461,7 @@ TEST_F(HandWorked, TheBondStrengthIsThatOfTheRangeForBothTemperatures) {
     TNachweisList& list = Run({{.x = 0, .y = 2500, .N = 15.0}});
     const auto& p = Get<TNachweisHerausziehenBetonausbruchTR029>(list);
     EXPECT_EQ(p.FTauRk, c.Tau);
-    if (c.Tau > 0) EXPECT_EQ(p.FTauRkUncrackedC20_25, 12.0);
+    if (c.Tau > 0) { EXPECT_EQ(p.FTauRkUncrackedC20_25, 12.0); }
   }
 }
 
