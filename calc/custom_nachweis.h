@@ -281,11 +281,13 @@ PERSIST_CLASS(TCustomNachweis, "CustomCalcNachweise", persistence::TObject) {
 /// layouts are the same in every deliverable, being compiled from the same declarations.
 template <class C>
 const C* NachweisAs(const TCustomNachweis& aNachweis) {
-  return aNachweis.IsClass(C::StaticClass()) ? static_cast<const C*>(&aNachweis) : nullptr;
+  // The C++ cast as well: a class described under another base is no C, and the compiler sees
+  // that a verification of another class never reaches the fields of a C.
+  return aNachweis.IsClass(C::StaticClass()) ? dynamic_cast<const C*>(&aNachweis) : nullptr;
 }
 template <class C>
 C* NachweisAs(TCustomNachweis& aNachweis) {
-  return aNachweis.IsClass(C::StaticClass()) ? static_cast<C*>(&aNachweis) : nullptr;
+  return aNachweis.IsClass(C::StaticClass()) ? dynamic_cast<C*>(&aNachweis) : nullptr;
 }
 
 /// Interaction of tension and shear.

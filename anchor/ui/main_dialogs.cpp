@@ -1,5 +1,6 @@
 #include "anchor/ui/main_dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -21,9 +22,9 @@ class TQtMainDialogs : public IMainDialogs {
   TAnswer AskYesNoCancel(const QString& aText) override {
     QMessageBox box(QMessageBox::Question, Text(app::TMsgDlgText::mdtConfirmation), aText,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Yes, Text(app::TMsgDlgText::mdtYes));
-    box.setButtonText(QMessageBox::No, Text(app::TMsgDlgText::mdtNo));
-    box.setButtonText(QMessageBox::Cancel, Text(app::TMsgDlgText::mdtCancel));
+    box.button(QMessageBox::Yes)->setText(Text(app::TMsgDlgText::mdtYes));
+    box.button(QMessageBox::No)->setText(Text(app::TMsgDlgText::mdtNo));
+    box.button(QMessageBox::Cancel)->setText(Text(app::TMsgDlgText::mdtCancel));
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
       case QMessageBox::Yes: return TAnswer::Yes;
@@ -53,7 +54,7 @@ class TQtMainDialogs : public IMainDialogs {
   // A box of that kind with its caption and an OK button.
   static void Show(QMessageBox::Icon aIcon, app::TMsgDlgText aCaption, const QString& aText) {
     QMessageBox box(aIcon, Text(aCaption), aText, QMessageBox::Ok, QApplication::activeWindow());
-    box.setButtonText(QMessageBox::Ok, Text(app::TMsgDlgText::mdtOK));
+    box.button(QMessageBox::Ok)->setText(Text(app::TMsgDlgText::mdtOK));
     box.exec();
   }
   static QString Start(const TFileDialogState& aState) {

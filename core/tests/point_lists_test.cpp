@@ -62,8 +62,9 @@ TEST(Point3DListStream, SavesCountAndScaledCoordinatesLittleEndian) {
 
 TEST(Point3DListStream, DamagedStreamsRaiseAndKeepTheList) {
   const auto bytes = [](std::int32_t count, std::size_t pointBytes) {
-    std::vector<std::uint8_t> b = Int32LE(count);
-    b.resize(b.size() + pointBytes, 0);
+    std::vector<std::uint8_t> b(4 + pointBytes, 0);
+    const std::vector<std::uint8_t> head = Int32LE(count);
+    for (std::size_t i = 0; i < head.size(); ++i) b[i] = head[i];
     return b;
   };
   const struct {

@@ -113,7 +113,8 @@ class GrafikInteractionTest : public testing::TGrafikFixture<TInteractionGrafik>
     FPanel->show();
     FPanel->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(FPanel.get()));
-    QTest::qWaitForWindowActive(FPanel.get());
+    // Waited for, not required: a display without a window manager need not activate it.
+    static_cast<void>(QTest::qWaitForWindowActive(FPanel.get()));
     Build();
   }
   cad::document::TCAD_View& View() { return *Doc().CurrentView(); }

@@ -604,7 +604,7 @@ TEST_F(ReportPage, WithoutAReportTheReasonShowsAndPrintAndExportAreOff) {
     EXPECT_FALSE(Page().actPrint->isEnabled());
     EXPECT_FALSE(Page().actExportPdf->isEnabled());
     EXPECT_EQ(PageText(), "1 / 1");
-    if (std::string(c.Name) == "library missing") EXPECT_EQ(FBuilt, built);  // nothing of it was called
+    if (std::string(c.Name) == "library missing") { EXPECT_EQ(FBuilt, built); }  // nothing of it was called
     FLibrary = FakePrintLibrary();
   }
   Page().SetSaveDialog([](const TExportDialogState&) {

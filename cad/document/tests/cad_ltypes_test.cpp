@@ -246,7 +246,7 @@ TEST_F(LTypeTest, PiecesDrawSolidEvenWhenTheFirstLineTypeIsPatterned) {
 struct TTextElement {
   std::uint8_t Flag74 = kComplexText;
   double X = 0.0, Y = 0.0, Rotation = 0.0, Scale = 1.0;
-  std::string StyleHandle = "";
+  std::string StyleHandle;
 };
 
 struct TPlacedText {

@@ -350,7 +350,7 @@ TEST_F(EntityAssignTest, AFieldLeftOutOfTheCopyIsNamed) {
       e->LabelCopied = c.Label;
       e->CountCopied = c.Count;
     }
-    EXPECT_EQ(AssignProblems(neutral, source, target, {{}, [](TCAD_Entity& e) { e.EnableLightning(false); }, {}}),
+    EXPECT_EQ(AssignProblems(neutral, source, target, {{}, [](TCAD_Entity& e) { e.EnableLightning(false); }, {}, {}}),
               c.Problems);
   }
 }

@@ -26,8 +26,8 @@ inline TBytes Random(std::size_t aSize, unsigned aSeed = 1) {
 inline TBytes Zeros(std::size_t aSize) { return TBytes(aSize, 0); }
 
 inline TBytes Repeat(std::string_view aText, std::size_t aTimes) {
-  TBytes bytes;
-  for (std::size_t i = 0; i < aTimes; ++i) bytes.insert(bytes.end(), aText.begin(), aText.end());
+  TBytes bytes(aText.size() * aTimes);
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(aText[i % aText.size()]);
   return bytes;
 }
 

@@ -228,7 +228,7 @@ TEST(TR029Library, TheBindingFreedAfterItsCalculationThreadsBindsAgain) {
     EXPECT_THAT(thread->Calc(), ::testing::HasSubstr("undefinedSymbol"));
     if (!c.ThreadLivesOn) thread.reset();
     FreeCalculationLibraries();
-    if (thread) EXPECT_EQ(thread->Calc(), "");  // nothing bound
+    if (thread) { EXPECT_EQ(thread->Calc(), ""); }  // nothing bound
     LoadCalculationLibraries({kStandInDir, kStandInDir, kLibraryDir}, [](const std::string&) {});
     if (!thread) thread = std::make_unique<TParkedThread>(CalcThroughBinding);
     EXPECT_THAT(thread->Calc(), ::testing::HasSubstr("undefinedSymbol"));
