@@ -142,7 +142,7 @@ std::string TCommonRegistryUtils::GetLanguageDll() const {
     std::lock_guard lock(mutex);
     if (!reported.emplace(file, *v).second) return kDefaultLanguageDll;
   }
-  const std::string what = "\"" + ShownText(*v) + "\"";
+  const std::string what = std::string("\"").append(ShownText(*v)).append("\"");
   platform::ReportSettingsProblem("The settings file " + file + " holds " + what + " for \"" + kLanguageDll +
                                   "\" under " + platform::NormalizeSettingsKey(kVelkWorldKey) +
                                   ", which is no file name in the program's library folder; " +

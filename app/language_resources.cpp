@@ -153,7 +153,7 @@ std::string GetLanguageText(int aID) {
   const TLanguageResources* resources = TLanguageResources::ProgramWide();
   if (resources == nullptr) return "?";
   std::string text = resources->GetRes(aID);
-  if (resources->GetShowAlias()) return "[" + resources->GetAlias(aID) + "] " + text;
+  if (resources->GetShowAlias()) return std::string("[").append(resources->GetAlias(aID)).append("] ").append(text);
   return text;
 }
 

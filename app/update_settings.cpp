@@ -86,7 +86,7 @@ std::string GetUpdateAgentPath() {
   return platform::IncludeTrailingPathDelimiter(*dir) + "UpdateAgent";
 }
 
-std::string UpdateAgentAutostartCommand() { return "\"" + GetUpdateAgentPath() + "\" -autostart"; }
+std::string UpdateAgentAutostartCommand() { return std::string("\"").append(GetUpdateAgentPath()).append("\" -autostart"); }
 
 bool UpdateAgentAutostartEntryExists() {
   if (GetUpdateAgentPath().empty()) return false;

@@ -9,8 +9,13 @@ using namespace model;
 std::string AnchorDataUnitSystemFilter(const std::string& aDBTableName, TUnitSystem aUnitSystem, TDBParams& aParams) {
   const std::string column = aDBTableName + "-UnitSystem_UnitSystemID";
   // A data set is read only when its own row and its base row are of that unit system.
-  return " " + UnitSystemCondition(aDBTableName, column, aUnitSystem, aParams) + " AND " + aDBTableName + ".\"" +
-         column + "\"=BaseAnchorData.\"BaseAnchorData-UnitSystem_UnitSystemID\"";
+  return std::string(" ")
+      .append(UnitSystemCondition(aDBTableName, column, aUnitSystem, aParams))
+      .append(" AND ")
+      .append(aDBTableName)
+      .append(".\"")
+      .append(column)
+      .append("\"=BaseAnchorData.\"BaseAnchorData-UnitSystem_UnitSystemID\"");
 }
 
 void FillBaseAnchorData(TCustomAnchorData_ACI318& aItem, TLiteQuery& aQuery) {

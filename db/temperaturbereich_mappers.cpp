@@ -66,8 +66,8 @@ TTemperaturBereichAci318Mapper::TTemperaturBereichAci318Mapper(TUnitSystem aUnit
 
 void TTemperaturBereichAci318Mapper::GetWhereClause(std::string& aWhere, TDBParams& aParams) {
   TDuebelPropertyMapper::GetWhereClause(aWhere, aParams);
-  aWhere += " " + UnitSystemCondition("TemperaturBereichAci318", "TemperaturbereichACI318-UnitSystem_UnitSystemID",
-                                      FUnitSystem, aParams);
+  aWhere.append(" ").append(UnitSystemCondition(
+      "TemperaturBereichAci318", "TemperaturbereichACI318-UnitSystem_UnitSystemID", FUnitSystem, aParams));
 }
 
 std::int32_t TTemperaturBereichAci318Mapper::FillItem(TTemperaturbereichACI318& aItem, TLiteQuery& aQuery) {

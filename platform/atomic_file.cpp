@@ -35,7 +35,7 @@ void SyncFolder(const fs::path& aFolder) {
 class TTemporaryFile {
  public:
   explicit TTemporaryFile(const fs::path& aTarget, const fs::path& aShownName) {
-    std::string pattern = (aTarget.parent_path() / ("." + aTarget.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (aTarget.parent_path() / std::string(".").append(aTarget.filename().string()).append(".XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     FFd = ::mkostemp(name.data(), O_CLOEXEC);

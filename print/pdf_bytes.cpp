@@ -112,7 +112,7 @@ void RebuildXref(std::string& aPdf) {
   constexpr std::size_t kEntry = 20;
   if (entries + kEntry * count > aPdf.size()) throw std::runtime_error("Print: damaged cross-reference table");
   for (int object = 1; object < count; ++object) {
-    const std::string marker = "\n" + std::to_string(object) + " 0 obj";
+    const std::string marker = std::string("\n").append(std::to_string(object)).append(" 0 obj");
     std::size_t at = aPdf.find(marker);
     if (at == std::string::npos || at > tableStart) continue;  // a free entry stays as it is
     char entry[40];

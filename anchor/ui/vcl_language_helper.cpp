@@ -226,7 +226,7 @@ std::string ShortCutToText(std::uint16_t aShortCut) {
       } else if (key >= 96 && key <= 105) {
         text = std::string(1, static_cast<char>('0' + key - 96));
       } else if (key >= 112 && key <= 135) {
-        text = "F" + std::to_string(key - 111);
+        text = std::string("F").append(std::to_string(key - 111));
       }
       // Other keys have no name of their own here: the platform has no key-name texts by
       // Windows scan code.

@@ -91,7 +91,7 @@ TEST_F(UpdateTracking, AutostartEntryDecidesClientAutoStart) {
   EXPECT_FALSE(app::LoadUpdateSettingsWithAutostart(kFixtures / "missing.json").ClientAutoStart);
   const fs::path client = InstallTrayClient();
   EXPECT_EQ(app::GetUpdateAgentPath(), client.string());
-  EXPECT_EQ(app::UpdateAgentAutostartCommand(), "\"" + client.string() + "\" -autostart");
+  EXPECT_EQ(app::UpdateAgentAutostartCommand(), std::string("\"").append(client.string()).append("\" -autostart"));
 
   auto machine = nlohmann::json::parse(Read(FFiles.Machine));
   machine["Software\\Microsoft\\Windows\\CurrentVersion\\Run"] = {{"UpdateAgent", "\"/elsewhere/UpdateAgent\" -autostart"}};

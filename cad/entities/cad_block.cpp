@@ -279,7 +279,7 @@ std::string TCAD_BlockList::GetUniqueName() const {
   std::set<std::string_view> names;
   for (const auto& b : FBlocks) names.insert(b->BlockName());
   for (int n = 1;; ++n) {
-    std::string name = "D" + std::to_string(n);
+    std::string name = std::string("D").append(std::to_string(n));
     if (!names.contains(name)) return name;
   }
 }

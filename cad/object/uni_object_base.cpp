@@ -247,7 +247,7 @@ double DayMilliseconds(double aTime) { return std::min(std::round(aTime * 864000
 
 double TimeWithoutMs(double aTime) { return std::floor(DayMilliseconds(aTime) / 1000.0) / 86400.0; }
 
-std::string TwoDigits(int aValue) { return (aValue < 10 ? "0" : "") + std::to_string(aValue); }
+std::string TwoDigits(int aValue) { return std::string(aValue < 10 ? "0" : "").append(std::to_string(aValue)); }
 
 }  // namespace
 

@@ -59,7 +59,7 @@ void SetDistinct(T*& aField, int) {
 
 template <std::derived_from<TDBObject> T>
 std::string FieldText(T* const& aField) {
-  return aField ? "@" + std::to_string(reinterpret_cast<std::uintptr_t>(aField)) : "null";
+  return aField ? std::string("@").append(std::to_string(reinterpret_cast<std::uintptr_t>(aField))) : "null";
 }
 
 /// Refers the field to a new list of its own.
@@ -71,7 +71,7 @@ void SetDistinct(std::shared_ptr<T>& aField, int) {
 
 template <class T>
 std::string FieldText(const std::shared_ptr<T>& aField) {
-  return aField ? "@" + std::to_string(reinterpret_cast<std::uintptr_t>(aField.get())) : "null";
+  return aField ? std::string("@").append(std::to_string(reinterpret_cast<std::uintptr_t>(aField.get()))) : "null";
 }
 
 }  // namespace model

@@ -199,7 +199,7 @@ class TJsonPersist::TWalkGuard {
 class TJsonPersist::TPathGuard {
  public:
   TPathGuard(TJsonPersist& p, std::string aEntry) : fPersist(p) { p.fPath.push_back(std::move(aEntry)); }
-  TPathGuard(TJsonPersist& p, std::size_t aIndex) : fPersist(p) { p.fPath.push_back("[" + std::to_string(aIndex) + "]"); }
+  TPathGuard(TJsonPersist& p, std::size_t aIndex) : fPersist(p) { p.fPath.push_back(std::string("[").append(std::to_string(aIndex)).append("]")); }
   ~TPathGuard() { fPersist.fPath.pop_back(); }
   TPathGuard(const TPathGuard&) = delete;
   TPathGuard& operator=(const TPathGuard&) = delete;

@@ -33,7 +33,7 @@ TEST(ValueTree, ReaddingAKeyReplacesTheNodeAndMovesTheKeyToTheEnd) {
 TEST(ValueTree, LargeObjectsKeepOrderAndLookupThroughTheIndex) {
   TPersist p;
   auto* o = p.CreateRootObject();
-  for (int i = 0; i < 100; ++i) o->Add_Number("k" + std::to_string(i), i);
+  for (int i = 0; i < 100; ++i) o->Add_Number(std::string("k").append(std::to_string(i)), i);
   o->Add_Number("k3", 999);  // moves to the end
   o->Remove("k10");
   EXPECT_EQ(o->Count(), 99u);
@@ -89,12 +89,12 @@ TEST(ValueTree, NodesMadeAndDroppedOnSeveralThreads) {
         {
           TPersist dropped;  // a tree made and dropped on this thread: its storage is kept here
           auto* o = dropped.CreateRootObject();
-          for (int i = 0; i < 100; ++i) o->Add_Number("n" + std::to_string(i), i);
+          for (int i = 0; i < 100; ++i) o->Add_Number(std::string("n").append(std::to_string(i)), i);
         }
         made[t] = std::make_unique<TPersist>();
         roots[t] = made[t]->CreateRootObject();
         for (int i = 0; i < kItems; ++i) {
-          auto* child = roots[t]->Add_Object("o" + std::to_string(i));
+          auto* child = roots[t]->Add_Object(std::string("o").append(std::to_string(i)));
           child->Add_Number("n", i + t);
           child->Add_String("s", std::string(40, 'x'));
           child->Add_Boolean("b", true);

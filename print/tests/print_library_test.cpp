@@ -310,10 +310,10 @@ TEST_F(PrintLibraryTest, PagesMatchTheReferencePictures) {
   // The tolerance of the issue: the rasteriser's anti-aliasing of text varies a little.
   const suite::testing::TPictureTolerance tolerance{48, 0.005};
   for (int page = 1; page <= 3; ++page) {
-    const QImage actual(QString::fromStdString(prefix + "-" + std::to_string(page) + ".png"));
+    const QImage actual(QString::fromStdString(prefix + Numbered("-", page) + ".png"));
     ASSERT_FALSE(actual.isNull()) << page;
     const auto result = suite::testing::CompareWithReference(
-        actual, ReferenceDir() + "every_template_page" + std::to_string(page) + ".png", tolerance, OutputDir());
+        actual, ReferenceDir() + Numbered("every_template_page", page) + ".png", tolerance, OutputDir());
     EXPECT_TRUE(result.Matches) << result.Message;
   }
 }
@@ -323,14 +323,14 @@ TEST_F(PrintLibraryTest, TablesThatDoNotFitMoveWholeAndHeadingsKeepWithThem) {
   // follow (heading, formula, table) does not fit after it and moves whole.
   TPipelineTree tree;
   std::string filler;
-  for (int i = 0; i < 45; ++i) filler += "Filler line " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 45; ++i) filler += Numbered("Filler line ", i) + "\r\n";
   tree.Hinweise(filler);
   for (int t = 1; t <= 3; ++t) {
-    tree.H2("Check " + std::to_string(t)).Formel("eta = N / N_Rd");
-    tree.NachweisTabelle({"r" + std::to_string(t), "b", "c", "d", "e", "f"});
+    tree.H2(Numbered("Check ", t)).Formel("eta = N / N_Rd");
+    tree.NachweisTabelle({Numbered("r", t), "b", "c", "d", "e", "f"});
     if (t < 3) {
       std::string more;
-      for (int i = 0; i < 41; ++i) more += "More " + std::to_string(t) + "." + std::to_string(i) + "\r\n";
+      for (int i = 0; i < 41; ++i) more += Numbered("More ", t) + Numbered(".", i) + "\r\n";
       tree.Hinweise(more);
     }
   }
@@ -342,9 +342,9 @@ TEST_F(PrintLibraryTest, TablesThatDoNotFitMoveWholeAndHeadingsKeepWithThem) {
     int headingPage = 0, rowPage = 0;
     for (int page = 1; page <= pages; ++page) {
       const std::string text = PdfText(path, page);
-      if (text.find("Check " + std::to_string(t)) != std::string::npos) headingPage = page;
-      if (text.find("r" + std::to_string(t) + " ") != std::string::npos ||
-          text.find(" r" + std::to_string(t)) != std::string::npos)
+      if (text.find(Numbered("Check ", t)) != std::string::npos) headingPage = page;
+      if (text.find(Numbered("r", t).append(" ")) != std::string::npos ||
+          text.find(Numbered(" r", t)) != std::string::npos)
         rowPage = page;
     }
     EXPECT_EQ(headingPage, t + 1) << t;
@@ -359,11 +359,11 @@ TEST_F(PrintLibraryTest, ATableTallerThanAPageIsCutBetweenRowsNotClipped) {
       .Field("Schnittkraefte_Anchor")
       .Field("Schnittkraefte_Normalkraft")
       .Field("Schnittkraefte_Querkraft");
-  for (int i = 1; i <= 120; ++i) tree.Row({"A" + std::to_string(i), "1.00", "2.00"});
+  for (int i = 1; i <= 120; ++i) tree.Row({Numbered("A", i), "1.00", "2.00"});
   const std::string path = WritePdf("long_table", Render({}, MasterTree(false), tree.Bytes()));
   ASSERT_GE(PageCount(path), 2);
   const std::string text = PdfText(path);
-  for (int i = 1; i <= 120; ++i) EXPECT_THAT(text, HasSubstr("A" + std::to_string(i) + " ")) << i;
+  for (int i = 1; i <= 120; ++i) EXPECT_THAT(text, HasSubstr(Numbered("A", i).append(" "))) << i;
   // Every page the table goes on to starts again with its head.
   for (int page = 1; page <= PageCount(path); ++page) EXPECT_THAT(PdfText(path, page), HasSubstr("Anchor Nr.")) << page;
 }
@@ -373,9 +373,9 @@ TEST_F(PrintLibraryTest, VerificationHeadsAreTextAboveTheirValues) {
   // the PDF, and every value stands in the columns of its head.
   TPipelineTree tree;
   tree.Sub("SubReport_NachweisTabelle");
-  for (int c = 1; c <= 6; ++c) tree.Field("NachweisTabelle_Wert" + std::to_string(c));
+  for (int c = 1; c <= 6; ++c) tree.Field(Numbered("NachweisTabelle_Wert", c));
   // As the renderer makes them: a picture just the size of its formula.
-  for (int c = 1; c <= 6; ++c) tree.Static("NachweisTabelle_HeadFormelzeichen" + std::to_string(c), Svg("h" + std::to_string(c), 16, 16));
+  for (int c = 1; c <= 6; ++c) tree.Static(Numbered("NachweisTabelle_HeadFormelzeichen", c), Svg(Numbered("h", c), 16, 16));
   tree.Row({"12.50", "0.75", "1.5", "40.00", "30.00", "41.67"});
   const std::string path = WritePdf("heads", Render({}, MasterTree(false), tree.Bytes()));
   const suite::testing::TReadTable table = suite::testing::ReadTable(PdfText(path), 0, {"h1", "h2", "h3", "h4", "h5", "h6"});
@@ -390,7 +390,7 @@ TEST_F(PrintLibraryTest, AnInputTableThatDoesNotFitGoesOnUnderItsGroupHead) {
   // page, the rest go on on the next one under their group's header again.
   TPipelineTree tree;
   std::string filler;
-  for (int i = 0; i < 40; ++i) filler += "Filler line " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 40; ++i) filler += Numbered("Filler line ", i) + "\r\n";
   tree.Hinweise(filler);
   tree.Sub("SubReport_Eingabewerte")
       .Field("Eingabewerte_Header")
@@ -398,7 +398,7 @@ TEST_F(PrintLibraryTest, AnInputTableThatDoesNotFitGoesOnUnderItsGroupHead) {
       .Field("EingabeWerte_Formel", true)
       .Field("Eingabewerte_Wert")
       .Field("Eingabewerte_Einheit");
-  for (int i = 1; i <= 30; ++i) tree.Row({"Edge Distances", "Row " + std::to_string(i), "", std::to_string(i), "mm"});
+  for (int i = 1; i <= 30; ++i) tree.Row({"Edge Distances", Numbered("Row ", i), "", std::to_string(i), "mm"});
   const std::string path = WritePdf("split_input", Render({}, MasterTree(false), tree.Bytes()));
   ASSERT_EQ(PageCount(path), 2);
   const std::string first = PdfText(path, 1), second = PdfText(path, 2);
@@ -406,7 +406,7 @@ TEST_F(PrintLibraryTest, AnInputTableThatDoesNotFitGoesOnUnderItsGroupHead) {
   EXPECT_THAT(second, HasSubstr("Row 30"));
   EXPECT_THAT(first, HasSubstr("Edge Distances"));
   EXPECT_THAT(second, HasSubstr("Edge Distances"));
-  for (int i = 1; i <= 30; ++i) EXPECT_THAT(first + second, HasSubstr("Row " + std::to_string(i) + " ")) << i;
+  for (int i = 1; i <= 30; ++i) EXPECT_THAT(first + second, HasSubstr(Numbered("Row ", i) + " ")) << i;
 }
 
 TEST_F(PrintLibraryTest, NumberingTitlePageAndShortFooter) {

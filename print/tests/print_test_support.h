@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cad/object/universal_object.h"
@@ -24,6 +25,12 @@
 #include "testing/pdf_tools.h"
 
 namespace print::test {
+
+/// aText followed by aNumber ("A", 12: "A12"), by appending: GCC 12 takes the literal plus a
+/// temporary string for an overlapping copy (-Wrestrict at -O2).
+inline std::string Numbered(std::string_view aText, long long aNumber) {
+  return std::string(aText).append(std::to_string(aNumber));
+}
 
 inline std::string LibraryPath() { return std::string(SUITE_BINARY_DIR) + "/bin/lib/Print.so"; }
 inline std::string OutputDir() {
@@ -121,10 +128,10 @@ inline std::vector<std::uint8_t> Save(TUniversalList& aList) {
 }
 
 inline TUniPicture Svg(const std::string& aText, double aWidth = 60, double aHeight = 16) {
-  const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(aWidth) + "' height='" +
-                          std::to_string(aHeight) + "' viewBox='0 0 " + std::to_string(aWidth) + " " +
-                          std::to_string(aHeight) + "'><rect x='1' y='1' width='" + std::to_string(aWidth - 2) +
-                          "' height='" + std::to_string(aHeight - 2) + "' fill='none' stroke='#000'/><text x='4' y='" +
+  const std::string svg = Numbered("<svg xmlns='http://www.w3.org/2000/svg' width='", aWidth) + "' height='" +
+                          std::to_string(aHeight) + Numbered("' viewBox='0 0 ", aWidth) + " " +
+                          std::to_string(aHeight) + Numbered("'><rect x='1' y='1' width='", aWidth - 2) +
+                          Numbered("' height='", aHeight - 2) + "' fill='none' stroke='#000'/><text x='4' y='" +
                           std::to_string(aHeight - 4) + "' font-family='Liberation Serif' font-size='11'>" + aText +
                           "</text></svg>";
   return TUniPicture{2, std::vector<std::uint8_t>(svg.begin(), svg.end())};
@@ -253,8 +260,10 @@ class TPipelineTree {
   /// A verification table: six heads, one row.
   TPipelineTree& NachweisTabelle(const std::vector<std::string>& aRow) {
     Sub("SubReport_NachweisTabelle");
-    for (int c = 1; c <= 6; ++c) Field("NachweisTabelle_Wert" + std::to_string(c));
-    for (int c = 1; c <= 6; ++c) Static("NachweisTabelle_HeadFormelzeichen" + std::to_string(c), Svg("h" + std::to_string(c), 40, 16));
+    for (int c = 1; c <= 6; ++c) Field(Numbered("NachweisTabelle_Wert", c));
+    for (int c = 1; c <= 6; ++c)
+      Static(Numbered("NachweisTabelle_HeadFormelzeichen", c),
+             Svg(Numbered("h", c), 40, 16));
     return Row(aRow);
   }
 

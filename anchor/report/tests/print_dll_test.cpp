@@ -262,7 +262,7 @@ std::string RowValues(const TUniversalObject* aField) {
     std::string value;
     if (!aField->GetPropertyShort_Text(id, value))
       value = DumpPicture(dynamic_cast<const cad::object::TPr_Image_Short*>(props->Get(i))->Value_Image());
-    text += (text.empty() ? "" : " ") + std::to_string(id) + "=" + value;
+    text.append(text.empty() ? "" : " ").append(std::to_string(id)).append("=").append(value);
   }
   return text;
 }

@@ -137,7 +137,7 @@ TEST_F(PickTest, TheTextsOfAMovedConstructionShowAgainAfterTheInputEnds) {
   std::vector<entities::TText_*> texts;
   for (int i = 0; i < 4; ++i)
     texts.push_back(list.AddText(1, 1.0, 0, core::UnitZ3D, 0.0, 0.0, {double(i), 0, 0}, {double(i), 0, 0},
-                                 "T" + std::to_string(i), "Standard", 2.5, 1.0, 0.0, 0, 0, 0));
+                                 std::string("T").append(std::to_string(i)), "Standard", 2.5, 1.0, 0.0, 0, 0, 0));
   texts[3]->SetVisibility(false);
   Doc.SetVisibleMoving(true);
   for (int pass = 0; pass < 2; ++pass) {

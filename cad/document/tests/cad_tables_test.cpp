@@ -35,7 +35,7 @@ TEST_F(TablesTest, FreeLayerIdIsTheSmallestUnused) {
   for (const TCase& c : std::vector<TCase>{{{}, 0}, {{0, 1, 3}, 2}, {{1, 0}, 2}, {{2, 5}, 0}}) {
     TCAD_LayerList layers(&FDoc);
     for (int id : c.IDs) {
-      auto layer = std::make_unique<TCAD_Layer>("L" + std::to_string(id), &layers);
+      auto layer = std::make_unique<TCAD_Layer>(std::string("L").append(std::to_string(id)), &layers);
       layer->SetID(id);
       layers.Add(std::move(layer));
     }

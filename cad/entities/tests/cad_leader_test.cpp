@@ -47,7 +47,7 @@ class LeaderTest : public ::testing::Test, public TStandardDocument {
   void ArrowBlockStyle(TLeader_& l, const std::string& aBlockName) {
     TCAD_Block& block = *Doc.Blockliste->NewItem();
     block.SetBlockName(aBlockName);
-    block.SetHandle("B" + std::to_string(Doc.Blockliste->Count()));
+    block.SetHandle(std::string("B").append(std::to_string(Doc.Blockliste->Count())));
     StyleWithArrow(l, block.Handle());
   }
   void StyleWithArrow(TLeader_& l, const std::string& aArrow) {
