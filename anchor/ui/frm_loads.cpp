@@ -41,14 +41,8 @@ bool IsACI(const app::TAnchorPosition& aCase) { return aCase.DesignMethod() == T
 
 // Whether the load component of an edit can act on the case's anchor layout (its row shows).
 bool IsLoadUsed(const app::TAnchorPosition& aCase, int aTag) {
-  switch (aTag) {
-    case tagLoadVy: return app::IsLoadVyUsed(aCase);
-    case tagLoadVz: return app::IsLoadVzUsed(aCase);
-    case tagLoadMx: return app::IsLoadMxUsed(aCase.Geometry().AnchorGroup().Arrangement());
-    case tagLoadMy:
-    case tagLoadMz: return aCase.Geometry().AnchorPlate().Visible();
-    default: return true;
-  }
+  const app::TPageValue* row = app::PageValueOf(aTag);
+  return !row || app::IsPageValueUsed(*row, aCase);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/language_resources.h"
 #include "app/project/anchor_position.h"
 #include "app/project/anchor_project.h"
+#include "app/project/load_predicates.h"
 #include "core/format/number_format.h"
 #include "core/units/quantity_values.h"
 
@@ -259,6 +260,52 @@ std::string PageValueRangeText(const TPageValue& aRow, TUnitSystem s) {
   return PageValueText(aRow, range->Min, s) + " … " + PageValueText(aRow, range->Max, s);
 }
 
+bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase) {
+  const TConcrete& concrete = Concrete(aCase);
+  const TAnchorPlate& plate = Plate(aCase);
+  const model::TAnchorArrangement arrangement = Group(aCase).Arrangement();
+  const bool group = arrangement != model::TAnchorArrangement::da1_0;
+  const bool tr029 = aCase.DesignMethod() == model::TVerfahrenSelect::veTR029;
+  switch (aRow.Tag) {
+    case tagEdgeDistanceLeft: return concrete.EdgeLeft();
+    case tagEdgeDistanceRight: return concrete.EdgeRight();
+    case tagEdgeDistanceBottom: return concrete.EdgeBottom();
+    case tagEdgeDistanceTop: return concrete.EdgeTop();
+    // The width is also a circular plate's diameter.
+    case tagPlateWidth:
+    case tagPlateWidth2:
+    case tagPlateThickness:
+    case tagAnchorGroupEccentricityY:
+    case tagAnchorGroupEccentricityZ:
+    case tagEccentricityY:
+    case tagEccentricityZ:
+    case tagLoadMy:
+    case tagLoadMz: return plate.Visible();
+    case tagPlateLength:
+      return plate.Visible() && (plate.Shape() == model::TAnchorPlateShape::apsViereck ||
+                                 plate.Shape() == model::TAnchorPlateShape::apsEllipse);
+    case tagStandOffDistance:
+    case tagStandOffRestraint:
+      return tr029 && plate.Visible() && plate.StandOffType() != model::TDuebelBiegungType::dbtNone;
+    case tagAnchorSpacingY1:
+    case tagAnchorSpacingY2:
+    case tagAnchorSpacingZ1:
+    case tagAnchorSpacingZ2:
+    case tagAnchorGroupRotationAngle: return group;
+    case tagLoadMx: return IsLoadMxUsed(arrangement);
+    case tagLoadVy: return IsLoadVyUsed(aCase);
+    case tagLoadVz: return IsLoadVzUsed(aCase);
+    case tagDLSTension:
+    case tagDLSShear: {
+      const TSeismic& seismic = aCase.Seismic();
+      return tr029 && seismic.IsSeismicEU() &&
+             seismic.PerformanceCategoryEU() == model::TErdbebenLeistungskategorieType::elktC2 &&
+             seismic.SourceOfDLSValuesEU() == model::TErdbebenVerfahrenType::evtCustom;
+    }
+    default: return true;
+  }
+}
+
 std::vector<std::string> ValuesBeyondLimits(const TAnchorProject& aProject, const std::string& aFileName,
                                             bool aOldFormat) {
   std::vector<std::string> lines;
@@ -267,7 +314,7 @@ std::vector<std::string> ValuesBeyondLimits(const TAnchorProject& aProject, cons
     const TAnchorPosition& position = *stored;
     const TUnitSystem system = position.GetUnitSystem();
     for (const TPageValue& row : kPageValues) {
-      if (!row.Get || row.Limits == TValueLimits::None) continue;
+      if (!row.Get || row.Limits == TValueLimits::None || !IsPageValueUsed(row, position)) continue;
       // The diameter is the width: its row names the same member once more.
       if (row.Tag == tagPlateWidth2) continue;
       const char* member = aOldFormat ? row.OldMember : row.Member;

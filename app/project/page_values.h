@@ -152,10 +152,17 @@ std::string PageValueUnitText(const TPageValue& aRow, model::TUnitSystem aUnitSy
 /// "0.0 mm ... 1000.0 mm": the limits with the display unit's decimals.
 std::string PageValueRangeText(const TPageValue& aRow, model::TUnitSystem aUnitSystem);
 /// A value of the row in aUnitSystem with its unit ("-20.0 mm"); a value too large for the
-/// decimals in general notation ("1e+308 mm").
+/// decimals in general notation ("1E308 mm").
 std::string PageValueText(const TPageValue& aRow, double aValue, model::TUnitSystem aUnitSystem);
 
-/// Every stored value of the project's design cases that lies beyond its limits, one line
+/// Whether the case uses the row's value: an edge distance only with its edge, the plate's
+/// values only with a plate (its length only with sides), the stand-off only by TR 029 with a
+/// stand-off, the spacings and the turn only for a group, a load only where it can act, the
+/// displacement limits only when the user gives them. The pages hide what a case does not use,
+/// and the calculation leaves it out.
+bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase);
+
+/// Every stored value the project's design cases use that lies beyond its limits, one line
 /// each: "<file>: <place>: <caption> <value> lies outside its limits <range>; ...". The values
 /// stay as stored. aOldFormat: the file was imported from the previous program generation,
 /// whose places are named.

@@ -2,8 +2,6 @@
 // decisions, the names of older files, damaged and foreign files; and the import of old
 // project files in their three forms.
 
-#include <algorithm>
-#include <chrono>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/language_resources.h"
 #include "app/project/anchor_file_io_utils.h"
 #include "app/project/anchor_project.h"
 #include "app/project/old_file_loader.h"
@@ -935,19 +934,29 @@ TEST_F(OldProjectFile, StoredValuesBeyondTheirLimitsAreNamedAndKept) {
     bool Old;
     const char* Line;
   };
+  // The lines name the values by their captions, which the language library holds.
+  const app::TLanguageResources texts(app::TLanguageResources::DefaultLibrary());
+  ASSERT_TRUE(texts.IsLoaded()) << texts.LastError();
   const TCase cases[] = {
       {"project file", "two_cases_v1.json", R"("FThickness":{"FValue":300,"FUnit":"lu_mm"})",
        R"("FThickness":{"FValue":1e308,"FUnit":"lu_mm"})", false,
-       ": FPositions[0].FConcrete.FThickness: Concrete thickness 1e+308 mm lies outside its limits 0.0 mm … "
+       ": FPositions[0].FConcrete.FThickness: Concrete thickness 1E308 mm lies outside its limits 0.0 mm … "
        "1000.0 mm; the value is kept as stored."},
       {"old project file", "old_metric.json", R"("fThickness":250)", R"("fThickness":1e308)", true,
-       ": fGeometry.fConcrete.fThickness: Concrete thickness 1e+308 mm lies outside its limits 0.0 mm … 1000.0 mm; "
+       ": fGeometry.fConcrete.fThickness: Concrete thickness 1E308 mm lies outside its limits 0.0 mm … 1000.0 mm; "
        "the value is kept as stored."},
-      // -20 mm stand-off would be 0 mm if it were limited.
-      {"negative stand-off", "two_cases_v1.json", R"("FStandOffDistance":{"FValue":25,"FUnit":"lu_mm"})",
-       R"("FStandOffDistance":{"FValue":-20,"FUnit":"lu_mm"})", false,
+      // -20 mm stand-off would be 0 mm if it were limited (the case uses it: a stand-off with
+      // clamping, by TR 029).
+      {"negative stand-off", "two_cases_v1.json",
+       R"("FStandOffType":"dbtNone","FStandOffDistance":{"FValue":25,"FUnit":"lu_mm"})",
+       R"("FStandOffType":"dbtAbstandMitKlemmung","FStandOffDistance":{"FValue":-20,"FUnit":"lu_mm"})", false,
        ": FPositions[0].FAnchorPlate.FStandOffDistance: Distance -20.0 mm lies outside its limits 0.0 mm … "
        "1000.0 mm; the value is kept as stored."},
+      // Without a stand-off the case does not use the distance (its field is hidden): nothing
+      // to correct, nothing named.
+      {"stand-off distance the case does not use", "two_cases_v1.json",
+       R"("FStandOffDistance":{"FValue":25,"FUnit":"lu_mm"})", R"("FStandOffDistance":{"FValue":-20,"FUnit":"lu_mm"})",
+       false, nullptr},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -962,8 +971,9 @@ TEST_F(OldProjectFile, StoredValuesBeyondTheirLimitsAreNamedAndKept) {
     // Not a reader's warning: the text reads cleanly, so the calculation's snapshot takes it.
     EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
     EXPECT_EQ(FProject.LoadedOldFormat(), c.Old);
-    EXPECT_EQ(app::ValuesBeyondLimits(FProject, file.string(), c.Old),
-              std::vector<std::string>{file.string() + c.Line});
+    const std::vector<std::string> expected =
+        c.Line ? std::vector<std::string>{file.string() + c.Line} : std::vector<std::string>{};
+    EXPECT_EQ(app::ValuesBeyondLimits(FProject, file.string(), c.Old), expected);
   }
   // Kept as stored.
   EXPECT_DOUBLE_EQ(FProject.Positions()[0]->Geometry().AnchorPlate().StandOffDistance().GetValueIn(TLengthUnit::lu_mm),

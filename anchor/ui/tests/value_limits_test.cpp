@@ -137,12 +137,12 @@ TEST_F(ValueLimits, StoredValuesBeyondTheLimitsOpenWithAWarningAndHoldTheCalcula
     ASSERT_EQ(lines.size(), 2) << FScript->Warnings[0].toStdString();
     EXPECT_TRUE(lines[0].startsWith("The project was opened, but some of its values lie outside the limits"));
     EXPECT_EQ(lines[1], File("beyond.tqp") + c.Place +
-                            "Concrete thickness 1e+308 mm lies outside its limits 0.0 mm … 1000.0 mm; the value is "
+                            "Concrete thickness 1E308 mm lies outside its limits 0.0 mm … 1000.0 mm; the value is "
                             "kept as stored.");
     const app::TConcrete& concrete = FDM->GetCurrentPosition()->Geometry().Concrete();
     EXPECT_DOUBLE_EQ(concrete.Thickness().Value(), 1e308);
     EXPECT_EQ(LimitErrors(), std::vector<std::string>{
-                                 "Concrete thickness: the value 1e+308 mm lies outside the limits 0.0 mm … 1000.0 mm. "
+                                 "Concrete thickness: the value 1E308 mm lies outside the limits 0.0 mm … 1000.0 mm. "
                                  "No calculation runs until a value within the limits is entered."});
     EXPECT_FALSE(FWindow->CanCalculate());
     TfrmGeometry& page = *FWindow->FormGeometry();

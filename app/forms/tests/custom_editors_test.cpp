@@ -506,7 +506,9 @@ TEST_F(TEditorsTest, BarItemsReportAndValidateAsTheControls) {
   EXPECT_FALSE(combo->EditValue().isValid());
   EXPECT_EQ(comboProxy.GetItemIndex(), -1);
 
-  EXPECT_EQ(FPage->Editors.Reports, (std::vector<int>{2001, 2002, 2003}));
+  // Both posts of the thickness are reported, the refused one too (the page's finding follows
+  // it); only the one within the limits reached the case.
+  EXPECT_EQ(FPage->Editors.Reports, (std::vector<int>{2001, 2001, 2002, 2003}));
 }
 
 TEST(TEditorProxies, ProxyOfAComponentOfAnotherClassHoldsNothing) {
