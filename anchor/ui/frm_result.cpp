@@ -19,6 +19,7 @@
 #include "anchor/ui/result_editors.h"
 #include "app/forms/cx_editors.h"
 #include "app/project/filter.h"
+#include "app/project/page_values.h"
 #include "app/language_resources.h"
 #include "app/utils.h"
 #include "core/format/number_format.h"
@@ -818,7 +819,7 @@ void TfrmResult::NotifyChange(int aLastChangedItem) {
         ApplyAnchorListFilter();
       }
       break;
-    case 1002:
+    case app::tagZone:
     case 7001:
     case 7002:
     case 7003:
