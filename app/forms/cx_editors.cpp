@@ -60,12 +60,12 @@ void TcxCurrencyEdit::ValidateEdit() {
   QVariant displayValue = text();
   QString errorText;
   bool error = false;
+  // The field holds the text while it is checked: what a refusal sets off (the pages' findings,
+  // which mark the fields) sees a field that shows a refused text, not its value.
+  FTypedText = text();
   if (FProperties.OnValidate()) FProperties.OnValidate()(this, displayValue, errorText, error);
-  if (error) {
-    // The text stays as it was typed, so that the user sees what was refused.
-    FTypedText = text();
-    return;
-  }
+  // Refused, the text stays as it was typed, so that the user sees what was refused.
+  if (error) return;
   FTypedText.reset();
   double value = FValue;
   bool ok = false;

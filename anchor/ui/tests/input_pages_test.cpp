@@ -179,7 +179,8 @@ TEST_F(InputPages, TypedLengthsBeyondTheLimitsAreRefusedAndThePanelNamesTheField
   EXPECT_TRUE(PanelHas("Position y: the entered value -1500 lies outside the limits -1000.0 mm … 1000.0 mm."));
 }
 
-TEST_F(InputPages, NegativeEdgeDistancesAndPlateSizesStopAtZero) {
+// Lengths below 0 are refused, not taken as 0: the case keeps its value and the field says why.
+TEST_F(InputPages, NegativeEdgeDistancesAndPlateSizesAreRefused) {
   Start(2);
   Case().Geometry().Concrete().SetEdgeLeft(true);
   Reload();
@@ -189,16 +190,19 @@ TEST_F(InputPages, NegativeEdgeDistancesAndPlateSizesStopAtZero) {
   };
   const TCase cases[] = {
       {2, tagEdgeDistanceLeft, [this] { return Case().Geometry().Concrete().EdgeDistanceLeft().Value(); }},
-      {3, 2011, [this] { return Case().Geometry().AnchorPlate().Width().Value(); }},
-      {3, 2012, [this] { return Case().Geometry().AnchorPlate().Length().Value(); }},
-      {3, 2014, [this] { return Case().Geometry().AnchorPlate().Thickness().Value(); }},
+      {3, tagPlateWidth, [this] { return Case().Geometry().AnchorPlate().Width().Value(); }},
+      {3, tagPlateLength, [this] { return Case().Geometry().AnchorPlate().Length().Value(); }},
+      {3, tagPlateThickness, [this] { return Case().Geometry().AnchorPlate().Thickness().Value(); }},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Tag);
     FWindow->SetTabIndex(c.Tab);
+    const double before = c.Value();
     Type(c.Tag, "-50");
-    EXPECT_DOUBLE_EQ(c.Value(), 0.0);
-    EXPECT_TRUE(Editor<app::TcxCurrencyEdit>(c.Tag)->LimitHint().startsWith("The entered value -50 is smaller"));
+    EXPECT_DOUBLE_EQ(c.Value(), before);
+    EXPECT_TRUE(Editor<app::TcxCurrencyEdit>(c.Tag)->LimitHint().contains(
+        "the entered value -50 lies outside the limits 0.0 mm … 1000.0 mm"))
+        << Editor<app::TcxCurrencyEdit>(c.Tag)->LimitHint().toStdString();
   }
 }
 

@@ -212,8 +212,10 @@ TEST_F(ReportPage, PagingMovesThroughTheReportAndNeverMarksTheProjectModified) {
   EXPECT_EQ(PageText(), "2 / 3");
   TypeAndLeave(Page(), kReportCurrentPage, "2");
   EXPECT_EQ(Viewer().CurrentPage(), 2);
-  TypeAndLeave(Page(), kReportCurrentPage, "3.5");  // beyond the report: held at its last page
-  EXPECT_EQ(Viewer().CurrentPage(), 3);
+  // Beyond the report (3.5 halves to 4): refused as any value beyond its field's limits, the
+  // page shown stays.
+  TypeAndLeave(Page(), kReportCurrentPage, "3.5");
+  EXPECT_EQ(Viewer().CurrentPage(), 2);
   Viewer().ScrollBy(-400);
   Run(Page().actZoomWholePage);
   ProcessQueue();
