@@ -117,6 +117,8 @@ TEST_F(ValueLimits, StoredValuesBeyondTheLimitsOpenWithAWarningAndHoldTheCalcula
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     *FScript = {};
+    // The last round's correction is not to be saved: the open asks nothing.
+    FDM->Project()->SetChanged(false);
     // The file as it stands opens without a warning, its first case the one shown.
     std::string json = Fixture(c.Fixture);
     if (const std::size_t current = json.find(R"("FCurrentPositionID":1)"); current != std::string::npos)
@@ -132,6 +134,8 @@ TEST_F(ValueLimits, StoredValuesBeyondTheLimitsOpenWithAWarningAndHoldTheCalcula
     std::ofstream(FRoot / "beyond.tqp", std::ios::binary) << json;
     Open("beyond.tqp");
     ASSERT_TRUE(FScript->Errors.empty());
+    ASSERT_TRUE(FScript->Questions.empty());
+    EXPECT_EQ(FDM->Project()->LoadedOldFormat(), std::string(c.Name) == "old project file");
     ASSERT_EQ(FScript->Warnings.size(), 1u);
     const QStringList lines = FScript->Warnings[0].split('\n');
     ASSERT_EQ(lines.size(), 2) << FScript->Warnings[0].toStdString();
