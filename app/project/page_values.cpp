@@ -38,6 +38,9 @@ constexpr TPageValue Choice(int aTag, TValuePage aPage, const char* aMember, int
 
 #define APP_VALUE(EXPR) \
   [](C c) { return (EXPR).Value(); }, [](M c, double v) { (EXPR).SetValueInGlobalUnit(v); }
+// A length of 0 ... 1000 mm (40 in), the most common row.
+#define APP_LENGTH(TAG, PAGE, MEMBER, OLD_MEMBER, CAPTION, SUFFIX, SCENE, HINT, EXPR) \
+  {TAG, PAGE, MEMBER, OLD_MEMBER, kLen, CAPTION, SUFFIX, TValueLimits::Length, SCENE, HINT, APP_VALUE(EXPR)}
 
 const TPageValue kPageValues[] = {
     Choice(tagCompressiveStrength, kMat, "FMaterial.FEC_CompressiveStrength"),
@@ -55,42 +58,42 @@ const TPageValue kPageValues[] = {
     Choice(tagNotEvaluateConcreteBreakoutTension, kMat, "FMaterial.FDoNotEvaluateConcreteTension"),
     Choice(tagNotEvaluateConcreteBreakoutShear, kMat, "FMaterial.FDoNotEvaluateConcreteShear"),
 
-    {tagConcreteThickness, kGeo, "FConcrete.FThickness", "fGeometry.fConcrete.fThickness", kLen, 20000038, "",
-     TValueLimits::Length, TSceneUse::Edit, 20000038, APP_VALUE(Concrete(c).Thickness())},
+    APP_LENGTH(tagConcreteThickness, kGeo, "FConcrete.FThickness", "fGeometry.fConcrete.fThickness", 20000038, "",
+               TSceneUse::Edit, 20000038, Concrete(c).Thickness()),
     Choice(tagEdgeLeft, kGeo, "FConcrete.FEdgeLeft", 20000106, TSceneUse::Toggle, 20000106),
-    {tagEdgeDistanceLeft, kGeo, "FConcrete.FEdgeDistanceLeft", "fGeometry.fConcrete.fEdgeDistanceLeft", kLen,
-     20000106, "", TValueLimits::Length, TSceneUse::Edit, 20000010, APP_VALUE(Concrete(c).EdgeDistanceLeft())},
+    APP_LENGTH(tagEdgeDistanceLeft, kGeo, "FConcrete.FEdgeDistanceLeft", "fGeometry.fConcrete.fEdgeDistanceLeft",
+               20000106, "", TSceneUse::Edit, 20000010, Concrete(c).EdgeDistanceLeft()),
     Choice(tagEdgeRight, kGeo, "FConcrete.FEdgeRight", 20000107, TSceneUse::Toggle, 20000107),
-    {tagEdgeDistanceRight, kGeo, "FConcrete.FEdgeDistanceRight", "fGeometry.fConcrete.fEdgeDistanceRight", kLen,
-     20000107, "", TValueLimits::Length, TSceneUse::Edit, 20000011, APP_VALUE(Concrete(c).EdgeDistanceRight())},
+    APP_LENGTH(tagEdgeDistanceRight, kGeo, "FConcrete.FEdgeDistanceRight", "fGeometry.fConcrete.fEdgeDistanceRight",
+               20000107, "", TSceneUse::Edit, 20000011, Concrete(c).EdgeDistanceRight()),
     Choice(tagEdgeBottom, kGeo, "FConcrete.FEdgeBottom", 20000108, TSceneUse::Toggle, 20000108),
-    {tagEdgeDistanceBottom, kGeo, "FConcrete.FEdgeDistanceBottom", "fGeometry.fConcrete.fEdgeDistanceBottom", kLen,
-     20000108, "", TValueLimits::Length, TSceneUse::Edit, 20000012, APP_VALUE(Concrete(c).EdgeDistanceBottom())},
+    APP_LENGTH(tagEdgeDistanceBottom, kGeo, "FConcrete.FEdgeDistanceBottom", "fGeometry.fConcrete.fEdgeDistanceBottom",
+               20000108, "", TSceneUse::Edit, 20000012, Concrete(c).EdgeDistanceBottom()),
     Choice(tagEdgeTop, kGeo, "FConcrete.FEdgeTop", 20000109, TSceneUse::Toggle, 20000109),
-    {tagEdgeDistanceTop, kGeo, "FConcrete.FEdgeDistanceTop", "fGeometry.fConcrete.fEdgeDistanceTop", kLen, 20000109,
-     "", TValueLimits::Length, TSceneUse::Edit, 20000013, APP_VALUE(Concrete(c).EdgeDistanceTop())},
+    APP_LENGTH(tagEdgeDistanceTop, kGeo, "FConcrete.FEdgeDistanceTop", "fGeometry.fConcrete.fEdgeDistanceTop", 20000109,
+               "", TSceneUse::Edit, 20000013, Concrete(c).EdgeDistanceTop()),
 
     Choice(tagPlateShape, kPlate, "FAnchorPlate.FShape", 20000864),
-    {tagPlateWidth, kPlate, "FAnchorPlate.FWidth", "fGeometry.fAnchorPlate.fWidth", kLen, 20000156, "",
-     TValueLimits::Length, TSceneUse::Edit, 20000033, APP_VALUE(Plate(c).Width())},
-    {tagPlateLength, kPlate, "FAnchorPlate.FLength", "fGeometry.fAnchorPlate.fLength", kLen, 20000157, "",
-     TValueLimits::Length, TSceneUse::Edit, 20000091, APP_VALUE(Plate(c).Length())},
+    APP_LENGTH(tagPlateWidth, kPlate, "FAnchorPlate.FWidth", "fGeometry.fAnchorPlate.fWidth", 20000156, "",
+               TSceneUse::Edit, 20000033, Plate(c).Width()),
+    APP_LENGTH(tagPlateLength, kPlate, "FAnchorPlate.FLength", "fGeometry.fAnchorPlate.fLength", 20000157, "",
+               TSceneUse::Edit, 20000091, Plate(c).Length()),
     // The diameter of a circular plate is its width: one member, shown by two fields.
-    {tagPlateWidth2, kPlate, "FAnchorPlate.FWidth", "fGeometry.fAnchorPlate.fWidth", kLen, 20000865, "",
-     TValueLimits::Length, TSceneUse::Edit, 20000865, APP_VALUE(Plate(c).Width())},
-    {tagPlateThickness, kPlate, "FAnchorPlate.FThickness", "fGeometry.fAnchorPlate.fThickness", kLen, 20000258, "",
-     TValueLimits::Length, TSceneUse::Edit, 0, APP_VALUE(Plate(c).Thickness())},
+    APP_LENGTH(tagPlateWidth2, kPlate, "FAnchorPlate.FWidth", "fGeometry.fAnchorPlate.fWidth", 20000865, "",
+               TSceneUse::Edit, 20000865, Plate(c).Width()),
+    APP_LENGTH(tagPlateThickness, kPlate, "FAnchorPlate.FThickness", "fGeometry.fAnchorPlate.fThickness", 20000258, "",
+               TSceneUse::Edit, 0, Plate(c).Thickness()),
     Choice(tagPlateVisible, kPlate, "FAnchorPlate.FVisible", 20000647),
 
     Choice(tagAnchorGroupArrangement, kGeo, "FAnchorGroup.FArrangement", 20000049),
-    {tagAnchorSpacingY1, kGeo, "FAnchorGroup.FSy1", "fGeometry.fAnchorGroup.fSy1", kLen, 20000629, " y1",
-     TValueLimits::Length, TSceneUse::Edit, 20000081, APP_VALUE(Group(c).Achsabstand_Sy1())},
-    {tagAnchorSpacingY2, kGeo, "FAnchorGroup.FSy2", "fGeometry.fAnchorGroup.fSy2", kLen, 20000629, " y2",
-     TValueLimits::Length, TSceneUse::Edit, 20000081, APP_VALUE(Group(c).Achsabstand_Sy2())},
-    {tagAnchorSpacingZ1, kGeo, "FAnchorGroup.FSz1", "fGeometry.fAnchorGroup.fSz1", kLen, 20000629, " z1",
-     TValueLimits::Length, TSceneUse::Edit, 20000082, APP_VALUE(Group(c).Achsabstand_Sz1())},
-    {tagAnchorSpacingZ2, kGeo, "FAnchorGroup.FSz2", "fGeometry.fAnchorGroup.fSz2", kLen, 20000629, " z2",
-     TValueLimits::Length, TSceneUse::Edit, 20000082, APP_VALUE(Group(c).Achsabstand_Sz2())},
+    APP_LENGTH(tagAnchorSpacingY1, kGeo, "FAnchorGroup.FSy1", "fGeometry.fAnchorGroup.fSy1", 20000629, " y1",
+               TSceneUse::Edit, 20000081, Group(c).Achsabstand_Sy1()),
+    APP_LENGTH(tagAnchorSpacingY2, kGeo, "FAnchorGroup.FSy2", "fGeometry.fAnchorGroup.fSy2", 20000629, " y2",
+               TSceneUse::Edit, 20000081, Group(c).Achsabstand_Sy2()),
+    APP_LENGTH(tagAnchorSpacingZ1, kGeo, "FAnchorGroup.FSz1", "fGeometry.fAnchorGroup.fSz1", 20000629, " z1",
+               TSceneUse::Edit, 20000082, Group(c).Achsabstand_Sz1()),
+    APP_LENGTH(tagAnchorSpacingZ2, kGeo, "FAnchorGroup.FSz2", "fGeometry.fAnchorGroup.fSz2", 20000629, " z2",
+               TSceneUse::Edit, 20000082, Group(c).Achsabstand_Sz2()),
     {tagAnchorGroupRotationAngle, kGeo, "FAnchorGroup.FRotationAngle", "fGeometry.fAnchorGroup.fRotationAngle",
      TValueUnit::Angle, 20000134, "", TValueLimits::Angle, TSceneUse::None, 0,
      [](C c) { return Group(c).RotationAngle(); }, [](M c, double v) { Group(c).SetRotationAngle(v); }},
@@ -103,8 +106,8 @@ const TPageValue kPageValues[] = {
      [](M c, double v) { Group(c).SetPositionZ(v); }},
 
     Choice(tagStandOffType, kPlate, "FAnchorPlate.FStandOffType", 20000808),
-    {tagStandOffDistance, kPlate, "FAnchorPlate.FStandOffDistance", nullptr, kLen, 20000814, "",
-     TValueLimits::Length, TSceneUse::None, 0, APP_VALUE(Plate(c).StandOffDistance())},
+    APP_LENGTH(tagStandOffDistance, kPlate, "FAnchorPlate.FStandOffDistance", nullptr, 20000814, "", TSceneUse::None, 0,
+               Plate(c).StandOffDistance()),
     {tagStandOffRestraint, kPlate, "FAnchorPlate.FStandOffRestraint", nullptr, TValueUnit::Number, 20000815, "",
      TValueLimits::Restraint, TSceneUse::None, 0, [](C c) { return Plate(c).StandOffRestraint(); },
      [](M c, double v) { Plate(c).SetStandOffRestraint(v); }},
@@ -142,6 +145,7 @@ const TPageValue kPageValues[] = {
      TSceneUse::None, 0, APP_VALUE(c.Seismic().DLSShearEU())},
 };
 
+#undef APP_LENGTH
 #undef APP_VALUE
 
 bool Imperial(TUnitSystem aUnitSystem) { return aUnitSystem == TUnitSystem::usImperial; }
