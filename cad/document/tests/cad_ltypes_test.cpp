@@ -246,7 +246,8 @@ TEST_F(LTypeTest, PiecesDrawSolidEvenWhenTheFirstLineTypeIsPatterned) {
 struct TTextElement {
   std::uint8_t Flag74 = kComplexText;
   double X = 0.0, Y = 0.0, Rotation = 0.0, Scale = 1.0;
-  std::string StyleHandle;
+  // A literal: a string member in the case table below is read as uninitialised by GCC 12.
+  const char* StyleHandle = "";
 };
 
 struct TPlacedText {
