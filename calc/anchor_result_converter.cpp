@@ -2,6 +2,7 @@
 
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_position.h"
+#include "app/project/page_values.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/calc_parameter_forces.h"
 #include "calc/calc_parameter_tr029.h"
@@ -84,13 +85,19 @@ void TAnchorResultConverter::ConvertCommon(const app::TAnchorPosition& aCase, TC
   aParameter.FBemessungsmethode = model::TBemessungsmethodeType::Default;
   aParameter.FConsiderDisplacement = false;
 
+  // Without a plate the case shows no group or profile position: the anchors stand at the
+  // origin under the load, and the member moves with them, so the edge distances stay as shown.
+  const bool withPlate = plate.Visible();
+  const double dy = withPlate ? 0.0 : group.PositionY().GetValueIn(unit);
+  const double dz = withPlate ? 0.0 : group.PositionZ().GetValueIn(unit);
   g_group.FPoints->Clear();
   for (const auto& item : group.Positions())
-    g_group.FPoints->NewPoint(item->Y().GetValueIn(unit), item->Z().GetValueIn(unit),
+    g_group.FPoints->NewPoint(item->Y().GetValueIn(unit) - dy, item->Z().GetValueIn(unit) - dz,
                               item->Langloch() != model::TLangloch::llNone, item->LanglochAngleInDeg());
 
-  // The ACI 318 library knows no bending of the anchors: no stand-off, fixed restraint.
-  if (aCase.DesignMethod() != model::TVerfahrenSelect::veACI318) {
+  // The stand-off bends the anchors only where the case uses it (TR 029 with a plate); the
+  // ACI 318 library knows no bending: no stand-off, fixed restraint.
+  if (app::IsPageValueUsed(app::tagStandOffType, aCase)) {
     g_group.FDuebelBiegung = plate.StandOffType();
     g_group.FMountingDistance = plate.StandOffDistance().GetValueIn(unit);
     g_group.FAlphaM = plate.StandOffRestraint();
@@ -103,21 +110,32 @@ void TAnchorResultConverter::ConvertCommon(const app::TAnchorPosition& aCase, TC
   g_group.FIsUserEinbindetiefe = false;
   g_group.FHefNutzerdefiniert = 0.0;
 
+  // A hidden plate keeps its outline: with no moment and no eccentricity it bears only a
+  // compressive N, whatever its size.
   TCalcParameterAnchorPlate& g_plate = *g.FAnchorPlate;
   g_plate.FPoints->Clear();
   for (const core::TPoint3D& p : plate.GetPoints(unit)) g_plate.FPoints->NewPoint(p.x, p.y);
   g_plate.FThickness = plate.Thickness().GetValueIn(unit);
-  g_plate.FIsVisible = plate.Visible();
+  g_plate.FIsVisible = withPlate;
   g_plate.FHeight = 0.0;
   g_plate.FEccentricityUp = 0.0;
-  g_plate.FLastangriffspunkt->Fx = aCase.Profile().PositionY().GetValueIn(unit);
-  g_plate.FLastangriffspunkt->Fy = aCase.Profile().PositionZ().GetValueIn(unit);
+  g_plate.FLastangriffspunkt->Fx = withPlate ? aCase.Profile().PositionY().GetValueIn(unit) : 0.0;
+  g_plate.FLastangriffspunkt->Fy = withPlate ? aCase.Profile().PositionZ().GetValueIn(unit) : 0.0;
 
   g_group.FLayout = LayoutOf(group.Arrangement());
 
   TCalcParameterMember& member = *g.FMember;
   member.FPoints->Clear();
-  for (const core::TPoint3D& p : geometry.GetConcretePoints(unit)) member.FPoints->NewPoint(p.x, p.y);
+  // The corners in the order bottom-left, bottom-right, top-right, top-left; a side without an
+  // edge lies far out where it is, a side with one moves with the anchors.
+  const core::TPointList corners = geometry.GetConcretePoints(unit);
+  const bool movesX[] = {concrete.EdgeLeft(), concrete.EdgeRight(), concrete.EdgeRight(), concrete.EdgeLeft()};
+  const bool movesY[] = {concrete.EdgeBottom(), concrete.EdgeBottom(), concrete.EdgeTop(), concrete.EdgeTop()};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const core::TPoint3D& p = corners[i];
+    const bool corner = i < std::size(movesX);
+    member.FPoints->NewPoint(p.x - (corner && movesX[i] ? dy : 0.0), p.y - (corner && movesY[i] ? dz : 0.0));
+  }
   member.FEdges->Clear();
   member.FEdges->New(0, 1, !concrete.EdgeBottom());
   member.FEdges->New(1, 2, !concrete.EdgeRight());

@@ -1,7 +1,7 @@
 #include "calc/calc_thread.h"
 
 #include "app/project/anchor_position.h"
-#include "app/project/load_predicates.h"
+#include "app/project/page_values.h"
 #include "calc/calc_anchor_fill.h"
 #include "calc/calc_libraries.h"
 #include "calc/calc_parameter_aci318.h"
@@ -193,15 +193,20 @@ class TCalcRun {
     // The stored values in the calculation's units, whatever the display units are.
     const bool metric = FCase.GetUnitSystem() == model::TUnitSystem::usMetric;
     const core::TForceUnit force = metric ? core::TForceUnit::fu_kN : core::TForceUnit::fu_lbf;
-    const core::TMomentUnit moment = metric ? core::TMomentUnit::mu_kNm : core::TMomentUnit::mu_lbf_in;
+    const core::TMomentUnit momentUnit = metric ? core::TMomentUnit::mu_kNm : core::TMomentUnit::mu_lbf_in;
     const app::TLoads& loads = FCase.Loads();
-    // A component that cannot act on the layout is calculated as 0; the stored value stays.
-    const double vy = app::IsLoadVyUsed(FCase) ? loads.V_uy().GetValueIn(force) : 0.0;
-    const double vz = app::IsLoadVzUsed(FCase) ? loads.V_uz().GetValueIn(force) : 0.0;
-    const double mx =
-        app::IsLoadMxUsed(FCase.Geometry().AnchorGroup().Arrangement()) ? loads.M_ux().GetValueIn(moment) : 0.0;
-    combination->Init(loads.N_u().GetValueIn(force), vy, vz, mx, loads.M_uy().GetValueIn(moment),
-                      loads.M_uz().GetValueIn(moment), model::TLoadKind::lkNone, loadType, 1, 1.0, false, 1.0, false,
+    // A component the case does not use (one that cannot act on the layout, a moment without a
+    // plate to bring it in) is calculated as 0; the stored value stays.
+    const auto load = [this](int aTag, const core::TForceValue& aValue, core::TForceUnit aUnit) {
+      return app::IsPageValueUsed(aTag, FCase) ? aValue.GetValueIn(aUnit) : 0.0;
+    };
+    const auto moment = [this](int aTag, const core::TMomentValue& aValue, core::TMomentUnit aUnit) {
+      return app::IsPageValueUsed(aTag, FCase) ? aValue.GetValueIn(aUnit) : 0.0;
+    };
+    combination->Init(load(app::tagLoadN, loads.N_u(), force), load(app::tagLoadVy, loads.V_uy(), force),
+                      load(app::tagLoadVz, loads.V_uz(), force), moment(app::tagLoadMx, loads.M_ux(), momentUnit),
+                      moment(app::tagLoadMy, loads.M_uy(), momentUnit), moment(app::tagLoadMz, loads.M_uz(), momentUnit),
+                      model::TLoadKind::lkNone, loadType, 1, 1.0, false, 1.0, false,
                       1.0, false, 1.0, false);
   }
 

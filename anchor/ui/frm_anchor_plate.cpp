@@ -200,21 +200,16 @@ void TfrmAnchorPlate::UpdateVisibilities() {
   TfrmCustom::UpdateVisibilities();
   const app::TAnchorPosition* position = Case();
   if (!position) return;
-  using model::TAnchorPlateShape;
-  const app::TAnchorPlate& plate = position->Geometry().AnchorPlate();
-  const bool present = plate.Visible();
-  const bool sides = plate.Shape() == TAnchorPlateShape::apsViereck || plate.Shape() == TAnchorPlateShape::apsEllipse;
-  const bool standOff = plate.StandOffType() != model::TDuebelBiegungType::dbtNone;
+  const auto used = [position](int aTag) { return app::IsPageValueUsed(aTag, *position); };
   setUpdatesEnabled(false);
-  const std::pair<const char*, bool> rows[] = {
-      {"lgShapeType", present},
-      {"lgThickness", present},
-      {"lgWidth", present && sides},
-      {"lgLength", present && sides},
-      {"lgDiameter", present && plate.Shape() == TAnchorPlateShape::apsKreis},
-      {"lgStandOff", present && position->DesignMethod() == model::TVerfahrenSelect::veTR029},
-      {"lgStandOffDistance", standOff},
-      {"lgStandOffRestraint", standOff}};
+  const std::pair<const char*, bool> rows[] = {{"lgShapeType", used(app::tagPlateShape)},
+                                               {"lgThickness", used(app::tagPlateThickness)},
+                                               {"lgWidth", used(app::tagPlateWidth)},
+                                               {"lgLength", used(app::tagPlateLength)},
+                                               {"lgDiameter", used(app::tagPlateWidth2)},
+                                               {"lgStandOff", used(app::tagStandOffType)},
+                                               {"lgStandOffDistance", used(app::tagStandOffDistance)},
+                                               {"lgStandOffRestraint", used(app::tagStandOffRestraint)}};
   for (const auto& [name, show] : rows)
     if (QWidget* row = Row(name)) row->setVisible(show);
   setUpdatesEnabled(true);

@@ -508,28 +508,9 @@ void TfrmGeometry::LoadResStrings() {
 void TfrmGeometry::UpdateSpacingVisibility() {
   const app::TAnchorPosition* position = CurrentCase();
   if (!position) return;
-  const app::TAnchorGroup& group = position->Geometry().AnchorGroup();
-  const double angle = group.RotationAngle();
-  const bool aligned = angle == 0 || angle == 180 || angle == -180;
-  // Per family of arrangements the spacings shown, aligned and turned: y1, y2, z1, z2.
-  struct TShown {
-    int Last;
-    bool Aligned[4], Turned[4];
-  };
-  static constexpr TShown kShown[] = {{0, {false, false, false, false}, {false, false, false, false}},
-                                      {3, {true, false, false, false}, {false, false, true, false}},
-                                      {6, {true, true, false, false}, {false, false, true, true}},
-                                      {9, {true, false, true, false}, {true, false, true, false}},
-                                      {13, {true, true, true, false}, {true, false, true, true}},
-                                      {14, {true, true, true, true}, {true, true, true, true}}};
-  const int a = static_cast<int>(group.Arrangement());
-  bool y1 = false, y2 = false, z1 = false, z2 = false;
-  for (const TShown& shown : kShown) {
-    if (a > shown.Last) continue;
-    const bool* flags = aligned ? shown.Aligned : shown.Turned;
-    y1 = flags[0], y2 = flags[1], z1 = flags[2], z2 = flags[3];
-    break;
-  }
+  const auto used = [position](int aTag) { return app::IsPageValueUsed(aTag, *position); };
+  const bool y1 = used(app::tagAnchorSpacingY1), y2 = used(app::tagAnchorSpacingY2);
+  const bool z1 = used(app::tagAnchorSpacingZ1), z2 = used(app::tagAnchorSpacingZ2);
   SetRowVisible(liAnchorSpacingHeadline, y1 || y2 || z1 || z2);
   SetRowVisible(lgAnchorSpacingY, y1 || y2);
   SetRowVisible(lgAnchorSpacingZ, z1 || z2);
@@ -541,7 +522,7 @@ void TfrmGeometry::UpdateSpacingVisibility() {
 
 void TfrmGeometry::UpdateRotationVisibility() {
   const app::TAnchorPosition* position = CurrentCase();
-  const bool group = position && position->Geometry().AnchorGroup().Arrangement() != TAnchorArrangement::da1_0;
+  const bool group = position && app::IsPageValueUsed(app::tagAnchorGroupRotationAngle, *position);
   SetRowVisible(liAnchorGroupRotationHeadline, group);
   SetRowVisible(lgAnchorGroupRotationAngle, group);
 }
@@ -551,17 +532,17 @@ void TfrmGeometry::UpdateVisibilities() {
   const app::TAnchorPosition* position = CurrentCase();
   if (!position) return;
   setUpdatesEnabled(false);
-  const app::TConcrete& c = position->Geometry().Concrete();
-  edtEdgeDistanceLeft->setVisible(c.EdgeLeft());
-  edtEdgeDistanceRight->setVisible(c.EdgeRight());
-  edtEdgeDistanceTop->setVisible(c.EdgeTop());
-  edtEdgeDistanceBottom->setVisible(c.EdgeBottom());
+  const auto used = [position](int aTag) { return app::IsPageValueUsed(aTag, *position); };
+  edtEdgeDistanceLeft->setVisible(used(app::tagEdgeDistanceLeft));
+  edtEdgeDistanceRight->setVisible(used(app::tagEdgeDistanceRight));
+  edtEdgeDistanceTop->setVisible(used(app::tagEdgeDistanceTop));
+  edtEdgeDistanceBottom->setVisible(used(app::tagEdgeDistanceBottom));
   UpdateSpacingVisibility();
   UpdateRotationVisibility();
-  const bool plate = position->Geometry().AnchorPlate().Visible();
-  SetRowVisible(liAnchorGroupEccentricityHeadline, plate);
-  SetRowVisible(lgAnchorGroupEccentricity, plate);
-  lgEccentricity->setVisible(plate);
+  const bool group = used(app::tagAnchorGroupEccentricityY) || used(app::tagAnchorGroupEccentricityZ);
+  SetRowVisible(liAnchorGroupEccentricityHeadline, group);
+  SetRowVisible(lgAnchorGroupEccentricity, group);
+  lgEccentricity->setVisible(used(app::tagEccentricityY) || used(app::tagEccentricityZ));
   setUpdatesEnabled(true);
 }
 

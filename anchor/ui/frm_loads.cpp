@@ -39,7 +39,7 @@ constexpr TLoadRow kLoadRows[] = {{tagLoadN, "{N}_{u}", "{N}_{d}"},   {tagLoadVy
 
 bool IsACI(const app::TAnchorPosition& aCase) { return aCase.DesignMethod() == TVerfahrenSelect::veACI318; }
 
-// Whether the load component of an edit can act on the case's anchor layout (its row shows).
+// Whether the case uses the value of an edit (its row shows).
 bool IsLoadUsed(const app::TAnchorPosition& aCase, int aTag) {
   const app::TPageValue* row = app::PageValueOf(aTag);
   return !row || app::IsPageValueUsed(*row, aCase);
@@ -342,8 +342,8 @@ void TfrmLoads::UpdateVisibilities() {
       {"liSeismic_chkLoadLessThan20Percent", s},
       {"lgSeismicDesignOptions", s && !seismic.LoadLessThan20PercentEU()},
       {"lgSeismicCondition", s && c2},
-      {"lgSeismicDisplacementLimitTension", s && c2 && seismic.SourceOfDLSValuesEU() == model::TErdbebenVerfahrenType::evtCustom},
-      {"lgSeismicDisplacementLimitShear", s && c2 && seismic.SourceOfDLSValuesEU() == model::TErdbebenVerfahrenType::evtCustom}};
+      {"lgSeismicDisplacementLimitTension", IsLoadUsed(*position, tagDLSTension)},
+      {"lgSeismicDisplacementLimitShear", IsLoadUsed(*position, tagDLSShear)}};
   for (const auto& [name, visible] : rows)
     if (QWidget* row = Row(name)) row->setVisible(visible);
   setUpdatesEnabled(true);

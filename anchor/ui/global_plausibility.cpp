@@ -5,7 +5,7 @@
 #include "anchor/data/dm_anchor.h"
 #include "app/language_resources.h"
 #include "app/project/anchor_position.h"
-#include "app/project/load_predicates.h"
+#include "app/project/page_values.h"
 #include "calc/geometry/geometry_points2d.h"
 #include "calc/plausibility.h"
 #include "core/geometry/point_utils.h"
@@ -20,11 +20,13 @@ using calc::TSeverityType;
 
 bool IsZero(double aValue) { return std::fabs(aValue) <= 1e-12; }
 
-// A stored component that the calculation ignores.
+// A stored component that the calculation ignores: one that cannot act on the anchor layout,
+// or a moment without a plate.
 constexpr const char* kIgnoredLoad = "%s is not used with this anchor arrangement and is calculated as 0.";
+constexpr const char* kIgnoredMoment = "%s is not used without an anchor plate and is calculated as 0.";
 
-std::string IgnoredLoad(const char* aName) {
-  std::string text = kIgnoredLoad;
+std::string IgnoredLoad(const char* aName, bool aWithoutPlate) {
+  std::string text = aWithoutPlate ? kIgnoredMoment : kIgnoredLoad;
   text.replace(text.find("%s"), 2, aName);
   return text;
 }
@@ -56,18 +58,27 @@ void TGlobalPlausibility::Check(const app::TAnchorPosition& aCase, calc::TDuebel
   const app::TGeometry& geometry = aCase.Geometry();
   const app::TAnchorPlate& plate = geometry.AnchorPlate();
 
-  // 1: loads, only the components that act on the layout.
-  const bool vy = app::IsLoadVyUsed(aCase), vz = app::IsLoadVzUsed(aCase);
-  const bool mx = app::IsLoadMxUsed(geometry.AnchorGroup().Arrangement());
-  const double values[] = {loads.N_u().Value(),           vy ? loads.V_uy().Value() : 0.0,
-                           vz ? loads.V_uz().Value() : 0.0, mx ? loads.M_ux().Value() : 0.0,
-                           loads.M_uy().Value(),          loads.M_uz().Value()};
+  // 1: loads, only the components the calculation takes (those that act on the layout, the
+  // moments M_y and M_z only with a plate to bring them in).
+  struct TComponent {
+    int Tag;
+    double Value;
+    const char* Name;
+  };
+  const TComponent components[] = {{app::tagLoadN, loads.N_u().Value(), "N"},
+                                   {app::tagLoadVy, loads.V_uy().Value(), "V_y"},
+                                   {app::tagLoadVz, loads.V_uz().Value(), "V_z"},
+                                   {app::tagLoadMx, loads.M_ux().Value(), "M_x"},
+                                   {app::tagLoadMy, loads.M_uy().Value(), "M_y"},
+                                   {app::tagLoadMz, loads.M_uz().Value(), "M_z"}};
   bool allZero = true;
-  for (double v : values) allZero = allZero && IsZero(v);
+  for (const TComponent& c : components) {
+    const bool used = app::IsPageValueUsed(c.Tag, aCase);
+    if (used) allZero = allZero && IsZero(c.Value);
+    else if (!IsZero(c.Value))
+      aList.AddWarning(IgnoredLoad(c.Name, c.Tag == app::tagLoadMy || c.Tag == app::tagLoadMz), TPT::ptNone);
+  }
   if (allZero) aList.AddError(text(20000631), TPT::ptAllLoadsZero);
-  if (!vy && !IsZero(loads.V_uy().Value())) aList.AddWarning(IgnoredLoad("V_y"), TPT::ptNone);
-  if (!vz && !IsZero(loads.V_uz().Value())) aList.AddWarning(IgnoredLoad("V_z"), TPT::ptNone);
-  if (!mx && !IsZero(loads.M_ux().Value())) aList.AddWarning(IgnoredLoad("M_x"), TPT::ptNone);
 
   // 2, 3: anchors inside the plate (when it is shown) and inside the member.
   const core::TPointList plateOutline = plate.GetPoints(unit);
@@ -89,14 +100,14 @@ void TGlobalPlausibility::Check(const app::TAnchorPosition& aCase, calc::TDuebel
     }
   }
 
-  // 5, 6: stand-off without a distance.
+  // 5, 6: stand-off without a distance, where the case uses the stand-off (TR 029 with a plate).
   const bool noDistance = IsZero(plate.StandOffDistance().Value());
-  if (plate.StandOffType() == TDuebelBiegungType::dbtUnterfuetterung && noDistance)
-    aList.AddWarning(text(20000842), TPT::ptNone);
-  if ((plate.StandOffType() == TDuebelBiegungType::dbtAbstandOhneKlemmung ||
-       plate.StandOffType() == TDuebelBiegungType::dbtAbstandMitKlemmung) &&
-      noDistance)
-    aList.AddWarning(text(20000841), TPT::ptNone);
+  if (app::IsPageValueUsed(app::tagStandOffDistance, aCase) && noDistance) {
+    if (plate.StandOffType() == TDuebelBiegungType::dbtUnterfuetterung) aList.AddWarning(text(20000842), TPT::ptNone);
+    if (plate.StandOffType() == TDuebelBiegungType::dbtAbstandOhneKlemmung ||
+        plate.StandOffType() == TDuebelBiegungType::dbtAbstandMitKlemmung)
+      aList.AddWarning(text(20000841), TPT::ptNone);
+  }
 
   // 7: member thickness.
   if (IsZero(geometry.Concrete().Thickness().Value())) aList.AddError(text(20000633), TPT::ptNone);

@@ -96,17 +96,22 @@ void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWid
          QString::fromStdString(app::PageValueRangeText(row, system))});
     // The field shows the stored value, marked, and tells why.
     if (field->LimitHint() != message) field->SetLimitHint(message);
-    // A hidden row's value is not calculated: it holds nothing back.
-    if (field->isVisibleTo(&aPage)) aList.AddError(message.toStdString());
+    // A value the case does not use is not calculated (its field is hidden): it holds nothing back.
+    if (app::IsPageValueUsed(row, *position)) aList.AddError(message.toStdString());
   }
 }
 
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
                          calc::TDuebelPlausibilityList& aList) {
+  const app::TAnchorPosition* position = CurrentCase();
   for (const auto& [tag, unreadable] : aEditors.Unreadable()) {
     const auto* editor = qobject_cast<const QWidget*>(unreadable.Editor.data());
-    // A hidden row's value is not calculated: it holds nothing back.
-    if (!editor || !editor->isVisibleTo(&aPage)) continue;
+    if (!editor) continue;
+    // A value the case does not use is not calculated (its field is hidden): it holds nothing
+    // back. A field that is no page value goes by whether it shows.
+    const bool used = app::PageValueOf(tag) && position ? app::IsPageValueUsed(tag, *position)
+                                                         : editor->isVisibleTo(&aPage);
+    if (!used) continue;
     // The words of the field's own hint, so that the field and the panel say the same.
     aList.AddError(unreadable.Message.toStdString());
   }

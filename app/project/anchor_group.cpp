@@ -471,4 +471,9 @@ void TAnchorGroup::MovePositions(double aDY, double aDZ) {
 
 void TAnchorGroup::SpacingChanged() { GeneratePositions(); }
 
+bool TAnchorGroup::IsLayoutTurned() const {
+  const std::optional<int> quarter = QuarterOf(FRotationAngle);
+  return quarter == 1 || quarter == 3;
+}
+
 }  // namespace app

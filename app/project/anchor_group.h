@@ -97,6 +97,10 @@ class TAnchorGroup : public TCustomParameter {
   }
 
   double RotationAngle() const { return FRotationAngle; }
+  /// Whether the anchors stand in the arrangement's layout turned by 90 or 270 degrees, whose
+  /// spacings run along the other axis; at any other angle the unturned layout is turned, and
+  /// its own spacings make the group.
+  bool IsLayoutTurned() const;
   /// Turns the anchors about the reference point to aValue degrees.
   void SetRotationAngle(double aValue);
 

@@ -1,6 +1,7 @@
 #include "app/project/page_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/language_resources.h"
@@ -41,6 +42,10 @@ constexpr TPageValue Choice(int aTag, TValuePage aPage, const char* aMember, int
 // A length of 0 ... 1000 mm (40 in), the most common row.
 #define APP_LENGTH(TAG, PAGE, MEMBER, OLD_MEMBER, CAPTION, SUFFIX, SCENE, HINT, EXPR) \
   {TAG, PAGE, MEMBER, OLD_MEMBER, kLen, CAPTION, SUFFIX, TValueLimits::Length, SCENE, HINT, APP_VALUE(EXPR)}
+// A spacing: -1000 ... 1000 mm (40 in), since a turned or uneven group derives negative ones.
+#define APP_SPACING(TAG, SUFFIX, HINT, EXPR)                                                               \
+  {TAG, kGeo, "FAnchorGroup.FS" SUFFIX, "fGeometry.fAnchorGroup.fS" SUFFIX, kLen, 20000629, " " SUFFIX, \
+   TValueLimits::SignedLength, TSceneUse::Edit, HINT, APP_VALUE(EXPR)}
 
 const TPageValue kPageValues[] = {
     Choice(tagCompressiveStrength, kMat, "FMaterial.FEC_CompressiveStrength"),
@@ -86,14 +91,10 @@ const TPageValue kPageValues[] = {
     Choice(tagPlateVisible, kPlate, "FAnchorPlate.FVisible", 20000647),
 
     Choice(tagAnchorGroupArrangement, kGeo, "FAnchorGroup.FArrangement", 20000049),
-    APP_LENGTH(tagAnchorSpacingY1, kGeo, "FAnchorGroup.FSy1", "fGeometry.fAnchorGroup.fSy1", 20000629, " y1",
-               TSceneUse::Edit, 20000081, Group(c).Achsabstand_Sy1()),
-    APP_LENGTH(tagAnchorSpacingY2, kGeo, "FAnchorGroup.FSy2", "fGeometry.fAnchorGroup.fSy2", 20000629, " y2",
-               TSceneUse::Edit, 20000081, Group(c).Achsabstand_Sy2()),
-    APP_LENGTH(tagAnchorSpacingZ1, kGeo, "FAnchorGroup.FSz1", "fGeometry.fAnchorGroup.fSz1", 20000629, " z1",
-               TSceneUse::Edit, 20000082, Group(c).Achsabstand_Sz1()),
-    APP_LENGTH(tagAnchorSpacingZ2, kGeo, "FAnchorGroup.FSz2", "fGeometry.fAnchorGroup.fSz2", 20000629, " z2",
-               TSceneUse::Edit, 20000082, Group(c).Achsabstand_Sz2()),
+    APP_SPACING(tagAnchorSpacingY1, "y1", 20000081, Group(c).Achsabstand_Sy1()),
+    APP_SPACING(tagAnchorSpacingY2, "y2", 20000081, Group(c).Achsabstand_Sy2()),
+    APP_SPACING(tagAnchorSpacingZ1, "z1", 20000082, Group(c).Achsabstand_Sz1()),
+    APP_SPACING(tagAnchorSpacingZ2, "z2", 20000082, Group(c).Achsabstand_Sz2()),
     {tagAnchorGroupRotationAngle, kGeo, "FAnchorGroup.FRotationAngle", "fGeometry.fAnchorGroup.fRotationAngle",
      TValueUnit::Angle, 20000134, "", TValueLimits::Angle, TSceneUse::None, 0,
      [](C c) { return Group(c).RotationAngle(); }, [](M c, double v) { Group(c).SetRotationAngle(v); }},
@@ -145,6 +146,7 @@ const TPageValue kPageValues[] = {
      TSceneUse::None, 0, APP_VALUE(c.Seismic().DLSShearEU())},
 };
 
+#undef APP_SPACING
 #undef APP_LENGTH
 #undef APP_VALUE
 
@@ -249,10 +251,21 @@ std::string PageValueUnitText(const TPageValue& aRow, TUnitSystem s) {
 std::string PageValueText(const TPageValue& aRow, double aValue, TUnitSystem s) {
   std::string text;
   // Fixed decimals up to a size a field shows; beyond it the general form, not 300 digits.
-  if (std::isfinite(aValue) && std::fabs(aValue) < 1e15)
-    text = core::FormatFloat("%." + std::to_string(DecimalPlaces(aRow, s)) + "f", aValue);
-  else
+  if (std::isfinite(aValue) && std::fabs(aValue) < 1e15) {
+    int decimals = DecimalPlaces(aRow, s);
+    // A value just past a limit shows the digits that put it there: 1000.0000001 mm is not
+    // "1000.0 mm", which lies within 0 ... 1000 mm.
+    if (!IsWithinLimits(aRow, aValue, s)) {
+      const auto shown = [aValue](int aDecimals) {
+        const double scale = std::pow(10.0, aDecimals);
+        return std::round(aValue * scale) / scale;
+      };
+      while (decimals < 15 && IsWithinLimits(aRow, shown(decimals), s)) ++decimals;
+    }
+    text = core::FormatFloat("%." + std::to_string(decimals) + "f", aValue);
+  } else {
     text = core::FormatGeneral(aValue);
+  }
   const std::string unit = PageValueUnitText(aRow, s);
   if (unit.empty()) return text;
   return aRow.Unit == TValueUnit::Angle ? text + unit : text + " " + unit;
@@ -264,20 +277,39 @@ std::string PageValueRangeText(const TPageValue& aRow, TUnitSystem s) {
   return PageValueText(aRow, range->Min, s) + " … " + PageValueText(aRow, range->Max, s);
 }
 
+std::array<bool, 4> ShownSpacings(model::TAnchorArrangement aArrangement, bool aLayoutTurned) {
+  // Per family of arrangements (the last of its ordinals) the spacings that make the group, in
+  // its layout as it stands and turned by a quarter, whose spacings run along the other axis.
+  struct TShown {
+    int Last;
+    std::array<bool, 4> Aligned, Turned;
+  };
+  static constexpr TShown kShown[] = {{0, {false, false, false, false}, {false, false, false, false}},
+                                      {3, {true, false, false, false}, {false, false, true, false}},
+                                      {6, {true, true, false, false}, {false, false, true, true}},
+                                      {9, {true, false, true, false}, {true, false, true, false}},
+                                      {13, {true, true, true, false}, {true, false, true, true}},
+                                      {14, {true, true, true, true}, {true, true, true, true}}};
+  const int a = static_cast<int>(aArrangement);
+  for (const TShown& shown : kShown)
+    if (a <= shown.Last) return aLayoutTurned ? shown.Turned : shown.Aligned;
+  return {};
+}
+
 bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase) {
   const TConcrete& concrete = Concrete(aCase);
   const TAnchorPlate& plate = Plate(aCase);
-  const model::TAnchorArrangement arrangement = Group(aCase).Arrangement();
-  const bool group = arrangement != model::TAnchorArrangement::da1_0;
+  const TAnchorGroup& group = Group(aCase);
+  const model::TAnchorArrangement arrangement = group.Arrangement();
   const bool tr029 = aCase.DesignMethod() == model::TVerfahrenSelect::veTR029;
   switch (aRow.Tag) {
     case tagEdgeDistanceLeft: return concrete.EdgeLeft();
     case tagEdgeDistanceRight: return concrete.EdgeRight();
     case tagEdgeDistanceBottom: return concrete.EdgeBottom();
     case tagEdgeDistanceTop: return concrete.EdgeTop();
-    // The width is also a circular plate's diameter.
-    case tagPlateWidth:
-    case tagPlateWidth2:
+    // Without a plate there is nothing to size, nothing to place on it and no moment that it
+    // could bring into the anchors.
+    case tagPlateShape:
     case tagPlateThickness:
     case tagAnchorGroupEccentricityY:
     case tagAnchorGroupEccentricityZ:
@@ -285,17 +317,24 @@ bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase) {
     case tagEccentricityZ:
     case tagLoadMy:
     case tagLoadMz: return plate.Visible();
+    case tagPlateWidth:
     case tagPlateLength:
       return plate.Visible() && (plate.Shape() == model::TAnchorPlateShape::apsViereck ||
                                  plate.Shape() == model::TAnchorPlateShape::apsEllipse);
+    // The diameter of a circular plate; the width's member, shown by its own field.
+    case tagPlateWidth2: return plate.Visible() && plate.Shape() == model::TAnchorPlateShape::apsKreis;
+    // Only the European method bends the anchors over a stand-off.
+    case tagStandOffType: return tr029 && plate.Visible();
     case tagStandOffDistance:
     case tagStandOffRestraint:
       return tr029 && plate.Visible() && plate.StandOffType() != model::TDuebelBiegungType::dbtNone;
+    // The spacings that make the group; the others are derived from its anchors.
     case tagAnchorSpacingY1:
     case tagAnchorSpacingY2:
     case tagAnchorSpacingZ1:
     case tagAnchorSpacingZ2:
-    case tagAnchorGroupRotationAngle: return group;
+      return ShownSpacings(arrangement, group.IsLayoutTurned())[aRow.Tag - tagAnchorSpacingY1];
+    case tagAnchorGroupRotationAngle: return arrangement != model::TAnchorArrangement::da1_0;
     case tagLoadMx: return IsLoadMxUsed(arrangement);
     case tagLoadVy: return IsLoadVyUsed(aCase);
     case tagLoadVz: return IsLoadVzUsed(aCase);
@@ -310,6 +349,11 @@ bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase) {
   }
 }
 
+bool IsPageValueUsed(int aTag, const TAnchorPosition& aCase) {
+  const TPageValue* row = PageValueOf(aTag);
+  return !row || IsPageValueUsed(*row, aCase);
+}
+
 std::vector<std::string> ValuesBeyondLimits(const TAnchorProject& aProject, const std::string& aFileName,
                                             bool aOldFormat) {
   std::vector<std::string> lines;
@@ -319,8 +363,6 @@ std::vector<std::string> ValuesBeyondLimits(const TAnchorProject& aProject, cons
     const TUnitSystem system = position.GetUnitSystem();
     for (const TPageValue& row : kPageValues) {
       if (!row.Get || row.Limits == TValueLimits::None || !IsPageValueUsed(row, position)) continue;
-      // The diameter is the width: its row names the same member once more.
-      if (row.Tag == tagPlateWidth2) continue;
       const char* member = aOldFormat ? row.OldMember : row.Member;
       if (!member) continue;
       const double value = InUnitSystem(row, row.Get(position), system);

@@ -5,11 +5,13 @@
 // rows, the scene edits and names its constructions by them, and a loaded project is checked
 // against their limits, so that a field, the scene and the load agree on what a value may be.
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "model/enums/anchor_types.h"
 #include "model/enums/duebel_types.h"
 
 namespace app {
@@ -155,12 +157,21 @@ std::string PageValueRangeText(const TPageValue& aRow, model::TUnitSystem aUnitS
 /// decimals in general notation ("1E308 mm").
 std::string PageValueText(const TPageValue& aRow, double aValue, model::TUnitSystem aUnitSystem);
 
-/// Whether the case uses the row's value: an edge distance only with its edge, the plate's
-/// values only with a plate (its length only with sides), the stand-off only by TR 029 with a
-/// stand-off, the spacings and the turn only for a group, a load only where it can act, the
-/// displacement limits only when the user gives them. The pages hide what a case does not use,
-/// and the calculation leaves it out.
+/// The spacings y1, y2, z1, z2 that make a group of the arrangement, in its layout or in the
+/// layout turned by a quarter (TAnchorGroup::IsLayoutTurned); the others follow from its anchors.
+std::array<bool, 4> ShownSpacings(model::TAnchorArrangement aArrangement, bool aLayoutTurned);
+
+/// Whether the case uses the row's value, the one rule for what a case is: an edge distance
+/// only with its edge; the plate's values, the group's and the profile's positions and the
+/// moments M_y, M_z only with a plate (its width and length only with sides, its diameter only
+/// when round); the stand-off only by TR 029 with a plate (its distance and restraint only
+/// with a stand-off); the spacings the arrangement shows; the turn only for a group; a load
+/// only where it can act; the displacement limits only when the user gives them. The pages
+/// show a field exactly when its value is used, only a used value can hold the calculation
+/// back, and the calculation takes what is unused as having no effect (the stored value stays).
 bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase);
+/// The same by tag; a tag that is no page value is used.
+bool IsPageValueUsed(int aTag, const TAnchorPosition& aCase);
 
 /// Every stored value the project's design cases use that lies beyond its limits, one line
 /// each: "<file>: <place>: <caption> <value> lies outside its limits <range>; ...". The values

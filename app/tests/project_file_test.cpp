@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/language_resources.h"
 #include "app/project/anchor_file_io_utils.h"
 #include "app/project/anchor_project.h"
@@ -674,6 +676,49 @@ TEST_F(ProjectFile, EveryFieldOfTheMirrorTravelsBothWays) {
 
 // --- old project files --------------------------------------------------------------------
 
+// Each number of the input pages is stored where its page-value row says: written through the
+// row, saved, and found at the row's member of the saved case with that value (a misspelt
+// member finds nothing, another member another value).
+TEST_F(ProjectFile, EveryPageValueIsSavedAtItsMember) {
+  using persistence::legacy::AsArray;
+  using persistence::legacy::AsObject;
+  for (const app::TPageValue& row : app::PageValues()) {
+    if (!row.Set) continue;
+    SCOPED_TRACE(row.Member);
+    FProject.Positions().Clear();
+    TAnchorPosition& p = NewCase(TUnitSystem::usMetric);
+    // Every spacing counts in a group of eight.
+    p.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da8_0);
+    const std::optional<app::TValueRange> range = app::PageValueRange(row, TUnitSystem::usMetric);
+    ASSERT_TRUE(range);
+    // A value of the row's own, within its limits: 0.6875 of the way (exact in binary, and a
+    // spacing the group's anchors give back).
+    const double value = range->Min + 0.6875 * (range->Max - range->Min);
+    row.Set(p, value);
+    ASSERT_DOUBLE_EQ(row.Get(p), value);
+    const fs::path file = FRoot / "values.tqp";
+    FProject.SaveToFile(file);
+    std::unique_ptr<persistence::legacy::TJSONObject> root;
+    ASSERT_TRUE(persistence::legacy::TPersistUtils::Json_LoadFromFile(file, root));
+    const persistence::legacy::TJSONValue* at =
+        AsArray(AsObject(root->GetValue("FPositions"))->GetValue("@Items"))->Items(0);
+    std::string path = row.Member;
+    for (std::size_t start = 0; at;) {
+      const std::size_t dot = path.find('.', start);
+      const auto* object = AsObject(at);
+      at = object ? object->GetValue(path.substr(start, dot - start)) : nullptr;
+      if (dot == std::string::npos) break;
+      start = dot + 1;
+    }
+    ASSERT_NE(at, nullptr) << "no member " << row.Member;
+    // A value with a unit is stored as {"FValue": ..., "FUnit": ...}, in the case's metric units.
+    if (const auto* object = AsObject(at)) at = object->GetValue("FValue");
+    ASSERT_NE(at, nullptr);
+    ASSERT_EQ(at->Kind(), persistence::legacy::TJSONKind::jkNumber);
+    EXPECT_DOUBLE_EQ(static_cast<const persistence::legacy::TJSONNumber*>(at)->AsDouble(), value);
+  }
+}
+
 class OldProjectFile : public ProjectFile {
  protected:
   OldProjectFile() {
@@ -952,6 +997,15 @@ TEST_F(OldProjectFile, StoredValuesBeyondTheirLimitsAreNamedAndKept) {
        R"("FStandOffType":"dbtAbstandMitKlemmung","FStandOffDistance":{"FValue":-20,"FUnit":"lu_mm"})", false,
        ": FPositions[0].FAnchorPlate.FStandOffDistance: Distance -20.0 mm lies outside its limits 0.0 mm … "
        "1000.0 mm; the value is kept as stored."},
+      // A spacing may be negative (-1000 ... 1000 mm): a turned or uneven group derives such.
+      {"negative spacing", "two_cases_v1.json", R"("FSy1":{"FValue":135,"FUnit":"lu_mm"})",
+       R"("FSy1":{"FValue":-135,"FUnit":"lu_mm"})", false, nullptr},
+      // A value just past a limit is written with the digits that put it there.
+      {"edge distance just past its limit", "two_cases_v1.json",
+       R"("FEdgeDistanceLeft":{"FValue":120,"FUnit":"lu_mm"})",
+       R"("FEdgeDistanceLeft":{"FValue":1000.0000001,"FUnit":"lu_mm"})", false,
+       ": FPositions[0].FConcrete.FEdgeDistanceLeft: Edge left 1000.0000001 mm lies outside its limits 0.0 mm … "
+       "1000.0 mm; the value is kept as stored."},
       // Without a stand-off the case does not use the distance (its field is hidden): nothing
       // to correct, nothing named.
       {"stand-off distance the case does not use", "two_cases_v1.json",
@@ -978,6 +1032,41 @@ TEST_F(OldProjectFile, StoredValuesBeyondTheirLimitsAreNamedAndKept) {
   // Kept as stored.
   EXPECT_DOUBLE_EQ(FProject.Positions()[0]->Geometry().AnchorPlate().StandOffDistance().GetValueIn(TLengthUnit::lu_mm),
                    -20.0);
+}
+
+// Each number of the input pages that a file of the previous generation holds is read from the
+// row's old member: written into the old file at that member, imported, and read through the
+// row with that value.
+TEST_F(OldProjectFile, EveryPageValueIsReadFromItsOldMember) {
+  const std::string json = ReadFixture("old_metric.json");
+  for (const app::TPageValue& row : app::PageValues()) {
+    if (!row.Get || !row.OldMember) continue;
+    SCOPED_TRACE(row.OldMember);
+    const std::optional<app::TValueRange> range = app::PageValueRange(row, TUnitSystem::usMetric);
+    ASSERT_TRUE(range);
+    const double value = range->Min + 0.6875 * (range->Max - range->Min);
+    // The member in the old text: the objects on its path are there, the number is written
+    // or added.
+    nlohmann::ordered_json old = nlohmann::ordered_json::parse(json);
+    nlohmann::ordered_json* at = &old;
+    const std::string path = row.OldMember;
+    for (std::size_t start = 0;;) {
+      const std::size_t dot = path.find('.', start);
+      const std::string key = path.substr(start, dot - start);
+      if (dot == std::string::npos) {
+        (*at)[key] = value;
+        break;
+      }
+      ASSERT_TRUE(at->contains(key)) << "the old file has no " << key;
+      at = &(*at)[key];
+      start = dot + 1;
+    }
+    const std::string text = old.dump();
+    ASSERT_EQ(app::TOldFileLoader(&FProject).LoadFromFile(WriteFile("old.json", text)), TLoadProjectStatus::lpSuccess)
+        << FProject.LoadError();
+    EXPECT_EQ(FProject.LoadWarnings(), std::vector<std::string>{});
+    EXPECT_DOUBLE_EQ(row.Get(*FProject.CurrentPosition()), value);
+  }
 }
 
 TEST_F(OldProjectFile, FilesThatAreNotOldProjectsAreRefused) {

@@ -83,6 +83,60 @@ TEST_F(AnchorResultConverter, ImperialACI318Case) {
   EXPECT_FALSE(forces.FDuebelCanDruck);
 }
 
+// Without a plate the case shows neither the group's nor the profile's position, nor the
+// stand-off: the calculation takes the anchors at the origin under the load, with the member
+// moved along (edge distances as shown), and no stand-off. The stored values stay.
+TEST_F(AnchorResultConverter, WithoutAPlateTheHiddenPositionsAndTheStandOffHaveNoEffect) {
+  app::TAnchorPosition& p = MakeCase(TUnitSystem::usMetric, model::TVerfahrenSelect::veTR029);
+  app::TGeometry& geometry = p.Geometry();
+  geometry.AnchorPlate().StandOffDistance().SetValueInGlobalUnit(40.0);
+  geometry.AnchorPlate().SetVisible(false);
+  geometry.AnchorGroup().SetPositionY(30.0);
+  geometry.AnchorGroup().SetPositionZ(-20.0);
+  p.Profile().PositionY().SetValueInGlobalUnit(15.0);
+  p.Profile().PositionZ().SetValueInGlobalUnit(5.0);
+  const double right = geometry.Concrete().EdgeDistanceRight().Value();
+  const double bottom = geometry.Concrete().EdgeDistanceBottom().Value();
+
+  TCalcParameterTR029 param;
+  FConverter.Convert_TR029(&param);
+  const TCalcParameterAnchorGroup& g = *param.FGeometry->FAnchorGroup;
+  EXPECT_EQ(g.FDuebelBiegung, TDuebelBiegungType::dbtNone);
+  EXPECT_DOUBLE_EQ(g.FMountingDistance, 0.0);
+  EXPECT_DOUBLE_EQ(g.FAlphaM, 2.0);
+  const TCalcParameterAnchorPlate& plate = *param.FGeometry->FAnchorPlate;
+  EXPECT_FALSE(plate.FIsVisible);
+  EXPECT_DOUBLE_EQ(plate.FLastangriffspunkt->Fx, 0.0);
+  EXPECT_DOUBLE_EQ(plate.FLastangriffspunkt->Fy, 0.0);
+  // The pair's spacing of 150 mm about the origin: y -75 and 75, z 0.
+  ASSERT_EQ(g.FPoints->Count(), 2);
+  EXPECT_DOUBLE_EQ((*g.FPoints)[0]->Fx, -75.0);
+  EXPECT_DOUBLE_EQ((*g.FPoints)[1]->Fx, 75.0);
+  EXPECT_DOUBLE_EQ((*g.FPoints)[0]->Fy, 0.0);
+  // The right edge 75 mm + c right from the origin, the bottom edge c bottom below it; the
+  // sides without an edge stay 10 m out.
+  const auto& m = *param.FGeometry->FMember->FPoints;
+  ASSERT_EQ(m.Count(), 4);
+  EXPECT_DOUBLE_EQ(m[1]->Fx, 75.0 + right);
+  EXPECT_DOUBLE_EQ(m[0]->Fy, -bottom);
+  EXPECT_DOUBLE_EQ(m[0]->Fx, -10000.0);
+  EXPECT_DOUBLE_EQ(m[2]->Fy, 10000.0);
+  // As stored.
+  EXPECT_DOUBLE_EQ(geometry.AnchorGroup().PositionY().Value(), 30.0);
+  EXPECT_DOUBLE_EQ(geometry.AnchorPlate().StandOffDistance().Value(), 40.0);
+
+  // With the plate the same case takes them all.
+  geometry.AnchorPlate().SetVisible(true);
+  FConverter.Convert_TR029(&param);
+  EXPECT_EQ(g.FDuebelBiegung, TDuebelBiegungType::dbtAbstandMitKlemmung);
+  EXPECT_DOUBLE_EQ(g.FMountingDistance, 40.0);
+  EXPECT_DOUBLE_EQ(plate.FLastangriffspunkt->Fx, 15.0);
+  EXPECT_DOUBLE_EQ(plate.FLastangriffspunkt->Fy, 5.0);
+  EXPECT_DOUBLE_EQ((*g.FPoints)[0]->Fx, 30.0 - 75.0);
+  EXPECT_DOUBLE_EQ((*g.FPoints)[0]->Fy, -20.0);
+  EXPECT_DOUBLE_EQ(m[1]->Fx, 30.0 + 75.0 + right);
+}
+
 TEST_F(AnchorResultConverter, NothingWithoutParameterOrCase) {
   FConverter.Convert_TR029(nullptr);
   FHost.Project = nullptr;

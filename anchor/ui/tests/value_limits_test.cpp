@@ -160,6 +160,131 @@ TEST_F(ValueLimits, StoredValuesBeyondTheLimitsOpenWithAWarningAndHoldTheCalcula
   }
 }
 
+// One rule for what a case uses: over every number of the pages (and the plate's two lists) and
+// the kinds of case, a page shows a field exactly when the case uses its value; a used value
+// beyond its limits holds the calculation back, an unused one does not (its field is hidden,
+// and the calculation leaves it out).
+TEST_F(ValueLimits, APageShowsAFieldExactlyWhenTheCaseUsesItsValue) {
+  using model::TAnchorArrangement;
+  using model::TDuebelBiegungType;
+  Start();
+  struct TKind {
+    const char* Name;
+    std::function<void(app::TAnchorPosition&)> SetUp;
+  };
+  const auto arrangement = [](TAnchorArrangement aArrangement, double aAngle) {
+    return [=](app::TAnchorPosition& p) {
+      p.Geometry().AnchorPlate().SetVisible(true);
+      p.Geometry().AnchorGroup().SetArrangement(aArrangement);
+      p.Geometry().AnchorGroup().SetRotationAngle(aAngle);
+    };
+  };
+  const auto standOff = [](TDuebelBiegungType aType, bool aPlate) {
+    return [=](app::TAnchorPosition& p) {
+      p.Geometry().AnchorPlate().SetStandOffType(aType);
+      p.Geometry().AnchorPlate().SetVisible(aPlate);
+    };
+  };
+  const TKind kinds[] = {
+      {"single anchor with plate", arrangement(TAnchorArrangement::da1_0, 0)},
+      {"single anchor without plate", standOff(TDuebelBiegungType::dbtNone, false)},
+      {"stand-off with clamping", standOff(TDuebelBiegungType::dbtAbstandMitKlemmung, true)},
+      {"stand-off kept, plate unticked", standOff(TDuebelBiegungType::dbtAbstandMitKlemmung, false)},
+      {"shim", standOff(TDuebelBiegungType::dbtUnterfuetterung, true)},
+      {"pair", arrangement(TAnchorArrangement::da2_0, 0)},
+      {"pair turned", arrangement(TAnchorArrangement::da2_0, 90)},
+      {"pair at 30 degrees", arrangement(TAnchorArrangement::da2_1, 30)},
+      {"three", arrangement(TAnchorArrangement::da3_0, 0)},
+      {"four turned", arrangement(TAnchorArrangement::da4_0, 90)},
+      {"six", arrangement(TAnchorArrangement::da6_0, 0)},
+      {"six turned", arrangement(TAnchorArrangement::da6_3, 180)},
+      {"eight", arrangement(TAnchorArrangement::da8_0, 0)},
+      {"round plate",
+       [](app::TAnchorPosition& p) { p.Geometry().AnchorPlate().SetShape(model::TAnchorPlateShape::apsKreis); }},
+      {"edges",
+       [](app::TAnchorPosition& p) {
+         p.Geometry().Concrete().SetEdgeLeft(true);
+         p.Geometry().Concrete().SetEdgeTop(true);
+       }},
+      {"seismic C2 with own displacements",
+       [](app::TAnchorPosition& p) {
+         app::TSeismic& s = p.Seismic();
+         s.SetIsSeismicEU(true);
+         s.SetPerformanceCategoryEU(model::TErdbebenLeistungskategorieType::elktC2);
+         s.SetSourceOfDLSValuesEU(model::TErdbebenVerfahrenType::evtCustom);
+       }},
+      {"ACI 318 with stand-off stored",
+       [&](app::TAnchorPosition& p) {
+         p.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+         standOff(TDuebelBiegungType::dbtAbstandMitKlemmung, true)(p);
+       }},
+      {"ACI 318 without plate",
+       [&](app::TAnchorPosition& p) {
+         p.SetDesignMethod(model::TVerfahrenSelect::veACI318);
+         standOff(TDuebelBiegungType::dbtNone, false)(p);
+       }},
+  };
+  const auto page = [this](app::TValuePage aPage) -> QWidget* {
+    switch (aPage) {
+      case app::TValuePage::Material: return FWindow->FormMaterial();
+      case app::TValuePage::Geometry: return FWindow->FormGeometry();
+      case app::TValuePage::AnchorPlate: return FWindow->FormAnchorPlate();
+      case app::TValuePage::Loads: return FWindow->FormLoads();
+    }
+    return nullptr;
+  };
+  const std::string start = FDM->GetCurrentPosition()->ToJson();
+  for (const TKind& kind : kinds) {
+    SCOPED_TRACE(kind.Name);
+    app::TAnchorPosition& p = *FDM->GetCurrentPosition();
+    p.FromJson(start);
+    kind.SetUp(p);
+    FWindow->NotifyChange(3, false);
+    ASSERT_TRUE(FWindow->CanCalculate());
+    const std::string setUp = p.ToJson();
+    for (const app::TPageValue& row : app::PageValues()) {
+      if (!row.Get && row.Tag != app::tagPlateShape && row.Tag != app::tagStandOffType) continue;
+      SCOPED_TRACE(row.Member);
+      const bool used = app::IsPageValueUsed(row, p);
+      const auto* field = qobject_cast<const QWidget*>(app::FindByTag(page(row.Page), row.Tag));
+      ASSERT_NE(field, nullptr);
+      EXPECT_EQ(field->isVisibleTo(page(row.Page)), used);
+      if (!row.Get) continue;
+      // Far beyond the limits: held back exactly when the case uses the member (a round
+      // plate's diameter is its width, one member of two rows).
+      bool memberUsed = false;
+      for (const app::TPageValue& other : app::PageValues())
+        memberUsed = memberUsed || (std::strcmp(other.Member, row.Member) == 0 && app::IsPageValueUsed(other, p));
+      const std::optional<app::TValueRange> range = app::PageValueRange(row, p.GetUnitSystem());
+      row.Set(p, 5.0 * range->Max + 1.0);
+      // A turn is taken modulo a whole turn: nothing beyond its limits to hold.
+      if (app::IsWithinLimits(row, row.Get(p), p.GetUnitSystem())) {
+        p.FromJson(setUp);
+        continue;
+      }
+      FWindow->NotifyChange(3, false);
+      EXPECT_EQ(FWindow->CanCalculate(), !memberUsed);
+      p.FromJson(setUp);
+      FWindow->NotifyChange(3, false);
+    }
+  }
+}
+
+// A spacing runs from -1000 to 1000 mm: a negative one is taken, not refused. A pair 50 mm apart
+// the other way round is the pair 50 mm apart, and shows so.
+TEST_F(ValueLimits, ANegativeSpacingIsTaken) {
+  Start();
+  app::TAnchorGroup& group = FDM->GetCurrentPosition()->Geometry().AnchorGroup();
+  group.SetArrangement(model::TAnchorArrangement::da2_0);
+  FWindow->NotifyChange(3, false);
+  TfrmGeometry& page = *FWindow->FormGeometry();
+  TypeAndLeave(page, app::tagAnchorSpacingY1, "-50");
+  EXPECT_DOUBLE_EQ(group.Right() - group.Left(), 50.0);
+  EXPECT_DOUBLE_EQ(group.Achsabstand_Sy1().Value(), 50.0);
+  EXPECT_TRUE(LimitErrors().empty());
+  EXPECT_TRUE(FWindow->CanCalculate());
+}
+
 // Every row of the page values names a field its page binds, by the row's tag.
 TEST_F(ValueLimits, EveryPageValueIsAFieldOfItsPage) {
   Start();
