@@ -80,14 +80,16 @@ void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWid
   const app::TAnchorPosition* position = CurrentCase();
   for (const app::TPageValue& row : app::PageValues()) {
     if (row.Page != aPageKind || !row.Get || row.Limits == app::TValueLimits::None) continue;
+    // The number fields are marked; the turn's spin edit shows its value within its own limits,
+    // but a stored turn beyond them holds the calculation back all the same.
     auto* field = app::FindByTag<app::TcxCurrencyEdit>(const_cast<QWidget*>(&aPage), row.Tag);
     // A field showing a refused text has its own finding; the case keeps its value under it.
-    if (!field || aEditors.IsUnreadable(row.Tag)) continue;
+    if (aEditors.IsUnreadable(row.Tag)) continue;
     const model::TUnitSystem system = position ? position->GetUnitSystem() : model::TUnitSystem::usMetric;
     const double value = position ? row.Get(*position) : 0.0;
     if (!position || app::IsWithinLimits(row, value, system)) {
       // Only this check marks a field whose text is a number.
-      if (!field->LimitHint().isEmpty()) field->SetLimitHint({});
+      if (field && !field->LimitHint().isEmpty()) field->SetLimitHint({});
       continue;
     }
     const QString message = app::FormatText(
@@ -95,7 +97,7 @@ void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWid
         {PageValueCaption(row.Tag), QString::fromStdString(app::PageValueText(row, value, system)),
          QString::fromStdString(app::PageValueRangeText(row, system))});
     // The field shows the stored value, marked, and tells why.
-    if (field->LimitHint() != message) field->SetLimitHint(message);
+    if (field && field->LimitHint() != message) field->SetLimitHint(message);
     // A value the case does not use is not calculated (its field is hidden): it holds nothing back.
     if (app::IsPageValueUsed(row, *position)) aList.AddError(message.toStdString());
   }
