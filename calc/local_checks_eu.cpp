@@ -40,8 +40,9 @@ TValueArray MM(std::initializer_list<double> aValues) {
   return TValueArray(std::move(v));
 }
 
-// Halves go to the even multiple.
-double Round5(double c) { return std::isinf(c) ? c : 5.0 * std::nearbyint(c / 5.0); }
+// Up to the next multiple of 5 mm, the safe side for a required distance; a value within the
+// checks' tolerance of a multiple is that multiple.
+double RoundUp5(double aValue) { return 5.0 * std::ceil((aValue - kEps) / 5.0); }
 
 double Area(double c, double s, double hef, double h) {
   return (3 * c + std::min(3 * c, s)) * (std::min(1.5 * c, h - hef) + std::min(1.5 * c, hef));
@@ -153,7 +154,9 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
   for (const TCalcEdge* edge : *g.FMember->FEdges) {
     if (edge->FIsInfinite) continue;
     TCalcParameterPoint2D n;
-    double c = Round5(g.GetMinC_Edge(*edge, &n));
+    // The layout's own distances: rounding them first could lift a short one over the
+    // required area.
+    const double c = g.GetMinC_Edge(*edge, &n);
     if (std::isinf(c)) continue;
     const core::TPoint2D p1 = g.FMember->EdgeStart(*edge);
     const core::TPoint2D p2 = g.FMember->EdgeEnd(*edge);
@@ -164,7 +167,7 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
       if (sameX ? core::SameValue(p->Fx, n.Fx) : core::SameValue(p->Fy, n.Fy))
         s = std::min(s, std::hypot(p->Fx - n.Fx, p->Fy - n.Fy));
     }
-    s = std::isinf(s) ? 3 * c : Round5(s);
+    if (std::isinf(s)) s = 3 * c;
     anyEdge = true;
     const double A = Area(c, s, hef, h);
     // Only an area above the required one passes; at equality the required values are the
@@ -178,7 +181,8 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
         while (Area(c2, s, hef, h) < A_req && k < 1000) c2 += 5, ++k;
         while (Area(c, s2, hef, h) < A_req && k < 1000) s2 += 5, ++k;
         while (Area(c, s, h2, h) < A_req && k < 1000) h2 += 1, ++k;
-        cReq = c2, sReq = s2, hefReq = h2;
+        // The search steps from the layout's values; the distances it names are rounded up.
+        cReq = RoundUp5(c2), sReq = RoundUp5(s2), hefReq = h2;
         kExceeded = k > 999;
       }
     }

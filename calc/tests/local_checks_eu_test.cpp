@@ -227,67 +227,79 @@ TEST_F(LocalChecksTR029, PlateEdgeDistanceNamesTheAnchorsTooClose) {
   EXPECT_TRUE(List.IsEmpty());
 }
 
-TEST_F(LocalChecksTR029, SplittingAreaUsesTheCalculatedDepthAndTheSmallestEdge) {
-  // Anchors (0, 0) and (0, 50); right edge at x = 60 (finite, first in list order), left edge
-  // at x = -1000 (finite, last), top and bottom infinite. h = 400, optimised hef = 60, no user
-  // depth, A_req = 40000.
-  // Right edge: c = 60, s = 50: A = (180 + 50) * (min(90, 340) + min(90, 60)) = 230 * 150 = 34500.
-  //   c': (3c' + 50) * (min(1.5c', 340) + 60) >= 40000 -> c' = 70 (260 * 165 = 42900; 65 gives
-  //   245 * 157.5 = 38587.5).
-  //   s': (180 + s') * 150 >= 40000 -> s' = 90 (40500; 85 gives 39750).
-  //   hef': 230 * (90 + hef') >= 40000 -> hef' = 84 (40020; 83 gives 39790).
-  // Left edge: c = 1000: A = 3050 * 400, far above; it must not hide the right edge.
-  TCalcParameterMember& m = *Param.FGeometry->FMember;
-  m.FPoints->Clear();
-  m.FEdges->Clear();
-  for (auto [x, y] : {std::pair{-1000, -1000}, {60, -1000}, {60, 1000}, {-1000, 1000}}) m.FPoints->NewPoint(x, y);
-  m.FEdges->New(0, 1, true);
-  m.FEdges->New(1, 2, false);
-  m.FEdges->New(2, 3, true);
-  m.FEdges->New(3, 0, false);
-  m.FThickness = 400;
-  Param.FGeometry->FAnchorGroup->FPoints->NewPoint(0, 50, false, 0);
-  Anchor.SetApr_req(40000);
-  Candidate.FHefOptimiert = model::LengthInMM(60);
-  Candidate.FBetonkantenNachweise = {};
-  TTR029LocalPlausibilities checks(&Param);
-  checks.CheckAfterCalc(Candidate);
-  const TDuebelPlausibilityItem* item = List.GetItemByType(TPT::ptAnchorCminSminDetail);
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->FText,
-            "Ungültiger Achs- oder Randabstand. Minimal erforderlich sind cmin = 70 mm oder smin = 90 mm oder "
-            "hef = 84 mm.");
-  EXPECT_FALSE(List.HasType(TPT::ptAnchorCminSmin));
-
-  // The right edge's area 34500 itself is reported (only a larger area passes), with the
-  // present values as the required ones; one below it passes.
-  struct TBoundary {
+TEST_F(LocalChecksTR029, SplittingArea) {
+  // Anchors (0, 0) and (0, s); a member between a right edge at x = R and a left edge at x = L
+  // (top and bottom infinite); h = 400, optimised hef = 60, no user depth.
+  // A(c, s) = (3c + min(3c, s)) * (min(1.5c, h - hef) + min(1.5c, hef)). The search steps c and
+  // s by 5 from the layout's own values and hef by 1; c' and s' are named rounded up to 5 mm.
+  struct TCase {
+    const char* Name;
+    double Right, Left;          // x of the edges
+    bool RightFinite, LeftFinite;
+    bool LeftFirst;              // the left edge comes first in the member's list
+    double Spacing;              // s
     double A_req;
-    const char* Text;
+    const char* Required;        // "cmin = ... hef = ..." of the message; nullptr: no message
   };
-  const TBoundary boundary[] = {
-      {34500, "Ungültiger Achs- oder Randabstand. Minimal erforderlich sind cmin = 60 mm oder smin = 50 mm oder "
-              "hef = 60 mm."},
-      {34499, nullptr},
+  const TCase cases[] = {
+      // c = 58 is tested as it stands: A(58, 50) = (174 + 50) * (87 + 60) = 224 * 147 = 32928
+      // < 34000 (rounded to 60 first it would pass with 34500).
+      //   c': 63 gives (189 + 50) * (94.5 + 60) = 239 * 154.5 = 36925.5 >= 34000 -> 63, named 65.
+      //   s': (174 + s') * 147 >= 34000: 55 gives 33663, 60 gives 34398 -> 60.
+      //   hef': 224 * (87 + hef') >= 34000: 64 gives 33824, 65 gives 34048 -> 65.
+      {"c 58 below the area", 58, -1000, true, false, false, 50, 34000, "cmin = 65 mm oder smin = 60 mm oder hef = 65 mm"},
+      // A(60, 50) = 230 * 150 = 34500 > 34000.
+      {"c 60 above the area", 60, -1000, true, false, false, 50, 34000, nullptr},
+      // s = 48: A(58, 48) = 222 * 147 = 32634 < 34000.
+      //   c': 63 gives 237 * 154.5 = 36616.5 -> 63, named 65.
+      //   s': 53 gives 227 * 147 = 33369, 58 gives 232 * 147 = 34104 -> 58, named 60.
+      //   hef': 222 * (87 + hef'): 66 gives 33966, 67 gives 34188 -> 67.
+      {"s 48 steps from 48", 58, -1000, true, false, false, 48, 34000, "cmin = 65 mm oder smin = 60 mm oder hef = 67 mm"},
+      // Right edge c = 60: A = 34500 < 40000.
+      //   c': 65 gives 245 * 157.5 = 38587.5, 70 gives 260 * 165 = 42900 -> 70.
+      //   s': (180 + s') * 150: 85 gives 39750, 90 gives 40500 -> 90.
+      //   hef': 230 * (90 + hef'): 83 gives 39790, 84 gives 40020 -> 84.
+      // The left edge at c = 1000 (A = 3050 * 400) does not hide it.
+      {"a far edge after the short one", 60, -1000, true, true, false, 50, 40000,
+       "cmin = 70 mm oder smin = 90 mm oder hef = 84 mm"},
+      // An area equal to the required one is reported, with the present values.
+      {"equal to the required area", 60, -1000, true, true, false, 50, 34500, "cmin = 60 mm oder smin = 50 mm oder hef = 60 mm"},
+      {"just above the required area", 60, -1000, true, true, false, 50, 34499, nullptr},
+      // Two short edges: right c = 60 (A = 34500, as above: 70, 90, 84) and left c = 65
+      // (A = 245 * 157.5 = 38587.5; alone it would ask for 70, 60 (255 * 157.5 = 40162.5) and
+      // 66 (245 * 163.5 = 40057.5)). The smaller area names the values in either list order.
+      {"two short edges, right first", 60, -65, true, true, false, 50, 40000, "cmin = 70 mm oder smin = 90 mm oder hef = 84 mm"},
+      {"two short edges, left first", 60, -65, true, true, true, 50, 40000, "cmin = 70 mm oder smin = 90 mm oder hef = 84 mm"},
+      {"no finite edge", 60, -65, false, false, false, 50, 40000, nullptr},
   };
-  for (const TBoundary& b : boundary) {
-    List.Clear();
-    Anchor.SetApr_req(b.A_req);
-    checks.CheckAfterCalc(Candidate);
-    item = List.GetItemByType(TPT::ptAnchorCminSminDetail);
-    if (b.Text) {
-      ASSERT_NE(item, nullptr) << b.A_req;
-      EXPECT_EQ(item->FText, b.Text);
-    } else {
-      EXPECT_EQ(item, nullptr) << b.A_req;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTR029Case f;
+    TCalcParameterMember& m = *f.Param.FGeometry->FMember;
+    m.FPoints->Clear();
+    m.FEdges->Clear();
+    for (auto [x, y] : {std::pair{c.Left, -1000.0}, {c.Right, -1000.0}, {c.Right, 1000.0}, {c.Left, 1000.0}})
+      m.FPoints->NewPoint(x, y);
+    m.FEdges->New(0, 1, true);
+    if (c.LeftFirst) m.FEdges->New(3, 0, !c.LeftFinite);
+    m.FEdges->New(1, 2, !c.RightFinite);
+    m.FEdges->New(2, 3, true);
+    if (!c.LeftFirst) m.FEdges->New(3, 0, !c.LeftFinite);
+    m.FThickness = 400;
+    f.Param.FGeometry->FAnchorGroup->FPoints->NewPoint(0, c.Spacing, false, 0);
+    f.Anchor.SetApr_req(c.A_req);
+    f.Candidate.FHefOptimiert = model::LengthInMM(60);
+    f.After();
+    EXPECT_FALSE(f.List.HasType(TPT::ptAnchorCminSmin));
+    const TDuebelPlausibilityItem* item = f.List.GetItemByType(TPT::ptAnchorCminSminDetail);
+    if (!c.Required) {
+      EXPECT_EQ(item, nullptr) << item->FText;
+      continue;
     }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->FText, std::string("Ungültiger Achs- oder Randabstand. Minimal erforderlich sind ") + c.Required + ".");
+    EXPECT_EQ(item->FSeverity, TSeverityType::Error);
   }
-
-  // No finite edge: nothing.
-  List.Clear();
-  for (TCalcEdge* e : *m.FEdges) e->FIsInfinite = true;
-  checks.CheckAfterCalc(Candidate);
-  EXPECT_FALSE(List.HasType(TPT::ptAnchorCminSminDetail));
 }
 
 TEST_F(LocalChecksTR029, AfterCalculation) {
