@@ -461,6 +461,37 @@ void TTR029LocalPlausibilities::CheckHefMax() {
             TPT::ptHefGroesserZulassung, MM({hef, max}));
 }
 
+double TTR029LocalPlausibilities::FixtureThicknessMM() const {
+  const TCalcParameterGeometry& g = *FCalcParameter->FGeometry;
+  // GetTfix holds the washer, which the article's maximum takes off the length itself.
+  const double tfix = g.GetTfix();
+  return tfix > 0.0 ? tfix - g.FAnchorGroup->FWasherThickness : 0.0;
+}
+
+void TTR029LocalPlausibilities::SelectAnchorArticle(TLocalCheckCandidate& aDuebelResult) {
+  Bind(aDuebelResult);
+  if (!CalcParameter() || !Duebel()) return;
+  const model::TDuebel_TR029& d = *Duebel();
+  const model::IDuebelArtikelList& articles = d.DuebelArtikel();
+  if (!articles || articles->IsEmpty()) return;
+  const double hnom = UsedHefMM();
+  const double washer = FCalcParameter->FGeometry->FAnchorGroup->FWasherThickness;
+  const bool variable = d.HasVariableVerankerungstiefe();
+  const model::TDuebelArtikel* chosen = articles->GetBestArtikelByTFix(FixtureThicknessMM(), hnom, washer, variable);
+  if (!chosen) {
+    // None takes the fixture: the longest, which the check then holds the fixture against.
+    double most = 0.0;
+    for (const model::TDuebelArtikel* a : *articles) {
+      const double m = a->GetTfixmax_WithWasher(hnom, washer, variable);
+      if (!chosen || core::CompareValue(m, most) > 0) {
+        chosen = a;
+        most = m;
+      }
+    }
+  }
+  aDuebelResult.FSelectedAnchorArticleID = chosen->ID();
+}
+
 void TTR029LocalPlausibilities::CheckTfixMax() {
   const model::TDuebel_TR029& d = *Duebel();
   const model::IDuebelArtikelList& articles = d.DuebelArtikel();
@@ -473,7 +504,8 @@ void TTR029LocalPlausibilities::CheckTfixMax() {
   const double max = article->GetTfixmax_WithWasher(hef, g.FAnchorGroup->FWasherThickness,
                                                     d.HasVariableVerankerungstiefe());
   if (max == 0.0) return;  // the article gives no limit
-  const double tfix = g.GetTfix();
+  // Both without the washer: the maximum has taken it off the article's length already.
+  const double tfix = FixtureThicknessMM();
   if (Greater(tfix, max))
     AddText(TSeverityType::Error, FillText(texts::TfixMax, {MMText(tfix), MMText(max)}), TPT::ptArticle_tfixmax,
             MM({tfix, max}));

@@ -153,6 +153,9 @@ class TCustomLocalPlausibilities {
   virtual void CheckPlateEdgeDistances();
   virtual void CheckBeforCalc(TLocalCheckCandidate& aDuebelResult);
   virtual void CheckAfterCalc(TLocalCheckCandidate& aDuebelResult);
+  /// Chooses the candidate's article once its embedment depth is calculated, before
+  /// CheckAfterCalc; a design method without an article check leaves it as it is.
+  virtual void SelectAnchorArticle(TLocalCheckCandidate& aDuebelResult);
 
   /// Runs DoCheckAfterCalcForces on aList.
   void CheckAfterCalcForces(TDuebelPlausibilityList& aList);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace calc {
 namespace {
@@ -379,9 +380,25 @@ TEST_F(LocalChecksTR029, AfterCalculation) {
   }
 }
 
+// A plate 100 x 100 mm of thickness t with a washer of 4 mm in the parameters: GetTfix holds
+// t + 4 (+ a stand-off), and the articles' maxima below take the 4 mm off their lengths already,
+// so the fixture that the maxima are compared with is t (+ the stand-off). hef 80 mm (optimised)
+// unless the user's depth is set.
+void PlateWithWasher(TTR029Case& f, double aPlate, double aStandOff = 0) {
+  TCalcParameterAnchorPlate& plate = *f.Param.FGeometry->FAnchorPlate;
+  plate.FIsVisible = true;
+  for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) plate.FPoints->NewPoint(x, y);
+  plate.FThickness = aPlate;
+  TCalcParameterAnchorGroup& group = *f.Param.FGeometry->FAnchorGroup;
+  group.FWasherThickness = 4;
+  if (aStandOff > 0) {
+    group.FDuebelBiegung = TDuebelBiegungType::dbtAbstandOhneKlemmung;
+    group.FMountingDistance = aStandOff;
+  }
+}
+
 TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
-  // Plate 100 x 100 mm of thickness t, washer 4 mm, no stand-off: tfix = t + 4. hef 80 mm
-  // (optimised) unless the user's depth is set. The anchor's articles:
+  // The anchor's articles:
   //   ID 7: l 120, MSU 12, no stored tfix: tfix,max = l - hef - MSU - washer = 120 - 80 - 12 - 4 = 24 mm
   //   ID 8: l 130, stored tfix 30, no MSU: the stored one, tfix,max = 30 - 4 = 26 mm; with a
   //         variable depth from the length, 130 - 80 - 0 - 4 = 46 mm
@@ -389,6 +406,7 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
   struct TCase {
     const char* Name;
     double Plate;        // t in mm
+    double StandOff;     // mm, stand-off without clamping; 0: none
     int Article;         // the result's article
     bool WithArticles;   // the anchor has its three articles
     double UserHef;      // 0: the optimised 80 mm
@@ -396,24 +414,29 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
     const char* Text;    // nullptr: no message
   };
   const TCase cases[] = {
-      {"above: 25 > 24", 21, 7, true, 0, false,
+      {"above: 25 > 24", 25, 0, 7, true, 0, false,
        "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 24 mm "
        "des gewählten Artikels."},
-      {"above by 2E-5: 24.00002 > 24", 20.00002, 7, true, 0, false, ""},
-      {"at within 1E-5: 24.000005 = 24", 20.000005, 7, true, 0, false, nullptr},
-      {"at: 24 = 24", 20, 7, true, 0, false, nullptr},
-      {"below: 23 < 24", 19, 7, true, 0, false, nullptr},
+      {"above by 2E-5: 24.00002 > 24", 24.00002, 0, 7, true, 0, false, ""},
+      {"at within 1E-5: 24.000005 = 24", 24.000005, 0, 7, true, 0, false, nullptr},
+      {"at: 24 = 24 (the washer counts once)", 24, 0, 7, true, 0, false, nullptr},
+      {"below: 23 < 24", 23, 0, 7, true, 0, false, nullptr},
+      // The stand-off is part of the fixture: 15 + 10 = 25 > 24; 14 + 10 = 24.
+      {"stand-off: 15 + 10 > 24", 15, 10, 7, true, 0, false,
+       "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 24 mm "
+       "des gewählten Artikels."},
+      {"stand-off: 14 + 10 = 24", 14, 10, 7, true, 0, false, nullptr},
       // The user's depth 100 mm: 120 - 100 - 12 - 4 = 4 mm.
-      {"the user's depth", 21, 7, true, 100, false,
+      {"the user's depth", 25, 0, 7, true, 100, false,
        "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 4 mm "
        "des gewählten Artikels."},
-      {"stored tfix: 27 > 26", 23, 8, true, 0, false, ""},
-      {"stored tfix: 25 < 26", 21, 8, true, 0, false, nullptr},
-      {"variable depth: 27 < 46", 23, 8, true, 0, true, nullptr},
-      {"tfix,max zero", 21, 9, true, 0, false, nullptr},
-      {"article not among the anchor's", 21, 6, true, 0, false, nullptr},
-      {"no article chosen", 21, 0, true, 0, false, nullptr},
-      {"anchor without articles", 21, 7, false, 0, false, nullptr},
+      {"stored tfix: 27 > 26", 27, 0, 8, true, 0, false, ""},
+      {"stored tfix: 26 = 26", 26, 0, 8, true, 0, false, nullptr},
+      {"variable depth: 27 < 46", 27, 0, 8, true, 0, true, nullptr},
+      {"tfix,max zero", 25, 0, 9, true, 0, false, nullptr},
+      {"article not among the anchor's", 25, 0, 6, true, 0, false, nullptr},
+      {"no article chosen", 25, 0, 0, true, 0, false, nullptr},
+      {"anchor without articles", 25, 0, 7, false, 0, false, nullptr},
   };
   model::TDuebelArtikel byLength, stored, noLimit;
   byLength.SetID(7);
@@ -427,11 +450,7 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TTR029Case f;
-    TCalcParameterAnchorPlate& plate = *f.Param.FGeometry->FAnchorPlate;
-    plate.FIsVisible = true;
-    for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) plate.FPoints->NewPoint(x, y);
-    plate.FThickness = c.Plate;
-    f.Param.FGeometry->FAnchorGroup->FWasherThickness = 4;
+    PlateWithWasher(f, c.Plate, c.StandOff);
     if (c.WithArticles) {
       auto articles = std::make_shared<model::TDuebelartikelList>();
       for (model::TDuebelArtikel* a : {&byLength, &stored, &noLimit}) articles->Add(a);
@@ -454,7 +473,73 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
     EXPECT_TRUE(CandidateStopped(f.List));
     if (*c.Text) { EXPECT_EQ(item.FText, c.Text); }
     ASSERT_EQ(item.FValues.size(), 2u);
-    EXPECT_NEAR(item.FValues[0].Number, c.Plate + 4, 1e-12);
+    EXPECT_NEAR(item.FValues[0].Number, c.Plate + c.StandOff, 1e-12);
+  }
+}
+
+TEST_F(LocalChecksTR029, TheArticleIsTheShortestThatTakesTheFixture) {
+  // hef 80 mm (optimised) unless the user's depth is set, washer 4 mm. Articles in list order:
+  //   ID 11: l 120, MSU 12: 120 - 80 - 12 - 4 = 24 mm
+  //   ID 12: l 140, MSU 12: 140 - 80 - 12 - 4 = 44 mm
+  //   ID 13: l 110, MSU 12: 110 - 80 - 12 - 4 = 14 mm
+  //   ID 14: as ID 13 (used by the list of equals only)
+  // At the user's depth 100 mm: 4, 24, -6 and -6 mm.
+  struct TCase {
+    const char* Name;
+    double Plate;           // mm; 0: no plate
+    std::vector<int> List;  // the anchor's articles by ID, in list order; empty: none
+    double UserHef;         // 0: the optimised 80 mm
+    int Expected;           // the result's article
+    const char* Text;       // of the after-calculation message; nullptr: none
+  };
+  const TCase cases[] = {
+      {"10 mm: the 14 mm one", 10, {11, 12, 13}, 0, 13, nullptr},
+      {"20 mm: the 24 mm one", 20, {11, 12, 13}, 0, 11, nullptr},
+      {"24 mm: the 24 mm one, the washer counted once", 24, {11, 12, 13}, 0, 11, nullptr},
+      {"25 mm: the 44 mm one", 25, {11, 12, 13}, 0, 12, nullptr},
+      {"no plate: the shortest", 0, {11, 12, 13}, 0, 13, nullptr},
+      {"the user's depth: 20 mm takes the 24 mm one", 20, {11, 12, 13}, 100, 12, nullptr},
+      // None takes 50 mm: the longest, and the check names its 44 mm.
+      {"50 mm: none, the longest", 50, {11, 12, 13}, 0, 12,
+       "Die benötigte Befestigungsdicke tfix = 50 mm ist größer als die maximale Befestigungsdicke tfix,max = 44 mm "
+       "des gewählten Artikels."},
+      {"none among equals: the first", 20, {13, 14}, 0, 13,
+       "Die benötigte Befestigungsdicke tfix = 20 mm ist größer als die maximale Befestigungsdicke tfix,max = 14 mm "
+       "des gewählten Artikels."},
+      {"without articles: none", 20, {}, 0, 0, nullptr},
+  };
+  model::TDuebelArtikel articles[4];
+  const double lengths[4] = {120, 140, 110, 110};
+  for (int i = 0; i < 4; ++i) {
+    articles[i].SetID(11 + i);
+    articles[i].Setl(lengths[i]);
+    articles[i].SetMSU(12);
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTR029Case f;
+    if (c.Plate > 0) PlateWithWasher(f, c.Plate);
+    f.Param.FGeometry->FAnchorGroup->FWasherThickness = 4;
+    if (!c.List.empty()) {
+      auto list = std::make_shared<model::TDuebelartikelList>();
+      for (int id : c.List) list->Add(&articles[id - 11]);
+      f.Anchor.SetDuebelArtikel(list);
+    }
+    if (c.UserHef > 0) {
+      f.Param.FGeometry->FAnchorGroup->FIsUserEinbindetiefe = true;
+      f.Candidate.fHefNutzerdefiniert = model::LengthInMM(c.UserHef);
+    }
+    TTR029LocalPlausibilities checks(&f.Param);
+    checks.SelectAnchorArticle(f.Candidate);
+    EXPECT_EQ(f.Candidate.FSelectedAnchorArticleID, c.Expected);
+    EXPECT_TRUE(f.List.IsEmpty());
+    checks.CheckAfterCalc(f.Candidate);
+    if (!c.Text) {
+      EXPECT_TRUE(f.Codes().empty()) << f.List[0]->FText;
+      continue;
+    }
+    ASSERT_EQ(f.Codes(), std::set<TPT>{TPT::ptArticle_tfixmax});
+    EXPECT_EQ(f.List[0]->FText, c.Text);
   }
 }
 
