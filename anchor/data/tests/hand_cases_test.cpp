@@ -301,13 +301,17 @@ model::TCustomDuebel* ProductOf(const TDesignCaseRun& aRun, std::int32_t aDataba
 // of 25) has its maximum from the length, as MSU > 0: at the fixed hef of 46 mm,
 // tfix,max = l - hef - MSU - washer = 90 - 46 - 11 - 0 = 33 mm < 300 mm. The candidate takes that
 // article (no other is longer) and is not acceptable; the message is in the loaded language.
+// The same anchor without articles (a copy of the sample database) takes none and stays
+// acceptable: nothing limits its fixture.
+void PlateOf300mm(TAnchorPosition& p) {
+  TR029Case(p);
+  p.Geometry().AnchorPlate().Thickness().SetValueAndUnit(300.0, core::TLengthUnit::lu_mm, true);
+}
+
 TEST(HandCase, APlateThickerThanTheArticleTakesIsAnError) {
   TDesignCaseRun run(276);
   const TLanguageCheckTexts english;
-  run.Load(kSamples / "tr029_four_anchors_edge.tqp", [](TAnchorPosition& p) {
-    TR029Case(p);
-    p.Geometry().AnchorPlate().Thickness().SetValueAndUnit(300.0, core::TLengthUnit::lu_mm, true);
-  });
+  run.Load(kSamples / "tr029_four_anchors_edge.tqp", PlateOf300mm);
   model::TCustomDuebel* product = ProductOf(run, 111);
   ASSERT_NE(product, nullptr);
   ASSERT_NE(product->DuebelArtikel(), nullptr);
@@ -332,23 +336,38 @@ TEST(HandCase, APlateThickerThanTheArticleTakesIsAnError) {
   EXPECT_FALSE(r.IsAdequate());
 }
 
-// The article is chosen for TR 029 candidates of anchors with articles only: over the samples'
-// whole candidate lists, a TR 029 candidate that was calculated carries one of its anchor's
-// articles, one of an anchor without articles none, and no ACI 318 candidate one (the ACI 318
-// anchors of the sample have articles too).
-TEST(SampleProjects, OnlyTR029CandidatesWithArticlesCarryAnArticle) {
+TEST(HandCase, AnAnchorWithoutArticlesTakesAnyPlate) {
+  const TSampleDatabaseCopy database("DELETE FROM Artikel_Duebel WHERE Duebel_ID = 111;");
+  TDesignCaseRun run(276, database.Path());
+  run.Load(kSamples / "tr029_four_anchors_edge.tqp", PlateOf300mm);
+  model::TCustomDuebel* product = ProductOf(run, 111);
+  ASSERT_NE(product, nullptr);
+  ASSERT_TRUE(!product->DuebelArtikel() || product->DuebelArtikel()->IsEmpty());
+  run.Calculate({product});
+  ASSERT_EQ(run.DM().Result()->DuebelResultList()->Count(), 1u);
+  const calc::TDuebelResult& r = *(*run.DM().Result()->DuebelResultList())[0];
+  EXPECT_EQ(r.SelectedAnchorArticleID(), 0);
+  for (const calc::TDuebelPlausibilityItem* item : *r.PlausibilityList())
+    EXPECT_LT(item->Severity(), calc::TSeverityType::Error) << item->Text();
+  EXPECT_TRUE(r.IsAcceptable());
+}
+
+// The article is chosen for TR 029 candidates only: over the samples' whole candidate lists
+// (every anchor of them has articles), a TR 029 candidate that was calculated carries one of
+// its anchor's articles, and no ACI 318 candidate carries one.
+TEST(SampleProjects, OnlyTR029CandidatesCarryAnArticle) {
   for (const auto& [sample, country] : {std::pair{"tr029_four_anchors_edge.tqp", 276}, {"aci318_11_imperial.tqp", 840}}) {
     SCOPED_TRACE(sample);
     TDesignCaseRun run(country);
     run.Load(kSamples / sample);
     run.Calculate();
     const bool tr029 = run.DM().GetCurrentPosition()->DesignMethod() == model::TVerfahrenSelect::veTR029;
-    bool withArticles = false, withoutArticles = false;
+    bool withArticles = false;
     for (const calc::TDuebelResult* r : *run.DM().Result()->DuebelResultList()) {
       const model::TCustomDuebel& d = *r->CustomDuebel();
       SCOPED_TRACE(d.Bezeichnung());
       const bool has = d.DuebelArtikel() && !d.DuebelArtikel()->IsEmpty();
-      (has ? withArticles : withoutArticles) = true;
+      withArticles = withArticles || has;
       if (tr029 && has && r->IsCalculated()) {
         EXPECT_NE(d.DuebelArtikel()->GetByID(r->SelectedAnchorArticleID()), nullptr) << r->SelectedAnchorArticleID();
       } else {
@@ -356,7 +375,6 @@ TEST(SampleProjects, OnlyTR029CandidatesWithArticlesCarryAnArticle) {
       }
     }
     EXPECT_TRUE(withArticles);
-    if (tr029) { EXPECT_TRUE(withoutArticles); }
   }
 }
 
