@@ -57,6 +57,10 @@ class TMethodChecks : public ICalcLocalChecks {
   void CheckAfterCalc(TDuebelResult& aResult) override {
     TCheckLengthUnitScope units(FLengthUnit);
     TLocalCheckCandidate candidate = CandidateOf(aResult);
+    // The article follows the depth, which the design library has only now settled (it
+    // optimises a variable one); the result keeps it, and the checks below read it.
+    FChecks.SelectAnchorArticle(candidate);
+    aResult.SetSelectedAnchorArticleID(candidate.FSelectedAnchorArticleID);
     FChecks.CheckAfterCalc(candidate);
   }
 

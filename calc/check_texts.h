@@ -10,8 +10,8 @@
 
 namespace calc {
 
-/// The 35 IDs whose texts replace the built-in check texts, in the order they are loaded.
-extern const int kCheckTextIDs[35];
+/// The 40 IDs whose texts replace the built-in check texts, in the order they are loaded.
+extern const int kCheckTextIDs[40];
 
 /// Fills the table from aLookup (one call per ID of kCheckTextIDs); an empty text leaves the
 /// built-in text in place.

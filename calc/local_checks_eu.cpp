@@ -40,8 +40,9 @@ TValueArray MM(std::initializer_list<double> aValues) {
   return TValueArray(std::move(v));
 }
 
-// Halves go to the even multiple.
-double Round5(double c) { return std::isinf(c) ? c : 5.0 * std::nearbyint(c / 5.0); }
+// Up to the next multiple of 5 mm, the safe side for a required distance; a value within the
+// checks' tolerance of a multiple is that multiple.
+double RoundUp5(double aValue) { return 5.0 * std::ceil((aValue - kEps) / 5.0); }
 
 double Area(double c, double s, double hef, double h) {
   return (3 * c + std::min(3 * c, s)) * (std::min(1.5 * c, h - hef) + std::min(1.5 * c, hef));
@@ -153,7 +154,9 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
   for (const TCalcEdge* edge : *g.FMember->FEdges) {
     if (edge->FIsInfinite) continue;
     TCalcParameterPoint2D n;
-    double c = Round5(g.GetMinC_Edge(*edge, &n));
+    // The layout's own distances: rounding them first could lift a short one over the
+    // required area.
+    const double c = g.GetMinC_Edge(*edge, &n);
     if (std::isinf(c)) continue;
     const core::TPoint2D p1 = g.FMember->EdgeStart(*edge);
     const core::TPoint2D p2 = g.FMember->EdgeEnd(*edge);
@@ -164,7 +167,7 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
       if (sameX ? core::SameValue(p->Fx, n.Fx) : core::SameValue(p->Fy, n.Fy))
         s = std::min(s, std::hypot(p->Fx - n.Fx, p->Fy - n.Fy));
     }
-    s = std::isinf(s) ? 3 * c : Round5(s);
+    if (std::isinf(s)) s = 3 * c;
     anyEdge = true;
     const double A = Area(c, s, hef, h);
     // Only an area above the required one passes; at equality the required values are the
@@ -178,7 +181,8 @@ void TCustomLocalPlausibilitiesEU::CheckSplittingArea() {
         while (Area(c2, s, hef, h) < A_req && k < 1000) c2 += 5, ++k;
         while (Area(c, s2, hef, h) < A_req && k < 1000) s2 += 5, ++k;
         while (Area(c, s, h2, h) < A_req && k < 1000) h2 += 1, ++k;
-        cReq = c2, sReq = s2, hefReq = h2;
+        // The search steps from the layout's values; the distances it names are rounded up.
+        cReq = RoundUp5(c2), sReq = RoundUp5(s2), hefReq = h2;
         kExceeded = k > 999;
       }
     }
@@ -457,6 +461,37 @@ void TTR029LocalPlausibilities::CheckHefMax() {
             TPT::ptHefGroesserZulassung, MM({hef, max}));
 }
 
+double TTR029LocalPlausibilities::FixtureThicknessMM() const {
+  const TCalcParameterGeometry& g = *FCalcParameter->FGeometry;
+  // GetTfix holds the washer, which the article's maximum takes off the length itself.
+  const double tfix = g.GetTfix();
+  return tfix > 0.0 ? tfix - g.FAnchorGroup->FWasherThickness : 0.0;
+}
+
+void TTR029LocalPlausibilities::SelectAnchorArticle(TLocalCheckCandidate& aDuebelResult) {
+  Bind(aDuebelResult);
+  if (!CalcParameter() || !Duebel()) return;
+  const model::TDuebel_TR029& d = *Duebel();
+  const model::IDuebelArtikelList& articles = d.DuebelArtikel();
+  if (!articles || articles->IsEmpty()) return;
+  const double hnom = UsedHefMM();
+  const double washer = FCalcParameter->FGeometry->FAnchorGroup->FWasherThickness;
+  const bool variable = d.HasVariableVerankerungstiefe();
+  const model::TDuebelArtikel* chosen = articles->GetBestArtikelByTFix(FixtureThicknessMM(), hnom, washer, variable);
+  if (!chosen) {
+    // None takes the fixture: the longest, which the check then holds the fixture against.
+    double most = 0.0;
+    for (const model::TDuebelArtikel* a : *articles) {
+      const double m = a->GetTfixmax_WithWasher(hnom, washer, variable);
+      if (!chosen || core::CompareValue(m, most) > 0) {
+        chosen = a;
+        most = m;
+      }
+    }
+  }
+  aDuebelResult.FSelectedAnchorArticleID = chosen->ID();
+}
+
 void TTR029LocalPlausibilities::CheckTfixMax() {
   const model::TDuebel_TR029& d = *Duebel();
   const model::IDuebelArtikelList& articles = d.DuebelArtikel();
@@ -469,7 +504,8 @@ void TTR029LocalPlausibilities::CheckTfixMax() {
   const double max = article->GetTfixmax_WithWasher(hef, g.FAnchorGroup->FWasherThickness,
                                                     d.HasVariableVerankerungstiefe());
   if (max == 0.0) return;  // the article gives no limit
-  const double tfix = g.GetTfix();
+  // Both without the washer: the maximum has taken it off the article's length already.
+  const double tfix = FixtureThicknessMM();
   if (Greater(tfix, max))
     AddText(TSeverityType::Error, FillText(texts::TfixMax, {MMText(tfix), MMText(max)}), TPT::ptArticle_tfixmax,
             MM({tfix, max}));

@@ -61,6 +61,11 @@ class TTR029LocalPlausibilities : public TCustomLocalPlausibilitiesBetonEC {
   double GetDnom() const override;
   void CheckBeforCalc(TLocalCheckCandidate& aDuebelResult) override;
   void CheckAfterCalc(TLocalCheckCandidate& aDuebelResult) override;
+  /// An anchor with articles gets the article with the smallest maximum fixture thickness that
+  /// still takes the fixture at the result's depth (GetBestArtikelByTFix); when none takes it,
+  /// the one with the largest maximum (the first of equals), so that CheckTfixMax names its
+  /// limit. An anchor without articles keeps the result's article.
+  void SelectAnchorArticle(TLocalCheckCandidate& aDuebelResult) override;
   virtual void CheckHefMax();
 
   const model::TDuebel_TR029* Duebel() const;
@@ -85,6 +90,9 @@ class TTR029LocalPlausibilities : public TCustomLocalPlausibilitiesBetonEC {
   void CheckHefMin();
   /// The fixture thickness against the largest one of the result's article.
   void CheckTfixMax();
+  /// The fixture thickness without the washer in mm (0 without a plate): the plate and a
+  /// stand-off, as the article's maximum counts them.
+  double FixtureThicknessMM() const;
 };
 
 }  // namespace calc

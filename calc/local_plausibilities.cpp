@@ -91,6 +91,8 @@ void TCustomLocalPlausibilities::CheckBeforCalc(TLocalCheckCandidate& aDuebelRes
 
 void TCustomLocalPlausibilities::CheckAfterCalc(TLocalCheckCandidate& aDuebelResult) { Bind(aDuebelResult); }
 
+void TCustomLocalPlausibilities::SelectAnchorArticle(TLocalCheckCandidate&) {}
+
 void TCustomLocalPlausibilities::CheckAfterCalcForces(TDuebelPlausibilityList& aList) {
   FList = &aList;
   DoCheckAfterCalcForces(aList);

@@ -92,13 +92,13 @@ inline constexpr TLocalPlausibilityText Temperature{"Der Dübel ist für den gew
 inline constexpr TLocalPlausibilityText SeismicC1{"Der Dübel ist nicht für die gewählte seismische Beanspruchung geeignet.", 20000590};
 inline constexpr TLocalPlausibilityText SeismicC2{"Der Dübel ist nicht für die gewählte seismische Beanspruchung geeignet.", 20000591};
 inline constexpr TLocalPlausibilityText SeismicOptionB{"Der Dübel ist nicht für die gewählte seismische Beanspruchung geeignet.", 0};
-inline constexpr TLocalPlausibilityText WaterFilledCleaning{"Bei wassergefülltem Bohrloch muss mit Pressluft gereinigt werden.", 0};
-inline constexpr TLocalPlausibilityText Unterfuetterung{"Die Dicke der Unterfütterung ist mit %s größer als die zulässige Dicke bei seismischer Beanspruchung von %s.", 0};
+inline constexpr TLocalPlausibilityText WaterFilledCleaning{"Bei wassergefülltem Bohrloch muss mit Pressluft gereinigt werden.", 20090580};
+inline constexpr TLocalPlausibilityText Unterfuetterung{"Die Dicke der Unterfütterung ist mit %s größer als die zulässige Dicke bei seismischer Beanspruchung von %s.", 20090581};
 inline constexpr TLocalPlausibilityText Hanger{"Nach TR 029: 7.2 muss entweder die Verankerungstiefe hef ≥ 0,8 · h sein oder die Lasten durch zusätzliche Rückhängebewehrung aufgenommen werden können.", 20000877};
 inline constexpr TLocalPlausibilityText HefMin{"Die eingegebene Verankerungstiefe hef = %s ist kleiner als die zugelassene minimale Verankerungstiefe hef,min = %s.", 20000594};
-inline constexpr TLocalPlausibilityText HefMax{"Die eingegebene Verankerungstiefe hef = %s ist größer als die zugelassene maximale Verankerungstiefe hef,max = %s.", 0};
-inline constexpr TLocalPlausibilityText TfixMax{"Die benötigte Befestigungsdicke tfix = %s ist größer als die maximale Befestigungsdicke tfix,max = %s des gewählten Artikels.", 0};
-inline constexpr TLocalPlausibilityText FormulaError{"Die Zulassungsdaten des Dübels enthalten eine ungültige Formel: %s", 0};
+inline constexpr TLocalPlausibilityText HefMax{"Die eingegebene Verankerungstiefe hef = %s ist größer als die zugelassene maximale Verankerungstiefe hef,max = %s.", 20090582};
+inline constexpr TLocalPlausibilityText TfixMax{"Die benötigte Befestigungsdicke tfix = %s ist größer als die maximale Befestigungsdicke tfix,max = %s des gewählten Artikels.", 20090583};
+inline constexpr TLocalPlausibilityText FormulaError{"Die Zulassungsdaten des Dübels enthalten eine ungültige Formel: %s", 20090584};
 // ACI 318
 inline constexpr TLocalPlausibilityText Condition{"Die gewählten Installationsbedingungen sind für diesen Dübel nicht zugelassen.", 20000598};
 inline constexpr TLocalPlausibilityText ConcreteStrength{"Der Dübel wurde für andere Betondruckfestigkeiten getestet. Die gewählte Betondruckfestigkeit ist in der Zulassung nicht geregelt.", 20000597};
@@ -153,6 +153,9 @@ class TCustomLocalPlausibilities {
   virtual void CheckPlateEdgeDistances();
   virtual void CheckBeforCalc(TLocalCheckCandidate& aDuebelResult);
   virtual void CheckAfterCalc(TLocalCheckCandidate& aDuebelResult);
+  /// Chooses the candidate's article once its embedment depth is calculated, before
+  /// CheckAfterCalc; a design method without an article check leaves it as it is.
+  virtual void SelectAnchorArticle(TLocalCheckCandidate& aDuebelResult);
 
   /// Runs DoCheckAfterCalcForces on aList.
   void CheckAfterCalcForces(TDuebelPlausibilityList& aList);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace calc {
 namespace {
@@ -227,67 +228,79 @@ TEST_F(LocalChecksTR029, PlateEdgeDistanceNamesTheAnchorsTooClose) {
   EXPECT_TRUE(List.IsEmpty());
 }
 
-TEST_F(LocalChecksTR029, SplittingAreaUsesTheCalculatedDepthAndTheSmallestEdge) {
-  // Anchors (0, 0) and (0, 50); right edge at x = 60 (finite, first in list order), left edge
-  // at x = -1000 (finite, last), top and bottom infinite. h = 400, optimised hef = 60, no user
-  // depth, A_req = 40000.
-  // Right edge: c = 60, s = 50: A = (180 + 50) * (min(90, 340) + min(90, 60)) = 230 * 150 = 34500.
-  //   c': (3c' + 50) * (min(1.5c', 340) + 60) >= 40000 -> c' = 70 (260 * 165 = 42900; 65 gives
-  //   245 * 157.5 = 38587.5).
-  //   s': (180 + s') * 150 >= 40000 -> s' = 90 (40500; 85 gives 39750).
-  //   hef': 230 * (90 + hef') >= 40000 -> hef' = 84 (40020; 83 gives 39790).
-  // Left edge: c = 1000: A = 3050 * 400, far above; it must not hide the right edge.
-  TCalcParameterMember& m = *Param.FGeometry->FMember;
-  m.FPoints->Clear();
-  m.FEdges->Clear();
-  for (auto [x, y] : {std::pair{-1000, -1000}, {60, -1000}, {60, 1000}, {-1000, 1000}}) m.FPoints->NewPoint(x, y);
-  m.FEdges->New(0, 1, true);
-  m.FEdges->New(1, 2, false);
-  m.FEdges->New(2, 3, true);
-  m.FEdges->New(3, 0, false);
-  m.FThickness = 400;
-  Param.FGeometry->FAnchorGroup->FPoints->NewPoint(0, 50, false, 0);
-  Anchor.SetApr_req(40000);
-  Candidate.FHefOptimiert = model::LengthInMM(60);
-  Candidate.FBetonkantenNachweise = {};
-  TTR029LocalPlausibilities checks(&Param);
-  checks.CheckAfterCalc(Candidate);
-  const TDuebelPlausibilityItem* item = List.GetItemByType(TPT::ptAnchorCminSminDetail);
-  ASSERT_NE(item, nullptr);
-  EXPECT_EQ(item->FText,
-            "Ungültiger Achs- oder Randabstand. Minimal erforderlich sind cmin = 70 mm oder smin = 90 mm oder "
-            "hef = 84 mm.");
-  EXPECT_FALSE(List.HasType(TPT::ptAnchorCminSmin));
-
-  // The right edge's area 34500 itself is reported (only a larger area passes), with the
-  // present values as the required ones; one below it passes.
-  struct TBoundary {
+TEST_F(LocalChecksTR029, SplittingArea) {
+  // Anchors (0, 0) and (0, s); a member between a right edge at x = R and a left edge at x = L
+  // (top and bottom infinite); h = 400, optimised hef = 60, no user depth.
+  // A(c, s) = (3c + min(3c, s)) * (min(1.5c, h - hef) + min(1.5c, hef)). The search steps c and
+  // s by 5 from the layout's own values and hef by 1; c' and s' are named rounded up to 5 mm.
+  struct TCase {
+    const char* Name;
+    double Right, Left;          // x of the edges
+    bool RightFinite, LeftFinite;
+    bool LeftFirst;              // the left edge comes first in the member's list
+    double Spacing;              // s
     double A_req;
-    const char* Text;
+    const char* Required;        // "cmin = ... hef = ..." of the message; nullptr: no message
   };
-  const TBoundary boundary[] = {
-      {34500, "Ungültiger Achs- oder Randabstand. Minimal erforderlich sind cmin = 60 mm oder smin = 50 mm oder "
-              "hef = 60 mm."},
-      {34499, nullptr},
+  const TCase cases[] = {
+      // c = 58 is tested as it stands: A(58, 50) = (174 + 50) * (87 + 60) = 224 * 147 = 32928
+      // < 34000 (rounded to 60 first it would pass with 34500).
+      //   c': 63 gives (189 + 50) * (94.5 + 60) = 239 * 154.5 = 36925.5 >= 34000 -> 63, named 65.
+      //   s': (174 + s') * 147 >= 34000: 55 gives 33663, 60 gives 34398 -> 60.
+      //   hef': 224 * (87 + hef') >= 34000: 64 gives 33824, 65 gives 34048 -> 65.
+      {"c 58 below the area", 58, -1000, true, false, false, 50, 34000, "cmin = 65 mm oder smin = 60 mm oder hef = 65 mm"},
+      // A(60, 50) = 230 * 150 = 34500 > 34000.
+      {"c 60 above the area", 60, -1000, true, false, false, 50, 34000, nullptr},
+      // s = 48: A(58, 48) = 222 * 147 = 32634 < 34000.
+      //   c': 63 gives 237 * 154.5 = 36616.5 -> 63, named 65.
+      //   s': 53 gives 227 * 147 = 33369, 58 gives 232 * 147 = 34104 -> 58, named 60.
+      //   hef': 222 * (87 + hef'): 66 gives 33966, 67 gives 34188 -> 67.
+      {"s 48 steps from 48", 58, -1000, true, false, false, 48, 34000, "cmin = 65 mm oder smin = 60 mm oder hef = 67 mm"},
+      // Right edge c = 60: A = 34500 < 40000.
+      //   c': 65 gives 245 * 157.5 = 38587.5, 70 gives 260 * 165 = 42900 -> 70.
+      //   s': (180 + s') * 150: 85 gives 39750, 90 gives 40500 -> 90.
+      //   hef': 230 * (90 + hef'): 83 gives 39790, 84 gives 40020 -> 84.
+      // The left edge at c = 1000 (A = 3050 * 400) does not hide it.
+      {"a far edge after the short one", 60, -1000, true, true, false, 50, 40000,
+       "cmin = 70 mm oder smin = 90 mm oder hef = 84 mm"},
+      // An area equal to the required one is reported, with the present values.
+      {"equal to the required area", 60, -1000, true, true, false, 50, 34500, "cmin = 60 mm oder smin = 50 mm oder hef = 60 mm"},
+      {"just above the required area", 60, -1000, true, true, false, 50, 34499, nullptr},
+      // Two short edges: right c = 60 (A = 34500, as above: 70, 90, 84) and left c = 65
+      // (A = 245 * 157.5 = 38587.5; alone it would ask for 70, 60 (255 * 157.5 = 40162.5) and
+      // 66 (245 * 163.5 = 40057.5)). The smaller area names the values in either list order.
+      {"two short edges, right first", 60, -65, true, true, false, 50, 40000, "cmin = 70 mm oder smin = 90 mm oder hef = 84 mm"},
+      {"two short edges, left first", 60, -65, true, true, true, 50, 40000, "cmin = 70 mm oder smin = 90 mm oder hef = 84 mm"},
+      {"no finite edge", 60, -65, false, false, false, 50, 40000, nullptr},
   };
-  for (const TBoundary& b : boundary) {
-    List.Clear();
-    Anchor.SetApr_req(b.A_req);
-    checks.CheckAfterCalc(Candidate);
-    item = List.GetItemByType(TPT::ptAnchorCminSminDetail);
-    if (b.Text) {
-      ASSERT_NE(item, nullptr) << b.A_req;
-      EXPECT_EQ(item->FText, b.Text);
-    } else {
-      EXPECT_EQ(item, nullptr) << b.A_req;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTR029Case f;
+    TCalcParameterMember& m = *f.Param.FGeometry->FMember;
+    m.FPoints->Clear();
+    m.FEdges->Clear();
+    for (auto [x, y] : {std::pair{c.Left, -1000.0}, {c.Right, -1000.0}, {c.Right, 1000.0}, {c.Left, 1000.0}})
+      m.FPoints->NewPoint(x, y);
+    m.FEdges->New(0, 1, true);
+    if (c.LeftFirst) m.FEdges->New(3, 0, !c.LeftFinite);
+    m.FEdges->New(1, 2, !c.RightFinite);
+    m.FEdges->New(2, 3, true);
+    if (!c.LeftFirst) m.FEdges->New(3, 0, !c.LeftFinite);
+    m.FThickness = 400;
+    f.Param.FGeometry->FAnchorGroup->FPoints->NewPoint(0, c.Spacing, false, 0);
+    f.Anchor.SetApr_req(c.A_req);
+    f.Candidate.FHefOptimiert = model::LengthInMM(60);
+    f.After();
+    EXPECT_FALSE(f.List.HasType(TPT::ptAnchorCminSmin));
+    const TDuebelPlausibilityItem* item = f.List.GetItemByType(TPT::ptAnchorCminSminDetail);
+    if (!c.Required) {
+      EXPECT_EQ(item, nullptr) << item->FText;
+      continue;
     }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->FText, std::string("Ungültiger Achs- oder Randabstand. Minimal erforderlich sind ") + c.Required + ".");
+    EXPECT_EQ(item->FSeverity, TSeverityType::Error);
   }
-
-  // No finite edge: nothing.
-  List.Clear();
-  for (TCalcEdge* e : *m.FEdges) e->FIsInfinite = true;
-  checks.CheckAfterCalc(Candidate);
-  EXPECT_FALSE(List.HasType(TPT::ptAnchorCminSminDetail));
 }
 
 TEST_F(LocalChecksTR029, AfterCalculation) {
@@ -367,9 +380,25 @@ TEST_F(LocalChecksTR029, AfterCalculation) {
   }
 }
 
+// A plate 100 x 100 mm of thickness t with a washer of 4 mm in the parameters: GetTfix holds
+// t + 4 (+ a stand-off), and the articles' maxima below take the 4 mm off their lengths already,
+// so the fixture that the maxima are compared with is t (+ the stand-off). hef 80 mm (optimised)
+// unless the user's depth is set.
+void PlateWithWasher(TTR029Case& f, double aPlate, double aStandOff = 0) {
+  TCalcParameterAnchorPlate& plate = *f.Param.FGeometry->FAnchorPlate;
+  plate.FIsVisible = true;
+  for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) plate.FPoints->NewPoint(x, y);
+  plate.FThickness = aPlate;
+  TCalcParameterAnchorGroup& group = *f.Param.FGeometry->FAnchorGroup;
+  group.FWasherThickness = 4;
+  if (aStandOff > 0) {
+    group.FDuebelBiegung = TDuebelBiegungType::dbtAbstandOhneKlemmung;
+    group.FMountingDistance = aStandOff;
+  }
+}
+
 TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
-  // Plate 100 x 100 mm of thickness t, washer 4 mm, no stand-off: tfix = t + 4. hef 80 mm
-  // (optimised) unless the user's depth is set. The anchor's articles:
+  // The anchor's articles:
   //   ID 7: l 120, MSU 12, no stored tfix: tfix,max = l - hef - MSU - washer = 120 - 80 - 12 - 4 = 24 mm
   //   ID 8: l 130, stored tfix 30, no MSU: the stored one, tfix,max = 30 - 4 = 26 mm; with a
   //         variable depth from the length, 130 - 80 - 0 - 4 = 46 mm
@@ -377,6 +406,7 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
   struct TCase {
     const char* Name;
     double Plate;        // t in mm
+    double StandOff;     // mm, stand-off without clamping; 0: none
     int Article;         // the result's article
     bool WithArticles;   // the anchor has its three articles
     double UserHef;      // 0: the optimised 80 mm
@@ -384,24 +414,29 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
     const char* Text;    // nullptr: no message
   };
   const TCase cases[] = {
-      {"above: 25 > 24", 21, 7, true, 0, false,
+      {"above: 25 > 24", 25, 0, 7, true, 0, false,
        "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 24 mm "
        "des gewählten Artikels."},
-      {"above by 2E-5: 24.00002 > 24", 20.00002, 7, true, 0, false, ""},
-      {"at within 1E-5: 24.000005 = 24", 20.000005, 7, true, 0, false, nullptr},
-      {"at: 24 = 24", 20, 7, true, 0, false, nullptr},
-      {"below: 23 < 24", 19, 7, true, 0, false, nullptr},
+      {"above by 2E-5: 24.00002 > 24", 24.00002, 0, 7, true, 0, false, ""},
+      {"at within 1E-5: 24.000005 = 24", 24.000005, 0, 7, true, 0, false, nullptr},
+      {"at: 24 = 24 (the washer counts once)", 24, 0, 7, true, 0, false, nullptr},
+      {"below: 23 < 24", 23, 0, 7, true, 0, false, nullptr},
+      // The stand-off is part of the fixture: 15 + 10 = 25 > 24; 14 + 10 = 24.
+      {"stand-off: 15 + 10 > 24", 15, 10, 7, true, 0, false,
+       "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 24 mm "
+       "des gewählten Artikels."},
+      {"stand-off: 14 + 10 = 24", 14, 10, 7, true, 0, false, nullptr},
       // The user's depth 100 mm: 120 - 100 - 12 - 4 = 4 mm.
-      {"the user's depth", 21, 7, true, 100, false,
+      {"the user's depth", 25, 0, 7, true, 100, false,
        "Die benötigte Befestigungsdicke tfix = 25 mm ist größer als die maximale Befestigungsdicke tfix,max = 4 mm "
        "des gewählten Artikels."},
-      {"stored tfix: 27 > 26", 23, 8, true, 0, false, ""},
-      {"stored tfix: 25 < 26", 21, 8, true, 0, false, nullptr},
-      {"variable depth: 27 < 46", 23, 8, true, 0, true, nullptr},
-      {"tfix,max zero", 21, 9, true, 0, false, nullptr},
-      {"article not among the anchor's", 21, 6, true, 0, false, nullptr},
-      {"no article chosen", 21, 0, true, 0, false, nullptr},
-      {"anchor without articles", 21, 7, false, 0, false, nullptr},
+      {"stored tfix: 27 > 26", 27, 0, 8, true, 0, false, ""},
+      {"stored tfix: 26 = 26", 26, 0, 8, true, 0, false, nullptr},
+      {"variable depth: 27 < 46", 27, 0, 8, true, 0, true, nullptr},
+      {"tfix,max zero", 25, 0, 9, true, 0, false, nullptr},
+      {"article not among the anchor's", 25, 0, 6, true, 0, false, nullptr},
+      {"no article chosen", 25, 0, 0, true, 0, false, nullptr},
+      {"anchor without articles", 25, 0, 7, false, 0, false, nullptr},
   };
   model::TDuebelArtikel byLength, stored, noLimit;
   byLength.SetID(7);
@@ -415,11 +450,7 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TTR029Case f;
-    TCalcParameterAnchorPlate& plate = *f.Param.FGeometry->FAnchorPlate;
-    plate.FIsVisible = true;
-    for (auto [x, y] : {std::pair{-50, -50}, {50, -50}, {50, 50}, {-50, 50}}) plate.FPoints->NewPoint(x, y);
-    plate.FThickness = c.Plate;
-    f.Param.FGeometry->FAnchorGroup->FWasherThickness = 4;
+    PlateWithWasher(f, c.Plate, c.StandOff);
     if (c.WithArticles) {
       auto articles = std::make_shared<model::TDuebelartikelList>();
       for (model::TDuebelArtikel* a : {&byLength, &stored, &noLimit}) articles->Add(a);
@@ -442,7 +473,73 @@ TEST_F(LocalChecksTR029, FixtureThicknessAgainstTheResultsArticle) {
     EXPECT_TRUE(CandidateStopped(f.List));
     if (*c.Text) { EXPECT_EQ(item.FText, c.Text); }
     ASSERT_EQ(item.FValues.size(), 2u);
-    EXPECT_NEAR(item.FValues[0].Number, c.Plate + 4, 1e-12);
+    EXPECT_NEAR(item.FValues[0].Number, c.Plate + c.StandOff, 1e-12);
+  }
+}
+
+TEST_F(LocalChecksTR029, TheArticleIsTheShortestThatTakesTheFixture) {
+  // hef 80 mm (optimised) unless the user's depth is set, washer 4 mm. Articles in list order:
+  //   ID 11: l 120, MSU 12: 120 - 80 - 12 - 4 = 24 mm
+  //   ID 12: l 140, MSU 12: 140 - 80 - 12 - 4 = 44 mm
+  //   ID 13: l 110, MSU 12: 110 - 80 - 12 - 4 = 14 mm
+  //   ID 14: as ID 13 (used by the list of equals only)
+  // At the user's depth 100 mm: 4, 24, -6 and -6 mm.
+  struct TCase {
+    const char* Name;
+    double Plate;           // mm; 0: no plate
+    std::vector<int> List;  // the anchor's articles by ID, in list order; empty: none
+    double UserHef;         // 0: the optimised 80 mm
+    int Expected;           // the result's article
+    const char* Text;       // of the after-calculation message; nullptr: none
+  };
+  const TCase cases[] = {
+      {"10 mm: the 14 mm one", 10, {11, 12, 13}, 0, 13, nullptr},
+      {"20 mm: the 24 mm one", 20, {11, 12, 13}, 0, 11, nullptr},
+      {"24 mm: the 24 mm one, the washer counted once", 24, {11, 12, 13}, 0, 11, nullptr},
+      {"25 mm: the 44 mm one", 25, {11, 12, 13}, 0, 12, nullptr},
+      {"no plate: the shortest", 0, {11, 12, 13}, 0, 13, nullptr},
+      {"the user's depth: 20 mm takes the 24 mm one", 20, {11, 12, 13}, 100, 12, nullptr},
+      // None takes 50 mm: the longest, and the check names its 44 mm.
+      {"50 mm: none, the longest", 50, {11, 12, 13}, 0, 12,
+       "Die benötigte Befestigungsdicke tfix = 50 mm ist größer als die maximale Befestigungsdicke tfix,max = 44 mm "
+       "des gewählten Artikels."},
+      {"none among equals: the first", 20, {13, 14}, 0, 13,
+       "Die benötigte Befestigungsdicke tfix = 20 mm ist größer als die maximale Befestigungsdicke tfix,max = 14 mm "
+       "des gewählten Artikels."},
+      {"without articles: none", 20, {}, 0, 0, nullptr},
+  };
+  model::TDuebelArtikel articles[4];
+  const double lengths[4] = {120, 140, 110, 110};
+  for (int i = 0; i < 4; ++i) {
+    articles[i].SetID(11 + i);
+    articles[i].Setl(lengths[i]);
+    articles[i].SetMSU(12);
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTR029Case f;
+    if (c.Plate > 0) PlateWithWasher(f, c.Plate);
+    f.Param.FGeometry->FAnchorGroup->FWasherThickness = 4;
+    if (!c.List.empty()) {
+      auto list = std::make_shared<model::TDuebelartikelList>();
+      for (int id : c.List) list->Add(&articles[id - 11]);
+      f.Anchor.SetDuebelArtikel(list);
+    }
+    if (c.UserHef > 0) {
+      f.Param.FGeometry->FAnchorGroup->FIsUserEinbindetiefe = true;
+      f.Candidate.fHefNutzerdefiniert = model::LengthInMM(c.UserHef);
+    }
+    TTR029LocalPlausibilities checks(&f.Param);
+    checks.SelectAnchorArticle(f.Candidate);
+    EXPECT_EQ(f.Candidate.FSelectedAnchorArticleID, c.Expected);
+    EXPECT_TRUE(f.List.IsEmpty());
+    checks.CheckAfterCalc(f.Candidate);
+    if (!c.Text) {
+      EXPECT_TRUE(f.Codes().empty()) << f.List[0]->FText;
+      continue;
+    }
+    ASSERT_EQ(f.Codes(), std::set<TPT>{TPT::ptArticle_tfixmax});
+    EXPECT_EQ(f.List[0]->FText, c.Text);
   }
 }
 

@@ -8,10 +8,12 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "app/anchor_registry_utils.h"
+#include "app/language_resources.h"
 #include "app/project/anchor_position.h"
 #include "calc/calc_libraries.h"
 #include "calc/calc_parameter_tr029.h"
 #include "calc/calc_thread.h"
+#include "calc/check_texts.h"
 #include "core/units/unit_catalogue.h"
 #include "db/lite/lite_connection.h"
 #include "db/product_db_key.h"
@@ -135,6 +137,22 @@ class TServices : public calc::ICalcServices {
  private:
   bool FSubgroups;
   std::shared_ptr<calc::ICalcServices> FDefault = calc::DefaultCalcServices();
+};
+
+/// While it lives, the checks write the loaded language's texts, as they do once the program's
+/// plausibility page has loaded its texts; the built-in ones again afterwards. The data module
+/// must have loaded the language library.
+class TLanguageCheckTexts {
+ public:
+  TLanguageCheckTexts() {
+    calc::SetCheckTexts([](int aID) {
+      const std::string text = GetLanguageText(aID);
+      return text == "?" ? std::string() : text;
+    });
+  }
+  ~TLanguageCheckTexts() { calc::ClearCheckTexts(); }
+  TLanguageCheckTexts(const TLanguageCheckTexts&) = delete;
+  TLanguageCheckTexts& operator=(const TLanguageCheckTexts&) = delete;
 };
 
 /// One design case of the sweep: a sample project and what is changed in it.

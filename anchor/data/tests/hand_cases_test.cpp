@@ -10,6 +10,8 @@
 
 #include "calc/custom_nachweis.h"
 #include "calc/result.h"
+#include "model/records/product_lists.h"
+#include "model/records/product_records.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +287,95 @@ TEST(HandCase, ABondStrengthOfZeroMakesThePullOutImpossible) {
     }
   }
   EXPECT_TRUE(list.NachweisNichtMoeglich());
+}
+
+model::TCustomDuebel* ProductOf(const TDesignCaseRun& aRun, std::int32_t aDatabaseID) {
+  const std::int32_t id = aRun.DM().ConvertAnchorIdToUniqueAnchorId(aDatabaseID);
+  for (model::TCustomDuebel* d : *aRun.DM().DuebelDBReader()->AllDuebelList())
+    if (d->ID() == id) return d;
+  return nullptr;
+}
+
+// VBA A4 M8 (111) in the TR 029 case above under a plate of 300 mm (no stand-off, no washer):
+// the fixture is 300 mm. The anchor's one article of the sample (l 90, MSU 11, a stored tfix
+// of 25) has its maximum from the length, as MSU > 0: at the fixed hef of 46 mm,
+// tfix,max = l - hef - MSU - washer = 90 - 46 - 11 - 0 = 33 mm < 300 mm. The candidate takes that
+// article (no other is longer) and is not acceptable; the message is in the loaded language.
+// The same anchor without articles (a copy of the sample database) takes none and stays
+// acceptable: nothing limits its fixture.
+void PlateOf300mm(TAnchorPosition& p) {
+  TR029Case(p);
+  p.Geometry().AnchorPlate().Thickness().SetValueAndUnit(300.0, core::TLengthUnit::lu_mm, true);
+}
+
+TEST(HandCase, APlateThickerThanTheArticleTakesIsAnError) {
+  TDesignCaseRun run(276);
+  const TLanguageCheckTexts english;
+  run.Load(kSamples / "tr029_four_anchors_edge.tqp", PlateOf300mm);
+  model::TCustomDuebel* product = ProductOf(run, 111);
+  ASSERT_NE(product, nullptr);
+  ASSERT_NE(product->DuebelArtikel(), nullptr);
+  ASSERT_EQ(product->DuebelArtikel()->Count(), 1u);
+  const model::TDuebelArtikel& article = *(*product->DuebelArtikel())[0];
+  ASSERT_EQ(article.l(), 90.0);
+  ASSERT_EQ(article.MSU(), 11.0);
+  run.Calculate({product});
+
+  const calc::TResult& result = *run.DM().Result();
+  ASSERT_EQ(result.DuebelResultList()->Count(), 1u);
+  const calc::TDuebelResult& r = *(*result.DuebelResultList())[0];
+  EXPECT_EQ(r.HefOptimiert().GetValueIn(core::TLengthUnit::lu_mm), 46.0);
+  EXPECT_EQ(r.SelectedAnchorArticleID(), article.ID());
+  const calc::TDuebelPlausibilityItem* item = r.PlausibilityList()->GetItemByType(model::TDuebelPlausibilityType::ptArticle_tfixmax);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->Severity(), calc::TSeverityType::Error);
+  EXPECT_EQ(item->Text(),
+            "The required fixture thickness tfix = 300 mm is larger than the maximum fixture thickness tfix,max = 33 mm "
+            "of the selected article.");
+  EXPECT_FALSE(r.IsAcceptable());
+  EXPECT_FALSE(r.IsAdequate());
+}
+
+TEST(HandCase, AnAnchorWithoutArticlesTakesAnyPlate) {
+  const TSampleDatabaseCopy database("DELETE FROM Artikel_Duebel WHERE Duebel_ID = 111;");
+  TDesignCaseRun run(276, database.Path());
+  run.Load(kSamples / "tr029_four_anchors_edge.tqp", PlateOf300mm);
+  model::TCustomDuebel* product = ProductOf(run, 111);
+  ASSERT_NE(product, nullptr);
+  ASSERT_TRUE(!product->DuebelArtikel() || product->DuebelArtikel()->IsEmpty());
+  run.Calculate({product});
+  ASSERT_EQ(run.DM().Result()->DuebelResultList()->Count(), 1u);
+  const calc::TDuebelResult& r = *(*run.DM().Result()->DuebelResultList())[0];
+  EXPECT_EQ(r.SelectedAnchorArticleID(), 0);
+  for (const calc::TDuebelPlausibilityItem* item : *r.PlausibilityList())
+    EXPECT_LT(item->Severity(), calc::TSeverityType::Error) << item->Text();
+  EXPECT_TRUE(r.IsAcceptable());
+}
+
+// The article is chosen for TR 029 candidates only: over the samples' whole candidate lists
+// (every anchor of them has articles), a TR 029 candidate that was calculated carries one of
+// its anchor's articles, and no ACI 318 candidate carries one.
+TEST(SampleProjects, OnlyTR029CandidatesCarryAnArticle) {
+  for (const auto& [sample, country] : {std::pair{"tr029_four_anchors_edge.tqp", 276}, {"aci318_11_imperial.tqp", 840}}) {
+    SCOPED_TRACE(sample);
+    TDesignCaseRun run(country);
+    run.Load(kSamples / sample);
+    run.Calculate();
+    const bool tr029 = run.DM().GetCurrentPosition()->DesignMethod() == model::TVerfahrenSelect::veTR029;
+    bool withArticles = false;
+    for (const calc::TDuebelResult* r : *run.DM().Result()->DuebelResultList()) {
+      const model::TCustomDuebel& d = *r->CustomDuebel();
+      SCOPED_TRACE(d.Bezeichnung());
+      const bool has = d.DuebelArtikel() && !d.DuebelArtikel()->IsEmpty();
+      withArticles = withArticles || has;
+      if (tr029 && has && r->IsCalculated()) {
+        EXPECT_NE(d.DuebelArtikel()->GetByID(r->SelectedAnchorArticleID()), nullptr) << r->SelectedAnchorArticleID();
+      } else {
+        EXPECT_EQ(r->SelectedAnchorArticleID(), 0);
+      }
+    }
+    EXPECT_TRUE(withArticles);
+  }
 }
 
 // The sample projects as they ship, calculated over their whole candidate list: at least one

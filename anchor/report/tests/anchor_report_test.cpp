@@ -785,9 +785,10 @@ TEST_F(AnchorReportTest, TheResultsErrorsAndWarningsGiveTheReasonInTheHints) {
 
 TEST_F(AnchorReportTest, AnArticleTooShortForTheFixtureIsNamedInTheHints) {
   AddCombination(model::TLoadType::ltNormal, 1, 62.5);
-  // The result carries article 31 of its anchor: l 150, MSU 10, no stored tfix, so at the
-  // result's depth 110 mm tfix,max = 150 - 110 - 10 - washer 4 = 26 mm. The plate is 30 mm
-  // thick, no stand-off: tfix = 30 + 4 = 34 mm > 26 mm.
+  // The anchor's one article 31: l 150, MSU 10, no stored tfix, so at the result's depth
+  // 110 mm tfix,max = 150 - 110 - 10 - washer 4 = 26 mm. The plate is 30 mm thick, no
+  // stand-off: the fixture without the washer, which the maximum holds already, is 30 mm >
+  // 26 mm. No article takes it, so the result keeps the longest, 31.
   model::TDuebelArtikel article;
   article.SetID(31);
   article.Setl(150);
@@ -797,7 +798,6 @@ TEST_F(AnchorReportTest, AnArticleTooShortForTheFixtureIsNamedInTheHints) {
   FBonded.SetDuebelArtikel(articles);
   FBonded.Sethef(80);
   FBonded.Sethefmax(200);
-  FResult.SetSelectedAnchorArticleID(31);
   calc::TCalcParameterTR029 parameter;
   calc::TCalcParameterAnchorPlate& plate = *parameter.FGeometry->FAnchorPlate;
   for (auto [x, y] : {std::pair{-100, -100}, {100, -100}, {100, 100}, {-100, 100}}) plate.FPoints->NewPoint(x, y);
@@ -808,8 +808,9 @@ TEST_F(AnchorReportTest, AnArticleTooShortForTheFixtureIsNamedInTheHints) {
       calc::DefaultCalcServices()->NewChecks(Case(), parameter, core::TUnitSettings::Make());
   ASSERT_NE(checks, nullptr);
   checks->CheckAfterCalc(FResult);
+  EXPECT_EQ(FResult.SelectedAnchorArticleID(), 31);
   const std::string message =
-      "Die benötigte Befestigungsdicke tfix = 34 mm ist größer als die maximale Befestigungsdicke tfix,max = 26 mm "
+      "Die benötigte Befestigungsdicke tfix = 30 mm ist größer als die maximale Befestigungsdicke tfix,max = 26 mm "
       "des gewählten Artikels.";
   const calc::TDuebelPlausibilityItem* item =
       FResult.PlausibilityList()->GetItemByType(model::TDuebelPlausibilityType::ptArticle_tfixmax);

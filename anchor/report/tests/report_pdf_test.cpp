@@ -278,5 +278,67 @@ TEST(ReportPdfProjectData, AnAddressInTwoLinesIsPrintedInTwoLines) {
   }
 }
 
+// A grey picture in place of the scene, which this test is not about.
+class TGreyScene final : public IReportScene {
+ public:
+  QImage DrawToBitmap(int aWidth, int aHeight) override {
+    QImage bitmap(aWidth, aHeight, QImage::Format_RGB888);
+    bitmap.fill(Qt::gray);
+    return bitmap;
+  }
+};
+
+// VBA A4 M8 (111) of the sample, one anchor in a 300 mm member without edges (N 5 kN, V_y
+// 5 kN), under a plate of 300 mm: the anchor's one article (l 90, MSU 11) takes at hef 46 mm a
+// fixture of l - hef - MSU = 90 - 46 - 11 = 33 mm at most. The report's hints name the error in
+// the loaded language, as the result list does.
+TEST(ReportPdfHints, AnArticleTooShortForThePlateIsNamed) {
+  app::design_case::TDesignCaseRun run(276);
+  const app::design_case::TLanguageCheckTexts english;
+  run.Load(app::design_case::kSamples / "tr029_four_anchors_edge.tqp", [](TAnchorPosition& p) {
+    p.Geometry().AnchorGroup().SetArrangement(model::TAnchorArrangement::da1_0);
+    app::TConcrete& c = p.Geometry().Concrete();
+    c.SetEdgeLeft(false);
+    c.SetEdgeRight(false);
+    c.SetEdgeBottom(false);
+    c.SetEdgeTop(false);
+    c.Thickness().SetValueAndUnit(300.0, core::TLengthUnit::lu_mm, true);
+    p.Loads().N_u().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+    p.Loads().V_uy().SetValueAndUnit(5.0, core::TForceUnit::fu_kN, true);
+    p.Geometry().AnchorPlate().Thickness().SetValueAndUnit(300.0, core::TLengthUnit::lu_mm, true);
+  });
+  const std::int32_t id = run.DM().ConvertAnchorIdToUniqueAnchorId(111);
+  model::TCustomDuebel* product = nullptr;
+  for (model::TCustomDuebel* d : *run.DM().DuebelDBReader()->AllDuebelList())
+    if (d->ID() == id) product = d;
+  ASSERT_NE(product, nullptr);
+  run.Calculate({product});
+  ASSERT_EQ(run.DM().Result()->DuebelResultList()->Count(), 1u);
+  calc::TDuebelResult* result = (*run.DM().Result()->DuebelResultList())[0];
+  run.DM().SetCurrentAnchorResult(result);
+
+  PinPrintLibrary();
+  QWidget parent;
+  TAnchorReportSource source = TAnchorReportSource::FromDataModule();
+  const app::TAnchorPosition& position = *source.Position;
+  auto report = CreateAnchorReport(position, &parent, PrintLibraryPath(), std::move(source), std::make_unique<TGreyScene>());
+  ASSERT_NE(report, nullptr);
+  report->Init();
+  report->Build();
+  const std::vector<std::uint8_t> bytes = report->Stream().Bytes();
+  ASSERT_FALSE(bytes.empty());
+  const std::string path = OutputDir() + "/tr029_tfix_hints." + std::to_string(::getpid()) + ".pdf";
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  // The hints wrap their lines where the page needs: compared without blanks and line ends.
+  std::string text = Squeezed(PdfText(path));
+  std::erase_if(text, [](char ch) { return ch == '\n' || ch == '\r' || ch == '\f'; });
+  std::filesystem::remove(path);
+  const std::string message =
+      "The required fixture thickness tfix = 300 mm is larger than the maximum fixture thickness tfix,max = 33 mm "
+      "of the selected article.";
+  EXPECT_EQ(MissingInOrder(text, {Squeezed(app::GetLanguageText(20000212)), Squeezed(message)}), "") << text;
+}
+
 }  // namespace
 }  // namespace anchor::report::test
