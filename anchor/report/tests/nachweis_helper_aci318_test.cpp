@@ -784,8 +784,14 @@ const std::vector<test::TProductRule> kAciProducts = {
 // and α apart, the pry-out block holds α τ = 5.325 N/mm² in FTau; both N_a0 = 7.1 · 0.75 · π · 9.5 ·
 // 120.3 N = 19.119 kN (printed with τ 5.325 as 5.32 it would give 5.32 · π · 9.5 · 120.3 = 19.10).
 // Bond: A_Na = A_Na0, every ψ 1: N_a = 19.119 kN, Φ 0.65 · Φ_seismic 0.75 · 19.119 = 9.320 kN; N_ua
-// 5 kN -> 53.65 %. Pry-out: N_a = 19.119 kN < N_cb 39.387 kN, V_cp = 2 · 19.119 = 38.237 kN,
-// 0.70 · 0.75 · 38.237 = 20.075 kN; V_ua 13.85 kN -> 68.99 %.
+// 5 kN -> 53.65 %. Pry-out, with the breakout in tension not evaluated (the concrete cells of the
+// hand case stand for h_ef 100 mm): V_cp = k_cp N_a = 2 · 19.119 = 38.237 kN, 0.70 · 0.75 · 38.237 =
+// 20.075 kN; V_ua 13.85 kN -> 68.99 %.
+TNachweisReportContext SeismicPryoutContext08() {
+  TNachweisReportContext c = Context(TED::dmACI318_08);
+  c.FDoNotEvaluateConcreteTension = true;
+  return c;
+}
 std::unique_ptr<calc::TBondStrengthFailure_Seismic_ACI318_08> SeismicBond08() {
   auto n = Bond<calc::TBondStrengthFailure_Seismic_ACI318_08>();
   n->Fd = 9.5;
@@ -874,7 +880,7 @@ const std::vector<TProductCase> kProductCases = {
     {"318-08 SDC D pry-out group, adhesive", Context(TED::dmACI318_08),
      [] { return Up(PryoutGroupAdhesive<calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_08>()); },
      {"N_b", "N_cbg", "N_a0", "N_ag", "V_cpg", "Φ*Φ_seismic*V_cpg"}},
-    {"318-08 SDC D pry-out anchor, adhesive, τ 7.1 α_n 0.75", Context(TED::dmACI318_08),
+    {"318-08 SDC D pry-out anchor, adhesive, τ 7.1 α_n 0.75", SeismicPryoutContext08(),
      [] { return Up(SeismicPryoutAnchor08()); }, {"N_a0", "N_a", "V_cp", "Φ*Φ_seismic*V_cp"}},
     // k_c 7.1: N_b = 7.1 · √27.58 · 100^1.5 N = 37.287 kN (k_c 7 would give 36.762). Two anchors
     // 150 mm apart, no edge: A_Nc = 450 · 300 = 135000 mm², A_Nc0 = 9 · 100² = 90000 mm²; e'_N 20 mm:
@@ -945,7 +951,7 @@ TEST_F(NachweisHelperACI318Test, PrintedFactorsGiveThePrintedProducts) {
 // holds both), and its row multiplies out to N_a0 (above).
 TEST_F(NachweisHelperACI318Test, TheSeismicPryoutPrintsTheBondBlocksBondStrength) {
   Use(kMetric, false);
-  const TNachweisReportContext context = Context(TED::dmACI318_08);
+  const TNachweisReportContext context = SeismicPryoutContext08();
   const std::string bond = Dump(*SeismicBond08(), context), pryout = Dump(*SeismicPryoutAnchor08(), context);
   test::ExpectSymbolsPrintedAlike({bond, pryout}, {"τ_k,cr", "α_n", "d", "h_ef", "N_a0", "A_Na0"});
   EXPECT_NE(pryout.find("F N_{a0}= τ_{k,cr} * \\alpha_n * π * d * h_{ef}\n"

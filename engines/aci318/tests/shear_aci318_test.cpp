@@ -694,10 +694,10 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutFactorEndsAtOneBeyondSNa) {
   // the shear acts at the centroid (psi_ec 1); edges 10 m away (psi_ed 1); cracked (psi_p 1).
   //   n = 2: psi_g,Na0 = sqrt 2 - (sqrt 2 - 1) (7.336750 / 9.890639)^1.5 = 1.149581; with s = 280 as it
   //   stands psi_g,Na = 1.149581 + sqrt(280 / 270.7860) (1 - 1.149581) = 0.997476, with s = s_Na 1.
-  //   bond: A_Na / A_Na0 = (270.7860 + 280) / 270.7860 = 2.034027, N_ag = 2.034027 * 27.65890 =
-  //     56.25894 kN (56.11696 with 0.997476);
+  //   bond: the squares of side s_Na around the two anchors lie 280 - 270.7860 = 9.214 mm apart, so
+  //     A_Na = 2 s_Na², A_Na / A_Na0 = 2; N_ag = 2 * 27.65890 = 55.31779 kN (55.17817 with 0.997476);
   //   concrete: A_Nc / A_Nc0 = (300 + 280) * 300 / 300² = 1.933333, N_cbg = 72.08787 kN;
-  //   V_cpg = 2 * 56.25894 = 112.51788 kN, capacity 0.70 * 112.51788 = 78.76251 kN, 20 kN -> 25.393 %.
+  //   V_cpg = 2 * 55.31779 = 110.63559 kN, capacity 0.70 * 110.63559 = 77.44491 kN, 20 kN -> 25.825 %.
   // The pair 150 mm apart keeps its factor below s_Na: 1.149581 + sqrt(150 / 270.7860) (1 -
   // 1.149581) = 1.038252.
   struct Row { const char* name; double x2; bool bottom, right, top, left; double psiG; };
@@ -722,11 +722,11 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutFactorEndsAtOneBeyondSNa) {
     EXPECT_DOUBLE_EQ(g->Fpsi_edNa, 1.0);
     EXPECT_NEAR(g08->Fpsi_gNa, r.psiG, 1e-6);
     if (r.x2 == 280) {
-      EXPECT_NEAR(g->FA_Na / g->FA_Na0, 2.034027, 1e-6);
-      EXPECT_NEAR(g->FN_ag, 56.25894, 1e-5);
+      EXPECT_NEAR(g->FA_Na / g->FA_Na0, 2.0, 1e-9);
+      EXPECT_NEAR(g->FN_ag, 55.31779, 1e-5);
       EXPECT_NEAR(g->FN_cbg, 72.08787, 1e-5);
-      EXPECT_NEAR(g->FCapacity, 78.76251, 1e-5);
-      EXPECT_NEAR(g->eta(), 25.393, 1e-3);
+      EXPECT_NEAR(g->FCapacity, 77.44491, 1e-5);
+      EXPECT_NEAR(g->eta(), 25.825, 1e-3);
     }
   }
 }
