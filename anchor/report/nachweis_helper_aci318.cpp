@@ -622,10 +622,6 @@ void AddTable_Vcb(TNachweisSink& aSink, const TValues& v, const calc::TCustomCon
                 {v.Force(n.FV_b), v.Force(n.FV_cb)});
 }
 
-// Parallel to the edge the calculation takes V_cb with psi_ed,V = 1.0; the printed V_cb holds
-// psi_ed,V, so the parallel term carries psi_ed,V (printed in the V_cb table) to take it out.
-// Worked with these cells, the formula gives the printed β_V (in ACI 318-08 seismic, Φ holds the
-// 0.75).
 // V_ua is not the whole shear of the fastening: the calculation takes the row's own shear, the
 // part perpendicular to the edge (with what the anchors behind the row hand on to it) and the
 // row's anchors' part parallel to the edge. The block says so under the formula.
@@ -647,6 +643,10 @@ std::string EdgeRowShearText() {
   return escaped;
 }
 
+// Parallel to the edge the calculation takes V_cb with psi_ed,V = 1.0; the printed V_cb holds
+// psi_ed,V, so the parallel term carries psi_ed,V (printed in the V_cb table) to take it out.
+// Worked with these cells, the formula gives the printed β_V (in ACI 318-08 seismic, Φ holds the
+// 0.75).
 void AddBetaTable_Edge(TNachweisSink& aSink, const TValues& v, const calc::TCustomConcreteEdgeFailure_ACI318& n) {
   aSink.Formel(
       R"(β_V \; = \sqrt{(V_{ua} * \cos α / Φ V_{cb})^2 +\; (V_{ua} * \sin α * ψ_{ed,V} / 2 Φ V_{cb})^2})");
