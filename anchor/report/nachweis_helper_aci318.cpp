@@ -622,6 +622,27 @@ void AddTable_Vcb(TNachweisSink& aSink, const TValues& v, const calc::TCustomCon
                 {v.Force(n.FV_b), v.Force(n.FV_cb)});
 }
 
+// V_ua is not the whole shear of the fastening: the calculation takes the row's own shear, the
+// part perpendicular to the edge (with what the anchors behind the row hand on to it) and the
+// row's anchors' part parallel to the edge. The block says so under the formula.
+constexpr int kTextEdgeRowShear = 20090030;
+constexpr const char* kBuiltInEdgeRowShear =
+    "the shear of this edge row: the shear perpendicular to the edge and the row's share of the shear parallel "
+    "to it";
+
+std::string EdgeRowShearText() {
+  std::string text = LanguageText(kTextEdgeRowShear);
+  // "?" is what the library answers for a text it does not know.
+  if (text.empty() || text == "?" || text.ends_with("] ?")) text = kBuiltInEdgeRowShear;
+  // The text stands inside \Text{...}: its own braces are escaped.
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '{' || c == '}') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
 // Parallel to the edge the calculation takes V_cb with psi_ed,V = 1.0; the printed V_cb holds
 // psi_ed,V, so the parallel term carries psi_ed,V (printed in the V_cb table) to take it out.
 // Worked with these cells, the formula gives the printed β_V (in ACI 318-08 seismic, Φ holds the
@@ -629,6 +650,7 @@ void AddTable_Vcb(TNachweisSink& aSink, const TValues& v, const calc::TCustomCon
 void AddBetaTable_Edge(TNachweisSink& aSink, const TValues& v, const calc::TCustomConcreteEdgeFailure_ACI318& n) {
   aSink.Formel(
       R"(β_V \; = \sqrt{(V_{ua} * \cos α / Φ V_{cb})^2 +\; (V_{ua} * \sin α * ψ_{ed,V} / 2 Φ V_{cb})^2})");
+  aSink.Formel(FillFormel(R"(V_{ua} \Quad \Text{%s})", {EdgeRowShearText()}));
   aSink.Tabelle({ForceHead(R"(V_{ua} \Quad \Text{[%s]})"), FillFormel(R"(α \Quad [\!\%s])", {"°"}), "Φ",
                  ForceHead(R"(V_{cb} \Quad \Text{[%s]})"), ForceHead(R"(Φ V_{cb} \Quad \Text{[%s]})"),
                  R"(β_V \Quad [\%])"},
@@ -795,11 +817,20 @@ void MechanicalAnchorTables(TNachweisSink& aSink, const TValues& v, const calc::
   AddTable_Vcp(aSink, v, n);
 }
 
+// The symbols of the bond area and its edge factor: 318-08 writes them as its bond block does.
+struct TBondAreaSymbols {
+  const char* Area0Head;
+  const char* PsiEdHead;
+};
+const TBondAreaSymbols kBondArea08{R"(A_{Na0} \Quad \Text{[%s]})", "ψ_{ed,Na}"};
+const TBondAreaSymbols kBondArea11_14{R"(A_{N0} \Quad \Text{[%s]})", R"(\Psi_{ed,Na})"};
+
 // The N_a table of the adhesive anchor form: ψ_p,Na (318-08) or ψ_cp,Na, then N_a0 or N_ba.
 void AnchorNaTable(TNachweisSink& aSink, const TValues& v, const calc::TCustomPryoutFailure_Anchor_Adehsive_ACI318& n,
-                   const char* aFormel, const char* aPsiHead, double aPsi, const char* aBasicHead, double aBasic) {
+                   const TBondAreaSymbols& aSymbols, const char* aFormel, const char* aPsiHead, double aPsi,
+                   const char* aBasicHead, double aBasic) {
   aSink.Formel(aFormel);
-  aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(R"(A_{N0} \Quad \Text{[%s]})"), R"(\Psi_{ed,Na})",
+  aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(aSymbols.Area0Head), aSymbols.PsiEdHead,
                  aPsiHead, ForceHead(aBasicHead), ForceHead(R"(N_{a} \Quad \Text{[%s]})")},
                 [&] {
                   std::vector<std::string> row =
@@ -807,6 +838,27 @@ void AnchorNaTable(TNachweisSink& aSink, const TValues& v, const calc::TCustomPr
                   row.insert(row.end(), {v.Force(aBasic), v.Force(n.FN_a)});
                   return row;
                 }());
+}
+
+// N_a0 of the 318-08 pry-out. Its seismic form keeps α_N,seis · τ in FTau (and α_N,seis in
+// N_a0); it prints the bond block's seismic form, τ beside its α_n, so that τ and α_n stand for
+// the values the bond block prints and the row multiplies out to N_a0.
+void AddTable_Na0_Pryout08(TNachweisSink& aSink, const TValues& v, const TNachweisReportContext& aContext,
+                           double aTau, double aKappa, std::optional<double> aAlpha, double aD, double aHef,
+                           double aNa0) {
+  if (aAlpha && *aAlpha > 0.0) aTau /= *aAlpha;
+  AddTable_Na0(aSink, v, aContext, aTau, aKappa, aAlpha, aD, aHef, aNa0);
+}
+
+std::optional<double> SeismicAlpha(const calc::TPryoutFailure_Anchor_Adhesive_ACI318_08& n) {
+  if (const auto* s = dynamic_cast<const calc::TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08*>(&n))
+    return s->FAlpha_N_seis;
+  return std::nullopt;
+}
+std::optional<double> SeismicAlpha(const calc::TPryoutFailure_Group_Adhesive_ACI318_08& n) {
+  if (const auto* s = dynamic_cast<const calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_08*>(&n))
+    return s->FAlpha_N_Seis;
+  return std::nullopt;
 }
 
 void AdhesiveAnchorTables08(TNachweisSink& aSink, const TValues& v, const calc::TPryoutFailure_Anchor_Adhesive_ACI318_08& n,
@@ -817,8 +869,8 @@ void AdhesiveAnchorTables08(TNachweisSink& aSink, const TValues& v, const calc::
     PryoutNb(aSink, v, n, kLambda08);
     AddTable_Ncb_Pryout(aSink, v, n);
   }
-  AddTable_Na0(aSink, v, aContext, n.FTau, n.Fkappa, std::nullopt, n.Fd, n.Fh_ef, n.FN_a0);
-  AnchorNaTable(aSink, v, n, R"(N_{a} = {A_{Na} / A_{N0}} * \Psi_{ed,Na} * \Psi_{p,Na} * N_{a0})", R"(\Psi_{p,Na})",
+  AddTable_Na0_Pryout08(aSink, v, aContext, n.FTau, n.Fkappa, SeismicAlpha(n), n.Fd, n.Fh_ef, n.FN_a0);
+  AnchorNaTable(aSink, v, n, kBondArea08, "N_{a} = {A_{Na} / A_{Na0}} * ψ_{ed,Na} * ψ_{p,Na} * N_{a0}", "ψ_{p,Na}",
                 n.Fpsi_pNa, R"(N_{a0} \Quad \Text{[%s]})", n.FN_a0);
   AddTable_Vcp_Adhesive(aSink, v, n, breakout);
 }
@@ -833,7 +885,8 @@ void AdhesiveAnchorTables11_14(TNachweisSink& aSink, const TValues& v,
     AddTable_Ncb_Pryout(aSink, v, n);
   }
   AddTable_Nba_Pryout(aSink, v, aContext, n.FLambda_b, n.FTau, n.Fkappa, n.Fd, n.Fh_ef, n.FN_ba);
-  AnchorNaTable(aSink, v, n, R"(N_{a} = {A_{Na} / A_{N0}} * \Psi_{ed,Na} * \Psi_{cp,Na} * N_{ba})", R"(\Psi_{cp,Na})",
+  AnchorNaTable(aSink, v, n, kBondArea11_14, R"(N_{a} = {A_{Na} / A_{N0}} * \Psi_{ed,Na} * \Psi_{cp,Na} * N_{ba})",
+                R"(\Psi_{cp,Na})",
                 n.Fpsi_cpNa, R"(N_{ba} \Quad \Text{[%s]})", n.FN_ba);
   AddTable_Vcp_Adhesive(aSink, v, n, breakout);
 }
@@ -847,10 +900,10 @@ void AdhesiveGroupTables08(TNachweisSink& aSink, const TValues& v, const calc::T
     PryoutNb(aSink, v, n, kLambda08);
     AddTable_Ncbg(aSink, v, n);
   }
-  AddTable_Na0(aSink, v, aContext, n.FTau, n.FKappa, std::nullopt, n.Fd, n.Fh_ef, n.FN_a0);
-  aSink.Formel(R"(N_{ag} = {A_{Na} / A_{N0}} * \Psi_{ed,Na} * \Psi_{g,Na} * \Psi_{ec,Na} * \Psi_{p,Na} * N_{a0})");
-  aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(R"(A_{N0} \Quad \Text{[%s]})"), R"(\Psi_{ed,Na})",
-                 R"(\Psi_{g,Na})", R"(\Psi_{ec,Na})", R"(\Psi_{p,Na})"},
+  AddTable_Na0_Pryout08(aSink, v, aContext, n.FTau, n.FKappa, SeismicAlpha(n), n.Fd, n.Fh_ef, n.FN_a0);
+  aSink.Formel("N_{ag} = {A_{Na} / A_{Na0}} * ψ_{ed,Na} * ψ_{g,Na} * ψ_{ec,Na} * ψ_{p,Na} * N_{a0}");
+  aSink.Tabelle({AreaHead(R"(A_{Na} \Quad \Text{[%s]})"), AreaHead(kBondArea08.Area0Head), kBondArea08.PsiEdHead,
+                 "ψ_{g,Na}", "ψ_{ec,Na}", "ψ_{p,Na}"},
                 PsiRow({v.Area(n.FA_Na), v.Area(n.FA_Na0)}, {n.Fpsi_edNa, n.Fpsi_gNa, n.Fpsi_ecNa, n.Fpsi_cpNa},
                        v.Force(n.FN_ag)));
   aSink.Tabelle({ForceHead(R"(N_{a0} \Quad \Text{[%s]})"), ForceHead(R"(N_{ag} \Quad \Text{[%s]})")},

@@ -177,6 +177,9 @@ class TfrmAnchorMain : public TfrmCustomMain {
   void ShowLoadWarnings(const std::vector<std::string>& aWarnings);
   /// Tells which stored values lie beyond their fields' limits (kept as stored).
   void ShowLimitWarnings(const std::vector<std::string>& aWarnings);
+  /// After a save: names the fields that show a refused text (the file holds the case's value
+  /// from before, not the text); nothing when there are none.
+  void ShowUnsavedTexts();
   /// Tells the user, once, which products the last load of the product database refused for
   /// their data (the data module's product warnings); nothing when there are none.
   void ShowProductWarnings();

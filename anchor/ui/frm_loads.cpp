@@ -242,16 +242,21 @@ void TfrmLoads::InitEditors() {
     editors.BindChecked(editors.InitCxCheckBox(box, tag), flag, setFlag);
     app::TCustomEditors::SilentCheck_Box(box, flag());
   }
-  // "Seismic category C, D, E or F" writes C or A, and marks the case changed every time.
+  // "Seismic category C, D, E or F" is ticked for each of the four, as the calculation and the
+  // report count them. It writes only when the box and the stored category disagree (a click):
+  // ticked C, unticked A. A stored D, E or F stays while the box stays ticked.
   const app::TcxCheckBoxProxy seismicACI = editors.InitCxCheckBox(chkSeismicCategoryCDEF, tagSeismicCategoryCDEF);
-  app::TCustomAnchorEditors::TEditorBinding binding;
-  binding.Fill = [seismicACI] {
-    app::TCustomEditors::SilentCheck_Box(seismicACI,
-                                         Case()->Seismic().CategoryACI() == model::TACI_SeismicCategory::scC);
+  const auto isCategoryCDEF = [] {
+    using enum model::TACI_SeismicCategory;
+    const model::TACI_SeismicCategory category = Case()->Seismic().CategoryACI();
+    return category == scC || category == scD || category == scE || category == scF;
   };
-  binding.Apply = [seismicACI] {
-    Case()->Seismic().SetCategoryACI(seismicACI.GetChecked() ? model::TACI_SeismicCategory::scC
-                                                             : model::TACI_SeismicCategory::scA);
+  app::TCustomAnchorEditors::TEditorBinding binding;
+  binding.Fill = [seismicACI, isCategoryCDEF] { app::TCustomEditors::SilentCheck_Box(seismicACI, isCategoryCDEF()); };
+  binding.Apply = [seismicACI, isCategoryCDEF] {
+    const bool checked = seismicACI.GetChecked();
+    if (checked == isCategoryCDEF()) return false;
+    Case()->Seismic().SetCategoryACI(checked ? model::TACI_SeismicCategory::scC : model::TACI_SeismicCategory::scA);
     return true;
   };
   binding.Fill();

@@ -10,8 +10,10 @@
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
 #include "anchor/ui/main_common.h"
+#include "anchor/ui/page_layout.h"
 #include "anchor/ui/page_forms.h"
 #include "app/anchor_registry_utils.h"
+#include "app/forms/custom_editors.h"
 #include "app/language_resources.h"
 #include "app/project/anchor_project.h"
 #include "app/project/page_values.h"
@@ -23,6 +25,22 @@ using namespace detail;
 namespace {
 
 constexpr int kFileActions[] = {tagNewProject, tagSaveProject, tagSaveProjectAs, tagOpenProject};
+
+constexpr int kTextUnsavedTexts = 20090031;
+constexpr const char* kBuiltInUnsavedTexts =
+    "The project was saved, but these fields show texts that were not taken; the project holds their values from "
+    "before, not the texts:";
+
+// The heading, then the first ten lines, one each (a line break inside a line becomes "; "),
+// and how many more there are: many such lines are mostly of one kind, which the first name.
+QString FirstLines(const QString& aHeading, const std::vector<std::string>& aLines) {
+  constexpr std::size_t kShown = 10;
+  QString text = aHeading;
+  for (std::size_t i = 0; i < std::min(aLines.size(), kShown); ++i)
+    text += "\n" + QString::fromStdString(aLines[i]).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+  if (aLines.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(aLines.size() - kShown);
+  return text;
+}
 
 }  // namespace
 
@@ -93,7 +111,22 @@ bool TfrmAnchorMain::SaveProject(bool aSaveAs) {
     dlgSave.FileName = info.completeBaseName();
   }
   UpdateCaption();
+  ShowUnsavedTexts();
   return true;
+}
+
+void TfrmAnchorMain::ShowUnsavedTexts() {
+  // A refused text never reached the design case, so the file cannot hold it: the user would
+  // find the field's old value on opening the file again.
+  std::vector<std::string> lines;
+  for (const auto& [editors, page] : InputEditors())
+    for (const auto& [tag, unreadable] : editors->Unreadable()) {
+      QString caption = EditorCaption(unreadable.Editor.data());
+      if (caption.isEmpty()) caption = QString::number(tag);
+      lines.push_back(QStringLiteral("%1: %2").arg(caption, unreadable.TypedText).toStdString());
+    }
+  if (lines.empty()) return;
+  FDialogs->ShowWarning(FirstLines(app::LanguageTextOr(kTextUnsavedTexts, kBuiltInUnsavedTexts), lines));
 }
 
 void TfrmAnchorMain::OpenProject() {
@@ -142,21 +175,6 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   ShowLimitWarnings(app::ValuesBeyondLimits(*dm->Project(), aFileName.toStdString(), dm->Project()->LoadedOldFormat()));
   return true;
 }
-
-namespace {
-
-// The heading, then the first ten lines, one each (a line break inside a line becomes "; "),
-// and how many more there are: many such lines are mostly of one kind, which the first name.
-QString FirstLines(const QString& aHeading, const std::vector<std::string>& aLines) {
-  constexpr std::size_t kShown = 10;
-  QString text = aHeading;
-  for (std::size_t i = 0; i < std::min(aLines.size(), kShown); ++i)
-    text += "\n" + QString::fromStdString(aLines[i]).replace(QStringLiteral("\r\n"), QStringLiteral("; "));
-  if (aLines.size() > kShown) text += QStringLiteral("\n... and %1 more.").arg(aLines.size() - kShown);
-  return text;
-}
-
-}  // namespace
 
 void TfrmAnchorMain::ShowLoadWarnings(const std::vector<std::string>& aWarnings) {
   if (aWarnings.empty()) return;

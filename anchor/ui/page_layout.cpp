@@ -62,11 +62,16 @@ QString PageValueCaption(int aTag) {
   return row ? QString::fromStdString(app::PageValueCaption(*row, CurrentCase())) : QString();
 }
 
+QString EditorCaption(const QObject* aEditor) {
+  if (!aEditor) return {};
+  const QString caption = PageValueCaption(app::GetTag(aEditor));
+  return caption.isEmpty() ? FieldCaption(qobject_cast<const QWidget*>(aEditor)) : caption;
+}
+
 void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(int)> aCaption) {
   aEditors.SetOnUnreadableMessage([aCaption = std::move(aCaption)](QObject* aEditor, const app::TValueLimit& aLimit) {
     QString caption = aCaption ? aCaption(app::GetTag(aEditor)) : QString();
-    if (caption.isEmpty()) caption = PageValueCaption(app::GetTag(aEditor));
-    if (caption.isEmpty()) caption = FieldCaption(qobject_cast<const QWidget*>(aEditor));
+    if (caption.isEmpty()) caption = EditorCaption(aEditor);
     if (aLimit.Kind == app::TValueLimitKind::vlkNotANumber)
       return app::FormatText(app::LanguageTextOr(kTextNotANumberField, kBuiltInNotANumberField),
                              {caption, aLimit.TypedText});

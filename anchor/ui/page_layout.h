@@ -92,6 +92,9 @@ QString FieldCaption(const QWidget* aEditor);
 void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(int)> aCaption = {});
 /// The caption of a page value for the current case; empty for a tag that is none.
 QString PageValueCaption(int aTag);
+/// The name of an editor in what the user is told about it: its page value's caption, or else
+/// its row's (FieldCaption).
+QString EditorCaption(const QObject* aEditor);
 /// One error per editor of aEditors whose typed text was no number and that shows on aPage,
 /// in the words of the field's hint: such a field holds the calculation back until a number
 /// is typed.

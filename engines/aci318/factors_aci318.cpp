@@ -265,7 +265,11 @@ double TFactorsACI318::Get_psi_g_Na(int aN, double aS, double aSNa, double aDept
   const double rootN = std::sqrt(static_cast<double>(aN));
   const double ratio = GetTau() / GetTau_max(FParameter.FMaterial->FCracked, aDepth);
   const double psi_g0 = std::max(1.0, rootN - (rootN - 1.0) * std::pow(ratio, 1.5));
-  return psi_g0 + std::sqrt(aS / aSNa) * (1.0 - psi_g0);
+  // s is not taken above s_Na: anchors that far apart no longer share a bond area, so the
+  // factor ends at 1.0 and never falls below it. The largest spacing of a member with three or
+  // four finite edges is the group's full extent, which can exceed s_Na.
+  const double s = std::min(aS, aSNa);
+  return psi_g0 + std::sqrt(s / aSNa) * (1.0 - psi_g0);
 }
 
 }  // namespace engines::aci318

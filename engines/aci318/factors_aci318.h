@@ -112,7 +112,7 @@ class TFactorsACI318 {
   double Get_s_Na(double aHef) const;
   double Get_c_Na(double aHef) const { return Get_s_Na(aHef) / 2.0; }
   double Get_psi_cp_Na(double aCaMin, double aCNa, double aH, double aDepth) const;
-  /// 2008: group factor for n anchors with largest spacing aS.
+  /// 2008: group factor for n anchors with largest spacing aS (taken as s_Na where larger).
   double Get_psi_g_Na(int aN, double aS, double aSNa, double aDepth) const;
 
   double GetHefStep() const { return IsMetric() ? 1.0 : 0.125; }

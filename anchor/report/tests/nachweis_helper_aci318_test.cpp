@@ -351,7 +351,10 @@ std::unique_ptr<C> PryoutGroup(const std::string& aAnchors = "1, 2, 3") {
 }
 // Adhesive anchor: bond N_a0 = N_ba 26.389 kN (as above), A_Na 30000 of 40000 mm², ψ_ed 1,
 // ψ_p (ψ_cp) 1: N_a = 19.792 kN < N_cb 39.387 kN, so V_cp = 2 · 19.792 = 39.584 kN; Φ 0.70:
-// 27.709 kN; V_ua 13.85 kN -> 49.98 %; seismic 0.75: 20.782 kN -> 66.64 %.
+// 27.709 kN; V_ua 13.85 kN -> 49.98 %; seismic 0.75: 20.782 kN -> 66.64 %. The 318-08 seismic
+// form stores the bond stress as the calculation does, with α_N,seis 0.8 in it (5.6 N/mm²):
+// N_a0 = 0.8 · 26.389 = 21.111 kN, N_a = 0.75 · 21.111 = 15.833 kN, V_cp = 31.667 kN,
+// 0.70 · 0.75 · 31.667 = 16.625 kN -> 83.31 %.
 template <class C>
 std::unique_ptr<C> PryoutAnchorAdhesive() {
   auto n = PryoutAnchor<C>();
@@ -375,9 +378,14 @@ std::unique_ptr<calc::TCustomNachweis> PryoutAnchorAdhesive08(bool aSeismic) {
   n->FN_a0 = 26.389;
   n->Fpsi_pNa = 1.0;
   if (auto* s = dynamic_cast<calc::TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08*>(n.get())) {
+    s->FAlpha_N_seis = 0.8;
+    s->FTau = 0.8 * 7.0;
+    s->FN_a0 = 21.111;
+    s->FN_a = 15.833;
+    s->FV_cp = 31.667;
     s->FPsi_Seismic = 0.75;
-    s->FCapacity = 20.782;
-    s->FEta = 66.64;
+    s->FCapacity = 16.625;
+    s->FEta = 83.31;
   }
   return n;
 }
@@ -398,6 +406,9 @@ std::unique_ptr<calc::TCustomNachweis> PryoutAnchorAdhesive11_14(double aKappa =
 // Adhesive group: A_Na = A_Na0 = 40000 mm², ψ_ed 1, ψ_g 1, ψ_ec 1, ψ_p (318-08, kept in the
 // ψ_cp field) or ψ_cp 0.9: N_ag = 0.9 · 26.389 = 23.750 kN < N_cbg 52.517 kN; k_cp 2: V_cpg
 // 47.500 kN; Φ 0.70: 33.250 kN; V_ua 16.63 kN -> 50.02 %; seismic 0.75: 24.938 kN -> 66.69 %.
+// The 318-08 seismic form with α_N,seis 0.8 in the stored bond stress (5.6 N/mm²): N_a0 =
+// 21.111 kN, N_ag = 0.9 · 21.111 = 19.000 kN, V_cpg = 38.000 kN, 0.70 · 0.75 · 38.000 = 19.950 kN
+// -> 83.36 %.
 template <class C>
 std::unique_ptr<C> PryoutGroupAdhesive(double aKappa = 1.0) {
   auto n = PryoutGroup<C>("1, 2");
@@ -423,6 +434,15 @@ std::unique_ptr<C> PryoutGroupAdhesive(double aKappa = 1.0) {
     n->FPhi_Seismic = 0.75;
     n->FCapacity = 24.938;
     n->FEta = 66.69;
+  }
+  if constexpr (std::is_base_of_v<calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_08, C>) {
+    n->FAlpha_N_Seis = 0.8;
+    n->FTau = 0.8 * 7.0;
+    n->FN_a0 = 21.111;
+    n->FN_ag = 19.0;
+    n->FV_cpg = 38.0;
+    n->FCapacity = 19.95;
+    n->FEta = 83.36;
   }
   return n;
 }
@@ -759,6 +779,50 @@ const std::vector<test::TProductRule> kAciProducts = {
     {{"Φ*Φ_seismic*V_cpg"}, [](TCellReader& r) { return r("Φ") * r("Φ_seismic") * r("V_cpg"); }},
 };
 
+// A 318-08 adhesive anchor in SDC D as the calculation stores it: τ_k,cr 7.1 N/mm² (the bond
+// block's FTau_BondStrength), α_N,seis 0.75, κ 1, d 9.5 mm, h_ef 120.3 mm. The bond block keeps τ
+// and α apart, the pry-out block holds α τ = 5.325 N/mm² in FTau; both N_a0 = 7.1 · 0.75 · π · 9.5 ·
+// 120.3 N = 19.119 kN (printed with τ 5.325 as 5.32 it would give 5.32 · π · 9.5 · 120.3 = 19.10).
+// Bond: A_Na = A_Na0, every ψ 1: N_a = 19.119 kN, Φ 0.65 · Φ_seismic 0.75 · 19.119 = 9.320 kN; N_ua
+// 5 kN -> 53.65 %. Pry-out, with the breakout in tension not evaluated (the concrete cells of the
+// hand case stand for h_ef 100 mm): V_cp = k_cp N_a = 2 · 19.119 = 38.237 kN, 0.70 · 0.75 · 38.237 =
+// 20.075 kN; V_ua 13.85 kN -> 68.99 %.
+TNachweisReportContext SeismicPryoutContext08() {
+  TNachweisReportContext c = Context(TED::dmACI318_08);
+  c.FDoNotEvaluateConcreteTension = true;
+  return c;
+}
+std::unique_ptr<calc::TBondStrengthFailure_Seismic_ACI318_08> SeismicBond08() {
+  auto n = Bond<calc::TBondStrengthFailure_Seismic_ACI318_08>();
+  n->Fd = 9.5;
+  n->Fh_ef = 120.3;
+  n->Fpsi_gNa = n->Fpsi_pNa = 1.0;
+  n->FTau_BondStrength = 7.1;
+  n->FTau = 7.1 * 0.75;
+  n->FAlpha_N_Seis = 0.75;
+  n->FN_a0 = n->FN_a = 19.119;
+  n->FN_ua = 5.0;
+  n->Fphi_seismic = 0.75;
+  n->FCapacity = 9.320;
+  n->FEta = 53.65;
+  return n;
+}
+std::unique_ptr<calc::TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08> SeismicPryoutAnchor08() {
+  auto n = PryoutAnchorAdhesive<calc::TPryoutFailure_Anchor_Adhesive_Seismic_ACI318_08>();
+  n->FA_Na = n->FA_Na0;
+  n->Fd = 9.5;
+  n->Fh_ef = 120.3;
+  n->FTau = 7.1 * 0.75;
+  n->FAlpha_N_seis = 0.75;
+  n->FN_a0 = n->FN_a = 19.119;
+  n->Fpsi_pNa = 1.0;
+  n->FV_cp = 38.237;
+  n->FPsi_Seismic = 0.75;
+  n->FCapacity = 20.075;
+  n->FEta = 68.99;
+  return n;
+}
+
 // Cases whose factors have more digits than two decimals show: in ACI 318-08 the seismic
 // design categories C to F fold 0.75 into Φ (D.3.3.3), the product data give k_c 7.1, and ψ
 // factors of an eccentric group or a near edge do not stop at the third decimal.
@@ -816,6 +880,8 @@ const std::vector<TProductCase> kProductCases = {
     {"318-08 SDC D pry-out group, adhesive", Context(TED::dmACI318_08),
      [] { return Up(PryoutGroupAdhesive<calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_08>()); },
      {"N_b", "N_cbg", "N_a0", "N_ag", "V_cpg", "Φ*Φ_seismic*V_cpg"}},
+    {"318-08 SDC D pry-out anchor, adhesive, τ 7.1 α_n 0.75", SeismicPryoutContext08(),
+     [] { return Up(SeismicPryoutAnchor08()); }, {"N_a0", "N_a", "V_cp", "Φ*Φ_seismic*V_cp"}},
     // k_c 7.1: N_b = 7.1 · √27.58 · 100^1.5 N = 37.287 kN (k_c 7 would give 36.762). Two anchors
     // 150 mm apart, no edge: A_Nc = 450 · 300 = 135000 mm², A_Nc0 = 9 · 100² = 90000 mm²; e'_N 20 mm:
     // ψ_ec,N = 1 / (1 + 2 · 20 / 300) = 0.882353 (0.882 would give 49.331 kN); N_cb = 1.5 ·
@@ -878,6 +944,29 @@ TEST_F(NachweisHelperACI318Test, PrintedFactorsGiveThePrintedProducts) {
     for (const std::string& product : c.Products)
       EXPECT_NE(std::find(checked.begin(), checked.end(), product), checked.end()) << product;
   }
+}
+
+// One symbol, one value: the seismic 318-08 pry-out prints the bond stress, α_n, the bond area
+// and N_a0 as the bond block of the same case does (τ 7.1 beside α_n 0.75, not the 5.32 that
+// holds both), and its row multiplies out to N_a0 (above).
+TEST_F(NachweisHelperACI318Test, TheSeismicPryoutPrintsTheBondBlocksBondStrength) {
+  Use(kMetric, false);
+  const TNachweisReportContext context = SeismicPryoutContext08();
+  const std::string bond = Dump(*SeismicBond08(), context), pryout = Dump(*SeismicPryoutAnchor08(), context);
+  test::ExpectSymbolsPrintedAlike({bond, pryout}, {"τ_k,cr", "α_n", "d", "h_ef", "N_a0", "A_Na0"});
+  EXPECT_NE(pryout.find("F N_{a0}= τ_{k,cr} * \\alpha_n * π * d * h_{ef}\n"
+                        "T τ_{k,cr} \\Quad \\Text{[N/mm²]} | \\alpha_n | d \\Quad \\Text{[mm]} | "
+                        "h_{ef} \\Quad \\Text{[mm]} | N_{a0} \\Quad \\Text{[kN]}\n"
+                        "R 7.1 | 0.75 | 9.5 | 120.3 | 19.12\n"),
+            std::string::npos)
+      << pryout;
+  // The group form alike: τ 7 beside α_n 0.80, N_a0 = 7 · 0.8 · π · 12 · 100 N = 21.11 kN.
+  const std::string group =
+      Dump(*PryoutGroupAdhesive<calc::TPryoutFailure_Group_Adhesive_Seismic_ACI318_08>(), context);
+  EXPECT_NE(group.find("R 7 | 0.80 | 12.0 | 100.0 | 21.11\n"), std::string::npos) << group;
+  // The static form has no α_n.
+  const std::string plain = Dump(*PryoutAnchorAdhesive08(false), context);
+  EXPECT_NE(plain.find("F N_{a0}= τ_{k,cr} * π * d * h_{ef}\n"), std::string::npos) << plain;
 }
 
 // Every case as one golden file: "== name" and the block.
@@ -1088,11 +1177,18 @@ TEST_F(NachweisHelperACI318Test, PryoutFamily) {
   EXPECT_NE(groupNoBreakout.find("F V_{cpg}=k_{cp} * N_{ag}\n"), std::string::npos);
   EXPECT_EQ(groupNoBreakout.find("N_{cbg}="), std::string::npos);
   // 318-08 groups keep ψ_p,Na in the ψ_cp,Na field: its 0.9 is the ψ_p,Na cell.
+  // Its bond area and factors carry the bond block's symbols.
   const std::string g328 = Dump(Case("pryout group 328 adhesive"));
-  EXPECT_NE(g328.find("T A_{Na} \\Quad \\Text{[mm²]} | A_{N0} \\Quad \\Text{[mm²]} | \\Psi_{ed,Na} | \\Psi_{g,Na} | "
-                      "\\Psi_{ec,Na} | \\Psi_{p,Na}\nR 40000 | 40000 | 1.000 | 1.000 | 1.000 | 0.900\n"),
+  EXPECT_NE(g328.find("F N_{ag} = {A_{Na} / A_{Na0}} * ψ_{ed,Na} * ψ_{g,Na} * ψ_{ec,Na} * ψ_{p,Na} * N_{a0}\n"
+                      "T A_{Na} \\Quad \\Text{[mm²]} | A_{Na0} \\Quad \\Text{[mm²]} | ψ_{ed,Na} | ψ_{g,Na} | "
+                      "ψ_{ec,Na} | ψ_{p,Na}\nR 40000 | 40000 | 1.000 | 1.000 | 1.000 | 0.900\n"),
             std::string::npos)
       << g328;
+  const std::string a344 = Dump(Case("pryout anchor 344 adhesive"));
+  EXPECT_NE(a344.find("F N_{a} = {A_{Na} / A_{Na0}} * ψ_{ed,Na} * ψ_{p,Na} * N_{a0}\n"
+                      "T A_{Na} \\Quad \\Text{[mm²]} | A_{Na0} \\Quad \\Text{[mm²]} | ψ_{ed,Na} | ψ_{p,Na} | "),
+            std::string::npos)
+      << a344;
   // The seismic anchor formula shows the capacity shortest: 20.782 kN.
   const std::string a348 = Dump(Case("pryout anchor 348 adhesive seismic"));
   EXPECT_NE(a348.find("F β_V={V_{ua} / Φ * Φ _{seismic} * V_{cp}}={\\Text{13.85 kN} / \\Text{"), std::string::npos);

@@ -260,4 +260,25 @@ inline std::vector<std::string> ExpectPrintedProducts(const std::string& aDump, 
   return checked;
 }
 
+// One symbol, one value: each symbol of aSymbols is printed in every block of aDumps (blocks of
+// one report that show the same quantity, such as the bond stress of the bond block and of the
+// pry-out block), and to the same value in each.
+inline void ExpectSymbolsPrintedAlike(const std::vector<std::string>& aDumps, const std::vector<std::string>& aSymbols) {
+  std::vector<TPrintedCells> cells;
+  for (const std::string& dump : aDumps) cells.push_back(ReadPrintedCells(dump));
+  for (const std::string& symbol : aSymbols)
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const auto found = cells[i].find(symbol);
+      if (found == cells[i].end()) {
+        ADD_FAILURE() << symbol << " is not printed in block " << i << "\n" << aDumps[i];
+        continue;
+      }
+      const auto first = cells[0].find(symbol);
+      if (i > 0 && first != cells[0].end()) {
+        EXPECT_EQ(found->second.Value, first->second.Value)
+            << symbol << " of block " << i << " is not that of block 0\n" << aDumps[0] << aDumps[i];
+      }
+    }
+}
+
 }  // namespace anchor::report::test

@@ -136,6 +136,67 @@ TEST_F(LoadsPage, SeismicCategoryCdefWritesCOrA) {
   EXPECT_TRUE(Project().Changed());
 }
 
+// The box stands for the categories C to F, as the calculation and the report read them: a
+// file with D, E or F opens with it ticked, and going through the pages and saving leaves the
+// stored category as it was (only a click writes: C ticked, A unticked).
+TEST_F(LoadsPage, AStoredSeismicCategoryShowsInTheBoxAndSurvivesPageChangesAndASave) {
+  using model::TACI_SeismicCategory;
+  struct TCase {
+    TACI_SeismicCategory Category;
+    const char* Stored;
+    bool Ticked;
+  };
+  const TCase cases[] = {{TACI_SeismicCategory::scA, "scA", false}, {TACI_SeismicCategory::scB, "scB", false},
+                         {TACI_SeismicCategory::scC, "scC", true},  {TACI_SeismicCategory::scD, "scD", true},
+                         {TACI_SeismicCategory::scE, "scE", true},  {TACI_SeismicCategory::scF, "scF", true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    FWindow.reset();
+    FDM.reset();
+    *FScript = {};
+    const std::string member = std::string("\"FCategoryACI\":\"") + c.Stored + "\"";
+    const QString file = QString::fromStdString((FRoot / (std::string(c.Stored) + ".tqp")).string());
+    StartDataModule();
+    Case().SetDesignMethod(model::TVerfahrenSelect::veACI318);
+    Case().SetDesignMethodACI318(model::TDesignMethodACI318Type::dmACI318_08);
+    Case().Seismic().SetCategoryACI(c.Category);
+    ASSERT_NE(Case().ToJson().find(member), std::string::npos);
+    Project().SaveToFile(file.toStdString());
+    FDM.reset();
+
+    StartWindow({file});
+    ASSERT_EQ(Case().Seismic().CategoryACI(), c.Category);
+    EXPECT_TRUE(RowShown(Page(), "liSeismicCategoryCDEF"));
+    EXPECT_EQ(Page().chkSeismicCategoryCDEF->isChecked(), c.Ticked);
+    // Through the pages and back, through the box without a click, and the page's binder told
+    // of the box as after any edit of it.
+    for (const int tab : {2, 3, 4, 1, 4}) FWindow->SetTabIndex(tab);
+    SendFocus(Page().chkSeismicCategoryCDEF, QEvent::FocusIn);
+    SendFocus(Page().chkSeismicCategoryCDEF, QEvent::FocusOut);
+    Page().FEditors()->EditorChanged(10000);
+    EXPECT_EQ(Case().Seismic().CategoryACI(), c.Category);
+    EXPECT_FALSE(Project().Changed());
+    EXPECT_EQ(Page().chkSeismicCategoryCDEF->isChecked(), c.Ticked);
+
+    // Saved (the file is named: no dialog) and opened again: the same category.
+    Project().SetChanged(true);
+    FWindow->ActButtonExecute(FWindow->Action(25));
+    EXPECT_EQ(FScript->SaveDialogs, 0);
+    EXPECT_FALSE(Project().Changed());
+    Case().Seismic().SetCategoryACI(TACI_SeismicCategory::scA);
+    FScript->OpenNames.push_back(file);
+    FWindow->ActButtonExecute(FWindow->Action(27));
+    EXPECT_TRUE(FScript->Errors.empty());
+    EXPECT_NE(Case().ToJson().find(member), std::string::npos);
+    EXPECT_EQ(Page().chkSeismicCategoryCDEF->isChecked(), c.Ticked);
+
+    // A click writes: unticked A, ticked C.
+    Tick(Page(), 10000, !c.Ticked);
+    EXPECT_EQ(Case().Seismic().CategoryACI(), c.Ticked ? TACI_SeismicCategory::scA : TACI_SeismicCategory::scC);
+    EXPECT_TRUE(Project().Changed());
+  }
+}
+
 TEST_F(LoadsPage, TheFlagsAndListsWriteTheirCaseValues) {
   StartWindow();
   Project().SetChanged(false);

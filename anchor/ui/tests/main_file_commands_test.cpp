@@ -1,12 +1,14 @@
 // The file commands: the modified mark, the question to save on new, open and close, saving
 // an unnamed project through the dialog, and a broken file.
 
+#include "anchor/ui/tests/page_tags.h"
 #include "anchor/ui/tests/ui_env.h"
 
 #include <fstream>
 #include <iterator>
 #include <regex>
 
+#include "anchor/ui/page_forms.h"
 #include "testing/fifo_feeder.h"
 
 namespace anchor::ui::test {
@@ -71,6 +73,53 @@ TEST_F(MainFileCommands, SavedOnceTheQuestionDoesNotComeBack) {
   EXPECT_EQ(w.dlgSave.FileName, "b");
   EXPECT_TRUE(w.close());
   EXPECT_TRUE(FScript->Questions.empty());
+}
+
+// A refused text never reaches the design case, so the file cannot hold it: Save and Save As
+// name each such field with its text; the file keeps the values from before.
+TEST_F(MainFileCommands, SavingWhileAFieldShowsARefusedTextSaysTheTextIsNotSaved) {
+  TfrmAnchorMain& w = StartWindow();
+  app::TAnchorPosition& position = *FDM->GetCurrentPosition();
+  const double tension = position.Loads().N_u().Value(), shear = position.Loads().V_uy().Value();
+  TypeAndLeave(*w.FormLoads(), 3002, "abc");   // no number
+  TypeAndLeave(*w.FormLoads(), 3003, "5000");  // beyond 1000 kN
+  ASSERT_DOUBLE_EQ(position.Loads().N_u().Value(), tension);
+  const QString heading =
+      "The project was saved, but these fields show texts that were not taken; the project holds their values from "
+      "before, not the texts:";
+  const QStringList named = {heading, "N_d: abc", "V_yd: 5000"};
+  struct TStep {
+    const char* Name;
+    int Action;  // Save As, Save
+  };
+  for (const TStep step : {TStep{"save as", 26}, TStep{"save", 25}}) {
+    SCOPED_TRACE(step.Name);
+    FScript->Warnings.clear();
+    FScript->SaveNames.push_back(File("typed.tqp"));
+    w.ActButtonExecute(w.Action(step.Action));
+    ASSERT_TRUE(std::filesystem::exists(FRoot / "typed.tqp"));
+    ASSERT_EQ(FScript->Warnings.size(), 1u);
+    EXPECT_EQ(FScript->Warnings[0].split('\n'), named) << FScript->Warnings[0].toStdString();
+    // The fields still show what was typed, for the user to correct.
+    EXPECT_EQ(w.FormLoads()->edtNu->text(), "abc");
+  }
+  EXPECT_EQ(FScript->SaveDialogs, 1);
+  // The file holds the values from before.
+  position.Loads().N_u().SetValueInGlobalUnit(1.0, true);
+  FScript->OpenNames.push_back(File("typed.tqp"));
+  w.ActButtonExecute(w.Action(27));
+  EXPECT_DOUBLE_EQ(FDM->GetCurrentPosition()->Loads().N_u().Value(), tension);
+  EXPECT_DOUBLE_EQ(FDM->GetCurrentPosition()->Loads().V_uy().Value(), shear);
+  // Opening filled the fields again: nothing is left to name.
+  FScript->Warnings.clear();
+  FDM->Project()->SetChanged(true);
+  w.ActButtonExecute(w.Action(25));
+  EXPECT_TRUE(FScript->Warnings.empty());
+  // A number within the limits is taken and saved without a word.
+  TypeAndLeave(*w.FormLoads(), 3002, "12");
+  w.ActButtonExecute(w.Action(25));
+  EXPECT_TRUE(FScript->Warnings.empty());
+  EXPECT_DOUBLE_EQ(FDM->GetCurrentPosition()->Loads().N_u().Value(), 12.0);
 }
 
 TEST_F(MainFileCommands, CloseFollowsTheAnswer) {

@@ -377,6 +377,12 @@ TEST(BondACI318, GroupFactor2008ByHand) {
   EXPECT_NEAR(f.Get_psi_g_Na(4, 67.7, 270.8, 100.0), 1.0711, 1e-3);
   EXPECT_EQ(f.Get_psi_g_Na(1, 67.7, 270.8, 100.0), 1.0);
   EXPECT_EQ(f.Get_psi_g_Na(4, 0.0, 270.8, 100.0), 1.0);
+  // s is taken up to s_Na: at s_Na and beyond, 1.1421 + 1 * (1 - 1.1421) = 1 (s = 280 as it stands
+  // would give 1.1421 - sqrt(280 / 270.8) * 0.1421 = 0.9976, less than a single anchor).
+  for (const double s : {270.8, 280.0, 541.6}) {
+    SCOPED_TRACE(s);
+    EXPECT_NEAR(f.Get_psi_g_Na(4, s, 270.8, 100.0), 1.0, 1e-12);
+  }
 }
 
 TEST(EdgeBreakoutACI318, BasicStrengthByHand) {

@@ -687,6 +687,50 @@ TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutIsThatOfTheGroupsOwnAnchors) {
   }
 }
 
+TEST(ACI318Shear, Edition2008AdhesiveGroupPryoutFactorEndsAtOneBeyondSNa) {
+  // The bond part of a 318-08 group pry-out takes psi_g,Na with s not above s_Na. The adhesive
+  // sample (metric, cracked, tau_cr' 7.336750 N/mm², s_Na 270.7860 mm, N_a0 27.65890 kN, N_b
+  // 37.28683 kN), a pair at x = 0 and 280 mm with V_z 10 kN each: 280 < 3 h_ef = 300, one group;
+  // the shear acts at the centroid (psi_ec 1); edges 10 m away (psi_ed 1); cracked (psi_p 1).
+  //   n = 2: psi_g,Na0 = sqrt 2 - (sqrt 2 - 1) (7.336750 / 9.890639)^1.5 = 1.149581; with s = 280 as it
+  //   stands psi_g,Na = 1.149581 + sqrt(280 / 270.7860) (1 - 1.149581) = 0.997476, with s = s_Na 1.
+  //   bond: the squares of side s_Na around the two anchors lie 280 - 270.7860 = 9.214 mm apart, so
+  //     A_Na = 2 s_Na², A_Na / A_Na0 = 2; N_ag = 2 * 27.65890 = 55.31779 kN (55.17817 with 0.997476);
+  //   concrete: A_Nc / A_Nc0 = (300 + 280) * 300 / 300² = 1.933333, N_cbg = 72.08787 kN;
+  //   V_cpg = 2 * 55.31779 = 110.63559 kN, capacity 0.70 * 110.63559 = 77.44491 kN, 20 kN -> 25.825 %.
+  // The pair 150 mm apart keeps its factor below s_Na: 1.149581 + sqrt(150 / 270.7860) (1 -
+  // 1.149581) = 1.038252.
+  struct Row { const char* name; double x2; bool bottom, right, top, left; double psiG; };
+  const Row rows[] = {{"four finite edges", 280, true, true, true, true, 1.0},
+                      {"three, the bottom open", 280, false, true, true, true, 1.0},
+                      {"two finite edges", 280, false, true, false, true, 1.0},
+                      {"four finite edges, 150 mm", 150, true, true, true, true, 1.038252}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
+    AdhesiveSample(c);
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -10000, -10000, 10000, 10000,
+                                                 r.bottom, r.right, r.top, r.left);
+    c.Combination({{.x = 0, .y = 0, .Vz = 10.0}, {.x = r.x2, .y = 0, .Vz = 10.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const TCustomPryoutFailure_Group_Adhesive_ACI318* g = AdhesiveGroupPryout(c);
+    ASSERT_NE(g, nullptr);
+    const auto* g08 = NachweisAs<TPryoutFailure_Group_Adhesive_ACI318_08>(*g);
+    ASSERT_NE(g08, nullptr);
+    EXPECT_NEAR(g->Fs_crNa, 270.7860, 1e-4);
+    EXPECT_DOUBLE_EQ(g->Fpsi_ecNa, 1.0);
+    EXPECT_DOUBLE_EQ(g->Fpsi_edNa, 1.0);
+    EXPECT_NEAR(g08->Fpsi_gNa, r.psiG, 1e-6);
+    if (r.x2 == 280) {
+      EXPECT_NEAR(g->FA_Na / g->FA_Na0, 2.0, 1e-9);
+      EXPECT_NEAR(g->FN_ag, 55.31779, 1e-5);
+      EXPECT_NEAR(g->FN_cbg, 72.08787, 1e-5);
+      EXPECT_NEAR(g->FCapacity, 77.44491, 1e-5);
+      EXPECT_NEAR(g->eta(), 25.825, 1e-3);
+    }
+  }
+}
+
 TEST(ACI318Shear, SingleAdhesiveAnchorPryoutUsesItsOwnBondArea) {
   // Two adhesive anchors 50 mm apart with alternating shear: the single-anchor bond strength
   // takes the anchor's share of the set's bond area, s (s/2 + 25) for s > 50 mm, not the

@@ -157,6 +157,43 @@ TEST(ACI318Tension, Adhesive2008UsesTheGroupFactorFormAndThreeQuartersForSustain
   EXPECT_NEAR(s.eta(), 59.33, 0.005);
 }
 
+TEST(ACI318Tension, Adhesive2008GroupFactorEndsAtOneWhereTheGroupSpansMoreThanSNa) {
+  // AC308 / ACI 318-08 bond of a group: psi_g,Na = psi_g,Na0 + (s / s_Na)^0.5 (1 - psi_g,Na0) with
+  // s not above s_Na, so the factor never falls below 1. The adhesive sample (metric, cracked):
+  //   tau_cr' = 7.336750, tau_uncr' = 12.577286 N/mm², s_Na = 20 * 12 * sqrt(12.577286 / 9.88) =
+  //   270.7860 mm, tau_max = 7.1 / (12 pi) sqrt(100 * 27.58) = 9.890639 N/mm².
+  // Three anchors at x = 0, 140 and 280 mm, 3 kN each: neighbours 140 mm apart, so one bond group
+  // whose extent, 280 mm, exceeds s_Na. n = 3: psi_g,Na0 = sqrt 3 - (sqrt 3 - 1) (7.336750 /
+  // 9.890639)^1.5 = 1.732051 - 0.732051 * 0.638882 = 1.264358.
+  //   With s = 280 as it stands: 1.264358 + sqrt(280 / 270.7860) (1 - 1.264358) = 0.995540 (< 1);
+  //   with s = s_Na: 1.264358 - 0.264358 = 1.
+  //   A_Na / A_Na0 = (270.7860 + 280) / 270.7860 = 2.034027; psi_ec,Na 1 (equal loads), psi_ed,Na 1
+  //   (edges 10 m away), psi_p,Na 1 (cracked): N_a = 2.034027 * 27.65890 = 56.25894 kN, Φ 0.65:
+  //   36.56831 kN.
+  // The largest spacing is the group's extent where three or four edges are finite (with the
+  // bottom edge open the extent along x counts) and the longest hull side capped at s_Na
+  // otherwise: all three members give 1.
+  struct Row { const char* name; bool bottom, right, top, left; };
+  const Row rows[] = {{"four finite edges", true, true, true, true},
+                      {"three, the bottom open", false, true, true, true},
+                      {"two finite edges", false, true, false, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TCase c(CalcACI318_08_ChemName, TKind::Chem, TUnitSystem::usMetric);
+    AdhesiveSample(c);
+    engines::common::test_support::SetRectMember(*c.parameter->FGeometry->FMember, -10000, -10000, 10000, 10000,
+                                                 r.bottom, r.right, r.top, r.left);
+    c.Combination({{.x = 0, .y = 0, .N = 3.0}, {.x = 140, .y = 0, .N = 3.0}, {.x = 280, .y = 0, .N = 3.0}});
+    ASSERT_EQ(c.Run(), 0);
+    const auto& b = c.Get<TBondStrengthFailure_ACI318_08>();
+    EXPECT_NEAR(b.Fs_Na, 270.7860, 1e-4);
+    EXPECT_NEAR(b.FA_Na / b.FA_Na0, 2.034027, 1e-6);
+    EXPECT_DOUBLE_EQ(b.Fpsi_gNa, 1.0);
+    EXPECT_NEAR(b.FN_a, 56.25894, 1e-5);
+    EXPECT_NEAR(b.FCapacity, 36.56831, 1e-5);
+  }
+}
+
 TEST(ACI318Tension, BreakoutGroupsAndTheGoverningCopy) {
   // h_ef 4 in: squares of 12 in. Anchors 8 in apart form one group: A_Nc = (12 + 8) · 12 = 240,
   // A_Nc0 = 144; 3000 and 1000 lbf put the resultant 2 in from the centroid:
