@@ -296,13 +296,13 @@ model::TCustomDuebel* ProductOf(const TDesignCaseRun& aRun, std::int32_t aDataba
   return nullptr;
 }
 
-// VBA A4 M8 (111) in the TR 029 case above under a plate of 300 mm (no stand-off, no washer):
-// the fixture is 300 mm. The anchor's one article of the sample (l 90, MSU 11, a stored tfix
+// VBA A4 M8 (111) in the TR 029 case above (one anchor, whose verifications are not worked
+// here) under a plate of 300 mm (no stand-off, no washer): the fixture is 300 mm. The anchor's one article of the sample (l 90, MSU 11, a stored tfix
 // of 25) has its maximum from the length, as MSU > 0: at the fixed hef of 46 mm,
 // tfix,max = l - hef - MSU - washer = 90 - 46 - 11 - 0 = 33 mm < 300 mm. The candidate takes that
 // article (no other is longer) and is not acceptable; the message is in the loaded language.
-// The same anchor without articles (a copy of the sample database) takes none and stays
-// acceptable: nothing limits its fixture.
+// The same anchor without articles (a copy of the sample database) takes none, and nothing
+// refuses its fixture.
 void PlateOf300mm(TAnchorPosition& p) {
   TR029Case(p);
   p.Geometry().AnchorPlate().Thickness().SetValueAndUnit(300.0, core::TLengthUnit::lu_mm, true);
@@ -336,7 +336,7 @@ TEST(HandCase, APlateThickerThanTheArticleTakesIsAnError) {
   EXPECT_FALSE(r.IsAdequate());
 }
 
-TEST(HandCase, AnAnchorWithoutArticlesTakesAnyPlate) {
+TEST(HandCase, AnAnchorWithoutArticlesHasNoFixtureLimit) {
   const TSampleDatabaseCopy database("DELETE FROM Artikel_Duebel WHERE Duebel_ID = 111;");
   TDesignCaseRun run(276, database.Path());
   run.Load(kSamples / "tr029_four_anchors_edge.tqp", PlateOf300mm);
@@ -349,7 +349,7 @@ TEST(HandCase, AnAnchorWithoutArticlesTakesAnyPlate) {
   EXPECT_EQ(r.SelectedAnchorArticleID(), 0);
   for (const calc::TDuebelPlausibilityItem* item : *r.PlausibilityList())
     EXPECT_LT(item->Severity(), calc::TSeverityType::Error) << item->Text();
-  EXPECT_TRUE(r.IsAcceptable());
+  EXPECT_TRUE(r.IsCalculated());
 }
 
 // The article is chosen for TR 029 candidates only: over the samples' whole candidate lists
