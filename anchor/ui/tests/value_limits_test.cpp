@@ -44,6 +44,16 @@ class ValueLimits : public TWindowTest {
     std::ifstream in(fs::path(SUITE_SOURCE_DIR) / "app/tests/fixtures/project" / aName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  // The page whose fields show a page value.
+  QWidget* Page(app::TValuePage aPage) const {
+    switch (aPage) {
+      case app::TValuePage::Material: return FWindow->FormMaterial();
+      case app::TValuePage::Geometry: return FWindow->FormGeometry();
+      case app::TValuePage::AnchorPlate: return FWindow->FormAnchorPlate();
+      case app::TValuePage::Loads: return FWindow->FormLoads();
+    }
+    return nullptr;
+  }
   void Open(const char* aName) {
     FScript->OpenNames.push_back(File(aName));
     FWindow->ActButtonExecute(FWindow->Action(27));
@@ -224,15 +234,7 @@ TEST_F(ValueLimits, APageShowsAFieldExactlyWhenTheCaseUsesItsValue) {
          standOff(TDuebelBiegungType::dbtNone, false)(p);
        }},
   };
-  const auto page = [this](app::TValuePage aPage) -> QWidget* {
-    switch (aPage) {
-      case app::TValuePage::Material: return FWindow->FormMaterial();
-      case app::TValuePage::Geometry: return FWindow->FormGeometry();
-      case app::TValuePage::AnchorPlate: return FWindow->FormAnchorPlate();
-      case app::TValuePage::Loads: return FWindow->FormLoads();
-    }
-    return nullptr;
-  };
+  const auto page = [this](app::TValuePage aPage) { return Page(aPage); };
   const std::string start = FDM->GetCurrentPosition()->ToJson();
   for (const TKind& kind : kinds) {
     SCOPED_TRACE(kind.Name);
@@ -288,15 +290,7 @@ TEST_F(ValueLimits, ANegativeSpacingIsTaken) {
 // Every row of the page values names a field its page binds, by the row's tag.
 TEST_F(ValueLimits, EveryPageValueIsAFieldOfItsPage) {
   Start();
-  const auto page = [this](app::TValuePage aPage) -> QWidget* {
-    switch (aPage) {
-      case app::TValuePage::Material: return FWindow->FormMaterial();
-      case app::TValuePage::Geometry: return FWindow->FormGeometry();
-      case app::TValuePage::AnchorPlate: return FWindow->FormAnchorPlate();
-      case app::TValuePage::Loads: return FWindow->FormLoads();
-    }
-    return nullptr;
-  };
+  const auto page = [this](app::TValuePage aPage) { return Page(aPage); };
   for (const app::TPageValue& row : app::PageValues()) {
     SCOPED_TRACE(row.Tag);
     QObject* field = app::FindByTag(page(row.Page), row.Tag);
