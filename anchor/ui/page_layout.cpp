@@ -75,6 +75,14 @@ void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(i
   });
 }
 
+std::string StoredValueBeyondLimitsText(const app::TPageValue& aRow, double aValue, model::TUnitSystem aUnitSystem) {
+  return app::FormatText(app::LanguageTextOr(kTextStoredBeyondLimits, kBuiltInStoredBeyondLimits),
+                         {QString::fromStdString(app::PageValueCaption(aRow, CurrentCase())),
+                          QString::fromStdString(app::PageValueText(aRow, aValue, aUnitSystem)),
+                          QString::fromStdString(app::PageValueRangeText(aRow, aUnitSystem))})
+      .toStdString();
+}
+
 void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWidget& aPage, app::TValuePage aPageKind,
                                  calc::TDuebelPlausibilityList& aList) {
   const app::TAnchorPosition* position = CurrentCase();
@@ -90,10 +98,7 @@ void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWid
       if (!field->LimitHint().isEmpty()) field->SetLimitHint({});
       continue;
     }
-    const QString message = app::FormatText(
-        app::LanguageTextOr(kTextStoredBeyondLimits, kBuiltInStoredBeyondLimits),
-        {PageValueCaption(row.Tag), QString::fromStdString(app::PageValueText(row, value, system)),
-         QString::fromStdString(app::PageValueRangeText(row, system))});
+    const QString message = QString::fromStdString(StoredValueBeyondLimitsText(row, value, system));
     // The field shows the stored value, marked, and tells why.
     if (field->LimitHint() != message) field->SetLimitHint(message);
     // A hidden row's value is not calculated: it holds nothing back.
