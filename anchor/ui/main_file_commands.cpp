@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
@@ -15,6 +17,7 @@
 #include "app/language_resources.h"
 #include "app/project/anchor_project.h"
 #include "app/project/page_values.h"
+#include "platform/atomic_file.h"
 
 namespace anchor::ui {
 
@@ -23,6 +26,8 @@ using namespace detail;
 namespace {
 
 constexpr int kFileActions[] = {tagNewProject, tagSaveProject, tagSaveProjectAs, tagOpenProject};
+
+QString FirstLines(const QString& aHeading, const std::vector<std::string>& aLines);
 
 }  // namespace
 
@@ -78,9 +83,13 @@ bool TfrmAnchorMain::SaveProject(bool aSaveAs) {
     if (file.isEmpty()) return false;
   }
   // A failed write is reported and counts as not saved: the project stays modified, so the
-  // question to save comes again.
+  // question to save comes again. A save that could not keep the file's group is a save, and
+  // the user is told which group the file has now.
+  std::vector<std::string> warnings;
   try {
+    const platform::TAtomicWriteWarnings saveWarnings;
     dm->Project()->SaveToFile(file.toStdString());
+    warnings = saveWarnings.Texts();
   } catch (const std::exception& e) {
     FDialogs->ShowError(QString::fromStdString(e.what()));
     return false;
@@ -93,6 +102,7 @@ bool TfrmAnchorMain::SaveProject(bool aSaveAs) {
     dlgSave.FileName = info.completeBaseName();
   }
   UpdateCaption();
+  if (!warnings.empty()) FDialogs->ShowWarning(FirstLines(QStringLiteral("The project was saved, but:"), warnings));
   return true;
 }
 
