@@ -197,15 +197,12 @@ class TCalcRun {
     const app::TLoads& loads = FCase.Loads();
     // A component the case does not use (one that cannot act on the layout, a moment without a
     // plate to bring it in) is calculated as 0; the stored value stays.
-    const auto load = [this](int aTag, const core::TForceValue& aValue, core::TForceUnit aUnit) {
-      return app::IsPageValueUsed(aTag, FCase) ? aValue.GetValueIn(aUnit) : 0.0;
-    };
-    const auto moment = [this](int aTag, const core::TMomentValue& aValue, core::TMomentUnit aUnit) {
+    const auto load = [this](int aTag, const auto& aValue, auto aUnit) {
       return app::IsPageValueUsed(aTag, FCase) ? aValue.GetValueIn(aUnit) : 0.0;
     };
     combination->Init(load(app::tagLoadN, loads.N_u(), force), load(app::tagLoadVy, loads.V_uy(), force),
-                      load(app::tagLoadVz, loads.V_uz(), force), moment(app::tagLoadMx, loads.M_ux(), momentUnit),
-                      moment(app::tagLoadMy, loads.M_uy(), momentUnit), moment(app::tagLoadMz, loads.M_uz(), momentUnit),
+                      load(app::tagLoadVz, loads.V_uz(), force), load(app::tagLoadMx, loads.M_ux(), momentUnit),
+                      load(app::tagLoadMy, loads.M_uy(), momentUnit), load(app::tagLoadMz, loads.M_uz(), momentUnit),
                       model::TLoadKind::lkNone, loadType, 1, 1.0, false, 1.0, false,
                       1.0, false, 1.0, false);
   }

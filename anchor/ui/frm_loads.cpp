@@ -39,12 +39,6 @@ constexpr TLoadRow kLoadRows[] = {{tagLoadN, "{N}_{u}", "{N}_{d}"},   {tagLoadVy
 
 bool IsACI(const app::TAnchorPosition& aCase) { return aCase.DesignMethod() == TVerfahrenSelect::veACI318; }
 
-// Whether the case uses the value of an edit (its row shows).
-bool IsLoadUsed(const app::TAnchorPosition& aCase, int aTag) {
-  const app::TPageValue* row = app::PageValueOf(aTag);
-  return !row || app::IsPageValueUsed(*row, aCase);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -325,12 +319,12 @@ void TfrmLoads::UpdateVisibilities() {
   const app::TSeismic& seismic = position->Seismic();
   const bool s = tr029 && seismic.IsSeismicEU();
   const bool c2 = seismic.PerformanceCategoryEU() == model::TErdbebenLeistungskategorieType::elktC2;
-  const bool plate = IsLoadUsed(*position, tagLoadMy);
-  const bool mx = IsLoadUsed(*position, tagLoadMx);
+  const bool plate = app::IsPageValueUsed(tagLoadMy, *position);
+  const bool mx = app::IsPageValueUsed(tagLoadMx, *position);
   const auto edition = position->DesignMethodACI318();
   const std::pair<const char*, bool> rows[] = {
-      {"lgVuy", IsLoadUsed(*position, tagLoadVy)},
-      {"lgVuz", IsLoadUsed(*position, tagLoadVz)},
+      {"lgVuy", app::IsPageValueUsed(tagLoadVy, *position)},
+      {"lgVuz", app::IsPageValueUsed(tagLoadVz, *position)},
       {"lgMux", mx},
       {"lgMuy", plate},
       {"lgMuz", plate},
@@ -347,8 +341,8 @@ void TfrmLoads::UpdateVisibilities() {
       {"liSeismic_chkLoadLessThan20Percent", s},
       {"lgSeismicDesignOptions", s && !seismic.LoadLessThan20PercentEU()},
       {"lgSeismicCondition", s && c2},
-      {"lgSeismicDisplacementLimitTension", IsLoadUsed(*position, tagDLSTension)},
-      {"lgSeismicDisplacementLimitShear", IsLoadUsed(*position, tagDLSShear)}};
+      {"lgSeismicDisplacementLimitTension", app::IsPageValueUsed(tagDLSTension, *position)},
+      {"lgSeismicDisplacementLimitShear", app::IsPageValueUsed(tagDLSShear, *position)}};
   for (const auto& [name, visible] : rows)
     if (QWidget* row = Row(name)) row->setVisible(visible);
   setUpdatesEnabled(true);

@@ -150,16 +150,16 @@ bool IsMemberUsed(const TPageValue& aRow, const TAnchorPosition& aCase) {
   return false;
 }
 
-class UsedValues : public ::testing::TestWithParam<TCaseKind> {
- protected:
-  // The first two candidates are enough to see what a value does, and keep the run short.
-  nlohmann::json Calculate(TDesignCaseRun& aRun) {
-    std::vector<model::TCustomDuebel*> candidates = aRun.Candidates();
-    if (candidates.size() > 2) candidates.resize(2);
-    aRun.Calculate(candidates);
-    return ResultDocument(*aRun.DM().Result());
-  }
-};
+// The result of the prepared case's first two candidates: enough to see what a value does, and
+// the run stays short.
+nlohmann::json Calculate(TDesignCaseRun& aRun) {
+  std::vector<model::TCustomDuebel*> candidates = aRun.Candidates();
+  if (candidates.size() > 2) candidates.resize(2);
+  aRun.Calculate(candidates);
+  return ResultDocument(*aRun.DM().Result());
+}
+
+class UsedValues : public ::testing::TestWithParam<TCaseKind> {};
 
 TEST_P(UsedValues, AnUnusedValueChangesNothingAUsedOneIsNamed) {
   const TCaseKind& kind = GetParam();
@@ -224,10 +224,7 @@ TEST(UsedValuesHiddenPlate, ItsSizeChangesNoVerificationInTensionOrCompression) 
         p.Geometry().AnchorPlate().Length().SetValueAndUnit(size, core::TLengthUnit::lu_mm, true);
         p.Loads().N_u().SetValueAndUnit(row.N, core::TForceUnit::fu_kN, true);
       });
-      std::vector<model::TCustomDuebel*> candidates = run.Candidates();
-      if (candidates.size() > 2) candidates.resize(2);
-      run.Calculate(candidates);
-      results.push_back(ResultDocument(*run.DM().Result()));
+      results.push_back(Calculate(run));
     }
     EXPECT_TRUE(SameOutcome(results[0], results[1]));
     // Tension is carried: the outcome is not empty.
