@@ -78,6 +78,13 @@ class DoNotValidate : public TCustomAttribute {
   PERSIST_ATTRIBUTE_NAME("dIvuz.Attributes.DoNotValidate")
 };
 
+/// The float member (or each float of the record member) may hold an infinity, which a read
+/// with fValidation_FiniteNumbers refuses elsewhere.
+class PersistInfinite : public TCustomAttribute {
+ public:
+  PERSIST_ATTRIBUTE_NAME("dIvuz.Attributes.PersistInfinite")
+};
+
 /// These keys of the type's objects are exempt from the unused-data check. The text is split
 /// at every comma; the pieces are not trimmed.
 class DoNotValidateKeys : public TCustomAttribute {

@@ -114,6 +114,8 @@ void TPersist::TOptions::Reset() {
   fDiag_ListItemNotRead = false;
   fValidation_AllFieldsOrPropsRequired = false;
   fValidation_NoUnusedData = false;
+  fValidation_KeysOnce = false;
+  fValidation_FiniteNumbers = false;
 }
 
 void TPersist::TOptions::Assign(const TOptions* aSource) {

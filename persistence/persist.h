@@ -47,6 +47,8 @@ class EMissingDataForFieldOrProp : public Exception { using Exception::Exception
 class EUnusedData : public Exception { using Exception::Exception; };
 /// An object-list item the load would have left out: no object, or no instance of its class.
 class EListItemNotRead : public Exception { using Exception::Exception; };
+/// An object of the text gives one key twice (with fValidation_KeysOnce).
+class EKeyGivenTwice : public Exception { using Exception::Exception; };
 
 class TPersist {
  public:
@@ -83,6 +85,13 @@ class TPersist {
     bool fDiag_ListItemNotRead;
     bool fValidation_AllFieldsOrPropsRequired;
     bool fValidation_NoUnusedData;
+    /// An object of the text that gives a key twice raises EKeyGivenTwice with its place,
+    /// where a reader would otherwise keep one of the two values without a word.
+    bool fValidation_KeysOnce;
+    /// A float member read from "Infinity", "-Infinity" or "NaN" raises EConvertError with its
+    /// place, unless the member (or the record member holding it) carries PersistInfinite,
+    /// which lets it take the two infinities. (null for a number: fDiag_NumberConvertError.)
+    bool fValidation_FiniteNumbers;
   };
 
   struct TEnumerationAlias {
@@ -165,7 +174,7 @@ class TPersist {
     TPathGuard(TPersist& p, std::int64_t aIndex) : fPersist(p) { p.Path_Push(aIndex); }
     /// A member's name, which lives as long as its description: no copy.
     TPathGuard(TPersist& p, const TRttiMember* aMember) : fPersist(p) {
-      p.fCurrentPath.push_back({&aMember->Name, {}, 0, TPathEntry::peMember});
+      p.fCurrentPath.push_back({&aMember->Name, {}, 0, TPathEntry::peMember, aMember});
     }
     ~TPathGuard() { fPersist.Path_Pop(); }
     TPathGuard(const TPathGuard&) = delete;
@@ -385,6 +394,10 @@ class TPersist {
   bool ToIntegerDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
   bool ToInt64Direct(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
   bool ToFloatDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue);
+  /// With fValidation_FiniteNumbers: raises for the text of a value that is not finite, read
+  /// where the members' path allows none (an infinity is allowed where PersistInfinite is).
+  void CheckNotFinite(const std::string& aText, bool aInfinity) const;
+  bool InfinityAllowedHere() const;
   bool ToStringDirect(const TPersistValue* aSource, std::string& aValue);
   bool ToEnumerationDirect(const TPersistValue* aSource, const TRttiType* aType, int& aValue);
   bool ToSetElements(const TPersistValue* aSource, const TRttiType* aType, bool aAllowBigSets,
@@ -504,6 +517,7 @@ class TPersist {
     std::string Text;                     // any other name
     std::int64_t Index = 0;
     enum { peMember, peText, peIndex } Kind = peText;
+    const TRttiMember* Field = nullptr;  // the member of a peMember entry
   };
   std::vector<TPathEntry> fCurrentPath;
   // Per-operation caches (the registries do not change while an engine works).

@@ -266,6 +266,23 @@ bool TPersist::ToInt64Direct(const TPersistValue* aSource, const TRttiType* aTyp
   return ToIntegerDirect(aSource, aType, aValue);
 }
 
+bool TPersist::InfinityAllowedHere() const {
+  // The member being read, or the record member whose field is being read (an index between
+  // them: an element of its array).
+  for (auto it = fCurrentPath.rbegin(); it != fCurrentPath.rend(); ++it) {
+    if (it->Kind == TPathEntry::peIndex) continue;
+    if (it->Kind != TPathEntry::peMember || !it->Field) return false;
+    if (HasAttribute<PersistInfinite>(it->Field->Attributes)) return true;
+    if (!it->Field->DeclaringType || it->Field->DeclaringType->Kind != TTypeKind::tkRecord) return false;
+  }
+  return false;
+}
+
+void TPersist::CheckNotFinite(const std::string& aText, bool aInfinity) const {
+  if (!fOptions.fValidation_FiniteNumbers || (aInfinity && InfinityAllowedHere())) return;
+  throw EConvertError("TPersist.ToFloatDirect: \"" + aText + "\" is no finite number" + Path_Print());
+}
+
 bool TPersist::ToFloatDirect(const TPersistValue* aSource, const TRttiType* aType, double& aValue) {
   if (auto* s = As<TPersistValue_String>(aSource)) {
     const std::string& text = s->Value();
@@ -276,14 +293,17 @@ bool TPersist::ToFloatDirect(const TPersistValue* aSource, const TRttiType* aTyp
       default: break;
     }
     if (fOptions.fPersistInfinityAsString && text == "Infinity") {
+      CheckNotFinite(text, true);
       aValue = std::numeric_limits<double>::infinity();
       return true;
     }
     if (fOptions.fPersistInfinityAsString && text == "-Infinity") {
+      CheckNotFinite(text, true);
       aValue = -std::numeric_limits<double>::infinity();
       return true;
     }
     if (fOptions.fPersistNanAsString && text == "NaN") {
+      CheckNotFinite(text, false);
       aValue = std::numeric_limits<double>::quiet_NaN();
       return true;
     }

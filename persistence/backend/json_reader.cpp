@@ -48,7 +48,8 @@ std::unique_ptr<TPersistValue> NumberNode(TPersist* aPersist, double aValue) {
 class TTreeBuilder {
  public:
   using json = nlohmann::json;
-  TTreeBuilder(TPersist* aPersist, TJsonFlavor aFlavor) : fPersist(aPersist), fFlavor(aFlavor) {}
+  TTreeBuilder(TPersist* aPersist, TJsonFlavor aFlavor)
+      : fPersist(aPersist), fFlavor(aFlavor), fKeysOnce(aPersist && aPersist->Options().fValidation_KeysOnce) {}
 
   bool null() { return Add(std::make_unique<TPersistValue_Null>(fPersist)); }
   bool boolean(bool v) { return Add(std::make_unique<TPersistValue_Boolean>(fPersist, v)); }
@@ -76,6 +77,9 @@ class TTreeBuilder {
     return true;
   }
   bool key(json::string_t& k) {
+    if (fKeysOnce && !fIgnoring && !fStack.empty() &&
+        static_cast<const TPersistValue_Object*>(fStack.back())->HasKey(k))
+      KeyGivenTwice(k);
     fKey = std::move(k);
     return true;
   }
@@ -117,6 +121,28 @@ class TTreeBuilder {
     return true;
   }
   bool Skip() { return true; }
+
+  // Raises with the place of the key: the keys and indices that lead to its object, as the
+  // members' path names them (a list's item array is no member of its own).
+  [[noreturn]] void KeyGivenTwice(const std::string& aKey) {
+    std::size_t pushed = 0;
+    for (std::size_t i = 1; i < fStack.size(); ++i) {
+      const TPersistValue* parent = fStack[i - 1];
+      if (parent->Kind() == TPersistValueKind::pvkObject) {
+        const auto& last = *(static_cast<const TPersistValue_Object*>(parent)->end() - 1);
+        if (last.Key == fPersist->Options().fNameItemsArray && fStack[i]->Kind() == TPersistValueKind::pvkArray) continue;
+        fPersist->Path_Push(last.Key);
+      } else {
+        fPersist->Path_Push(static_cast<std::int64_t>(static_cast<const TPersistValue_Array*>(parent)->Count()) - 1);
+      }
+      ++pushed;
+    }
+    fPersist->Path_Push(aKey);
+    const std::string message = "vOduruzodozu: Key given twice: " + aKey + fPersist->Path_Print();
+    for (++pushed; pushed > 0; --pushed) fPersist->Path_Pop();
+    throw EKeyGivenTwice(message);
+  }
+
   bool Add(std::unique_ptr<TPersistValue> aNode) {
     if (fIgnoring) return true;
     if (fStack.empty()) {  // a plain value at the top
@@ -139,6 +165,7 @@ class TTreeBuilder {
   std::string fError;
   int fDepth = 0;
   bool fIgnoring = false;
+  bool fKeysOnce;
 };
 
 // Builds an ordered document; a key given twice keeps the later value at the later place.
@@ -219,7 +246,8 @@ class TDocumentBuilder {
 class TDirectReader {
  public:
   TDirectReader(std::string_view aText, TPersist* aPersist, TJsonFlavor aFlavor)
-      : fPos(aText.data()), fEnd(aText.data() + aText.size()), fPersist(aPersist), fFlavor(aFlavor) {}
+      : fPos(aText.data()), fEnd(aText.data() + aText.size()), fPersist(aPersist), fFlavor(aFlavor),
+        fKeysOnce(aPersist && aPersist->Options().fValidation_KeysOnce) {}
 
   bool ReadRoot(std::unique_ptr<TPersistValue_Object>& aRoot) {
     SkipBlanks();
@@ -281,7 +309,9 @@ class TDirectReader {
       SkipBlanks();
       std::unique_ptr<TPersistValue> value;
       if (!ReadValue(value, aDepth)) return false;
-      // A key given twice: the later value at the later place, as the tree does on every add.
+      // A key given twice: the later value at the later place, as the tree does on every add;
+      // where that is refused, the JSON library's reader names the place.
+      if (fKeysOnce && aObject.HasKey(key)) return false;
       if (value) aObject.Add_PersistValue(key, std::move(value));
       if (const TAfter after = After('}'); after != TAfter::taNext) return after == TAfter::taClosed;
     }
@@ -519,6 +549,7 @@ class TDirectReader {
   TPersist* fPersist;
   TJsonFlavor fFlavor;
   std::size_t fNodes = 0;
+  bool fKeysOnce;
 };
 
 // --- a text straight into objects ----------------------------------------------------------
@@ -594,7 +625,9 @@ const TVisitPlan& VisitPlanOf(const TPersist& aPersist, const TRttiType* aType, 
 class TObjectReader : private TDirectReader {
  public:
   TObjectReader(std::string_view aText, TPersist& aPersist, TJsonFlavor aFlavor)
-      : TDirectReader(aText, &aPersist, aFlavor), P(aPersist), O(aPersist.Options()), fStart(fPos), fEmpty(&aPersist) {}
+      : TDirectReader(aText, &aPersist, aFlavor), P(aPersist), O(aPersist.Options()), fStart(fPos), fEmpty(&aPersist) {
+    fKeysOnce = false;  // the check takes no text with a key given twice
+  }
 
   // Whether the tree's reader takes the text as it stands, with every key once in its object and
   // none with an escape.

@@ -216,6 +216,8 @@ bool _TPersist_Json_Abstract::Object_LoadFromJsonString(std::string_view aSource
                                                         const TPersistInstanceOptions& aInstanceOptions) const {
   std::unique_ptr<TPersist> persist = MakePersist();
   if (LoadWithoutTree(aSourceJsonString, *persist, aTargetObject, aInstanceOptions)) return true;
+  // A refusal while the text is read (a key given twice) names its place below the target.
+  if (aTargetObject) persist->Path_Init(aTargetObject.Type->QualifiedName());
   TPersistValue_Object* root = nullptr;
   if (!ParseIntoTree(aSourceJsonString, persist.get(), root) || !root) return false;
   return Object_LoadFromPersistObject(root, aTargetObject, aInstanceOptions);

@@ -67,7 +67,8 @@ void CheckWriters(fuzzunit::TFuzzTarget& aTarget) {
 
 // The text read straight into an object, where that reader takes it, gives the object the
 // tree's walk makes of it: both fail, or both give the same text. aStrict: object-list items
-// that give no item are refused and every member is required, as the calculation texts are read
+// that give no item are refused, every member is required, a key given twice, null for a number
+// and a number that is not finite are refused, as the calculation texts are read
 // (a text the one-pass reader then refuses it leaves to the tree's walk).
 void CheckObjectReader(std::string_view aText, persistence::TJsonFlavor aFlavor,
                        const persistence::TPersistInstanceOptions& aOptions, bool aStrict) {
@@ -78,6 +79,9 @@ void CheckObjectReader(std::string_view aText, persistence::TJsonFlavor aFlavor,
     TPersist persist;
     persist.Options().fDiag_ListItemNotRead = aStrict;
     persist.Options().fValidation_AllFieldsOrPropsRequired = aStrict;
+    persist.Options().fValidation_KeysOnce = aStrict;
+    persist.Options().fValidation_FiniteNumbers = aStrict;
+    persist.Options().fDiag_NumberConvertError = aStrict;
     taken = detail::LoadJsonObjectDirect(aText, persist, aFlavor, InstanceOf(direct), aOptions);
   } catch (const Exception&) {
     taken = directFailed = true;
@@ -89,6 +93,9 @@ void CheckObjectReader(std::string_view aText, persistence::TJsonFlavor aFlavor,
     TPersist persist;
     persist.Options().fDiag_ListItemNotRead = aStrict;
     persist.Options().fValidation_AllFieldsOrPropsRequired = aStrict;
+    persist.Options().fValidation_KeysOnce = aStrict;
+    persist.Options().fValidation_FiniteNumbers = aStrict;
+    persist.Options().fDiag_NumberConvertError = aStrict;
     std::unique_ptr<TPersistValue_Object> root;
     std::string error;
     if (ParseJsonToTree(aText, &persist, aFlavor, root, error) != TJsonParseResult::jprObject) __builtin_trap();

@@ -2,6 +2,7 @@
 
 #include "platform/json_limits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -47,6 +48,16 @@ TJSONValue* TJSONObject::AddPair(std::string aName, std::unique_ptr<TJSONValue> 
 TJSONValue* TJSONObject::GetValue(std::string_view aName) const {
   for (const TJSONPair& p : fPairs)
     if (p.Name == aName) return p.Value.get();
+  return nullptr;
+}
+
+TJSONValue* TJSONObject::GetValue(std::string_view aName, bool& aGivenAgain) const {
+  aGivenAgain = false;
+  for (auto it = fPairs.begin(); it != fPairs.end(); ++it) {
+    if (it->Name != aName) continue;
+    aGivenAgain = std::any_of(it + 1, fPairs.end(), [&](const TJSONPair& p) { return p.Name == aName; });
+    return it->Value.get();
+  }
   return nullptr;
 }
 

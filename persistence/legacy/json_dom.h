@@ -96,6 +96,8 @@ class TJSONObject : public TJSONValue {
   TJSONValue* AddPair(std::string aName, std::unique_ptr<TJSONValue> aValue);
   /// The value of the first pair named exactly aName, or nullptr.
   TJSONValue* GetValue(std::string_view aName) const;
+  /// The same; aGivenAgain tells whether a later pair has that name as well.
+  TJSONValue* GetValue(std::string_view aName, bool& aGivenAgain) const;
   std::size_t Count() const { return fPairs.size(); }
   const TJSONPair& Pairs(std::size_t aIndex) const { return fPairs.at(aIndex); }
   std::unique_ptr<TJSONValue> Clone() const override;

@@ -238,6 +238,20 @@ void TJsonPersist::WarnUnread(const std::string& aKey, const TJSONValue* aJson, 
   fWarnings.push_back(line.append(aOutcome) + Path_Print());
 }
 
+void TJsonPersist::WarnGivenTwice(const TJSONObject* aObject, const std::string& aKey, const TJSONValue* aTaken) {
+  if (!fGivenTwice.emplace(aObject, aKey).second) return;
+  constexpr std::size_t kShown = 60;
+  std::string text = JsonToText(aTaken, false);
+  if (text.size() > kShown) text = text.substr(0, kShown) + "...";
+  // The place ends with the key, also where the reader has not stepped into it yet (a list's
+  // item array is the list's place).
+  const bool named = (!fPath.empty() && fPath.back() == aKey) || aKey == kItemsKey;
+  if (!named) fPath.push_back(aKey);
+  fWarnings.push_back("\"" + aKey + "\": the key is given more than once; the first value " + text + " is taken" +
+                      Path_Print());
+  if (!named) fPath.pop_back();
+}
+
 void TJsonPersist::WarnMissing(const std::string& aKey, const TRttiType* aType, std::string_view aOutcome) {
   std::string line = "\"" + aKey + "\": the key is missing from " + (aType ? aType->Name : "?") + "; ";
   fWarnings.push_back(line.append(aOutcome) + Path_Print());
@@ -668,9 +682,11 @@ TValue TJsonPersist::JsonToValue(const TJSONValue* aJson, const TRttiType* aType
       TValue value = TValue::Make(aType);
       for (const TRttiMember* f : aType->GetDeclaredFields()) {
         if (HasAttribute<DoNotPersist>(f->Attributes) || f->IsClassMember() || f->IsInterfaceMember()) continue;
-        const TJSONValue* json = o->GetValue(f->Name);
+        bool again = false;
+        const TJSONValue* json = o->GetValue(f->Name, again);
         if (!json) continue;
         TPathGuard path(*this, f->Name);
+        if (again) WarnGivenTwice(o, f->Name, json);
         TValue field = JsonToValue(json, f->Type(), f);
         if (field.IsEmpty()) {
           if (json->Kind() != TJSONKind::jkNull) WarnUnread(f->Name, json, f->Type());
@@ -817,6 +833,13 @@ void TJsonObjectProxy::AddObjectListInstanceValues(TInstance aInstance, const TP
   }
 }
 
+TJSONValue* TJsonObjectProxy::Lookup(const std::string& aName) {
+  bool again = false;
+  TJSONValue* json = fJsonObject->GetValue(aName, again);
+  if (again) fJsonPersist->WarnGivenTwice(fJsonObject, aName, json);
+  return json;
+}
+
 std::pair<std::string, TJSONValue*> TJsonObjectProxy::GetJsonPair(std::size_t aIndex) const {
   if (aIndex >= fJsonObject->Count()) return {std::string(), nullptr};
   const TJSONPair& pair = fJsonObject->Pairs(aIndex);
@@ -824,17 +847,17 @@ std::pair<std::string, TJSONValue*> TJsonObjectProxy::GetJsonPair(std::size_t aI
 }
 
 TJsonObjectProxy* TJsonObjectProxy::GetObject(const std::string& aName) {
-  TJSONObject* o = AsObject(fJsonObject->GetValue(aName));
+  TJSONObject* o = AsObject(Lookup(aName));
   return o ? Create(o, fJsonPersist) : nullptr;
 }
 
 TJsonArrayProxy* TJsonObjectProxy::GetArray(const std::string& aName) {
-  TJSONArray* a = AsArray(fJsonObject->GetValue(aName));
+  TJSONArray* a = AsArray(Lookup(aName));
   return a ? TJsonArrayProxy::Create(a, fJsonPersist) : nullptr;
 }
 
 TJsonArrayProxy* TJsonObjectProxy::GetArray(TInstance aOwner, const std::string& aName, const TRttiType* aItemType) {
-  const TJSONValue* json = fJsonObject->GetValue(aName);
+  const TJSONValue* json = Lookup(aName);
   if (!json || json->Kind() == TJSONKind::jkArray) return GetArray(aName);
   TJsonPersist& p = *fJsonPersist;
   TJsonPersist::TWalkGuard walk(p, aOwner);
@@ -845,7 +868,7 @@ TJsonArrayProxy* TJsonObjectProxy::GetArray(TInstance aOwner, const std::string&
 
 bool TJsonObjectProxy::GetValue(const std::string& aName, const TRttiType* aType, TValue& aValue) {
   aValue.Reset();
-  const TJSONValue* json = fJsonObject->GetValue(aName);
+  const TJSONValue* json = Lookup(aName);
   if (!json) return false;
   TJsonPersist::TPathGuard path(*fJsonPersist, aName);
   aValue = fJsonPersist->JsonToValue(json, aType);
@@ -853,7 +876,7 @@ bool TJsonObjectProxy::GetValue(const std::string& aName, const TRttiType* aType
 }
 
 bool TJsonObjectProxy::GetValue(const std::string& aName, std::string& aValue) {
-  const TJSONValue* json = fJsonObject->GetValue(aName);
+  const TJSONValue* json = Lookup(aName);
   if (!json) return false;
   const TJSONString* s = AsString(json);
   aValue = s ? s->Value() : std::string();
@@ -877,7 +900,7 @@ std::string TJsonObjectProxy::GetValueOrDefault(const std::string& aName, const 
 }
 
 const TRttiType* TJsonObjectProxy::GetTypeName(const TRttiType* aFallbackValue) {
-  const TJSONString* s = AsString(fJsonObject->GetValue(kTypeKey));
+  const TJSONString* s = AsString(Lookup(kTypeKey));
   if (!s || s->Value().empty()) return aFallbackValue;
   const TRttiType* t = FindType(fJsonPersist->MapTypeName(s->Value()));
   return t ? t : aFallbackValue;
@@ -915,7 +938,7 @@ void TJsonObjectProxy::SetInstanceValues(TInstance aInstance, const TPersistInst
         // Without an interceptor a nested instance is read from an object only: any other
         // value leaves it as it is. Null is what an empty reference was written as, but a
         // list is always written as an object holding its items: null there has lost them.
-        const TJSONValue* json = fJsonObject->GetValue(key);
+        const TJSONValue* json = Lookup(key);
         if (json && json->Kind() != TJSONKind::jkObject && !p.FindInstanceInterceptor(child.Type, m)) {
           if (json->Kind() != TJSONKind::jkNull)
             p.WarnUnread(key, json, m->Type());
@@ -926,7 +949,7 @@ void TJsonObjectProxy::SetInstanceValues(TInstance aInstance, const TPersistInst
       }
     } else if (m->IsInterfaceMember()) {
       continue;
-    } else if (const TJSONValue* json = fJsonObject->GetValue(key)) {
+    } else if (const TJSONValue* json = Lookup(key)) {
       TValue value = p.JsonToValue(json, m->Type(), m);
       if (value.IsEmpty()) {
         if (json->Kind() != TJSONKind::jkNull) p.WarnUnread(key, json, m->Type());
@@ -940,7 +963,7 @@ void TJsonObjectProxy::SetInstanceValues(TInstance aInstance, const TPersistInst
 void TJsonObjectProxy::WarnItemsNoArray(const TRttiType* aListType, bool aCleared) {
   // A list is always written with its array, an empty one too: null or no "@Items" at all is
   // damage, and a save would write the loss back as an empty list.
-  const TJSONValue* json = fJsonObject->GetValue(kItemsKey);
+  const TJSONValue* json = Lookup(kItemsKey);
   if (json && json->Kind() == TJSONKind::jkArray) return;
   const char* outcome = aCleared ? "the list is read as empty" : "the list stays as it was";
   if (json) fJsonPersist->WarnUnread(kItemsKey, json, aListType, outcome);
@@ -954,7 +977,7 @@ void TJsonObjectProxy::SetListInstanceValues(TInstance aInstance, bool aClearLis
   if (!info.Valid) return;
   TJsonPersist::TWalkGuard walk(p, aInstance);
   void* list = Upcast(aInstance.Ptr, aInstance.Type, info.DeclaringType);
-  const TJSONArray* items = AsArray(fJsonObject->GetValue(kItemsKey));
+  const TJSONArray* items = AsArray(Lookup(kItemsKey));
   if (info.Ops->SetItems) WarnItemsNoArray(aInstance.Type, aClearListBeforeLoad);
   // Convert first: a value that fails to convert leaves the list as it was.
   std::vector<TValue> values;
@@ -984,7 +1007,7 @@ void TJsonObjectProxy::SetObjectListInstanceValues(TInstance aInstance, const TP
   if (!info.Valid) return;
   TJsonPersist::TWalkGuard walk(p, aInstance);
   void* list = Upcast(aInstance.Ptr, aInstance.Type, info.DeclaringType);
-  TJSONArray* items = AsArray(fJsonObject->GetValue(kItemsKey));
+  TJSONArray* items = AsArray(Lookup(kItemsKey));
   if (info.Ops->SetObjects) WarnItemsNoArray(aInstance.Type, aClearListBeforeLoad);
   // The new items are read completely before the list changes. An element that gives no item
   // is left out, and the load says which one: saved again, the file would have lost it.

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -146,6 +147,9 @@ class TJsonPersist {
                   std::string_view aOutcome);
   /// Records a key that an object of aType must hold and does not.
   void WarnMissing(const std::string& aKey, const TRttiType* aType, std::string_view aOutcome);
+  /// Records, once per object and key, a key that aObject gives more than once, with the value
+  /// taken (the first).
+  void WarnGivenTwice(const TJSONObject* aObject, const std::string& aKey, const TJSONValue* aTaken);
 
   std::map<std::string, TRecordInterceptorClass> fRecordInterceptors;
   std::map<std::string, TInstanceInterceptorClass> fInstanceInterceptors;
@@ -157,6 +161,7 @@ class TJsonPersist {
   std::vector<std::unique_ptr<TJSONValue>> fOwnedRoots;
   std::vector<std::string> fPath;
   std::vector<std::string> fWarnings;
+  std::set<std::pair<const TJSONObject*, std::string>> fGivenTwice;  // warned already
   int fDepth = 0;
 };
 
@@ -245,6 +250,9 @@ class TJsonObjectProxy : public TCustomJsonProxy {
   /// Warns when "@Items" is missing or holds a value that is no array (null included): a list's
   /// items that cannot be read.
   void WarnItemsNoArray(const TRttiType* aListType, bool aCleared);
+  /// The value of the first pair named aName, as every read here takes it; a name given more
+  /// than once is recorded in Warnings() with the value taken.
+  TJSONValue* Lookup(const std::string& aName);
   TJSONObject* fJsonObject;
 };
 

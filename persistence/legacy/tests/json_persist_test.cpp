@@ -442,6 +442,11 @@ TEST(JsonPersist, ListElementsThatCannotBeReadAreNamed) {
         "\"@Items\": the value \"5\" cannot be read as Double; the default is used\r\n" + loads + "[3]"}},
       {R"({"FLoads":{"@Items":{"a":1}}})", 3, {},
        {"\"@Items\": the value {\"a\":1} cannot be read as TList<System.Double>; the list is read as empty\r\n" + loads}},
+      // A key given twice: the first pair is read, and named with the value taken.
+      {R"({"FLoads":{"@Items":[4],"@Items":[5,6]}})", 3, {4},
+       {"\"@Items\": the key is given more than once; the first value [4] is taken\r\n" + loads}},
+      {R"({"FParts":{"@Items":[]},"FParts":{"@Items":[{}]}})", 0, {1, 2},
+       {"\"FParts\": the key is given more than once; the first value {\"@Items\":[]} is taken\r\n" + parts}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Json);
