@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -200,7 +201,38 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
     reason = std::move(shape);
     return TState::Damaged;
   }
-  TSettingsJson parsed = TSettingsJson::parse(text, nullptr, /*allow_exceptions=*/false);
+  // A name given twice in one object: the first pair is taken, as the project files take it, and
+  // the file is named with each place and the value used (the parser would keep the last).
+  struct TOpen {
+    std::string Name;
+    std::vector<std::string> Keys;  // of an object
+  };
+  std::vector<TOpen> open;
+  std::string pending;
+  std::vector<std::vector<std::string>> twice;  // the names leading to each pair left out
+  const auto callback = [&](int, TSettingsJson::parse_event_t event, TSettingsJson& parsed) {
+    using E = TSettingsJson::parse_event_t;
+    switch (event) {
+      case E::object_start: case E::array_start: open.push_back({std::move(pending), {}}); pending.clear(); break;
+      case E::object_end: case E::array_end: open.pop_back(); break;
+      case E::key: {
+        pending = parsed.get<std::string>();
+        std::vector<std::string>& keys = open.back().Keys;
+        if (std::find(keys.begin(), keys.end(), pending) == keys.end()) {
+          keys.push_back(pending);
+          break;
+        }
+        std::vector<std::string> place;
+        for (std::size_t i = 1; i < open.size(); ++i) place.push_back(open[i].Name);
+        place.push_back(pending);
+        twice.push_back(std::move(place));
+        return false;  // the pair is left out
+      }
+      case E::value: break;
+    }
+    return true;
+  };
+  TSettingsJson parsed = TSettingsJson::parse(text, callback, /*allow_exceptions=*/false);
   if (parsed.is_discarded()) {
     reason = "not valid JSON";
     return TState::Damaged;
@@ -214,6 +246,20 @@ TSettingsFile::TState TSettingsFile::Read(TSettingsJson& root, std::string& reas
       reason = "key \"" + it.key() + "\" does not hold an object of values";
       return TState::Damaged;
     }
+  }
+  if (!twice.empty()) {
+    std::string message = "The settings file " + FPath.string() + " gives a name more than once; the first is used:";
+    for (const std::vector<std::string>& place : twice) {
+      const TSettingsJson* taken = &parsed;
+      std::string where;
+      for (const std::string& name : place) {
+        where += (where.empty() ? "\"" : " > \"") + name + "\"";
+        taken = taken && taken->is_object() && taken->contains(name) ? &(*taken)[name] : nullptr;
+      }
+      message += " " + where + " = " + (taken ? taken->dump() : std::string("?")) + ";";
+    }
+    message.back() = '.';
+    ReportOnce(FPath, message);
   }
   root = std::move(parsed);
   return TState::Valid;

@@ -101,6 +101,23 @@ TEST_F(SettingsStore, AValueOfAnotherTypeIsReported) {
   EXPECT_EQ(FProblems.size(), 2u);
 }
 
+// A name given twice in an object of the file: the first value is taken (as the project files
+// take it), not the last that the parser would keep, and the file is named once with each place
+// and the value used.
+TEST_F(SettingsStore, ANameGivenTwiceTakesTheFirstAndIsReported) {
+  TTempFolder::Write(FFiles.User, R"({"Software\\VelkWorld": {"Text": "first", "Number": 1, "Text": "second"},
+      "Software\\VelkWorld": {"Other": 2}})");
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey("Software\\VelkWorld", false));
+  EXPECT_EQ(reg.ReadString("Text"), "first");
+  EXPECT_EQ(reg.ReadInteger("Number"), 1);
+  EXPECT_FALSE(reg.ValueExists("Other"));
+  ASSERT_EQ(FProblems.size(), 1u);
+  EXPECT_EQ(FProblems[0], "The settings file " + FFiles.User.string() +
+                              " gives a name more than once; the first is used: \"Software\\VelkWorld\" > \"Text\" = "
+                              "\"first\"; \"Software\\VelkWorld\" = {\"Text\":\"first\",\"Number\":1}.");
+}
+
 // The store's integers are the registry's 32-bit signed integers (Booleans their integer form). A
 // number beyond that type cannot be read: it is of the wrong type, reported, and its reader takes
 // its default. The parser keeps numbers above the signed 64-bit range as unsigned; read as signed
