@@ -43,7 +43,7 @@ class EBaustellenTestError : public std::runtime_error {
   void Set##Name(Type aValue) { Field = aValue; }
 
 // UseTestN and UseTestV are the user's choice of series: a copy keeps the target's.
-#define TCustomBaustellenTestResult_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                       \
+#define TCustomBaustellenTestResult_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)                       \
   X(F, TWiderstandsermittlungType, WiderstandsermittlungType, TWiderstandsermittlungType::ETAG029) \
   X(F, double, beta, 0.0)                                                                          \
   X(F, double, NRk_ETA, 0.0)                                                                       \

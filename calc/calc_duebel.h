@@ -25,12 +25,12 @@ class TCustomCalcAnchor;
 /// A class reference: makes a new calculation anchor of its class with its defaults.
 using TCustomCalcAnchorClass = std::unique_ptr<TCustomCalcAnchor> (*)();
 
-#define TCustomCalcAnchor_FIELDS(X, X_FIELD, ...) \
+#define TCustomCalcAnchor_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED, ...) \
   X(F, double, df, 0.0) /* clearance-hole diameter in the fixture */ \
   X(F, model::TMontageArten, Montagearten, ) \
-  X(F, double, Laenge, std::numeric_limits<double>::infinity()) \
+  X_UNBOUNDED(F, double, Laenge, std::numeric_limits<double>::infinity()) /* infinite: no limit */ \
   X(F, double, Laenge_Unbenutzbar, 0.0) /* usable neither for embedment nor fixture */ \
-  X(F, double, Laenge_Befestigung, std::numeric_limits<double>::infinity()) /* Usable fixture thickness; 0: derived from the length. */ \
+  X_UNBOUNDED(F, double, Laenge_Befestigung, std::numeric_limits<double>::infinity()) /* Usable fixture thickness; 0: derived from the length. */ \
   X(F, bool, IsBonded, false) \
   X(F, model::TKrafteinleitungType, Krafteinleitung, model::TKrafteinleitungType::None) \
   X(F, model::TNutzungsdauerSet, Nutzungsdauern, )

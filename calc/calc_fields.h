@@ -300,15 +300,22 @@ bool RegisterListed(const char* aUnit, const char* aName) {
   CALC_FIELD_LIST_(T, void, true, Unit, FIELDS)      \
   PERSIST_RECORD(T, Unit) { CALC_FIELDS_PERSIST_(T, FIELDS, CALC_FIELD_PERSIST_) }
 
-/// A stored row, under its name.
+/// A stored row, under its name; an X_UNBOUNDED row carries the mark that lets it be infinite.
 #define CALC_FIELD_PERSIST_(Prefix, Type, Name, ...) \
   ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name);
+#define CALC_FIELD_PERSIST_UNBOUNDED_(Prefix, Type, Name, ...)                                     \
+  ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name, \
+                               ::persistence::PersistInfinite());
 #define CALC_FIELD_PERSIST_AFTER_ITEMS_(Prefix, Type, Name, ...) \
   ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name, ::persistence::Persist());
-/// The stored rows of a description: every kind but the shared references.
+#define CALC_FIELD_PERSIST_AFTER_ITEMS_UNBOUNDED_(Prefix, Type, Name, ...)                          \
+  ::calc::detail::PersistField(d, SUITE_FIELD_NAME(Prefix, Name), &PersistedClass::Prefix##Name, \
+                               ::persistence::Persist(), ::persistence::PersistInfinite());
+/// The stored rows of a description: every kind but the shared references (PERSIST_ROW names
+/// the row's macro, PERSIST_ROW##UNBOUNDED_ that of its X_UNBOUNDED rows).
 #define CALC_FIELDS_PERSIST_(T, FIELDS, PERSIST_ROW) \
   [[maybe_unused]] typedef T PersistedClass;         \
-  SUITE_FIELDS(FIELDS, PERSIST_ROW, PERSIST_ROW, SUITE_FIELD_SKIP, PERSIST_ROW)
+  SUITE_FIELDS(FIELDS, PERSIST_ROW, PERSIST_ROW, SUITE_FIELD_SKIP, PERSIST_ROW, PERSIST_ROW##UNBOUNDED_)
 /// What a class and a record description share: the list's visit and by-class names, and the
 /// registration for the tests (kRecord: stored inside the objects that hold one only).
 #define CALC_FIELD_LIST_(T, Base, kRecord, Unit, FIELDS)                                                      \

@@ -18,6 +18,7 @@ class TCalcBackEnd : public B {
   std::unique_ptr<persistence::TPersist> MakePersist() const override {
     std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
     if (fStrict) CalcJson_StrictOptions(persist->Options());
+    else CalcJson_ValueOptions(persist->Options());
     persist->SetRollbackOnFailure(fTargetKind == TCalcJsonTarget::cjtExisting);
     return persist;
   }
@@ -42,13 +43,22 @@ std::string WhyNoObject(std::string_view aText) {
 
 }  // namespace
 
+void CalcJson_ValueOptions(persistence::TPersist::TOptions& aOptions) {
+  // No text the host writes gives a key twice, a null for a number or a number that is not
+  // finite, but where one field may be infinite (a length without limit, a line through no
+  // point), which its row says: anything else would be read as another value than the writer's.
+  aOptions.fValidation_KeysOnce = true;
+  aOptions.fValidation_FiniteNumbers = true;
+  aOptions.fDiag_NumberConvertError = true;
+}
+
 void CalcJson_StrictOptions(persistence::TPersist::TOptions& aOptions) {
+  CalcJson_ValueOptions(aOptions);
   aOptions.fDiag_TypeNotFound = true;
   aOptions.fDiag_ListItemNotRead = true;
   aOptions.fDiag_EnumConvertError = true;
   // Every member its key: the host writes each one (an object it lacks as null), so a key left
   // out, or a value of another form, is damage that would otherwise keep the member's default.
-  // A double still takes null, "Infinity", "-Infinity" and "NaN", as they are written.
   aOptions.fValidation_AllFieldsOrPropsRequired = true;
 }
 

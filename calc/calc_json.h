@@ -13,9 +13,14 @@
 // object, a list object without its item array: persistence::EMissingDataForFieldOrProp), and
 // for an enumeration name that names no member (EConvertError, as for a number outside an
 // enumeration). Each message ends with the place ("Current path: ..."). The target is left as
-// it was in every such case. A double takes null, "Infinity", "-Infinity" and "NaN", as the
-// writer writes non-finite values; a value-list item is read as ever, and the lenient read of
-// a result skips what it cannot read.
+// it was in every such case. A value-list item is read as ever, and the lenient read of a
+// result skips what it cannot read.
+//
+// Every read, the lenient one of a result too, also refuses with the place (EKeyGivenTwice,
+// EConvertError) what no writer of these texts gives: an object with a key twice, null for a
+// number, and "NaN", "Infinity" or "-Infinity" for a double, but for the infinities of the
+// fields whose rows allow them (X_UNBOUNDED: an anchor's unlimited lengths, a force set's
+// neutral-axis points when there is none, an edge verification's distances to no edge).
 
 #include "persistence/persist.h"
 #include "persistence/rtti/rtti.h"
@@ -40,6 +45,9 @@ enum class TCalcJsonTarget {
 
 /// The options of the engine of a strict read (a test reads with them through either reader).
 void CalcJson_StrictOptions(persistence::TPersist::TOptions& aOptions);
+/// What every read of these texts refuses, the lenient read of a result as well: keys given
+/// twice, null for numbers, doubles that are not finite where their rows allow none.
+void CalcJson_ValueOptions(persistence::TPersist::TOptions& aOptions);
 std::string CalcJson_Save(persistence::TInstance aSource, TCalcJsonBackEnd aBackEnd);
 void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalcJsonBackEnd aBackEnd,
                    TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);

@@ -457,22 +457,52 @@ std::string TCustomCalcParameter::ToJson() const {
 
 namespace {
 
-/// An edge from or to a point the member outline does not have: every distance to it would stop
-/// the calculation with "Argument out of range" and no word of where. Refused when read, with the
-/// edge's place in the text.
-void CheckEdgePoints(TCustomCalcParameter& aParameter) {
+/// The member outline as the calculation needs it, checked once a text is read: every edge from
+/// and to a point the outline has (else every distance to it would stop the calculation with
+/// "Argument out of range" and no word of where), the edges running once round the points (an
+/// edge left out, or one that skips a point, would calculate a member without that edge) and an
+/// outline that encloses an area. Each refusal names its place in the text. The turn of the
+/// outline is not judged.
+void CheckMemberOutline(TCustomCalcParameter& aParameter) {
   const TCalcParameterMember& member = *aParameter.FGeometry->FMember;
+  const std::string root = "\r\nCurrent path: " + persistence::InstanceOf(aParameter).Type->QualifiedName() +
+                           ": FGeometry.FMember.";
   const int points = member.FPoints->Count();
-  for (int i = 0; i < member.FEdges->Count(); ++i) {
+  const int edges = member.FEdges->Count();
+  for (int i = 0; i < edges; ++i) {
     const TCalcEdge& edge = *(*member.FEdges)[i];
     for (const auto& [key, index] : {std::pair{"FP1", edge.FP1}, std::pair{"FP2", edge.FP2}}) {
       if (index >= 0 && index < points) continue;
-      throw core::EArgumentOutOfRangeException(
-          "Argument out of range: the member outline has no point " + std::to_string(index) + " (it has " +
-          std::to_string(points) + ")\r\nCurrent path: " + persistence::InstanceOf(aParameter).Type->QualifiedName() +
-          ": FGeometry.FMember.FEdges[" + std::to_string(i) + "]." + key);
+      throw core::EArgumentOutOfRangeException("Argument out of range: the member outline has no point " +
+                                               std::to_string(index) + " (it has " + std::to_string(points) + ")" +
+                                               root + "FEdges[" + std::to_string(i) + "]." + key);
     }
   }
+  if (edges != points)
+    throw core::EConvertError("The member outline is not closed: " + std::to_string(edges) + " edges for " +
+                              std::to_string(points) + " points (one from each point to the next)" + root + "FEdges");
+  for (int i = 0; i < edges; ++i) {
+    const TCalcEdge& edge = *(*member.FEdges)[i];
+    const int next = (i + 1) % points;
+    if (edge.FP1 == i && edge.FP2 == next) continue;
+    throw core::EConvertError("The member outline is not closed: edge " + std::to_string(i) + " runs from point " +
+                              std::to_string(edge.FP1) + " to point " + std::to_string(edge.FP2) +
+                              ", not from point " + std::to_string(i) + " to point " + std::to_string(next) + root +
+                              "FEdges[" + std::to_string(i) + "]");
+  }
+  // Twice the enclosed area (shoelace), against the square of the outline's extent: points that
+  // all coincide or lie on one line enclose none.
+  double twiceArea = 0.0, minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
+  member.FPoints->GetExtrema(minX, minY, maxX, maxY);
+  for (int i = 0; i < points; ++i) {
+    const TCalcParameterPoint2D& a = *(*member.FPoints)[i];
+    const TCalcParameterPoint2D& b = *(*member.FPoints)[(i + 1) % points];
+    twiceArea += (a.Fx - minX) * (b.Fy - minY) - (b.Fx - minX) * (a.Fy - minY);
+  }
+  const double extent = std::max(maxX - minX, maxY - minY);
+  if (!(std::abs(twiceArea) > 1e-12 * extent * extent) || !std::isfinite(twiceArea))
+    throw core::EConvertError("The member outline encloses no area (" + std::to_string(points) + " points)" + root +
+                              "FPoints");
 }
 
 }  // namespace
@@ -482,7 +512,7 @@ void TCustomCalcParameter::FromJson(std::string_view aValue, TCalcJsonTarget aTa
   const std::string before = aTargetKind == TCalcJsonTarget::cjtExisting ? ToJson() : std::string();
   CalcJson_Load(aValue, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbLibrary, aTargetKind);
   try {
-    CheckEdgePoints(*this);
+    CheckMemberOutline(*this);
   } catch (...) {
     if (aTargetKind == TCalcJsonTarget::cjtExisting)
       CalcJson_Load(before, persistence::InstanceOf(*this), TCalcJsonBackEnd::cjbLibrary, TCalcJsonTarget::cjtNew);

@@ -183,7 +183,7 @@ inline constexpr std::string_view kSteelFailureTension_ACI318Name = "CalcNachwei
 /// The fields every verification has, in their stored order. Eta has the readers eta() and
 /// Seteta(); a copy keeps its own report: the reader ReportResult() hands out the report itself
 /// (none before UpdateReport).
-#define TCustomNachweis_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)       \
+#define TCustomNachweis_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)       \
   X_FIELD(F, double, Eta, 0.0) /* utilisation in percent */            \
   X(F, bool, NachweisGefuehrt, false)                                  \
   X(F, TNachweisType, NachweisType, TNachweisType::nwtNone)            \

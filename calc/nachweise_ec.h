@@ -274,7 +274,7 @@ CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVH, "CalcNachweiseEC", TCusto
 
 // ---------------------------------------------------------------- concrete edge failure
 
-#define TCustomNachweisBetonkantenbruch_FIELDS(X, X_FIELD, ...)                \
+#define TCustomNachweisBetonkantenbruch_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED, ...) \
   X(F, double, Psiecv, 0.0)                                                    \
   X(F, double, Psisv, 0.0)                                                     \
   X(F, double, Acv0, 0.0) /* cm² */                                            \
@@ -289,7 +289,7 @@ CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVH, "CalcNachweiseEC", TCusto
   X(F, double, Vrkc, 0.0)                                                      \
   X(F, double, beta, 0.0)                                                      \
   X(F, double, dnom, 0.0) /* nominal anchor diameter */                        \
-  X(F, double, c1, 0.0) /* edge distance of the verification */                \
+  X_UNBOUNDED(F, double, c1, 0.0) /* edge distance of the verification */      \
   X(F, double, hef, 0.0) /* embedment depth */                                 \
   X(F, double, lf, 0.0) /* influence length of the anchor, min(hef, 8 dnom) */ \
   X(F, double, fck, 0.0)                                                       \
@@ -298,7 +298,7 @@ CALC_NACHWEIS_DESCRIBE(TCustomNachweisStahlVersagenVH, "CalcNachweiseEC", TCusto
   X(F, double, h, 0.0)                                                         \
   X(F, int, EdgeIndex, 0)                                                      \
   X(F, double, eV, 0.0)                                                        \
-  X(F, double, c2, 0.0)                                                        \
+  X_UNBOUNDED(F, double, c2, 0.0) /* infinite: no edge across */              \
   X(F, bool, IsSchmalesBauteil, false)                                         \
   X(F, double, c1_, 0.0) /* c1' of a narrow thin member */                     \
   X(F, bool, ConsiderFactorInteraction, false)                                 \

@@ -112,7 +112,7 @@ CALC_FIELDS_DESCRIBE(TPlausibilityItem, "CalcPlausibility", persistence::TObject
 void SetDistinct(TValueArray& aField, int aSeed);
 std::string FieldText(const TValueArray& aField);
 
-#define TDuebelPlausibilityItem_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS) \
+#define TDuebelPlausibilityItem_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...) \
   X_FIELD(F, TDuebelPlausibilityType, Type, TDuebelPlausibilityType::ptNone) \
   X_BY_CLASS(F, TValueArray, Values, )
 

@@ -281,7 +281,7 @@ class TLastKombinationList : public TObjectList<TLastKombination> {
 // The product anchor and the calculation anchor are the candidate's, shared by every copy of
 // its result and never stored; the anchor's id is copied through its reader, the job-site test
 // evaluation by its class (AssignBaustellenTestResult).
-#define TDuebelResult_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS) \
+#define TDuebelResult_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...) \
   X_SHARED(F, model::TCustomDuebel*, CustomDuebel, nullptr) \
   X_SHARED(F, TCustomCalcAnchor*, CalcAnchor, nullptr) \
   X_FIELD(F, std::unique_ptr<TLastKombinationList>, Lastkombinationen, ) \

@@ -83,15 +83,15 @@ class TSKType {
 
 using TPoint2DItems = persistence::TList<core::TPoint2D>;
 
-#define TSchnittkraefte_FIELDS(X, X_FIELD, ...) \
+#define TSchnittkraefte_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED, ...) \
   X_FIELD(F, std::unique_ptr<TSKType>, SKType, ) \
   X(F, core::TPoint2D, SchwerpunktDruck, 0.0, 0.0) \
   X(F, bool, HasSchwerpunktDruck, false) \
   X_FIELD(F, std::unique_ptr<TPoint2DItems>, InPointsDruck, ) \
   X(F, core::TPoint2D, SchwerpunktZug, 0.0, 0.0) \
   X(F, bool, HasSchwerpunktZug, false) \
-  X(F, core::TPoint2D, NulllinienPunkt1, 0.0, 0.0) \
-  X(F, core::TPoint2D, NulllinienPunkt2, 0.0, 0.0) \
+  X_UNBOUNDED(F, core::TPoint2D, NulllinienPunkt1, 0.0, 0.0) /* infinite: no neutral axis */ \
+  X_UNBOUNDED(F, core::TPoint2D, NulllinienPunkt2, 0.0, 0.0) \
   X(F, double, SigmaB, 0.0) \
   X_FIELD(F, double, BetonKraft, 0.0) /* kN in every unit system */
 

@@ -87,22 +87,24 @@ TEST(CalcAnchorJson, ANewForcesAnchor) {
   EXPECT_EQ(b.GetTfixmax(60), kInf);
 }
 
-TEST(CalcAnchorJson, TheFormerNullsOfInfiniteLengths) {
-  // A text from a writer that put null for an infinite length: null is an undefined value.
+TEST(CalcAnchorJson, NullForALengthIsRefusedWithItsPlace) {
+  // A text from a writer that put null for an infinite length: null is no length (read as an
+  // undefined value it made every fixture thickness undefined). The anchor keeps what it held.
   const std::string text =
       R"({"FCoreDiameter":8.16,"FCrossSectionStress":58,"Fdf":0,"FMontagearten":"[maDurchsteck]","FLaenge":null,)"
       R"("FLaenge_Unbenutzbar":0,"FLaenge_Befestigung":null,"FIsBonded":false,"FKrafteinleitung":"Kraftkontrolliert",)"
       R"("FNutzungsdauern":"[]"})";
   TCalcDuebelForces a;
-  a.FromJson(text);
-  EXPECT_EQ(a.CoreDiameter(), 8.16);
-  EXPECT_EQ(a.CrossSectionStress(), 58);
-  EXPECT_EQ(a.Montagearten(), model::TMontageArten{model::TMontageArt::maDurchsteck});
-  EXPECT_EQ(a.Krafteinleitung(), model::TKrafteinleitungType::Kraftkontrolliert);
-  EXPECT_TRUE(std::isnan(a.Laenge()));
-  EXPECT_TRUE(std::isnan(a.GetTfixmax(60)));
-  // ... and is written as "NaN" from then on, not mistaken for a number.
-  EXPECT_NE(a.ToJson().find(R"("FLaenge":"NaN")"), std::string::npos);
+  a.SetLaenge(120);
+  try {
+    a.FromJson(text);
+    ADD_FAILURE() << "read";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "TPersist.ToFloatDirect: null could not be converted to Double\r\nCurrent path: "
+                           "CalcDuebelForces.TCalcDuebelForces: FLaenge");
+  }
+  EXPECT_EQ(a.Laenge(), 120);
+  EXPECT_EQ(a.CoreDiameter(), 0);
 }
 
 TEST(CalcAnchorJson, EuropeanAnchor) {

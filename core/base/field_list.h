@@ -16,8 +16,8 @@
 //
 // The field is <Prefix><Name> (FNRk), stored under that name; the prefix is the field's first
 // letter as the system spells it. A list is expanded with SUITE_FIELDS(FIELDS, X, X_FIELD,
-// X_SHARED, X_BY_CLASS), and a list whose rows are all of the general kind names only X (the
-// `...` takes the others). The kinds:
+// X_SHARED, X_BY_CLASS, X_UNBOUNDED), and a list names the kinds its rows use (the `...` takes
+// the others). The kinds:
 //   X           the general row: a field with its reader Name() and writer Set<Name>();
 //               copied and stored;
 //   X_FIELD     a field without reader and writer of its name (the class has none, or
@@ -26,7 +26,10 @@
 //               and a stored form never holds it;
 //   X_BY_CLASS  stored, but left out of the list's copy: the class's own code copies it (through
 //               a reader, by class) or keeps the target's own (a verification's report).
-// An expansion that gives fewer than the four falls back to its X for the kinds it leaves out,
+//   X_UNBOUNDED a general row whose number (or each number of its record) may be infinite, as
+//               a length without limit is: stored as the others, and its reading takes the
+//               infinities that a strict reading refuses for any other number.
+// An expansion that gives fewer than the five falls back to its X for the kinds it leaves out,
 // as an undefined kind of a .def file falls back to the general one. Expansions:
 //   SUITE_FIELDS(FIELDS, SUITE_FIELD_DECL)      the members, in list order;
 //   SUITE_FIELDS(FIELDS, SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
@@ -210,8 +213,9 @@ void Copy(F& aTarget, const F& aSource) {
 #define SUITE_FIELD_SKIP(Prefix, Type, Name, ...)
 
 /// The rows of FIELDS, each kind through its macro; the kinds left out take X.
-#define SUITE_FIELDS(FIELDS, X, ...) SUITE_FIELDS_(FIELDS, X, __VA_ARGS__ __VA_OPT__(, ) X, X, X)
-#define SUITE_FIELDS_(FIELDS, X, X_FIELD, X_SHARED, X_BY_CLASS, ...) FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)
+#define SUITE_FIELDS(FIELDS, X, ...) SUITE_FIELDS_(FIELDS, X, __VA_ARGS__ __VA_OPT__(, ) X, X, X, X)
+#define SUITE_FIELDS_(FIELDS, X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED, ...) \
+  FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED)
 
 /// Copies the rows of FIELDS from SOURCE into TARGET (objects of the list's class), all but the
 /// X_BY_CLASS rows, which are the class's.

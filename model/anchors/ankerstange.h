@@ -34,7 +34,7 @@ class TAnkerstangeDurchmesser : public TDBObject {
   double DurchmesserAsFloat() const;
 };
 
-#define TANKERSTANGE_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                      \
+#define TANKERSTANGE_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)                      \
   X(F, std::string, Name, )                                                        \
   X(F, TGruppe*, Gruppe, nullptr)                                                  \
   X(F, TMaterialType, Material, TMaterialType::matOther)                           \

@@ -23,7 +23,7 @@ namespace model {
 // The fields of every anchor, in the order of its copy. The copy takes the source's merged
 // accessories (GetZubehoerArtikel) and refers to the source's group without entering the copy
 // into it (SetGruppe would).
-#define TCUSTOMDUEBEL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                            \
+#define TCUSTOMDUEBEL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)                            \
   X(F, std::string, Bezeichnung, )                                                   \
   X(F, bool, Visible, false)                                                         \
   X(F, bool, SupervisorOnly, false)                                                  \

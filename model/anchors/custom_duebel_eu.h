@@ -15,7 +15,7 @@ namespace model {
 
 // The fields of the anchor; Assign takes the clearance holes through their virtual readers and
 // puts the source's entries into the anchor's own list objects.
-#define TCUSTOMDUEBELEU_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)           \
+#define TCUSTOMDUEBELEU_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)           \
   X(F, std::string, Durchmesser, )                                         \
   X(F, double, Kerndurchmesser, 0.0)                                       \
   X(F, double, TInst, 0.0)                                                 \

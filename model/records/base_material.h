@@ -48,7 +48,7 @@ class TDBBaseMaterialStrength : public TDBObject {
   double GetCompressiveStrength() const { return model::GetCompressiveStrength(FStrengthClass); }
 };
 
-#define TDBBASEMATERIAL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS)                                                 \
+#define TDBBASEMATERIAL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)                                                 \
   X(F, std::string, Name, ) /* may carry a suffix after a comma */                                               \
   X(F, std::int32_t, ResID, 0)                                                                                   \
   X(F, std::string, Standard, )                                                                                  \

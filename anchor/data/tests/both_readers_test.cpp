@@ -6,7 +6,10 @@
 // goldens and the test fixtures; and on the text answers of the calculation libraries for the
 // candidates of every design golden, as the design case reads them. Both back ends, each text
 // saved again: the same text from both objects, and the one-pass reader must have taken the
-// text itself.
+// text itself. Every text is read with a key given twice refused, and the calculation's texts
+// (the goldens, the results of the design goldens, the libraries' answers) under the rules of
+// their reads: no null for a number, no number that is not finite but where its row allows an
+// infinity.
 
 #include "anchor/data/tests/design_case_run.h"
 
@@ -51,18 +54,24 @@ using persistence::TPersistInstanceOptions;
 
 const fs::path kSource = SUITE_SOURCE_DIR;
 
+// What a text is: a project's, a calculation result, or another of the calculation's own texts.
+enum class TText { ttProject, ttResult, ttCalc };
+
 // A back end as the program has it, saying whether the one-pass reader took the text; or one
 // that hands every text to the tree's walk.
 template <class B>
 class TReader : public B {
  public:
-  TReader(bool aOnePass, bool aStrict) : fOnePass(aOnePass), fStrict(aStrict) {}
+  TReader(bool aOnePass, TText aText) : fOnePass(aOnePass), fText(aText) {}
   mutable bool Taken = false;
 
   std::unique_ptr<persistence::TPersist> MakePersist() const override {
     std::unique_ptr<persistence::TPersist> persist = B::MakePersist();
-    // The calculation's own texts are read strictly: a type name that names no class is an error.
-    if (fStrict) persist->Options().fDiag_TypeNotFound = true;
+    persist->Options().fValidation_KeysOnce = true;
+    // The calculation's texts: values as their reads take them; the calculation's own texts
+    // are read strictly, a type name that names no class is an error.
+    if (fText != TText::ttProject) calc::CalcJson_ValueOptions(persist->Options());
+    if (fText == TText::ttCalc) persist->Options().fDiag_TypeNotFound = true;
     return persist;
   }
 
@@ -74,7 +83,8 @@ class TReader : public B {
   }
 
  private:
-  bool fOnePass, fStrict;
+  bool fOnePass;
+  TText fText;
 };
 
 // What one reader made of a text: the objects saved again, or the error it raised.
@@ -86,11 +96,11 @@ struct TOutcome {
 };
 
 template <class T, class B>
-TOutcome Read(const std::string& aText, bool aOnePass, bool aStrict, const TPersistInstanceOptions& aOptions,
+TOutcome Read(const std::string& aText, bool aOnePass, TText aKind, const TPersistInstanceOptions& aOptions,
               bool& aTaken) {
   TOutcome outcome;
   auto target = std::make_unique<T>();
-  const TReader<B> reader(aOnePass, aStrict);
+  const TReader<B> reader(aOnePass, aKind);
   try {
     outcome.Loaded = reader.Object_LoadFromJsonString(aText, persistence::InstanceOf(*target), aOptions);
     outcome.Text = persistence::TPersist_Json_Jdo().Object_SaveToJsonString(persistence::InstanceOf(*target), aOptions);
@@ -105,14 +115,14 @@ TOutcome Read(const std::string& aText, bool aOnePass, bool aStrict, const TPers
 using TCompare = std::function<void(const std::string& aText)>;
 
 template <class T>
-TCompare Both(bool aStrict, TPersistInstanceOptions aOptions = persistence::DefaultInstanceOptions) {
-  return [aStrict, aOptions](const std::string& aText) {
+TCompare Both(TText aKind, TPersistInstanceOptions aOptions = persistence::DefaultInstanceOptions) {
+  return [aKind, aOptions](const std::string& aText) {
     const auto compare = [&](auto aBackEnd, const char* aName) {
       using B = decltype(aBackEnd);
       SCOPED_TRACE(aName);
       bool taken = false, unused = false;
-      const TOutcome onePass = Read<T, B>(aText, true, aStrict, aOptions, taken);
-      const TOutcome tree = Read<T, B>(aText, false, aStrict, aOptions, unused);
+      const TOutcome onePass = Read<T, B>(aText, true, aKind, aOptions, taken);
+      const TOutcome tree = Read<T, B>(aText, false, aKind, aOptions, unused);
       EXPECT_TRUE(taken) << "the one-pass reader declined the text: the comparison says nothing";
       EXPECT_TRUE(tree.Loaded) << tree.Text.substr(0, 300);
       EXPECT_EQ(onePass.Loaded, tree.Loaded);
@@ -155,7 +165,7 @@ std::function<void(const fs::path&)> Whole(TCompare aCompare, bool aProject = fa
 // A design golden: each candidate's result as the design case read it from the libraries.
 void DesignGolden(const fs::path& aFile) {
   const nlohmann::json golden = nlohmann::json::parse(ReadFile(aFile));
-  const TCompare compare = Both<calc::TDuebelResult>(false);
+  const TCompare compare = Both<calc::TDuebelResult>(TText::ttResult);
   ASSERT_FALSE(golden.at("Candidates").empty());
   for (const nlohmann::json& candidate : golden.at("Candidates")) {
     SCOPED_TRACE(candidate.at("Anchor").get<std::string>());
@@ -172,9 +182,9 @@ constexpr TPersistInstanceOptions kProject{
 const TRule kRules[] = {
     // The projects: the samples, the report's cases and the fixtures of the project file.
     {R"((data/samples|anchor/report/tests/cases)/[^/]+\.tqp)",
-     Whole(Both<TSaveParameter1>(false, kProject), true)},
+     Whole(Both<TSaveParameter1>(TText::ttProject, kProject), true)},
     {R"(app/tests/fixtures/project/two_cases_v1\.json)",
-     Whole(Both<TSaveParameter1>(false, kProject), true)},
+     Whole(Both<TSaveParameter1>(TText::ttProject, kProject), true)},
     {R"(app/tests/fixtures/project/inflating\.tqp)", nullptr,
      "inflates beyond the limit: refused before any reader sees a text"},
     {R"(app/tests/fixtures/project/old_[a-z]+\.json)", nullptr,
@@ -182,20 +192,20 @@ const TRule kRules[] = {
     // The design goldens.
     {R"(anchor/data/tests/golden/design/[^/]+_golden\.json)", DesignGolden},
     // The calculation goldens, each with the class its test writes.
-    {R"(calc/tests/golden/anchor_aci318_adhesive\.json)", Whole(Both<calc::TCalcDuebelACI318_Adhesive>(true))},
-    {R"(calc/tests/golden/anchor_aci318_mechanic\.json)", Whole(Both<calc::TCalcDuebelACI318_Mechanic>(true))},
-    {R"(calc/tests/golden/anchor_en_concrete(_default)?\.json)", Whole(Both<calc::TCalcAnchorEN_Concrete>(true))},
-    {R"(calc/tests/golden/anchor_forces_default\.json)", Whole(Both<calc::TCalcDuebelForces>(true))},
-    {R"(calc/tests/golden/converter_aci318_imperial\.json)", Whole(Both<calc::TCalcParameterACI318_14>(true))},
-    {R"(calc/tests/golden/parameter_aci318\.json)", Whole(Both<calc::TCalcParameterACI318_11>(true))},
+    {R"(calc/tests/golden/anchor_aci318_adhesive\.json)", Whole(Both<calc::TCalcDuebelACI318_Adhesive>(TText::ttCalc))},
+    {R"(calc/tests/golden/anchor_aci318_mechanic\.json)", Whole(Both<calc::TCalcDuebelACI318_Mechanic>(TText::ttCalc))},
+    {R"(calc/tests/golden/anchor_en_concrete(_default)?\.json)", Whole(Both<calc::TCalcAnchorEN_Concrete>(TText::ttCalc))},
+    {R"(calc/tests/golden/anchor_forces_default\.json)", Whole(Both<calc::TCalcDuebelForces>(TText::ttCalc))},
+    {R"(calc/tests/golden/converter_aci318_imperial\.json)", Whole(Both<calc::TCalcParameterACI318_14>(TText::ttCalc))},
+    {R"(calc/tests/golden/parameter_aci318\.json)", Whole(Both<calc::TCalcParameterACI318_11>(TText::ttCalc))},
     {R"(calc/tests/golden/(converter_tr029_metric|parameter_tr029(_default)?)\.json)",
-     Whole(Both<calc::TCalcParameterTR029>(true))},
-    {R"(calc/tests/golden/parameter_forces\.json)", Whole(Both<calc::TCalcParameterForces>(true))},
-    {R"(calc/tests/golden/forces(_new_set)?\.json)", Whole(Both<calc::TSchnittkraftList>(false))},
-    {R"(calc/tests/golden/plausibility\.json)", Whole(Both<calc::TDuebelPlausibilityList>(false))},
-    {R"(calc/tests/golden/result_(full|new)\.json)", Whole(Both<calc::TDuebelResult>(false))},
-    {R"(calc/tests/golden/verification_report\.json)", Whole(Both<calc::TTestZug>(false))},
-    {R"(calc/tests/golden/verifications\.json)", Whole(Both<calc::TNachweisList>(false))},
+     Whole(Both<calc::TCalcParameterTR029>(TText::ttCalc))},
+    {R"(calc/tests/golden/parameter_forces\.json)", Whole(Both<calc::TCalcParameterForces>(TText::ttCalc))},
+    {R"(calc/tests/golden/forces(_new_set)?\.json)", Whole(Both<calc::TSchnittkraftList>(TText::ttResult))},
+    {R"(calc/tests/golden/plausibility\.json)", Whole(Both<calc::TDuebelPlausibilityList>(TText::ttResult))},
+    {R"(calc/tests/golden/result_(full|new)\.json)", Whole(Both<calc::TDuebelResult>(TText::ttResult))},
+    {R"(calc/tests/golden/verification_report\.json)", Whole(Both<calc::TTestZug>(TText::ttResult))},
+    {R"(calc/tests/golden/verifications\.json)", Whole(Both<calc::TNachweisList>(TText::ttResult))},
     // Settings files of the platform and the program, read by the settings' own JSON reader.
     {R"(app/tests/fixtures/update/[^/]+\.json)", nullptr, "update settings, read by the settings"},
     {R"(app/tests/fixtures/fuzz/app_config_file_fuzz/[^/]+\.json)", nullptr, "a configuration file, read by the settings"},
@@ -279,7 +289,7 @@ TEST_P(LibraryAnswers, GiveTheSameResultsByEitherReader) {
   const bool aci = std::string_view(c.Name).starts_with("aci318");
   EXPECT_FALSE(answers[calc::ResultingForcesLibraryName].empty());
   EXPECT_EQ(answers[calc::ACI318LibraryName].empty(), !aci);
-  const TCompare compare = Both<calc::TDuebelResult>(false);
+  const TCompare compare = Both<calc::TDuebelResult>(TText::ttResult);
   for (const auto& [library, texts] : answers)
     for (std::size_t i = 0; i < texts.size(); ++i) {
       SCOPED_TRACE(library + " answer " + std::to_string(i));
