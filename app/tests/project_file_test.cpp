@@ -518,6 +518,14 @@ TEST_F(ProjectFile, ListElementsAndOrdinalsThatCannotBeReadAreNamed) {
        2, 2,
        "\"FUnit\": the value -1 cannot be read as TLengthUnit; the default is used" + path +
            "[0].FConcrete.FThickness.FUnit"},
+      // A key given twice: the first value is taken, and named with its place.
+      {"the thickness's value given twice",
+       ReplaceFirst(json, "\"FThickness\":\\{\"FValue\":300,", "\"FThickness\":{\"FValue\":300,\"FValue\":30,"), 2, 2,
+       "\"FValue\": the key is given more than once; the first value 300 is taken" + path + "[0].FConcrete.FThickness.FValue"},
+      {"a design method given twice",
+       ReplaceFirst(json, "\"FDesignMethod\":\"veTR029\"", "\"FDesignMethod\":\"veTR029\",\"FDesignMethod\":\"veAll\""), 2, 2,
+       "\"FDesignMethod\": the key is given more than once; the first value \"veTR029\" is taken" + path +
+           "[0].FDesignMethod"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
@@ -931,6 +939,11 @@ TEST_F(OldProjectFile, AnAnchorListThatIsNoArrayIsNamed) {
       {"missing", ReplaceFirst(json, ",\n" + list, ""), {}, 0},
       {"an ID a fraction", ReplaceFirst(json, "\"fID\":7", "\"fID\":7.5"),
        {"\"fID\": the value 7.5 cannot be read as Integer; the default is used\r\nCurrent path: "
+        "OldProjectFile.TOld_AnchorPosition: fID"},
+       4},
+      // A key given twice: the first value is taken, and named with its place.
+      {"an ID given twice", ReplaceFirst(json, "\"fID\":7", "\"fID\":7,\"fID\":8"),
+       {"\"fID\": the key is given more than once; the first value 7 is taken\r\nCurrent path: "
         "OldProjectFile.TOld_AnchorPosition: fID"},
        4},
   };

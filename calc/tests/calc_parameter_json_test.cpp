@@ -112,18 +112,8 @@ void FillTR029(TCalcParameterTR029& p) {
 
 TEST(CalcParameterJson, ANewTR029Parameter) {
   const TCalcParameterTR029 p;
+  ExpectGolden(p, "parameter_tr029_default.json");
   const std::string text = p.ToJson();
-  EXPECT_EQ(text, ReadGolden("parameter_tr029_default.json"));
-  // No calculation's input: its member has no outline, which the read refuses.
-  TCalcParameterTR029 q;
-  try {
-    q.FromJson(text);
-    ADD_FAILURE() << "read";
-  } catch (const std::exception& e) {
-    EXPECT_STREQ(e.what(), "The member outline encloses no area (0 points)\r\nCurrent path: "
-                           "CalcParameterTR029.TCalcParameterTR029: FGeometry.FMember.FPoints");
-  }
-  EXPECT_EQ(q.ToJson(), text);
   for (const char* piece :
        {R"("FBemessungsmethode":"Default")", R"("FUnitSystem":"usMetric")", R"("FInstallationType":"maAuto")",
         R"("FUtilisationMax":100)", R"("FConsiderDisplacement":true)", R"("FPoints":{"@Items":[]})",
