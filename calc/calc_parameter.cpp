@@ -462,7 +462,8 @@ namespace {
 /// "Argument out of range" and no word of where), the edges running once round the points (an
 /// edge left out, or one that skips a point, would calculate a member without that edge) and an
 /// outline that encloses an area. Each refusal names its place in the text. The turn of the
-/// outline is not judged.
+/// outline is not judged, and a member without any point or edge is the unbounded member (no
+/// edge at all) that the libraries calculate as such.
 void CheckMemberOutline(TCustomCalcParameter& aParameter) {
   const TCalcParameterMember& member = *aParameter.FGeometry->FMember;
   const std::string root = "\r\nCurrent path: " + persistence::InstanceOf(aParameter).Type->QualifiedName() +
@@ -478,6 +479,7 @@ void CheckMemberOutline(TCustomCalcParameter& aParameter) {
                                                root + "FEdges[" + std::to_string(i) + "]." + key);
     }
   }
+  if (points == 0 && edges == 0) return;
   if (edges != points)
     throw core::EConvertError("The member outline is not closed: " + std::to_string(edges) + " edges for " +
                               std::to_string(points) + " points (one from each point to the next)" + root + "FEdges");

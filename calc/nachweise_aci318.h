@@ -229,7 +229,7 @@ CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_Seismic_ACI318_11_14,
 
 // The edge verification holds the decisive and the fully bearing anchors as index lists of
 // its own; a copy copies their numbers into its own lists.
-#define CALC_ACI318_EDGE_FIELDS(X, X_FIELD, ...)                                               \
+#define CALC_ACI318_EDGE_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED, ...)                \
   X(F, double, V_ua, 0.0)                                                                      \
   X(F, double, Phi, 0.0)                                                                       \
   X(F, double, Psi_ecV, 0.0)                                                                   \
@@ -240,7 +240,7 @@ CALC_ACI318_NACHWEIS(TCustomBondStrengthSustainedFailure_Seismic_ACI318_11_14,
   X(F, double, h_ef, 0.0)                                                                      \
   X(F, double, f_c, 0.0)                                                                       \
   X(F, double, k1, 0.0)                                                                        \
-  X(F, double, c_a2, 0.0)                                                                      \
+  X_UNBOUNDED(F, double, c_a2, 0.0) /* infinite: no edge across */                            \
   X(F, double, V_b, 0.0)                                                                       \
   X(F, double, A_Vc, 0.0)                                                                      \
   X(F, double, A_Vc0, 0.0)                                                                     \
