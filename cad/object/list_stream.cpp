@@ -48,7 +48,10 @@ constexpr const char* kStreamWriteFailed =
     "Die Daten der Universalliste wurden nicht ordnungsgemäß in den externen MemoryStream gespeichert.";
 constexpr const char* kFileNotFound = "Die Datei >%S< wurde nicht gefunden!";
 constexpr const char* kNoSignature = "Diese Datei ist keine gültige UniversalListe !";
-constexpr const char* kWrongPassword = "Das angegebene Passwort ist falsch!";
+// A list without a password stores 0 as its check value: any other value is damage, not a wrong
+// password (this reader writes and reads no passwords).
+constexpr const char* kDamagedCheckValue =
+    "Der Listenkopf ist beschädigt: Die Liste hat kein Passwort, ihr Prüfwert (Bytes 6 bis 9) ist aber %d statt 0.";
 constexpr const char* kPasswordNotSupported =
     "Die Liste ist mit einem Passwort geschützt; passwortgeschützte Listen werden nicht unterstützt.";
 constexpr const char* kTooOld =
@@ -346,7 +349,7 @@ int TListStreamCodec::Decode(core::TMemoryStream& aStream, TUniversalList& aList
     return -7;
   }
   if (check != 0) {
-    aMessage = kWrongPassword;
+    aMessage = FormatUniMessage(kDamagedCheckValue, {Int(check)});
     return -7;
   }
   aStreamVersion = core::ReadLE<std::int16_t>(aStream);
@@ -494,6 +497,8 @@ bool TUniversalList::LoadFrom_FileEx(const std::string& aFileName, const std::st
       core::TMemoryStream stream(ReadFileBytes(aFileName));
       UnpackInPlace(stream);
       code = TListStreamCodec::Decode(stream, *this, !aPasswort.empty(), aStreamVersion, message);
+      // The header's and the body's reasons name no file: the message says which one it was.
+      if (code != 0) message = FormatUniMessage(kFileReadFailed, {aFileName}) + kLineBreak + message;
     } catch (const std::exception& e) {
       Clear();
       code = -5;

@@ -213,7 +213,9 @@ TEST_F(ListStreamTest, HeaderFailuresGiveTheirCodesAndTexts) {
        -7, "Die Liste ist mit einem Passwort geschützt; passwortgeschützte Listen werden nicht unterstützt."},
       {Hex(kEmptyList), "geheim",
        -7, "Die Liste ist mit einem Passwort geschützt; passwortgeschützte Listen werden nicht unterstützt."},
-      {checkValue, "", -7, "Das angegebene Passwort ist falsch!"},
+      // No password, and a check value that is not 0: damage, not a wrong password.
+      {checkValue, "", -7,
+       "Der Listenkopf ist beschädigt: Die Liste hat kein Passwort, ihr Prüfwert (Bytes 6 bis 9) ist aber 1 statt 0."},
   };
   for (const auto& c : cases) {
     TUniversalList l;
@@ -444,6 +446,10 @@ TEST_F(ListStreamTest, FileLoadsAndTheDefaultFile) {
   }
   EXPECT_FALSE(back.LoadFrom_File(missing.string(), "", false));
   EXPECT_EQ(back.Count(), 0);
+  // The header's reasons name the file they come from.
+  EXPECT_EQ(LastText(), "Die Daten der Datei >" + missing.string() +
+                            "< wurden nicht ordnungsgemäß geladen.\r\nDie zu öffnende UniList-Datei (Version: 18) hat "
+                            "ein nicht bekanntes Format (MaxVersion: 17).\r\nDie Datei wird nicht eingelesen.");
   // A damaged packed file.
   {
     std::ofstream out(missing, std::ios::binary);
