@@ -13,7 +13,8 @@ std::filesystem::path ProductDatabaseKeyFile();
 
 /// The machine-wide value "ProductDatabaseKey" under "Software\VelkWorld\", else the first
 /// line of ProductDatabaseKeyFile() without surrounding blanks. Throws ESettingsError when
-/// neither holds a key.
+/// neither holds a key, naming the file and what is wrong with it (missing, a folder, no
+/// regular file, too large, empty, unreadable with the system's reason).
 std::string GetProductDatabaseKey();
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -403,6 +405,39 @@ TEST_F(SettingsStore, ProductDatabaseKeyFromSettingOrKeyFile) {
                 "The product database key file " + platform::ProductDatabaseKeyFile().string() + " is empty");
     }
   }
+}
+
+// Only a key file that is not there is missing: a folder in its place was reported as missing,
+// and the set-up then looked for a file that the folder kept from being written. Each kind of
+// thing in its place is named for what it is.
+TEST_F(SettingsStore, WhatStandsInTheKeyFilesPlaceIsNamedForWhatItIs) {
+  const std::filesystem::path file = platform::ProductDatabaseKeyFile();
+  std::filesystem::create_directories(file.parent_path());
+  const std::string name = "The product database key file " + file.string();
+  const struct {
+    const char* What;
+    std::function<void()> Make;
+    std::string Message;
+  } cases[] = {
+      {"nothing", [] {}, "The product database key is not set up (" + file.string() + " is missing)"},
+      {"a folder", [&] { std::filesystem::create_directory(file); }, name + " is a folder, not a file"},
+      // Opened, a FIFO would wait for a writer.
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, name + " is no regular file"},
+      {"a file of 4097 bytes", [&] { TTempFolder::Write(file, std::string(4097, 'a')); },
+       name + " is not a key file (it is larger than 4096 bytes)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::filesystem::remove_all(file);
+    c.Make();
+    try {
+      platform::GetProductDatabaseKey();
+      ADD_FAILURE() << "a key";
+    } catch (const ESettingsError& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+  std::filesystem::remove_all(file);
 }
 
 TEST_F(SettingsStore, EveryCutOffFileReadsAsValidOrDamaged) {
