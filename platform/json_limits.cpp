@@ -1,5 +1,6 @@
 #include "platform/json_limits.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -55,6 +56,17 @@ std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits) 
     }
   }
   return {};
+}
+
+std::string JsonErrorWithPlace(std::string aMessage, std::size_t aCharsRead, std::string_view aText) {
+  if (aCharsRead == std::string::npos || aMessage.starts_with("parse error at ")) return aMessage;
+  const std::string_view read = aText.substr(0, std::min(aCharsRead, aText.size()));
+  std::size_t line = 1;
+  for (const char c : read)
+    if (c == '\n') ++line;
+  const std::size_t lineStart = read.rfind('\n');
+  const std::size_t column = lineStart == std::string_view::npos ? read.size() : read.size() - lineStart - 1;
+  return "parse error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + aMessage;
 }
 
 }  // namespace platform

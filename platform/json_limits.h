@@ -26,4 +26,12 @@ inline constexpr TJsonLimits kDocumentJsonLimits{512, 1'000'000};
 /// unless it breaks a limit: the parser reports it.
 std::string CheckJsonLimits(std::string_view aText, const TJsonLimits& aLimits = kDocumentJsonLimits);
 
+/// A parse error of the JSON library with its place: the library names the line and column of a
+/// syntax error ("parse error at line 1, column 9: ...") but none for a number beyond the range
+/// of a double ("number overflow parsing '1e400'"). Such a message gets the place in the same
+/// form, counted the library's way from the aCharsRead characters of aText it had read (the
+/// column is then that of the number's last character). A message that begins with its place,
+/// or aCharsRead npos (no place known), is returned as it is.
+std::string JsonErrorWithPlace(std::string aMessage, std::size_t aCharsRead, std::string_view aText);
+
 }  // namespace platform

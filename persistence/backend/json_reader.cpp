@@ -98,13 +98,15 @@ class TTreeBuilder {
     return true;
   }
   bool end_array() { return Leave(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+  bool parse_error(std::size_t aCharsRead, const std::string&, const nlohmann::detail::exception& ex) {
     fError = CleanParseMessage(ex.what());
+    fErrorAt = aCharsRead;
     return false;
   }
 
   std::unique_ptr<TPersistValue_Object> TakeRoot() { return std::move(fRoot); }
   const std::string& Error() const { return fError; }
+  std::size_t ErrorAt() const { return fErrorAt; }
   bool Ignoring() const { return fIgnoring; }
 
  private:
@@ -163,6 +165,7 @@ class TTreeBuilder {
   std::vector<TPersistValue*> fStack;
   std::string fKey;
   std::string fError;
+  std::size_t fErrorAt = std::string::npos;  // the characters read at a parse error
   int fDepth = 0;
   bool fIgnoring = false;
   bool fKeysOnce;
@@ -188,13 +191,15 @@ class TDocumentBuilder {
   bool end_object() { return Close(); }
   bool start_array(std::size_t) { return Open(TJsonDocument::array()); }
   bool end_array() { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
+  bool parse_error(std::size_t aCharsRead, const std::string&, const nlohmann::detail::exception& ex) {
     fError = CleanParseMessage(ex.what());
+    fErrorAt = aCharsRead;
     return false;
   }
 
   TJsonDocument fRoot;
   std::string fError;
+  std::size_t fErrorAt = std::string::npos;  // the characters read at a parse error
 
  private:
   bool Open(TJsonDocument aContainer) {
@@ -1326,7 +1331,7 @@ TJsonParseResult detail::ParseJsonToTreeByLibrary(std::string_view aText, TPersi
   TTreeBuilder builder(aPersist, aFlavor);
   const bool ok = nlohmann::json::sax_parse(aText.begin(), aText.end(), &builder, nlohmann::json::input_format_t::json, true);
   if (!ok) {
-    aError = builder.Error().empty() ? "invalid JSON" : builder.Error();
+    aError = builder.Error().empty() ? "invalid JSON" : platform::JsonErrorWithPlace(builder.Error(), builder.ErrorAt(), aText);
     return TJsonParseResult::jprInvalid;
   }
   if (builder.Ignoring()) return TJsonParseResult::jprNotAnObject;
@@ -1345,7 +1350,7 @@ TJsonParseResult ParseJsonToDocument(std::string_view aText, TJsonDocument& aDoc
   }
   TDocumentBuilder builder;
   if (!nlohmann::json::sax_parse(aText.begin(), aText.end(), &builder, nlohmann::json::input_format_t::json, true)) {
-    aError = builder.fError.empty() ? "invalid JSON" : builder.fError;
+    aError = builder.fError.empty() ? "invalid JSON" : platform::JsonErrorWithPlace(builder.fError, builder.fErrorAt, aText);
     return TJsonParseResult::jprInvalid;
   }
   if (!builder.fRoot.is_object()) return TJsonParseResult::jprNotAnObject;
@@ -1451,6 +1456,18 @@ void TreeToDocument(const TPersistValue_Object* aSource, TJsonDocument& aDocumen
     aDocument.erase(key);
     aDocument[key] = NodeToDocumentValue(value);
   }
+}
+
+std::string JsonObjectRefusal(std::string_view aText) {
+  if (std::string shape = platform::CheckJsonLimits(aText); !shape.empty()) return shape;
+  TJsonDocument document;
+  std::string error;
+  switch (ParseJsonToDocument(aText, document, error)) {
+    case TJsonParseResult::jprObject: return {};
+    case TJsonParseResult::jprNotAnObject: return "its top-level value is no JSON object";
+    case TJsonParseResult::jprInvalid: break;
+  }
+  return error;
 }
 
 }  // namespace persistence

@@ -36,6 +36,11 @@ void TreeToDocument(const TPersistValue_Object* aSource, TJsonDocument& aDocumen
 
 bool IsValidUtf8(std::string_view aText);
 
+/// Why aText is no JSON object, with the place: a limit it breaks ("it holds more than 1000000
+/// values"), the parse error ("parse error at line 1, column 9: ..."), or that its top-level
+/// value is none; empty when it is one. For the callers' messages once a read has refused it.
+std::string JsonObjectRefusal(std::string_view aText);
+
 namespace detail {
 /// The two readers behind ParseJsonToTree, apart for the tests and the fuzzer to compare. The
 /// direct one reads a text with an object at the top in one pass and answers false for every

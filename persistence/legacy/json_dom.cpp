@@ -108,14 +108,16 @@ class TDomBuilder : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return Close(); }
   bool start_array(std::size_t) override { return Open(std::make_unique<TJSONArray>()); }
   bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t aCharsRead, const std::string&, const nlohmann::detail::exception& ex) override {
     std::string what = ex.what();
     // "[json.exception.parse_error.101] parse error at line 1, column 9: ..." without the tag
     if (std::size_t p = what.find("] "); what.starts_with("[json.exception") && p != std::string::npos)
       what.erase(0, p + 2);
     fError = what;
+    fErrorAt = aCharsRead;
     return false;
   }
+  std::size_t fErrorAt = std::string::npos;  // the characters read at a parse error
 
  private:
   struct TFrame {
@@ -179,7 +181,9 @@ std::unique_ptr<TJSONValue> ParseJSONValue(std::string_view aText, std::string* 
     ok = false;
   }
   if (!ok || !builder.fRoot) {
-    if (aError) *aError = builder.fError.empty() ? std::string("no JSON value") : builder.fError;
+    if (aError)
+      *aError = builder.fError.empty() ? std::string("no JSON value")
+                                       : platform::JsonErrorWithPlace(builder.fError, builder.fErrorAt, aText);
     return nullptr;
   }
   return std::move(builder.fRoot);
