@@ -9,6 +9,7 @@
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_project.h"
 #include "core/base/enums.h"
+#include "model/records/land.h"
 #include "persistence/legacy/persist_utils.h"
 
 namespace app {
@@ -187,6 +188,31 @@ void WalkPosition(auto& m, auto& s) {
 #undef APP_VALUE
 #undef APP_VALUE_AS
 
+// A country number the product database does not know opens as another country (the registered
+// one, else the first): the load says which, so that the user does not design for the wrong
+// country's products unawares. 0 is what the program writes for a case without a country.
+void AddCountryWarnings(const TSaveParameter1& aMirror, const TAnchorProject& aProject,
+                        std::vector<std::string>& aWarnings) {
+  const IAnchorModelHost* host = GetAnchorModelHost();
+  const model::TLandList* laender = host ? host->GetLaender() : nullptr;
+  if (!laender) return;
+  std::size_t i = 0;
+  for (const auto& stored : aMirror.FPositions) {
+    const std::int32_t number = stored->FCountryID;
+    const TAnchorPosition* position = i < aProject.Positions().Count() ? aProject.Positions()[i] : nullptr;
+    if (number != 0 && !laender->GetByISONumber(number)) {
+      const model::TLand* used = position ? position->Country() : nullptr;
+      aWarnings.push_back("\"FCountryID\": the value " + std::to_string(number) +
+                          " names no country of the product database; " +
+                          (used ? used->NameTranslated() + " (" + std::to_string(used->ISONumber()) + ") is used"
+                                : std::string("no country is used")) +
+                          "\r\nCurrent path: SaveParameter_V1.TSaveParameter1: FPositions[" + std::to_string(i) +
+                          "].FCountryID");
+    }
+    ++i;
+  }
+}
+
 }  // namespace
 
 void TAnchorFileIOUtils::RegisterEnumerationAliases() {
@@ -224,6 +250,7 @@ TLoadProjectStatus TAnchorFileIOUtils::Load(const TReadDocument& aRead, const st
     return status;
   }
   CopyFromSaveParameter(mirror);
+  AddCountryWarnings(mirror, *FProject, warnings);
   FLoadWarnings = std::move(warnings);
   return status;
 }

@@ -6,6 +6,7 @@
 
 #include "app/project/anchor_model_host.h"
 #include "app/project/anchor_project.h"
+#include "core/format/number_format.h"
 #include "core/units/unit_helper.h"
 #include "persistence/backend/json_reader.h"
 #include "persistence/backend/zlib_codec.h"
@@ -39,6 +40,40 @@ bool ReadPart(TJsonObjectProxy* aJson, const char* aKey, TOld_EingabeSerializabl
 
 core::TLengthUnit LengthUnit(const TOld_CustomEingabe& aPart) {
   return aPart.fSI_Einheiten ? core::TLengthUnit::lu_mm : core::TLengthUnit::lu_in;
+}
+
+// The stored compressive strength in psi (metric files hold MPa).
+double StrengthPsi(const TOld_Material& aMaterial) {
+  return aMaterial.fSI_Einheiten ? core::TUnitHelper::ConvertStress(aMaterial.fCompressiveStrength,
+                                                                    core::TStressUnit::su_mpa, core::TStressUnit::su_psi)
+                                 : aMaterial.fCompressiveStrength;
+}
+
+constexpr const char* kStrengthPlace = "\r\nCurrent path: OldProjectFile.TOld_Material: fCompressiveStrength";
+
+// The stored strength as the file gives it, "25 MPa (3626 psi)" or "3960 psi".
+std::string StrengthText(const TOld_Material& aMaterial) {
+  const std::string stored = core::FormatGeneral(aMaterial.fCompressiveStrength);
+  if (!aMaterial.fSI_Einheiten) return stored + " psi";
+  const double psi = StrengthPsi(aMaterial);
+  return stored + " MPa" + (std::isfinite(psi) ? " (" + core::FormatFloat("%.0f", psi) + " psi)" : std::string());
+}
+
+// A strength that is no positive finite number (also in psi) names no concrete: the import is
+// refused (the reason, with the place). One that rounds to a value outside the classes takes
+// the nearest class, and the import says so in aWarnings.
+std::string CheckStrength(const TOld_Material& aMaterial, std::vector<std::string>& aWarnings) {
+  const double psi = StrengthPsi(aMaterial);
+  if (!std::isfinite(aMaterial.fCompressiveStrength) || !std::isfinite(psi) || !(psi > 0.0))
+    return "the compressive strength " + StrengthText(aMaterial) + " is no positive finite number" + kStrengthPlace;
+  const double rounded = std::round(psi / 100.0) * 100.0;
+  if (rounded < 2500.0 || rounded > 8500.0) {
+    const model::TACI_ConcreteCompressiveStrength used = TOldFileLoader::StrengthClassOfPsi(psi);
+    aWarnings.push_back("\"fCompressiveStrength\": the value " + StrengthText(aMaterial) +
+                        " lies outside the strength classes 2500 psi … 8500 psi; " +
+                        std::to_string(2500 + 500 * static_cast<int>(used)) + " psi is used" + kStrengthPlace);
+  }
+  return {};
 }
 
 }  // namespace
@@ -158,7 +193,7 @@ TLoadProjectStatus TOldFileLoader::LoadFromFile(const std::filesystem::path& aFi
   TOld_Eingabe old;
   std::vector<std::string> warnings;
   if (!old.LoadFromFile(aFileName, &FLoadError, &warnings)) return TLoadProjectStatus::lpError_InvalidFile;
-  return Imported(old, std::move(warnings));
+  return Imported(old, std::move(warnings), "the file \"" + aFileName.string() + "\"");
 }
 
 TLoadProjectStatus TOldFileLoader::LoadFromStream(persistence::TStream* aStream) {
@@ -166,10 +201,18 @@ TLoadProjectStatus TOldFileLoader::LoadFromStream(persistence::TStream* aStream)
   TOld_Eingabe old;
   std::vector<std::string> warnings;
   if (!old.LoadFromStream(aStream, &FLoadError, &warnings)) return TLoadProjectStatus::lpError_InvalidFile;
-  return Imported(old, std::move(warnings));
+  return Imported(old, std::move(warnings), {});
 }
 
-TLoadProjectStatus TOldFileLoader::Imported(const TOld_Eingabe& aOld, std::vector<std::string> aWarnings) {
+TLoadProjectStatus TOldFileLoader::Imported(const TOld_Eingabe& aOld, std::vector<std::string> aWarnings,
+                                            const std::string& aSource) {
+  // The file is an old project file, so why its content is refused is the reason of the
+  // project's load, not the current reader's refusal of its form.
+  if (std::string refused = CheckStrength(*aOld.fMaterial, aWarnings); !refused.empty()) {
+    FLoadError = std::move(refused);
+    if (!aSource.empty()) FProject->FLoadError = "Cannot read " + aSource + ": " + FLoadError;
+    return TLoadProjectStatus::lpError_InvalidFile;
+  }
   ConvertOldInput(aOld);
   FProject->FLoadError.clear();
   FProject->FLoadWarnings = std::move(aWarnings);
@@ -222,11 +265,7 @@ void TOldFileLoader::ConvertOldInput(const TOld_Eingabe& aOld) {
 
   const TOld_Material& om = *aOld.fMaterial;
   TMaterial& m = p.Material();
-  const double psi = om.fSI_Einheiten
-                         ? core::TUnitHelper::ConvertStress(om.fCompressiveStrength, core::TStressUnit::su_mpa,
-                                                            core::TStressUnit::su_psi)
-                         : om.fCompressiveStrength;
-  m.SetACI_CompressiveStrength(StrengthClassOfPsi(psi));
+  m.SetACI_CompressiveStrength(StrengthClassOfPsi(StrengthPsi(om)));
   m.SetEC_CompressiveStrength(model::TMemberStrengthClassType::C20_25);
   m.SetIsCracked(om.fCracked);
   m.SetIsReinforcementTension(om.fReinforcementTension);

@@ -271,8 +271,10 @@ class TOldFileLoader {
   explicit TOldFileLoader(TAnchorProject* aProject) : FProject(aProject) {}
 
   /// lpSuccess after an import, lpError_InvalidFile otherwise; the project then stays as it was.
-  /// An import is the project's last load: the values it could not read become the project's
-  /// LoadWarnings, which the window shows as after any load.
+  /// An import is the project's last load: the values it could not read, and a compressive
+  /// strength outside the classes, become the project's LoadWarnings, which the window shows as
+  /// after any load. An old file whose compressive strength is no positive finite number is
+  /// refused, and that reason with the file and the place becomes the project's LoadError.
   model::TLoadProjectStatus LoadFromFile(const std::filesystem::path& aFileName);
   model::TLoadProjectStatus LoadFromStream(persistence::TStream* aStream);
   /// Why the last import was refused; empty after a success.
@@ -286,7 +288,11 @@ class TOldFileLoader {
   static model::TACI_ConcreteCompressiveStrength StrengthClassOfPsi(double aPsi);
 
  private:
-  model::TLoadProjectStatus Imported(const TOld_Eingabe& aOld, std::vector<std::string> aWarnings);
+  /// Converts a read old tree, unless its compressive strength names no concrete: then the
+  /// import is refused with the reason, which becomes the project's LoadError naming aSource
+  /// ("the file ..."; none for a stream).
+  model::TLoadProjectStatus Imported(const TOld_Eingabe& aOld, std::vector<std::string> aWarnings,
+                                     const std::string& aSource);
 
   TAnchorProject* FProject;
   std::string FLoadError;

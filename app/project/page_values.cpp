@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "app/language_resources.h"
 #include "app/project/anchor_position.h"
@@ -50,7 +51,14 @@ constexpr TPageValue Choice(int aTag, TValuePage aPage, const char* aMember, int
 const TPageValue kPageValues[] = {
     Choice(tagCompressiveStrength, kMat, "FMaterial.FEC_CompressiveStrength"),
     Choice(tagZone, kMat, "FMaterial.FIsCracked"),
-    Choice(tagTemperatureRange, kMat, "FMaterial.FMaxShortTermTemperature"),
+    // The two temperatures are picked as a pair from the offered ranges, which give them no
+    // limits; a stored one is checked only for being a temperature at all.
+    {tagTemperatureRange, kMat, "FMaterial.FMaxShortTermTemperature", "fMaterial.fMaxShortTermTemperature",
+     TValueUnit::Temperature, 20000235, "", TValueLimits::Temperature, TSceneUse::None, 0,
+     APP_VALUE(c.Material().MaxShortTermTemperature())},
+    {tagTemperatureRange, kMat, "FMaterial.FMaxLongTermTermparature", "fMaterial.fMaxLongTermTermparature",
+     TValueUnit::Temperature, 20000236, "", TValueLimits::Temperature, TSceneUse::None, 0,
+     APP_VALUE(c.Material().MaxLongTermTemperature())},
     Choice(tagInspection, kMat, "FMaterial.FACI_Inspection"),
     Choice(tagInstallationCondition, kMat, "FMaterial.FACI_ConcreteCondition"),
     Choice(tagReinforcementTension, kMat, "FMaterial.FIsReinforcementTension"),
@@ -158,13 +166,18 @@ core::TForceUnit ForceUnit(TUnitSystem s) { return Imperial(s) ? core::TForceUni
 core::TMomentUnit MomentUnit(TUnitSystem s) {
   return Imperial(s) ? core::TMomentUnit::mu_lbf_ft : core::TMomentUnit::mu_kNm;
 }
+core::TTemperatureUnit TemperatureUnit(TUnitSystem s) {
+  return Imperial(s) ? core::TTemperatureUnit::tu_GradFahrenheit : core::TTemperatureUnit::tu_GradCelsius;
+}
 
 int DecimalPlaces(const TPageValue& aRow, TUnitSystem s) {
   switch (aRow.Unit) {
     case TValueUnit::Length: return core::TLengthValue::GetDecimalPlaces(LengthUnit(s));
     case TValueUnit::Force: return core::TForceValue::GetDecimalPlaces(ForceUnit(s));
     case TValueUnit::Moment: return core::TMomentValue::GetDecimalPlaces(MomentUnit(s));
-    case TValueUnit::Number: return 2;
+    // Absolute zero is -273.15 °C and -459.67 °F.
+    case TValueUnit::Number:
+    case TValueUnit::Temperature: return 2;
     case TValueUnit::Angle:
     case TValueUnit::None: break;
   }
@@ -180,6 +193,8 @@ double InUnitSystem(const TPageValue& aRow, double aValue, TUnitSystem s) {
       return core::TForceValue::ConvertValue(aValue, core::TForceValue::GlobalUnit(), ForceUnit(s));
     case TValueUnit::Moment:
       return core::TMomentValue::ConvertValue(aValue, core::TMomentValue::GlobalUnit(), MomentUnit(s));
+    case TValueUnit::Temperature:
+      return core::TTemperatureValue::ConvertValue(aValue, core::TTemperatureValue::GlobalUnit(), TemperatureUnit(s));
     default: return aValue;
   }
 }
@@ -212,6 +227,8 @@ std::optional<TValueRange> PageValueRange(const TPageValue& aRow, TUnitSystem aU
     case TValueLimits::LoadLength: return TValueRange{0.0, load};
     case TValueLimits::Restraint: return TValueRange{1.0, 2.0};
     case TValueLimits::Angle: return TValueRange{-360.0, 360.0};
+    case TValueLimits::Temperature:
+      return TValueRange{Imperial(aUnitSystem) ? -459.67 : -273.15, std::numeric_limits<double>::infinity()};
   }
   return std::nullopt;
 }
@@ -244,6 +261,7 @@ std::string PageValueUnitText(const TPageValue& aRow, TUnitSystem s) {
     case TValueUnit::Force: return core::TForceValue::GetUnitSuffix(ForceUnit(s));
     case TValueUnit::Moment: return core::TMomentValue::GetUnitSuffix(MomentUnit(s));
     case TValueUnit::Angle: return "°";
+    case TValueUnit::Temperature: return core::TTemperatureValue::GetUnitSuffix(TemperatureUnit(s));
     default: return {};
   }
 }

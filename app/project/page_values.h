@@ -94,7 +94,7 @@ enum TPageValueTag : int {
 enum class TValuePage { Material, Geometry, AnchorPlate, Loads };
 /// What the value is: a number in the display unit of a quantity, a plain number, an angle in
 /// degrees, or a choice (a list, a tick) without a unit.
-enum class TValueUnit { None, Length, Force, Moment, Number, Angle };
+enum class TValueUnit { None, Length, Force, Moment, Number, Angle, Temperature };
 /// The range a number may take, by the case's unit system.
 enum class TValueLimits {
   None,
@@ -104,6 +104,7 @@ enum class TValueLimits {
   LoadLength,    // 0 ... the load limit, as a length
   Restraint,     // 1 ... 2
   Angle,         // -360 ... 360 degrees
+  Temperature,   // from absolute zero up: -273.15 °C (-459.67 °F) ... no upper limit
 };
 /// How the scene uses the value: a construction that opens an editor on it, one whose click
 /// toggles it, or none.

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/anchor_registry_utils.h"
 #include "app/language_resources.h"
 #include "app/project/anchor_file_io_utils.h"
 #include "app/project/anchor_project.h"
@@ -575,6 +576,42 @@ TEST_F(ProjectFile, ShippedSamplesOpenWithoutWarnings) {
   EXPECT_GT(samples, 0);  // the folder was found
 }
 
+// A country number the product database does not know opened as the registered country
+// without a word: the case still takes that country (so that it has one), and the load names
+// the number with its place and the country used. 0 is what the program writes for a case
+// without a country: it takes the same country silently.
+TEST_F(ProjectFile, ACountryNumberThatNamesNoCountryIsNamed) {
+  FUSA.SetNameTranslated("United States");
+  app::TAnchorRegistryUtils().SetCountryID(840);
+  const std::string json = ReadFixture("two_cases_v1.json");
+  const std::string path = "\r\nCurrent path: SaveParameter_V1.TSaveParameter1: FPositions[";
+  struct TCase {
+    const char* What;
+    std::string Text;
+    std::size_t Case;  // the design case whose number is changed
+    std::vector<std::string> Warnings;
+  };
+  const TCase cases[] = {
+      {"99999 in the first case", ReplaceFirst(json, "\"FCountryID\":276", "\"FCountryID\":99999"), 0,
+       {"\"FCountryID\": the value 99999 names no country of the product database; United States (840) is used" +
+        path + "0].FCountryID"}},
+      {"-1 in the second case", ReplaceFirst(json, "\"FCountryID\":840", "\"FCountryID\":-1"), 1,
+       {"\"FCountryID\": the value -1 names no country of the product database; United States (840) is used" + path +
+        "1].FCountryID"}},
+      {"0 in the first case", ReplaceFirst(json, "\"FCountryID\":276", "\"FCountryID\":0"), 0, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    ASSERT_EQ(FProject.LoadFromFile(WriteFile("country.tqp", c.Text)), TLoadProjectStatus::lpSuccess)
+        << FProject.LoadError();
+    EXPECT_EQ(FProject.LoadWarnings(), c.Warnings);
+    ASSERT_EQ(FProject.Positions().Count(), 2u);
+    // The registered country, as before; the other case keeps its own.
+    EXPECT_EQ(FProject.Positions()[c.Case]->Country(), &FUSA);
+    EXPECT_EQ(FProject.Positions()[1 - c.Case]->Country(), c.Case == 0 ? &FUSA : &FGermany);
+  }
+}
+
 TEST_F(ProjectFile, SaveReplacesTheFileAsAWhole) {
   FillProject();
   const fs::path folder = FRoot / "out";
@@ -957,6 +994,66 @@ TEST_F(OldProjectFile, AnAnchorListThatIsNoArrayIsNamed) {
   }
 }
 
+// An old file's compressive strength that is no positive finite number (also once converted to
+// psi) names no concrete: the import is refused with the file and the place, and the project
+// stays as it was. One that rounds to 100 psi outside the classes 2500 ... 8500 psi takes the
+// nearest class, and the import names it with its place and the class used.
+TEST_F(OldProjectFile, CompressiveStrengthsOutsideTheClassesAreNamedOrRefused) {
+  using C = model::TACI_ConcreteCompressiveStrength;
+  const std::string place = "\r\nCurrent path: OldProjectFile.TOld_Material: fCompressiveStrength";
+  const std::string outside = "\"fCompressiveStrength\": the value ";
+  const std::string classes = " lies outside the strength classes 2500 psi … 8500 psi; ";
+  struct TCase {
+    const char* Fixture;
+    const char* Stored;
+    const char* Value;
+    std::string Refusal;  // the reason after the file; empty when imported
+    std::string Warning;  // when imported
+    C Class;
+  };
+  const char* us = "\"fCompressiveStrength\":3960";
+  const char* metric = "\"fCompressiveStrength\":25";
+  const TCase cases[] = {
+      {"old_us.json", us, "0", "the compressive strength 0 psi is no positive finite number" + place, "", C::ccs2500},
+      {"old_us.json", us, "-4000", "the compressive strength -4000 psi is no positive finite number" + place, "",
+       C::ccs2500},
+      {"old_us.json", us, "1e308", "", outside + "1E308 psi" + classes + "8500 psi is used" + place, C::ccs8500},
+      // 2449 psi rounds to 2400 psi, below the lowest class; 2450 psi rounds (half up) to 2500.
+      {"old_us.json", us, "2449", "", outside + "2449 psi" + classes + "2500 psi is used" + place, C::ccs2500},
+      {"old_us.json", us, "2450", "", "", C::ccs2500},
+      // 8549 psi rounds to 8500 psi, the highest class.
+      {"old_us.json", us, "8549", "", "", C::ccs8500},
+      {"old_metric.json", metric, "0", "the compressive strength 0 MPa (0 psi) is no positive finite number" + place,
+       "", C::ccs2500},
+      // 1E308 MPa = 1.45E310 psi: beyond any double.
+      {"old_metric.json", metric, "1e308", "the compressive strength 1E308 MPa is no positive finite number" + place,
+       "", C::ccs2500},
+      // 60 MPa = 60 * 145.0377 psi = 8702.3 psi, rounded 8700 psi: above the highest class.
+      {"old_metric.json", metric, "60", "", outside + "60 MPa (8702 psi)" + classes + "8500 psi is used" + place,
+       C::ccs8500},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Fixture) + " " + c.Value);
+    FillProject();
+    const std::string before = ProjectText(FProject);
+    std::string json = ReadFixture(c.Fixture);
+    const std::size_t at = json.find(c.Stored);
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, std::strlen(c.Stored), std::string("\"fCompressiveStrength\":") + c.Value);
+    const fs::path file = WriteFile("strength.json", json);
+    const TLoadProjectStatus status = app::TOldFileLoader(&FProject).LoadFromFile(file);
+    if (!c.Refusal.empty()) {
+      EXPECT_EQ(status, TLoadProjectStatus::lpError_InvalidFile);
+      EXPECT_EQ(FProject.LoadError(), "Cannot read the file \"" + file.string() + "\": " + c.Refusal);
+      EXPECT_EQ(ProjectText(FProject), before);
+      continue;
+    }
+    ASSERT_EQ(status, TLoadProjectStatus::lpSuccess) << FProject.LoadError();
+    EXPECT_EQ(FProject.LoadWarnings(), c.Warning.empty() ? std::vector<std::string>{} : std::vector{c.Warning});
+    EXPECT_EQ(FProject.CurrentPosition()->Material().ACI_CompressiveStrength(), c.Class);
+  }
+}
+
 // The project files of every earlier form the tests hold open as cleanly: the report's cases,
 // the hand-written file of version 1 and the old project files (imported).
 TEST_F(OldProjectFile, EarlierFormsOpenWithoutWarnings) {
@@ -1019,6 +1116,20 @@ TEST_F(OldProjectFile, StoredValuesBeyondTheirLimitsAreNamedAndKept) {
        R"("FEdgeDistanceLeft":{"FValue":1000.0000001,"FUnit":"lu_mm"})", false,
        ": FPositions[0].FConcrete.FEdgeDistanceLeft: Edge left 1000.0000001 mm lies outside its limits 0.0 mm … "
        "1000.0 mm; the value is kept as stored."},
+      // A temperature exists only from absolute zero up; the ranges offered give no upper limit.
+      {"short-term temperature below absolute zero", "two_cases_v1.json",
+       R"("FMaxShortTermTemperature":{"FValue":40,"FUnit":"tu_GradCelsius"})",
+       R"("FMaxShortTermTemperature":{"FValue":-300,"FUnit":"tu_GradCelsius"})", false,
+       ": FPositions[0].FMaterial.FMaxShortTermTemperature: Maximum short term temperature -300.00 °C lies outside "
+       "its limits -273.15 °C … ∞ °C; the value is kept as stored."},
+      // (1E300 °C: read in the °F of the current imperial case, 1E308 °C would be beyond a double.)
+      {"long-term temperature of 1E300 °C", "two_cases_v1.json",
+       R"("FMaxLongTermTermparature":{"FValue":24,"FUnit":"tu_GradCelsius"})",
+       R"("FMaxLongTermTermparature":{"FValue":1e300,"FUnit":"tu_GradCelsius"})", false, nullptr},
+      {"old long-term temperature below absolute zero", "old_us.json", R"("fMaxLongTermTermparature":75)",
+       R"("fMaxLongTermTermparature":-500)", true,
+       ": fMaterial.fMaxLongTermTermparature: Maximum long term temperature -500.00 °F lies outside its limits "
+       "-459.67 °F … ∞ °F; the value is kept as stored."},
       // Without a stand-off the case does not use the distance (its field is hidden): nothing
       // to correct, nothing named.
       {"stand-off distance the case does not use", "two_cases_v1.json",
