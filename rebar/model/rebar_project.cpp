@@ -237,22 +237,33 @@ namespace {
 
 /// The checks a project file must pass before it replaces anything: all five objects, this
 /// program's GUID (or the older generation's assignment number), a GUID as selected product.
-bool IsValidProjectList(TUniversalList& aList) {
+/// Empty when it passes, else what is wrong and where in the list.
+std::string ProjectListRefusal(TUniversalList& aList) {
   TRebarProjectInfo info;
   TRebarParameter parameter;
   TRebarMaterial material;
   TRebarGeometrie geometrie;
   TRebarBelastung belastung;
-  if (info.BindToList(&aList) != 0) return false;
+  const auto missing = [](const TRebarInputObject& aView, const char* aWhat) {
+    return "it holds no " + std::string(aWhat) + " (the list has no object of ID " +
+           std::to_string(aView.ObjectID()) + ")";
+  };
+  if (info.BindToList(&aList) != 0) return missing(info, "project information");
   if (aList.ZuordnungNr() == 0) {
-    if (info.GetSoftwareGUID() != kRebarSoftwareGUID) return false;
+    if (info.GetSoftwareGUID() != kRebarSoftwareGUID)
+      return "it is no project of this program (its program GUID, property 666 of object 108, is \"" +
+             info.GetSoftwareGUID() + "\")";
   } else if (aList.ZuordnungNr() != kRebarOldFileZuordnungNr) {
-    return false;
+    return "it is no project of this program (its list's assignment number is " + std::to_string(aList.ZuordnungNr()) +
+           ", not 0 or " + std::to_string(kRebarOldFileZuordnungNr) + ")";
   }
-  if (parameter.BindToList(&aList) != 0 || material.BindToList(&aList) != 0 || geometrie.BindToList(&aList) != 0 ||
-      belastung.BindToList(&aList) != 0)
-    return false;
-  return parameter.ReadSelectedProduct().has_value();
+  if (parameter.BindToList(&aList) != 0) return missing(parameter, "rebar parameters");
+  if (material.BindToList(&aList) != 0) return missing(material, "material");
+  if (geometrie.BindToList(&aList) != 0) return missing(geometrie, "geometry");
+  if (belastung.BindToList(&aList) != 0) return missing(belastung, "loads");
+  if (!parameter.ReadSelectedProduct())
+    return "its selected product is no GUID (property 3006 of object 109)";
+  return {};
 }
 
 }  // namespace
@@ -273,7 +284,13 @@ TLoadProjectStatus TRebarProject::LoadFromFile(const std::string& aFileName) {
       return TLoadProjectStatus::lpError_InvalidFile;
     }
     if (!loaded.LoadFrom_File(aFileName, "", false)) return TLoadProjectStatus::lpError_InvalidFile;
-    if (!IsValidProjectList(loaded)) return TLoadProjectStatus::lpError_InvalidFile;
+    // A list that reads but is no project of this program (also what a damaged packed file can
+    // read as) is refused with what is wrong, as the list reader's refusals are reported.
+    if (const std::string refusal = ProjectListRefusal(loaded); !refusal.empty()) {
+      cad::object::ReportUniError<cad::object::EUniListReadError>("Cannot read the file \"" + aFileName + "\": " +
+                                                                  refusal + ".");
+      return TLoadProjectStatus::lpError_InvalidFile;
+    }
   } catch (const std::exception&) {
     return TLoadProjectStatus::lpError_InvalidFile;
   }

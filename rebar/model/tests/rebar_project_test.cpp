@@ -327,6 +327,78 @@ TEST_F(RebarProject, InvalidFilesLeaveTheOpenPositionUntouched) {
   EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 450);
 }
 
+// Every refusal says what is wrong and where: a changed byte of the packed file that left the
+// header's check value not 0 was refused for a wrong password (the list has none), and files
+// that read as lists but hold no project of this program (foreign, incomplete, or damaged so)
+// were refused without a word. Each names the file and what it lacks, or the list reader's
+// reason. A byte changed where the list still reads is not found: the format has no check.
+TEST_F(RebarProject, RefusedFilesSayWhatIsWrongAndWhere) {
+  std::vector<std::string> messages;
+  cad::object::UniList_MessageHook = [&](const std::string& aText, cad::object::TMsgDlgType,
+                                         cad::object::TMsgDlgButtons, int) {
+    messages.push_back(aText);
+    return int(cad::object::mrOk);
+  };
+  FProject->CurrentPosition()->Geometrie().SetDicke(777);
+  const auto good = ReadBytes(WriteCase("good.vrw", [](TRebarPosition&) {}));
+  // The good file with the bytes at the offsets changed by the masks (offsets in the packed file).
+  const auto changed = [&](const std::string& aName, std::initializer_list<std::pair<std::size_t, std::uint8_t>> aFlips) {
+    auto bytes = good;
+    for (const auto& [at, mask] : aFlips) bytes.at(at) ^= mask;
+    WriteBytes(File(aName), bytes);
+    return File(aName);
+  };
+  const auto without = [&](std::int32_t aMissing) {
+    TUniversalList list;
+    TRebarProjectInfo info(&list);
+    TRebarParameter parameter(aMissing == 109 ? nullptr : &list);
+    TRebarMaterial material(&list);
+    TRebarGeometrie geometrie(&list);
+    TRebarBelastung belastung(&list);
+    const auto file = File("without" + std::to_string(aMissing) + ".vrw");
+    EXPECT_TRUE(list.SaveTo_File(file.string(), true, "", false, 0));
+    return file;
+  };
+  const auto project = [](const std::filesystem::path& aFile, const std::string& aWhat) {
+    return "Cannot read the file \"" + aFile.string() + "\": " + aWhat + ".";
+  };
+  const auto list = [](const std::filesystem::path& aFile, const std::string& aWhat) {
+    return "Die Daten der Datei >" + aFile.string() + "< wurden nicht ordnungsgemäß geladen.\r\n" + aWhat;
+  };
+  const std::vector<std::pair<std::filesystem::path, std::string>> cases = [&] {
+    std::vector<std::pair<std::filesystem::path, std::string>> c;
+    // Byte 18 of the packed file is the last of the unpacked header's check value.
+    const auto check = changed("check.vrw", {{18, 0xFF}});
+    c.emplace_back(check, list(check, "Der Listenkopf ist beschädigt: Die Liste hat kein Passwort, ihr Prüfwert (Bytes "
+                                      "6 bis 9) ist aber 4294967295 statt 0."));
+    // Bytes 4 to 7 state the unpacked size.
+    const auto size = changed("size.vrw", {{4, 0xFF}});
+    c.emplace_back(size, list(size, "Packer - Orginalgröße und gepackte Größe stimmen nicht überein!"));
+    const auto loads = changed("loads.vrw", {{68, 0xFF}});
+    c.emplace_back(loads, project(loads, "it holds no loads (the list has no object of ID 101)"));
+    const auto info = changed("info.vrw", {{39, 0xFF}});
+    c.emplace_back(info, project(info, "it holds no project information (the list has no object of ID 108)"));
+    const auto product = changed("product.vrw", {{452, 0xFF}});
+    c.emplace_back(product, project(product, "its selected product is no GUID (property 3006 of object 109)"));
+    const auto foreign = WriteCase("foreign.vrw", [](TRebarPosition& p) { p.ProjectInfo().SetSoftwareGUID(kForeignGUID); });
+    c.emplace_back(foreign, project(foreign, "it is no project of this program (its program GUID, property 666 of "
+                                             "object 108, is \"" + std::string(kForeignGUID) + "\")"));
+    const auto number7 = WriteCase("number7.vrw", [](TRebarPosition& p) { p.ParameterList().SetZuordnungNr(7); });
+    c.emplace_back(number7, project(number7, "it is no project of this program (its list's assignment number is 7, "
+                                             "not 0 or 105)"));
+    const auto parameters = without(109);
+    c.emplace_back(parameters, project(parameters, "it holds no rebar parameters (the list has no object of ID 109)"));
+    return c;
+  }();
+  for (const auto& [file, message] : cases) {
+    SCOPED_TRACE(file.filename().string());
+    messages.clear();
+    EXPECT_EQ(FProject->LoadFromFile(file.string()), TLoadProjectStatus::lpError_InvalidFile);
+    EXPECT_EQ(messages, std::vector<std::string>{message});
+    EXPECT_EQ(FProject->CurrentPosition()->Geometrie().GetDicke(), 777);
+  }
+}
+
 // 16 MiB = 16777216 bytes: a file of one byte more is refused unread, and says why in the
 // words the anchor project uses; one of exactly 16 MiB is read (this one is then refused by
 // the list reader, with its own reason).
@@ -439,3 +511,4 @@ TEST(RebarResultList, ByDiameterWithinToleranceElseTheFirst) {
 
 }  // namespace
 }  // namespace rebar::model
+
