@@ -26,8 +26,23 @@ void Wipe(std::string& s) {
 }  // namespace
 
 std::string ReadProductDBKey(const std::filesystem::path& aKeyFile) {
+  const std::string name = "The product database key file " + aKeyFile.string();
+  // What stands in the file's place is named as it is: a folder opens as a stream that reads
+  // nothing, and would be taken for a file without a key.
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(aKeyFile, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    throw EDuebelDBError(name + " cannot be examined: " + ec.message() + ".");
+  if (!std::filesystem::exists(status)) throw EDuebelDBError(name + " is missing.");
+  if (std::filesystem::is_directory(status)) throw EDuebelDBError(name + " is a folder, not a file.");
+  if (!std::filesystem::is_regular_file(status)) throw EDuebelDBError(name + " is no regular file.");
+  errno = 0;
   std::ifstream in(aKeyFile, std::ios::binary);
-  if (!in) throw EDuebelDBError("The product database key file " + aKeyFile.string() + " cannot be read.");
+  if (!in) {
+    // The stream keeps no reason; the failed open leaves the system's in errno.
+    const int error = errno;
+    throw EDuebelDBError(name + " cannot be read" + (error ? ": " + std::generic_category().message(error) : "") + ".");
+  }
   std::string text;
   char buf[256];
   // A key file is one short line; anything much longer is not a key file.

@@ -9,8 +9,9 @@ namespace db {
 
 inline constexpr std::size_t kProductDBKeyLength = 64;
 
-/// The key held in the file (a trailing line break is dropped). Throws EDuebelDBError when the
-/// file cannot be read or does not hold exactly 64 printable characters.
+/// The key held in the file (a trailing line break is dropped). Throws EDuebelDBError, naming
+/// the file and what is wrong, when it is missing, is a folder or no regular file, cannot be
+/// read (the system's reason) or does not hold exactly 64 printable characters.
 std::string ReadProductDBKey(const std::filesystem::path& aKeyFile);
 
 /// Writes a new random key (64 hexadecimal digits from the system's random source) with mode
