@@ -6,6 +6,7 @@
 #include "calc/parameter_cache.h"
 #include "calc/result.h"
 #include "engines/aci318/calc_aci318.h"
+#include "persistence/backend/json_reader.h"
 #include "platform/wide_string.h"
 
 #include <cstdio>
@@ -48,8 +49,12 @@ std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_
     Anchor anchor;
     anchor.FromJson(platform::WideToUtf8(aAnchorJson), calc::TCalcJsonTarget::cjtNew);
     calc::TDuebelResult result;
-    if (!result.FromJson(platform::WideToUtf8(*aResultJson), calc::TCalcJsonTarget::cjtNew))
-      throw std::invalid_argument("the result is no JSON object");
+    const std::string resultText = platform::WideToUtf8(*aResultJson);
+    if (!result.FromJson(resultText, calc::TCalcJsonTarget::cjtNew)) {
+      // The read only answers that it found no object: why, and where, the caller is told.
+      const std::string why = persistence::JsonObjectRefusal(resultText);
+      throw std::invalid_argument("the result text is refused: " + (why.empty() ? "it holds no JSON object" : why));
+    }
     constexpr bool adhesive = std::is_same_v<Anchor, calc::TCalcDuebelACI318_Adhesive>;
     // The design methods Li and Buhler (1 and 2) choose the row-wise edge classes.
     const auto method = static_cast<int>(parameter.FBemessungsmethode);

@@ -5,6 +5,7 @@
 #include "engines/forces/calc_forces.h"
 #include "model/anchors/custom_duebel.h"
 #include "model/anchors/familie.h"
+#include "persistence/backend/json_reader.h"
 #include "platform/wide_string.h"
 
 #include <cstdio>
@@ -42,8 +43,12 @@ std::int32_t CalcJson(const char16_t* aParamJson, const char16_t* aAnchorJson, c
     calc::TCalcDuebelForces anchor;
     anchor.FromJson(platform::WideToUtf8(aAnchorJson), calc::TCalcJsonTarget::cjtNew);
     calc::TDuebelResult result;
-    if (!result.FromJson(platform::WideToUtf8(*aResultJson), calc::TCalcJsonTarget::cjtNew))
-      throw std::invalid_argument("the result is no JSON object");
+    const std::string resultText = platform::WideToUtf8(*aResultJson);
+    if (!result.FromJson(resultText, calc::TCalcJsonTarget::cjtNew)) {
+      // The read only answers that it found no object: why, and where, the caller is told.
+      const std::string why = persistence::JsonObjectRefusal(resultText);
+      throw std::invalid_argument("the result text is refused: " + (why.empty() ? "it holds no JSON object" : why));
+    }
     const bool solved = engines::forces::TCalcForces().Calc(parameter, anchor, result);
     char16_t* text = platform::AllocWideStringFromUtf8(result.ToJson());
     if (!text) throw std::bad_alloc();
