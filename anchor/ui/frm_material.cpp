@@ -1,5 +1,8 @@
 #include "anchor/ui/frm_material.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -13,6 +16,7 @@
 #include "app/anchor_utils.h"
 #include "app/project/anchor_position.h"
 #include "app/project/anchor_project.h"
+#include "app/project/page_values.h"
 #include "app/utils.h"
 #include "calc/plausibility.h"
 #include "core/base/tolerance.h"
@@ -483,14 +487,58 @@ void TfrmMaterial::UpdateTemperatureRangeText() {
                                TemperatureText(m.MaxLongTermTemperature()));
 }
 
-void TfrmMaterial::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
+bool TfrmMaterial::StoredTemperaturesAreTemperatures() const {
   const app::TAnchorPosition* position = CurrentCase();
-  if (FTemperatureMatched || !position) return;
+  if (!position) return true;
+  for (const app::TPageValue& row : app::PageValues())
+    if (row.Page == app::TValuePage::Material && row.Get &&
+        !app::IsWithinLimits(row, row.Get(*position), position->GetUnitSystem()))
+      return false;
+  return true;
+}
+
+std::string TfrmMaterial::UnofferedTemperaturesText() const {
+  const app::TAnchorPosition* position = CurrentCase();
+  if (FTemperatureMatched || !position || !StoredTemperaturesAreTemperatures()) return {};
   const app::TMaterial& m = position->Material();
   std::string text = kTemperatureNotOffered;
   const QString pair = TemperatureText(m.MaxShortTermTemperature()) + " | " + TemperatureText(m.MaxLongTermTemperature());
   text.replace(text.find("%s"), 2, pair.toStdString());
-  aList.AddWarning(text, model::TDuebelPlausibilityType::ptNone);
+  return text;
+}
+
+std::string TfrmMaterial::UnofferedTemperaturesLoadWarning(bool aOldFormat) const {
+  std::string text = UnofferedTemperaturesText();
+  if (text.empty()) return {};
+  const app::TdmAnchor* dm = app::dmAnchor();
+  const std::ptrdiff_t index = dm && dm->Project() ? dm->Project()->Positions().IndexOf(CurrentCase()) : 0;
+  // The keys, what is wrong, then the place in the file, as the reader's own warnings read.
+  const std::string place = aOldFormat ? "OldProjectFile.TOld_Material"
+                                       : "SaveParameter_V1.TSaveParameter1: FPositions[" +
+                                             std::to_string(std::max<std::ptrdiff_t>(index, 0)) + "].FMaterial";
+  const char* keys = aOldFormat ? R"("fMaxShortTermTemperature", "fMaxLongTermTermparature": )"
+                                : R"("FMaxShortTermTemperature", "FMaxLongTermTermparature": )";
+  // As a clause after the keys: no capital, no full stop.
+  text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
+  text.pop_back();
+  return keys + text + "; they are kept as stored\r\nCurrent path: " + place;
+}
+
+void TfrmMaterial::AddPlausibilities(calc::TDuebelPlausibilityList& aList) const {
+  const app::TAnchorPosition* position = CurrentCase();
+  if (!position) return;
+  // A stored temperature below absolute zero or no number at all is no temperature: it holds
+  // the calculation back while the ranges are offered (a pick replaces it). Without an offered
+  // range no candidate is bonded, and the temperatures are not calculated.
+  if (FTemperatureRangeList.Count() > 0)
+    for (const app::TPageValue& row : app::PageValues()) {
+      if (row.Page != app::TValuePage::Material || !row.Get) continue;
+      const double value = row.Get(*position);
+      if (!app::IsWithinLimits(row, value, position->GetUnitSystem()))
+        aList.AddError(StoredValueBeyondLimitsText(row, value, position->GetUnitSystem()));
+    }
+  const std::string unoffered = UnofferedTemperaturesText();
+  if (!unoffered.empty()) aList.AddWarning(unoffered, model::TDuebelPlausibilityType::ptNone);
 }
 
 void TfrmMaterial::LoadResStrings() {

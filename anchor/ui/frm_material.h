@@ -11,6 +11,7 @@
 #include <QSortFilterProxyModel>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "anchor/ui/page_layout.h"
@@ -118,8 +119,15 @@ class TfrmMaterial : public app::TfrmCustom, public IPageFindings {
   void NotifyChange(int aLastChangedItem) override;
   void LoadResStrings() override;
   void UpdateVisibilities() override;
-  /// A warning when no offered range covers the stored temperatures.
+  /// An error for a stored temperature below absolute zero or no number (while ranges are
+  /// offered), a warning when no offered range covers the stored temperatures.
   void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const override;
+  /// Whether both stored temperatures lie within their rows' limits.
+  bool StoredTemperaturesAreTemperatures() const;
+  /// The warning a load adds when no offered range covers the stored temperatures (older files
+  /// may hold such a pair): the keys, why, and the place in the file of the current case, in
+  /// the form of the reader's warnings; empty when a range covers them or one is no temperature.
+  std::string UnofferedTemperaturesLoadWarning(bool aOldFormat) const;
 
   void FillTemperatureRanges();
   void InitTemperatureRangeGrid();
@@ -160,6 +168,9 @@ class TfrmMaterial : public app::TfrmCustom, public IPageFindings {
  private:
   std::unique_ptr<TMaterialEditors> FEditors;
   TTemperatureRangeList FTemperatureRangeList;
+  // The panel's warning when no offered range covers the stored temperatures; empty otherwise.
+  std::string UnofferedTemperaturesText() const;
+
   QStandardItemModel* FTemperatureModel = nullptr;
   TNaturalSortProxy* FTemperatureSort = nullptr;
   bool FTemperatureMatched = true;

@@ -9,6 +9,7 @@
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
+#include "anchor/ui/frm_material.h"
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/page_layout.h"
 #include "anchor/ui/page_forms.h"
@@ -169,7 +170,13 @@ bool TfrmAnchorMain::LoadProject(const QString& aFileName) {
   dm->Project()->SetChanged(false);
   UpdateCaption();
   UpdateVisibilities();
-  ShowLoadWarnings(dm->Project()->LoadWarnings());
+  std::vector<std::string> warnings = dm->Project()->LoadWarnings();
+  // The pages have shown the loaded case: the material page knows the ranges its products offer.
+  if (FFormMaterial)
+    if (std::string line = FFormMaterial->UnofferedTemperaturesLoadWarning(dm->Project()->LoadedOldFormat());
+        !line.empty())
+      warnings.push_back(std::move(line));
+  ShowLoadWarnings(warnings);
   // Values beyond their fields' limits are kept as stored, not replaced: the pages mark them
   // and hold the calculation back until they are corrected.
   ShowLimitWarnings(app::ValuesBeyondLimits(*dm->Project(), aFileName.toStdString(), dm->Project()->LoadedOldFormat()));
@@ -180,7 +187,8 @@ void TfrmAnchorMain::ShowLoadWarnings(const std::vector<std::string>& aWarnings)
   if (aWarnings.empty()) return;
   // The place in the file the reader adds on a line of its own follows the value.
   FDialogs->ShowWarning(FirstLines(QStringLiteral("The project was opened, but some of its values could not be read "
-                                                  "and have their default values. Check them before you calculate:"),
+                                                  "or name nothing this program offers; each line says what is used. "
+                                                  "Check them before you calculate:"),
                                    aWarnings));
 }
 

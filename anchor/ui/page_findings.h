@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 #include "app/forms/custom_anchor_editors.h"
 #include "app/project/page_values.h"
@@ -23,6 +24,9 @@ using enum app::TPageValueTag;
 /// corrected. A field showing a refused text is left to its own finding.
 void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWidget& aPage, app::TValuePage aPageKind,
                                  calc::TDuebelPlausibilityList& aList);
+
+/// The panel's words for a stored value of aRow (in the display unit) beyond its limits.
+std::string StoredValueBeyondLimitsText(const app::TPageValue& aRow, double aValue, model::TUnitSystem aUnitSystem);
 
 /// The binder of a page whose refused values the panel names: it tells the page when an
 /// editor's hint came or went.

@@ -80,6 +80,14 @@ void NameUnreadableFields(app::TCustomEditors& aEditors, std::function<QString(i
   });
 }
 
+std::string StoredValueBeyondLimitsText(const app::TPageValue& aRow, double aValue, model::TUnitSystem aUnitSystem) {
+  return app::FormatText(app::LanguageTextOr(kTextStoredBeyondLimits, kBuiltInStoredBeyondLimits),
+                         {QString::fromStdString(app::PageValueCaption(aRow, CurrentCase())),
+                          QString::fromStdString(app::PageValueText(aRow, aValue, aUnitSystem)),
+                          QString::fromStdString(app::PageValueRangeText(aRow, aUnitSystem))})
+      .toStdString();
+}
+
 void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWidget& aPage, app::TValuePage aPageKind,
                                  calc::TDuebelPlausibilityList& aList) {
   const app::TAnchorPosition* position = CurrentCase();
@@ -97,10 +105,7 @@ void AddStoredValuesBeyondLimits(const app::TCustomEditors& aEditors, const QWid
       if (field && !field->LimitHint().isEmpty()) field->SetLimitHint({});
       continue;
     }
-    const QString message = app::FormatText(
-        app::LanguageTextOr(kTextStoredBeyondLimits, kBuiltInStoredBeyondLimits),
-        {PageValueCaption(row.Tag), QString::fromStdString(app::PageValueText(row, value, system)),
-         QString::fromStdString(app::PageValueRangeText(row, system))});
+    const QString message = QString::fromStdString(StoredValueBeyondLimitsText(row, value, system));
     // The field shows the stored value, marked, and tells why.
     if (field && field->LimitHint() != message) field->SetLimitHint(message);
     // A value the case does not use is not calculated (its field is hidden): it holds nothing back.

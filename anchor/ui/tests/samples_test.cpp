@@ -93,7 +93,8 @@ TEST_F(Samples, WrittenByTheCurrentWriterAndLoadBack) {
 }
 
 // Opened as the program opens a file named on its command line, a sample shows nothing in the
-// panel under the pages: no project finding, no range the candidates lack.
+// panel under the pages: no project finding, no range the candidates lack; and it opens without
+// a warning.
 TEST_F(Samples, OpenWithAnEmptyPanel) {
   for (const TSample& s : kCases) {
     SCOPED_TRACE(s.File);
@@ -111,6 +112,9 @@ TEST_F(Samples, OpenWithAnEmptyPanel) {
     for (int i = 0; i < panel.grdPlausibilities->count(); ++i)
       rows.push_back(panel.grdPlausibilities->item(i)->text().toStdString());
     EXPECT_EQ(rows, std::vector<std::string>{});
+    // Nor a word on opening: every value names what the program offers.
+    EXPECT_EQ(FScript->Warnings, std::vector<QString>{});
+    EXPECT_EQ(FScript->Errors, std::vector<QString>{});
     EXPECT_GT(Candidates(), 0);
   }
 }

@@ -5,10 +5,14 @@
 #include "anchor/ui/tests/page_tags.h"
 #include "anchor/ui/tests/ui_env.h"
 
+#include <QTableView>
+#include <QTest>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "anchor/ui/frm_material.h"
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "anchor/ui/page_forms.h"
 #include "app/forms/control_tag.h"
@@ -58,7 +62,45 @@ class ValueLimits : public TWindowTest {
     FScript->OpenNames.push_back(File(aName));
     FWindow->ActButtonExecute(FWindow->Action(27));
   }
+  // The fixture with its first case the current one (then the one shown), aFrom replaced by aTo.
+  static std::string FirstCaseShown(const char* aFixture, const std::string& aFrom = {}, const std::string& aTo = {}) {
+    std::string json = Fixture(aFixture);
+    if (const std::size_t current = json.find(R"("FCurrentPositionID":1)"); current != std::string::npos)
+      json.replace(current, 22, R"("FCurrentPositionID":0)");
+    if (!aFrom.empty()) {
+      const std::size_t at = json.find(aFrom);
+      EXPECT_NE(at, std::string::npos) << aFrom;
+      if (at != std::string::npos) json.replace(at, aFrom.size(), aTo);
+    }
+    return json;
+  }
+  // Writes aText as aName and opens it, with the question to save the last round's state
+  // answered by not asking: the script starts empty.
+  void OpenText(const char* aName, const std::string& aText) {
+    *FScript = {};
+    FDM->Project()->SetChanged(false);
+    std::ofstream(FRoot / aName, std::ios::binary) << aText;
+    Open(aName);
+  }
+  // The range in that row of the temperature popup, clicked.
+  void PickTemperature(int aRow) {
+    TfrmMaterial& page = *FWindow->FormMaterial();
+    page.edtTemperatureRange->DropDown();
+    ASSERT_TRUE(page.edtTemperatureRange->DroppedDown());
+    QTableView* grid = page.grdTemperatureRange;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(aRow, 0)).center());
+    EXPECT_FALSE(page.edtTemperatureRange->DroppedDown());
+  }
+  // The one warning after opening, its heading and each line.
+  QStringList OneWarning() const {
+    EXPECT_EQ(FScript->Warnings.size(), 1u);
+    return FScript->Warnings.empty() ? QStringList() : FScript->Warnings[0].split('\n');
+  }
 };
+
+constexpr const char* kUnreadHeading =
+    "The project was opened, but some of its values could not be read or name nothing this program offers; each "
+    "line says what is used. Check them before you calculate:";
 
 // A stand-off of -20 mm limited to 0 mm calculated another case (VBA A4 M8 passed at 73 %
 // where 20 mm gives 197 %): what was typed is refused instead, and the case keeps 25 mm.
@@ -287,6 +329,118 @@ TEST_F(ValueLimits, ANegativeSpacingIsTaken) {
   EXPECT_TRUE(FWindow->CanCalculate());
 }
 
+// A short-term temperature of -300 °C opened and calculated without a word. A stored temperature
+// below absolute zero is named on opening with the file and the place, in a project file and in
+// one of the previous program generation; the panel holds the calculation back until a range is
+// picked, which replaces both temperatures: the first row, the lowest range (the sample products
+// offer 110 | 75 and 176 | 110 °F under ACI 318, 40 | 24, 80 | 50 and 120 | 72 °C under TR 029).
+TEST_F(ValueLimits, AStoredTemperatureBelowAbsoluteZeroIsNamedOnOpeningAndHoldsTheCalculationBack) {
+  struct TCase {
+    const char* Name;
+    std::string Sound, Text;
+    std::string Line;   // after the file
+    std::string Error;  // in the panel
+    double Short, Long;  // after the pick, in the case's unit
+  };
+  std::string old = Fixture("old_us.json"), cold = old;
+  cold.replace(cold.find(R"("fMaxShortTermTemperature":110)"), 30, R"("fMaxShortTermTemperature":-500)");
+  const TCase cases[] = {
+      {"old project file", old, cold,
+       ": fMaterial.fMaxShortTermTemperature: Maximum short term temperature -500.00 °F lies outside its limits "
+       "-459.67 °F … ∞ °F; the value is kept as stored.",
+       "Maximum short term temperature: the value -500.00 °F lies outside the limits -459.67 °F … ∞ °F. No "
+       "calculation runs until a value within the limits is entered.",
+       110, 75},
+      {"project file", FirstCaseShown("two_cases_v1.json"),
+       FirstCaseShown("two_cases_v1.json", R"("FMaxShortTermTemperature":{"FValue":40,)",
+                      R"("FMaxShortTermTemperature":{"FValue":-300,)"),
+       ": FPositions[0].FMaterial.FMaxShortTermTemperature: Maximum short term temperature -300.00 °C lies outside "
+       "its limits -273.15 °C … ∞ °C; the value is kept as stored.",
+       "Maximum short term temperature: the value -300.00 °C lies outside the limits -273.15 °C … ∞ °C. No "
+       "calculation runs until a value within the limits is entered.",
+       40, 24},
+  };
+  // An old file takes the country of the project open before: the United States, whose ACI 318
+  // products offer temperature ranges; the project file then brings its own Germany.
+  StoreAciImperial();
+  Start();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OpenText("sound.tqp", c.Sound);
+    ASSERT_TRUE(FScript->Errors.empty());
+    ASSERT_TRUE(FScript->Warnings.empty());
+    const bool couldCalculate = FWindow->CanCalculate();
+    OpenText("cold.tqp", c.Text);
+    ASSERT_TRUE(FScript->Errors.empty()) << FScript->Errors[0].toStdString();
+    const QStringList lines = OneWarning();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("The project was opened, but some of its values lie outside the limits"));
+    EXPECT_EQ(lines[1], File("cold.tqp") + QString::fromStdString(c.Line));
+    EXPECT_EQ(LimitErrors(), std::vector<std::string>{c.Error});
+    EXPECT_FALSE(FWindow->CanCalculate());
+
+    PickTemperature(0);
+    const app::TMaterial& m = FDM->GetCurrentPosition()->Material();
+    EXPECT_EQ(m.MaxShortTermTemperature().Value(), c.Short);
+    EXPECT_EQ(m.MaxLongTermTemperature().Value(), c.Long);
+    EXPECT_TRUE(LimitErrors().empty());
+    EXPECT_EQ(FWindow->CanCalculate(), couldCalculate);
+  }
+}
+
+// Values that name nothing the program offers open with one warning each, naming the place and
+// what is used: a country the product database lacks (the registered Germany is used), a pair of
+// temperatures no offered range holds (kept; the calculation is not held back), an old file's
+// compressive strength above the classes (the highest class is used). An old file's strength
+// that is no positive number is refused with the file and the place.
+TEST_F(ValueLimits, StoredValuesThatNameNothingAreNamedOnOpening) {
+  Start();
+  OpenText("sound.tqp", FirstCaseShown("two_cases_v1.json"));
+  ASSERT_TRUE(FScript->Errors.empty());
+  ASSERT_TRUE(FScript->Warnings.empty());
+  const bool couldCalculate = FWindow->CanCalculate();
+  std::string strong = Fixture("old_us.json"), weak = strong;
+  strong.replace(strong.find(R"("fCompressiveStrength":3960)"), 27, R"("fCompressiveStrength":1e308)");
+  weak.replace(weak.find(R"("fCompressiveStrength":3960)"), 27, R"("fCompressiveStrength":-4000)");
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    const char* Line;
+  };
+  const TCase cases[] = {
+      {"a country the products lack", FirstCaseShown("two_cases_v1.json", R"("FCountryID":276)", R"("FCountryID":99999)"),
+       R"("FCountryID": the value 99999 names no country of the product database; Germany (276) is used; )"
+       "Current path: SaveParameter_V1.TSaveParameter1: FPositions[0].FCountryID"},
+      {"temperatures no range holds",
+       FirstCaseShown("two_cases_v1.json", R"("FMaxShortTermTemperature":{"FValue":40,)",
+                      R"("FMaxShortTermTemperature":{"FValue":200,)"),
+       R"("FMaxShortTermTemperature", "FMaxLongTermTermparature": the stored temperature range 200 °C | 24 °C lies )"
+       "within none of the temperature ranges of the candidate anchors; they are kept as stored; Current path: "
+       "SaveParameter_V1.TSaveParameter1: FPositions[0].FMaterial"},
+      {"an old strength above the classes", strong,
+       R"("fCompressiveStrength": the value 1E308 psi lies outside the strength classes 2500 psi … 8500 psi; 8500 )"
+       "psi is used; Current path: OldProjectFile.TOld_Material: fCompressiveStrength"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OpenText("nothing.tqp", c.Text);
+    ASSERT_TRUE(FScript->Errors.empty()) << FScript->Errors[0].toStdString();
+    EXPECT_EQ(OneWarning(), (QStringList{kUnreadHeading, c.Line}));
+    EXPECT_TRUE(LimitErrors().empty());
+  }
+  // The temperatures no range holds stay, and hold nothing back but the products that lack them.
+  OpenText("nothing.tqp", cases[1].Text);
+  EXPECT_EQ(FDM->GetCurrentPosition()->Material().MaxShortTermTemperature().Value(), 200);
+  EXPECT_EQ(FWindow->CanCalculate(), couldCalculate);
+
+  // Refused with the file and the place.
+  OpenText("weak.tqp", weak);
+  EXPECT_EQ(FScript->Errors, std::vector<QString>{"An error occurred while loading the project.\nCannot read the file \"" +
+                                                  File("weak.tqp") + "\": the compressive strength -4000 psi is no "
+                                                  "positive finite number; Current path: OldProjectFile.TOld_Material: "
+                                                  "fCompressiveStrength"});
+}
+
 // Every row of the page values names a field its page binds, by the row's tag.
 TEST_F(ValueLimits, EveryPageValueIsAFieldOfItsPage) {
   Start();
@@ -299,6 +453,8 @@ TEST_F(ValueLimits, EveryPageValueIsAFieldOfItsPage) {
     if (row.Get) {
       const auto* edit = qobject_cast<const app::TcxCurrencyEdit*>(field);
       if (row.Unit == app::TValueUnit::Angle) continue;  // the rotation turns in a spin edit
+      // The temperatures are picked as a pair of an offered range.
+      if (row.Unit == app::TValueUnit::Temperature) continue;
       ASSERT_NE(edit, nullptr) << row.Member;
       const std::optional<app::TValueRange> range = app::PageValueRange(row, model::TUnitSystem::usMetric);
       ASSERT_TRUE(range);
