@@ -1,12 +1,15 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -16,6 +19,21 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<TWriteCall> gWriteCall{nullptr};
+
+thread_local TAtomicWriteWarnings* tWarnings = nullptr;
+
+// A group as the user knows it: its name, else its number.
+std::string GroupText(gid_t aGroup) {
+  std::vector<char> buffer(1024);
+  struct group entry {};
+  struct group* found = nullptr;
+  int error;
+  while ((error = ::getgrgid_r(aGroup, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
+         buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (error == 0 && found) return "\"" + std::string(found->gr_name) + "\"";
+  return std::to_string(aGroup);
+}
 
 mode_t CurrentUmask() {
   const mode_t mask = ::umask(0);
@@ -90,6 +108,17 @@ EAtomicWriteError::EAtomicWriteError(const std::string& aStep, const fs::path& a
 
 TWriteCall SetWriteCallForTests(TWriteCall aCall) { return gWriteCall.exchange(aCall); }
 
+TAtomicWriteWarnings::TAtomicWriteWarnings() : FOuter(tWarnings) { tWarnings = this; }
+
+TAtomicWriteWarnings::~TAtomicWriteWarnings() { tWarnings = FOuter; }
+
+void TAtomicWriteWarnings::Report(const std::string& aText) {
+  if (tWarnings)
+    tWarnings->FTexts.push_back(aText);
+  else
+    std::cerr << aText << std::endl;
+}
+
 fs::path ReplacedFile(const fs::path& aFile) {
   fs::path file = fs::absolute(aFile);
   for (int links = 0;; ++links) {
@@ -122,8 +151,13 @@ void WriteFileAtomically(const fs::path& aFile, std::span<const std::uint8_t> aD
     if (S_ISDIR(st.st_mode)) throw EAtomicWriteError("Cannot create file", aFile, EISDIR);
     if (!aOptions.Mode) mode = st.st_mode & 07777;
   }
-  if (::lstat(target.c_str(), &st) == 0 && IsReadOnlyFile(target, st))
-    throw EAtomicWriteError("Cannot create file", aFile, EACCES, "The file is read-only");
+  // The group of the file replaced (not of a link put in its place, which is replaced itself).
+  std::optional<gid_t> group;
+  if (::lstat(target.c_str(), &st) == 0) {
+    if (IsReadOnlyFile(target, st))
+      throw EAtomicWriteError("Cannot create file", aFile, EACCES, "The file is read-only");
+    if (S_ISREG(st.st_mode)) group = st.st_gid;
+  }
 
   TTemporaryFile temp(target, aFile);
   const TWriteCall writeCall = gWriteCall.load();
@@ -140,6 +174,18 @@ void WriteFileAtomically(const fs::path& aFile, std::span<const std::uint8_t> aD
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  // The new file is the saver's group's (or the folder's); the old file's group comes first,
+  // since a change of group may clear the set-group-ID bit that the mode then sets again. A
+  // user who is no member of that group may not give it: the save goes on in the group the
+  // file has, and says so once it is done.
+  std::string groupWarning;
+  struct stat made {};
+  if (group && ::fstat(temp.Fd(), &made) == 0 && made.st_gid != *group &&
+      ::fchown(temp.Fd(), static_cast<uid_t>(-1), *group) != 0) {
+    const std::string reason = std::strerror(errno);
+    groupWarning = "The file \"" + aFile.string() + "\" was saved in the group " + GroupText(made.st_gid) +
+                   ": its group " + GroupText(*group) + " could not be kept (" + reason + ").";
+  }
   // A full disk may show only here, when the file system allocates the blocks it delayed.
   if (::fchmod(temp.Fd(), mode) != 0 || ::fsync(temp.Fd()) != 0)
     throw EAtomicWriteError("Stream write error", aFile, errno);
@@ -148,6 +194,7 @@ void WriteFileAtomically(const fs::path& aFile, std::span<const std::uint8_t> aD
   if (::rename(temp.Path().c_str(), target.c_str()) != 0) throw EAtomicWriteError("Cannot create file", aFile, errno);
   temp.Keep();
   SyncFolder(target.parent_path());
+  if (!groupWarning.empty()) TAtomicWriteWarnings::Report(groupWarning);
 }
 
 void WriteFileAtomically(const fs::path& aFile, std::string_view aText, const TAtomicWriteOptions& aOptions) {

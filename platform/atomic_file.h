@@ -5,7 +5,9 @@
 // file byte for byte as it was and no temporary file behind. A symbolic link at the given path is
 // followed to the file it names (the whole chain), and that file is the one replaced: the user
 // sees the new bytes through the link, which stays a link. A hard link is split, as by any
-// replacing writer: the given name gets the new file, the other names keep the old one.
+// replacing writer: the given name gets the new file, the other names keep the old one. The new
+// file gets the group and the permissions of the one it replaces, so that the other members of
+// a group that may write a shared file still may once someone else saved it.
 // Failures carry the system's reason ("No space left on device").
 
 #include <sys/types.h>
@@ -19,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -56,7 +59,9 @@ struct TAtomicWriteOptions {
 /// (for root: one without the owner's write bit) is refused as "The file is read-only" and
 /// stays as it is. Raises EAtomicWriteError: "Cannot create
 /// file" when the temporary file or the rename fails, "Stream write error" when writing or
-/// flushing it does.
+/// flushing it does. Where the system does not let the new file have the old one's group (a
+/// user who is no member of it), the file is saved in the user's group all the same, and a
+/// warning naming the file and both groups goes to the thread's TAtomicWriteWarnings.
 void WriteFileAtomically(const std::filesystem::path& aFile, std::span<const std::uint8_t> aData,
                          const TAtomicWriteOptions& aOptions = {});
 void WriteFileAtomically(const std::filesystem::path& aFile, std::string_view aText,
@@ -67,6 +72,28 @@ void WriteFileAtomically(const std::filesystem::path& aFile, std::string_view aT
 /// or does not exist; the folder of a file reached through a link is given without links. Raises EAtomicWriteError "Cannot create file" (ELOOP) for a chain that
 /// loops or is longer than the system follows.
 std::filesystem::path ReplacedFile(const std::filesystem::path& aFile);
+
+/// Takes, while it lives, the warnings of the replacements that this thread makes: saves that
+/// succeeded but could not keep all of the old file (its group). The innermost one of a thread
+/// takes them; without one they go to standard error.
+class TAtomicWriteWarnings {
+ public:
+  TAtomicWriteWarnings();
+  ~TAtomicWriteWarnings();
+  TAtomicWriteWarnings(const TAtomicWriteWarnings&) = delete;
+  TAtomicWriteWarnings& operator=(const TAtomicWriteWarnings&) = delete;
+
+  const std::vector<std::string>& Texts() const { return FTexts; }
+
+ private:
+  friend void WriteFileAtomically(const std::filesystem::path&, std::span<const std::uint8_t>,
+                                  const TAtomicWriteOptions&);
+  /// To the thread's innermost one, else to standard error.
+  static void Report(const std::string& aText);
+
+  TAtomicWriteWarnings* FOuter;
+  std::vector<std::string> FTexts;
+};
 
 /// The write(2) the writer makes its writes with. Tests put a disk that fills up in its place;
 /// nullptr restores the system's. Returns the call in place before.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/ui/frm_anchor_main.h"
@@ -18,6 +20,7 @@
 #include "app/language_resources.h"
 #include "app/project/anchor_project.h"
 #include "app/project/page_values.h"
+#include "platform/atomic_file.h"
 
 namespace anchor::ui {
 
@@ -97,9 +100,13 @@ bool TfrmAnchorMain::SaveProject(bool aSaveAs) {
     if (file.isEmpty()) return false;
   }
   // A failed write is reported and counts as not saved: the project stays modified, so the
-  // question to save comes again.
+  // question to save comes again. A save that could not keep the file's group is a save, and
+  // the user is told which group the file has now.
+  std::vector<std::string> warnings;
   try {
+    const platform::TAtomicWriteWarnings saveWarnings;
     dm->Project()->SaveToFile(file.toStdString());
+    warnings = saveWarnings.Texts();
   } catch (const std::exception& e) {
     FDialogs->ShowError(QString::fromStdString(e.what()));
     return false;
@@ -113,6 +120,7 @@ bool TfrmAnchorMain::SaveProject(bool aSaveAs) {
   }
   UpdateCaption();
   ShowUnsavedTexts();
+  if (!warnings.empty()) FDialogs->ShowWarning(FirstLines(QStringLiteral("The project was saved, but:"), warnings));
   return true;
 }
 

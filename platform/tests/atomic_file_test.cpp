@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,6 +234,183 @@ TEST(AtomicFile, AFolderThatTakesNoFileAndAFolderAsTargetAreNamed) {
     }
   }
   EXPECT_TRUE(Names(folder.Path()).empty());
+}
+
+// Another user and groups, by number: none of them needs to exist in the user database.
+constexpr uid_t kSaver = 61000;
+constexpr gid_t kSaversGroup = 61001;
+constexpr gid_t kFilesGroup = 61002;
+constexpr gid_t kFoldersGroup = 61003;
+
+struct TSaved {
+  std::string Error;                  // what the save threw
+  std::vector<std::string> Warnings;  // what the innermost collector took
+  std::vector<std::string> Outer;     // what an outer collector took
+  std::vector<std::string> Errors;    // standard error
+};
+
+// Where the child that saves puts the warnings.
+enum class TCollect { One, Nested, None };
+
+// Saves "new" to aFile in a child process: as root, or as kSaver of kSaversGroup with aGroups
+// besides (no other group, no privilege).
+TSaved SaveInChild(const fs::path& aFile, bool aAsRoot, const std::vector<gid_t>& aGroups,
+                   TCollect aCollect = TCollect::One) {
+  int channel[2];
+  if (::pipe(channel) != 0) return {"no pipe", {}, {}, {}};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // Standard error goes to the parent as lines of its own; the child's texts carry a mark.
+    ::dup2(channel[1], STDERR_FILENO);
+    ::close(channel[0]);
+    std::string lines;
+    if (!aAsRoot && (::setgroups(aGroups.size(), aGroups.data()) != 0 ||
+                     ::setresgid(kSaversGroup, kSaversGroup, kSaversGroup) != 0 ||
+                     ::setresuid(kSaver, kSaver, kSaver) != 0)) {
+      lines = "E: cannot become the other user\n";
+    } else {
+      try {
+        std::optional<TAtomicWriteWarnings> outer, inner;
+        if (aCollect == TCollect::Nested) outer.emplace();
+        if (aCollect != TCollect::None) inner.emplace();
+        WriteFileAtomically(aFile, std::string_view("new"));
+        if (inner)
+          for (const std::string& text : inner->Texts()) lines += "W: " + text + "\n";
+        if (outer)
+          for (const std::string& text : outer->Texts()) lines += "O: " + text + "\n";
+      } catch (const std::exception& e) {
+        lines = "E: " + std::string(e.what()) + "\n";
+      }
+    }
+    const bool written = ::write(channel[1], lines.data(), lines.size()) == static_cast<ssize_t>(lines.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string lines;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    lines.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return {"the child did not end well: " + lines, {}, {}, {}};
+  TSaved saved;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    const std::string mark = line.substr(0, 3), text = line.substr(std::min<std::size_t>(3, line.size()));
+    if (mark == "E: ")
+      saved.Error = text;
+    else if (mark == "W: ")
+      saved.Warnings.push_back(text);
+    else if (mark == "O: ")
+      saved.Outer.push_back(text);
+    else
+      saved.Errors.push_back(line);
+  }
+  return saved;
+}
+
+// Makes aFolder and aFile in it, owned as given.
+void MakeSharedFile(const fs::path& aFolder, uid_t aFolderOwner, gid_t aFolderGroup, const fs::path& aFile,
+                    uid_t aOwner, gid_t aGroup, mode_t aMode) {
+  fs::create_directories(aFolder);
+  ASSERT_EQ(::chown(aFolder.c_str(), aFolderOwner, aFolderGroup), 0);
+  // The set-group-ID bit of a folder gives its group to the files made in it.
+  ASSERT_EQ(::chmod(aFolder.c_str(), aFolderGroup ? 02775 : 0755), 0);
+  TTempFolder::Write(aFile, "old");
+  ASSERT_EQ(::chown(aFile.c_str(), aOwner, aGroup), 0);
+  ASSERT_EQ(::chmod(aFile.c_str(), aMode), 0);
+}
+
+std::string GroupNotKept(const fs::path& aFile) {
+  return "The file \"" + aFile.string() +
+         "\" was saved in the group 61001: its group 61002 could not be kept (Operation not permitted).";
+}
+
+// A file of a group that its members share keeps the group and its mode when another member or
+// root saves it (the new file would have the saver's group, or a set-group-ID folder's, and the
+// others of the file's group could no longer write it). The group goes first: a change of group
+// clears the set-group-ID bit of a file its group may run, also for root, and the mode sets it
+// again. A saver who may not give the group (no member of it) saves the file all the same, in
+// the group it then has, and is told so with the file and both groups.
+TEST(AtomicFile, ASaveKeepsTheGroupOfTheFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: makes files of other groups and saves as another user";
+  for (const gid_t g : {kSaversGroup, kFilesGroup, kFoldersGroup})
+    ASSERT_EQ(::getgrgid(g), nullptr) << "the warnings below name group " << g << " by its number";
+  struct TCase {
+    const char* Name;
+    bool AsRoot;
+    std::vector<gid_t> SaversGroups;  // besides kSaversGroup
+    gid_t FolderGroup;                // the folder's group, set-group-ID where not 0
+    uid_t FileOwner;
+    gid_t FileGroup;
+    mode_t FileMode;  // kept in every case
+    gid_t Group;      // the group saved in
+    bool Warned;
+  };
+  const TCase cases[] = {
+      {"root saves a file of another group", true, {}, 0, 0, kFilesGroup, 0664, kFilesGroup, false},
+      {"root saves a set-group-ID file", true, {}, 0, 0, kFilesGroup, 02775, kFilesGroup, false},
+      {"a member of the group saves it", false, {kFilesGroup}, 0, 0, kFilesGroup, 0664, kFilesGroup, false},
+      {"a member saves a set-group-ID file", false, {kFilesGroup}, 0, 0, kFilesGroup, 02775, kFilesGroup, false},
+      // The new file has the folder's group already: nothing to give, nothing to warn of.
+      {"a set-group-ID folder gives the group", false, {}, kFoldersGroup, kSaver, kFoldersGroup, 0664,
+       kFoldersGroup, false},
+      {"a set-group-ID folder of another group", true, {}, kFoldersGroup, 0, kFilesGroup, 0664, kFilesGroup, false},
+      {"the saver is no member of the group", false, {}, 0, kSaver, kFilesGroup, 0664, kSaversGroup, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder root;
+    const fs::path folder = root / "shared";
+    const fs::path file = folder / "project.tqp";
+    MakeSharedFile(folder, c.AsRoot ? 0 : kSaver, c.FolderGroup, file, c.FileOwner, c.FileGroup, c.FileMode);
+
+    const TSaved saved = SaveInChild(file, c.AsRoot, c.SaversGroups);
+
+    EXPECT_EQ(saved.Error, "");
+    EXPECT_EQ(TTempFolder::Read(file), "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_gid, c.Group);
+    EXPECT_EQ(st.st_mode & 07777, c.FileMode) << std::oct << (st.st_mode & 07777);
+    EXPECT_EQ(saved.Warnings, c.Warned ? std::vector<std::string>{GroupNotKept(file)} : std::vector<std::string>{});
+    EXPECT_EQ(saved.Errors, std::vector<std::string>{});
+    EXPECT_EQ(Names(folder), std::set<std::string>{"project.tqp"});
+  }
+}
+
+// The warning of a save goes to the innermost collector of the thread that saved, not to an
+// outer one, and without a collector to standard error.
+TEST(AtomicFile, AWarningGoesToTheInnermostCollectorElseToStandardError) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root: makes a file of a group that another user may not give";
+  ASSERT_EQ(::getgrgid(kSaversGroup), nullptr);
+  ASSERT_EQ(::getgrgid(kFilesGroup), nullptr);
+  struct TCase {
+    const char* Name;
+    TCollect Collect;
+    bool Inner, Outer, Errors;  // where the warning is expected
+  };
+  const TCase cases[] = {
+      {"one collector", TCollect::One, true, false, false},
+      {"nested collectors", TCollect::Nested, true, false, false},
+      {"no collector", TCollect::None, false, false, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempFolder root;
+    const fs::path file = root / "shared" / "project.tqp";
+    MakeSharedFile(root / "shared", kSaver, 0, file, kSaver, kFilesGroup, 0664);
+    const TSaved saved = SaveInChild(file, false, {}, c.Collect);
+    EXPECT_EQ(saved.Error, "");
+    const std::vector<std::string> warned{GroupNotKept(file)}, none;
+    EXPECT_EQ(saved.Warnings, c.Inner ? warned : none);
+    EXPECT_EQ(saved.Outer, c.Outer ? warned : none);
+    EXPECT_EQ(saved.Errors, c.Errors ? warned : none);
+  }
 }
 
 }  // namespace
