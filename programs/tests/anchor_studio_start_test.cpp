@@ -77,23 +77,27 @@ std::vector<std::string> MappedWindowNames(pid_t aProcess) {
 /// The program, started with its standard error into a file; killed if it still runs at the end.
 class TProgram {
  public:
-  TProgram(const fs::path& aProgram, const std::map<std::string, std::string>& aEnvironment,
-           const fs::path& aErrors) {
+  /// aEnvironment: the variables set (to a value) or unset (no value) in the test's own.
+  TProgram(const fs::path& aProgram, const std::map<std::string, std::optional<std::string>>& aEnvironment,
+           const fs::path& aErrors, std::vector<std::string> aArguments = {}) {
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       if (!aEnvironment.count(entry.substr(0, entry.find('=')))) environment.push_back(entry);
     }
-    for (const auto& [name, value] : aEnvironment) environment.push_back(name + "=" + value);
+    for (const auto& [name, value] : aEnvironment)
+      if (value) environment.push_back(name + "=" + *value);
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string program = aProgram.string();
-    char* argv[] = {program.data(), nullptr};
+    std::vector<char*> argv{program.data()};
+    for (std::string& argument : aArguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, aErrors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int error = posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int error = posix_spawn(&FPid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
       ADD_FAILURE() << "cannot start " << program << ": " << std::strerror(error);
@@ -269,6 +273,79 @@ TEST(AnchorStudioWithoutOpenGL, EndsWithItsOwnMessageAndStatus) {
   EXPECT_FALSE(fs::exists(root / "config/VelkWorld")) << "settings were written";
   std::error_code ec;
   fs::remove_all(root, ec);
+}
+
+// Without a display to start on (no DISPLAY, or one where no X server runs) Qt once ended the
+// program with SIGABRT and its advice to reinstall it: the program says what is missing, on
+// standard error alone (there is nothing to show a box on), and ends with a status of its own
+// before Qt starts or anything is written. A platform that needs no X server (here the one that
+// draws into memory) is not held back by the check: the program goes on to its OpenGL check.
+TEST(AnchorStudioWithoutADisplay, EndsWithItsOwnMessageAndStatus) {
+  // A display number where no server runs (its socket would be this file).
+  ASSERT_FALSE(fs::exists("/tmp/.X11-unix/X987")) << "an X server runs on :987";
+  const std::string noDisplay = "AnchorStudio needs a display: DISPLAY is not set.\n";
+  const std::string noOpenGL =
+      "AnchorStudio needs an OpenGL display (OpenGL 2.1 or later); none is available here (the platform "
+      "\"offscreen\" shows no OpenGL views).\n";
+  struct TCase {
+    const char* Name;
+    std::optional<std::string> Display, Platform;
+    std::vector<std::string> Arguments;
+    std::string Ended;
+    std::string Errors;  // the whole of standard error, else a line in it
+    bool Whole;
+  };
+  const TCase cases[] = {
+      {"no DISPLAY, Qt's default platform", std::nullopt, std::nullopt, {}, "exit code 4", noDisplay, true},
+      {"no DISPLAY, the X platform named", std::nullopt, "xcb", {}, "exit code 4", noDisplay, true},
+      {"a DISPLAY where no X server runs", ":987", std::nullopt, {}, "exit code 4",
+       "AnchorStudio needs a display: no X server on DISPLAY \":987\" takes a connection (none runs there, or it "
+       "turns this user away).\n",
+       true},
+      // The X platform reads its display from the command line before DISPLAY.
+      {"a display argument where no X server runs", std::nullopt, std::nullopt, {"-display", ":987"}, "exit code 4",
+       "AnchorStudio needs a display: no X server on -display \":987\" takes a connection (none runs there, or it "
+       "turns this user away).\n",
+       true},
+      {"no DISPLAY, the platform that draws into memory", std::nullopt, "offscreen", {}, "exit code 3", noOpenGL,
+       false},
+      // The argument wins over the variable, as Qt takes them.
+      {"no DISPLAY, the X platform named by the argument", std::nullopt, "offscreen", {"-platform", "xcb"},
+       "exit code 4", noDisplay, true},
+      {"no DISPLAY, another platform named by the argument", std::nullopt, "xcb", {"--platform", "offscreen"},
+       "exit code 3", noOpenGL, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const fs::path root = fs::temp_directory_path() / ("anchor-studio-no-display-" + platform::CreateGuidText());
+    fs::create_directories(root);
+    const fs::path errors = root / "stderr.txt";
+    {
+      // Nothing else that names a display or a platform comes from the test's environment.
+      TProgram program(fs::path(SUITE_BINARY_DIR) / "bin/AnchorStudio",
+                       {{"XDG_CONFIG_HOME", (root / "config").string()},
+                        {"DISPLAY", c.Display},
+                        {"QT_QPA_PLATFORM", c.Platform},
+                        {"WAYLAND_DISPLAY", std::nullopt},
+                        {"WAYLAND_SOCKET", std::nullopt},
+                        {"XDG_SESSION_TYPE", std::nullopt}},
+                       errors, c.Arguments);
+      ASSERT_GE(program.Pid(), 0);
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+      while (program.Running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      // The program's own status, below the 128 + n of a signal.
+      EXPECT_EQ(program.HowItEnded(), c.Ended) << ReadFile(errors);
+    }
+    const std::string text = ReadFile(errors);
+    if (c.Whole)
+      EXPECT_EQ(text, c.Errors);
+    else
+      EXPECT_EQ(Count(text, c.Errors), 1u) << text;
+    EXPECT_FALSE(fs::exists(root / "config/VelkWorld")) << "settings were written";
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
 }
 
 }  // namespace
