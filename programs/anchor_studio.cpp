@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -28,7 +30,6 @@
 #include "app/language_resources.h"
 #include "cad/document/gl_offscreen.h"
 #include "calc/calc_libraries.h"
-#include "platform/dynamic_library.h"
 
 namespace {
 
@@ -90,15 +91,19 @@ std::string WhyNoDisplay(const TQtStart& aStart) {
   using THasError = int (*)(xcb_connection_t*);
   using TDisconnect = void (*)(xcb_connection_t*);
   // Kept mapped: the X platform loads the same library again.
-  platform::TDynamicLibrary xcb;
-  if (!xcb.Load("libxcb.so.1", true)) return "the X client library cannot be loaded (" + xcb.LastError() + ")";
-  const auto connect = xcb.Function<TConnect>("xcb_connect");
-  const auto hasError = xcb.Function<THasError>("xcb_connection_has_error");
-  const auto disconnect = xcb.Function<TDisconnect>("xcb_disconnect");
-  if (!connect || !hasError || !disconnect) return "the X client library is incomplete (" + xcb.LastError() + ")";
-  xcb_connection_t* connection = connect(display, nullptr);
-  const int error = hasError(connection);
-  disconnect(connection);
+  void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  if (!xcb) return std::string("the X client library cannot be loaded (") + ::dlerror() + ")";
+  const auto connect = reinterpret_cast<TConnect>(::dlsym(xcb, "xcb_connect"));
+  const auto hasError = reinterpret_cast<THasError>(::dlsym(xcb, "xcb_connection_has_error"));
+  const auto disconnect = reinterpret_cast<TDisconnect>(::dlsym(xcb, "xcb_disconnect"));
+  int error = -1;
+  if (connect && hasError && disconnect) {
+    xcb_connection_t* connection = connect(display, nullptr);
+    error = hasError(connection);
+    disconnect(connection);
+  }
+  ::dlclose(xcb);
+  if (error < 0) return "the X client library libxcb.so.1 lacks the calls to connect";
   const std::string named = source + " \"" + display + "\"";
   // The error codes of the X client library's connections (XCB_CONN_CLOSED_PARSE_ERR,
   // XCB_CONN_CLOSED_INVALID_SCREEN).
