@@ -169,9 +169,10 @@ TEST_F(DocumentAddresses, OnlyWebAddressesWithAHostAndPlainDocumentsInsideTheFol
 }
 
 TEST(CountryLink, OnlyAValidHostBecomesAnHttpsAddress) {
-  EXPECT_EQ(CountryLinkAddress("www.velk.de").toString(), "https://www.velk.de/");
-  EXPECT_EQ(CountryLinkAddress("velk-anchors.co.uk").toString(), "https://velk-anchors.co.uk/");
-  for (const char* bad : {"", "www.velk.de/x", "user@host", "a b", "-bad.de", "host:80", "..", "javascript:alert(1)"})
+  EXPECT_EQ(CountryLinkAddress("de.velkworld.example").toString(), "https://de.velkworld.example/");
+  EXPECT_EQ(CountryLinkAddress("velk-anchors.uk.example").toString(), "https://velk-anchors.uk.example/");
+  for (const char* bad : {"", "de.velkworld.example/x", "user@host", "a b", "-bad.example", "host:80", "..",
+                          "javascript:alert(1)"})
     EXPECT_TRUE(CountryLinkAddress(bad).isEmpty()) << bad;
 }
 
@@ -256,7 +257,7 @@ TEST_F(DocumentMenus, TheBrandedPageLinksTheCountrysSiteOnlyForAValidHost) {
   GiveDocuments("https://docs.example.com/eta.pdf", "https://docs.example.com/sheet.pdf");
   page->InitDocuments();
   EXPECT_EQ(page->bpmDocument->actions().size(), 1);  // no address installed: no link
-  for (const char* host : {"www.velk.de", "evil.example/x?"}) {
+  for (const char* host : {"de.velkworld.example", "evil.example/x?"}) {
     SCOPED_TRACE(host);
     {
       platform::TRegistry machine(platform::TRootKey::LocalMachine);
@@ -271,12 +272,12 @@ TEST_F(DocumentMenus, TheBrandedPageLinksTheCountrysSiteOnlyForAValidHost) {
     });
     fresh.InitDocuments();
     const QList<QAction*> entries = fresh.bpmDocument->actions();
-    if (std::string(host) == "www.velk.de") {
+    if (std::string(host) == "de.velkworld.example") {
       ASSERT_EQ(entries.size(), 3);
       EXPECT_TRUE(entries[1]->isSeparator());
-      EXPECT_EQ(entries[2]->text(), "www.velk.de");
+      EXPECT_EQ(entries[2]->text(), "de.velkworld.example");
       entries[2]->trigger();
-      EXPECT_EQ(FOpened.back(), QUrl("https://www.velk.de/"));
+      EXPECT_EQ(FOpened.back(), QUrl("https://de.velkworld.example/"));
     } else {
       EXPECT_EQ(entries.size(), 1);
     }
