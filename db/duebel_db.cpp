@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace db {
@@ -74,6 +75,16 @@ int ValueToInteger(const TDBValue& aValue) {
     case TDBValue::Kind::Blob: return fail("Array Byte");
   }
   return 0;
+}
+
+// A table name that stands in SQL text as it is: ASCII letters, digits and underscores, not
+// beginning with a digit. Anything else (blanks, quotes, semicolons, dots naming another schema)
+// could change what the statement does.
+bool IsPlainTableName(std::string_view aName) {
+  if (aName.empty() || (aName.front() >= '0' && aName.front() <= '9')) return false;
+  for (char c : aName)
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  return true;
 }
 
 }  // namespace
@@ -184,6 +195,40 @@ bool TDuebelDB::ExecuteValueQuery(const std::string& aSQL, const TDBParams& aPar
   }
   if (!ok) FErrorLog.push_back("\tExecuteValue-Query: " + aSQL);
   return ok;
+}
+
+void TDuebelDB::DeleteTables() {
+  // One statement per table, spelt by the engine from its schema table.
+  static const std::string kStatements =
+      "SELECT 'DELETE FROM ' || name || ';' FROM sqlite_master WHERE type = 'table';";
+  static constexpr std::string_view kPrefix = "DELETE FROM ";
+  static constexpr std::string_view kSuffix = ";";
+  if (!ExecuteValueQuery(kStatements)) return;
+  // All statements are read before the first runs: no read of the schema stays open while the
+  // tables change.
+  std::vector<std::string> statements;
+  try {
+    for (; FLiteQueryValue && !FLiteQueryValue->Eof(); FLiteQueryValue->Next())
+      statements.push_back(FLiteQueryValue->Fields(0).AsString());
+  } catch (const std::exception& e) {
+    AddErrorLog(e, "\tExecuteValue-Query: " + kStatements);
+    statements.clear();
+  }
+  ReleaseQuery(QueryList().Find(kStatements));
+  for (const std::string& statement : statements) {
+    const std::string_view text(statement);
+    const bool framed = text.size() > kPrefix.size() + kSuffix.size() && text.starts_with(kPrefix) &&
+                        text.ends_with(kSuffix);
+    const std::string_view name =
+        framed ? text.substr(kPrefix.size(), text.size() - kPrefix.size() - kSuffix.size()) : text;
+    if (!framed || !IsPlainTableName(name)) {
+      AddErrorLog("Invalid name in SQL text: " + std::string(name));
+      continue;
+    }
+    ExecuteQuery(statement);
+    // Each statement runs once: the cache keeps none of them.
+    ReleaseQuery(QueryList().Find(statement));
+  }
 }
 
 int TDuebelDB::GetValue(const std::string& aQuery, const TDBParams& aParams) {

@@ -94,6 +94,12 @@ class TDuebelDB {
   /// Empties the query cache (every cached query is freed).
   void ClearQueries();
 
+  /// Deletes every row of every table, through the statements the schema table yields for its
+  /// tables ("DELETE FROM <table>;"). A statement whose table name is no plain SQL name (letters,
+  /// digits, underscores) is not run: the name comes from the file and would become SQL text.
+  /// Nothing is thrown; each failure and each refused name is only visible in ErrorLog.
+  void DeleteTables();
+
   void StartTransaction() { FConnection->StartTransaction(); }
   void Commit() { FConnection->Commit(); }
   void Rollback() { FConnection->Rollback(); }

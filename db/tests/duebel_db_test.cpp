@@ -257,5 +257,122 @@ TEST_F(DuebelDBTest, CachedQueriesSurviveClosingTheConnection) {
   EXPECT_EQ(again.Fields(0).AsString(), "Mörtel");
 }
 
+
+// ---- DeleteTables ----------------------------------------------------------------------------
+
+const char* const kTablesScript = R"(
+CREATE TABLE Artikel (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT);
+INSERT INTO Artikel (Name) VALUES ('Anker'), ('Mörtel');
+CREATE TABLE Land_2 (ID INTEGER, Code TEXT);
+INSERT INTO Land_2 VALUES (1, 'CH');
+CREATE INDEX Land_2_Code ON Land_2 (Code);
+CREATE VIEW ArtikelNamen AS SELECT Name FROM Artikel;
+CREATE TABLE Leer (ID INTEGER);
+)";
+
+int RowCount(TDuebelDB& aDB, const std::string& aTable) {
+  return aDB.GetValue("SELECT count(*) FROM " + aTable + ";");
+}
+
+TEST(DuebelDBDeleteTables, EmptiesEveryTableAndKeepsTheSchema) {
+  TTempDir dir;
+  const std::string path = dir.File("tables.db");
+  const std::string key = testing::ThrowawayKey();
+  MakeDatabase(path, key, kTablesScript);
+  TLiteConnection c;
+  c.SetDatabase(path);
+  c.SetEncryptionKey(key);
+  TDuebelDB db(c);
+  const int schemaRows = db.GetValue("SELECT count(*) FROM sqlite_master;");
+  ASSERT_EQ(RowCount(db, "Artikel"), 2);
+  ASSERT_EQ(RowCount(db, "sqlite_sequence"), 1);  // the autoincrement's table is a table too
+  const std::size_t cached = db.QueryList().Count();
+
+  db.DeleteTables();
+
+  EXPECT_TRUE(db.ErrorLog().empty()) << db.ErrorLog().front();
+  // The one-off statements are not cached.
+  EXPECT_EQ(db.QueryList().Count(), cached);
+  EXPECT_EQ(db.QueryList().Find("DELETE FROM Artikel;"), nullptr);
+  for (const char* table : {"Artikel", "Land_2", "Leer", "sqlite_sequence", "ArtikelNamen"}) {
+    SCOPED_TRACE(table);
+    EXPECT_EQ(RowCount(db, table), 0);
+  }
+  // Tables, index and view stay; only rows go. The cleared sequence numbers the next row 1.
+  EXPECT_EQ(db.GetValue("SELECT count(*) FROM sqlite_master;"), schemaRows);
+  db.GetQuery("INSERT INTO Artikel (Name) VALUES (?);", {"Dübel"}).Execute();
+  EXPECT_EQ(db.GetValue("SELECT ID FROM Artikel WHERE Name = ?;", {"Dübel"}), 1);
+  // What was deleted is gone for another connection as well.
+  auto other = TDuebelDB::CreateOwnConnection(path, key);
+  EXPECT_EQ(RowCount(*other, "Land_2"), 0);
+}
+
+// A name that is no plain SQL name would become SQL text: its table keeps its rows, the log
+// names it, and every other table is emptied.
+TEST(DuebelDBDeleteTables, ATableNameThatIsNoPlainNameIsLoggedAndNotRun) {
+  TTempDir dir;
+  const std::string path = dir.File("names.db");
+  const std::string key = testing::ThrowawayKey();
+  MakeDatabase(path, key, R"(
+    CREATE TABLE Item (ID INTEGER, Name TEXT);
+    INSERT INTO Item VALUES (1, 'a'), (2, 'b');
+    CREATE TABLE "Item WHERE ID = 1" (ID INTEGER);
+    INSERT INTO "Item WHERE ID = 1" VALUES (7);
+    CREATE TABLE "main.Item" (ID INTEGER);
+    INSERT INTO "main.Item" VALUES (8);
+    CREATE TABLE "1Item" (ID INTEGER);
+    INSERT INTO "1Item" VALUES (9);
+    CREATE TABLE Rest_1 (ID INTEGER);
+    INSERT INTO Rest_1 VALUES (3);
+  )");
+  TLiteConnection c;
+  c.SetDatabase(path);
+  c.SetEncryptionKey(key);
+  TDuebelDB db(c);
+  db.DeleteTables();
+  EXPECT_EQ(db.ErrorLog(), (std::vector<std::string>{"Invalid name in SQL text: Item WHERE ID = 1",
+                                                     "Invalid name in SQL text: main.Item",
+                                                     "Invalid name in SQL text: 1Item"}));
+  EXPECT_EQ(RowCount(db, "Item"), 0);
+  EXPECT_EQ(RowCount(db, "Rest_1"), 0);
+  EXPECT_EQ(RowCount(db, "\"Item WHERE ID = 1\""), 1);
+  EXPECT_EQ(RowCount(db, "\"main.Item\""), 1);
+  EXPECT_EQ(RowCount(db, "\"1Item\""), 1);
+}
+
+// Failures stay in the log: a read-only file keeps every row, a closed connection yields no
+// statement at all; neither throws.
+TEST(DuebelDBDeleteTables, FailuresAreLoggedNeverThrown) {
+  TTempDir dir;
+  const std::string path = dir.File("readonly.db");
+  const std::string key = testing::ThrowawayKey();
+  MakeDatabase(path, key, kTablesScript);
+  TLiteConnection c;
+  c.SetDatabase(path);
+  c.SetEncryptionKey(key);
+  c.SetReadOnly(true);
+  TDuebelDB db(c);
+  EXPECT_NO_THROW(db.DeleteTables());
+  const char* const tables[] = {"Artikel", "sqlite_sequence", "Land_2", "Leer"};
+  ASSERT_EQ(db.ErrorLog().size(), 2 * std::size(tables));
+  for (std::size_t i = 0; i < std::size(tables); ++i) {
+    SCOPED_TRACE(tables[i]);
+    EXPECT_NE(db.ErrorLog()[2 * i].find("readonly database"), std::string::npos) << db.ErrorLog()[2 * i];
+    EXPECT_EQ(db.ErrorLog()[2 * i + 1], std::string("\tExecute-Query: DELETE FROM ") + tables[i] + ";");
+  }
+  EXPECT_EQ(RowCount(db, "Artikel"), 2);
+  EXPECT_EQ(RowCount(db, "Land_2"), 1);
+
+  TLiteConnection closed;
+  closed.SetDatabase(path);
+  closed.SetEncryptionKey(key);
+  TDuebelDB later(closed);
+  closed.Disconnect();
+  EXPECT_NO_THROW(later.DeleteTables());
+  ASSERT_EQ(later.ErrorLog().size(), 2u);
+  EXPECT_EQ(later.ErrorLog()[1],
+            "\tExecuteValue-Query: SELECT 'DELETE FROM ' || name || ';' FROM sqlite_master WHERE type = 'table';");
+}
+
 }  // namespace
 }  // namespace db
