@@ -1,6 +1,7 @@
 #include "cad/geometry/double_matrix.h"
 
 #include "core/base/errors.h"
+#include "core/format/number_format.h"
 #include "platform/atomic_file.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <random>
 #include <span>
 #include <utility>
@@ -143,6 +145,19 @@ void TMatrix::FillMatrix(int aMode) {
 void TMatrix::FillRow(int aMode, int Row_) {
   if (aMode != 0 || Row_ < 1 || Row_ > Arow) return;
   for (auto& column : AItems) column[Row_ - 1] = 0.0;
+}
+
+void TMatrix::FillGridWithMatrix(TStringGrid* Grid, int x, int y) const {
+  if (!Grid) return;
+  // An offset below 0 would put the first elements before the grid's first cell; one that
+  // takes a count past the largest integer names no grid.
+  if (x < 0 || y < 0 || x > std::numeric_limits<int>::max() - Acol || y > std::numeric_limits<int>::max() - Arow)
+    throw core::EArgumentOutOfRangeException();
+  Grid->SetColCount(Acol + x);
+  Grid->SetRowCount(Arow + y);
+  for (int column = 1; column <= Acol; ++column)
+    for (int row = 1; row <= Arow; ++row)
+      Grid->SetCells(x + column - 1, y + row - 1, core::FormatFixedPrecision(At(column - 1, row - 1), 5, 8));
 }
 
 void TMatrix::AddMatrix(const TMatrix& m) {

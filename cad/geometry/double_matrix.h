@@ -44,6 +44,17 @@ inline constexpr const char* kMatrixWrongVersion = "Version of file not supporte
 inline constexpr const char* kMatrixWrongSize = "Wrong size of matrix";
 inline constexpr const char* kMatrixStreamTooShort = "Matrix stream too short";
 
+/// The string grid a matrix can fill: its column and row counts and its cell texts, a cell named
+/// by 0-based column and row. The user interface puts one over its table widget, so that the
+/// matrix stays free of the widget library.
+class TStringGrid {
+ public:
+  virtual ~TStringGrid() = default;
+  virtual void SetColCount(int aCount) = 0;
+  virtual void SetRowCount(int aCount) = 0;
+  virtual void SetCells(int aCol, int aRow, const std::string& aText) = 0;
+};
+
 class TMatrix {
  public:
   /// Writable element access through Items(x, y).
@@ -100,6 +111,14 @@ class TMatrix {
   void FillMatrix(int aMode);
   /// Mode 0 clears the row; other modes do nothing.
   void FillRow(int aMode, int Row_);
+
+  /// Nothing when Grid is null. Otherwise the grid gets ColCount + x columns and RowCount + y
+  /// rows, and e(column, row) goes into its cell (x + column - 1, y + row - 1) as fixed-point text
+  /// with precision 5 and 8 decimals in the user's number settings ("1.23460000"; values of six
+  /// and more integer digits in general notation, "1.2346E5"). The x columns and y rows before
+  /// the elements keep their texts. A negative x or y (or one that takes a count past the largest
+  /// integer) raises EArgumentOutOfRangeException before the grid changes.
+  void FillGridWithMatrix(TStringGrid* Grid, int x, int y) const;
 
   void AddMatrix(const TMatrix& m);
   void SubMatrix(const TMatrix& m);

@@ -2,6 +2,7 @@
 
 #include "core/base/errors.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -158,6 +159,40 @@ std::string FormatFixed(double aValue, int aDecimals, const TFormatSettings& aSe
 }
 
 std::string FormatFixed(double aValue, int aDecimals) { return FormatFixed(aValue, aDecimals, GetFormatSettings()); }
+
+std::string FormatFixedPrecision(double aValue, int aPrecision, int aDecimals, const TFormatSettings& aSettings) {
+  if (aDecimals < 0) ThrowInvalidFormat("%." + std::to_string(aDecimals) + "f");
+  const TFormatSettings fs = ResolveFormatSettings(aSettings);
+  if (!std::isfinite(aValue)) return NonFiniteText(aValue);
+  const int precision = EffectivePrecision(aPrecision);
+  const Decimal dec = ToDecimal(aValue, precision);
+  if (aValue != 0 && dec.exponent >= precision) return FormatGeneral(aValue, fs, precision);
+  // The decimal place of the last significant digit; where the decimals end first, they round.
+  if (precision - 1 - dec.exponent >= aDecimals) return Fixed(aValue, aDecimals, fs, false);
+  // The rounded digits as they stand, zeros after them: no binary remainder shows in the decimals.
+  const std::string_view digits = dec.Digits();
+  std::string out;
+  if (aValue < 0) out += '-';
+  std::size_t used = 0;
+  if (dec.exponent >= 0) {
+    const std::size_t intDigits = std::size_t(dec.exponent) + 1;
+    used = std::min(intDigits, digits.size());
+    out.append(digits.substr(0, used));
+    out.append(intDigits - used, '0');
+  } else {
+    out += '0';
+  }
+  AppendUtf8(out, fs.DecimalSeparator);
+  const std::size_t fracStart = out.size();
+  if (dec.exponent < 0) out.append(std::size_t(-dec.exponent - 1), '0');
+  out.append(digits.substr(used));
+  out.append(std::size_t(aDecimals) - (out.size() - fracStart), '0');
+  return out;
+}
+
+std::string FormatFixedPrecision(double aValue, int aPrecision, int aDecimals) {
+  return FormatFixedPrecision(aValue, aPrecision, aDecimals, GetFormatSettings());
+}
 
 std::string FormatNumber(double aValue, int aDecimals, const TFormatSettings& aSettings) {
   if (aDecimals < 0) ThrowInvalidFormat("%." + std::to_string(aDecimals) + "n");

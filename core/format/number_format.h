@@ -49,6 +49,15 @@ std::string Utf8FromChar(char16_t aChar);
 std::string FormatFixed(double aValue, int aDecimals, const TFormatSettings& aSettings);
 std::string FormatFixed(double aValue, int aDecimals);
 
+/// The run time's fixed format with a precision (its float-to-text in fixed format): the value
+/// rounded to aPrecision significant digits, or to aDecimals decimals where those end first, in
+/// fixed notation with exactly aDecimals decimals (zeros fill what the precision leaves:
+/// 1.23456789 with 5 and 8 is "1.23460000"). A value whose integer part needs more than
+/// aPrecision digits after that rounding is written in general notation with aPrecision digits
+/// instead ("1.2346E5", "1E5"). aPrecision below 1 counts as 15; aDecimals < 0 raises EConvertError.
+std::string FormatFixedPrecision(double aValue, int aPrecision, int aDecimals, const TFormatSettings& aSettings);
+std::string FormatFixedPrecision(double aValue, int aPrecision, int aDecimals);
+
 /// "%.nn": fixed notation with thousands separators. aDecimals < 0 raises EConvertError.
 std::string FormatNumber(double aValue, int aDecimals, const TFormatSettings& aSettings);
 std::string FormatNumber(double aValue, int aDecimals);

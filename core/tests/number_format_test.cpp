@@ -103,6 +103,48 @@ TEST(NumberFormat, GeneralNotationSwitchesToScientific) {
   EXPECT_EQ(core::FormatGeneral(1000, kComma, 1), "1E3");
 }
 
+// Fixed notation under a precision, as a matrix shows its elements (precision 5, 8 decimals).
+// Worked by hand: round to 5 significant digits, or to 8 decimals where those end first
+// (magnitudes below 1E-4); write 8 decimals, zeros after the significant ones; an integer part
+// of more than 5 digits after the rounding goes to general notation with 5 digits.
+TEST(NumberFormat, FixedNotationUnderAPrecision) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1.23456789, "1.23460000"},        // 1.2345|6789: the sixth digit 6 rounds up
+      {0.0, "0.00000000"},
+      {-0.0, "0.00000000"},
+      {-2.5, "-2.50000000"},
+      {0.1 + 0.2, "0.30000000"},         // 0.30000|000000000004: no binary remainder shows
+      {12345.678, "12346.00000000"},     // five integer digits: still fixed, no decimal is significant
+      {99999.4, "99999.00000000"},
+      {99999.6, "1E5"},                  // rounds to 100000: six integer digits
+      {100000.0, "1E5"},
+      {123456.789, "1.2346E5"},          // 1.2345|6789E5
+      {-123456.789, "-1.2346E5"},
+      {1e300, "1E300"},
+      {0.00123456, "0.00123460"},        // 5 significant digits end at the 7th decimal
+      {0.000123456, "0.00012346"},       // ... at the 8th: both rules agree
+      {0.0000123456, "0.00001235"},      // the 8 decimals end first: 0.00001234|56
+      {0.000000004, "0.00000000"},
+      {-0.000000004, "0.00000000"},      // no minus sign in front of zero digits
+      {-0.000000006, "-0.00000001"},
+      {kInf, "\u221E"},
+      {-kInf, "-\u221E"},
+      {std::nan(""), "NaN"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(core::FormatFixedPrecision(c.value, 5, 8, kPoint), c.text) << c.value;
+  // The separator is the settings' own, in both notations.
+  EXPECT_EQ(core::FormatFixedPrecision(1.23456789, 5, 8, kComma), "1,23460000");
+  EXPECT_EQ(core::FormatFixedPrecision(123456.789, 5, 8, kComma), "1,2346E5");
+  // No decimals: the integer digits alone; a precision of 2 sends 123 to general notation.
+  EXPECT_EQ(core::FormatFixedPrecision(42.6, 5, 0, kPoint), "43");
+  EXPECT_EQ(core::FormatFixedPrecision(123.0, 2, 3, kPoint), "1.2E2");
+  EXPECT_EQ(core::FormatFixedPrecision(12.34, 2, 3, kPoint), "12.000");
+  EXPECT_THROW(core::FormatFixedPrecision(1.0, 5, -1, kPoint), core::EConvertError);
+}
+
 TEST(NumberFormat, ExponentNotation) {
   EXPECT_EQ(core::FormatExponent(1234.5, kPoint), "1.23450000000000E+003");
   EXPECT_EQ(core::FormatExponent(-0.000123, kPoint, 3), "-1.23E-004");

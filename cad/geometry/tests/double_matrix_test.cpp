@@ -1,11 +1,18 @@
 #include "cad/geometry/double_matrix.h"
 
+#include "core/base/errors.h"
+#include "core/format/number_format.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -92,6 +99,72 @@ TEST(TMatrix, FillModes) {
   ExpectRows(m, {{2.5, 2.5, 2.5}, {0, 0, 0}});
   m.FillMatrix(0);
   ExpectRows(m, {{0, 0, 0}, {0, 0, 0}});
+}
+
+// A grid that keeps what it is told.
+struct TRecordingGrid : TStringGrid {
+  std::optional<int> ColCount, RowCount;
+  std::map<std::pair<int, int>, std::string> Cells;  // (column, row)
+  void SetColCount(int aCount) override { ColCount = aCount; }
+  void SetRowCount(int aCount) override { RowCount = aCount; }
+  void SetCells(int aCol, int aRow, const std::string& aText) override { Cells[{aCol, aRow}] = aText; }
+};
+
+// Restores the process-wide number settings a test changed.
+struct TNumberSettingsGuard {
+  core::TFormatSettings Saved = core::GetFormatSettings();
+  ~TNumberSettingsGuard() { core::SetFormatSettings(Saved); }
+};
+
+// Two columns, three rows, offset by one column and two rows: 3 columns and 5 rows, e(c, r) in
+// cell (c, r + 1). The texts, by hand: 5 significant digits or 8 decimals, whichever ends first,
+// always 8 decimals; six integer digits go to general notation.
+TEST(TMatrix, FillGridWithMatrixWritesEachElementAtItsOffsetCell) {
+  TNumberSettingsGuard guard;
+  core::SetFormatSettings({u'.', u','});
+  TMatrix m = Rows({{1.23456789, 123456.789}, {99999.4, -0.000000004}, {0.0000123456, -2.5}});
+  TRecordingGrid grid;
+  grid.Cells[{0, 0}] = "head";
+  m.FillGridWithMatrix(&grid, 1, 2);
+  EXPECT_EQ(grid.ColCount, 3);
+  EXPECT_EQ(grid.RowCount, 5);
+  const std::map<std::pair<int, int>, std::string> expected = {
+      {{0, 0}, "head"},                                          // before the elements: kept
+      {{1, 2}, "1.23460000"},     {{2, 2}, "1.2346E5"},          // 1.2345|6789; 1.2345|6789E5
+      {{1, 3}, "99999.00000000"}, {{2, 3}, "0.00000000"},        // no minus in front of zeros
+      {{1, 4}, "0.00001235"},     {{2, 4}, "-2.50000000"},       // 0.00001234|56: 8 decimals first
+  };
+  EXPECT_EQ(grid.Cells, expected);
+
+  // The user's separators; without offsets e(1, 1) is cell (0, 0).
+  core::SetFormatSettings({u',', u'.'});
+  TRecordingGrid german;
+  m.FillGridWithMatrix(&german, 0, 0);
+  EXPECT_EQ(german.ColCount, 2);
+  EXPECT_EQ(german.RowCount, 3);
+  EXPECT_EQ(german.Cells.at({0, 0}), "1,23460000");
+  EXPECT_EQ(german.Cells.at({1, 0}), "1,2346E5");
+  EXPECT_EQ(german.Cells.at({1, 2}), "-2,50000000");
+  EXPECT_EQ(german.Cells.size(), 6u);
+}
+
+TEST(TMatrix, FillGridWithMatrixWithoutGridOrElements) {
+  const TMatrix m = Rows({{1, 2}});
+  EXPECT_NO_THROW(m.FillGridWithMatrix(nullptr, 1, 1));
+  // No elements: the counts are the offsets alone, no cell is written.
+  TRecordingGrid grid;
+  TMatrix(0, 0).FillGridWithMatrix(&grid, 1, 2);
+  EXPECT_EQ(grid.ColCount, 1);
+  EXPECT_EQ(grid.RowCount, 2);
+  EXPECT_TRUE(grid.Cells.empty());
+  // An offset below the first cell, or past the largest count: refused, the grid untouched.
+  for (auto [x, y] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{std::numeric_limits<int>::max(), 0}}) {
+    SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(y));
+    TRecordingGrid refused;
+    EXPECT_THROW(m.FillGridWithMatrix(&refused, x, y), core::EArgumentOutOfRangeException);
+    EXPECT_FALSE(refused.ColCount || refused.RowCount);
+    EXPECT_TRUE(refused.Cells.empty());
+  }
 }
 
 TEST(TMatrix, StructureEdits) {
