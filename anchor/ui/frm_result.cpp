@@ -2,10 +2,12 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -18,6 +20,7 @@
 #include "anchor/ui/main_common.h"
 #include "anchor/ui/result_editors.h"
 #include "app/forms/cx_editors.h"
+#include "app/forms/graphic_to_string.h"
 #include "app/project/filter.h"
 #include "app/project/page_values.h"
 #include "app/language_resources.h"
@@ -55,10 +58,11 @@ QString SteelText(const app::TToStr& aToStr, const model::TCustomDuebel* aAnchor
 
 QString ForceText(double aValue) { return Str(core::TForceValue::AsString(aValue, true, false, false, 0)); }
 
-const QPixmap& ProofPixmap(TProofPicture aPicture) {
-  static const QPixmap ok(":/anchor_ui/iciOK.png");
-  static const QPixmap error(":/anchor_ui/iciError.png");
-  static const QPixmap none;
+// The verification grid's pictures as its picture cells hold them.
+const std::string& ProofPicture(TProofPicture aPicture) {
+  static const std::string ok = app::GraphicToString(QImage(":/anchor_ui/iciOK.png"));
+  static const std::string error = app::GraphicToString(QImage(":/anchor_ui/iciError.png"));
+  static const std::string none;
   return aPicture == TProofPicture::OK ? ok : aPicture == TProofPicture::Error ? error : none;
 }
 
@@ -166,11 +170,11 @@ QVariant TGridModel::data(const QModelIndex& aIndex, int aRole) const {
     case kObjectRole:
       return QVariant::fromValue(const_cast<void*>(row.Object));
     case Qt::DecorationRole:
-      return column == FVerdictColumn && FUtilizationColumn >= 0 && !row.Picture.isNull() ? QVariant(row.Picture)
-                                                                                        : QVariant();
+      if (column != FVerdictColumn || FUtilizationColumn < 0 || row.Picture.empty()) return {};
+      return QPixmap::fromImage(app::StringToGraphic(row.Picture));
     case Qt::ForegroundRole:
       // The verdict text of the result grid; the verification grid's verdict is a picture.
-      if (column == FVerdictColumn && row.Picture.isNull()) {
+      if (column == FVerdictColumn && row.Picture.empty()) {
         const QColor c = VerdictColor(row.Utilization);
         if (c.isValid()) return c;
       }
@@ -748,7 +752,7 @@ void TfrmResult::AddProofRow(const calc::TCustomNachweis* aProof) {
   gtvProof->Append({{Str(app::TToStr::NachweisKind(aProof->NachweisKind())), ProofCapacityText(*aProof), QString(),
                      QString()},
                     ProofUtilization(eta),
-                    ProofPixmap(ProofPictureFor(eta)),
+                    ProofPicture(ProofPictureFor(eta)),
                     aProof});
 }
 

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "app/forms/frm_custom.h"
@@ -91,7 +92,8 @@ class TGridModel : public QAbstractTableModel {
   struct TRow {
     std::vector<QString> Texts;
     double Utilization = 0.0;
-    QPixmap Picture;
+    /// A picture cell's value: the picture as a bitmap file (app::GraphicToString); empty for none.
+    std::string Picture;
     const void* Object = nullptr;
   };
   TGridModel(int aColumnCount, int aUtilizationColumn, int aVerdictColumn, QObject* aParent);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -22,6 +23,7 @@
 #include "testing/picture_compare.h"
 #include "anchor/ui/frm_result.h"
 #include "anchor/ui/page_forms.h"
+#include "app/forms/graphic_to_string.h"
 #include "calc/custom_nachweis.h"
 #include "calc/plausibility.h"
 #include "calc/result.h"
@@ -194,14 +196,27 @@ TEST_F(ResultPage, ForcesOfTheDefaultSetsAndTheVerificationsOfTheGoverningCase) 
   // Tension (100), then shear (100.5, inf), then the first interaction (-0.5).
   TGridView& p = *Page().grdProof;
   const double utilisations[] = {100, 100.5, -1, -0.5};
-  const bool pictures[] = {true, true, true, false};
+  // The picture cells hold the pictures as bitmap files; the grid shows what they hold, pixel
+  // for pixel, transparency included.
+  const char* pictures[] = {":/anchor_ui/iciOK.png", ":/anchor_ui/iciError.png", ":/anchor_ui/iciError.png", nullptr};
   // A failed shear check keeps its capacity of 0; an interaction has no capacity at all.
   const char* capacities[] = {"12.50 kN", "20.00 kN", "0.00 kN", "\u2013"};
   ASSERT_EQ(p.model()->rowCount(), 4);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(p.model()->index(i, TfrmResult::gcProofUtilization).data(kUtilizationRole).toDouble(), utilisations[i]);
-    EXPECT_EQ(!p.model()->index(i, TfrmResult::gcProofResults).data(Qt::DecorationRole).isNull(), pictures[i]);
+    const QVariant shown = p.model()->index(i, TfrmResult::gcProofResults).data(Qt::DecorationRole);
+    const std::string& stored = Page().gtvProof->Row(i).Picture;
+    if (pictures[i]) {
+      const QImage resource(pictures[i]);
+      EXPECT_EQ(stored, app::GraphicToString(resource));
+      EXPECT_EQ(stored.substr(0, 2), "BM");
+      EXPECT_EQ(shown.value<QPixmap>().toImage().convertToFormat(QImage::Format_ARGB32),
+                resource.convertToFormat(QImage::Format_ARGB32));
+    } else {
+      EXPECT_TRUE(stored.empty());
+      EXPECT_TRUE(shown.isNull());
+    }
     EXPECT_EQ(Cell(p, i, TfrmResult::gcProofCapacity).toStdString(), capacities[i]);
   }
   // A displacement check compares displacements: no capacity either.
