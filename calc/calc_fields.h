@@ -10,8 +10,9 @@
 //   void TFoo::Assign(const TFoo& aSource) { TBase::Assign(aSource); SUITE_FIELDS_COPY(TFoo_FIELDS, *this, aSource) }
 //
 // Here an X_FIELD field is public and filled by the libraries directly, an X_SHARED reference
-// is never stored, and an X_BY_CLASS row is stored like the others. The verifications
-// (calc/custom_nachweis.h) share the member, persistence and visit rows of this header.
+// has its reader and writer as an X row has them and is never stored, and an X_BY_CLASS row is
+// stored like the others. The verifications (calc/custom_nachweis.h) share the member,
+// persistence and visit rows of this header.
 //
 // Owned member objects and lists (std::unique_ptr) are copied into the target's own object,
 // and every listed class is registered for the tests that walk all of them
@@ -279,10 +280,11 @@ bool RegisterListed(const char* aUnit, const char* aName) {
 /// The members of a field list, inside the class body (the access is public).
 #define CALC_FIELD_MEMBERS(FIELDS) \
  public:                           \
-  SUITE_FIELDS(FIELDS, SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
+  SUITE_FIELDS_MEMBERS(FIELDS)
 
 /// The visit of a list's rows of `aObject`; a shared reference is visited as a reference.
-#define CALC_FIELDS_VISIT_(FIELDS) SUITE_FIELDS(FIELDS, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, CALC_FIELD_VISIT_SHARED_)
+#define CALC_FIELDS_VISIT_(FIELDS) \
+  SUITE_FIELDS(FIELDS, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, CALC_FIELD_VISIT_SHARED_, SUITE_FIELD_VISIT)
 #define CALC_FIELD_VISIT_SHARED_(Prefix, Type, Name, ...) \
   aVisit(SUITE_FIELD_NAME(Prefix, Name), ::calc::detail::SharedReferenceOf(aObject.Prefix##Name));
 

@@ -279,7 +279,7 @@ class TLastKombinationList : public TObjectList<TLastKombination> {
 // ---------------------------------------------------------------- anchor results
 
 // The product anchor and the calculation anchor are the candidate's, shared by every copy of
-// its result and never stored; the anchor's id is copied through its reader, the job-site test
+// its result and never stored (each with its reader and writer); the anchor's id is copied through its reader, the job-site test
 // evaluation by its class (AssignBaustellenTestResult).
 #define TDuebelResult_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...) \
   X_SHARED(F, model::TCustomDuebel*, CustomDuebel, nullptr) \
@@ -350,10 +350,6 @@ class TDuebelResult {
 
   int SelectedAnchorID() const;
   void SetSelectedAnchorID(int aValue) { FSelectedAnchorID = aValue; }
-  model::TCustomDuebel* CustomDuebel() const { return FCustomDuebel; }
-  void SetCustomDuebel(model::TCustomDuebel* aValue) { FCustomDuebel = aValue; }
-  TCustomCalcAnchor* CalcAnchor() const { return FCalcAnchor; }
-  void SetCalcAnchor(TCustomCalcAnchor* aValue) { FCalcAnchor = aValue; }
   TLastKombinationList* LastKombinationen() const { return FLastkombinationen.get(); }
   TDuebelPlausibilityList* PlausibilityList() const { return FPlausibilityList.get(); }
   const TLengthCustomValue& HefOptimiert() const { return FHefOptimiert; }

@@ -22,20 +22,25 @@
 //               copied and stored;
 //   X_FIELD     a field without reader and writer of its name (the class has none, or
 //               readers named apart); copied and stored;
-//   X_SHARED    a reference to an object that others own: the copy refers to the same object,
-//               and a stored form never holds it;
+//   X_SHARED    a reference to an object that others own, with its reader and writer as an X
+//               row has them: the copy refers to the same object, and a stored form never
+//               holds it;
 //   X_BY_CLASS  stored, but left out of the list's copy: the class's own code copies it (through
 //               a reader, by class) or keeps the target's own (a verification's report).
 //   X_UNBOUNDED a general row whose number (or each number of its record) may be infinite, as
 //               a length without limit is: stored as the others, and its reading takes the
 //               infinities that a strict reading refuses for any other number.
-// An expansion that gives fewer than the five falls back to its X for the kinds it leaves out,
-// as an undefined kind of a .def file falls back to the general one. Expansions:
-//   SUITE_FIELDS(FIELDS, SUITE_FIELD_DECL)      the members, in list order;
-//   SUITE_FIELDS(FIELDS, SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_DECL, SUITE_FIELD_DECL)
-//                                               the X rows with reader and writer;
+// An expansion names one macro, X, or the four kinds above X_UNBOUNDED, or all five. Of one,
+// only X_FIELD and X_UNBOUNDED take X (copied and stored alike, they differ from X in their
+// members or their reading only); an X_SHARED or X_BY_CLASS row of the list stops the build
+// there with a static_assert naming the row, as X would copy the one and store the other
+// against their kinds. Of four, X_UNBOUNDED takes X. Expansions:
+//   SUITE_FIELDS(FIELDS, SUITE_FIELD_DECL)      the members, in list order, of a list of X,
+//                                               X_FIELD and X_UNBOUNDED rows;
+//   SUITE_FIELDS_MEMBERS(FIELDS)                the members, the X, X_SHARED and X_UNBOUNDED
+//                                               rows with reader and writer;
 //   SUITE_FIELDS_COPY(FIELDS, TARGET, SOURCE)   copies all but the X_BY_CLASS rows;
-//   SUITE_FIELDS(FIELDS, SUITE_FIELD_VISIT)     hands every field of `aObject` with its stored
+//   SUITE_FIELDS_VISIT(FIELDS)                  hands every field of `aObject` with its stored
 //                                               name to `aVisit`;
 //   SUITE_FIELDS_BY_CLASS_NAMES(FIELDS)         the stored names of the X_BY_CLASS rows.
 // The persistence descriptions expand the rows themselves (calc/calc_fields.h); "stored" is
@@ -161,6 +166,9 @@ std::string FieldText(const std::vector<E>& aField) {
   return text.append("]");
 }
 
+/// The kind of a row (see above), for a visit that treats the kinds apart.
+enum class TRowKind { kGeneral, kField, kShared, kByClass };
+
 /// What a visit can do with a field whose type it does not know.
 struct TFieldOps {
   void (*SetDistinct)(void* aField, int aSeed);
@@ -212,10 +220,32 @@ void Copy(F& aTarget, const F& aSource) {
 /// A row that an expansion leaves out.
 #define SUITE_FIELD_SKIP(Prefix, Type, Name, ...)
 
-/// The rows of FIELDS, each kind through its macro; the kinds left out take X.
-#define SUITE_FIELDS(FIELDS, X, ...) SUITE_FIELDS_(FIELDS, X, __VA_ARGS__ __VA_OPT__(, ) X, X, X, X)
-#define SUITE_FIELDS_(FIELDS, X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED, ...) \
+/// The rows of FIELDS, each kind through its macro: X alone, the four kinds or all five (see
+/// above).
+#define SUITE_FIELDS(FIELDS, ...)                                                                   \
+  SUITE_FIELDS_SELECT_(__VA_ARGS__, SUITE_FIELDS_5_, SUITE_FIELDS_4_, SUITE_FIELDS_SOME_, SUITE_FIELDS_SOME_, \
+                       SUITE_FIELDS_1_, )                                                           \
+  (FIELDS, __VA_ARGS__)
+#define SUITE_FIELDS_SELECT_(A1, A2, A3, A4, A5, EXPANSION, ...) EXPANSION
+#define SUITE_FIELDS_5_(FIELDS, X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED) \
   FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, X_UNBOUNDED)
+#define SUITE_FIELDS_4_(FIELDS, X, X_FIELD, X_SHARED, X_BY_CLASS) FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, X)
+#define SUITE_FIELDS_1_(FIELDS, X) FIELDS(X, X, SUITE_FIELD_UNNAMED_SHARED_, SUITE_FIELD_UNNAMED_BY_CLASS_, X)
+#define SUITE_FIELDS_SOME_(FIELDS, ...) \
+  static_assert(false, "SUITE_FIELDS of " #FIELDS ": name one macro (X) or one for each of the four kinds (or the five)");
+/// The rows that an expansion naming X alone cannot take.
+#define SUITE_FIELD_UNNAMED_SHARED_(Prefix, Type, Name, ...)                                      \
+  static_assert(false, "an expansion that names only X meets the X_SHARED row " #Prefix #Name \
+                       ": a reference is neither copied as X nor stored, name the four kinds");
+#define SUITE_FIELD_UNNAMED_BY_CLASS_(Prefix, Type, Name, ...)                                      \
+  static_assert(false, "an expansion that names only X meets the X_BY_CLASS row " #Prefix #Name \
+                       ": the class copies it itself, name the four kinds");
+
+/// The members of FIELDS: the X and X_SHARED rows with reader and writer, the others fields only.
+#define SUITE_FIELDS_MEMBERS(FIELDS) \
+  SUITE_FIELDS(FIELDS, SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL, SUITE_FIELD_PROPERTY, SUITE_FIELD_DECL)
+/// Hands every row of `aObject` to `aVisit`, whatever its kind.
+#define SUITE_FIELDS_VISIT(FIELDS) SUITE_FIELDS(FIELDS, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT, SUITE_FIELD_VISIT)
 
 /// Copies the rows of FIELDS from SOURCE into TARGET (objects of the list's class), all but the
 /// X_BY_CLASS rows, which are the class's.

@@ -61,8 +61,7 @@ void TAnchorData_ACI318_Adhesive::Assign(const TDBObject& aSource) {
   TCustomAnchorData_ACI318::Assign(aSource);
   const auto* src = dynamic_cast<const TAnchorData_ACI318_Adhesive*>(&aSource);
   if (src == nullptr || src == this) return;
-  fh_ef_min = src->fh_ef_min;
-  fh_ef_max = src->fh_ef_max;
+  SUITE_FIELDS_COPY(TANCHORDATA_ACI318_ADHESIVE_FIELDS, *this, *src)
   fTemperatureRanges.AssignReferences(src->fTemperatureRanges);
 }
 

@@ -11,7 +11,9 @@
 
 namespace model {
 
-#define TCUSTOMANCHORDATA_ACI318_FIELDS(X, ...) \
+// The core diameter is the class's: its copy goes through the reader, which gives d where the
+// set stores none.
+#define TCUSTOMANCHORDATA_ACI318_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...) \
   X(f, std::string, DiameterName, )        \
   X(f, double, d, 0.0)                     \
   X(f, double, d_bit, 0.0)                 \
@@ -31,10 +33,11 @@ namespace model {
   X(f, double, f_c_min, 0.0)               \
   X(f, double, f_c_max, 0.0)               \
   X(f, double, fy, 0.0)                    \
-  X(f, double, fut, 0.0)
+  X(f, double, fut, 0.0)                   \
+  X_BY_CLASS(f, double, Kerndurchmesser, 0.0) /* Kerndurchmesser() */
 
 class TCustomAnchorData_ACI318 : public TDBObject {
-  MODEL_FIELD_MEMBERS(TCUSTOMANCHORDATA_ACI318_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomAnchorData_ACI318, TCUSTOMANCHORDATA_ACI318_FIELDS)
 
  public:
   /// The core diameter; the anchor diameter d when none is stored.
@@ -66,13 +69,13 @@ class TCustomAnchorData_ACI318 : public TDBObject {
   enum class TSymbols { hef, hef_d0, hef_d0_h0 };
   /// A new parser prepared by the anchors' SetupParser evaluates aFormula with the symbols.
   double Evaluate(std::string_view aFormula, double h_ef, TSymbols aSymbols) const;
-
-  double fKerndurchmesser = 0.0;
 };
 
+// The temperature ranges are the class's: the copy refers to the source's ranges.
+#define TANCHORDATA_ACI318_ADHESIVE_FIELDS(X, ...) X(f, double, h_ef_min, 0.0) X(f, double, h_ef_max, 0.0)
+
 class TAnchorData_ACI318_Adhesive : public TCustomAnchorData_ACI318 {
-  MODEL_PREFIXED_PROPERTY(f, double, h_ef_min, 0.0);
-  MODEL_PREFIXED_PROPERTY(f, double, h_ef_max, 0.0);
+  MODEL_FIELD_MEMBERS(TAnchorData_ACI318_Adhesive, TANCHORDATA_ACI318_ADHESIVE_FIELDS)
 
  public:
   /// The temperature ranges (referring to the mappers' records).
@@ -111,7 +114,7 @@ class TAnchorData_ACI318_Adhesive : public TCustomAnchorData_ACI318 {
   X(f, std::string, ConcreteFactor_8500, "0")
 
 class TAnchorData_ACI318_Mechanical : public TCustomAnchorData_ACI318 {
-  MODEL_FIELD_MEMBERS(TANCHORDATA_ACI318_MECHANICAL_FIELDS)
+  MODEL_FIELD_MEMBERS(TAnchorData_ACI318_Mechanical, TANCHORDATA_ACI318_MECHANICAL_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

@@ -36,7 +36,7 @@ class TAnkerstangeDurchmesser : public TDBObject {
 
 #define TANKERSTANGE_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)                      \
   X(F, std::string, Name, )                                                        \
-  X(F, TGruppe*, Gruppe, nullptr)                                                  \
+  X_SHARED(F, TGruppe*, Gruppe, nullptr)                                           \
   X(F, TMaterialType, Material, TMaterialType::matOther)                           \
   X(F, TFestigkeitsklasseType, Festigkeitsklasse, TFestigkeitsklasseType::fktNone) \
   X_BY_CLASS(F, IBildList, Bilder, )                                               \
@@ -44,7 +44,7 @@ class TAnkerstangeDurchmesser : public TDBObject {
   X_BY_CLASS(F, IProduktpaletteList, Produktpaletten, )
 /// An anchor rod.
 class TAnkerstange : public TDBObject {
-  MODEL_FIELD_MEMBERS(TANKERSTANGE_FIELDS)
+  MODEL_FIELD_MEMBERS(TAnkerstange, TANKERSTANGE_FIELDS)
 
  public:
   TAnkerstange();

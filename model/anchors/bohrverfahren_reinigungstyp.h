@@ -21,7 +21,7 @@ namespace model {
   X(F, double, Gamma_MspWaterfilled, 0.0)
 
 class TBohrverfahren_Reinigungstyp : public TDBObject {
-  MODEL_FIELD_MEMBERS(TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS)
+  MODEL_FIELD_MEMBERS(TBohrverfahren_Reinigungstyp, TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS)
 
  public:
   /// Every field, when the source is a drilling method with its cleaning.

@@ -71,6 +71,7 @@ void TCustomDuebel::Assign(const TDBObject& aSource) {
   if (src == nullptr || src == this) return;
   SUITE_FIELDS_COPY(TCUSTOMDUEBEL_FIELDS, *this, *src)
   FZubehoerartikel = src->GetZubehoerArtikel();
+  FGruppe = src->FGruppe;
 }
 
 IZubehoerArtikelList TCustomDuebel::GetZubehoerArtikel() const {

@@ -22,8 +22,9 @@ namespace model {
 
 // The fields of every anchor, in the order of its copy. The copy takes the source's merged
 // accessories (GetZubehoerArtikel) and refers to the source's group without entering the copy
-// into it (SetGruppe would).
-#define TCUSTOMDUEBEL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)                            \
+// into it: the group is the class's, since its writer SetGruppe moves the anchor between the
+// groups' lists, which no plain writer of a reference does.
+#define TCUSTOMDUEBEL_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)                       \
   X(F, std::string, Bezeichnung, )                                                   \
   X(F, bool, Visible, false)                                                         \
   X(F, bool, SupervisorOnly, false)                                                  \
@@ -34,20 +35,20 @@ namespace model {
   X_BY_CLASS(F, IZubehoerArtikelList, Zubehoerartikel, )                                  \
   X_FIELD(F, IZubehoerArtikelList, DuebelZubehoerartikel, )                          \
   X_FIELD(F, IDuebelKopfformList, DuebelKopfformList, )   /* DuebelKopfformen() */   \
-  X(F, TMoertelFamilie*, MoertelFamilie, nullptr)                                    \
+  X_SHARED(F, TMoertelFamilie*, MoertelFamilie, nullptr)                              \
   X_FIELD(F, ISchraubenfamilieList, SchraubenFamilieList, ) /* SchraubenFamilien() */ \
   X(F, IProgrammList, Programmeignungen, )                                           \
-  X_SHARED(F, TGruppe*, Gruppe, nullptr)                                             \
+  X_BY_CLASS(F, TGruppe*, Gruppe, nullptr)                                           \
   X(F, core::TGUID, GUID, )                                                          \
   X(F, IAnkerstangeList, Ankerstangen, )                                             \
-  X(F, TSiebhuelse*, Siebhuelse, nullptr)                                            \
+  X_SHARED(F, TSiebhuelse*, Siebhuelse, nullptr)                                     \
   X(F, IBohrverfahren_ReinigungstypList, Bohrverfahren_Reinigungstyp, )              \
   X(F, bool, IsDemontierbar, false)                                                  \
   X(F, bool, WassergefuelltesBohrloch, false)                                        \
   X(F, bool, HasVariableVerankerungstiefe, false)
 
 class TCustomDuebel : public TDBObject {
-  MODEL_FIELD_MEMBERS(TCUSTOMDUEBEL_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomDuebel, TCUSTOMDUEBEL_FIELDS)
 
  public:
   TCustomDuebel() = default;

@@ -64,7 +64,7 @@ void TCustomDuebel_ACI318::Assign(const TDBObject& aSource) {
   assignData(fImperialData, FOwnImperial, src->fImperialData);
   assignData(fMetricData, FOwnMetric, src->fMetricData);
   SetUnitSystem(src->fUnitSystem);
-  FPartnerDuebel = src->FPartnerDuebel;
+  SUITE_FIELDS_COPY(TCUSTOMDUEBEL_ACI318_FIELDS, *this, *src)
   FPartnerDuebelVerankerungstiefe->Clear();
   FPartnerDuebelVerankerungstiefe->AddRange(*src->FPartnerDuebelVerankerungstiefe);
 }

@@ -27,7 +27,15 @@ class EAnchorDataMissing : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// The partner and its list; the data sets are the class's (their objects stay the target's
+// own, filled by their Assign, and the unit system selects the current one through its writer).
+#define TCUSTOMDUEBEL_ACI318_FIELDS(X, X_FIELD, X_SHARED, X_BY_CLASS, ...)      \
+  X_SHARED(F, TCustomDuebel_ACI318*, PartnerDuebel, nullptr)                \
+  X_BY_CLASS(F, IDuebelList<TCustomDuebel_ACI318>, PartnerDuebelVerankerungstiefe, ) /* its own, refilled */
+
 class TCustomDuebel_ACI318 : public TCustomDuebelAmerica {
+  MODEL_FIELD_MEMBERS(TCustomDuebel_ACI318, TCUSTOMDUEBEL_ACI318_FIELDS)
+
  public:
   TCustomDuebel_ACI318();
   ~TCustomDuebel_ACI318() override;
@@ -38,8 +46,6 @@ class TCustomDuebel_ACI318 : public TCustomDuebelAmerica {
   void SetMetric(TCustomAnchorData_ACI318* aValue) { ReplaceData(fMetricData, FOwnMetric, aValue); }
   /// The set of the current unit system; nullptr until SetUnitSystem selects one.
   TCustomAnchorData_ACI318* Current() const { return fCurrentData; }
-  TCustomDuebel_ACI318* PartnerDuebel() const { return FPartnerDuebel; }
-  void SetPartnerDuebel(TCustomDuebel_ACI318* aValue) { FPartnerDuebel = aValue; }
   const IDuebelList<TCustomDuebel_ACI318>& PartnerDuebelVerankerungstiefe() const {
     return FPartnerDuebelVerankerungstiefe;
   }
@@ -91,8 +97,6 @@ class TCustomDuebel_ACI318 : public TCustomDuebelAmerica {
   virtual std::unique_ptr<TCustomAnchorData_ACI318> NewAnchorData() const { return nullptr; }
 
   TCustomAnchorData_ACI318* fCurrentData = nullptr;
-  TCustomDuebel_ACI318* FPartnerDuebel = nullptr;
-  IDuebelList<TCustomDuebel_ACI318> FPartnerDuebelVerankerungstiefe;
   TCustomAnchorData_ACI318* fImperialData = nullptr;
   TCustomAnchorData_ACI318* fMetricData = nullptr;
 

@@ -22,7 +22,7 @@ namespace model {
   X(F, TBohrverfahrenTypeSet, BohrverfahrenTypeSet, )
 
 class TCustomDuebelAmerica : public TCustomDuebel {
-  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELAMERICA_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomDuebelAmerica, TCUSTOMDUEBELAMERICA_FIELDS)
 
  public:
   TCustomDuebelAmerica() = default;

@@ -19,7 +19,7 @@ namespace model {
   X(F, double, ccrn, 0.0)
 
 class TCustomDuebelSimpleConcreteEC : public TCustomDuebelEU {
-  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomDuebelSimpleConcreteEC, TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
@@ -69,7 +69,7 @@ class TCustomDuebelSimpleConcreteEC : public TCustomDuebelEU {
 
 /// Concrete data with the psi table read from the cube or the cylinder strength.
 class TCustomDuebelBetonEC : public TCustomDuebelSimpleConcreteEC, public TPsiValues {
-  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELBETONEC_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomDuebelBetonEC, TCUSTOMDUEBELBETONEC_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

@@ -9,7 +9,7 @@
 
 namespace model {
 
-#define TCUSTOMDUEBELEN1992_4_FIELDS(X, ...)                     \
+#define TCUSTOMDUEBELEN1992_4_FIELDS(X, X_FIELD, X_SHARED, ...)  \
   X(F, double, dnom, 0.0)                                        \
   X(F, double, smin, 0.0)                                        \
   X(F, double, cminRand, 0.0)                                    \
@@ -29,10 +29,10 @@ namespace model {
   X(F, double, hefMax, 0.0)                                      \
   X(F, std::string, ccrsp, )                                     \
   X(F, std::string, scrsp, )                                     \
-  X(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr)
+  X_SHARED(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr)
 
 class TCustomDuebelEN1992_4 : public TCustomDuebelEU, public TPsiValues {
-  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELEN1992_4_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomDuebelEN1992_4, TCUSTOMDUEBELEN1992_4_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

@@ -30,10 +30,10 @@ namespace model {
   X(F, double, dfVorsteck_min, 0.0)                                        \
   X(F, double, dfDurchsteck_min, 0.0)                                      \
   X(F, TBohrverfahrenTypeSet, BohrverfahrenTypeSet, )                      \
-  X(F, TDBBaseMaterial*, BaseMaterial, nullptr)                            \
+  X_SHARED(F, TDBBaseMaterial*, BaseMaterial, nullptr)                     \
   X(F, TFeuerwiderstaende, Feuerwiderstaende, )                            \
   X(F, bool, GeeignetFuerSeismic, false)                                   \
-  X(F, TCustomDuebelEU*, PartnerDuebel, nullptr)                           \
+  X_SHARED(F, TCustomDuebelEU*, PartnerDuebel, nullptr)                    \
   X(F, TReinigungsType, ReinigungsTyp, TReinigungsType::rtStandard)        \
   X(F, IZubehoerArtikelList, SpezialZubehoerartikel, )                     \
   X(F, double, Apr_req, 0.0)                                               \
@@ -46,7 +46,7 @@ namespace model {
   X_BY_CLASS(F, IDuebelList<TCustomDuebelEU>, PartnerDuebelVerankerungstiefe, )
 
 class TCustomDuebelEU : public TCustomDuebel {
-  MODEL_FIELD_MEMBERS(TCUSTOMDUEBELEU_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomDuebelEU, TCUSTOMDUEBELEU_FIELDS)
 
  public:
   TCustomDuebelEU();

@@ -12,8 +12,8 @@ namespace model {
 
 // The fields copied from another SA TS 101 anchor. FBohrverfahren_Reinigungstyp hides the
 // anchor's list of the same name (TCustomDuebel::Bohrverfahren_Reinigungstyp()).
-#define TCUSTOMDUEBEL_SA_TS_101_FIELDS(X, ...)                              \
-  X(F, TCustomDuebelEU*, OriginalDuebel, nullptr)                           \
+#define TCUSTOMDUEBEL_SA_TS_101_FIELDS(X, X_FIELD, X_SHARED, ...)           \
+  X_SHARED(F, TCustomDuebelEU*, OriginalDuebel, nullptr)                    \
   X(F, std::int32_t, smin, 0)                                               \
   X(F, std::int32_t, cmin, 0)                                               \
   X(F, std::int32_t, cminRand, 0)                                           \
@@ -39,7 +39,7 @@ namespace model {
   X(F, IBohrverfahren_ReinigungstypList, Bohrverfahren_Reinigungstyp, )
 
 class TCustomDuebel_SA_TS_101 : public TCustomDuebelEU, public TPsiValues {
-  MODEL_FIELD_MEMBERS(TCUSTOMDUEBEL_SA_TS_101_FIELDS)
+  MODEL_FIELD_MEMBERS(TCustomDuebel_SA_TS_101, TCUSTOMDUEBEL_SA_TS_101_FIELDS)
 
  public:
   /// From another SA TS 101 anchor every field; from a TR 029 or an EN 1992-4 anchor the

@@ -30,7 +30,7 @@ namespace model {
   X(f, double, kappa_sub_pi, 0.0)
 
 class TDuebel_ACI318_Adhesive : public TCustomDuebel_ACI318 {
-  MODEL_FIELD_MEMBERS(TDUEBEL_ACI318_ADHESIVE_FIELDS)
+  MODEL_FIELD_MEMBERS(TDuebel_ACI318_Adhesive, TDUEBEL_ACI318_ADHESIVE_FIELDS)
 
  public:
   double Lambda_BondStrength() const { return flambda_BondStrength; }

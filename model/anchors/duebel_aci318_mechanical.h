@@ -17,7 +17,7 @@ namespace model {
   X(F, bool, HasVariableVerankerungstiefe, false)
 
 class TDuebel_ACI318_Mechanical : public TCustomDuebel_ACI318 {
-  MODEL_FIELD_MEMBERS(TDUEBEL_ACI318_MECHANICAL_FIELDS)
+  MODEL_FIELD_MEMBERS(TDuebel_ACI318_Mechanical, TDUEBEL_ACI318_MECHANICAL_FIELDS)
 
  public:
   // The data sets as the mechanical kind (nullptr for a set of another kind).

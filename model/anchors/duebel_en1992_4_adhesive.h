@@ -8,8 +8,8 @@
 
 namespace model {
 
-#define TDUEBEL_EN1992_4ADHESIVE_FIELDS(X, X_FIELD, ...)   \
-  X(F, TSeismicEN1992_4Adhesive*, Seismic, nullptr)        \
+#define TDUEBEL_EN1992_4ADHESIVE_FIELDS(X, X_FIELD, X_SHARED, ...) \
+  X_SHARED(F, TSeismicEN1992_4Adhesive*, Seismic, nullptr) \
   X(F, double, Gamma2_N_Trocken, 0.0)                      \
   X(F, double, Gamma2_N_Wassergefuellt, 0.0)               \
   X(F, double, Gamma2_V, 0.0)                              \
@@ -30,7 +30,7 @@ namespace model {
   X_FIELD(F, std::string, Psic_Formel, ) /* Psi_c() */
 
 class TDuebel_EN1992_4Adhesive : public TCustomDuebelEN1992_4 {
-  MODEL_FIELD_MEMBERS(TDUEBEL_EN1992_4ADHESIVE_FIELDS)
+  MODEL_FIELD_MEMBERS(TDuebel_EN1992_4Adhesive, TDUEBEL_EN1992_4ADHESIVE_FIELDS)
 
  public:
   const std::string& Psi_c() const { return FPsic_Formel; }

@@ -8,8 +8,8 @@
 
 namespace model {
 
-#define TDUEBEL_EN1992_4MECHANICAL_FIELDS(X, X_FIELD, ...)         \
-  X(F, TSeismicEN1992_4Mechanical*, Seismic, nullptr)              \
+#define TDUEBEL_EN1992_4MECHANICAL_FIELDS(X, X_FIELD, X_SHARED, ...) \
+  X_SHARED(F, TSeismicEN1992_4Mechanical*, Seismic, nullptr)       \
   X(F, double, fyk, 0.0)                                           \
   X(F, double, fuk, 0.0)                                           \
   X(F, double, N_Verschiebung, 0.0)                                \
@@ -53,11 +53,11 @@ namespace model {
   X(F, std::string, GammaMsqm, "0")                                \
   X(F, bool, IsSandwich, false)                                    \
   X(F, double, KeineMehrfachbemAb, 0.0)                            \
-  X_FIELD(F, TDynamicEN1992_4Mechanical*, Dynamic, nullptr) /* Fatique() */ \
+  X_SHARED(F, TDynamicEN1992_4Mechanical*, Dynamic, nullptr) /* also Fatique() */ \
   X_FIELD(F, std::string, Psic_Formel, ) /* Psi_c() */
 
 class TDuebel_EN1992_4Mechanical : public TCustomDuebelEN1992_4 {
-  MODEL_FIELD_MEMBERS(TDUEBEL_EN1992_4MECHANICAL_FIELDS)
+  MODEL_FIELD_MEMBERS(TDuebel_EN1992_4Mechanical, TDUEBEL_EN1992_4MECHANICAL_FIELDS)
 
  public:
   /// The fatigue data, or nullptr.

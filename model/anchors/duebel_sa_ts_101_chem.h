@@ -9,8 +9,8 @@
 
 namespace model {
 
-#define TDUEBEL_SA_TS_101_CHEM_FIELDS(X, ...)                \
-  X(F, TSeismicBetonEC*, Seismic, nullptr)                   \
+#define TDUEBEL_SA_TS_101_CHEM_FIELDS(X, X_FIELD, X_SHARED, ...) \
+  X_SHARED(F, TSeismicBetonEC*, Seismic, nullptr)            \
   X(F, double, Gamma2_N_Trocken, 0.0)                        \
   X(F, double, Gamma2_N_Wassergefuellt, 0.0)                 \
   X(F, double, Gamma2_V, 0.0)                                \
@@ -23,14 +23,14 @@ namespace model {
   X(F, double, PhiInst_N_Trocken, 0.0)                       \
   X(F, double, PhiInst_N_Wassergefuellt, 0.0)                \
   X(F, double, PhiInst_V, 0.0)                               \
-  X(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr)  \
+  X_SHARED(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr) \
   X(f, std::string, lf, )                                    \
   X(F, double, Bohrernenndurchmesser_Opt, 0.0)               \
   X(F, double, Mrks0, 0.0)                                   \
   X(F, double, PhiMsqm, 0.0)
 
 class TDuebel_SA_TS_101_Chem : public TCustomDuebel_SA_TS_101 {
-  MODEL_FIELD_MEMBERS(TDUEBEL_SA_TS_101_CHEM_FIELDS)
+  MODEL_FIELD_MEMBERS(TDuebel_SA_TS_101_Chem, TDUEBEL_SA_TS_101_CHEM_FIELDS)
 
  public:
   TTemperaturbereichSATS_ChemList& Temperaturbereiche() { return FTemperaturbereiche; }

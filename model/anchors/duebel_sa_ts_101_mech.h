@@ -10,8 +10,8 @@
 namespace model {
 
 // FApr_req hides the European anchor's field of the same name.
-#define TDUEBEL_SA_TS_101_MECH_FIELDS(X, ...)                \
-  X(F, TSeismicBetonEC*, Seismic, nullptr)                   \
+#define TDUEBEL_SA_TS_101_MECH_FIELDS(X, X_FIELD, X_SHARED, ...) \
+  X_SHARED(F, TSeismicBetonEC*, Seismic, nullptr)            \
   X(F, std::string, scrn, )                                  \
   X(F, std::string, ccrn, )                                  \
   X(F, double, fyf, 0.0)                                     \
@@ -28,7 +28,7 @@ namespace model {
   X(F, std::string, K8, )                                    \
   X(F, double, PhiInst_N, 0.0)                               \
   X(F, double, PhiInst_V, 0.0)                               \
-  X(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr)  \
+  X_SHARED(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr) \
   X(F, std::string, lf, )                                    \
   X(F, std::string, Bohrlochtiefe, )                         \
   X(F, std::string, Psic_Formel, )                           \
@@ -52,7 +52,7 @@ namespace model {
   X(F, std::string, PhiMsqm, "0")
 
 class TDuebel_SA_TS_101_Mech : public TCustomDuebel_SA_TS_101 {
-  MODEL_FIELD_MEMBERS(TDUEBEL_SA_TS_101_MECH_FIELDS)
+  MODEL_FIELD_MEMBERS(TDuebel_SA_TS_101_Mech, TDUEBEL_SA_TS_101_MECH_FIELDS)
 
  public:
   /// The temperature ranges; after an Assign they are the anchor's own copies.

@@ -11,9 +11,9 @@ namespace model {
 
 // Fccrsp and Fmind are texts here; they hide the numbers of the same names of the concrete
 // data (TCustomDuebelBetonEC::ccrsp(), TCustomDuebelBetonEC::mind()).
-#define TDUEBEL_TR029_FIELDS(X, X_FIELD, ...)              \
-  X(F, TSeismicTR029*, Seismic, nullptr)                   \
-  X(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr) \
+#define TDUEBEL_TR029_FIELDS(X, X_FIELD, X_SHARED, ...)    \
+  X_SHARED(F, TSeismicTR029*, Seismic, nullptr)            \
+  X_SHARED(F, TBrandbeanspruchungEC*, Brandbeanspruchung, nullptr) \
   X(F, std::string, ccrsp, )                               \
   X(F, std::string, ccrsp_h2, )                            \
   X(F, std::string, ccrsp_h1, )                            \
@@ -29,7 +29,7 @@ namespace model {
   X_FIELD(F, double, K, 0.0) /* k() */
 
 class TDuebel_TR029 : public TCustomDuebelBetonEC {
-  MODEL_FIELD_MEMBERS(TDUEBEL_TR029_FIELDS)
+  MODEL_FIELD_MEMBERS(TDuebel_TR029, TDUEBEL_TR029_FIELDS)
 
  public:
   double k() const { return FK; }

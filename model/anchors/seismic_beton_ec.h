@@ -47,7 +47,7 @@ namespace model {
 /// the gap and seismic reduction factors and the drilling methods admissible under seismic
 /// actions.
 class TSeismicBetonEC : public TDBObject {
-  MODEL_FIELD_MEMBERS(TSEISMICBETONEC_FIELDS)
+  MODEL_FIELD_MEMBERS(TSeismicBetonEC, TSEISMICBETONEC_FIELDS)
 
  public:
   /// Every field, when the source is seismic data.
@@ -85,7 +85,7 @@ class TSeismicBetonEC : public TDBObject {
 /// Fire data: steel, pull-out and concrete-cone resistances and the spacing and edge
 /// distances under fire.
 class TBrandbeanspruchungEC : public TDBObject {
-  MODEL_FIELD_MEMBERS(TBRANDBEANSPRUCHUNGEC_FIELDS)
+  MODEL_FIELD_MEMBERS(TBrandbeanspruchungEC, TBRANDBEANSPRUCHUNGEC_FIELDS)
 
  public:
   /// Every field, when the source is fire data.

@@ -24,7 +24,7 @@ namespace model {
 
 /// TR 029 seismic data with the bond-strength ranges per performance category (own copies).
 class TSeismicTR029 : public TSeismicBetonEC {
-  MODEL_FIELD_MEMBERS(TSEISMICTR029_FIELDS)
+  MODEL_FIELD_MEMBERS(TSeismicTR029, TSEISMICTR029_FIELDS)
 
  public:
   TTemperaturbereichTR029SeismicList& TemperaturbereicheC1() { return FTemperaturbereicheC1; }
@@ -46,7 +46,7 @@ class TSeismicTR029 : public TSeismicBetonEC {
   X(F, bool, IsPsiCSeisAbweichung, false)
 
 class TSeismicEN1992_4Adhesive : public TSeismicBetonEC {
-  MODEL_FIELD_MEMBERS(TSEISMICEN1992_4ADHESIVE_FIELDS)
+  MODEL_FIELD_MEMBERS(TSeismicEN1992_4Adhesive, TSEISMICEN1992_4ADHESIVE_FIELDS)
 
  public:
   TTemperaturbereichEN1992_4AdhesiveSeismicList& TemperaturbereicheC1() { return FTemperaturbereicheC1; }
@@ -87,7 +87,7 @@ class TSeismicEN1992_4Adhesive : public TSeismicBetonEC {
   X(F, std::string, VRks0Seis_C2, )
 
 class TSeismicEN1992_4Mechanical : public TSeismicBetonEC {
-  MODEL_FIELD_MEMBERS(TSEISMICEN1992_4MECHANICAL_FIELDS)
+  MODEL_FIELD_MEMBERS(TSeismicEN1992_4Mechanical, TSEISMICEN1992_4MECHANICAL_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
@@ -117,7 +117,7 @@ class TSeismicEN1992_4Mechanical : public TSeismicBetonEC {
 
 /// Fatigue data of an EN 1992-4 mechanical anchor.
 class TDynamicEN1992_4Mechanical : public TDBObject {
-  MODEL_FIELD_MEMBERS(TDYNAMICEN1992_4MECHANICAL_FIELDS)
+  MODEL_FIELD_MEMBERS(TDynamicEN1992_4Mechanical, TDYNAMICEN1992_4MECHANICAL_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

@@ -7,7 +7,7 @@
 namespace model {
 
 class TTemperaturbereichSATS_Mech : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(MODEL_PULLOUT_RANGE_FIELDS)
+  MODEL_FIELD_MEMBERS(TTemperaturbereichSATS_Mech, MODEL_PULLOUT_RANGE_FIELDS)
 
  public:
   /// The inherited fields from any range; the pull-out resistances from an SA TS 101 or an
@@ -16,7 +16,7 @@ class TTemperaturbereichSATS_Mech : public TCustomTemperaturbereich {
 };
 
 class TTemperaturbereichSATS_Chem : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(MODEL_BOND_RANGE_FIELDS)
+  MODEL_FIELD_MEMBERS(TTemperaturbereichSATS_Chem, MODEL_BOND_RANGE_FIELDS)
   MODEL_PROPERTY(double, PsiSus0, 0.0);
 
  public:

@@ -67,7 +67,7 @@ class TDBBaseMaterialStrength : public TDBObject {
   X_BY_CLASS(F, IDBBaseMaterialStrengthList, Strengths, ) /* Strengths(); a list of its own */
 /// One base material: concrete or a kind of masonry brick.
 class TDBBaseMaterial : public TPicturedDBObject {
-  MODEL_FIELD_MEMBERS(TDBBASEMATERIAL_FIELDS)
+  MODEL_FIELD_MEMBERS(TDBBaseMaterial, TDBBASEMATERIAL_FIELDS)
 
  public:
   TDBBaseMaterial();

@@ -88,7 +88,7 @@ class TProduktpaletteZuordnung {
   X(F, double, ey, 0.0)
 /// A steel section profile.
 class TDBProfil : public TDBObject {
-  MODEL_FIELD_MEMBERS(TDBPROFIL_FIELDS)
+  MODEL_FIELD_MEMBERS(TDBProfil, TDBPROFIL_FIELDS)
 
  public:
   TDBProfil() : TDBObject(0) {}

@@ -6,18 +6,24 @@
 // the field copy of its Assign, so the two can never drift apart:
 //
 //   #define TFOO_FIELDS(X, ...) X(F, double, NRks, 0.0) X(f, bool, Allowed, false)
-//   class TFoo : public TDBObject { MODEL_FIELD_MEMBERS(TFOO_FIELDS) public: ... };
+//   class TFoo : public TDBObject { MODEL_FIELD_MEMBERS(TFoo, TFOO_FIELDS) public: ... };
 //   ... if (const auto* src = dynamic_cast<const TFoo*>(&aSource)) SUITE_FIELDS_COPY(TFOO_FIELDS, *this, *src)
 //
 // The X rows are properties: the field <Prefix><Name> (protected), its reader Name() and its
-// writer Set<Name>(); the other kinds are fields only, whose readers (named apart, or none) the
-// class writes itself. The prefix is the field's first letter as the system spells it (F or f).
+// writer Set<Name>(); so are the X_SHARED rows, the records another object owns that this one
+// refers to (its seismic data, its base material). The X_FIELD and X_BY_CLASS rows are fields
+// only, whose readers (named apart, or none) the class writes itself. The prefix is the field's
+// first letter as the system spells it (F or f).
+//
+// The member list names its class: every class with a list is walked by the tests of every
+// listed field (model/tests/record_fields_test.cpp), which find the classes by that name.
 
 #include <concepts>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "core/base/field_list.h"
@@ -33,11 +39,32 @@
   Type Prefix##Name { __VA_ARGS__ }
 
 #define MODEL_FIELD_PROPERTY(Prefix, Type, Name, ...) MODEL_PREFIXED_PROPERTY(Prefix, Type, Name, __VA_ARGS__);
-/// The members of a field list. Leaves the access at protected.
-#define MODEL_FIELD_MEMBERS(FIELDS) SUITE_FIELDS(FIELDS, MODEL_FIELD_PROPERTY, MODEL_FIELD_DECL, MODEL_FIELD_DECL, MODEL_FIELD_DECL)
+/// The members of class T's field list, and VisitListedFields, which hands each row of the
+/// list to aVisit(kind, stored name, field) (core::fields::TRowKind): for the tests that must
+/// see every listed field, a template that only they instantiate. Leaves the access at
+/// protected.
+#define MODEL_FIELD_MEMBERS(T, FIELDS)                                                                  \
+  SUITE_FIELDS(FIELDS, MODEL_FIELD_PROPERTY, MODEL_FIELD_DECL, MODEL_FIELD_PROPERTY, MODEL_FIELD_DECL) \
+                                                                                                       \
+ public:                                                                                               \
+  template <class V>                                                                                   \
+  void VisitListedFields(V&& aVisit) {                                                                 \
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(*this)>, T>,                             \
+                  "MODEL_FIELD_MEMBERS names a class other than its own");                             \
+    SUITE_FIELDS(FIELDS, MODEL_FIELD_VISIT_GENERAL_, MODEL_FIELD_VISIT_FIELD_, MODEL_FIELD_VISIT_SHARED_, \
+                 MODEL_FIELD_VISIT_BY_CLASS_)                                                          \
+  }                                                                                                    \
+                                                                                                       \
+ protected:
 #define MODEL_FIELD_DECL(Prefix, Type, Name, ...) \
  protected:                                     \
   Type Prefix##Name{__VA_ARGS__};
+#define MODEL_FIELD_VISIT_GENERAL_(Prefix, Type, Name, ...) MODEL_FIELD_VISIT_ROW_(kGeneral, Prefix, Name)
+#define MODEL_FIELD_VISIT_FIELD_(Prefix, Type, Name, ...) MODEL_FIELD_VISIT_ROW_(kField, Prefix, Name)
+#define MODEL_FIELD_VISIT_SHARED_(Prefix, Type, Name, ...) MODEL_FIELD_VISIT_ROW_(kShared, Prefix, Name)
+#define MODEL_FIELD_VISIT_BY_CLASS_(Prefix, Type, Name, ...) MODEL_FIELD_VISIT_ROW_(kByClass, Prefix, Name)
+#define MODEL_FIELD_VISIT_ROW_(Kind, Prefix, Name) \
+  aVisit(::core::fields::TRowKind::Kind, std::string_view(SUITE_FIELD_NAME(Prefix, Name)), this->Prefix##Name);
 /// Copies one field through the reader of `src`, a source of another class with the same field.
 #define MODEL_FIELD_COPY_READER(Prefix, Type, Name, ...) Prefix##Name = src.Name();
 

@@ -4,11 +4,8 @@ namespace model {
 
 void TCustomTemperaturbereich::Assign(const TDBObject& aSource) {
   TDBObject::Assign(aSource);
-  if (const auto* s = dynamic_cast<const TCustomTemperaturbereich*>(&aSource)) {
-    FDuebel_ID = s->FDuebel_ID;
-    FKurzzeitTemperatur = s->FKurzzeitTemperatur;
-    FLangzeitTemperatur = s->FLangzeitTemperatur;
-  }
+  if (const auto* s = dynamic_cast<const TCustomTemperaturbereich*>(&aSource))
+    SUITE_FIELDS_COPY(TCUSTOMTEMPERATURBEREICH_FIELDS, *this, *s)
 }
 
 void TTemperaturbereichTR029::Assign(const TDBObject& aSource) {
@@ -81,16 +78,14 @@ void TTemperaturbereichEN1992_4Mechanical::Assign(const TDBObject& aSource) {
 void TTemperaturbereichEN1992_4Adhesive::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
   if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4Adhesive*>(&aSource)) {
-    SUITE_FIELDS_COPY(MODEL_BOND_RANGE_FIELDS, *this, *src)
-    Fpsisus0 = src->Fpsisus0;
+    SUITE_FIELDS_COPY(TTEMPERATURBEREICH_EN1992_4_ADHESIVE_FIELDS, *this, *src)
   }
 }
 
 void TTemperaturbereichEN1992_4AdhesiveSeismic::Assign(const TDBObject& aSource) {
   TCustomTemperaturbereich::Assign(aSource);
   if (const auto* src = dynamic_cast<const TTemperaturbereichEN1992_4AdhesiveSeismic*>(&aSource)) {
-    SUITE_FIELDS_COPY(MODEL_SEISMIC_BOND_RANGE_FIELDS, *this, *src)
-    Fpsisus0 = src->Fpsisus0;
+    SUITE_FIELDS_COPY(TTEMPERATURBEREICH_EN1992_4_ADHESIVE_SEISMIC_FIELDS, *this, *src)
   }
 }
 

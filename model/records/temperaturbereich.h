@@ -32,10 +32,12 @@
 
 namespace model {
 
+// What every range has: its anchor and its two maximum temperatures.
+#define TCUSTOMTEMPERATURBEREICH_FIELDS(X, ...) \
+  X(F, std::int32_t, Duebel_ID, 0) X(F, double, KurzzeitTemperatur, 0.0) X(F, double, LangzeitTemperatur, 0.0)
+
 class TCustomTemperaturbereich : public TDBObject {
-  MODEL_PROPERTY(std::int32_t, Duebel_ID, 0);
-  MODEL_PROPERTY(double, KurzzeitTemperatur, 0.0);
-  MODEL_PROPERTY(double, LangzeitTemperatur, 0.0);
+  MODEL_FIELD_MEMBERS(TCustomTemperaturbereich, TCUSTOMTEMPERATURBEREICH_FIELDS)
 
  public:
   /// From any range: ID, anchor and both temperatures.
@@ -43,14 +45,14 @@ class TCustomTemperaturbereich : public TDBObject {
 };
 
 class TTemperaturbereichTR029 : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(MODEL_BOND_RANGE_FIELDS)
+  MODEL_FIELD_MEMBERS(TTemperaturbereichTR029, MODEL_BOND_RANGE_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
 class TTemperaturbereichTR029Seismic : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(MODEL_SEISMIC_BOND_RANGE_FIELDS)
+  MODEL_FIELD_MEMBERS(TTemperaturbereichTR029Seismic, MODEL_SEISMIC_BOND_RANGE_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
@@ -79,7 +81,7 @@ class TTemperaturbereichTR029Seismic : public TCustomTemperaturbereich {
   X(F, double, Tau_Rk_ucr_wf_pi, 0.0)                                   \
   X(F, double, Ksust, 0.0)
 class TTemperaturbereichACI318 : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(TTEMPERATURBEREICH_ACI318_FIELDS)
+  MODEL_FIELD_MEMBERS(TTemperaturbereichACI318, TTEMPERATURBEREICH_ACI318_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
@@ -91,23 +93,26 @@ class TTemperaturbereichACI318 : public TCustomTemperaturbereich {
 };
 
 class TTemperaturbereichEN1992_4Mechanical : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(MODEL_PULLOUT_RANGE_FIELDS)
+  MODEL_FIELD_MEMBERS(TTemperaturbereichEN1992_4Mechanical, MODEL_PULLOUT_RANGE_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
+// The ranges of EN 1992-4 bonded anchors add psi_sus,0 to the bond values.
+#define TTEMPERATURBEREICH_EN1992_4_ADHESIVE_FIELDS(X, ...) MODEL_BOND_RANGE_FIELDS(X) X(F, double, psisus0, 0.0)
+#define TTEMPERATURBEREICH_EN1992_4_ADHESIVE_SEISMIC_FIELDS(X, ...) \
+  MODEL_SEISMIC_BOND_RANGE_FIELDS(X) X(F, double, psisus0, 0.0)
+
 class TTemperaturbereichEN1992_4Adhesive : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(MODEL_BOND_RANGE_FIELDS)
-  MODEL_PROPERTY(double, psisus0, 0.0);
+  MODEL_FIELD_MEMBERS(TTemperaturbereichEN1992_4Adhesive, TTEMPERATURBEREICH_EN1992_4_ADHESIVE_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;
 };
 
 class TTemperaturbereichEN1992_4AdhesiveSeismic : public TCustomTemperaturbereich {
-  MODEL_FIELD_MEMBERS(MODEL_SEISMIC_BOND_RANGE_FIELDS)
-  MODEL_PROPERTY(double, psisus0, 0.0);
+  MODEL_FIELD_MEMBERS(TTemperaturbereichEN1992_4AdhesiveSeismic, TTEMPERATURBEREICH_EN1992_4_ADHESIVE_SEISMIC_FIELDS)
 
  public:
   void Assign(const TDBObject& aSource) override;

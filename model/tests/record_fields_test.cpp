@@ -1,11 +1,16 @@
 // The product records whose fields come from a field list (model/records/record_fields.h),
-// plain values as well as sets, referred records and shared lists, driven by that list: every
-// listed field is given a value other than its initial one, then Assign must give every one of
-// them to a target that held other values, from a source of the same class and from each class
-// the record is derived from. A field the copy leaves out shows here as the field that differs.
+// driven by the lists themselves. Every class with a list, and every class derived from one,
+// stands in kRecordClasses; a test reads the model's headers and finds there every class whose
+// members come from a list and every class derived from one, so that a new one cannot be left
+// out. For each concrete class, every row of its own list and of its bases' lists is given a
+// value other than its initial one, whatever the row's kind, then Assign must give every row
+// that the list's copy takes (all but the X_BY_CLASS rows) to a target that held other values.
+// A row the copy leaves out shows here as the row that differs.
 
 #include "model/anchors/anchor_data_aci318.h"
+#include "model/anchors/ankerstange.h"
 #include "model/anchors/bohrverfahren_reinigungstyp.h"
+#include "model/anchors/custom_duebel_aci318.h"
 #include "model/anchors/duebel_aci318_adhesive.h"
 #include "model/anchors/duebel_aci318_mechanical.h"
 #include "model/anchors/duebel_en1992_4_adhesive.h"
@@ -17,242 +22,271 @@
 #include "model/anchors/seismic_beton_ec.h"
 #include "model/anchors/seismic_records.h"
 #include "model/anchors/temperaturbereich_sats.h"
+#include "model/records/base_material.h"
+#include "model/records/product_records.h"
 #include "model/records/record_fields.h"
 #include "model/records/temperaturbereich.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
-#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace model {
 
-// The anchor a European anchor refers to (its partner, the data set it was made from) is of
-// some concrete anchor class: a TR 029 anchor here. Found by argument-dependent lookup before
-// the template for concrete records (model/records/record_fields.h).
+// The anchors the references to abstract anchor classes refer to (a partner, the data set an
+// anchor was made from): of concrete classes. Found by argument-dependent lookup before the
+// template for concrete records (model/records/record_fields.h).
 void SetDistinct(TCustomDuebelEU*& aField, int) {
   static std::deque<TDuebel_TR029> anchors;
+  aField = &anchors.emplace_back();
+}
+void SetDistinct(TCustomDuebel_ACI318*& aField, int) {
+  static std::deque<TDuebel_ACI318_Mechanical> anchors;
   aField = &anchors.emplace_back();
 }
 
 namespace {
 
-using TFields = std::vector<std::pair<std::string, std::string>>;
+using core::fields::TRowKind;
 
-// Unqualified calls, so that the overloads of the field type's own namespace take part.
-#define RECORD_SET_DISTINCT(Prefix, Type, Name, ...) \
-  {                                                  \
-    using ::core::fields::SetDistinct;               \
-    Type value = aRecord.Name();                     \
-    SetDistinct(value, aSeed);                       \
-    aSeed += 3;                                      \
-    aRecord.Set##Name(value);                        \
-  }
-#define RECORD_FIELD_TEXT(Prefix, Type, Name, ...) \
-  {                                                \
-    using ::core::fields::FieldText;               \
-    fields.emplace_back(SUITE_FIELD_NAME(Prefix, Name), FieldText(aRecord.Name())); \
-  }
+template <class T>
+struct TRecordClass {
+  using Type = T;
+  const char* Name;
+};
+#define RECORD_CLASS(T) TRecordClass<T>{#T}
 
-// The set and the read of the fields of LIST, through the record's class Base: a class may have
-// a reader of its own of the same name as one of a base class's list.
-#define RECORD_LIST_OF(Base, LIST)             \
-  [](auto& aObject, int aSeed) {               \
-    Base& aRecord = aObject;                   \
-    RECORD_ROWS_(LIST, RECORD_SET_DISTINCT)    \
-  },                                           \
-      [](const auto& aObject) {                \
-        const Base& aRecord = aObject;         \
-        TFields fields;                        \
-        RECORD_ROWS_(LIST, RECORD_FIELD_TEXT)  \
-        return fields;                         \
-      }
-// The rows with reader and writer (X): the others are read through readers named apart.
-#define RECORD_ROWS_(LIST, X) SUITE_FIELDS(LIST, X, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP, SUITE_FIELD_SKIP)
-// The same through the record's own class.
-#define RECORD_LIST(LIST) RECORD_LIST_OF(auto, LIST)
+// Every class with a field list and every class derived from one (RecordFields.
+// TheClassListHoldsEveryListedClassAndItsHeirs keeps it so).
+const auto kRecordClasses = std::make_tuple(
+    RECORD_CLASS(TDBProfil), RECORD_CLASS(TDBBaseMaterial), RECORD_CLASS(TAnkerstange),
+    RECORD_CLASS(TBohrverfahren_Reinigungstyp),
+    // temperature ranges
+    RECORD_CLASS(TCustomTemperaturbereich), RECORD_CLASS(TTemperaturbereichTR029), RECORD_CLASS(TTemperaturbereichTR029Seismic),
+    RECORD_CLASS(TTemperaturbereichACI318), RECORD_CLASS(TTemperaturbereichEN1992_4Mechanical),
+    RECORD_CLASS(TTemperaturbereichEN1992_4Adhesive), RECORD_CLASS(TTemperaturbereichEN1992_4AdhesiveSeismic),
+    RECORD_CLASS(TTemperaturbereichSATS_Mech), RECORD_CLASS(TTemperaturbereichSATS_Chem),
+    // seismic, fatigue and fire data
+    RECORD_CLASS(TSeismicBetonEC), RECORD_CLASS(TSeismicTR029), RECORD_CLASS(TSeismicEN1992_4Adhesive),
+    RECORD_CLASS(TSeismicEN1992_4Mechanical), RECORD_CLASS(TDynamicEN1992_4Mechanical),
+    RECORD_CLASS(TBrandbeanspruchungEC),
+    // the data sets of the ACI 318 anchors
+    RECORD_CLASS(TCustomAnchorData_ACI318), RECORD_CLASS(TAnchorData_ACI318_Adhesive),
+    RECORD_CLASS(TAnchorData_ACI318_Mechanical),
+    // anchors
+    RECORD_CLASS(TCustomDuebel), RECORD_CLASS(TCustomDuebelEU), RECORD_CLASS(TCustomDuebelSimpleConcreteEC),
+    RECORD_CLASS(TCustomDuebelBetonEC), RECORD_CLASS(TDuebel_TR029), RECORD_CLASS(TCustomDuebelEN1992_4),
+    RECORD_CLASS(TDuebel_EN1992_4Mechanical), RECORD_CLASS(TDuebel_EN1992_4Adhesive),
+    RECORD_CLASS(TCustomDuebel_SA_TS_101), RECORD_CLASS(TDuebel_SA_TS_101_Chem), RECORD_CLASS(TDuebel_SA_TS_101_Mech),
+    RECORD_CLASS(TCustomDuebelAmerica), RECORD_CLASS(TCustomDuebel_ACI318), RECORD_CLASS(TDuebel_ACI318_Mechanical),
+    RECORD_CLASS(TDuebel_ACI318_Adhesive));
 
-template <class Target, class Source, class Set, class Read>
-void ExpectCopied(Set aSet, Read aRead) {
-  Source source;
-  const TFields initial = aRead(source);
-  aSet(source, 1);
-  const TFields set = aRead(source);
+/// Calls aCall with each entry of kRecordClasses.
+template <class Call>
+void ForEachRecordClass(Call&& aCall) {
+  std::apply([&](const auto&... aClass) { (aCall(aClass), ...); }, kRecordClasses);
+}
+
+struct TProbe {
+  template <class... A>
+  void operator()(A&&...) const {}
+};
+
+/// L names a field list of its own (MODEL_FIELD_MEMBERS), rather than inheriting its base's visit.
+template <class L>
+constexpr bool kHasOwnList = std::is_same_v<decltype(&L::template VisitListedFields<TProbe>), void (L::*)(TProbe&&)>;
+
+struct TRow {
+  TRowKind Kind;
+  std::string Name;
+  std::string Text;
+  bool operator==(const TRow&) const = default;
+};
+using TRows = std::vector<TRow>;
+
+std::ostream& operator<<(std::ostream& aOut, const TRow& aRow) { return aOut << aRow.Name << "=" << aRow.Text; }
+
+/// Calls aVisit(kind, name, field) for every row of the lists of aObject's class and its bases,
+/// each list through its own class (a class may have a reader of its own of a base's row name).
+template <class C, class Visit>
+void VisitRows(C& aObject, Visit&& aVisit) {
+  ForEachRecordClass([&](const auto& aClass) {
+    using L = typename std::remove_cvref_t<decltype(aClass)>::Type;
+    if constexpr (std::is_base_of_v<L, C> && kHasOwnList<L>) static_cast<L&>(aObject).L::VisitListedFields(aVisit);
+  });
+}
+
+template <class C>
+TRows Rows(C& aObject) {
+  TRows rows;
+  VisitRows(aObject, [&rows](TRowKind aKind, std::string_view aName, auto& aField) {
+    using core::fields::FieldText;
+    rows.push_back({aKind, std::string(aName), FieldText(aField)});
+  });
+  return rows;
+}
+
+template <class C>
+void SetRows(C& aObject, int aSeed) {
+  VisitRows(aObject, [&aSeed](TRowKind, std::string_view, auto& aField) {
+    // Unqualified: the overloads of the field type's own namespace take part.
+    using core::fields::SetDistinct;
+    SetDistinct(aField, aSeed += 3);
+  });
+}
+
+/// Every row of C's lists takes a value of its own, and Assign copies each that the list's copy
+/// takes, into a target with values of its own (a list the copy adds to shows) and into a new
+/// one (a field Assign skips keeps its initial value there, which the source's differs from,
+/// where a flag or an enumeration set in both target and source would be alike).
+template <class C>
+void ExpectEveryRowCopied() {
+  C source;
+  const TRows initial = Rows(source);
+  SetRows(source, 1);
+  const TRows set = Rows(source);
   ASSERT_FALSE(set.empty());
   ASSERT_EQ(set.size(), initial.size());
-  for (std::size_t i = 0; i < set.size(); ++i) EXPECT_NE(set[i].second, initial[i].second) << set[i].first;
-  // Into a target with values of its own (a list the copy adds to shows) and into a new one:
-  // a field Assign skips keeps its initial value there, which the source's differs from, where
-  // a flag or an enumeration set in both targets and source would be alike.
+  for (std::size_t i = 0; i < set.size(); ++i)
+    EXPECT_NE(set[i].Text, initial[i].Text) << "takes no value of its own: " << set[i].Name;
   for (const bool ownValues : {true, false}) {
-    Target target;
-    if (ownValues) aSet(target, 40);
+    SCOPED_TRACE(ownValues ? "into a target with values of its own" : "into a new target");
+    C target;
+    if (ownValues) SetRows(target, 40);
     target.Assign(source);
-    EXPECT_EQ(aRead(target), set) << (ownValues ? "into a target with values of its own" : "into a new target");
+    const TRows copied = Rows(target);
+    ASSERT_EQ(copied.size(), set.size());
+    for (std::size_t i = 0; i < set.size(); ++i) {
+      if (set[i].Kind == TRowKind::kByClass) continue;
+      EXPECT_EQ(copied[i], set[i]) << "not copied";
+    }
   }
 }
 
-// The fields of every anchor's own list (model/anchors/custom_duebel.h) through a class that
-// sees them, since most of its rows have no readers of their names; those the copy takes by its
-// own rule are left out (their test: CustomDuebelEU.AssignIsAShallowCopy).
-struct TListedDuebel : TDuebel_TR029 {
-  void Visit(const core::fields::TFieldVisit& aVisit) {
-    [[maybe_unused]] auto& aObject = *this;
-    SUITE_FIELDS(TCUSTOMDUEBEL_FIELDS, SUITE_FIELD_VISIT)
-  }
-};
-
-void SetListedDuebel(TListedDuebel& aObject, int aSeed) {
-  aObject.Visit([&aSeed](std::string_view, core::fields::TFieldRef aRef) { aRef.Ops->SetDistinct(aRef.Field, aSeed += 3); });
-}
-
-TFields ReadListedDuebel(const TListedDuebel& aObject) {
-  const std::vector<std::string> own{SUITE_FIELDS_BY_CLASS_NAMES(TCUSTOMDUEBEL_FIELDS)};
-  TFields fields;
-  const_cast<TListedDuebel&>(aObject).Visit([&](std::string_view aName, core::fields::TFieldRef aRef) {
-    if (std::find(own.begin(), own.end(), aName) == own.end()) fields.emplace_back(std::string(aName), aRef.Ops->Text(aRef.Field));
+TEST(RecordFields, AssignCopiesEveryListedRowOfEveryKind) {
+  ForEachRecordClass([](const auto& aClass) {
+    using C = typename std::remove_cvref_t<decltype(aClass)>::Type;
+    if constexpr (!std::is_abstract_v<C>) {
+      SCOPED_TRACE(aClass.Name);
+      ExpectEveryRowCopied<C>();
+    }
   });
-  return fields;
 }
 
-struct TCase {
-  const char* Name;
-  std::function<void()> Check;
-};
+// An abstract class's rows are walked through the concrete classes derived from it.
+TEST(RecordFields, EveryListIsWalkedThroughAConcreteClass) {
+  ForEachRecordClass([](const auto& aList) {
+    using L = typename std::remove_cvref_t<decltype(aList)>::Type;
+    if constexpr (kHasOwnList<L>) {
+      int concrete = 0;
+      ForEachRecordClass([&concrete](const auto& aClass) {
+        using C = typename std::remove_cvref_t<decltype(aClass)>::Type;
+        if constexpr (std::is_base_of_v<L, C> && !std::is_abstract_v<C>) ++concrete;
+      });
+      EXPECT_GT(concrete, 0) << aList.Name;
+    }
+  });
+}
 
-const TCase kCases[] = {
-    {"TR 029 bond", [] { ExpectCopied<TTemperaturbereichTR029, TTemperaturbereichTR029>(RECORD_LIST(MODEL_BOND_RANGE_FIELDS)); }},
-    {"TR 029 seismic bond",
-     [] {
-       ExpectCopied<TTemperaturbereichTR029Seismic, TTemperaturbereichTR029Seismic>(
-           RECORD_LIST(MODEL_SEISMIC_BOND_RANGE_FIELDS));
-     }},
-    {"EN 1992-4 pull-out",
-     [] {
-       ExpectCopied<TTemperaturbereichEN1992_4Mechanical, TTemperaturbereichEN1992_4Mechanical>(
-           RECORD_LIST(MODEL_PULLOUT_RANGE_FIELDS));
-     }},
-    {"EN 1992-4 bond",
-     [] {
-       ExpectCopied<TTemperaturbereichEN1992_4Adhesive, TTemperaturbereichEN1992_4Adhesive>(
-           RECORD_LIST(MODEL_BOND_RANGE_FIELDS));
-     }},
-    {"EN 1992-4 seismic bond",
-     [] {
-       ExpectCopied<TTemperaturbereichEN1992_4AdhesiveSeismic, TTemperaturbereichEN1992_4AdhesiveSeismic>(
-           RECORD_LIST(MODEL_SEISMIC_BOND_RANGE_FIELDS));
-     }},
-    {"SA TS 101 pull-out",
-     [] { ExpectCopied<TTemperaturbereichSATS_Mech, TTemperaturbereichSATS_Mech>(RECORD_LIST(MODEL_PULLOUT_RANGE_FIELDS)); }},
-    {"SA TS 101 pull-out from EN 1992-4",
-     [] {
-       ExpectCopied<TTemperaturbereichSATS_Mech, TTemperaturbereichEN1992_4Mechanical>(
-           RECORD_LIST(MODEL_PULLOUT_RANGE_FIELDS));
-     }},
-    {"SA TS 101 bond",
-     [] { ExpectCopied<TTemperaturbereichSATS_Chem, TTemperaturbereichSATS_Chem>(RECORD_LIST(MODEL_BOND_RANGE_FIELDS)); }},
-    {"SA TS 101 bond from EN 1992-4",
-     [] {
-       ExpectCopied<TTemperaturbereichSATS_Chem, TTemperaturbereichEN1992_4Adhesive>(RECORD_LIST(MODEL_BOND_RANGE_FIELDS));
-     }},
-    {"SA TS 101 bond from TR 029",
-     [] { ExpectCopied<TTemperaturbereichSATS_Chem, TTemperaturbereichTR029>(RECORD_LIST(MODEL_BOND_RANGE_FIELDS)); }},
-    {"TR 029 seismic data",
-     [] { ExpectCopied<TSeismicTR029, TSeismicTR029>(RECORD_LIST(TSEISMICTR029_FIELDS)); }},
-    {"EN 1992-4 seismic data of bonded anchors",
-     [] { ExpectCopied<TSeismicEN1992_4Adhesive, TSeismicEN1992_4Adhesive>(RECORD_LIST(TSEISMICEN1992_4ADHESIVE_FIELDS)); }},
-    {"EN 1992-4 seismic data of mechanical anchors",
-     [] {
-       ExpectCopied<TSeismicEN1992_4Mechanical, TSeismicEN1992_4Mechanical>(RECORD_LIST(TSEISMICEN1992_4MECHANICAL_FIELDS));
-     }},
-    {"EN 1992-4 fatigue data",
-     [] {
-       ExpectCopied<TDynamicEN1992_4Mechanical, TDynamicEN1992_4Mechanical>(RECORD_LIST(TDYNAMICEN1992_4MECHANICAL_FIELDS));
-     }},
-    {"fire resistance", [] { ExpectCopied<TBrandbeanspruchungEC, TBrandbeanspruchungEC>(RECORD_LIST(TBRANDBEANSPRUCHUNGEC_FIELDS)); }},
-    {"ACI 318 data of bonded anchors",
-     [] {
-       ExpectCopied<TAnchorData_ACI318_Adhesive, TAnchorData_ACI318_Adhesive>(RECORD_LIST(TCUSTOMANCHORDATA_ACI318_FIELDS));
-     }},
-    {"ACI 318 data of mechanical anchors, common part",
-     [] {
-       ExpectCopied<TAnchorData_ACI318_Mechanical, TAnchorData_ACI318_Mechanical>(
-           RECORD_LIST(TCUSTOMANCHORDATA_ACI318_FIELDS));
-     }},
-    {"ACI 318 data of mechanical anchors, own part",
-     [] {
-       ExpectCopied<TAnchorData_ACI318_Mechanical, TAnchorData_ACI318_Mechanical>(
-           RECORD_LIST(TANCHORDATA_ACI318_MECHANICAL_FIELDS));
-     }},
-    {"seismic data", [] { ExpectCopied<TSeismicBetonEC, TSeismicBetonEC>(RECORD_LIST(TSEISMICBETONEC_FIELDS)); }},
-    {"TR 029 seismic data, common part",
-     [] { ExpectCopied<TSeismicTR029, TSeismicTR029>(RECORD_LIST_OF(TSeismicBetonEC, TSEISMICBETONEC_FIELDS)); }},
-    {"drilling method and cleaning",
-     [] {
-       ExpectCopied<TBohrverfahren_Reinigungstyp, TBohrverfahren_Reinigungstyp>(
-           RECORD_LIST(TBOHRVERFAHREN_REINIGUNGSTYP_FIELDS));
-     }},
-    {"every anchor's own fields", [] { ExpectCopied<TListedDuebel, TListedDuebel>(SetListedDuebel, ReadListedDuebel); }},
-    {"TR 029 anchor", [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST(TDUEBEL_TR029_FIELDS)); }},
-    {"TR 029 anchor, concrete part",
-     [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelBetonEC, TCUSTOMDUEBELBETONEC_FIELDS)); }},
-    {"TR 029 anchor, simple concrete part",
-     [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelSimpleConcreteEC, TCUSTOMDUEBELSIMPLECONCRETEEC_FIELDS)); }},
-    {"TR 029 anchor, European part",
-     [] { ExpectCopied<TDuebel_TR029, TDuebel_TR029>(RECORD_LIST_OF(TCustomDuebelEU, TCUSTOMDUEBELEU_FIELDS)); }},
-    {"EN 1992-4 mechanical anchor",
-     [] {
-       ExpectCopied<TDuebel_EN1992_4Mechanical, TDuebel_EN1992_4Mechanical>(
-           RECORD_LIST(TDUEBEL_EN1992_4MECHANICAL_FIELDS));
-     }},
-    {"EN 1992-4 mechanical anchor, common part",
-     [] {
-       ExpectCopied<TDuebel_EN1992_4Mechanical, TDuebel_EN1992_4Mechanical>(RECORD_LIST_OF(TCustomDuebelEN1992_4, TCUSTOMDUEBELEN1992_4_FIELDS));
-     }},
-    {"EN 1992-4 mechanical anchor, European part",
-     [] { ExpectCopied<TDuebel_EN1992_4Mechanical, TDuebel_EN1992_4Mechanical>(RECORD_LIST_OF(TCustomDuebelEU, TCUSTOMDUEBELEU_FIELDS)); }},
-    {"EN 1992-4 bonded anchor",
-     [] {
-       ExpectCopied<TDuebel_EN1992_4Adhesive, TDuebel_EN1992_4Adhesive>(RECORD_LIST(TDUEBEL_EN1992_4ADHESIVE_FIELDS));
-     }},
-    {"EN 1992-4 bonded anchor, common part",
-     [] { ExpectCopied<TDuebel_EN1992_4Adhesive, TDuebel_EN1992_4Adhesive>(RECORD_LIST_OF(TCustomDuebelEN1992_4, TCUSTOMDUEBELEN1992_4_FIELDS)); }},
-    {"SA TS 101 bonded anchor",
-     [] { ExpectCopied<TDuebel_SA_TS_101_Chem, TDuebel_SA_TS_101_Chem>(RECORD_LIST(TDUEBEL_SA_TS_101_CHEM_FIELDS)); }},
-    {"SA TS 101 bonded anchor, common part",
-     [] {
-       ExpectCopied<TDuebel_SA_TS_101_Chem, TDuebel_SA_TS_101_Chem>(
-           RECORD_LIST_OF(TCustomDuebel_SA_TS_101, TCUSTOMDUEBEL_SA_TS_101_FIELDS));
-     }},
-    {"SA TS 101 mechanical anchor, common part",
-     [] {
-       ExpectCopied<TDuebel_SA_TS_101_Mech, TDuebel_SA_TS_101_Mech>(
-           RECORD_LIST_OF(TCustomDuebel_SA_TS_101, TCUSTOMDUEBEL_SA_TS_101_FIELDS));
-     }},
-    {"SA TS 101 mechanical anchor",
-     [] { ExpectCopied<TDuebel_SA_TS_101_Mech, TDuebel_SA_TS_101_Mech>(RECORD_LIST(TDUEBEL_SA_TS_101_MECH_FIELDS)); }},
-    {"ACI 318 mechanical anchor",
-     [] {
-       ExpectCopied<TDuebel_ACI318_Mechanical, TDuebel_ACI318_Mechanical>(RECORD_LIST(TDUEBEL_ACI318_MECHANICAL_FIELDS));
-     }},
-    {"ACI 318 mechanical anchor, American part",
-     [] { ExpectCopied<TDuebel_ACI318_Mechanical, TDuebel_ACI318_Mechanical>(RECORD_LIST_OF(TCustomDuebelAmerica, TCUSTOMDUEBELAMERICA_FIELDS)); }},
-    {"ACI 318 bonded anchor",
-     [] { ExpectCopied<TDuebel_ACI318_Adhesive, TDuebel_ACI318_Adhesive>(RECORD_LIST(TDUEBEL_ACI318_ADHESIVE_FIELDS)); }},
-    {"ACI 318 bonded anchor, American part",
-     [] { ExpectCopied<TDuebel_ACI318_Adhesive, TDuebel_ACI318_Adhesive>(RECORD_LIST_OF(TCustomDuebelAmerica, TCUSTOMDUEBELAMERICA_FIELDS)); }},
-};
-
-TEST(RecordFields, AssignCopiesEveryListedField) {
-  for (const TCase& c : kCases) {
-    SCOPED_TRACE(c.Name);
-    c.Check();
+// The ranges of the SA TS 101 anchors take their values from the ranges of the European anchors
+// they were converted from: the rows of the same names.
+template <class Target, class Source>
+void ExpectCopiedAcross() {
+  Source source;
+  SetRows(source, 1);
+  std::map<std::string, std::string> sourceRows;
+  for (const TRow& row : Rows(source)) sourceRows[row.Name] = row.Text;
+  for (const bool ownValues : {true, false}) {
+    SCOPED_TRACE(ownValues ? "into a target with values of its own" : "into a new target");
+    Target target;
+    if (ownValues) SetRows(target, 40);
+    target.Assign(source);
+    int common = 0;
+    for (const TRow& row : Rows(target)) {
+      const auto found = sourceRows.find(row.Name);
+      if (found == sourceRows.end()) continue;
+      EXPECT_EQ(row.Text, found->second) << "not copied: " << row.Name;
+      ++common;
+    }
+    EXPECT_GT(common, 0);
   }
+}
+
+TEST(RecordFields, AssignFromAnotherClassCopiesTheRowsOfTheSameName) {
+  {
+    SCOPED_TRACE("SA TS 101 pull-out from EN 1992-4");
+    ExpectCopiedAcross<TTemperaturbereichSATS_Mech, TTemperaturbereichEN1992_4Mechanical>();
+  }
+  {
+    SCOPED_TRACE("SA TS 101 bond from EN 1992-4");
+    ExpectCopiedAcross<TTemperaturbereichSATS_Chem, TTemperaturbereichEN1992_4Adhesive>();
+  }
+  {
+    SCOPED_TRACE("SA TS 101 bond from TR 029");
+    ExpectCopiedAcross<TTemperaturbereichSATS_Chem, TTemperaturbereichTR029>();
+  }
+}
+
+// --- the classes of the model's headers ---
+
+std::string ReadText(const std::filesystem::path& aPath) {
+  std::ifstream in(aPath, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(RecordFields, TheClassListHoldsEveryListedClassAndItsHeirs) {
+  // The class of each member list, and the bases of each class, as the headers declare them.
+  const std::regex member(R"(MODEL_FIELD_MEMBERS\(\s*(\w+)\s*,)");
+  const std::regex declaration(R"(\bclass\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)");
+  const std::regex base(R"(\bpublic\s+(\w+))");
+  std::set<std::string> listed;
+  std::map<std::string, std::set<std::string>> bases;
+  int headers = 0;
+  const std::filesystem::path root = std::filesystem::path(SUITE_SOURCE_DIR) / "model";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".h") continue;
+    const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+    if (relative.starts_with("tests/") || relative == "records/record_fields.h") continue;
+    const std::string text = ReadText(entry.path());
+    ++headers;
+    for (std::sregex_iterator m(text.begin(), text.end(), member), end; m != end; ++m) listed.insert((*m)[1]);
+    for (std::sregex_iterator d(text.begin(), text.end(), declaration), end; d != end; ++d) {
+      const std::string baseList = (*d)[2];
+      for (std::sregex_iterator b(baseList.begin(), baseList.end(), base); b != end; ++b) bases[(*d)[1]].insert((*b)[1]);
+    }
+  }
+  ASSERT_GT(headers, 0);
+  ASSERT_FALSE(listed.empty());
+  // The listed classes and, again and again, the classes derived from one of them.
+  std::set<std::string> expected = listed;
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const auto& [name, ofClass] : bases)
+      for (const std::string& b : ofClass)
+        if (expected.contains(b) && expected.insert(name).second) grown = true;
+  }
+  std::set<std::string> walked;
+  ForEachRecordClass([&walked](const auto& aClass) { walked.insert(aClass.Name); });
+  for (const std::string& name : expected) EXPECT_TRUE(walked.contains(name)) << name << " has a field list or a base with one";
+  for (const std::string& name : walked) EXPECT_TRUE(expected.contains(name)) << name << " has no field list, nor a base with one";
+  // The classes the compiler sees with a list of their own are those the headers name.
+  ForEachRecordClass([&listed](const auto& aClass) {
+    using C = typename std::remove_cvref_t<decltype(aClass)>::Type;
+    EXPECT_EQ(kHasOwnList<C>, listed.contains(aClass.Name)) << aClass.Name;
+  });
 }
 
 }  // namespace
