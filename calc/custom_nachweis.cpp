@@ -21,16 +21,6 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr std::string_view kMissingValue = "–";
 bool ValueMissing(double aValue) { return !std::isfinite(aValue); }
 
-[[noreturn]] void ThrowFormatError(std::string_view aFormat) {
-  throw core::EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
-}
-
-std::string Pad(std::string aText, int aWidth, bool aLeftAlign) {
-  if (static_cast<int>(aText.size()) >= aWidth) return aText;
-  const std::string fill(static_cast<std::size_t>(aWidth) - aText.size(), ' ');
-  return aLeftAlign ? aText + fill : fill + aText;
-}
-
 std::string FormatInteger(std::int64_t aValue, char aType, int aPrecision) {
   std::string digits;
   bool negative = false;
@@ -58,69 +48,38 @@ std::string FormatInteger(std::int64_t aValue, char aType, int aPrecision) {
 std::string FormatValues(std::string_view aFormat, std::initializer_list<TFormatArg> aValues) {
   std::string out;
   auto next = aValues.begin();
-  std::size_t i = 0;
-  auto readNumber = [&](int& target) {
-    target = 0;
-    while (i < aFormat.size() && aFormat[i] >= '0' && aFormat[i] <= '9') {
-      if (target > 100000) ThrowFormatError(aFormat);
-      target = target * 10 + (aFormat[i++] - '0');
-    }
-  };
-  while (i < aFormat.size()) {
-    const char c = aFormat[i++];
-    if (c != '%') {
-      out += c;
-      continue;
-    }
-    const std::size_t conversionStart = i - 1;
-    if (i < aFormat.size() && aFormat[i] == '%') {
-      out += '%';
-      ++i;
-      continue;
-    }
-    bool leftAlign = false;
-    if (i < aFormat.size() && aFormat[i] == '-') {
-      leftAlign = true;
-      ++i;
-    }
-    int width = 0, precision = -1;
-    readNumber(width);
-    if (i < aFormat.size() && aFormat[i] == '.') {
-      ++i;
-      readNumber(precision);
-    }
-    if (i >= aFormat.size()) ThrowFormatError(aFormat);
-    const char type = static_cast<char>(aFormat[i] | 0x20);
-    const std::string_view conversion = aFormat.substr(conversionStart, i + 1 - conversionStart);
-    ++i;
-    if (next == aValues.end()) ThrowFormatError(aFormat);
+  core::TFormatScanner scanner(aFormat);
+  core::TFormatConversion conversion;
+  while (scanner.Next(out, conversion)) {
+    if (next == aValues.end()) core::ThrowInvalidFormat(aFormat);
     const auto& value = (next++)->Value();
-    switch (type) {
+    switch (conversion.Type) {
       case 'f':
       case 'g':
       case 'e':
       case 'n':
-        if (!std::holds_alternative<double>(value)) ThrowFormatError(aFormat);
+        if (!std::holds_alternative<double>(value)) core::ThrowInvalidFormat(aFormat);
         if (ValueMissing(std::get<double>(value)))
           out += kMissingValue;
         else
-          out += core::FormatFloat(conversion, std::get<double>(value));
+          core::AppendFloatConversion(out, conversion, std::get<double>(value), core::GetFormatSettings());
         break;
       case 'd':
       case 'u':
       case 'x':
-        if (!std::holds_alternative<std::int64_t>(value)) ThrowFormatError(aFormat);
-        out += Pad(FormatInteger(std::get<std::int64_t>(value), type, precision), width, leftAlign);
+        if (!std::holds_alternative<std::int64_t>(value)) core::ThrowInvalidFormat(aFormat);
+        core::AppendPadded(out, FormatInteger(std::get<std::int64_t>(value), conversion.Type, conversion.Precision),
+                           conversion);
         break;
       case 's': {
-        if (!std::holds_alternative<std::string>(value)) ThrowFormatError(aFormat);
-        std::string text = std::get<std::string>(value);
-        if (precision >= 0 && static_cast<std::size_t>(precision) < text.size()) text.resize(static_cast<std::size_t>(precision));
-        out += Pad(std::move(text), width, leftAlign);
+        if (!std::holds_alternative<std::string>(value)) core::ThrowInvalidFormat(aFormat);
+        std::string_view text = std::get<std::string>(value);
+        if (conversion.Precision >= 0) text = text.substr(0, static_cast<std::size_t>(conversion.Precision));
+        core::AppendPadded(out, text, conversion);
         break;
       }
       default:
-        ThrowFormatError(aFormat);
+        core::ThrowInvalidFormat(aFormat);
     }
   }
   return out;

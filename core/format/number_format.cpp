@@ -22,10 +22,6 @@ constinit std::atomic<std::uint32_t> gFormatSettings{Pack(TFormatSettings{u'.', 
 
 constexpr std::string_view kInfinity = "\u221E";
 
-[[noreturn]] void ThrowInvalidFormat(std::string_view aFormat) {
-  throw EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
-}
-
 void AppendUtf8(std::string& out, char16_t c) {
   if (c == 0) return;
   if (c < 0x80) {
@@ -290,60 +286,85 @@ std::string FormatExponent(double aValue, const TFormatSettings& aSettings, int 
   return out;
 }
 
+void ThrowInvalidFormat(std::string_view aFormat) {
+  throw EConvertError("Format '" + std::string(aFormat) + "' invalid or incompatible with argument");
+}
+
+int TFormatScanner::ReadCount() {
+  int count = 0;
+  while (fPos < fFormat.size() && fFormat[fPos] >= '0' && fFormat[fPos] <= '9') {
+    if (count > 100000) ThrowInvalidFormat(fFormat);
+    count = count * 10 + (fFormat[fPos++] - '0');
+  }
+  return count;
+}
+
+bool TFormatScanner::Next(std::string& aOut, TFormatConversion& aConversion) {
+  while (fPos < fFormat.size()) {
+    const std::size_t percent = fFormat.find('%', fPos);
+    if (percent == std::string_view::npos) {
+      aOut.append(fFormat.substr(fPos));
+      fPos = fFormat.size();
+      return false;
+    }
+    aOut.append(fFormat.substr(fPos, percent - fPos));
+    fPos = percent + 1;
+    if (fPos < fFormat.size() && fFormat[fPos] == '%') {
+      aOut += '%';
+      ++fPos;
+      continue;
+    }
+    TFormatConversion conversion;
+    conversion.Format = fFormat;
+    if (fPos < fFormat.size() && fFormat[fPos] == '-') {
+      conversion.LeftAlign = true;
+      ++fPos;
+    }
+    conversion.Width = ReadCount();
+    if (fPos < fFormat.size() && fFormat[fPos] == '.') {
+      ++fPos;
+      conversion.Precision = ReadCount();
+    }
+    if (fPos >= fFormat.size()) ThrowInvalidFormat(fFormat);
+    const char type = fFormat[fPos++];
+    conversion.Type = type >= 'A' && type <= 'Z' ? char(type - 'A' + 'a') : type;
+    aConversion = conversion;
+    return true;
+  }
+  return false;
+}
+
+void AppendPadded(std::string& aOut, std::string_view aText, const TFormatConversion& aConversion) {
+  std::size_t chars = 0;
+  for (unsigned char b : aText) chars += (b & 0xC0) != 0x80;
+  const std::size_t fill = std::size_t(aConversion.Width) > chars ? std::size_t(aConversion.Width) - chars : 0;
+  if (!aConversion.LeftAlign) aOut.append(fill, ' ');
+  aOut.append(aText);
+  if (aConversion.LeftAlign) aOut.append(fill, ' ');
+}
+
+void AppendFloatConversion(std::string& aOut, const TFormatConversion& aConversion, double aValue,
+                           const TFormatSettings& aSettings) {
+  const int precision = aConversion.Precision;
+  std::string text;
+  switch (aConversion.Type) {
+    case 'f': text = FormatFixed(aValue, precision < 0 ? 2 : precision, aSettings); break;
+    case 'n': text = FormatNumber(aValue, precision < 0 ? 2 : precision, aSettings); break;
+    case 'g': text = FormatGeneral(aValue, aSettings, precision < 0 ? 15 : precision); break;
+    case 'e': text = FormatExponent(aValue, aSettings, precision < 0 ? 15 : precision); break;
+    default: ThrowInvalidFormat(aConversion.Format);
+  }
+  AppendPadded(aOut, text, aConversion);
+}
+
 std::string FormatFloat(std::string_view aFormat, double aValue, const TFormatSettings& aSettings) {
   std::string out;
-  bool converted = false;
-  std::size_t i = 0;
-  auto readNumber = [&](int& target) {
-    bool any = false;
-    target = 0;
-    while (i < aFormat.size() && aFormat[i] >= '0' && aFormat[i] <= '9') {
-      if (target > 100000) ThrowInvalidFormat(aFormat);
-      target = target * 10 + (aFormat[i] - '0');
-      ++i;
-      any = true;
-    }
-    return any;
-  };
-  while (i < aFormat.size()) {
-    char c = aFormat[i++];
-    if (c != '%') {
-      out += c;
-      continue;
-    }
-    if (i >= aFormat.size()) ThrowInvalidFormat(aFormat);
-    if (aFormat[i] == '%') {
-      out += '%';
-      ++i;
-      continue;
-    }
+  TFormatScanner scanner(aFormat);
+  TFormatConversion conversion;
+  for (bool converted = false; scanner.Next(out, conversion); converted = true) {
+    // One number, one conversion.
     if (converted) ThrowInvalidFormat(aFormat);
-    converted = true;
-    bool leftAlign = false;
-    if (aFormat[i] == '-') {
-      leftAlign = true;
-      ++i;
-    }
-    int width = 0, precision = -1;
-    readNumber(width);
-    if (i < aFormat.size() && aFormat[i] == '.') {
-      ++i;
-      readNumber(precision);
-    }
-    if (i >= aFormat.size()) ThrowInvalidFormat(aFormat);
-    std::string text;
-    switch (aFormat[i++]) {
-      case 'f': case 'F': text = FormatFixed(aValue, precision < 0 ? 2 : precision, aSettings); break;
-      case 'n': case 'N': text = FormatNumber(aValue, precision < 0 ? 2 : precision, aSettings); break;
-      case 'g': case 'G': text = FormatGeneral(aValue, aSettings, precision < 0 ? 15 : precision); break;
-      case 'e': case 'E': text = FormatExponent(aValue, aSettings, precision < 0 ? 15 : precision); break;
-      default: ThrowInvalidFormat(aFormat);
-    }
-    // Width counts characters, not bytes: "∞" and non-ASCII separators are one each.
-    std::size_t chars = 0;
-    for (unsigned char b : text) chars += (b & 0xC0) != 0x80;
-    std::string pad(std::size_t(width) > chars ? std::size_t(width) - chars : 0, ' ');
-    out += leftAlign ? text + pad : pad + text;
+    AppendFloatConversion(out, conversion, aValue, aSettings);
   }
   return out;
 }

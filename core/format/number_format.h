@@ -81,4 +81,42 @@ std::string FormatExponent(double aValue, const TFormatSettings& aSettings, int 
 std::string FormatFloat(std::string_view aFormat, double aValue, const TFormatSettings& aSettings);
 std::string FormatFloat(std::string_view aFormat, double aValue);
 
+/// Raises EConvertError "Format '<aFormat>' invalid or incompatible with argument".
+[[noreturn]] void ThrowInvalidFormat(std::string_view aFormat);
+
+/// One conversion "%[-][width][.precision]type" of a format text.
+struct TFormatConversion {
+  std::string_view Format;  ///< the whole text it stands in, for the error of a value that does not suit it
+  bool LeftAlign = false;
+  int Width = 0;
+  int Precision = -1;  ///< -1 where the conversion gives none
+  char Type = '\0';    ///< in lower case
+};
+
+/// Reads a format text of the run time from its start, for every formatter of such texts: the
+/// literal text and "%%" (a percent sign) go to the output, the conversions are handed out in
+/// turn. A conversion cut off by the end of the text, or a width or precision beyond 100000,
+/// raises EConvertError as ThrowInvalidFormat does. Which types a caller takes is its own.
+class TFormatScanner {
+ public:
+  explicit TFormatScanner(std::string_view aFormat) : fFormat(aFormat) {}
+  /// Appends the text up to the next conversion to aOut and reads that conversion into
+  /// aConversion; false (aConversion untouched) once the text ends without one.
+  bool Next(std::string& aOut, TFormatConversion& aConversion);
+
+ private:
+  int ReadCount();
+
+  std::string_view fFormat;
+  std::size_t fPos = 0;
+};
+
+/// Appends the number of a conversion of type f, n, g or e (as FormatFloat writes it) to aOut;
+/// another type raises EConvertError.
+void AppendFloatConversion(std::string& aOut, const TFormatConversion& aConversion, double aValue,
+                           const TFormatSettings& aSettings);
+/// Appends aText to aOut, padded with blanks to the conversion's width in characters (not
+/// bytes: "∞" and a non-ASCII letter count one each); on the right when it aligns left.
+void AppendPadded(std::string& aOut, std::string_view aText, const TFormatConversion& aConversion);
+
 }  // namespace core
