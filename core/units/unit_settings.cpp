@@ -13,7 +13,7 @@ namespace {
 template <class S, class F>
 void ForEachSetting(S& aSettings, F aVisit) {
 #define CORE_UNIT_SETTING_VISIT_(Prefix, Type, Name, ...) aVisit(aSettings.Name);
-  TUnitSettings_FIELDS(CORE_UNIT_SETTING_VISIT_, CORE_UNIT_SETTING_VISIT_)
+  SUITE_FIELDS(TUnitSettings_FIELDS, CORE_UNIT_SETTING_VISIT_)
 #undef CORE_UNIT_SETTING_VISIT_
 }
 }  // namespace
