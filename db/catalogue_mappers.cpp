@@ -258,11 +258,13 @@ void TMoertelfamilieMapper::LoadZuordnungen() {
 
 // ---- TSchraubenfamilieMapper -------------------------------------------------------------------
 
+// The screw families are linked to pictures and anchors only: the product range mapper, which
+// the other family mappers link their families with, is taken and not kept.
 TSchraubenfamilieMapper::TSchraubenfamilieMapper(TDuebelDB& aDB, TBildMapper& aBildmapper,
-                                                 TProduktpaletteMapper& aProduktpaletteMapper)
+                                                 TProduktpaletteMapper& /*aProduktpaletteMapper*/)
     : TGenericMapper(std::make_shared<TSchraubenfamilieList>(), aDB, TSchraubenFamilieDBFields::GetTableName(),
                      "ID", "", TSchraubenFamilieDBFields::GetIDFieldName(), {}),
-      FProduktpaletteMapper(&aProduktpaletteMapper), FBildmapper(&aBildmapper) {}
+      FBildmapper(&aBildmapper) {}
 
 std::int32_t TSchraubenfamilieMapper::FillItem(TSchraubenFamilie& aItem, TLiteQuery& aQuery) {
   const std::int32_t key = TGenericMapper::FillItem(aItem, aQuery);

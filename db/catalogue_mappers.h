@@ -129,7 +129,6 @@ class TSchraubenfamilieMapper : public TGenericMapper<model::TSchraubenFamilie, 
   std::int32_t FillItem(model::TSchraubenFamilie& aItem, TLiteQuery& aQuery) override;
 
  private:
-  TProduktpaletteMapper* FProduktpaletteMapper;
   TBildMapper* FBildmapper;
   std::map<std::int32_t, model::ISchraubenfamilieList> FDuebelID_ItemMap;
 };

@@ -57,7 +57,7 @@ class TText {
   };
   TText(const QString& aText, const QFont& aFont, double aWidth, QPaintDevice* aDevice,
         Qt::Alignment aAlign = Qt::AlignLeft, const std::vector<TRange>& aRanges = {})
-      : FLayout(WithLineSeparators(aText), aFont, aDevice), FWidth(aWidth), FAlign(aAlign) {
+      : FLayout(WithLineSeparators(aText), aFont, aDevice), FAlign(aAlign) {
     QList<QTextLayout::FormatRange> formats;
     for (const TRange& range : aRanges) {
       QTextLayout::FormatRange format;
@@ -100,7 +100,6 @@ class TText {
   }
 
   QTextLayout FLayout;
-  double FWidth;
   Qt::Alignment FAlign;
   double FHeight = 0;
 };

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char32_t kMinusSign = 0x2212;
 constexpr char32_t kHyphenMinus = 0x002D;
-constexpr char32_t kEnQuad = 0x2000;
 
 std::u32string Decode(std::string_view aText) { return DecodeUtf8(aText); }
 

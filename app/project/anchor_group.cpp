@@ -54,8 +54,8 @@ struct TOffset {
 };
 
 constexpr TTerm O{};
-constexpr TTerm pA{1, 0, 0, 0}, mA{-1, 0, 0, 0}, pB{0, 1, 0, 0}, mB{0, -1, 0, 0};
-constexpr TTerm pC{0, 0, 1, 0}, mC{0, 0, -1, 0}, pD{0, 0, 0, 1}, mD{0, 0, 0, -1};
+[[maybe_unused]] constexpr TTerm pA{1, 0, 0, 0}, mA{-1, 0, 0, 0}, pB{0, 1, 0, 0}, mB{0, -1, 0, 0};
+[[maybe_unused]] constexpr TTerm pC{0, 0, 1, 0}, mC{0, 0, -1, 0}, pD{0, 0, 0, 1}, mD{0, 0, 0, -1};
 constexpr TTerm pA2{0.5, 0, 0, 0}, mA2{-0.5, 0, 0, 0}, pC2{0, 0, 0.5, 0}, mC2{0, 0, -0.5, 0};
 
 // Per family the layouts at 0, 90, 180 and 270 degrees, anchor by anchor. The turned layouts

@@ -527,7 +527,7 @@ TEST_F(ACI318ReportTest, SeismicPulloutCitesTheClauseOfItsFactor) {
   // Metric: f'c,min = 2500 psi = 17.24 N/mm²; N_p 22.24 kN, n 0.5, f'c 27.58 N/mm²:
   // N_p,fc = 22.24 · √(27.58 / 17.24) = 28.13 kN; ϕ ϕ_seis N_p,fc = 0.65 · 0.75 · 28.13 =
   // 13.71 kN; β = 10 / 13.71 = 0.73. The 0.75 is defined in D.3.3.4.4 / 17.2.3.4.4.
-  auto fill = [this](TPulloutFailure_Seismic_ACI318& v) {
+  auto fill = [](TPulloutFailure_Seismic_ACI318& v) {
     Metric(v);
     v.FN_ua = 10;
     v.FPhi = 0.65;

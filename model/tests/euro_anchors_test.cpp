@@ -152,8 +152,9 @@ TEST(EuroAnchors, MethodsAndTexts) {
 
   for (const char* name : {"TDuebel_TR029", "TDuebel_EN1992_4Mechanical", "TDuebel_EN1992_4Adhesive",
                            "TDuebel_SA_TS_101_Mech", "TDuebel_SA_TS_101_Chem"}) {
-    auto created = TDuebelClassRegistry::Instance().Create(name);
-    EXPECT_EQ(TDuebelClassRegistry::Instance().ClassName(typeid(*created)), name);
+    const auto created = TDuebelClassRegistry::Instance().Create(name);
+    const auto& object = *created;
+    EXPECT_EQ(TDuebelClassRegistry::Instance().ClassName(typeid(object)), name);
   }
 }
 

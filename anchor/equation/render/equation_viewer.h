@@ -42,7 +42,7 @@ using IPictureContainer = std::shared_ptr<TPictureContainer>;
 /// How the control sits in its parent; alTop/alBottom fix its width, alLeft/alRight its height.
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-class TEquationViewer : public ISettingsObserver {
+class TEquationViewer final : public ISettingsObserver {
  public:
   TEquationViewer();
   /// The viewer above, then a copy of aEquationSettings (ESyntaxError propagates).

@@ -437,13 +437,6 @@ const char* const kSteelMetric =
     "\\beta_{N,s}\\quad\\Text{[%]}\n"
     "R 12.50 | 30.00 | 1.50 | 20.00 | 62.50\n";
 
-// The seismic-factor table with α_N,seis: reduced r = 2 / 4 = 0.5, R_seis = 8 / 0.5 = 16 kN,
-// static 16 / 0.8 / 0.5 / 1.0 = 40 kN; R_seis / γ = 16 / 1.6 = 10 kN, stored / γ = 5 kN.
-const char* const kSeismicAlphaHead =
-    "H2 Steel failure - Tension\n"
-    "F N_{Rk,s_{seis}}=α_{N,seis}*α_{gap}*α_{seis}*N_{Rk,s}\n"
-    "T α_{N,seis} | α_{gap} | α_{seis} | N_{Rk,s}{[kN]} | N_{Rk,s_{seis}}{[kN]}\n";
-
 const TBlockCase kBlocks[] = {
     {"steel metric", kMetric, false, [] { return Steel(1.5); }, kSteelMetric},
     // 12.5 kN = 12500 / 4.4482216 = 2810.11 lbf; 30 kN = 6744.27 lbf; 20 kN = 4496.18 lbf.
@@ -487,7 +480,9 @@ const TBlockCase kBlocks[] = {
      "T N^{\\,h}_{Sd}\\quad\\Text{[kN]} | N_{Rk,s_{seis}}{[kN]} | \\gamma_{Ms} | N_{Rd,s}\\quad\\Text{[kN]} | "
      "\\beta_{N,s}\\quad\\Text{[%]}\n"
      "R 4.00 | 8.00 | 1.60 | 5.00 | 80.00\n"},
-    // C2 reduced (2 mm < 4 mm): four blocks, see kSeismicAlphaHead.
+    // C2 reduced (2 mm < 4 mm): four blocks, the seismic-factor table with α_N,seis: reduced
+    // r = 2 / 4 = 0.5, R_seis = 8 / 0.5 = 16 kN, static 16 / 0.8 / 0.5 / 1.0 = 40 kN;
+    // R_seis / γ = 16 / 1.6 = 10 kN, stored / γ = 5 kN.
     {"seismic C2 reduced", kMetric, false, [] { return SteelSeismic(true, true, 2.0, 4.0); },
      "H2 Steel failure - Tension\n"
      "F N_{Rk,s_{seis}}=α_{N,seis}*α_{gap}*α_{seis}*N_{Rk,s}\n"

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "persistence/date_time.h"
 #include "persistence/legacy/interceptors.h"
@@ -44,6 +45,10 @@ std::vector<std::string> WarningsOf(std::string_view aText, TInstance aObject) {
   }
   return warnings;
 }
+
+// The class an object was made as. The pointer comes in as a parameter: a list's or a smart
+// pointer's accessor inside typeid would be a call that typeid evaluates.
+const std::type_info& DynamicType(const TObject* aObject) { return typeid(*aObject); }
 
 const core::TGUID kGuid = *core::TryStringToGUID("{872C5F89-A42A-4944-BB02-F1E5E0BE5C9C}");
 
@@ -270,7 +275,7 @@ TEST(JsonPersist, NestedObjectsNullsAndCreation) {
   // A "@Type" that cannot stand for the member's class is not used.
   Load(R"({"FSpare":{"@Type":"LegacyTest.TAssembly","FName":"s"}})", InstanceOf(c));
   ASSERT_NE(c.FSpare, nullptr);
-  EXPECT_EQ(typeid(*c.FSpare), typeid(TPart));
+  EXPECT_EQ(DynamicType(c.FSpare.get()), typeid(TPart));
   EXPECT_EQ(c.FSpare->FName, "s");
 }
 
@@ -348,7 +353,7 @@ TEST(JsonPersist, ObjectListItemsCarryTheirOwnClass) {
   b.FLoads.Add(9);
   Load(JsonToText(json.get(), false), InstanceOf(b));
   ASSERT_EQ(b.FParts.Count(), 2u);
-  EXPECT_EQ(typeid(*b.FParts[0]), typeid(TPart));
+  EXPECT_EQ(DynamicType(b.FParts[0]), typeid(TPart));
   auto* loaded = dynamic_cast<TBolt*>(b.FParts[1]);
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->FName, "bolt");
@@ -368,11 +373,11 @@ TEST(JsonPersist, ObjectListItemsWithoutUsableTypeAndNonObjects) {
   EXPECT_EQ(warnings, std::vector<std::string>{"\"@Items\": the value 5 cannot be read as TPart; it is left out\r\n"
                                                "Current path: LegacyTest.TAssembly: FParts[1]"});
   ASSERT_EQ(a.FParts.Count(), 4u);
-  EXPECT_EQ(typeid(*a.FParts[0]), typeid(TPart));
+  EXPECT_EQ(DynamicType(a.FParts[0]), typeid(TPart));
   EXPECT_EQ(a.FParts[1]->FName, "b");
-  EXPECT_EQ(typeid(*a.FParts[1]), typeid(TPart));
-  EXPECT_EQ(typeid(*a.FParts[2]), typeid(TBolt));
-  EXPECT_EQ(typeid(*a.FParts[3]), typeid(TPart));
+  EXPECT_EQ(DynamicType(a.FParts[1]), typeid(TPart));
+  EXPECT_EQ(DynamicType(a.FParts[2]), typeid(TBolt));
+  EXPECT_EQ(DynamicType(a.FParts[3]), typeid(TPart));
 }
 
 TEST(JsonPersist, ListsReplaceTheirItemsOrStayWithoutItems) {
