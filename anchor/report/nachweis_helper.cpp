@@ -152,7 +152,7 @@ std::vector<std::string> FormatProductFactors(const std::vector<TProductFactor>&
   std::vector<int> decimals;
   for (const TProductFactor& f : aFactors) decimals.push_back(f.Decimals);
   if (const auto product = PrintedNumber(aProduct)) {
-    const auto [value, half] = *product;
+    const double value = product->first, half = product->second;
     const auto error = [&](std::size_t i) {
       const double delta = RoundingError(aFactors[i].Value, decimals[i]);
       return delta == 0.0 || !std::isfinite(delta) ? 0.0 : delta * aFactors[i].Sensitivity * std::fabs(value);

@@ -175,7 +175,8 @@ TEST_P(EverySampleAnchorRunsEveryDesignCase, WithoutAZeroCapacityPassing) {
   std::vector<TVerificationCheck> all;
   const std::vector<TCandidate> candidates = RunDesignCase(
       units,
-      [&](app::TAnchorPosition& p) {
+      // The parameters by name: clang 14 does not yet capture structured bindings.
+      [&, edition = edition, category = category, cracked = cracked, edges = edges](app::TAnchorPosition& p) {
         p.SetDesignMethodACI318(edition);
         p.Seismic().SetCategoryACI(category);
         p.Material().SetIsCracked(cracked);
