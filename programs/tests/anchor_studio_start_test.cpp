@@ -23,12 +23,22 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "anchor/ui/main_common.h"
 #include "platform/guid.h"
 #include "platform/settings_file.h"
+
+// Built with ThreadSanitizer (GCC says so by a macro, clang by a feature).
+#if defined(__SANITIZE_THREAD__)
+#define SUITE_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define SUITE_THREAD_SANITIZER 1
+#endif
+#endif
 
 extern char** environ;
 
@@ -244,6 +254,35 @@ TEST_F(AnchorStudioStart, SettingsThatCannotBeWrittenDoNotStopIt) {
   EXPECT_TRUE(fs::is_symlink(UserFile()));
 }
 
+/// The environment under ThreadSanitizer of a program that loads the GL driver and unloads it
+/// again before it ends (none elsewhere). The sanitizer ends a process in which a library that
+/// a called_from_lib suppression names is unloaded. The GL driver's rows are for the test
+/// processes, which keep the driver loaded (PinGLDrivers) and draw on Mesa's rasteriser
+/// threads; a program cannot keep it. Such a program runs with the suppressions of the test
+/// run less the rows of the GL drivers, and without those threads: its calls from inside the
+/// driver are then seen as those of the libraries without a row are.
+std::map<std::string, std::string> EnvironmentOfAProgramThatUnloadsTheGLDriver([[maybe_unused]] const fs::path& aFolder) {
+#ifdef SUITE_THREAD_SANITIZER
+  const char* found = std::getenv("TSAN_OPTIONS");
+  const std::string options = found ? found : "";
+  constexpr std::string_view kSuppressions = "suppressions=";
+  const std::size_t at = options.rfind(kSuppressions);
+  if (at == std::string::npos) return {{"LP_NUM_THREADS", "0"}};
+  const std::size_t from = at + kSuppressions.size();
+  const std::string file = options.substr(from, options.find_first_of(" :,\t", from) - from);
+  std::ifstream in(file);
+  EXPECT_TRUE(in) << "cannot read the suppressions " << file;
+  const fs::path kept = aFolder / "tsan.supp";
+  std::ofstream out(kept);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("_dri.so") == std::string::npos) out << line << '\n';
+  // The last setting of a name counts.
+  return {{"TSAN_OPTIONS", options + " suppressions=" + kept.string()}, {"LP_NUM_THREADS", "0"}};
+#else
+  return {};
+#endif
+}
+
 // On a platform without OpenGL (here the one that draws into memory) the scene cannot draw, and
 // its first paint once ended the program with a segmentation fault: it says why on standard
 // error and ends with a status of its own, before it shows or changes anything.
@@ -254,11 +293,13 @@ TEST(AnchorStudioWithoutOpenGL, EndsWithItsOwnMessageAndStatus) {
   {
     // Without the leak check: on a display the platform's X11 side leaves a block of a module
     // it has unloaded by the end (the program's own allocations are checked by every other run).
-    TProgram program(fs::path(SUITE_BINARY_DIR) / "bin/AnchorStudio",
-                     {{"XDG_CONFIG_HOME", (root / "config").string()},
-                      {"QT_QPA_PLATFORM", "offscreen"},
-                      {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}},
-                     errors);
+    // On a display the platform makes the program's shared context through GLX, which loads
+    // Mesa's driver, and unloads it with the display at the end.
+    std::map<std::string, std::string> environment = EnvironmentOfAProgramThatUnloadsTheGLDriver(root);
+    environment.insert({{"XDG_CONFIG_HOME", (root / "config").string()},
+                        {"QT_QPA_PLATFORM", "offscreen"},
+                        {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}});
+    TProgram program(fs::path(SUITE_BINARY_DIR) / "bin/AnchorStudio", environment, errors);
     ASSERT_GE(program.Pid(), 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (program.Running() && std::chrono::steady_clock::now() < deadline)
