@@ -237,6 +237,56 @@ TEST(NumberFormat, FormatTexts) {
   EXPECT_THROW(core::FormatNumber(1.0, -2, kPoint), core::EConvertError);
 }
 
+// The scanner every formatter of format texts reads them with: literal text and "%%" go out as
+// they stand, each conversion comes with its flag, width, precision and type in lower case, in
+// the order of the text, and the text after the last one goes out at the end.
+TEST(NumberFormat, TheScannerHandsOutTheConversionsInTurn) {
+  const struct {
+    bool leftAlign;
+    int width, precision;
+    char type;
+    const char* before;  // the output when the conversion is handed out
+  } kConversions[] = {{true, 8, 3, 'f', "a%b"}, {false, 5, -1, 's', "a%bc"}, {false, 0, 0, 'x', "a%bcd"}};
+  const std::string_view format = "a%%b%-8.3Fc%5sd%.Xe";
+  core::TFormatScanner scanner(format);
+  std::string out;
+  core::TFormatConversion conversion;
+  for (const auto& c : kConversions) {
+    ASSERT_TRUE(scanner.Next(out, conversion)) << c.before;
+    EXPECT_EQ(out, c.before);
+    EXPECT_EQ(conversion.LeftAlign, c.leftAlign) << c.before;
+    EXPECT_EQ(conversion.Width, c.width) << c.before;
+    EXPECT_EQ(conversion.Precision, c.precision) << c.before;
+    EXPECT_EQ(conversion.Type, c.type) << c.before;
+    EXPECT_EQ(conversion.Format, format);
+  }
+  EXPECT_FALSE(scanner.Next(out, conversion));
+  EXPECT_EQ(out, "a%bcde");
+
+  // Cut off by the end of the text, or a width of eight digits (counts stop past 100000).
+  for (const char* bad : {"x %", "%-", "%5", "%.3", "%12345678f"}) {
+    core::TFormatScanner cut(bad);
+    std::string text;
+    try {
+      cut.Next(text, conversion);
+      ADD_FAILURE() << bad;
+    } catch (const core::EConvertError& e) {
+      EXPECT_EQ(e.what(), "Format '" + std::string(bad) + "' invalid or incompatible with argument");
+    }
+  }
+
+  // The width counts characters: "Größe" is five of them in seven bytes, so two blanks make 7.
+  core::TFormatConversion seven;
+  seven.Width = 7;
+  std::string padded;
+  core::AppendPadded(padded, "Größe", seven);
+  EXPECT_EQ(padded, "  Größe");
+  seven.LeftAlign = true;
+  padded.clear();
+  core::AppendPadded(padded, "Größe", seven);
+  EXPECT_EQ(padded, "Größe  ");
+}
+
 TEST(NumberFormat, ProcessWideSettings) {
   ProcessSettingsGuard guard;
   EXPECT_EQ(core::GetFormatSettings(), kPoint);
