@@ -473,11 +473,13 @@ TEST(MaterialEditors, ARegisteredBinderReplacesThePlainOne) {
   struct TOwnEditors : TMaterialEditors {};
   {
     std::unique_ptr<TfrmMaterial> page(app::TfrmCustom::Create<TfrmMaterial>(nullptr));
-    EXPECT_EQ(typeid(page->Editors()), typeid(TMaterialEditors));
+    const auto& editors = page->Editors();
+    EXPECT_EQ(typeid(editors), typeid(TMaterialEditors));
   }
   TClassRegistry::Register<TMaterialEditors>([](const TValueArray&) { return std::make_unique<TOwnEditors>(); });
   std::unique_ptr<TfrmMaterial> page(app::TfrmCustom::Create<TfrmMaterial>(nullptr));
-  EXPECT_EQ(typeid(page->Editors()), typeid(TOwnEditors));
+  const auto& editors = page->Editors();
+  EXPECT_EQ(typeid(editors), typeid(TOwnEditors));
   TClassRegistry::Unregister<TMaterialEditors>();
 }
 
