@@ -95,8 +95,8 @@ struct TFormatConversion {
 
 /// Reads a format text of the run time from its start, for every formatter of such texts: the
 /// literal text and "%%" (a percent sign) go to the output, the conversions are handed out in
-/// turn. A conversion cut off by the end of the text, or a width or precision beyond 100000,
-/// raises EConvertError as ThrowInvalidFormat does. Which types a caller takes is its own.
+/// turn. A conversion cut off by the end of the text, or a width or precision beyond about a
+/// million, raises EConvertError as ThrowInvalidFormat does. Which types a caller takes is its own.
 class TFormatScanner {
  public:
   explicit TFormatScanner(std::string_view aFormat) : fFormat(aFormat) {}

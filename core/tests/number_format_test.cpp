@@ -263,7 +263,7 @@ TEST(NumberFormat, TheScannerHandsOutTheConversionsInTurn) {
   EXPECT_FALSE(scanner.Next(out, conversion));
   EXPECT_EQ(out, "a%bcde");
 
-  // Cut off by the end of the text, or a width of eight digits (counts stop past 100000).
+  // Cut off by the end of the text, or a width of eight digits (beyond about a million).
   for (const char* bad : {"x %", "%-", "%5", "%.3", "%12345678f"}) {
     core::TFormatScanner cut(bad);
     std::string text;
