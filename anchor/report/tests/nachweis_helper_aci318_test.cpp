@@ -923,7 +923,8 @@ const std::vector<TProductCase> kProductCases = {
 
 // A checking engineer multiplies what is printed: in every block, the printed factors times the
 // printed quantities (over the quantities' rounding) give the printed product within one unit
-// of its last digit. Every metric case of the golden table and the cases above.
+// of its last digit: half of it for the factors' rounding (the rule), half for the product's
+// own. Every metric case of the golden table and the cases above.
 TEST_F(NachweisHelperACI318Test, PrintedFactorsGiveThePrintedProducts) {
   for (const TAciCase& c : kCases) {
     const std::string name = c.Name;
@@ -937,13 +938,16 @@ TEST_F(NachweisHelperACI318Test, PrintedFactorsGiveThePrintedProducts) {
       EXPECT_FALSE(checked.empty());
     }
   }
-  for (const TProductCase& c : kProductCases) {
-    SCOPED_TRACE(c.Name);
-    Use(kMetric, false);
-    const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(*c.Make(), c.Context), kAciProducts);
-    for (const std::string& product : c.Products)
-      EXPECT_NE(std::find(checked.begin(), checked.end(), product), checked.end()) << product;
-  }
+  // The same cases with German separators: the factors' digits follow a product printed with a
+  // decimal comma as they follow one with a point.
+  for (const bool comma : {false, true})
+    for (const TProductCase& c : kProductCases) {
+      SCOPED_TRACE(std::string(c.Name) + (comma ? ", decimal comma" : ""));
+      Use(kMetric, comma);
+      const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(*c.Make(), c.Context), kAciProducts);
+      for (const std::string& product : c.Products)
+        EXPECT_NE(std::find(checked.begin(), checked.end(), product), checked.end()) << product;
+    }
 }
 
 // One symbol, one value: the seismic 318-08 pry-out prints the bond stress, α_n, the bond area

@@ -1026,11 +1026,66 @@ TEST_F(NachweisHelperTest, PrintedFactorsGiveThePrintedProducts) {
        {"V^0_Rk,c", "V_Rk,c", "V_Rd,c"}},
   };
   const std::vector<TProductRule> rules = TR029Products();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(*c.Make()), rules);
-    for (const std::string& product : c.Products)
-      EXPECT_NE(std::find(checked.begin(), checked.end(), product), checked.end()) << product;
+  // Under German separators too: a product printed with a decimal comma sets its factors' digits.
+  for (const bool comma : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (comma ? ", decimal comma" : ""));
+      core::SetFormatSettings(comma ? core::TFormatSettings{u',', u'.'} : core::TFormatSettings{u'.', u','});
+      const std::vector<std::string> checked = test::ExpectPrintedProducts(Dump(*c.Make()), rules);
+      for (const std::string& product : c.Products)
+        EXPECT_NE(std::find(checked.begin(), checked.end(), product), checked.end()) << product;
+    }
+}
+
+// The rule itself, against the true product: together the printed factors move the product by at
+// most half its last printed digit, under a decimal point and a decimal comma alike (a product
+// text that is not read leaves the factors at their usual digits and breaks it). By hand:
+// - γ_Ms 1.866667, N_Rk,s 30 kN: 16.071 kN; "1.87" gives 16.043 and "1.867" 16.069 (moved by
+//   0.028 and 0.0029), "1.8667" 16.0711 (0.0003 ≤ 0.0005);
+// - ψ_s,N 0.881818 with N0 41.5328 kN and A_c,N / A0 0.803030: 29.411 kN; "0.882" moves it by
+//   0.0061, "0.8818" by 0.00061 (more than the half digit 0.0005, less than a whole one),
+//   "0.88182" by 0.00006;
+// - ψ_ec,N 0.882353 (1 / (1 + 2 · 20 / 300)) and ψ_ed,Na 0.914286 (0.7 + 0.3 · 150 / 210) on
+//   N_a0 20 kN: 16.13 kN; "0.882" and "0.914" move it by 0.0065 and 0.0051, together 0.012 >
+//   0.005; "0.8824" and "0.914" still by 0.0009 + 0.0051; "0.8824" and "0.9143" by 0.0011;
+// - Φ 0.525 on V_cb 16.68 kN: 8.76 kN, the Φ with its three digits moves nothing.
+TEST_F(NachweisHelperTest, PrintedFactorsMoveTheProductByAtMostHalfItsLastDigit) {
+  const struct {
+    const char* Name;
+    std::vector<TProductFactor> Factors;
+    std::vector<bool> Divides;
+    double Other;  // the quantities' part of the product
+    int Decimals;  // of the printed product
+  } cases[] = {
+      {"γ_Ms", {TProductFactor::Factor(1.2 * 700.0 / 450.0)}, {true}, 30.0, 3},
+      {"ψ_s,N", {TProductFactor::Psi(0.7 + 0.3 * 100.0 / 165.0)}, {false}, 41.5328 * 874.5 / 1089.0, 3},
+      {"ψ_ec,N and ψ_ed,Na",
+       {TProductFactor::Psi(1.0 / (1.0 + 2.0 * 20.0 / 300.0)), TProductFactor::Psi(0.7 + 0.3 * 150.0 / 210.0)},
+       {false, false},
+       20.0,
+       2},
+      {"Φ", {TProductFactor::Phi(0.525)}, {false}, 16.68, 2},
+  };
+  for (const bool comma : {false, true}) {
+    core::SetFormatSettings(comma ? core::TFormatSettings{u',', u'.'} : core::TFormatSettings{u'.', u','});
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (comma ? ", decimal comma" : ", decimal point"));
+      double exact = c.Other;
+      for (std::size_t i = 0; i < c.Factors.size(); ++i)
+        exact = c.Divides[i] ? exact / c.Factors[i].Value : exact * c.Factors[i].Value;
+      const std::string product = core::FormatFloat("%." + std::to_string(c.Decimals) + "f", exact);
+      const std::vector<std::string> texts = FormatProductFactors(c.Factors, product);
+      ASSERT_EQ(texts.size(), c.Factors.size());
+      double printed = c.Other;
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::string text = texts[i];
+        EXPECT_EQ(text.find(comma ? '.' : ','), std::string::npos) << text;
+        std::replace(text.begin(), text.end(), ',', '.');
+        const double factor = std::stod(text);
+        printed = c.Divides[i] ? printed / factor : printed * factor;
+      }
+      EXPECT_LE(std::fabs(printed - exact), 0.5 * std::pow(10.0, -c.Decimals)) << product;
+    }
   }
 }
 

@@ -253,6 +253,10 @@ inline std::vector<std::string> ExpectPrintedProducts(const std::string& aDump, 
       }
       if (!applies) continue;
       checked.push_back(product);
+      // The factors' rounding may move the true product by half a last digit (the rule), and the
+      // printed product is the true one rounded, half a digit more: one unit in all, which is the
+      // most a reader of the printed cells alone can hold (FormatProductFactors' own test holds
+      // the rule's half digit against the true product).
       const double unit = 2.0 * found->second.Half;
       EXPECT_GE(found->second.Value, low - unit - 1e-9) << product << " below the printed values' product\n" << aDump;
       EXPECT_LE(found->second.Value, high + unit + 1e-9) << product << " above the printed values' product\n" << aDump;
