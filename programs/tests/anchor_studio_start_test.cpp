@@ -261,7 +261,7 @@ TEST_F(AnchorStudioStart, SettingsThatCannotBeWrittenDoNotStopIt) {
 /// threads; a program cannot keep it. Such a program runs with the suppressions of the test
 /// run less the rows of the GL drivers, and without those threads: its calls from inside the
 /// driver are then seen as those of the libraries without a row are.
-std::map<std::string, std::string> EnvironmentOfAProgramThatUnloadsTheGLDriver([[maybe_unused]] const fs::path& aFolder) {
+std::map<std::string, std::optional<std::string>> EnvironmentOfAProgramThatUnloadsTheGLDriver([[maybe_unused]] const fs::path& aFolder) {
 #ifdef SUITE_THREAD_SANITIZER
   const char* found = std::getenv("TSAN_OPTIONS");
   const std::string options = found ? found : "";
@@ -295,7 +295,7 @@ TEST(AnchorStudioWithoutOpenGL, EndsWithItsOwnMessageAndStatus) {
     // it has unloaded by the end (the program's own allocations are checked by every other run).
     // On a display the platform makes the program's shared context through GLX, which loads
     // Mesa's driver, and unloads it with the display at the end.
-    std::map<std::string, std::string> environment = EnvironmentOfAProgramThatUnloadsTheGLDriver(root);
+    std::map<std::string, std::optional<std::string>> environment = EnvironmentOfAProgramThatUnloadsTheGLDriver(root);
     environment.insert({{"XDG_CONFIG_HOME", (root / "config").string()},
                         {"QT_QPA_PLATFORM", "offscreen"},
                         {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}});
