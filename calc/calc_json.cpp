@@ -86,4 +86,6 @@ bool CalcJson_LoadResult(std::string_view aText, persistence::TInstance aTarget,
   }
 }
 
+std::string CalcJson_ObjectRefusal(std::string_view aText) { return persistence::JsonObjectRefusal(aText); }
+
 }  // namespace calc

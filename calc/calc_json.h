@@ -53,5 +53,9 @@ void CalcJson_Load(std::string_view aText, persistence::TInstance aTarget, TCalc
                    TCalcJsonTarget aTargetKind = TCalcJsonTarget::cjtExisting);
 // The lenient read of a result: text that is no JSON object answers false and changes nothing.
 bool CalcJson_LoadResult(std::string_view aText, persistence::TInstance aTarget, TCalcJsonTarget aTargetKind);
+/// Why a text that CalcJson_LoadResult answered false for is no JSON object, with its place (a
+/// size limit, a parse error with its line and column, a top that is no object); empty when it
+/// is one.
+std::string CalcJson_ObjectRefusal(std::string_view aText);
 
 }  // namespace calc

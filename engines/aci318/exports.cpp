@@ -1,12 +1,12 @@
 #include "engines/aci318/exports.h"
 
 #include "calc/calc_duebel_aci318.h"
+#include "calc/calc_json.h"
 #include "calc/calc_parameter_aci318.h"
 #include "calc/engine_exports.h"
 #include "calc/parameter_cache.h"
 #include "calc/result.h"
 #include "engines/aci318/calc_aci318.h"
-#include "persistence/backend/json_reader.h"
 #include "platform/wide_string.h"
 
 #include <cstdio>
@@ -52,7 +52,7 @@ std::int32_t Run(const char* aEntryPoint, TEditionACI318 aEdition, const char16_
     const std::string resultText = platform::WideToUtf8(*aResultJson);
     if (!result.FromJson(resultText, calc::TCalcJsonTarget::cjtNew)) {
       // The read only answers that it found no object: why, and where, the caller is told.
-      const std::string why = persistence::JsonObjectRefusal(resultText);
+      const std::string why = calc::CalcJson_ObjectRefusal(resultText);
       throw std::invalid_argument("the result text is refused: " + (why.empty() ? "it holds no JSON object" : why));
     }
     constexpr bool adhesive = std::is_same_v<Anchor, calc::TCalcDuebelACI318_Adhesive>;

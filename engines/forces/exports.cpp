@@ -1,11 +1,11 @@
 #include "engines/forces/exports.h"
 
 #include "calc/calc_duebel_forces.h"
+#include "calc/calc_json.h"
 #include "calc/parameter_cache.h"
 #include "engines/forces/calc_forces.h"
 #include "model/anchors/custom_duebel.h"
 #include "model/anchors/familie.h"
-#include "persistence/backend/json_reader.h"
 #include "platform/wide_string.h"
 
 #include <cstdio>
@@ -46,7 +46,7 @@ std::int32_t CalcJson(const char16_t* aParamJson, const char16_t* aAnchorJson, c
     const std::string resultText = platform::WideToUtf8(*aResultJson);
     if (!result.FromJson(resultText, calc::TCalcJsonTarget::cjtNew)) {
       // The read only answers that it found no object: why, and where, the caller is told.
-      const std::string why = persistence::JsonObjectRefusal(resultText);
+      const std::string why = calc::CalcJson_ObjectRefusal(resultText);
       throw std::invalid_argument("the result text is refused: " + (why.empty() ? "it holds no JSON object" : why));
     }
     const bool solved = engines::forces::TCalcForces().Calc(parameter, anchor, result);

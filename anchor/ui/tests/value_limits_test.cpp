@@ -289,7 +289,11 @@ TEST_F(ValueLimits, APageShowsAFieldExactlyWhenTheCaseUsesItsValue) {
     for (const app::TPageValue& row : app::PageValues()) {
       if (!row.Get && row.Tag != app::tagPlateShape && row.Tag != app::tagStandOffType) continue;
       SCOPED_TRACE(row.Member);
-      const bool used = app::IsPageValueUsed(row, p);
+      // The temperatures are picked as a pair from the ranges the candidate anchors offer: where
+      // they offer none (mechanical anchors), there is nothing to pick, show or hold back.
+      const bool offered =
+          row.Unit != app::TValueUnit::Temperature || FWindow->FormMaterial()->TemperatureRanges().Count() > 0;
+      const bool used = app::IsPageValueUsed(row, p) && offered;
       const auto* field = qobject_cast<const QWidget*>(app::FindByTag(page(row.Page), row.Tag));
       ASSERT_NE(field, nullptr);
       EXPECT_EQ(field->isVisibleTo(page(row.Page)), used);
@@ -299,6 +303,7 @@ TEST_F(ValueLimits, APageShowsAFieldExactlyWhenTheCaseUsesItsValue) {
       bool memberUsed = false;
       for (const app::TPageValue& other : app::PageValues())
         memberUsed = memberUsed || (std::strcmp(other.Member, row.Member) == 0 && app::IsPageValueUsed(other, p));
+      memberUsed = memberUsed && offered;
       const std::optional<app::TValueRange> range = app::PageValueRange(row, p.GetUnitSystem());
       row.Set(p, 5.0 * range->Max + 1.0);
       // A turn is taken modulo a whole turn: nothing beyond its limits to hold.
