@@ -737,10 +737,10 @@ TEST_F(ProjectFile, EveryPageValueIsSavedAtItsMember) {
     const std::optional<app::TValueRange> range = app::PageValueRange(row, TUnitSystem::usMetric);
     ASSERT_TRUE(range);
     // A value of the row's own, within its limits: 0.6875 of the way (exact in binary, and a
-    // spacing the group's anchors give back); 300 above the lower one of a range without an
-    // upper one (a temperature).
+    // spacing the group's anchors give back); 40 in a range without an upper limit (a
+    // temperature, 40 °C as the samples offer it).
     const double value =
-        std::isfinite(range->Max) ? range->Min + 0.6875 * (range->Max - range->Min) : range->Min + 300.0;
+        std::isfinite(range->Max) ? range->Min + 0.6875 * (range->Max - range->Min) : 40.0;
     row.Set(p, value);
     ASSERT_DOUBLE_EQ(row.Get(p), value);
     const fs::path file = FRoot / "values.tqp";
@@ -1171,7 +1171,7 @@ TEST_F(OldProjectFile, EveryPageValueIsReadFromItsOldMember) {
     const std::optional<app::TValueRange> range = app::PageValueRange(row, TUnitSystem::usMetric);
     ASSERT_TRUE(range);
     const double value =
-        std::isfinite(range->Max) ? range->Min + 0.6875 * (range->Max - range->Min) : range->Min + 300.0;
+        std::isfinite(range->Max) ? range->Min + 0.6875 * (range->Max - range->Min) : 40.0;
     // The member in the old text: the objects on its path are there, the number is written
     // or added.
     nlohmann::ordered_json old = nlohmann::ordered_json::parse(json);
