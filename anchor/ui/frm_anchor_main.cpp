@@ -15,14 +15,7 @@
 #include <cmath>
 #include <filesystem>
 
-// Built with ThreadSanitizer (GCC says so by a macro, clang by a feature).
-#if defined(__SANITIZE_THREAD__)
-#define SUITE_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define SUITE_THREAD_SANITIZER 1
-#endif
-#endif
+#include "platform/sanitizers.h"
 #ifdef SUITE_THREAD_SANITIZER
 #include <sanitizer/tsan_interface.h>
 #endif

@@ -270,19 +270,27 @@ CREATE VIEW ArtikelNamen AS SELECT Name FROM Artikel;
 CREATE TABLE Leer (ID INTEGER);
 )";
 
+// A database of its own made from a script, and a connection to it (read-only on request).
+struct TScriptDatabase {
+  TScriptDatabase(const char* aName, const char* aScript, bool aReadOnly = false)
+      : Path(Dir.File(aName)), Key(testing::ThrowawayKey()) {
+    MakeDatabase(Path, Key, aScript);
+    Connection.SetDatabase(Path);
+    Connection.SetEncryptionKey(Key);
+    Connection.SetReadOnly(aReadOnly);
+  }
+  TTempDir Dir;
+  std::string Path, Key;
+  TLiteConnection Connection;
+};
+
 int RowCount(TDuebelDB& aDB, const std::string& aTable) {
   return aDB.GetValue("SELECT count(*) FROM " + aTable + ";");
 }
 
 TEST(DuebelDBDeleteTables, EmptiesEveryTableAndKeepsTheSchema) {
-  TTempDir dir;
-  const std::string path = dir.File("tables.db");
-  const std::string key = testing::ThrowawayKey();
-  MakeDatabase(path, key, kTablesScript);
-  TLiteConnection c;
-  c.SetDatabase(path);
-  c.SetEncryptionKey(key);
-  TDuebelDB db(c);
+  TScriptDatabase file("tables.db", kTablesScript);
+  TDuebelDB db(file.Connection);
   const int schemaRows = db.GetValue("SELECT count(*) FROM sqlite_master;");
   ASSERT_EQ(RowCount(db, "Artikel"), 2);
   ASSERT_EQ(RowCount(db, "sqlite_sequence"), 1);  // the autoincrement's table is a table too
@@ -303,17 +311,14 @@ TEST(DuebelDBDeleteTables, EmptiesEveryTableAndKeepsTheSchema) {
   db.GetQuery("INSERT INTO Artikel (Name) VALUES (?);", {"Dübel"}).Execute();
   EXPECT_EQ(db.GetValue("SELECT ID FROM Artikel WHERE Name = ?;", {"Dübel"}), 1);
   // What was deleted is gone for another connection as well.
-  auto other = TDuebelDB::CreateOwnConnection(path, key);
+  auto other = TDuebelDB::CreateOwnConnection(file.Path, file.Key);
   EXPECT_EQ(RowCount(*other, "Land_2"), 0);
 }
 
 // A name that is no plain SQL name would become SQL text: its table keeps its rows, the log
 // names it, and every other table is emptied.
 TEST(DuebelDBDeleteTables, ATableNameThatIsNoPlainNameIsLoggedAndNotRun) {
-  TTempDir dir;
-  const std::string path = dir.File("names.db");
-  const std::string key = testing::ThrowawayKey();
-  MakeDatabase(path, key, R"(
+  TScriptDatabase file("names.db", R"(
     CREATE TABLE Item (ID INTEGER, Name TEXT);
     INSERT INTO Item VALUES (1, 'a'), (2, 'b');
     CREATE TABLE "Item WHERE ID = 1" (ID INTEGER);
@@ -325,10 +330,7 @@ TEST(DuebelDBDeleteTables, ATableNameThatIsNoPlainNameIsLoggedAndNotRun) {
     CREATE TABLE Rest_1 (ID INTEGER);
     INSERT INTO Rest_1 VALUES (3);
   )");
-  TLiteConnection c;
-  c.SetDatabase(path);
-  c.SetEncryptionKey(key);
-  TDuebelDB db(c);
+  TDuebelDB db(file.Connection);
   db.DeleteTables();
   EXPECT_EQ(db.ErrorLog(), (std::vector<std::string>{"Invalid name in SQL text: Item WHERE ID = 1",
                                                      "Invalid name in SQL text: main.Item",
@@ -343,15 +345,8 @@ TEST(DuebelDBDeleteTables, ATableNameThatIsNoPlainNameIsLoggedAndNotRun) {
 // Failures stay in the log: a read-only file keeps every row, a closed connection yields no
 // statement at all; neither throws.
 TEST(DuebelDBDeleteTables, FailuresAreLoggedNeverThrown) {
-  TTempDir dir;
-  const std::string path = dir.File("readonly.db");
-  const std::string key = testing::ThrowawayKey();
-  MakeDatabase(path, key, kTablesScript);
-  TLiteConnection c;
-  c.SetDatabase(path);
-  c.SetEncryptionKey(key);
-  c.SetReadOnly(true);
-  TDuebelDB db(c);
+  TScriptDatabase file("readonly.db", kTablesScript, true);
+  TDuebelDB db(file.Connection);
   EXPECT_NO_THROW(db.DeleteTables());
   const char* const tables[] = {"Artikel", "sqlite_sequence", "Land_2", "Leer"};
   ASSERT_EQ(db.ErrorLog().size(), 2 * std::size(tables));
@@ -364,8 +359,8 @@ TEST(DuebelDBDeleteTables, FailuresAreLoggedNeverThrown) {
   EXPECT_EQ(RowCount(db, "Land_2"), 1);
 
   TLiteConnection closed;
-  closed.SetDatabase(path);
-  closed.SetEncryptionKey(key);
+  closed.SetDatabase(file.Path);
+  closed.SetEncryptionKey(file.Key);
   TDuebelDB later(closed);
   closed.Disconnect();
   EXPECT_NO_THROW(later.DeleteTables());

@@ -29,16 +29,8 @@
 
 #include "anchor/ui/main_common.h"
 #include "platform/guid.h"
+#include "platform/sanitizers.h"
 #include "platform/settings_file.h"
-
-// Built with ThreadSanitizer (GCC says so by a macro, clang by a feature).
-#if defined(__SANITIZE_THREAD__)
-#define SUITE_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define SUITE_THREAD_SANITIZER 1
-#endif
-#endif
 
 extern char** environ;
 

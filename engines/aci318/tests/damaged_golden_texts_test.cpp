@@ -23,6 +23,7 @@
 #include "calc/result.h"
 #include "calc/tests/golden_file.h"
 #include "core/base/errors.h"
+#include "engines/aci318/tests/entry_point_call.h"
 #include "persistence/backend/persist_json.h"
 #include "platform/dynamic_library.h"
 #include "platform/wide_string.h"
@@ -75,22 +76,8 @@ std::string StrictRead(const std::string& aText, bool aOnePass) {
   return {};
 }
 
-struct TAnswer {
-  std::int32_t Code;
-  std::string Result;
-  std::string Reported;  // on the standard error stream
-};
-
-TAnswer Call(calc::TCalcJsonProc aEntry, const std::string& aParameter, const std::string& aAnchor,
-             const std::string& aResult) {
-  const std::u16string parameter = platform::Utf8ToUtf16(aParameter), anchor = platform::Utf8ToUtf16(aAnchor);
-  char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(aResult));
-  ::testing::internal::CaptureStderr();
-  const std::int32_t code = aEntry(parameter.c_str(), anchor.c_str(), &text);
-  TAnswer answer{code, platform::WideToUtf8(text), ::testing::internal::GetCapturedStderr()};
-  platform::FreeWideString(text);
-  return answer;
-}
+using engines::aci318::test_support::Call;
+using engines::aci318::test_support::TAnswer;
 
 // aText with its first aPiece replaced; empty when the piece is not there.
 std::string Damaged(const std::string& aText, const std::string& aPiece, const std::string& aReplacement) {

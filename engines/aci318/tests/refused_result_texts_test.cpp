@@ -3,6 +3,7 @@
 // size limit of a calculation text, and each library now says which cause it was and where.
 
 #include "calc/engine_exports.h"
+#include "engines/aci318/tests/entry_point_call.h"
 #include "calc/tests/golden_file.h"
 #include "platform/dynamic_library.h"
 #include "platform/wide_string.h"
@@ -17,22 +18,8 @@ using calc::golden::ReadGolden;
 
 const std::string kLibraryDir = SUITE_BINARY_DIR "/bin/lib/";
 
-struct TAnswer {
-  std::int32_t Code;
-  std::string Result;
-  std::string Reported;  // on the standard error stream
-};
-
-TAnswer Call(calc::TCalcJsonProc aEntry, const std::string& aParameter, const std::string& aAnchor,
-             const std::string& aResult) {
-  const std::u16string parameter = platform::Utf8ToUtf16(aParameter), anchor = platform::Utf8ToUtf16(aAnchor);
-  char16_t* text = platform::AllocWideString(platform::Utf8ToUtf16(aResult));
-  ::testing::internal::CaptureStderr();
-  const std::int32_t code = aEntry(parameter.c_str(), anchor.c_str(), &text);
-  TAnswer answer{code, platform::WideToUtf8(text), ::testing::internal::GetCapturedStderr()};
-  platform::FreeWideString(text);
-  return answer;
-}
+using engines::aci318::test_support::Call;
+using engines::aci318::test_support::TAnswer;
 
 // The result with the forces of its first anchor given aCount times in its first list of anchor
 // forces.

@@ -75,6 +75,15 @@ class RebarProject : public ::testing::Test {
     FProject.reset();
     cad::object::UniList_MessageHook = nullptr;
   }
+  // The list's messages from here on, in turn, instead of answered unseen.
+  std::vector<std::string>& CollectMessages() {
+    cad::object::UniList_MessageHook = [this](const std::string& aText, cad::object::TMsgDlgType,
+                                              cad::object::TMsgDlgButtons, int) {
+      FMessages.push_back(aText);
+      return int(cad::object::mrOk);
+    };
+    return FMessages;
+  }
   // The defaults hold today's date and the log-on name: fixed, so files compare byte for byte.
   static void FixVolatileInputs(TRebarPosition& aPosition) {
     aPosition.ProjectInfo().SetProjectDeadline(46000);
@@ -104,6 +113,7 @@ class RebarProject : public ::testing::Test {
   const std::filesystem::path& FDir = FDataHome.Folder();
   FakeHost FHost;
   std::unique_ptr<TRebarProject> FProject;
+  std::vector<std::string> FMessages;
 };
 
 TEST_F(RebarProject, CreatedWithOneInitialisedPositionInFileOrder) {
@@ -227,12 +237,7 @@ TEST_F(RebarProject, SaveLoadSaveGivesTheSameBytes) {
 // The disk fills up half way through the save: the caller learns of it, the message hook has
 // the system's reason, and the old file stays byte for byte with no temporary file beside it.
 TEST_F(RebarProject, AFailedSaveReachesTheCallerAndKeepsTheOldFile) {
-  std::vector<std::string> messages;
-  cad::object::UniList_MessageHook = [&](const std::string& aText, cad::object::TMsgDlgType,
-                                         cad::object::TMsgDlgButtons, int) {
-    messages.push_back(aText);
-    return int(cad::object::mrOk);
-  };
+  std::vector<std::string>& messages = CollectMessages();
   const auto file = File("project.vrw");
   ASSERT_TRUE(FProject->SaveToFile(file.string()));
   const std::vector<std::uint8_t> old = ReadBytes(file);
@@ -333,12 +338,7 @@ TEST_F(RebarProject, InvalidFilesLeaveTheOpenPositionUntouched) {
 // were refused without a word. Each names the file and what it lacks, or the list reader's
 // reason. A byte changed where the list still reads is not found: the format has no check.
 TEST_F(RebarProject, RefusedFilesSayWhatIsWrongAndWhere) {
-  std::vector<std::string> messages;
-  cad::object::UniList_MessageHook = [&](const std::string& aText, cad::object::TMsgDlgType,
-                                         cad::object::TMsgDlgButtons, int) {
-    messages.push_back(aText);
-    return int(cad::object::mrOk);
-  };
+  std::vector<std::string>& messages = CollectMessages();
   FProject->CurrentPosition()->Geometrie().SetDicke(777);
   const auto good = ReadBytes(WriteCase("good.vrw", [](TRebarPosition&) {}));
   // The good file with the bytes at the offsets changed by the masks (offsets in the packed file).
@@ -404,12 +404,7 @@ TEST_F(RebarProject, RefusedFilesSayWhatIsWrongAndWhere) {
 // the list reader, with its own reason).
 TEST_F(RebarProject, OversizedFileIsRefusedUnreadWithItsReason) {
   static_assert(kMaxRebarProjectFileSize == 16777216);
-  std::vector<std::string> messages;
-  cad::object::UniList_MessageHook = [&](const std::string& aText, cad::object::TMsgDlgType,
-                                         cad::object::TMsgDlgButtons, int) {
-    messages.push_back(aText);
-    return int(cad::object::mrOk);
-  };
+  std::vector<std::string>& messages = CollectMessages();
   FProject->CurrentPosition()->Geometrie().SetDicke(777);
   const auto file = WriteCase("big.vrw", [](TRebarPosition&) {});
   std::filesystem::resize_file(file, kMaxRebarProjectFileSize + 1);
