@@ -34,7 +34,8 @@ class TCustomAnchorEditors : public TCustomEditors {
 
   using TCustomEditors::TCustomEditors;
 
-  /// Changed of the project := true, which queues LastChangedItem as a user action.
+  /// Changed of the project := true, which queues LastChangedItem as a user action; the change
+  /// codes of its page value's row follow (NoticeCodes).
   void Modified() override;
   /// The project's LastChangedItem := aTag. When the editor has a binding, its value then
   /// goes into the design case and, when that changed it, Modified follows.
@@ -53,6 +54,8 @@ class TCustomAnchorEditors : public TCustomEditors {
   /// Fills every bound editor from the design case, in tag order, without a handler running.
   /// Bindings run only while a project with a current design case exists.
   void FillEditors() const;
+  /// Fills the editor bound with aTag, as FillEditors does.
+  void FillEditor(int aTag) const;
 
   /// A binding from four accessors: the editor's value, filling the editor silently, the
   /// model's value and writing the model. Values compare with the system's tolerance for
