@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <array>
+
 #include "anchor/data/dm_anchor.h"
 #include "anchor/data/to_str.h"
 #include "anchor/graphics/formel_editor.h"
@@ -193,14 +195,17 @@ void TfrmLoads::UpdateVisibilities() {
   setUpdatesEnabled(false);
   ShowUsedPageValues(*this, app::TValuePage::Loads);
   // A headline shows with a row below it.
-  const std::pair<const char*, std::initializer_list<const char*>> headlines[] = {
-      {"liMomentsHeadline", {"lgMux", "lgMuy", "lgMuz"}},
-      {"liTensionLoadConditionsHeadline", {"liSustainedTension"}},
-      {"liShearLoadConditionsHeadline", {"liBuiltUpGroutPads"}}};
-  for (const auto& [headline, rows] : headlines) {
+  struct THeadline {
+    const char* Name;
+    std::array<const char*, 3> Rows;  // nullptr past the last
+  };
+  static constexpr THeadline kHeadlines[] = {{"liMomentsHeadline", {"lgMux", "lgMuy", "lgMuz"}},
+                                             {"liTensionLoadConditionsHeadline", {"liSustainedTension"}},
+                                             {"liShearLoadConditionsHeadline", {"liBuiltUpGroutPads"}}};
+  for (const THeadline& headline : kHeadlines) {
     bool shown = false;
-    for (const char* row : rows) shown = shown || IsRowShown(Row(row));
-    if (QWidget* widget = Row(headline)) widget->setVisible(shown);
+    for (const char* row : headline.Rows) shown = shown || (row && IsRowShown(Row(row)));
+    if (QWidget* widget = Row(headline.Name)) widget->setVisible(shown);
   }
   setUpdatesEnabled(true);
 }

@@ -27,7 +27,7 @@ class TDuebelPlausibilityList;
 
 namespace anchor::ui {
 
-class TLoadsEditors : public app::TCustomAnchorEditors {
+class TLoadsEditors : public app::TPageValueEditors {
   Q_OBJECT
  public:
   TLoadsEditors();

@@ -11,12 +11,7 @@
 namespace app {
 
 void TCustomAnchorEditors::Modified() {
-  TAnchorProject* project = GetProject();
-  if (!project) return;
-  project->SetChanged(true);
-  // What else the change of a page value tells (the scene, the findings) its row says.
-  if (const TPageValue* row = PageValueOf(project->LastChangedItem()))
-    for (int code : NoticeCodes(*row)) project->QueueNotifyChange(code);
+  if (TAnchorProject* project = GetProject()) project->SetChanged(true);
 }
 
 void TCustomAnchorEditors::EditorChanged(int aTag) {
@@ -154,6 +149,14 @@ void TCustomAnchorEditors::BindDate(TcxDateEdit* aDateEdit, std::function<persis
       GetTag(aDateEdit), [edit] { return edit ? edit->DateValue() : persistence::TDate(); },
       [edit](const persistence::TDate& aValue) { SilentSetDate(edit.data(), aValue); }, std::move(aModelValue),
       std::move(aSetModelValue));
+}
+
+void TPageValueEditors::Modified() {
+  TCustomAnchorEditors::Modified();
+  TAnchorProject* project = GetProject();
+  // What else the change of a page value tells (the scene, the findings) its row says.
+  if (const TPageValue* row = project ? PageValueOf(project->LastChangedItem()) : nullptr)
+    for (int code : NoticeCodes(*row)) project->QueueNotifyChange(code);
 }
 
 }  // namespace app

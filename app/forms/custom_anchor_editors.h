@@ -34,8 +34,7 @@ class TCustomAnchorEditors : public TCustomEditors {
 
   using TCustomEditors::TCustomEditors;
 
-  /// Changed of the project := true, which queues LastChangedItem as a user action; the change
-  /// codes of its page value's row follow (NoticeCodes).
+  /// Changed of the project := true, which queues LastChangedItem as a user action.
   void Modified() override;
   /// The project's LastChangedItem := aTag. When the editor has a binding, its value then
   /// goes into the design case and, when that changed it, Modified follows.
@@ -93,6 +92,15 @@ class TCustomAnchorEditors : public TCustomEditors {
   bool HasModel() const;
 
   std::map<int, TEditorBinding> FBindings;
+};
+
+/// The binder of a page of the page values (app/project/page_values.h): a change queues the
+/// change codes its value's row names (NoticeCodes) after the tag.
+class TPageValueEditors : public TCustomAnchorEditors {
+  Q_OBJECT
+ public:
+  using TCustomAnchorEditors::TCustomAnchorEditors;
+  void Modified() override;
 };
 
 namespace detail {
