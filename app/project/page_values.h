@@ -1,9 +1,11 @@
 #pragma once
 // The values of the design case that the input pages edit, one row each: the editor tag (which
 // doubles as the change code), the page, the member as the project file stores it, the kind of
-// unit, the caption, the limits and the scene's hint. The pages bind their editors from these
-// rows, the scene edits and names its constructions by them, and a loaded project is checked
-// against their limits, so that a field, the scene and the load agree on what a value may be.
+// unit, the caption, the limits, the scene's hint, how the value is read and written (a number,
+// or a choice as an item's ordinal), the objects of its page and the change codes a change
+// queues. The pages walk these rows to bind, caption and show their editors, the scene edits
+// and names its constructions by them, and a loaded project is checked against their limits,
+// so that a field, the scene and the load agree on what a value may be.
 
 #include <array>
 #include <optional>
