@@ -121,10 +121,9 @@ TPoint3D LoadArrowPoint(const app::TAnchorPosition& aCase, const TGrafikMasse& m
 }
 
 std::string LoadName(const app::TAnchorPosition& aCase, int k) {
-  static const char* const kAci[6] = {"Nu", "Vuy", "Vuz", "Mux", "Muy", "Muz"};
-  static const char* const kEuro[6] = {"Nd", "Vyd", "Vzd", "Mxd", "Myd", "Mzd"};
-  if (k < 0 || k > 5) return {};
-  return aCase.DesignMethod() == model::TVerfahrenSelect::veACI318 ? kAci[k] : kEuro[k];
+  const std::span<const app::TLoadName> names = app::LoadNames();
+  if (k < 0 || static_cast<std::size_t>(k) >= names.size()) return {};
+  return app::LoadSpelling(names[static_cast<std::size_t>(k)], &aCase).Scene;
 }
 
 core::TPointList BrokenEdgePoints(const TPoint3D& a, const TPoint3D& b, int n, double m, std::mt19937& aRandom) {
@@ -192,16 +191,6 @@ TBinder BinderOf(int aIdentifier) {
   return value->Page == app::TValuePage::Loads ? TBinder::Loads : TBinder::Geometry;
 }
 
-std::string UnitSuffix(app::TValueUnit aUnit) {
-  switch (aUnit) {
-    case app::TValueUnit::Length: return core::TLengthValue::GetUnitSuffix();
-    case app::TValueUnit::Force: return core::TForceValue::GetUnitSuffix();
-    case app::TValueUnit::Moment: return core::TMomentValue::GetUnitSuffix();
-    default: break;
-  }
-  return {};
-}
-
 app::TAnchorPosition* CurrentCase() {
   const app::IAnchorModelHost* host = app::GetAnchorModelHost();
   return host ? host->GetCurrentPosition() : nullptr;
@@ -214,16 +203,15 @@ std::string ConstructionHintText(const app::TAnchorPosition* aCase, int aIdentif
   if (!m || m->Scene == app::TSceneUse::None) return {};
   std::string text;
   if (m->HintID == app::kHintLoadName) {
-    static const char* const kEuro[6] = {"Nd", "Vyd", "Vzd", "Mxd", "Myd", "Mzd"};
-    const int index = m->Tag - app::tagLoadN;
-    if (index < 0 || index > 5) return {};
-    text = aCase ? LoadName(*aCase, index) : kEuro[index];
+    const app::TLoadName* load = app::LoadNameOf(m->Tag);
+    if (!load) return {};
+    text = app::LoadSpelling(*load, aCase).Scene;
   } else if (m->HintID != 0) {
     text = app::GetLanguageText(m->HintID);
   } else {
     return {};
   }
-  const std::string unit = UnitSuffix(m->Unit);
+  const std::string unit = app::UnitTraits(m->Unit).UnitText(std::nullopt);
   if (unit.empty()) return text;
   return text + " [" + unit + "]";
 }

@@ -8,6 +8,7 @@
 #include "anchor/graphics/formel_editor.h"
 #include "anchor/ui/input_page_layout.h"
 #include "anchor/ui/main_common.h"
+#include "anchor/ui/page_value_rows.h"
 #include "app/project/anchor_position.h"
 #include "app/project/page_values.h"
 
@@ -22,52 +23,15 @@ app::TAnchorPosition* Case() {
   return dm ? dm->GetCurrentPosition() : nullptr;
 }
 
-app::TAnchorPlate& Plate() { return Case()->Geometry().AnchorPlate(); }
-
-// Everything that needs a plate goes when the plate does.
-void ResetWithoutPlate(app::TAnchorPosition& aCase) {
-  app::TAnchorGroup& group = aCase.Geometry().AnchorGroup();
-  if (group.Arrangement() != model::TAnchorArrangement::da1_0) group.SetArrangement(model::TAnchorArrangement::da1_0);
-  group.SetPositionY(0.0);
-  group.SetPositionZ(0.0);
-  aCase.Profile().PositionY().SetValueInGlobalUnit(0.0);
-  aCase.Profile().PositionZ().SetValueInGlobalUnit(0.0);
-  aCase.Loads().M_ux().SetValueInGlobalUnit(0.0);
-  aCase.Loads().M_uy().SetValueInGlobalUnit(0.0);
-  aCase.Loads().M_uz().SetValueInGlobalUnit(0.0);
-}
-
 }  // namespace
 
-void TAnchorPlateEditors::Modified() {
-  TLimitHintEditors::Modified();
-  app::TAnchorProject* project = GetProject();
-  if (!project) return;
-  switch (project->LastChangedItem()) {
-    case app::tagPlateVisible:
-      for (int code : {3, 12, 11}) project->QueueNotifyChange(code);
-      break;
-    case app::tagPlateShape:
-    case app::tagPlateWidth:
-    case app::tagPlateLength:
-    case app::tagPlateWidth2:
-    case app::tagPlateThickness:
-    case app::tagStandOffDistance: project->QueueNotifyChange(11); break;
-    default: break;
-  }
-}
-
-void TAnchorPlateEditors::InitStandOffType(app::TcxComboBox* aComboBox, int aTag) {
+void TAnchorPlateEditors::FillStandOffTypes(app::TcxComboBox* aComboBox) {
   using model::TDuebelBiegungType;
-  InitCxComboBox(aComboBox, aTag);
   std::vector<std::pair<QString, int>> items;
   for (auto type : {TDuebelBiegungType::dbtNone, TDuebelBiegungType::dbtAbstandOhneKlemmung,
                     TDuebelBiegungType::dbtAbstandMitKlemmung, TDuebelBiegungType::dbtUnterfuetterung})
     items.emplace_back(QString::fromStdString(app::TToStr::Abstandsmontage(type)), static_cast<int>(type));
   FillValueList(aComboBox, items);
-  BindValueList(
-      *this, aComboBox, aTag, [] { return static_cast<int>(Plate().StandOffType()); },
-      [](int v) { Plate().SetStandOffType(static_cast<TDuebelBiegungType>(v)); });
 }
 
 TfrmAnchorPlate::TfrmAnchorPlate(QWidget* aOwner)
@@ -120,35 +84,10 @@ void TfrmAnchorPlate::Init() {
   SetInputPageColor(*this);
 }
 
-app::TcxCurrencyEdit* TfrmAnchorPlate::NumberEdit(int aTag) const {
-  switch (aTag) {
-    case app::tagPlateWidth: return edtWidth;
-    case app::tagPlateLength: return edtLength;
-    case app::tagPlateWidth2: return edtDiameter;
-    case app::tagPlateThickness: return edtThickness;
-    case app::tagStandOffDistance: return edtStandOffDistance;
-    case app::tagStandOffRestraint: return edtStandOffRestraint;
-    default: return nullptr;
-  }
-}
-
 void TfrmAnchorPlate::InitEditors() {
   TfrmCustom::InitEditors();
   if (!Case()) return;
   TAnchorPlateEditors& editors = *FEditorsObject;
-
-  const app::TcxCheckBoxProxy visible = editors.InitCxCheckBox(chkVisible, app::tagPlateVisible);
-  app::TCustomAnchorEditors::TEditorBinding presence;
-  presence.Fill = [visible] { app::TCustomEditors::SilentCheck_Box(visible, Plate().Visible()); };
-  presence.Apply = [visible] {
-    if (visible.GetChecked() == Plate().Visible()) return false;
-    Plate().SetVisible(visible.GetChecked());
-    if (!Plate().Visible()) ResetWithoutPlate(*Case());
-    return true;
-  };
-  editors.Bind(app::tagPlateVisible, std::move(presence));
-
-  editors.InitCxImageComboBox(cmbShapeType, app::tagPlateShape);
   {
     using model::TAnchorPlateShape;
     const QSignalBlocker blocker(cmbShapeType);
@@ -156,42 +95,23 @@ void TfrmAnchorPlate::InitEditors() {
     for (auto shape : {TAnchorPlateShape::apsViereck, TAnchorPlateShape::apsKreis, TAnchorPlateShape::apsEllipse})
       cmbShapeType->AddItem(QString::fromStdString(app::TToStr::AnchorPlateShape(shape)), static_cast<int>(shape));
   }
-  BindValueList(
-      editors, cmbShapeType, app::tagPlateShape, [] { return static_cast<int>(Plate().Shape()); },
-      [](int v) { Plate().SetShape(static_cast<model::TAnchorPlateShape>(v)); });
-
-  for (int tag : {app::tagPlateWidth, app::tagPlateLength, app::tagPlateWidth2, app::tagPlateThickness})
-    editors.BindPageValue(NumberEdit(tag), tag);
-  editors.InitStandOffType(cmbStandOffType, app::tagStandOffType);
-  for (int tag : {app::tagStandOffDistance, app::tagStandOffRestraint}) editors.BindPageValue(NumberEdit(tag), tag);
+  editors.FillStandOffTypes(cmbStandOffType);
+  BindPageEditors(editors, *this, app::TValuePage::AnchorPlate);
   editors.FillEditors();
 }
 
 void TfrmAnchorPlate::NotifyChange(int aLastChangedItem) {
   TfrmCustom::NotifyChange(aLastChangedItem);
   if (!Case()) return;
-  switch (aLastChangedItem) {
-    case 3: InitEditors(); break;
-    // The width and the diameter are one member.
-    case app::tagPlateWidth:
-    case app::tagPlateWidth2:
-      for (int tag : {app::tagPlateWidth, app::tagPlateWidth2}) FEditorsObject->BindPageValue(NumberEdit(tag), tag);
-      break;
-    case app::tagPlateLength: FEditorsObject->BindPageValue(edtLength, app::tagPlateLength); break;
-    default: break;
-  }
+  if (aLastChangedItem == 3) InitEditors();
+  else ShowChangedSceneValue(*FEditorsObject, *this, app::TValuePage::AnchorPlate, aLastChangedItem, false);
 }
 
 void TfrmAnchorPlate::LoadResStrings() {
   TfrmCustom::LoadResStrings();
   lgDimensions->setTitle(Text(20000015));
   lgStandOff->setTitle(Text(20000808));
-  chkVisible->setText(Text(20000647));
-  const std::pair<QLabel*, int> captions[] = {{liShapeTypeLabel, 20000864},      {liWidth1, 20000156},
-                                              {liLength1, 20000157},             {liDiameterLabel, 20000865},
-                                              {liThickness1, 20000258},          {li_lblStandOffType, 20000808},
-                                              {li_lblStandOffDistance, 20000814}, {li_lblStandOffRestraint, 20000815}};
-  for (const auto& [label, id] : captions) label->setText(Text(id));
+  SetPageValueCaptions(*this, app::TValuePage::AnchorPlate);
 }
 
 QWidget* TfrmAnchorPlate::Row(const char* aName) const { return findChild<QWidget*>(QString::fromLatin1(aName)); }
@@ -200,18 +120,8 @@ void TfrmAnchorPlate::UpdateVisibilities() {
   TfrmCustom::UpdateVisibilities();
   const app::TAnchorPosition* position = Case();
   if (!position) return;
-  const auto used = [position](int aTag) { return app::IsPageValueUsed(aTag, *position); };
   setUpdatesEnabled(false);
-  const std::pair<const char*, bool> rows[] = {{"lgShapeType", used(app::tagPlateShape)},
-                                               {"lgThickness", used(app::tagPlateThickness)},
-                                               {"lgWidth", used(app::tagPlateWidth)},
-                                               {"lgLength", used(app::tagPlateLength)},
-                                               {"lgDiameter", used(app::tagPlateWidth2)},
-                                               {"lgStandOff", used(app::tagStandOffType)},
-                                               {"lgStandOffDistance", used(app::tagStandOffDistance)},
-                                               {"lgStandOffRestraint", used(app::tagStandOffRestraint)}};
-  for (const auto& [name, show] : rows)
-    if (QWidget* row = Row(name)) row->setVisible(show);
+  ShowUsedPageValues(*this, app::TValuePage::AnchorPlate);
   setUpdatesEnabled(true);
 }
 

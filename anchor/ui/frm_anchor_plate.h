@@ -24,9 +24,8 @@ class TAnchorPlateEditors : public TLimitHintEditors {
   Q_OBJECT
  public:
   using TLimitHintEditors::TLimitHintEditors;
-  /// Shape and sizes queue 11 (the scene); the plate's presence queues 3, 12 and 11.
-  void Modified() override;
-  void InitStandOffType(app::TcxComboBox* aComboBox, int aTag);
+  /// The kinds of stand-off the list offers.
+  void FillStandOffTypes(app::TcxComboBox* aComboBox);
 };
 
 class TfrmAnchorPlate : public app::TfrmCustom, public IPageFindings {
@@ -71,9 +70,6 @@ class TfrmAnchorPlate : public app::TfrmCustom, public IPageFindings {
   app::TcxCurrencyEdit* edtStandOffRestraint = nullptr;
 
  private:
-  /// The number editor of a tag; nullptr for another tag.
-  app::TcxCurrencyEdit* NumberEdit(int aTag) const;
-
   std::unique_ptr<TAnchorPlateEditors> FEditorsObject;
 };
 

@@ -7,12 +7,15 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "anchor/data/dm_anchor.h"
 #include "anchor/data/to_str.h"
 #include "anchor/ui/main_common.h"
+#include "anchor/ui/page_value_rows.h"
+#include "app/forms/control_tag.h"
 #include "app/project/anchor_position.h"
 #include "app/project/anchor_project.h"
 #include "app/project/page_values.h"
@@ -56,83 +59,44 @@ QIcon ArrangementPicture(int aIndex) {
 
 TGeometryEditors::TGeometryEditors() : TLimitHintEditors(nullptr) {}
 
-void TGeometryEditors::Modified() {
-  TLimitHintEditors::Modified();
-  if (app::TAnchorProject* project = GetProject()) project->QueueNotifyChange(11);
-}
-
-app::TcxCheckBoxProxy TGeometryEditors::InitCxCheckBox(app::TcxCheckBoxProxy aProxy, int aTag) {
-  TCustomAnchorEditors::InitCxCheckBox(aProxy, aTag);
-  const app::TAnchorPosition* position = GetCurrentPosition();
-  if (!position) return aProxy;
-  const app::TConcrete& c = position->Geometry().Concrete();
-  switch (aProxy.GetTag()) {
-    case tagEdgeLeft: SilentCheck_Box(aProxy, c.EdgeLeft()); break;
-    case tagEdgeRight: SilentCheck_Box(aProxy, c.EdgeRight()); break;
-    case tagEdgeBottom: SilentCheck_Box(aProxy, c.EdgeBottom()); break;
-    case tagEdgeTop: SilentCheck_Box(aProxy, c.EdgeTop()); break;
-    default: break;
-  }
-  return aProxy;
-}
-
 app::TcxSpinEditProxy TGeometryEditors::InitCxSpinEdit(app::TcxSpinEditProxy aProxy, int aTag) {
   TCustomAnchorEditors::InitCxSpinEdit(aProxy, aTag);
   const app::TAnchorPosition* position = GetCurrentPosition();
-  if (!position || aProxy.GetTag() != tagAnchorGroupRotationAngle) return aProxy;
+  // The page's one spin edit turns the group.
+  const app::TPageValue* row = app::PageValueOf(aProxy.GetTag());
+  if (!position || !row || !row->Get) return aProxy;
   if (app::TcxSpinEditProperties* properties = aProxy.GetProperties()) {
     properties->BeginUpdate();
     properties->SetValueType(app::TcxSpinEditValueType::vtInt);
     properties->SetIncrement(90);
     // The turn's limits are its page value's.
-    if (const app::TPageValue* row = app::PageValueOf(tagAnchorGroupRotationAngle))
-      if (const std::optional<app::TValueRange> range = app::PageValueRange(*row, position->GetUnitSystem())) {
-        properties->SetMaxValue(range->Max);
-        properties->SetMinValue(range->Min);
-      }
+    if (const std::optional<app::TValueRange> range = app::PageValueRange(*row, position->GetUnitSystem())) {
+      properties->SetMaxValue(range->Max);
+      properties->SetMinValue(range->Min);
+    }
     properties->EndUpdate();
   }
-  if (app::TcxSpinEdit* edit = aProxy.Control()) edit->setSuffix(QStringLiteral("°"));
-  SilentSetValue(aProxy, position->Geometry().AnchorGroup().RotationAngle());
+  if (app::TcxSpinEdit* edit = aProxy.Control())
+    edit->setSuffix(QString::fromStdString(app::UnitTraits(row->Unit).UnitText(std::nullopt)));
+  SilentSetValue(aProxy, row->Get(*position));
   return aProxy;
-}
-
-void TGeometryEditors::cxCheckBoxClick(QObject* aSender) {
-  TCustomAnchorEditors::cxCheckBoxClick(aSender);
-  const app::TcxCheckBoxProxy proxy(aSender);
-  app::TAnchorPosition* position = GetCurrentPosition();
-  if (!position) return;
-  app::TConcrete& c = position->Geometry().Concrete();
-  const bool checked = proxy.GetChecked();
-  bool current = false;
-  std::function<void(bool)> write;
-  switch (proxy.GetTag()) {
-    case tagEdgeLeft: current = c.EdgeLeft(); write = [&c](bool v) { c.SetEdgeLeft(v); }; break;
-    case tagEdgeRight: current = c.EdgeRight(); write = [&c](bool v) { c.SetEdgeRight(v); }; break;
-    case tagEdgeBottom: current = c.EdgeBottom(); write = [&c](bool v) { c.SetEdgeBottom(v); }; break;
-    case tagEdgeTop: current = c.EdgeTop(); write = [&c](bool v) { c.SetEdgeTop(v); }; break;
-    default: return;
-  }
-  if (checked == current) return;
-  write(checked);
-  Modified();
 }
 
 void TGeometryEditors::cxSpinEditExit(QObject* aSender) {
   TCustomAnchorEditors::cxSpinEditExit(aSender);
   const app::TcxSpinEditProxy proxy(aSender);
   app::TAnchorPosition* position = GetCurrentPosition();
-  if (!position || proxy.GetTag() != tagAnchorGroupRotationAngle) return;
+  const app::TPageValue* row = app::PageValueOf(proxy.GetTag());
+  if (!position || !row || !row->Get) return;
   double value = proxy.GetValue();
   // A full turn is no turn.
   if (core::SameValue(value, 360.0) || core::SameValue(value, -360.0)) {
     value = 0;
     SilentSetValue(proxy, value);
   }
-  app::TAnchorGroup& group = position->Geometry().AnchorGroup();
-  if (value == group.RotationAngle()) return;
-  group.SetRotationAngle(value);
-  SilentSetValue(proxy, group.RotationAngle());
+  if (value == row->Get(*position)) return;
+  row->Set(*position, value);
+  SilentSetValue(proxy, row->Get(*position));
   Modified();
 }
 
@@ -409,15 +373,15 @@ void TfrmGeometry::gcAnchorGroupArrangementItemClick(QListWidgetItem* aItem) {
   app::TAnchorProject* project = Project();
   if (!aItem || !position || !project) return;
   const int arrangement = aItem->data(kArrangementRole).toInt();
-  app::TAnchorGroup& group = position->Geometry().AnchorGroup();
-  if (arrangement < 0 || arrangement == static_cast<int>(group.Arrangement())) return;
+  const app::TPageValue* row = app::PageValueOf(app::GetTag(icbAnchorGroupArrangement));
+  if (!row || !row->SetChoice || arrangement < 0 || arrangement == row->GetChoice(*position)) return;
   {
     const QSignalBlocker blocker(icbAnchorGroupArrangement);
     icbAnchorGroupArrangement->clear();
     icbAnchorGroupArrangement->AddItem(aItem->toolTip(), arrangement, aItem->icon());
     icbAnchorGroupArrangement->setCurrentIndex(0);
   }
-  group.SetArrangement(static_cast<TAnchorArrangement>(arrangement));
+  row->SetChoice(*position, arrangement);
   UpdateArrangementEdit();
   app::TAnchorPlate& plate = position->Geometry().AnchorPlate();
   if (arrangement != static_cast<int>(TAnchorArrangement::da1_0) && !plate.Visible()) {
@@ -427,55 +391,32 @@ void TfrmGeometry::gcAnchorGroupArrangementItemClick(QListWidgetItem* aItem) {
   }
   // The pick is an edit of the case: recorded and marked, so that closing asks to save it.
   // The mark queues the arrangement's tag, which reloads the spacings and the rotation.
-  FEditors.EditorChanged(tagAnchorGroupArrangement);
+  FEditors.EditorChanged(row->Tag);
   FEditors.Modified();
 }
 
 void TfrmGeometry::InitEditors() {
-  TGeometryEditors& e = FEditors;
-  e.InitCxCheckBox(chkEdgeLeft, tagEdgeLeft);
-  e.InitCxCheckBox(chkEdgeRight, tagEdgeRight);
-  e.InitCxCheckBox(chkEdgeTop, tagEdgeTop);
-  e.InitCxCheckBox(chkEdgeBottom, tagEdgeBottom);
-  const std::pair<app::TcxCurrencyEdit*, int> lengths[] = {
-      {edtAnchorGroupEccentricityY, tagAnchorGroupEccentricityY},
-      {edtAnchorGroupEccentricityZ, tagAnchorGroupEccentricityZ},
-      {edtAnchorSpacingY1, tagAnchorSpacingY1},
-      {edtAnchorSpacingY2, tagAnchorSpacingY2},
-      {edtAnchorSpacingZ1, tagAnchorSpacingZ1},
-      {edtAnchorSpacingZ2, tagAnchorSpacingZ2},
-      {edtEdgeDistanceLeft, tagEdgeDistanceLeft},
-      {edtEdgeDistanceRight, tagEdgeDistanceRight},
-      {edtEdgeDistanceTop, tagEdgeDistanceTop},
-      {edtEdgeDistanceBottom, tagEdgeDistanceBottom},
-      {edtConcreteThickness, tagConcreteThickness},
-      {edtEccentricityY, tagEccentricityY},
-      {edtEccentricityZ, tagEccentricityZ}};
-  for (const auto& [edit, tag] : lengths) e.BindPageValue(edit, tag);
-  e.InitCxSpinEdit(edtAnchorGroupRotationAngle, tagAnchorGroupRotationAngle);
-  icbAnchorGroupArrangement->setProperty("tag", static_cast<int>(tagAnchorGroupArrangement));
+  BindPageEditors(FEditors, *this, app::TValuePage::Geometry, [this](const app::TPageValue& aRow, QWidget* aEditor) {
+    // The gallery picks the arrangement: the chooser only carries its tag.
+    if (aEditor != icbAnchorGroupArrangement) return false;
+    app::SetTag(aEditor, aRow.Tag);
+    return true;
+  });
   FillArrangementGallery();
-}
-
-void TfrmGeometry::ReloadEditor(int aTag) {
-  QObject* editor = app::FindByTag(this, aTag);
-  if (auto* box = qobject_cast<app::TcxCheckBox*>(editor)) FEditors.InitCxCheckBox(box, aTag);
-  else if (auto* edit = qobject_cast<app::TcxCurrencyEdit*>(editor)) FEditors.BindPageValue(edit, aTag);
-  else if (auto* spin = qobject_cast<app::TcxSpinEdit*>(editor)) FEditors.InitCxSpinEdit(spin, aTag);
 }
 
 void TfrmGeometry::NotifyChange(int aLastChangedItem) {
   TfrmCustom::NotifyChange(aLastChangedItem);
   if (aLastChangedItem == 3) {
     InitEditors();
-  } else if (aLastChangedItem >= tagConcreteThickness && aLastChangedItem <= tagEdgeDistanceTop) {
-    ReloadEditor(aLastChangedItem);
-  } else if (aLastChangedItem == tagAnchorGroupArrangement) {
-    for (int tag : {tagAnchorSpacingY1, tagAnchorSpacingY2, tagAnchorSpacingZ1, tagAnchorSpacingZ2,
-                    tagAnchorGroupRotationAngle})
-      ReloadEditor(tag);
-  } else if (aLastChangedItem >= tagAnchorSpacingY1 && aLastChangedItem <= tagAnchorSpacingZ2) {
-    ReloadEditor(aLastChangedItem);
+  } else if (aLastChangedItem == app::GetTag(icbAnchorGroupArrangement)) {
+    // A new arrangement makes its own spacings and turn.
+    for (const QWidget* editor : {static_cast<QWidget*>(edtAnchorSpacingY1), static_cast<QWidget*>(edtAnchorSpacingY2),
+                                  static_cast<QWidget*>(edtAnchorSpacingZ1), static_cast<QWidget*>(edtAnchorSpacingZ2),
+                                  static_cast<QWidget*>(edtAnchorGroupRotationAngle)})
+      if (const app::TPageValue* row = app::PageValueOf(app::GetTag(editor))) BindPageEditor(FEditors, *this, *row);
+  } else {
+    ShowChangedSceneValue(FEditors, *this, app::TValuePage::Geometry, aLastChangedItem, false);
   }
 }
 
@@ -488,15 +429,13 @@ void TfrmGeometry::LoadResStrings() {
   lgAnchor->setTitle(Text(20000049));
   lgEdgeConcrete->setTitle(Text(20000133));
   lgEccentricity->setTitle(Text(20000628));
-  const std::pair<QWidget*, int> captions[] = {
-      {chkEdgeLeft, 20000106}, {chkEdgeRight, 20000107}, {chkEdgeTop, 20000109}, {chkEdgeBottom, 20000108},
-      {lblAnchorGroupEccentricityHeadline, 20000215}, {lblPositionHeadline, 20000101},
-      {lblAnchorSpacingHeadline, 20000629}, {lblAnchorGroupRotation, 20000134},
-      {liAnchorGroupRotationAngle1, 20000134}, {liConcreteThickness1, 20000038}};
-  for (const auto& [widget, id] : captions) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(Text(id));
-    else if (auto* box = qobject_cast<QAbstractButton*>(widget)) box->setText(Text(id));
-  }
+  SetPageValueCaptions(*this, app::TValuePage::Geometry);
+  // The headlines over the rows of the values.
+  const std::pair<QLabel*, int> headlines[] = {{lblAnchorGroupEccentricityHeadline, 20000215},
+                                               {lblPositionHeadline, 20000101},
+                                               {lblAnchorSpacingHeadline, 20000629},
+                                               {lblAnchorGroupRotation, 20000134}};
+  for (const auto& [label, id] : headlines) label->setText(Text(id));
   const std::pair<QLabel*, const char*> formulas[] = {
       {feAnchorGroupEccentricityY, "y"},  {feEccentricityY, "y"},           {feAnchorGroupEccentricityZ, "z"},
       {feEccentricityZ, "z"},             {feAnchorSpacingY1, "y<sub>1</sub>"}, {feAnchorSpacingY2, "y<sub>2</sub>"},
@@ -505,44 +444,24 @@ void TfrmGeometry::LoadResStrings() {
   FillArrangementGallery();
 }
 
-void TfrmGeometry::UpdateSpacingVisibility() {
-  const app::TAnchorPosition* position = CurrentCase();
-  if (!position) return;
-  const auto used = [position](int aTag) { return app::IsPageValueUsed(aTag, *position); };
-  const bool y1 = used(app::tagAnchorSpacingY1), y2 = used(app::tagAnchorSpacingY2);
-  const bool z1 = used(app::tagAnchorSpacingZ1), z2 = used(app::tagAnchorSpacingZ2);
-  SetRowVisible(liAnchorSpacingHeadline, y1 || y2 || z1 || z2);
-  SetRowVisible(lgAnchorSpacingY, y1 || y2);
-  SetRowVisible(lgAnchorSpacingZ, z1 || z2);
-  lgAnchorSpacingY1->setVisible(y1);
-  lgAnchorSpacingY2->setVisible(y2);
-  lgAnchorSpacingZ1->setVisible(z1);
-  lgAnchorSpacingZ2->setVisible(z2);
-}
-
-void TfrmGeometry::UpdateRotationVisibility() {
-  const app::TAnchorPosition* position = CurrentCase();
-  const bool group = position && app::IsPageValueUsed(app::tagAnchorGroupRotationAngle, *position);
-  SetRowVisible(liAnchorGroupRotationHeadline, group);
-  SetRowVisible(lgAnchorGroupRotationAngle, group);
-}
-
 void TfrmGeometry::UpdateVisibilities() {
   TfrmCustom::UpdateVisibilities();
   const app::TAnchorPosition* position = CurrentCase();
   if (!position) return;
   setUpdatesEnabled(false);
-  const auto used = [position](int aTag) { return app::IsPageValueUsed(aTag, *position); };
-  edtEdgeDistanceLeft->setVisible(used(app::tagEdgeDistanceLeft));
-  edtEdgeDistanceRight->setVisible(used(app::tagEdgeDistanceRight));
-  edtEdgeDistanceTop->setVisible(used(app::tagEdgeDistanceTop));
-  edtEdgeDistanceBottom->setVisible(used(app::tagEdgeDistanceBottom));
-  UpdateSpacingVisibility();
-  UpdateRotationVisibility();
-  const bool group = used(app::tagAnchorGroupEccentricityY) || used(app::tagAnchorGroupEccentricityZ);
-  SetRowVisible(liAnchorGroupEccentricityHeadline, group);
-  SetRowVisible(lgAnchorGroupEccentricity, group);
-  lgEccentricity->setVisible(used(app::tagEccentricityY) || used(app::tagEccentricityZ));
+  ShowUsedPageValues(*this, app::TValuePage::Geometry);
+  // A headline, a row of two halves and a group show with a row of theirs.
+  const auto any = [](std::initializer_list<QWidget*> aRows) {
+    return std::any_of(aRows.begin(), aRows.end(), [](QWidget* aRow) { return IsRowShown(aRow); });
+  };
+  SetRowVisible(lgAnchorSpacingY, any({lgAnchorSpacingY1, lgAnchorSpacingY2}));
+  SetRowVisible(lgAnchorSpacingZ, any({lgAnchorSpacingZ1, lgAnchorSpacingZ2}));
+  SetRowVisible(liAnchorSpacingHeadline, any({lgAnchorSpacingY, lgAnchorSpacingZ}));
+  SetRowVisible(liAnchorGroupRotationHeadline, any({lgAnchorGroupRotationAngle}));
+  const bool eccentricity = any({lgAnchorGroupEccentricityY, lgAnchorGroupEccentricityZ});
+  SetRowVisible(liAnchorGroupEccentricityHeadline, eccentricity);
+  SetRowVisible(lgAnchorGroupEccentricity, eccentricity);
+  lgEccentricity->setVisible(any({lgEccentricityY, lgEccentricityZ}));
   setUpdatesEnabled(true);
 }
 

@@ -31,11 +31,9 @@ class TGeometryEditors : public TLimitHintEditors {
  public:
   TGeometryEditors();
 
-  /// Every change of the page redraws the scene: change 11 follows.
-  void Modified() override;
-  app::TcxCheckBoxProxy InitCxCheckBox(app::TcxCheckBoxProxy aProxy, int aTag) override;
+  /// The turn's spin edit: whole degrees in steps of 90 within its page value's limits; a
+  /// full turn is none.
   app::TcxSpinEditProxy InitCxSpinEdit(app::TcxSpinEditProxy aProxy, int aTag) override;
-  void cxCheckBoxClick(QObject* aSender) override;
   void cxSpinEditExit(QObject* aSender) override;
 };
 
@@ -77,8 +75,6 @@ class TfrmGeometry : public app::TfrmCustom, public IPageFindings {
   void FillArrangementGallery();
   void UpdateArrangementEdit();
   void AdjustArrangementPopupSize();
-  void UpdateSpacingVisibility();
-  void UpdateRotationVisibility();
   void icbAnchorGroupArrangementPropertiesInitPopup();
   /// An item of the gallery was clicked (nullptr: none).
   void gcAnchorGroupArrangementItemClick(QListWidgetItem* aItem);
@@ -116,7 +112,6 @@ class TfrmGeometry : public app::TfrmCustom, public IPageFindings {
   app::TcxCheckBox *chkEdgeLeft = nullptr, *chkEdgeRight = nullptr, *chkEdgeTop = nullptr, *chkEdgeBottom = nullptr;
 
  private:
-  void ReloadEditor(int aTag);
   TGeometryEditors FEditors;
   // The group captions and the gallery's header items, in group order.
   std::vector<QListWidgetItem*> FGroupItems;

@@ -27,21 +27,16 @@ class TDuebelPlausibilityList;
 
 namespace anchor::ui {
 
-class TLoadsEditors : public app::TCustomAnchorEditors {
+class TLoadsEditors : public app::TPageValueEditors {
   Q_OBJECT
  public:
   TLoadsEditors();
 
-  /// The loads queue 11 as well (their arrows in the scene).
-  void Modified() override;
-
-  void InitLoadFactors(app::TcxComboBox* aComboBox, int aTag);
-  void InitSeismicCategorie(app::TcxComboBox* aComboBox, int aTag);
-  void InitSeismicDesignOptions(app::TcxComboBox* aComboBox, int aTag);
-  void InitSeismicCondition(app::TcxComboBox* aComboBox, int aTag);
-
- private:
-  void InitList(app::TcxComboBox* aComboBox, int aTag, const std::vector<std::pair<QString, int>>& aItems);
+  // The items the lists offer.
+  void FillLoadFactors(app::TcxComboBox* aComboBox);
+  void FillSeismicCategories(app::TcxComboBox* aComboBox);
+  void FillSeismicDesignOptions(app::TcxComboBox* aComboBox);
+  void FillSeismicConditions(app::TcxComboBox* aComboBox);
 };
 
 class TfrmLoads : public app::TfrmCustom {
@@ -56,8 +51,6 @@ class TfrmLoads : public app::TfrmCustom {
   void LoadResStrings() override;
   void UpdateVisibilities() override;
 
-  /// The number editor of a tag (a load, a displacement limit); nullptr for another tag.
-  app::TcxCurrencyEdit* NumberEdit(int aTag) const;
   /// Adds an error per shown value whose stored value lies beyond its limits.
   void AddPlausibilities(calc::TDuebelPlausibilityList& aList) const;
 

@@ -13,6 +13,7 @@
 #include "anchor/data/to_str.h"
 #include "anchor/ui/class_registry.h"
 #include "anchor/ui/main_common.h"
+#include "anchor/ui/page_value_rows.h"
 #include "app/anchor_utils.h"
 #include "app/project/anchor_position.h"
 #include "app/project/anchor_project.h"
@@ -103,35 +104,11 @@ void TMaterialEditors::FillList(app::TcxComboBox* aComboBox, int aTag,
 
 int TMaterialEditors::ListValue(int aTag) const {
   const app::TAnchorPosition* position = GetCurrentPosition();
-  if (!position) return -1;
-  const app::TMaterial& m = position->Material();
-  switch (aTag) {
-    case tagCompressiveStrength:
-      return IsACI(*position) ? static_cast<int>(m.ACI_CompressiveStrength()) : static_cast<int>(m.EC_CompressiveStrength());
-    case tagZone: return m.IsCracked() ? 0 : 1;
-    case tagInspection: return static_cast<int>(m.ACI_Inspection());
-    case tagInstallationCondition: return static_cast<int>(m.ACI_ConcreteCondition());
-    case tagInstallDirection: return static_cast<int>(m.InstallDirection());
-    case tagConcreteReinforcement: return static_cast<int>(m.ConcreteReinforcement());
-    case tagEdgeReinforcement: return static_cast<int>(m.EdgeReinforcement());
-    default: return -1;
-  }
+  const app::TPageValue* row = app::PageValueOf(aTag);
+  return position && row && row->GetChoice ? row->GetChoice(*position) : -1;
 }
 
-bool TMaterialEditors::CheckValue(int aTag) const {
-  const app::TAnchorPosition* position = GetCurrentPosition();
-  if (!position) return false;
-  const app::TMaterial& m = position->Material();
-  switch (aTag) {
-    case tagReinforcementTension: return m.IsReinforcementTension();
-    case tagReinforcementShear: return m.IsReinforcementShear();
-    case tagReinforcementShearStirrups: return m.IsReinforcementShearStirrups();
-    case tagReinforcementSplitting: return m.IsReinforcementSplitting();
-    case tagNotEvaluateConcreteBreakoutTension: return m.DoNotEvaluateConcreteTension();
-    case tagNotEvaluateConcreteBreakoutShear: return m.DoNotEvaluateConcreteShear();
-    default: return false;
-  }
-}
+bool TMaterialEditors::CheckValue(int aTag) const { return ListValue(aTag) == 1; }
 
 void TMaterialEditors::InitCompressiveStrength(app::TcxComboBox* aComboBox, int aTag) {
   const app::TAnchorPosition* position = GetCurrentPosition();
@@ -153,6 +130,7 @@ void TMaterialEditors::InitCompressiveStrength(app::TcxComboBox* aComboBox, int 
 
 void TMaterialEditors::InitCracked(app::TcxComboBox* aComboBox, int aTag) {
   FillList(aComboBox, aTag, {{Text(20000030), 0}, {Text(20000121), 1}}, ListValue(aTag));
+  FZone = aComboBox;
   // Picking the selected zone again changes no index: only activated tells of it.
   disconnect(FZoneActivated);
   FZoneActivated = connect(aComboBox, &QComboBox::activated, this, [this, aComboBox](int) {
@@ -206,28 +184,18 @@ void TMaterialEditors::cxComboBoxPropertiesChange(QObject* aSender) {
   app::TAnchorPosition* position = GetCurrentPosition();
   if (!combo || !position || combo->currentIndex() < 0) return;
   const int tag = app::GetTag(combo);
+  const app::TPageValue* row = app::PageValueOf(tag);
+  if (!row || row->Page != app::TValuePage::Material || !row->SetChoice) return;
   const auto value = static_cast<std::uint8_t>(combo->currentData().toInt());
-  app::TMaterial& m = position->Material();
-  if (tag == tagZone) {
+  if (combo == FZone) {
     FZoneChangeSeen = true;
     // The zone marks the project modified every time, also when it stays.
-    m.SetIsCracked(value == 0);
+    row->SetChoice(*position, value);
     Modified();
     return;
   }
   if (ListValue(tag) == value) return;
-  switch (tag) {
-    case tagCompressiveStrength:
-      if (IsACI(*position)) m.SetACI_CompressiveStrength(static_cast<model::TACI_ConcreteCompressiveStrength>(value));
-      else m.SetEC_CompressiveStrength(static_cast<model::TMemberStrengthClassType>(value));
-      break;
-    case tagInspection: m.SetACI_Inspection(static_cast<model::TACI_Inspection>(value)); break;
-    case tagInstallationCondition: m.SetACI_ConcreteCondition(static_cast<model::TACI_ConcreteCondition>(value)); break;
-    case tagInstallDirection: m.SetInstallDirection(static_cast<model::TAnchorInstallDirection>(value)); break;
-    case tagConcreteReinforcement: m.SetConcreteReinforcement(static_cast<model::TFlaechenbewehrungType>(value)); break;
-    case tagEdgeReinforcement: m.SetEdgeReinforcement(static_cast<model::TRandbewehrungType>(value)); break;
-    default: return;
-  }
+  row->SetChoice(*position, value);
   Modified();
 }
 
@@ -235,22 +203,11 @@ void TMaterialEditors::cxCheckBoxClick(QObject* aSender) {
   TCustomAnchorEditors::cxCheckBoxClick(aSender);
   const app::TcxCheckBoxProxy proxy(aSender);
   app::TAnchorPosition* position = GetCurrentPosition();
-  const int tag = proxy.GetTag();
-  if (!position || tag < tagReinforcementTension || tag > tagNotEvaluateConcreteBreakoutShear ||
-      tag == tagInstallDirection || tag == tagConcreteReinforcement || tag == tagEdgeReinforcement)
-    return;
+  const app::TPageValue* row = app::PageValueOf(proxy.GetTag());
+  if (!position || !row || row->Page != app::TValuePage::Material || !row->SetChoice) return;
   const bool checked = proxy.GetChecked();
-  if (checked == CheckValue(tag)) return;
-  app::TMaterial& m = position->Material();
-  switch (tag) {
-    case tagReinforcementTension: m.SetIsReinforcementTension(checked); break;
-    case tagReinforcementShear: m.SetIsReinforcementShear(checked); break;
-    case tagReinforcementShearStirrups: m.SetIsReinforcementShearStirrups(checked); break;
-    case tagReinforcementSplitting: m.SetIsReinforcementSplitting(checked); break;
-    case tagNotEvaluateConcreteBreakoutTension: m.SetDoNotEvaluateConcreteTension(checked); break;
-    case tagNotEvaluateConcreteBreakoutShear: m.SetDoNotEvaluateConcreteShear(checked); break;
-    default: return;
-  }
+  if (checked == CheckValue(row->Tag)) return;
+  row->SetChoice(*position, checked ? 1 : 0);
   Modified();
 }
 
@@ -301,7 +258,6 @@ TfrmMaterial::TfrmMaterial(QWidget* aOwner)
   edtTemperatureRange = new TPopupEdit(this);
   edtTemperatureRange->setObjectName("edtTemperatureRange");
   edtTemperatureRange->setMinimumWidth(150);
-  app::SetTag(edtTemperatureRange, tagTemperatureRange);
   lgTemperatureRange = c->AddRow("lgTemperatureRange", liTemperatureRange1, edtTemperatureRange);
   lgInspection = list(c, "lgInspection", liInspection1, "liInspection1", cbInspection, "cbInspection");
   lgInstallationCondition = list(c, "lgInstallationCondition", liInstallationCondition1, "liInstallationCondition1",
@@ -363,20 +319,23 @@ void TfrmMaterial::InitTemperatureRangeGrid() {
 
 void TfrmMaterial::InitEditors() {
   TMaterialEditors& e = *FEditors;
-  for (auto [box, tag] : {std::pair{chkReinforcementTension, tagReinforcementTension},
-                          {chkReinforcementShear, tagReinforcementShear},
-                          {chkReinforcementShearStirrups, tagReinforcementShearStirrups},
-                          {chkReinforcementSplitting, tagReinforcementSplitting},
-                          {chkNotEvaluateConcreteBreakoutTension, tagNotEvaluateConcreteBreakoutTension},
-                          {chkNotEvaluateConcreteBreakoutShear, tagNotEvaluateConcreteBreakoutShear}})
-    e.InitCxCheckBox(box, tag);
-  e.InitCompressiveStrength(cbCompressiveStrength, tagCompressiveStrength);
-  e.InitCracked(cbZone, tagZone);
-  e.InitInspection(cbInspection, tagInspection);
-  e.InitInstallationCondition(cbInstallationCondition, tagInstallationCondition);
-  e.InitInstallDirection(cbInstallDirection, tagInstallDirection);
-  e.InitConcreteReinforcement(cbConcreteReinforcement, tagConcreteReinforcement);
-  e.InitEdgeReinforcement(cbEdgeReinforcement, tagEdgeReinforcement);
+  // Each list offers its own items; the ticks and the temperatures' popup only take their tags.
+  using TInitList = void (TMaterialEditors::*)(app::TcxComboBox*, int);
+  const std::pair<app::TcxComboBox*, TInitList> lists[] = {
+      {cbCompressiveStrength, &TMaterialEditors::InitCompressiveStrength},
+      {cbZone, &TMaterialEditors::InitCracked},
+      {cbInspection, &TMaterialEditors::InitInspection},
+      {cbInstallationCondition, &TMaterialEditors::InitInstallationCondition},
+      {cbInstallDirection, &TMaterialEditors::InitInstallDirection},
+      {cbConcreteReinforcement, &TMaterialEditors::InitConcreteReinforcement},
+      {cbEdgeReinforcement, &TMaterialEditors::InitEdgeReinforcement}};
+  BindPageEditors(e, *this, app::TValuePage::Material, [&e, &lists](const app::TPageValue& aRow, QWidget* aEditor) {
+    if (auto* box = qobject_cast<app::TcxCheckBox*>(aEditor)) e.InitCxCheckBox(box, aRow.Tag);
+    for (const auto& [list, init] : lists)
+      if (aEditor == list) (e.*init)(list, aRow.Tag);
+    if (aEditor && !app::GetTag(aEditor)) app::SetTag(aEditor, aRow.Tag);
+    return true;
+  });
   FillTemperatureRanges();
   UpdateTemperatureRangeText();
   if (const app::TAnchorPosition* position = CurrentCase()) {
@@ -462,7 +421,7 @@ void TfrmMaterial::gtvTemperatureRangeFocusedRecordChanged() {
   app::TMaterial& m = position->Material();
   const bool differs = m.MaxShortTermTemperature().Value() != range->MaxShortTermTemperature().Value() ||
                        m.MaxLongTermTemperature().Value() != range->MaxLongTermTemperature().Value();
-  FEditors->EditorChanged(tagTemperatureRange);
+  FEditors->EditorChanged(app::GetTag(edtTemperatureRange));
   if (differs) {
     m.MaxShortTermTemperature().Assign(range->MaxShortTermTemperature());
     m.MaxLongTermTemperature().Assign(range->MaxLongTermTemperature());

@@ -8,6 +8,7 @@
 // (the narrowest that covers both). Loading never writes the case: stored temperatures that no
 // offered range covers stay as they are, and the panel says so.
 
+#include <QPointer>
 #include <QSortFilterProxyModel>
 
 #include <memory>
@@ -94,6 +95,7 @@ class TMaterialEditors : public app::TCustomAnchorEditors {
   int ListValue(int aTag) const;
   bool CheckValue(int aTag) const;
   // A zone picked again reports through activated only.
+  QPointer<app::TcxComboBox> FZone;
   bool FZoneChangeSeen = false;
   QMetaObject::Connection FZoneActivated;
 };

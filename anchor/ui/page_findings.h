@@ -30,10 +30,10 @@ std::string StoredValueBeyondLimitsText(const app::TPageValue& aRow, double aVal
 
 /// The binder of a page whose refused values the panel names: it tells the page when an
 /// editor's hint came or went.
-class TLimitHintEditors : public app::TCustomAnchorEditors {
+class TLimitHintEditors : public app::TPageValueEditors {
   Q_OBJECT
  public:
-  using TCustomAnchorEditors::TCustomAnchorEditors;
+  using TPageValueEditors::TPageValueEditors;
   void ValueLimited(QObject* aEditor, const app::TValueLimit& aLimit) override;
   void ValueAccepted(QObject* aEditor) override;
   void SetOnLimitHintChanged(std::function<void()> aValue) { FOnLimitHintChanged = std::move(aValue); }

@@ -101,6 +101,4 @@ QString EditorCaption(const QObject* aEditor);
 void AddUnreadableFields(const app::TCustomEditors& aEditors, const QWidget& aPage,
                          calc::TDuebelPlausibilityList& aList);
 
-
-
 }  // namespace anchor::ui

@@ -7,7 +7,6 @@
 #include "app/project/anchor_project.h"
 #include "app/project/anchor_project_host.h"
 #include "app/project/page_values.h"
-#include "core/units/quantity_values.h"
 
 namespace app {
 
@@ -50,6 +49,11 @@ void TCustomAnchorEditors::FillEditors() const {
   if (!HasModel()) return;
   for (const auto& [tag, binding] : FBindings)
     if (binding.Fill) binding.Fill();
+}
+
+void TCustomAnchorEditors::FillEditor(int aTag) const {
+  const auto it = FBindings.find(aTag);
+  if (it != FBindings.end() && it->second.Fill && HasModel()) it->second.Fill();
 }
 
 void TCustomAnchorEditors::BindValue(const TcxCurrencyEditProxy& aProxy, std::function<double()> aModelValue,
@@ -127,18 +131,10 @@ TcxCurrencyEditProxy TCustomAnchorEditors::BindPageValue(TcxCurrencyEdit* aEdit,
   const std::optional<TValueRange> range = PageValueRange(*row, position->GetUnitSystem());
   const bool limited = range.has_value();
   const double low = limited ? range->Min : 0.0, high = limited ? range->Max : 0.0;
-  switch (row->Unit) {
-    case TValueUnit::Length:
-      InitCxCurrencyEditPropertiesForUnit<core::TLengthValue>(proxy, low, limited, high, limited);
-      break;
-    case TValueUnit::Force:
-      InitCxCurrencyEditPropertiesForUnit<core::TForceValue>(proxy, low, limited, high, limited);
-      break;
-    case TValueUnit::Moment:
-      InitCxCurrencyEditPropertiesForUnit<core::TMomentValue>(proxy, low, limited, high, limited);
-      break;
-    default: InitCxCurrencyEditProperties(proxy, 2, low, limited, high, limited); break;
-  }
+  // The field shows the current display unit, which the case's values are read in.
+  const TValueUnitTraits& unit = UnitTraits(row->Unit);
+  InitCxCurrencyEditProperties(proxy, unit.Decimals(std::nullopt), low, limited, high, limited, QString(),
+                               QString::fromStdString(unit.UnitText(std::nullopt)));
   BindValue(
       proxy, [this, row] { return row->Get(*GetCurrentPosition()); },
       [this, row](const double& aValue) { row->Set(*GetCurrentPosition(), aValue); });
@@ -153,6 +149,14 @@ void TCustomAnchorEditors::BindDate(TcxDateEdit* aDateEdit, std::function<persis
       GetTag(aDateEdit), [edit] { return edit ? edit->DateValue() : persistence::TDate(); },
       [edit](const persistence::TDate& aValue) { SilentSetDate(edit.data(), aValue); }, std::move(aModelValue),
       std::move(aSetModelValue));
+}
+
+void TPageValueEditors::Modified() {
+  TCustomAnchorEditors::Modified();
+  TAnchorProject* project = GetProject();
+  // What else the change of a page value tells (the scene, the findings) its row says.
+  if (const TPageValue* row = project ? PageValueOf(project->LastChangedItem()) : nullptr)
+    for (int code : NoticeCodes(*row)) project->QueueNotifyChange(code);
 }
 
 }  // namespace app

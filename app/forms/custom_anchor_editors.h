@@ -53,6 +53,8 @@ class TCustomAnchorEditors : public TCustomEditors {
   /// Fills every bound editor from the design case, in tag order, without a handler running.
   /// Bindings run only while a project with a current design case exists.
   void FillEditors() const;
+  /// Fills the editor bound with aTag, as FillEditors does.
+  void FillEditor(int aTag) const;
 
   /// A binding from four accessors: the editor's value, filling the editor silently, the
   /// model's value and writing the model. Values compare with the system's tolerance for
@@ -90,6 +92,15 @@ class TCustomAnchorEditors : public TCustomEditors {
   bool HasModel() const;
 
   std::map<int, TEditorBinding> FBindings;
+};
+
+/// The binder of a page of the page values (app/project/page_values.h): a change queues the
+/// change codes its value's row names (NoticeCodes) after the tag.
+class TPageValueEditors : public TCustomAnchorEditors {
+  Q_OBJECT
+ public:
+  using TCustomAnchorEditors::TCustomAnchorEditors;
+  void Modified() override;
 };
 
 namespace detail {

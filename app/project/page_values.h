@@ -1,9 +1,11 @@
 #pragma once
 // The values of the design case that the input pages edit, one row each: the editor tag (which
 // doubles as the change code), the page, the member as the project file stores it, the kind of
-// unit, the caption, the limits and the scene's hint. The pages bind their editors from these
-// rows, the scene edits and names its constructions by them, and a loaded project is checked
-// against their limits, so that a field, the scene and the load agree on what a value may be.
+// unit, the caption, the limits, the scene's hint, how the value is read and written (a number,
+// or a choice as an item's ordinal), the objects of its page and the change codes a change
+// queues. The pages walk these rows to bind, caption and show their editors, the scene edits
+// and names its constructions by them, and a loaded project is checked against their limits,
+// so that a field, the scene and the load agree on what a value may be.
 
 #include <array>
 #include <optional>
@@ -113,6 +115,41 @@ enum class TSceneUse { None, Edit, Toggle };
 /// The scene's hint names the load (its name by the design method) instead of a text.
 inline constexpr int kHintLoadName = -1;
 
+/// What a kind of unit gives a value's field and text, one row per TValueUnit: the decimals
+/// and the unit text of its display unit, that of a unit system or, without one, the current
+/// one, and a value read in the current display unit in that of a unit system.
+struct TValueUnitTraits {
+  TValueUnit Unit;
+  int (*Decimals)(std::optional<model::TUnitSystem> aUnitSystem);
+  /// "mm"; empty for a value without a unit.
+  std::string (*UnitText)(std::optional<model::TUnitSystem> aUnitSystem);
+  double (*InUnitSystem)(double aValue, model::TUnitSystem aUnitSystem);
+  /// The unit text follows the number without a blank ("90°").
+  bool Joined;
+};
+/// The traits of a kind of unit.
+const TValueUnitTraits& UnitTraits(TValueUnit aUnit);
+
+/// A load's name in the spellings of its readers: the caption and the report ("N_d"), the
+/// page's formula ("{N}_{d}") and the scene ("Nd").
+struct TLoadSpelling {
+  const char* Caption;
+  const char* Formula;
+  const char* Scene;
+};
+/// The six loads, in tag order, named by ACI 318 and by the European methods.
+struct TLoadName {
+  int Tag;
+  TLoadSpelling Aci;
+  TLoadSpelling Euro;
+};
+std::span<const TLoadName> LoadNames();
+/// The name of a load's tag; nullptr for a tag that is no load.
+const TLoadName* LoadNameOf(int aTag);
+/// The spelling a case names its loads by: ACI 318's, or the European one for the other
+/// methods and without a case.
+const TLoadSpelling& LoadSpelling(const TLoadName& aName, const TAnchorPosition* aCase);
+
 struct TPageValue {
   int Tag;
   TValuePage Page;
@@ -131,7 +168,33 @@ struct TPageValue {
   /// The value in the display unit, and writing it; null for a choice.
   double (*Get)(const TAnchorPosition& aCase);
   void (*Set)(TAnchorPosition& aCase, double aValue);
+  /// A choice: the ordinal of the chosen item (a tick: 1 or 0), and choosing one; null for a
+  /// number. What a choice brings with it is the writer's: a plate taken away resets what
+  /// only a plate carries, seismic category C1 turns design option b into a1.
+  int (*GetChoice)(const TAnchorPosition& aCase) = nullptr;
+  void (*SetChoice)(TAnchorPosition& aCase, int aValue) = nullptr;
+  /// Where the value's page shows it, by object name; nullptr where it has none.
+  struct TObjects {
+    /// The editor.
+    const char* Editor = nullptr;
+    /// What carries the caption: a label, a formula, or a tick box itself.
+    const char* Caption = nullptr;
+    /// What is shown exactly when the case uses the value: its row, its group or its editor.
+    const char* Shown = nullptr;
+  } Objects;
+  /// The change codes that a change of the value queues after its tag (TChangeNotice bits).
+  unsigned Notices = 0;
 };
+
+/// What a change of a value tells besides its tag.
+enum TChangeNotice : unsigned {
+  cnNone = 0,
+  cnEditors = 1,   // 3: the pages bind their editors again (the plate came or went)
+  cnFindings = 2,  // 12: the panel's findings
+  cnScene = 4,     // 11: the scene draws anew
+};
+/// The change codes of a row's notices, in the order they are queued.
+std::vector<int> NoticeCodes(const TPageValue& aRow);
 
 /// The rows, in tag order.
 std::span<const TPageValue> PageValues();
@@ -167,7 +230,11 @@ std::array<bool, 4> ShownSpacings(model::TAnchorArrangement aArrangement, bool a
 /// moments M_y, M_z only with a plate (its width and length only with sides, its diameter only
 /// when round); the stand-off only by TR 029 with a plate (its distance and restraint only
 /// with a stand-off); the spacings the arrangement shows; the turn only for a group; a load
-/// only where it can act; the displacement limits only when the user gives them. The pages
+/// only where it can act; the load conditions, the seismic category and (editions 08 and 11)
+/// the load combination only by ACI 318; the seismic options only by TR 029, those past the
+/// tick only when it is ticked (the design options without the 20 % component, the source of
+/// the displacement values only for category C2); the displacement limits only when the user
+/// gives them. The pages
 /// show a field exactly when its value is used, only a used value can hold the calculation
 /// back, and the calculation takes what is unused as having no effect (the stored value stays).
 bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase);

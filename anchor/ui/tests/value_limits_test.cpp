@@ -5,6 +5,8 @@
 #include "anchor/ui/tests/page_tags.h"
 #include "anchor/ui/tests/ui_env.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include "anchor/ui/frm_material.h"
 #include "anchor/ui/frm_velk_anchor_main.h"
 #include "anchor/ui/page_forms.h"
+#include "anchor/ui/page_value_rows.h"
 #include "app/forms/control_tag.h"
 #include "app/project/page_values.h"
 #include "calc/plausibility.h"
@@ -446,14 +449,43 @@ TEST_F(ValueLimits, StoredValuesThatNameNothingAreNamedOnOpening) {
                                                   "fCompressiveStrength"});
 }
 
-// Every row of the page values names a field its page binds, by the row's tag.
+// Every row of the page values names a field its page binds, by the row's tag: the editor the
+// row names carries the tag, and what the row names for its caption and its row is there. A row
+// is a number (read and written as one) or a choice (read and written as the ordinal of an
+// item the page offers, a tick as 1 or 0), never both and never neither.
 TEST_F(ValueLimits, EveryPageValueIsAFieldOfItsPage) {
   Start();
   const auto page = [this](app::TValuePage aPage) { return Page(aPage); };
+  app::TAnchorPosition& position = *FDM->GetCurrentPosition();
   for (const app::TPageValue& row : app::PageValues()) {
     SCOPED_TRACE(row.Tag);
     QObject* field = app::FindByTag(page(row.Page), row.Tag);
     ASSERT_NE(field, nullptr) << row.Member;
+    EXPECT_EQ(field, PageObject(*page(row.Page), row.Objects.Editor)) << row.Member;
+    for (const char* name : {row.Objects.Caption, row.Objects.Shown}) {
+      if (name) {
+        EXPECT_NE(PageObject(*page(row.Page), name), nullptr) << name;
+      }
+    }
+    const bool number = row.Get && row.Set, choice = row.GetChoice && row.SetChoice;
+    EXPECT_NE(number, choice) << row.Member;
+    EXPECT_EQ(number, row.Get || row.Set) << row.Member;
+    EXPECT_EQ(choice, row.GetChoice || row.SetChoice) << row.Member;
+    if (choice) {
+      // Each item the page offers is written and read back; the case then chooses as before.
+      std::vector<int> offered;
+      if (const auto* list = qobject_cast<const QComboBox*>(field))
+        for (int i = 0; i < list->count(); ++i) offered.push_back(list->itemData(i).toInt());
+      else if (qobject_cast<const QCheckBox*>(field)) offered = {1, 0};
+      ASSERT_FALSE(offered.empty()) << row.Member;
+      const int before = row.GetChoice(position);
+      for (int value : offered) {
+        row.SetChoice(position, value);
+        EXPECT_EQ(row.GetChoice(position), value) << row.Member;
+      }
+      row.SetChoice(position, before);
+      EXPECT_EQ(row.GetChoice(position), before) << row.Member;
+    }
     // A number of the rows is a number field of its page, with the row's limits.
     if (row.Get) {
       const auto* edit = qobject_cast<const app::TcxCurrencyEdit*>(field);
