@@ -54,29 +54,17 @@ void TGlobalPlausibility::Check(const app::TAnchorPosition& aCase, calc::TDuebel
   aList.Clear();
   const auto text = [](int aID) { return app::GetLanguageText(aID); };
   const core::TLengthUnit unit = core::TLengthValue::GlobalUnit();
-  const app::TLoads& loads = aCase.Loads();
   const app::TGeometry& geometry = aCase.Geometry();
   const app::TAnchorPlate& plate = geometry.AnchorPlate();
 
   // 1: loads, only the components the calculation takes (those that act on the layout, the
   // moments M_y and M_z only with a plate to bring them in).
-  struct TComponent {
-    int Tag;
-    double Value;
-    const char* Name;
-  };
-  const TComponent components[] = {{app::tagLoadN, loads.N_u().Value(), "N"},
-                                   {app::tagLoadVy, loads.V_uy().Value(), "V_y"},
-                                   {app::tagLoadVz, loads.V_uz().Value(), "V_z"},
-                                   {app::tagLoadMx, loads.M_ux().Value(), "M_x"},
-                                   {app::tagLoadMy, loads.M_uy().Value(), "M_y"},
-                                   {app::tagLoadMz, loads.M_uz().Value(), "M_z"}};
   bool allZero = true;
-  for (const TComponent& c : components) {
-    const bool used = app::IsPageValueUsed(c.Tag, aCase);
-    if (used) allZero = allZero && IsZero(c.Value);
-    else if (!IsZero(c.Value))
-      aList.AddWarning(IgnoredLoad(c.Name, c.Tag == app::tagLoadMy || c.Tag == app::tagLoadMz), TPT::ptNone);
+  for (const app::TLoadName& load : app::LoadNames()) {
+    const double value = app::PageValueOf(load.Tag)->Get(aCase);
+    if (app::IsPageValueUsed(load.Tag, aCase)) allZero = allZero && IsZero(value);
+    else if (!IsZero(value))
+      aList.AddWarning(IgnoredLoad(load.Component, load.ThroughPlate && !plate.Visible()), TPT::ptNone);
   }
   if (allZero) aList.AddError(text(20000631), TPT::ptAllLoadsZero);
 

@@ -380,12 +380,12 @@ constexpr TValueUnitTraits kUnitTraits[] = {
 };
 
 constexpr TLoadName kLoadNames[] = {
-    {tagLoadN, {"N_u", "{N}_{u}", "Nu"}, {"N_d", "{N}_{d}", "Nd"}},
-    {tagLoadVy, {"V_uy", "{V}_{uy}", "Vuy"}, {"V_yd", "{V}_{yd}", "Vyd"}},
-    {tagLoadVz, {"V_uz", "{V}_{uz}", "Vuz"}, {"V_zd", "{V}_{zd}", "Vzd"}},
-    {tagLoadMx, {"M_ux", "{M}_{ux}", "Mux"}, {"M_xd", "{M}_{xd}", "Mxd"}},
-    {tagLoadMy, {"M_uy", "{M}_{uy}", "Muy"}, {"M_yd", "{M}_{yd}", "Myd"}},
-    {tagLoadMz, {"M_uz", "{M}_{uz}", "Muz"}, {"M_zd", "{M}_{zd}", "Mzd"}},
+    {tagLoadN, "N", false, {"N_u", "{N}_{u}", "Nu"}, {"N_d", "{N}_{d}", "Nd"}},
+    {tagLoadVy, "V_y", false, {"V_uy", "{V}_{uy}", "Vuy"}, {"V_yd", "{V}_{yd}", "Vyd"}},
+    {tagLoadVz, "V_z", false, {"V_uz", "{V}_{uz}", "Vuz"}, {"V_zd", "{V}_{zd}", "Vzd"}},
+    {tagLoadMx, "M_x", false, {"M_ux", "{M}_{ux}", "Mux"}, {"M_xd", "{M}_{xd}", "Mxd"}},
+    {tagLoadMy, "M_y", true, {"M_uy", "{M}_{uy}", "Muy"}, {"M_yd", "{M}_{yd}", "Myd"}},
+    {tagLoadMz, "M_z", true, {"M_uz", "{M}_{uz}", "Muz"}, {"M_zd", "{M}_{zd}", "Mzd"}},
 };
 
 int DecimalPlaces(const TPageValue& aRow, TUnitSystem s) { return UnitTraits(aRow.Unit).Decimals(s); }
@@ -521,6 +521,8 @@ bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase) {
   const TAnchorGroup& group = Group(aCase);
   const model::TAnchorArrangement arrangement = group.Arrangement();
   const bool tr029 = aCase.DesignMethod() == model::TVerfahrenSelect::veTR029;
+  // A moment about y or z reaches the anchors only through a plate.
+  if (const TLoadName* load = LoadNameOf(aRow.Tag); load && load->ThroughPlate && !plate.Visible()) return false;
   switch (aRow.Tag) {
     case tagEdgeDistanceLeft: return concrete.EdgeLeft();
     case tagEdgeDistanceRight: return concrete.EdgeRight();
@@ -533,9 +535,7 @@ bool IsPageValueUsed(const TPageValue& aRow, const TAnchorPosition& aCase) {
     case tagAnchorGroupEccentricityY:
     case tagAnchorGroupEccentricityZ:
     case tagEccentricityY:
-    case tagEccentricityZ:
-    case tagLoadMy:
-    case tagLoadMz: return plate.Visible();
+    case tagEccentricityZ: return plate.Visible();
     case tagPlateWidth:
     case tagPlateLength:
       return plate.Visible() && (plate.Shape() == model::TAnchorPlateShape::apsViereck ||

@@ -137,9 +137,13 @@ struct TLoadSpelling {
   const char* Formula;
   const char* Scene;
 };
-/// The six loads, in tag order, named by ACI 318 and by the European methods.
+/// The six loads, in tag order, named by ACI 318 and by the European methods, and by their
+/// component alone in the checks' messages ("M_y"); a moment about y or z acts only through a
+/// plate.
 struct TLoadName {
   int Tag;
+  const char* Component;
+  bool ThroughPlate;
   TLoadSpelling Aci;
   TLoadSpelling Euro;
 };
