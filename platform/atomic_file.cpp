@@ -31,7 +31,13 @@ std::string GroupText(gid_t aGroup) {
   while ((error = ::getgrgid_r(aGroup, &entry, buffer.data(), buffer.size(), &found)) == ERANGE &&
          buffer.size() < (1u << 20))
     buffer.resize(buffer.size() * 2);
-  if (error == 0 && found) return "\"" + std::string(found->gr_name) + "\"";
+  if (error == 0 && found) {
+    // Appended in turn: GCC 12's optimiser misreads "\"" + std::string as an overlapping copy.
+    std::string text(1, '"');
+    text += found->gr_name;
+    text += '"';
+    return text;
+  }
   return std::to_string(aGroup);
 }
 
